@@ -13,8 +13,7 @@ namespace {
 
 std::filesystem::path defaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "drovo";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "drovo";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".local" / "share" / "drovo";
     return std::filesystem::current_path() / "drovo-data";
 }
 
@@ -23,23 +22,24 @@ std::filesystem::path defaultDataDir() {
 const char* usage() {
     // The console's list is the console's own help, so the two never differ.
     static const std::string text =
-        std::string("usage: drovo [--data-dir DIR] [--config FILE] [--tracking notDetermined|authorized|denied|restricted]\n"
-           "             [--virtual-clock] [--reply-wait SECONDS] [--verbose] [--window] [--tablet] [--camera-picture FILE]\n"
-           "             [--audio-in FILE] [--audio-out FILE] [--sound-card] [--microphone granted|denied]\n"
-           "  --data-dir DIR     folder of the database, caches and preferences\n"
-           "  --config FILE      the application's configuration file (JSON)\n"
-           "  --tracking STATUS  the tracking answer to start with (kept in the data folder)\n"
-           "  --virtual-clock    time moves only by the console's wait\n"
-           "  --reply-wait SECONDS  with --virtual-clock, how long a command waits for replies under way (30)\n"
-           "  --verbose          log lines on standard error, diagnostic lines on the console\n"
-           "  --window           the screen in a desktop window too (mouse and keyboard as touches)\n"
-           "  --tablet           a tablet's screen in place of a phone's\n"
-           "  --camera-picture FILE  what the cameras see (PNG or JPEG; a drawn test card without it)\n"
-           "  --audio-in FILE    what the microphone hears (a sound file; no microphone without it)\n"
-           "  --audio-out FILE   where the speaker's sound goes (a WAV file)\n"
-           "  --sound-card       the system's sound card for what no file names (the default with --window)\n"
-           "  --microphone ANSWER  the answer to the microphone's permission request (granted by default)\n"
-           "console ") +
+        std::string(
+            "usage: drovo [--data-dir DIR] [--config FILE] [--tracking notDetermined|authorized|denied|restricted]\n"
+            "             [--virtual-clock] [--reply-wait SECONDS] [--verbose] [--window] [--tablet] [--camera-picture FILE]\n"
+            "             [--audio-in FILE] [--audio-out FILE] [--sound-card] [--microphone granted|denied]\n"
+            "  --data-dir DIR     folder of the database, caches and preferences\n"
+            "  --config FILE      the application's configuration file (JSON)\n"
+            "  --tracking STATUS  the tracking answer to start with (kept in the data folder)\n"
+            "  --virtual-clock    time moves only by the console's wait\n"
+            "  --reply-wait SECONDS  with --virtual-clock, how long a command waits for replies under way (30)\n"
+            "  --verbose          log lines on standard error, diagnostic lines on the console\n"
+            "  --window           the screen in a desktop window too (mouse and keyboard as touches)\n"
+            "  --tablet           a tablet's screen in place of a phone's\n"
+            "  --camera-picture FILE  what the cameras see (PNG or JPEG; a drawn test card without it)\n"
+            "  --audio-in FILE    what the microphone hears (a sound file; no microphone without it)\n"
+            "  --audio-out FILE   where the speaker's sound goes (a WAV file)\n"
+            "  --sound-card       the system's sound card for what no file names (the default with --window)\n"
+            "  --microphone ANSWER  the answer to the microphone's permission request (granted by default)\n"
+            "console ") +
         ui::Console::help();
     return text.c_str();
 }
@@ -72,8 +72,7 @@ ParsedOptions parseOptions(int argc, char** argv) {
             else if (!ui::Console::parseSeconds(argv[++i], seconds) || seconds > 600)
                 result.error = "--reply-wait takes 0 to 600 seconds, not \"" + std::string(argv[i]) + "\"";
             else result.options.replyWaitSeconds = seconds;
-        }
-        else if (arg == "--verbose") result.options.verbose = true;
+        } else if (arg == "--verbose") result.options.verbose = true;
         else if (arg == "--window") result.options.window = true;
         else if (arg == "--tablet") result.options.tablet = true;
         else if (arg == "--camera-picture") takeValue(result.options.cameraPicture);
@@ -87,13 +86,13 @@ ParsedOptions parseOptions(int argc, char** argv) {
                 if (result.options.microphone != "granted" && result.options.microphone != "denied")
                     result.error = "--microphone takes granted or denied";
             }
-        }
-        else if (arg == "--help" || arg == "-h") result.options.showHelp = true;
+        } else if (arg == "--help" || arg == "-h") result.options.showHelp = true;
         else result.error = "unknown option " + std::string(arg);
         if (!result.error.empty()) return result;
     }
     // The window follows the real clock its animations run on.
-    if (result.options.window && result.options.virtualClock) result.error = "--window runs on the real clock, not with --virtual-clock";
+    if (result.options.window && result.options.virtualClock)
+        result.error = "--window runs on the real clock, not with --virtual-clock";
     // The sound card plays as real time passes: the virtual clock's sound goes to files.
     if (result.options.soundCard && result.options.virtualClock)
         result.error = "--sound-card runs on the real clock, not with --virtual-clock";

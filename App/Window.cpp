@@ -8,8 +8,8 @@
 #include <string>
 
 #include "Platform/Dispatch/MainWork.hpp"
-#include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/Geometry.hpp"
+#include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/PresentedValues.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TouchInput.hpp"
@@ -74,7 +74,8 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(KeyWindow keyWindow, std::str
         x = usable.x + (usable.w - pixels(pointsWide(), scale)) / 2;
         y = usable.y + (usable.h - pixels(pointsHigh(), scale)) / 2;
     }
-    SDL_Window* window = SDL_CreateWindow("Drovo", x, y, pixels(pointsWide(), scale), pixels(pointsHigh(), scale), SDL_WINDOW_RESIZABLE);
+    SDL_Window* window =
+        SDL_CreateWindow("Drovo", x, y, pixels(pointsWide(), scale), pixels(pointsHigh(), scale), SDL_WINDOW_RESIZABLE);
     if (!window) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -133,8 +134,7 @@ bool DesktopWindow::handle(const SDL_Event& event) {
     // The window's pixels back to the screen's points.
     auto at = [this](int x, int y) { return ui::Point{static_cast<double>(x) / scale_, static_cast<double>(y) / scale_}; };
     switch (event.type) {
-    case SDL_QUIT:
-        return false;
+    case SDL_QUIT: return false;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) return false;
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized(event.window.data1, event.window.data2);
@@ -169,23 +169,17 @@ bool DesktopWindow::handle(const SDL_Event& event) {
         if (auto touch = input()) {
             switch (event.key.keysym.sym) {
             case SDLK_RETURN:
-            case SDLK_KP_ENTER:
-                touch->pressReturn();
-                break;
-            case SDLK_BACKSPACE:
-                touch->deleteBackward();
-                break;
+            case SDLK_KP_ENTER: touch->pressReturn(); break;
+            case SDLK_BACKSPACE: touch->deleteBackward(); break;
             case SDLK_ESCAPE:
                 // A search shown ends before the screen is left.
                 touch->escape();
                 break;
-            default:
-                break;
+            default: break;
             }
         }
         return true;
-    default:
-        return true;
+    default: return true;
     }
 }
 

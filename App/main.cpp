@@ -3,13 +3,13 @@
 // launch, the loading screen in the key window), prints the screen it lands
 // on and then takes console commands on standard input in place of the touch
 // screen. It ends on "quit", at the end of standard input, or on SIGINT/SIGTERM.
+#include <fcntl.h>
+#include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <csignal>
-#include <fcntl.h>
-#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -28,30 +28,30 @@
 #include "Core/Drovo.hpp"
 #include "Core/Helper/LocalizationTableFile.hpp"
 #include "Core/Manager/Adv/AdvertisingSettings.hpp"
-#include "Core/Manager/VostrelinEnvironment.hpp"
 #include "Core/Manager/Logger.hpp"
+#include "Core/Manager/VostrelinEnvironment.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Resources/ImageCatalogue.hpp"
-#include "Core/Shell/LoadingScreen/LoadingScreenController.hpp"
 #include "Core/Scenes/Teams/TeamsArtwork.hpp"
-#include "Core/ViewControllers/UIKitResources.hpp"
-#include "Core/ViewControllers/MainNavigationController.hpp"
+#include "Core/Shell/LoadingScreen/LoadingScreenController.hpp"
 #include "Core/Shell/ShellResources.hpp"
-#include "Platform/Dispatch/Dispatch.hpp"
+#include "Core/ViewControllers/MainNavigationController.hpp"
+#include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/Audio/AudioDevice.hpp"
+#include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Dispatch/RunUntilQuiet.hpp"
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/Foundation/HeapRetention.hpp"
 #include "Platform/Http/SharedHeaderFields.hpp"
 #include "Platform/ObjectStore/WriteStatistics.hpp"
-#include "Platform/Services/WebPageHTTPLoader.hpp"
-#include "Platform/Services/Chat/HttpChatClient.hpp"
-#include "Platform/Services/HttpMessaging.hpp"
 #include "Platform/Services/CaptureSystem.hpp"
 #include "Platform/Services/Chat/ChatAudioDevices.hpp"
+#include "Platform/Services/Chat/HttpChatClient.hpp"
+#include "Platform/Services/HttpMessaging.hpp"
 #include "Platform/Services/LogFile.hpp"
 #include "Platform/Services/LogFileBindings.hpp"
+#include "Platform/Services/WebPageHTTPLoader.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/ApplicationMain.hpp"
 #include "Platform/UI/Console.hpp"
@@ -103,10 +103,9 @@ void installServiceStandIns(const drovo::app::Options& options) {
         drovo::RealmManager::setLogsWriteCosts(true);
     }
     drovo::Logger::receiveFoundationLines();
-    auto tracking = std::make_shared<drovo::app::ConsoleTrackingAuthorization>(
-        fnd::FileManager::defaultManager().dataFolder() / "tracking");
-    if (!options.tracking.empty())
-        tracking->setStatus(*drovo::app::ConsoleTrackingAuthorization::parse(options.tracking));
+    auto tracking =
+        std::make_shared<drovo::app::ConsoleTrackingAuthorization>(fnd::FileManager::defaultManager().dataFolder() / "tracking");
+    if (!options.tracking.empty()) tracking->setStatus(*drovo::app::ConsoleTrackingAuthorization::parse(options.tracking));
     services::TrackingAuthorization::setShared(tracking);
     // Web views fetch their pages over the HTTP client.
     services::WebPageHTTPLoader::installShared();
@@ -196,14 +195,15 @@ int runReal(ui::Console& console, bool withWindow) {
     auto landed = std::make_shared<std::promise<void>>();
     auto landedFuture = landed->get_future();
     const auto deadline = dispatch::Clock::uptime() + 30;
-    auto watcher = dispatch::Timer::scheduled(dispatch::Queue::main(), 0.1, true, [&console, landed, deadline](dispatch::Timer& timer) {
-        auto window = keyWindow();
-        auto top = window ? ui::topScreen(*window) : nullptr;
-        if (std::dynamic_pointer_cast<drovo::LoadingScreenController>(top) && dispatch::Clock::uptime() < deadline) return;
-        timer.invalidate();
-        print(landedText(console));
-        landed->set_value();
-    });
+    auto watcher =
+        dispatch::Timer::scheduled(dispatch::Queue::main(), 0.1, true, [&console, landed, deadline](dispatch::Timer& timer) {
+            auto window = keyWindow();
+            auto top = window ? ui::topScreen(*window) : nullptr;
+            if (std::dynamic_pointer_cast<drovo::LoadingScreenController>(top) && dispatch::Clock::uptime() < deadline) return;
+            timer.invalidate();
+            print(landedText(console));
+            landed->set_value();
+        });
     std::atomic<bool> stopping{false};
     std::thread reader([&] {
         landedFuture.wait();

@@ -71,8 +71,7 @@ fnd::Result<std::string> AuthManager::signToken(const CustomClaims& claims, cons
     if (jwt_new(&raw) != 0 || !raw) return authSigningError("no token object");
     std::unique_ptr<jwt_t, AuthJwtDeleter> token(raw);
     if (key.empty()) return authSigningError("empty key");
-    if (jwt_set_alg(token.get(), JWT_ALG_HS256, key.data(), static_cast<int>(key.size())) != 0)
-        return authSigningError("key");
+    if (jwt_set_alg(token.get(), JWT_ALG_HS256, key.data(), static_cast<int>(key.size())) != 0) return authSigningError("key");
     if (jwt_add_grants_json(token.get(), claimsJson.value().c_str()) != 0) return authSigningError("claims");
     char* encoded = jwt_encode_str(token.get());
     if (!encoded) return authSigningError("encoding");
@@ -81,8 +80,8 @@ fnd::Result<std::string> AuthManager::signToken(const CustomClaims& claims, cons
     return compact;
 }
 
-void AuthManager::setUserAuth(const std::string& value, const std::optional<std::string>& username,
-                              Auth::AuthType authType, ResultHandler authResultHandler) {
+void AuthManager::setUserAuth(const std::string& value, const std::optional<std::string>& username, Auth::AuthType authType,
+                              ResultHandler authResultHandler) {
     bool running = false;
     {
         std::lock_guard lock(mutex_);
@@ -95,20 +94,19 @@ void AuthManager::setUserAuth(const std::string& value, const std::optional<std:
     }
     std::weak_ptr<AuthManager> weak = weak_from_this();
     if (authType == Auth::AuthType::AUTH_WITH_JWT) {
-        NetworkManager::shared()->sendJwt(value, [weak, value, authResultHandler](std::optional<User> user,
-                                                                                  std::optional<fnd::Error> error) {
-            if (auto self = weak.lock()) self->validateJWT(value, std::nullopt, user, error, authResultHandler);
-        });
+        NetworkManager::shared()->sendJwt(
+            value, [weak, value, authResultHandler](std::optional<User> user, std::optional<fnd::Error> error) {
+                if (auto self = weak.lock()) self->validateJWT(value, std::nullopt, user, error, authResultHandler);
+            });
         return;
     }
-    generateJWT(value, username, [weak, value, authResultHandler](std::optional<std::string> token,
-                                                                  std::optional<fnd::Error> error) {
-        if (auto self = weak.lock()) self->setUserId(value, token, error, authResultHandler);
-    });
+    generateJWT(value, username,
+                [weak, value, authResultHandler](std::optional<std::string> token, std::optional<fnd::Error> error) {
+                    if (auto self = weak.lock()) self->setUserId(value, token, error, authResultHandler);
+                });
 }
 
-void AuthManager::generateJWT(const std::string& userId, const std::optional<std::string>& username,
-                              TokenCompletion completion) {
+void AuthManager::generateJWT(const std::string& userId, const std::optional<std::string>& username, TokenCompletion completion) {
     CustomClaims claims{userId, username};
     LocalStrategyManager::shared()->localPrivate(
         [claims, completion](std::optional<fnd::Data> key, std::optional<fnd::Error> error) {
@@ -125,18 +123,17 @@ void AuthManager::setUserId(const std::optional<std::string>& userId, const std:
     if (!token) log("JWT: null");
     if (token && !error) {
         std::weak_ptr<AuthManager> weak = weak_from_this();
-        NetworkManager::shared()->sendJwt(*token, [weak, token, userId, handler](std::optional<User> user,
-                                                                                 std::optional<fnd::Error> answerError) {
-            if (auto self = weak.lock()) self->validateJWT(token, userId, user, answerError, handler);
-        });
+        NetworkManager::shared()->sendJwt(
+            *token, [weak, token, userId, handler](std::optional<User> user, std::optional<fnd::Error> answerError) {
+                if (auto self = weak.lock()) self->validateJWT(token, userId, user, answerError, handler);
+            });
         return;
     }
     createAndNotifyUserInfo(UserInfo::State::anonymous, std::nullopt, std::nullopt, std::nullopt, error, handler);
 }
 
 void AuthManager::validateJWT(const std::optional<std::string>& inputJwt, const std::optional<std::string>& userId,
-                              const std::optional<User>& user, const std::optional<fnd::Error>& error,
-                              ResultHandler handler) {
+                              const std::optional<User>& user, const std::optional<fnd::Error>& error, ResultHandler handler) {
     {
         std::lock_guard lock(mutex_);
         --authRetryCount_;
@@ -192,8 +189,7 @@ void AuthManager::validateJWT(const std::optional<std::string>& jwt) {
             --self->authRetryCount_;
         }
         if (!user) {
-            self->createAndNotifyUserInfo(UserInfo::State::anonymous, std::nullopt, std::nullopt, std::nullopt,
-                                          std::nullopt, {});
+            self->createAndNotifyUserInfo(UserInfo::State::anonymous, std::nullopt, std::nullopt, std::nullopt, std::nullopt, {});
             if (KaveltaSDK::shared()->isQuizViewPresent()) KaveltaSDK::shared()->askRefreshUser();
             return;
         }
@@ -205,8 +201,7 @@ void AuthManager::validateJWT(const std::optional<std::string>& jwt) {
 
 void AuthManager::createAndNotifyUserInfo(UserInfo::State status, const std::optional<std::string>& token,
                                           const std::optional<std::string>& userId, const std::optional<User>& profile,
-                                          const std::optional<fnd::Error>& error,
-                                          const ResultHandler& authResultHandler) {
+                                          const std::optional<fnd::Error>& error, const ResultHandler& authResultHandler) {
     {
         std::lock_guard lock(mutex_);
         UserInfo::Fields fields;

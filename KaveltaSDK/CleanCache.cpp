@@ -13,9 +13,10 @@ constexpr double cleanCacheDistantPast = -63114076800.0;
 void cleanCache() {
     ui::HTTPCookieStore::shared()->removeCookies(fnd::Date::fromTimeIntervalSinceReferenceDate(cleanCacheDistantPast));
     auto store = ui::WebsiteDataStore::defaultDataStore();
-    store->fetchDataRecords(ui::WebsiteDataStore::allWebsiteDataTypes(), [store](const std::vector<ui::WebsiteDataRecord>& records) {
-        for (const auto& record : records) store->removeData(record.dataTypes, {record}, [] {});
-    });
+    store->fetchDataRecords(ui::WebsiteDataStore::allWebsiteDataTypes(),
+                            [store](const std::vector<ui::WebsiteDataRecord>& records) {
+                                for (const auto& record : records) store->removeData(record.dataTypes, {record}, [] {});
+                            });
 }
 
 } // namespace kavelta

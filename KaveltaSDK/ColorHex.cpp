@@ -61,8 +61,7 @@ ui::Color colorFromHex(std::string_view hex) {
         g = (value >> 8) & 0xFF;
         b = value & 0xFF;
         break;
-    default:
-        break;
+    default: break;
     }
     return ui::Color(r / 255.0, g / 255.0, b / 255.0, a / 255.0);
 }

@@ -252,8 +252,8 @@ void CommunicationManager::sendStatusToHostApp(const QuizStatusEntityPtr& entity
 }
 
 void CommunicationManager::sendAppStatusToWeb(bool isInForeground) {
-    std::string script = std::string("javascript:(function() {onAppStatusChanged(") + (isInForeground ? "true" : "false") +
-                         ");})()";
+    std::string script =
+        std::string("javascript:(function() {onAppStatusChanged(") + (isInForeground ? "true" : "false") + ");})()";
     dispatch::Queue::main()->async([script] {
         auto facade = KaveltaSDK::shared();
         std::shared_ptr<MainView> view;
@@ -300,8 +300,7 @@ void CommunicationManager::sendMessageToWeb(bool isFullScreen) {
         if (!webView) return;
         // The token and the app key go only to the quiz page.
         auto current = webView->url();
-        if (!current || !detail::isOnQuizWebHost(*current))
-            return log("JS Event not sent: the page is not on the quiz web host");
+        if (!current || !detail::isOnQuizWebHost(*current)) return log("JS Event not sent: the page is not on the quiz web host");
         webView->evaluateJavaScript(script, bridgeScriptReport("JS Event sent: ", shown));
     });
 }

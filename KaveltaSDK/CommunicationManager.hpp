@@ -22,8 +22,7 @@ namespace kavelta {
 
 class MainView;
 
-class KAVELTASDK_EXPORT CommunicationManager : public KaveltaUserInfo,
-                                               public std::enable_shared_from_this<CommunicationManager> {
+class KAVELTASDK_EXPORT CommunicationManager : public KaveltaUserInfo, public std::enable_shared_from_this<CommunicationManager> {
 public:
     static constexpr const char* showDialogOnStartupKey = "setShowDialogOnStartup";
 

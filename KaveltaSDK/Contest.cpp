@@ -4,7 +4,9 @@
 
 namespace kavelta {
 
-fnd::Result<Contest> Contest::fromValue(const fnd::Value& value) { return fnd::json::decodeValue<Contest>(value, fnd::json::ReaderOptions::strict()); }
+fnd::Result<Contest> Contest::fromValue(const fnd::Value& value) {
+    return fnd::json::decodeValue<Contest>(value, fnd::json::ReaderOptions::strict());
+}
 
 fnd::Value Contest::toValue() const {
     auto encoded = fnd::json::encodeValue(*this);

@@ -4,7 +4,9 @@
 
 namespace kavelta {
 
-fnd::Result<CustomConfig> CustomConfig::fromValue(const fnd::Value& value) { return fnd::json::decodeValue<CustomConfig>(value, detail::quizRecordReader()); }
+fnd::Result<CustomConfig> CustomConfig::fromValue(const fnd::Value& value) {
+    return fnd::json::decodeValue<CustomConfig>(value, detail::quizRecordReader());
+}
 
 fnd::Value CustomConfig::toValue() const {
     auto encoded = fnd::json::encodeValue(*this);

@@ -253,7 +253,9 @@ std::string KaveltaSDK::buildMainViewOpenUrl(bool) const {
     return address;
 }
 
-std::string KaveltaSDK::buildMainViewLeaderboardUrl(bool) const { return EnvironmentsManager::shared()->webUrl() + "/leaderboards"; }
+std::string KaveltaSDK::buildMainViewLeaderboardUrl(bool) const {
+    return EnvironmentsManager::shared()->webUrl() + "/leaderboards";
+}
 
 std::optional<std::string> KaveltaSDK::appKey() const {
     detail::StateLock lock;

@@ -24,7 +24,8 @@ MainView::~MainView() = default;
 
 std::shared_ptr<MainView> MainView::instanceFromNib() {
     detail::registerLayouts();
-    auto view = std::dynamic_pointer_cast<MainView>(ui::LayoutBuilderRegistry::shared().instantiateNib(detail::mainViewNibName()));
+    auto view =
+        std::dynamic_pointer_cast<MainView>(ui::LayoutBuilderRegistry::shared().instantiateNib(detail::mainViewNibName()));
     if (!view) {
         // The library's own layout is missing: a packaging fault.
         std::fprintf(stderr, "KaveltaSDK: the layout \"MainView\" is missing\n");
@@ -39,8 +40,7 @@ void MainView::setupWebview(bool fullScreen) {
     ui::WebViewConfiguration configuration;
     configuration.userContentController = std::make_shared<ui::UserContentController>();
     auto self = std::static_pointer_cast<MainView>(shared_from_this());
-    for (auto handler : allMessageHandlers())
-        configuration.userContentController->addScriptMessageHandler(self, toRaw(handler));
+    for (auto handler : allMessageHandlers()) configuration.userContentController->addScriptMessageHandler(self, toRaw(handler));
     configuration.defaultWebpagePreferences.allowsContentJavaScript = true;
     webView_ = std::make_shared<ui::WebView>(bounds(), std::move(configuration));
     webView_->navigationDelegate = std::static_pointer_cast<ui::NavigationDelegate>(self);
@@ -82,7 +82,8 @@ void MainView::loadUrl(const std::optional<fnd::URL>& url) {
     dispatch::Queue::main()->async([self, address = *url] {
         cleanCache();
         if (!self->webView_) return;
-        self->webView_->load(ui::WebRequest(address, http::CachePolicy::reloadIgnoringLocalAndRemoteCacheData, mainViewLoadTimeout));
+        self->webView_->load(
+            ui::WebRequest(address, http::CachePolicy::reloadIgnoringLocalAndRemoteCacheData, mainViewLoadTimeout));
     });
 }
 

@@ -4,7 +4,9 @@
 
 namespace kavelta {
 
-fnd::Result<Media> Media::fromValue(const fnd::Value& value) { return fnd::json::decodeValue<Media>(value, detail::quizRecordReader()); }
+fnd::Result<Media> Media::fromValue(const fnd::Value& value) {
+    return fnd::json::decodeValue<Media>(value, detail::quizRecordReader());
+}
 
 fnd::Value Media::toValue() const {
     auto encoded = fnd::json::encodeValue(*this);

@@ -38,13 +38,20 @@ std::optional<MessageHandlers> messageHandlerFromRaw(const std::string& name) {
 
 const std::array<MessageHandlers, 15>& allMessageHandlers() {
     static constexpr std::array<MessageHandlers, 15> all{
-        MessageHandlers::NeedRefreshMessageHandler, MessageHandlers::AuthenticatedMessageHandler,
-        MessageHandlers::FirstCallMessageHandler,   MessageHandlers::QuizMessageHandler,
-        MessageHandlers::EndQuizMessageHandler,     MessageHandlers::UpdateHeightHandler,
-        MessageHandlers::OpenUrlHandler,            MessageHandlers::ContestPoliciesHandler,
-        MessageHandlers::CloseHandler,              MessageHandlers::UpdateUserHandler,
-        MessageHandlers::PixelUrlHandler,           MessageHandlers::UpdateColorsHandler,
-        MessageHandlers::SetShowDialogOnStartup,    MessageHandlers::CTAClickedHandler,
+        MessageHandlers::NeedRefreshMessageHandler,
+        MessageHandlers::AuthenticatedMessageHandler,
+        MessageHandlers::FirstCallMessageHandler,
+        MessageHandlers::QuizMessageHandler,
+        MessageHandlers::EndQuizMessageHandler,
+        MessageHandlers::UpdateHeightHandler,
+        MessageHandlers::OpenUrlHandler,
+        MessageHandlers::ContestPoliciesHandler,
+        MessageHandlers::CloseHandler,
+        MessageHandlers::UpdateUserHandler,
+        MessageHandlers::PixelUrlHandler,
+        MessageHandlers::UpdateColorsHandler,
+        MessageHandlers::SetShowDialogOnStartup,
+        MessageHandlers::CTAClickedHandler,
         MessageHandlers::CTAPregameClickedHandler,
     };
     return all;

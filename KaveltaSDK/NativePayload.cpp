@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "KaveltaSDK/PollingManager.hpp"
 #include "KaveltaSDK/PolicyManager.hpp"
+#include "KaveltaSDK/PollingManager.hpp"
 #include "KaveltaSDK/detail/RecordFields.hpp"
 
 namespace kavelta {
@@ -37,8 +37,8 @@ std::string payloadPoliciesText(const NativePayload& payload) {
 }
 
 std::vector<PayloadArgument> payloadArguments(const NativePayload& payload, bool withQuiz) {
-    std::vector<PayloadArgument> arguments{{payload.jwt}, {payload.user.toJSON()}, {payload.appKey},
-                                           {payloadPoliciesText(payload)}};
+    std::vector<PayloadArgument> arguments{
+        {payload.jwt}, {payload.user.toJSON()}, {payload.appKey}, {payloadPoliciesText(payload)}};
     if (withQuiz)
         if (auto quiz = PollingManager::shared()->lastQuizEntityReceived()) arguments.push_back({quiz->toJSON()});
     arguments.push_back({payload.showDialog ? "true" : "false", false});
@@ -76,7 +76,9 @@ std::string NativePayload::scriptStringLiteral(const std::string& text) {
     return out;
 }
 
-std::string NativePayload::buildJSEvent() const { return payloadScript("fromClientSetPayload", payloadArguments(*this, false), false); }
+std::string NativePayload::buildJSEvent() const {
+    return payloadScript("fromClientSetPayload", payloadArguments(*this, false), false);
+}
 
 std::string NativePayload::buildJSEventWithQuiz() const {
     return payloadScript("fromClientSetPayloadWithQuiz", payloadArguments(*this, true), false);
@@ -86,7 +88,9 @@ std::string NativePayload::buildJSEventWithQuizFullscreen() const {
     return payloadScript("fromClientSetPayloadWithQuizFullscreen", payloadArguments(*this, true), false);
 }
 
-std::string NativePayload::maskedJSEvent() const { return payloadScript("fromClientSetPayload", payloadArguments(*this, false), true); }
+std::string NativePayload::maskedJSEvent() const {
+    return payloadScript("fromClientSetPayload", payloadArguments(*this, false), true);
+}
 
 std::string NativePayload::maskedJSEventWithQuiz() const {
     return payloadScript("fromClientSetPayloadWithQuiz", payloadArguments(*this, true), true);

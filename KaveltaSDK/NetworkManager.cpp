@@ -24,8 +24,7 @@ std::optional<http::URLRequest> kaveltaRequest(const std::string& address) {
 }
 
 fnd::Error kaveltaBadAddress(const std::string& address) {
-    return fnd::Error(fnd::Error::urlErrorDomain, -1000,
-                      {{fnd::Error::localizedDescriptionKey, "URL non valido: " + address}});
+    return fnd::Error(fnd::Error::urlErrorDomain, -1000, {{fnd::Error::localizedDescriptionKey, "URL non valido: " + address}});
 }
 
 std::string kaveltaBodyText(const std::optional<http::Bytes>& body) { return body ? http::toString(*body) : std::string(); }
@@ -48,13 +47,16 @@ void NetworkManager::getQuizInfo(QuizCompletion completion) {
         session_->delegateQueue()->async([completion, address] { completion(nullptr, kaveltaBadAddress(address)); });
         return;
     }
-    session_->dataTask(*request, [completion](std::optional<http::Bytes> body, std::optional<http::HTTPURLResponse>,
-                                              std::optional<fnd::Error> error) {
-        if (error) return completion(nullptr, error);
-        auto quiz = QuizEntity::fromJSON(kaveltaBodyText(body));
-        if (quiz.isFailure()) return completion(nullptr, std::nullopt);
-        completion(std::make_shared<const QuizEntity>(std::move(quiz).value()), std::nullopt);
-    })->resume();
+    session_
+        ->dataTask(
+            *request,
+            [completion](std::optional<http::Bytes> body, std::optional<http::HTTPURLResponse>, std::optional<fnd::Error> error) {
+                if (error) return completion(nullptr, error);
+                auto quiz = QuizEntity::fromJSON(kaveltaBodyText(body));
+                if (quiz.isFailure()) return completion(nullptr, std::nullopt);
+                completion(std::make_shared<const QuizEntity>(std::move(quiz).value()), std::nullopt);
+            })
+        ->resume();
 }
 
 void NetworkManager::sendJwt(const std::optional<std::string>& jwt, UserCompletion completion) {
@@ -66,19 +68,22 @@ void NetworkManager::sendJwt(const std::optional<std::string>& jwt, UserCompleti
     }
     request->setHTTPMethod(http::HTTPMethod::post);
     if (jwt) request->setValue("Bearer " + *jwt, "Authorization");
-    session_->dataTask(*request, [completion](std::optional<http::Bytes> body, std::optional<http::HTTPURLResponse> response,
-                                              std::optional<fnd::Error> error) {
-        if (error) return completion(std::nullopt, error);
-        int status = response ? response->statusCode() : 0;
-        if (status < 200 || status > 299)
-            return completion(std::nullopt,
-                              fnd::Error(errorDomain, status,
-                                         {{fnd::Error::localizedDescriptionKey,
-                                           "Login refused with HTTP status " + std::to_string(status)}}));
-        auto user = User::fromJSON(kaveltaBodyText(body));
-        if (user.isFailure()) return completion(std::nullopt, user.error());
-        completion(std::move(user).value(), std::nullopt);
-    })->resume();
+    session_
+        ->dataTask(*request,
+                   [completion](std::optional<http::Bytes> body, std::optional<http::HTTPURLResponse> response,
+                                std::optional<fnd::Error> error) {
+                       if (error) return completion(std::nullopt, error);
+                       int status = response ? response->statusCode() : 0;
+                       if (status < 200 || status > 299)
+                           return completion(std::nullopt,
+                                             fnd::Error(errorDomain, status,
+                                                        {{fnd::Error::localizedDescriptionKey,
+                                                          "Login refused with HTTP status " + std::to_string(status)}}));
+                       auto user = User::fromJSON(kaveltaBodyText(body));
+                       if (user.isFailure()) return completion(std::nullopt, user.error());
+                       completion(std::move(user).value(), std::nullopt);
+                   })
+        ->resume();
 }
 
 void NetworkManager::retrieveRightPart(RightPartCompletion completion) {
@@ -88,23 +93,28 @@ void NetworkManager::retrieveRightPart(RightPartCompletion completion) {
         session_->delegateQueue()->async([completion, address] { completion(std::nullopt, kaveltaBadAddress(address)); });
         return;
     }
-    session_->dataTask(*request, [completion](std::optional<http::Bytes> body, std::optional<http::HTTPURLResponse>,
-                                              std::optional<fnd::Error> error) {
-        if (error) return completion(std::nullopt, error);
-        auto part = RightPart::fromJSON(kaveltaBodyText(body));
-        if (part.isFailure()) return completion(std::nullopt, part.error());
-        completion(std::move(part).value(), std::nullopt);
-    })->resume();
+    session_
+        ->dataTask(
+            *request,
+            [completion](std::optional<http::Bytes> body, std::optional<http::HTTPURLResponse>, std::optional<fnd::Error> error) {
+                if (error) return completion(std::nullopt, error);
+                auto part = RightPart::fromJSON(kaveltaBodyText(body));
+                if (part.isFailure()) return completion(std::nullopt, part.error());
+                completion(std::move(part).value(), std::nullopt);
+            })
+        ->resume();
 }
 
 void NetworkManager::sendAdvPixel(const std::string& advPixelUrl) {
     if (advPixelUrl.empty()) return;
     auto request = kaveltaRequest(advPixelUrl);
     if (!request) return;
-    session_->dataTask(*request, [](std::optional<http::Bytes>, std::optional<http::HTTPURLResponse>,
-                                    std::optional<fnd::Error> error) {
-        if (error) log("Error during send Adv Pixel " + error->localizedDescription());
-    })->resume();
+    session_
+        ->dataTask(*request,
+                   [](std::optional<http::Bytes>, std::optional<http::HTTPURLResponse>, std::optional<fnd::Error> error) {
+                       if (error) log("Error during send Adv Pixel " + error->localizedDescription());
+                   })
+        ->resume();
 }
 
 } // namespace kavelta

@@ -4,7 +4,9 @@
 
 namespace kavelta {
 
-fnd::Result<PartyUrl> PartyUrl::fromValue(const fnd::Value& value) { return fnd::json::decodeValue<PartyUrl>(value, detail::quizRecordReader()); }
+fnd::Result<PartyUrl> PartyUrl::fromValue(const fnd::Value& value) {
+    return fnd::json::decodeValue<PartyUrl>(value, detail::quizRecordReader());
+}
 
 fnd::Value PartyUrl::toValue() const {
     auto encoded = fnd::json::encodeValue(*this);

@@ -196,8 +196,8 @@ void PollingManager::fireTimer() {
         }
     }
     if (skip) {
-        log(std::string("NetworkRequest not sent because notRunnable? ") + (runnable ? "false" : "true") +
-            " or graceTime? " + (grace ? "true" : "false") + " height: " + heightText(height));
+        log(std::string("NetworkRequest not sent because notRunnable? ") + (runnable ? "false" : "true") + " or graceTime? " +
+            (grace ? "true" : "false") + " height: " + heightText(height));
         return;
     }
     if (send) requestFeed();
@@ -233,8 +233,8 @@ void PollingManager::handleFeedAnswer(QuizEntityPtr quiz, std::optional<fnd::Err
             bridge->setLastHeightReceived(0);
             enable = !pollingEnabled_;
         }
-        status = std::make_shared<QuizStatusEntity>(QuizStatusType::Tick, quiz->secondsFromStart(),
-                                                    bridge->lastHeightReceived(), quiz, nullptr);
+        status = std::make_shared<QuizStatusEntity>(QuizStatusType::Tick, quiz->secondsFromStart(), bridge->lastHeightReceived(),
+                                                    quiz, nullptr);
         bridge->setLastQuizStatusReceived(status);
     }
     if (enable) setEnabled(true);

@@ -49,9 +49,7 @@ std::int64_t quizSecondsUntil(std::int64_t scheduled) {
 
 std::int64_t QuizEntity::secondsFromStart() const { return quizSecondsUntil(scheduledTs); }
 
-bool QuizEntity::isRunnable() const {
-    return static_cast<__int128>(secondsFromStart()) + static_cast<__int128>(duration) > 0;
-}
+bool QuizEntity::isRunnable() const { return static_cast<__int128>(secondsFromStart()) + static_cast<__int128>(duration) > 0; }
 
 bool QuizEntity::isInGraceTime() const {
     std::int64_t d = secondsFromStart();

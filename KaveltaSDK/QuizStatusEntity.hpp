@@ -13,7 +13,10 @@ class KAVELTASDK_EXPORT QuizStatusEntity {
 public:
     QuizStatusEntity(QuizStatusType status, std::int64_t secondsFromStart, double viewHeight, QuizEntityPtr quiz,
                      std::shared_ptr<const QuizError> error)
-        : status(status), error(std::move(error)), secondsFromStart(secondsFromStart), quiz(std::move(quiz)),
+        : status(status),
+          error(std::move(error)),
+          secondsFromStart(secondsFromStart),
+          quiz(std::move(quiz)),
           viewHeight(viewHeight) {}
 
     QuizStatusType status;

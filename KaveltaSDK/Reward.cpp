@@ -4,7 +4,9 @@
 
 namespace kavelta {
 
-fnd::Result<Reward> Reward::fromValue(const fnd::Value& value) { return fnd::json::decodeValue<Reward>(value, detail::quizRecordReader()); }
+fnd::Result<Reward> Reward::fromValue(const fnd::Value& value) {
+    return fnd::json::decodeValue<Reward>(value, detail::quizRecordReader());
+}
 
 fnd::Value Reward::toValue() const {
     auto encoded = fnd::json::encodeValue(*this);

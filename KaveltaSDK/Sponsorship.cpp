@@ -4,7 +4,9 @@
 
 namespace kavelta {
 
-fnd::Result<Sponsorship> Sponsorship::fromValue(const fnd::Value& value) { return fnd::json::decodeValue<Sponsorship>(value, detail::quizRecordReader()); }
+fnd::Result<Sponsorship> Sponsorship::fromValue(const fnd::Value& value) {
+    return fnd::json::decodeValue<Sponsorship>(value, detail::quizRecordReader());
+}
 
 fnd::Value Sponsorship::toValue() const {
     auto encoded = fnd::json::encodeValue(*this);

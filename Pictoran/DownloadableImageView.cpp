@@ -34,8 +34,7 @@ void DownloadableImageView::cancelFetch() {
     currentURL_.reset();
 }
 
-void DownloadableImageView::fetchImage(const std::string& urlString,
-                                       const std::shared_ptr<ImageDownloader>& imageDownloader) {
+void DownloadableImageView::fetchImage(const std::string& urlString, const std::shared_ptr<ImageDownloader>& imageDownloader) {
     fetchImage(fnd::URL::fromString(urlString), imageDownloader);
 }
 

@@ -44,8 +44,7 @@ public:
     // No model: the view forgets its URL and its model; nothing else happens.
     virtual void fetch(const std::optional<DownloadableImageViewModel>& viewModel,
                        const std::shared_ptr<ImageDownloader>& imageDownloader);
-    virtual void fetch(const DownloadableImageViewModel& viewModel,
-                       const std::shared_ptr<ImageDownloader>& imageDownloader);
+    virtual void fetch(const DownloadableImageViewModel& viewModel, const std::shared_ptr<ImageDownloader>& imageDownloader);
 
     void traitCollectionDidChange(const ui::TraitCollection& previous) override;
 

@@ -8,7 +8,6 @@ DownloadableImageViewModel::DownloadableImageViewModel(std::optional<fnd::URL> d
 
 DownloadableImageViewModel::DownloadableImageViewModel(const std::string& defaultImageURLString,
                                                        const std::string& darkImageURLString)
-    : defaultImageURL(fnd::URL::fromString(defaultImageURLString)),
-      darkImageURL(fnd::URL::fromString(darkImageURLString)) {}
+    : defaultImageURL(fnd::URL::fromString(defaultImageURLString)), darkImageURL(fnd::URL::fromString(darkImageURLString)) {}
 
 } // namespace pictoran

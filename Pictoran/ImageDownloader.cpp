@@ -79,8 +79,8 @@ std::shared_ptr<ImageDownloader> ImageDownloader::make(const std::string& cacheD
 ImageDownloader::ImageDownloader(Token, const std::string& cacheDiskPath, ImageSizeLimits limits)
     : state_(std::make_unique<State>()) {
     state_->limits = limits;
-    state_->downloaderCache = std::make_shared<http::URLCache>(
-        memoryCapacity, diskCapacity, cacheDiskPath, fnd::FileManager::defaultManager().cachesDirectory());
+    state_->downloaderCache = std::make_shared<http::URLCache>(memoryCapacity, diskCapacity, cacheDiskPath,
+                                                               fnd::FileManager::defaultManager().cachesDirectory());
     auto configuration = http::URLSessionConfiguration::defaultConfiguration();
     configuration.urlCache = state_->downloaderCache;
     configuration.httpMaximumConnectionsPerHost = maximumConnectionsPerHost;
@@ -159,9 +159,8 @@ void ImageDownloader::addObserver(const std::string& key, std::uint64_t identity
 void ImageDownloader::startTask(const fnd::URL& url, const std::string& key, std::uint64_t identity) {
     std::weak_ptr<ImageDownloader> weakSelf = weak_from_this();
     auto task = state_->downloaderSession->dataTask(
-        imageDownloaderRequest(url),
-        [weakSelf, key, identity](std::optional<http::Bytes> data, std::optional<http::HTTPURLResponse>,
-                                  std::optional<fnd::Error>) {
+        imageDownloaderRequest(url), [weakSelf, key, identity](std::optional<http::Bytes> data,
+                                                               std::optional<http::HTTPURLResponse>, std::optional<fnd::Error>) {
             // Neither the status nor the error matters: a body that is an image is delivered.
             if (auto self = weakSelf.lock()) self->taskEnded(key, identity, data);
         });
@@ -187,8 +186,7 @@ void ImageDownloader::taskEnded(const std::string& key, std::uint64_t identity,
 }
 
 // On the main queue.
-void ImageDownloader::notifyObservers(const std::string& key, std::uint64_t identity,
-                                      const std::shared_ptr<ui::Image>& image) {
+void ImageDownloader::notifyObservers(const std::string& key, std::uint64_t identity, const std::shared_ptr<ui::Image>& image) {
     // A transfer that was cancelled (and perhaps replaced) delivers nothing.
     bool current = state_->currentTasks.mutate([&](auto& table) {
         auto it = table.find(key);
@@ -196,8 +194,7 @@ void ImageDownloader::notifyObservers(const std::string& key, std::uint64_t iden
     });
     if (!current) return;
     // Read now, so completions registered after the transfer ended are included.
-    auto observers =
-        state_->tasksObservers.mutate([&](auto& table) { return takeImageDownloaderEntry(table, key, identity); });
+    auto observers = state_->tasksObservers.mutate([&](auto& table) { return takeImageDownloaderEntry(table, key, identity); });
     // Cleaned before the calls: a completion that fetches the URL again starts afresh.
     clean(key, identity);
     if (!observers) return;
@@ -213,8 +210,7 @@ void ImageDownloader::clean(const std::string& key, std::uint64_t identity) {
 void ImageDownloader::dropRegistrations(const std::string& key, std::uint64_t identity) {
     state_->requestCounter.mutate([&](auto& table) { takeImageDownloaderEntry(table, key, identity); });
     // The completions are destroyed here, outside the table's lock.
-    auto observers =
-        state_->tasksObservers.mutate([&](auto& table) { return takeImageDownloaderEntry(table, key, identity); });
+    auto observers = state_->tasksObservers.mutate([&](auto& table) { return takeImageDownloaderEntry(table, key, identity); });
     observers.reset();
 }
 
@@ -285,8 +281,7 @@ std::shared_ptr<ui::Image> ImageDownloader::decode(const std::vector<std::uint8_
 
 // -- Plain image views --
 
-void ImageDownloader::bindImageView(const std::shared_ptr<ui::ImageView>& imageView,
-                                    const std::optional<fnd::URL>& url) {
+void ImageDownloader::bindImageView(const std::shared_ptr<ui::ImageView>& imageView, const std::optional<fnd::URL>& url) {
     if (!url) return;
     std::weak_ptr<ui::ImageView> weakView = imageView;
     if (auto image = getCachedImage(*url)) {

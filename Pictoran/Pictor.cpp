@@ -21,9 +21,8 @@ Pictor Pictor::withModifier(Modifier modifier) const {
 }
 
 Pictor Pictor::resizable(ui::EdgeInsets capInsets, ui::ImageResizingMode resizingMode) const {
-    return withModifier([capInsets, resizingMode](const ui::ImagePtr& image) {
-        return image->resizable(capInsets, resizingMode);
-    });
+    return withModifier(
+        [capInsets, resizingMode](const ui::ImagePtr& image) { return image->resizable(capInsets, resizingMode); });
 }
 
 Pictor Pictor::renderingMode(std::optional<ui::ImageRenderingMode> mode) const {

@@ -31,8 +31,7 @@ public:
     Pictor(const std::string& urlString, const std::shared_ptr<ImageDownloader>& imageDownloader);
     Pictor(const DownloadableImageViewModel& viewModel, const std::shared_ptr<ImageDownloader>& imageDownloader);
 
-    Pictor resizable(ui::EdgeInsets capInsets = {},
-                     ui::ImageResizingMode resizingMode = ui::ImageResizingMode::stretch) const;
+    Pictor resizable(ui::EdgeInsets capInsets = {}, ui::ImageResizingMode resizingMode = ui::ImageResizingMode::stretch) const;
     // None: the picture's automatic mode.
     Pictor renderingMode(std::optional<ui::ImageRenderingMode> mode) const;
     // Whether the placeholder's disappearance cancels the fetch (false until set).

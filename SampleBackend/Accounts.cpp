@@ -43,8 +43,8 @@ void trimSessions(json& sessions, int key) {
     };
     while (held[key] > accountSessionLimit) dropOldestOf(key);
     while (sessions.size() > sessionLimit) {
-        const auto most = std::max_element(held.begin(), held.end(),
-                                           [](const auto& a, const auto& b) { return a.second < b.second; });
+        const auto most =
+            std::max_element(held.begin(), held.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
         dropOldestOf(most->first);
     }
 }
@@ -63,16 +63,14 @@ std::string hex(const unsigned char* bytes, std::size_t size) {
 std::string digest(const std::string& text) {
     unsigned char out[EVP_MAX_MD_SIZE];
     unsigned int size = 0;
-    if (EVP_Digest(text.data(), text.size(), out, &size, EVP_sha256(), nullptr) != 1)
-        throw std::runtime_error("digest failed");
+    if (EVP_Digest(text.data(), text.size(), out, &size, EVP_sha256(), nullptr) != 1) throw std::runtime_error("digest failed");
     return hex(out, size);
 }
 
 std::string passwordHash(const std::string& password, const std::string& salt) {
     unsigned char out[32];
-    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
-                          reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()), hashRounds,
-                          EVP_sha256(), sizeof out, out) != 1)
+    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), reinterpret_cast<const unsigned char*>(salt.data()),
+                          static_cast<int>(salt.size()), hashRounds, EVP_sha256(), sizeof out, out) != 1)
         throw std::runtime_error("password hash failed");
     return hex(out, sizeof out);
 }
@@ -138,8 +136,7 @@ void seed(State& state) {
     bool hasDemo = false, hasMember = false, clear = false;
     for (const auto& a : all) {
         hasDemo = hasDemo || a.value("key", 0) == demoKey;
-        hasMember = hasMember || a.value("username", "") == SampleBackend::memberUsername ||
-                    a.value("email", "") == memberEmail;
+        hasMember = hasMember || a.value("username", "") == SampleBackend::memberUsername || a.value("email", "") == memberEmail;
         clear = clear || a.contains("password") || !a.contains("key");
     }
     if (hasDemo && hasMember && !clear) return;
@@ -166,18 +163,20 @@ void seed(State& state) {
             if (!a.contains("key")) a["key"] = next++;
             if (a.contains("password")) a = withPassword(a, a.value("password", ""));
             if (!a.contains("profile"))
-                a["profile"] = {{"squadra", a.value("squadra", "")}, {"provincia", a.value("provincia", "")},
-                                {"nascita", a.value("nascita", "")}, {"marketing", 0}};
+                a["profile"] = {{"squadra", a.value("squadra", "")},
+                                {"provincia", a.value("provincia", "")},
+                                {"nascita", a.value("nascita", "")},
+                                {"marketing", 0}};
             fixed.push_back(a);
         }
         if (!hasMember) {
-            const json member{{"key", next++},
-                              {"username", SampleBackend::memberUsername},
-                              {"email", memberEmail},
-                              {"confermato", true},
-                              {"profile", {{"squadra", ""}, {"provincia", "MI"}, {"nascita", "1992"}, {"marketing", 0}}},
-                              {"seat", {{"user", Season::memberUserId}, {"league", Season::memberLeagueId},
-                                        {"team", Season::memberTeamId}}}};
+            const json member{
+                {"key", next++},
+                {"username", SampleBackend::memberUsername},
+                {"email", memberEmail},
+                {"confermato", true},
+                {"profile", {{"squadra", ""}, {"provincia", "MI"}, {"nascita", "1992"}, {"marketing", 0}}},
+                {"seat", {{"user", Season::memberUserId}, {"league", Season::memberLeagueId}, {"team", Season::memberTeamId}}}};
             fixed.push_back(withPassword(member, SampleBackend::memberPassword));
         }
         doc["accounts"] = fixed;
@@ -291,7 +290,8 @@ MarketHolder holderOfMarketToken(const State& state, const std::string& token) {
     const auto dot = token.find('.');
     if (token.size() < 3 || token[0] != 'm' || dot == std::string::npos) return {};
     const auto league = token.substr(1, dot - 1);
-    if (league.empty() || league.size() > 9 || !std::all_of(league.begin(), league.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (league.empty() || league.size() > 9 ||
+        !std::all_of(league.begin(), league.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return {};
     const auto wanted = accounts_detail::digest(token);
     const auto sessions = state.get(json::json_pointer("/sessions"), json::array());

@@ -44,11 +44,10 @@ std::string adsChunk(const char* marker, const std::string& payload) {
 std::string adsMakeClip() {
     const std::string header =
         "{\"version\":\"1.0\",\"frame_width\":" + std::to_string(AdsClip::frameWidth) +
-        ",\"frame_height\":" + std::to_string(AdsClip::frameHeight) +
-        ",\"number_of_frames\":" + std::to_string(AdsClip::frames) + ",\"orientation\":\"portrait\",\"fps\":" +
-        std::to_string(AdsClip::fps) + ",\"has_audio\":true,\"duration\":" + std::to_string(AdsClip::seconds) +
-        ".0,\"boundary_frame\":\"" + AdsClip::frameMarker + "\",\"boundary_audio\":\"" + AdsClip::audioMarker +
-        "\",\"call_to_action\":[]}";
+        ",\"frame_height\":" + std::to_string(AdsClip::frameHeight) + ",\"number_of_frames\":" + std::to_string(AdsClip::frames) +
+        ",\"orientation\":\"portrait\",\"fps\":" + std::to_string(AdsClip::fps) +
+        ",\"has_audio\":true,\"duration\":" + std::to_string(AdsClip::seconds) + ".0,\"boundary_frame\":\"" +
+        AdsClip::frameMarker + "\",\"boundary_audio\":\"" + AdsClip::audioMarker + "\",\"call_to_action\":[]}";
     std::string file = base64(header) + ";";
     for (int frame = 1; frame <= AdsClip::frames; ++frame) file += adsChunk(AdsClip::frameMarker, AdsClip::framePng(frame));
     file += adsChunk(AdsClip::audioMarker, adsTone());

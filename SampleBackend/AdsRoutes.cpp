@@ -65,9 +65,12 @@ std::string AdsService::wrapperDocument(const std::string& base) {
            " <Ad id=\"drovo-overlay-wrapper\">\n"
            "  <Wrapper>\n"
            "   <AdSystem>Drovo demo ad server</AdSystem>\n"
-           "   <VASTAdTagURI><![CDATA[" + base + "/ads/vast/inline?iu=/" + networkCode + "/" + adsUnit +
+           "   <VASTAdTagURI><![CDATA[" +
+           base + "/ads/vast/inline?iu=/" + networkCode + "/" + adsUnit +
            "&correlator=[timestamp]]]></VASTAdTagURI>\n"
-           "   <Impression><![CDATA[" + base + "/ads/track?event=impression&doc=wrapper]]></Impression>\n"
+           "   <Impression><![CDATA[" +
+           base +
+           "/ads/track?event=impression&doc=wrapper]]></Impression>\n"
            "  </Wrapper>\n"
            " </Ad>\n"
            "</VAST>\n";
@@ -77,24 +80,31 @@ std::string AdsService::inlineDocument(const std::string& base) {
     using namespace ads_routes_detail;
     std::string trackings;
     for (const char* event : {"start", "firstQuartile", "midpoint", "thirdQuartile", "complete", "mute", "unmute"})
-        trackings += "      <Tracking event=\"" + std::string(event) + "\"><![CDATA[" + adsTrackingUrl(base, event) +
-                     "]]></Tracking>\n";
+        trackings +=
+            "      <Tracking event=\"" + std::string(event) + "\"><![CDATA[" + adsTrackingUrl(base, event) + "]]></Tracking>\n";
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<VAST version=\"3.0\">\n"
            " <Ad id=\"drovo-overlay-1\">\n"
            "  <InLine>\n"
            "   <AdSystem>Drovo demo ad server</AdSystem>\n"
            "   <AdTitle>Drovo Premium</AdTitle>\n"
-           "   <Impression><![CDATA[" + base + "/ads/track?event=impression&doc=inline]]></Impression>\n"
+           "   <Impression><![CDATA[" +
+           base +
+           "/ads/track?event=impression&doc=inline]]></Impression>\n"
            "   <Creatives>\n"
            "    <Creative id=\"drovo-overlay-1\">\n"
            "     <Linear>\n"
-           "      <Duration>00:00:0" + std::to_string(AdsClip::seconds) + "</Duration>\n"
-           "      <TrackingEvents>\n" + trackings +
+           "      <Duration>00:00:0" +
+           std::to_string(AdsClip::seconds) +
+           "</Duration>\n"
+           "      <TrackingEvents>\n" +
+           trackings +
            "      </TrackingEvents>\n"
            "      <MediaFiles>\n"
            "       <MediaFile delivery=\"progressive\" type=\"application/json\" width=\"390\" height=\"844\">"
-           "<![CDATA[" + base + "/ads/media/overlay-1.json]]></MediaFile>\n"
+           "<![CDATA[" +
+           base +
+           "/ads/media/overlay-1.json]]></MediaFile>\n"
            "      </MediaFiles>\n"
            "     </Linear>\n"
            "    </Creative>\n"

@@ -15,8 +15,8 @@ using nlohmann::json;
 namespace calculation_extras_detail {
 
 json::json_pointer roundPath(const League& league, const Competition& competition, int round) {
-    return json::json_pointer("/calculationExtras/" + std::to_string(league.id) + "/" + std::to_string(competition.id) +
-                              "/" + std::to_string(round));
+    return json::json_pointer("/calculationExtras/" + std::to_string(league.id) + "/" + std::to_string(competition.id) + "/" +
+                              std::to_string(round));
 }
 
 } // namespace calculation_extras_detail
@@ -29,8 +29,8 @@ CalculationExtras CalculationExtras::fromRequest(const json& body, const Season&
         const auto& list = body["altriBonus"];
         if (!list.is_array()) throw refused;
         for (const auto& entry : list) {
-            if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_number_integer() ||
-                !entry.contains("bonus") || !entry["bonus"].is_number())
+            if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_number_integer() || !entry.contains("bonus") ||
+                !entry["bonus"].is_number())
                 throw refused;
             const int team = entry["id"].get<int>();
             const double bonus = entry["bonus"].get<double>();
@@ -80,7 +80,8 @@ void CalculationExtras::keep(State& state, const League& league, const Competiti
 
 void CalculationExtras::forget(State& state, const League& league, const Competition& competition, int round) {
     state.change([&](json& doc) {
-        const auto at = json::json_pointer("/calculationExtras/" + std::to_string(league.id) + "/" + std::to_string(competition.id));
+        const auto at =
+            json::json_pointer("/calculationExtras/" + std::to_string(league.id) + "/" + std::to_string(competition.id));
         if (doc.contains(at) && doc[at].is_object()) doc[at].erase(std::to_string(round));
     });
 }

@@ -1,19 +1,19 @@
 #include "SampleBackend/ChatService.hpp"
 
+#include <unistd.h>
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <random>
 #include <set>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <unistd.h>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -48,9 +48,7 @@ struct ChatRefusal {
 
 [[noreturn]] void refuse(int status, std::string message) { throw ChatRefusal{status, std::move(message)}; }
 
-test::Route jsonReply(const json& body, int status = 200) {
-    return test::Route(status, {}, body.dump(), "application/json");
-}
+test::Route jsonReply(const json& body, int status = 200) { return test::Route(status, {}, body.dump(), "application/json"); }
 
 // -- Base64 (the files travel in JSON) --
 
@@ -139,8 +137,8 @@ void loadDirectory(Context& c) {
         const auto userOf = [&](const FantasyTeam& team) {
             return team.userId != 0 ? std::to_string(team.userId) : seatTaken ? c.me : std::string();
         };
-        const bool mine = std::any_of(league.teams.begin(), league.teams.end(),
-                                      [&](const FantasyTeam& team) { return userOf(team) == c.me; });
+        const bool mine =
+            std::any_of(league.teams.begin(), league.teams.end(), [&](const FantasyTeam& team) { return userOf(team) == c.me; });
         if (!mine || league.teams.empty()) continue;
         json memberIds = json::array();
         std::string superAdmin;
@@ -155,7 +153,8 @@ void loadDirectory(Context& c) {
         // The demo user runs the classic league; a friend runs the others.
         const auto& admin = (league.velandra || league.open) && league.teams.size() > 1 ? league.teams[1] : league.teams.front();
         superAdmin = std::to_string(admin.userId);
-        const json data{{"leagueId", std::to_string(league.id)}, {"superAdminId", superAdmin}, {"adminIds", json::array({superAdmin})}};
+        const json data{
+            {"leagueId", std::to_string(league.id)}, {"superAdminId", superAdmin}, {"adminIds", json::array({superAdmin})}};
         c.leagueChannels.push_back({{"url", "league-" + std::to_string(league.id)},
                                     {"id", "ch-league-" + std::to_string(league.id)},
                                     {"name", league.name},
@@ -206,7 +205,10 @@ json wireUser(const Context& c, const json& chat, const std::string& id) {
         // The demo user has set up the chat before: it opens on the channel list.
         metadata = mine.value("metadata", json{{"isProfileComplete", "true"}});
     }
-    return {{"user_id", id}, {"nickname", nickname}, {"profile_url", profile}, {"metadata", metadata},
+    return {{"user_id", id},
+            {"nickname", nickname},
+            {"profile_url", profile},
+            {"metadata", metadata},
             {"blocked_by_me", isBlocked(chat, id)}};
 }
 
@@ -295,7 +297,8 @@ const std::string& memberVoice() {
     static const std::string bytes = [] {
         const auto path = std::filesystem::temp_directory_path() / ("drovo-member-voice-" + std::to_string(::getpid()) + ".m4a");
         std::string out;
-        if (audio::AudioFile::writeAAC(test::tone(memberVoiceHertz, memberVoiceSeconds, 12000), path.string(), 12000).isSuccess()) {
+        if (audio::AudioFile::writeAAC(test::tone(memberVoiceHertz, memberVoiceSeconds, 12000), path.string(), 12000)
+                .isSuccess()) {
             std::ifstream in(path, std::ios::binary);
             out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         }
@@ -374,13 +377,24 @@ std::optional<std::string> answererIn(const Context& c, const json& chat, const 
 
 // What a person reads for a field of a request: its name in words, never the key.
 std::string fieldWords(const std::string& key) {
-    static const std::map<std::string, std::string> words{
-        {"access_token", "del token di accesso"}, {"channel", "del canale"}, {"custom_type", "del tipo"},
-        {"data", "dei dati"}, {"description", "della descrizione"}, {"file_name", "del nome del file"},
-        {"message", "del messaggio"}, {"mime_type", "del tipo di file"}, {"name", "del nome"},
-        {"nickname", "del soprannome"}, {"option", "dell'opzione"}, {"request_id", "della richiesta"},
-        {"token", "del token"}, {"user_id", "dell'utente"}, {"id", "dell'identificativo"},
-        {"limit", "del limite"}, {"before", "del riferimento"}, {"file", "del file"}};
+    static const std::map<std::string, std::string> words{{"access_token", "del token di accesso"},
+                                                          {"channel", "del canale"},
+                                                          {"custom_type", "del tipo"},
+                                                          {"data", "dei dati"},
+                                                          {"description", "della descrizione"},
+                                                          {"file_name", "del nome del file"},
+                                                          {"message", "del messaggio"},
+                                                          {"mime_type", "del tipo di file"},
+                                                          {"name", "del nome"},
+                                                          {"nickname", "del soprannome"},
+                                                          {"option", "dell'opzione"},
+                                                          {"request_id", "della richiesta"},
+                                                          {"token", "del token"},
+                                                          {"user_id", "dell'utente"},
+                                                          {"id", "dell'identificativo"},
+                                                          {"limit", "del limite"},
+                                                          {"before", "del riferimento"},
+                                                          {"file", "del file"}};
     auto found = words.find(key);
     return found == words.end() ? std::string("della richiesta") : found->second;
 }
@@ -615,12 +629,12 @@ json listMessages(Context& c) {
     const auto limit = static_cast<std::size_t>(std::clamp<std::int64_t>(numberOf(c, "limit").value_or(30), 1, maxPage));
     std::size_t from = 0, to = all.size();
     if (auto before = numberOf(c, "before")) {
-        to = static_cast<std::size_t>(std::find_if(all.begin(), all.end(), [&](const json& m) { return m.value("id", 0) >= *before; }) -
-                                      all.begin());
+        to = static_cast<std::size_t>(
+            std::find_if(all.begin(), all.end(), [&](const json& m) { return m.value("id", 0) >= *before; }) - all.begin());
         from = to > limit ? to - limit : 0;
     } else if (auto after = numberOf(c, "after")) {
-        from = static_cast<std::size_t>(std::find_if(all.begin(), all.end(), [&](const json& m) { return m.value("id", 0) > *after; }) -
-                                        all.begin());
+        from = static_cast<std::size_t>(
+            std::find_if(all.begin(), all.end(), [&](const json& m) { return m.value("id", 0) > *after; }) - all.begin());
         to = std::min(all.size(), from + limit);
     } else {
         // Around a moment: some of what came before it and what followed.
@@ -666,7 +680,8 @@ json storeMessage(Context& c, const json& channel, json message, const std::stri
         if (answerer) {
             const auto answered = state.value("answers", json::array()).size() + messagesIn(state, url).size();
             // A voice message is answered with one.
-            json answer{{"channel", url}, {"from", *answerer}, {"due", c.now + chatAnswerDelay}, {"text", answerText(kind, answered)}};
+            json answer{
+                {"channel", url}, {"from", *answerer}, {"due", c.now + chatAnswerDelay}, {"text", answerText(kind, answered)}};
             if (kind == "audio") answer["voice"] = true;
             state["answers"].push_back(std::move(answer));
         }
@@ -741,14 +756,16 @@ json deleteMessage(Context& c) {
     if (!c.body.contains("id") || !c.body.at("id").is_number_integer()) refuse(400, "Manca il messaggio da eliminare.");
     const auto id = c.body.at("id").get<std::int64_t>();
     const auto& messages = messagesIn(chat, url);
-    auto found = std::find_if(messages.begin(), messages.end(), [&](const json& m) { return m.value("id", std::int64_t{0}) == id; });
+    auto found =
+        std::find_if(messages.begin(), messages.end(), [&](const json& m) { return m.value("id", std::int64_t{0}) == id; });
     if (found == messages.end()) refuse(404, "Messaggio non trovato");
     if (found->value("sender", "") != c.me) refuse(403, "Si possono eliminare solo i propri messaggi");
     c.backend.state().change([&](json& doc) {
         auto& list = chatIn(doc)["messages"][url];
         for (auto it = list.begin(); it != list.end(); ++it)
             if (it->value("id", std::int64_t{0}) == id) {
-                if (it->contains("file") && chatIn(doc)["files"].is_object()) chatIn(doc)["files"].erase(std::to_string(it->at("file").value("id", 0)));
+                if (it->contains("file") && chatIn(doc)["files"].is_object())
+                    chatIn(doc)["files"].erase(std::to_string(it->at("file").value("id", 0)));
                 list.erase(it);
                 break;
             }
@@ -791,8 +808,8 @@ json report(Context& c) {
     const auto members = channel.value("members", json::array());
     if (userId == c.me || std::find(members.begin(), members.end(), json(userId)) == members.end())
         refuse(404, "Utente non trovato nel canale");
-    if (!c.body.contains("category") || !c.body.at("category").is_number_integer() || c.body.at("category").get<std::int64_t>() < 0 ||
-        c.body.at("category").get<std::int64_t>() > 10)
+    if (!c.body.contains("category") || !c.body.at("category").is_number_integer() ||
+        c.body.at("category").get<std::int64_t>() < 0 || c.body.at("category").get<std::int64_t>() > 10)
         refuse(400, "Categoria non valida");
     const auto description = optionalText(c.body, "description", maxDescription).value_or("");
     c.backend.state().change([&](json& doc) {
@@ -821,8 +838,9 @@ json updateMe(Context& c) {
             const std::int64_t fileId = state.value("next_file", std::int64_t{1});
             state["next_file"] = fileId + 1;
             const json file{{"id", fileId}, {"key", randomKey()}};
-            state["files"][std::to_string(fileId)] = {
-                {"key", file["key"]}, {"mime_type", pngSize(*picture) ? "image/png" : "image/jpeg"}, {"bytes", c.body.at("profile_image")}};
+            state["files"][std::to_string(fileId)] = {{"key", file["key"]},
+                                                      {"mime_type", pngSize(*picture) ? "image/png" : "image/jpeg"},
+                                                      {"bytes", c.body.at("profile_image")}};
             state["me"]["profile_url"] = fileAddress(c, file);
         }
     });
@@ -844,7 +862,8 @@ json updateMetadata(Context& c) {
 }
 
 json registerPushToken(Context& c, bool add) {
-    const auto token = add ? std::optional(requiredText(c.body, "token", maxPushToken)) : optionalText(c.body, "token", maxPushToken);
+    const auto token =
+        add ? std::optional(requiredText(c.body, "token", maxPushToken)) : optionalText(c.body, "token", maxPushToken);
     if (token && !base64Decoded(*token)) refuse(400, "Token del dispositivo non valido");
     if (add && c.body.contains("unique") && !c.body.at("unique").is_boolean()) refuse(400, "\"unique\" non valido");
     const bool unique = add && c.body.value("unique", false);
@@ -892,9 +911,9 @@ test::Route answerChat(SampleBackend& backend, const std::string& path, const te
             c.body = json::parse(request.body.empty() ? std::string("{}") : request.body, nullptr, false);
             if (!c.body.is_object()) refuse(400, "Richiesta non valida");
         }
-        c.account = accounts::accountOfChatToken(
-            backend.state(), route == "connect" ? optionalText(c.body, "access_token", 256).value_or("")
-                                                : request.header("Chat-Token"));
+        c.account = accounts::accountOfChatToken(backend.state(), route == "connect"
+                                                                      ? optionalText(c.body, "access_token", 256).value_or("")
+                                                                      : request.header("Chat-Token"));
         // The account's own seat: the demo user's, or the one the account coaches.
         if (const auto seat = accounts::seatOf(accounts::byKey(backend.state(), c.account)); seat.user != 0)
             c.me = std::to_string(seat.user);

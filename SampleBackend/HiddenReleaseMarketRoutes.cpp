@@ -63,8 +63,12 @@ json itemRecord(const MarketBook& book, const json& market, int teamId) {
 }
 
 json wire(const json& m) {
-    return {{"id", m["id"]}, {"pid", m.value("pid", 0)}, {"tid", m.value("tid", 0)}, {"cost", m.value("cost", 0)},
-            {"eDate", m.value("eDate", std::string())}, {"del", m.value("del", false)}};
+    return {{"id", m["id"]},
+            {"pid", m.value("pid", 0)},
+            {"tid", m.value("tid", 0)},
+            {"cost", m.value("cost", 0)},
+            {"eDate", m.value("eDate", std::string())},
+            {"del", m.value("del", false)}};
 }
 
 } // namespace hidden_release_market_routes_detail
@@ -111,8 +115,14 @@ void addHiddenReleaseMarketRoutes(MarketRoutes& routes) {
                         throw MarketRefusal{409, "MK51", "Il calciatore è già tra i tuoi svincoli"};
                 // The promise is the market's release value, whatever the request says.
                 const int value = releaseValue(book, market, call.teamId, p.id);
-                book.record(marketId, {{"kind", "release"}, {"state", "open"}, {"del", false}, {"pid", p.id},
-                                       {"tid", call.teamId}, {"cost", value}, {"eDate", movementDate(marketDateValue(market.value("meDat", std::string())).value_or(call.now()))}},
+                book.record(marketId,
+                            {{"kind", "release"},
+                             {"state", "open"},
+                             {"del", false},
+                             {"pid", p.id},
+                             {"tid", call.teamId},
+                             {"cost", value},
+                             {"eDate", movementDate(marketDateValue(market.value("meDat", std::string())).value_or(call.now()))}},
                             call.now());
                 promised.push_back({{"id", p.id}, {"cost", value}});
             }

@@ -53,8 +53,7 @@ ArchivedCompetition championship(const Competition& competition, PastDice& dice)
             ++tally[a].played, ++tally[b].played;
         }
     ArchivedCompetition out;
-    for (const auto& [team, t] : tally)
-        out.table.push_back({team, 0, t.points, t.played ? tenth(t.fantasy / t.played) : 0});
+    for (const auto& [team, t] : tally) out.table.push_back({team, 0, t.points, t.played ? tenth(t.fantasy / t.played) : 0});
     std::stable_sort(out.table.begin(), out.table.end(), [&](const ArchivedRow& x, const ArchivedRow& y) {
         if (x.points != y.points) return x.points > y.points;
         return tally[x.teamId].fantasy > tally[y.teamId].fantasy;
@@ -66,7 +65,8 @@ ArchivedCompetition championship(const Competition& competition, PastDice& dice)
 ArchivedCompetition cup(const Competition& competition, PastDice& dice, int firstMatchId) {
     std::vector<int> alive = competition.teams;
     // The draw.
-    for (std::size_t i = alive.size(); i > 1; --i) std::swap(alive[i - 1], alive[static_cast<std::size_t>(dice.below(static_cast<int>(i)))]);
+    for (std::size_t i = alive.size(); i > 1; --i)
+        std::swap(alive[i - 1], alive[static_cast<std::size_t>(dice.below(static_cast<int>(i)))]);
     std::map<int, Tally> tally;
     // Teams out in each round, the last round first once reversed.
     std::vector<std::vector<int>> outByRound;

@@ -748,7 +748,10 @@ void designLogoPattern(cairo_t* cr, int pattern) {
     case 0: break;
     case 1: designRect(cr, 0, 0, 0.5, 1); break;
     case 2: designRect(cr, 0, 0, 1, 0.5); break;
-    case 3: designPolygon(cr, {{0, 0}, {1, 0}, {0, 1}}); cairo_fill(cr); break;
+    case 3:
+        designPolygon(cr, {{0, 0}, {1, 0}, {0, 1}});
+        cairo_fill(cr);
+        break;
     case 4:
         for (int i = 0; i < 4; ++i) designRect(cr, (2 * i + 1) / 9.0, 0, 1 / 9.0, 1);
         break;
@@ -773,8 +776,14 @@ void designLogoSymbol(cairo_t* cr, int symbol) {
     if (symbol < 1) return;
     const int kind = (symbol - 1) % 6, step = (symbol - 1) / 6;
     switch (kind) {
-    case 0: designRegular(cr, 0.5, 0.5, 0.22, 5 + step, 0.45, 0); cairo_fill(cr); break;
-    case 1: designRegular(cr, 0.5, 0.5, 0.2, 3 + step, 1, 0); cairo_fill(cr); break;
+    case 0:
+        designRegular(cr, 0.5, 0.5, 0.22, 5 + step, 0.45, 0);
+        cairo_fill(cr);
+        break;
+    case 1:
+        designRegular(cr, 0.5, 0.5, 0.2, 3 + step, 1, 0);
+        cairo_fill(cr);
+        break;
     case 2: {
         const double inner = 0.2 * (0.35 + 0.07 * step);
         cairo_new_path(cr);
@@ -911,8 +920,8 @@ std::string drawnFor(const Season& season, const std::string& kind, const std::s
         const std::string stem = name.substr(0, name.find('.'));
         std::string title = stem.substr(0, stem.find('-'));
         for (auto& c : title) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        if (const std::string overlay = "-maglia"; stem.size() > overlay.size() &&
-                                                  stem.compare(stem.size() - overlay.size(), overlay.size(), overlay) == 0)
+        if (const std::string overlay = "-maglia";
+            stem.size() > overlay.size() && stem.compare(stem.size() - overlay.size(), overlay.size(), overlay) == 0)
             return sponsorOverlay(title);
         int width = 320, height = 50;
         if (const auto dash = stem.rfind('-'); dash != std::string::npos && dash + 1 < stem.size()) {
@@ -920,7 +929,8 @@ std::string drawnFor(const Season& season, const std::string& kind, const std::s
             const auto x = size.find('x');
             int w = 0, h = 0;
             const bool digits = x != std::string::npos && x > 0 && x + 1 < size.size() &&
-                                size.find_first_not_of("0123456789x") == std::string::npos && size.find('x', x + 1) == std::string::npos;
+                                size.find_first_not_of("0123456789x") == std::string::npos &&
+                                size.find('x', x + 1) == std::string::npos;
             if (digits && x <= 4 && size.size() - x - 1 <= 4) w = std::stoi(size.substr(0, x)), h = std::stoi(size.substr(x + 1));
             // Kept to sizes a slot can show.
             if (w >= 16 && w <= 1024 && h >= 16 && h <= 1024) width = w, height = h;

@@ -38,9 +38,8 @@ int roundOf(const Competition& competition, int day) {
 }
 
 json lineupInfo(const Call& call, const Competition& competition, const Lineup& lineup) {
-    const auto saved = call.backend.state().get(
-        json::json_pointer("/lineups/" + std::to_string(call.league->id) + "/" + std::to_string(lineup.teamId) + "/" +
-                           std::to_string(lineup.day)));
+    const auto saved = call.backend.state().get(json::json_pointer(
+        "/lineups/" + std::to_string(call.league->id) + "/" + std::to_string(lineup.teamId) + "/" + std::to_string(lineup.day)));
     return {{"id", lineup.teamId * 100 + lineup.day},
             {"giornata_lega", roundOf(competition, lineup.day)},
             {"giornata_serie_a", lineup.day},
@@ -63,8 +62,7 @@ json lineupInfo(const Call& call, const Competition& competition, const Lineup& 
 json saveLineup(Call& call, bool admin) {
     const auto& competition = competitionNamed(call, "id_comp");
     const auto& team = teamNamed(call, "id_squadra");
-    if (!admin && team.id != call.league->userTeamId)
-        throw Refusal{"FO01", "Puoi inserire la formazione solo della tua squadra"};
+    if (!admin && team.id != call.league->userTeamId) throw Refusal{"FO01", "Puoi inserire la formazione solo della tua squadra"};
     // Only an administrator of the league sets another team's line-up.
     if (admin && !call.backend.isAdministrator(*call.league, call.account) && team.id != call.league->userTeamId)
         throw Refusal{"FO03", "Solo l'amministratore della lega può inserire la formazione di un'altra squadra"};
@@ -94,8 +92,8 @@ json saveLineup(Call& call, bool admin) {
             throw Refusal{"FO05", "Un calciatore schierato non è nella rosa"};
     const auto module = call.text("modulo");
     const auto options = fixture(call, "options.json");
-    const auto allowed = options.is_object() ? options.value(json::json_pointer("/data/opzioni_formazioni/moduli"), json::array())
-                                             : json::array();
+    const auto allowed =
+        options.is_object() ? options.value(json::json_pointer("/data/opzioni_formazioni/moduli"), json::array()) : json::array();
     if (std::find(allowed.begin(), allowed.end(), json(module)) == allowed.end())
         throw Refusal{"FO06", "Il modulo scelto non è ammesso in questa lega"};
     call.backend.state().change([&](json& doc) {
@@ -181,18 +179,26 @@ json matchTeam(const Call& call, int teamId, int day, const CalculationExtras& e
     json otherPoints = json::array({bonus});
     constexpr int otherPointKinds = 10;
     for (int kind = 1; kind < otherPointKinds; ++kind) otherPoints.push_back(0.0);
-    return {{"id", teamId}, {"m", lineup.module}, {"t", std::round((fielded.points + bonus) * 10) / 10}, {"az", 0},
-            {"ap", otherPoints}, {"pl", players}, {"dt", isoDate(season.dayStart(day))},
-            {"v", 1}, {"sw", 0}, {"sa", 0}, {"sb", 0}};
+    return {{"id", teamId},
+            {"m", lineup.module},
+            {"t", std::round((fielded.points + bonus) * 10) / 10},
+            {"az", 0},
+            {"ap", otherPoints},
+            {"pl", players},
+            {"dt", isoDate(season.dayStart(day))},
+            {"v", 1},
+            {"sw", 0},
+            {"sa", 0},
+            {"sb", 0}};
 }
 
 // A knock-out tie settled on penalties: its extra score and each side's takers.
 void addShootOut(const Call& call, const Competition& competition, const FantasyMatch& match, json& formation) {
     const auto& season = call.backend.season();
     const auto& state = call.backend.state();
-    const auto shootOut = scenarios::shootOutOf(season, competition, match,
-                                                lineupFor(season, state, *call.league, match.teamA, match.day),
-                                                lineupFor(season, state, *call.league, match.teamB, match.day));
+    const auto shootOut =
+        scenarios::shootOutOf(season, competition, match, lineupFor(season, state, *call.league, match.teamA, match.day),
+                              lineupFor(season, state, *call.league, match.teamB, match.day));
     if (!shootOut) return;
     formation["rsr"] = scenarios::postResult(*shootOut);
     formation["sq"][0]["rg"] = scenarios::takersJson(shootOut->home);
@@ -214,20 +220,36 @@ json projectedTeam(const json& team) {
     double total = 0;
     for (std::size_t i = 0; i < players.size(); ++i) {
         auto& p = players[i];
-        if (!p.is_object() || !p.contains("id") || !p["id"].is_number_integer())
-            throw Refusal{"SI02", "Simulazione non valida"};
+        if (!p.is_object() || !p.contains("id") || !p["id"].is_number_integer()) throw Refusal{"SI02", "Simulazione non valida"};
         const double rank = p.value("rank", 0.0), bonus = p.value("totBM", 0.0);
         const bool marked = rank >= firstMarkerRank;
-        p = {{"id", p["id"]}, {"rank", marked ? rank : rank + bonus}, {"totBM", bonus},
+        p = {{"id", p["id"]},
+             {"rank", marked ? rank : rank + bonus},
+             {"totBM", bonus},
              {"played", !marked && p.value("played", false)},
-             {"malus", p.value("malus", 0.0)}, {"bm", p.value("bm", json::array())}};
+             {"malus", p.value("malus", 0.0)},
+             {"bm", p.value("bm", json::array())}};
         if (i < 11 && !marked) total += rank + bonus;
     }
     const auto module = team.value("modulo", std::string());
-    return {{"id", team["id"]}, {"modulo", module}, {"moduloS", module}, {"fattore", 0},
-            {"total", std::round(total * 10) / 10}, {"cap", ""}, {"players", players}, {"bmp", 0}, {"bmd", 0},
-            {"bmc", 0}, {"bma", 0}, {"bmfp", 0}, {"bmr", 0}, {"bmcap", 0}, {"ru", 0},
-            {"sw", team.value("sw", 0)}, {"sa", team.value("sa", 0)}, {"sb", team.value("sb", 0)}};
+    return {{"id", team["id"]},
+            {"modulo", module},
+            {"moduloS", module},
+            {"fattore", 0},
+            {"total", std::round(total * 10) / 10},
+            {"cap", ""},
+            {"players", players},
+            {"bmp", 0},
+            {"bmd", 0},
+            {"bmc", 0},
+            {"bma", 0},
+            {"bmfp", 0},
+            {"bmr", 0},
+            {"bmcap", 0},
+            {"ru", 0},
+            {"sw", team.value("sw", 0)},
+            {"sa", team.value("sa", 0)},
+            {"sb", team.value("sb", 0)}};
 }
 
 // Goals of a fantasy score: the first at 66 points, one more every 6.
@@ -247,128 +269,160 @@ json projectionResult(const json& teams) {
 
 void addLineupRoutes(std::map<std::string, MainRoute>& routes) {
     using namespace lineup_routes_detail;
-    routes["v1_legaFormazioni/visualizza"] = {Access::league, [](Call& call) {
-        const auto& competition = competitionNamed(call, "id_comp");
-        const auto& team = teamNamed(call, "id_squadra");
-        const int day = roundDay(competition, call.number("giornata_lega"));
-        const auto& season = call.backend.season();
-        json players = json::array();
-        for (int id : holdingsOf(call.backend.state(), *call.league, team).roster)
-            if (const Player* p = season.player(id)) players.push_back(formationPlayerJson(season, *p, day, call.league->velandra));
-        const auto lineup = lineupFor(season, call.backend.state(), *call.league, team.id, day);
-        return json{{"calciatori", players}, {"formazione", lineupInfo(call, competition, lineup)}};
-    }, false, {"id_comp", "id_squadra"}};
-    routes["v1_legaFormazioni/salva"] = {Access::league, [](Call& call) { return saveLineup(call, false); }, true,
+    routes["v1_legaFormazioni/visualizza"] = {
+        Access::league,
+        [](Call& call) {
+            const auto& competition = competitionNamed(call, "id_comp");
+            const auto& team = teamNamed(call, "id_squadra");
+            const int day = roundDay(competition, call.number("giornata_lega"));
+            const auto& season = call.backend.season();
+            json players = json::array();
+            for (int id : holdingsOf(call.backend.state(), *call.league, team).roster)
+                if (const Player* p = season.player(id))
+                    players.push_back(formationPlayerJson(season, *p, day, call.league->velandra));
+            const auto lineup = lineupFor(season, call.backend.state(), *call.league, team.id, day);
+            return json{{"calciatori", players}, {"formazione", lineupInfo(call, competition, lineup)}};
+        },
+        false,
+        {"id_comp", "id_squadra"}};
+    routes["v1_legaFormazioni/salva"] = {Access::league,
+                                         [](Call& call) { return saveLineup(call, false); },
+                                         true,
                                          {"id_comp", "id_squadra", "titolari", "panchinari", "modulo"}};
-    routes["v1_legaFormazioni/salvaAdmin"] = {Access::league, [](Call& call) { return saveLineup(call, true); }, true,
+    routes["v1_legaFormazioni/salvaAdmin"] = {Access::league,
+                                              [](Call& call) { return saveLineup(call, true); },
+                                              true,
                                               {"id_comp", "id_squadra", "titolari", "panchinari", "modulo"}};
-    routes["v1_legaFormazioni/Lista"] = {Access::league, [](Call& call) {
-        json out = json::array();
-        const auto saved = call.backend.state().get(json::json_pointer("/lineups/" + std::to_string(call.league->id)),
-                                                    json::object());
-        for (const auto& team : call.league->teams) {
-            // Every team of the demo but the user's has set its line-up for the current matchday.
-            const bool set = team.id != call.league->userTeamId ||
-                             (saved.contains(std::to_string(team.id)) &&
-                              saved[std::to_string(team.id)].contains(std::to_string(Season::currentDay)));
-            out.push_back({{"id", team.id}, {"a", set ? 1 : -1}});
-        }
-        return out;
-    }};
-    routes["v1_legaFormazioni/GiornateNonCalcolate"] = {Access::league, [](Call& call) {
-        json out = json::array();
-        const auto& competition = competitionNamed(call, "id_comp");
-        for (std::size_t i = 0; i < competition.roundDays.size(); ++i)
-            if (!roundCalculated(call.backend.state(), *call.league, competition, static_cast<int>(i + 1)))
-                out.push_back(static_cast<int>(i + 1));
-        return out;
-    }, false, {"id_comp"}};
-    routes["v2_legaFormazioni/formazioniLive"] = {Access::league, [](Call& call) {
-        const auto competition = calculatedCompetition(call, competitionNamed(call, "id_comp"));
-        const int day = roundDay(competition, call.number("giornata"));
-        json formations = json::array();
-        const bool calculated = roundCalculated(call.backend.state(), *call.league, competition, roundOf(competition, day));
-        const auto extras = CalculationExtras::ofRound(call.backend.state(), *call.league, competition, roundOf(competition, day));
-        for (const auto& m : competition.matches) {
-            if (m.day != day) continue;
-            json formation{{"id", std::to_string(m.id)},
-                           {"op", 0},
-                           {"r", calculated ? std::to_string(m.goalsA) + "-" + std::to_string(m.goalsB) : "0-0"},
-                           {"rsr", ""},
-                           {"sq", json::array({matchTeam(call, m.teamA, day, extras), matchTeam(call, m.teamB, day, extras)})},
-                           {"c", calculated}};
-            if (call.backend.scenario() == scenarios::shootOut) addShootOut(call, competition, m, formation);
-            formations.push_back(formation);
-        }
-        return json{{"giornataLega", roundOf(competition, day)},
-                    {"id_competizione", competition.id},
-                    {"timestamp", static_cast<double>(call.now() / 1000)},
-                    {"formazioni", formations}};
-    }, false, {"id_comp"}};
-    routes["v2_legaFormazioni/Proiezione"] = {Access::league, [](Call& call) {
-        const auto& competition = competitionNamed(call, "id_comp");
-        const int day = roundDay(competition, call.number("giornata"));
-        json teams = json::array();
-        if (call.body.is_object() && call.body.contains("teams")) {
-            // A simulation: the teams as the simulator sent them, each player's
-            // grade with its bonus counted for the eleven on the field.
-            const auto& sent = call.body["teams"];
-            if (!sent.is_array() || sent.empty() || sent.size() > 2) throw Refusal{"SI02", "Simulazione non valida"};
-            for (const auto& team : sent) teams.push_back(projectedTeam(team));
-        } else {
+    routes["v1_legaFormazioni/Lista"] = {
+        Access::league, [](Call& call) {
+            json out = json::array();
+            const auto saved =
+                call.backend.state().get(json::json_pointer("/lineups/" + std::to_string(call.league->id)), json::object());
+            for (const auto& team : call.league->teams) {
+                // Every team of the demo but the user's has set its line-up for the current matchday.
+                const bool set = team.id != call.league->userTeamId ||
+                                 (saved.contains(std::to_string(team.id)) &&
+                                  saved[std::to_string(team.id)].contains(std::to_string(Season::currentDay)));
+                out.push_back({{"id", team.id}, {"a", set ? 1 : -1}});
+            }
+            return out;
+        }};
+    routes["v1_legaFormazioni/GiornateNonCalcolate"] = {
+        Access::league,
+        [](Call& call) {
+            json out = json::array();
+            const auto& competition = competitionNamed(call, "id_comp");
+            for (std::size_t i = 0; i < competition.roundDays.size(); ++i)
+                if (!roundCalculated(call.backend.state(), *call.league, competition, static_cast<int>(i + 1)))
+                    out.push_back(static_cast<int>(i + 1));
+            return out;
+        },
+        false,
+        {"id_comp"}};
+    routes["v2_legaFormazioni/formazioniLive"] = {
+        Access::league,
+        [](Call& call) {
+            const auto competition = calculatedCompetition(call, competitionNamed(call, "id_comp"));
+            const int day = roundDay(competition, call.number("giornata"));
+            json formations = json::array();
+            const bool calculated = roundCalculated(call.backend.state(), *call.league, competition, roundOf(competition, day));
+            const auto extras =
+                CalculationExtras::ofRound(call.backend.state(), *call.league, competition, roundOf(competition, day));
             for (const auto& m : competition.matches) {
                 if (m.day != day) continue;
-                for (int id : {m.teamA, m.teamB}) {
-                    const auto lineup = lineupFor(call.backend.season(), call.backend.state(), *call.league, id, day);
-                    json players = json::array();
-                    for (int pid : lineup.starters) {
-                        const Player* p = call.backend.season().player(pid);
-                        players.push_back({{"id", pid}, {"rank", p ? p->averageVote() : 6.0},
-                                           {"totBM", p ? p->averageFantasyVote() - p->averageVote() : 0.0},
-                                           {"played", false}, {"malus", 0}, {"bm", json::array()}});
+                json formation{
+                    {"id", std::to_string(m.id)},
+                    {"op", 0},
+                    {"r", calculated ? std::to_string(m.goalsA) + "-" + std::to_string(m.goalsB) : "0-0"},
+                    {"rsr", ""},
+                    {"sq", json::array({matchTeam(call, m.teamA, day, extras), matchTeam(call, m.teamB, day, extras)})},
+                    {"c", calculated}};
+                if (call.backend.scenario() == scenarios::shootOut) addShootOut(call, competition, m, formation);
+                formations.push_back(formation);
+            }
+            return json{{"giornataLega", roundOf(competition, day)},
+                        {"id_competizione", competition.id},
+                        {"timestamp", static_cast<double>(call.now() / 1000)},
+                        {"formazioni", formations}};
+        },
+        false,
+        {"id_comp"}};
+    routes["v2_legaFormazioni/Proiezione"] = {
+        Access::league,
+        [](Call& call) {
+            const auto& competition = competitionNamed(call, "id_comp");
+            const int day = roundDay(competition, call.number("giornata"));
+            json teams = json::array();
+            if (call.body.is_object() && call.body.contains("teams")) {
+                // A simulation: the teams as the simulator sent them, each player's
+                // grade with its bonus counted for the eleven on the field.
+                const auto& sent = call.body["teams"];
+                if (!sent.is_array() || sent.empty() || sent.size() > 2) throw Refusal{"SI02", "Simulazione non valida"};
+                for (const auto& team : sent) teams.push_back(projectedTeam(team));
+            } else {
+                for (const auto& m : competition.matches) {
+                    if (m.day != day) continue;
+                    for (int id : {m.teamA, m.teamB}) {
+                        const auto lineup = lineupFor(call.backend.season(), call.backend.state(), *call.league, id, day);
+                        json players = json::array();
+                        for (int pid : lineup.starters) {
+                            const Player* p = call.backend.season().player(pid);
+                            players.push_back({{"id", pid},
+                                               {"rank", p ? p->averageVote() : 6.0},
+                                               {"totBM", p ? p->averageFantasyVote() - p->averageVote() : 0.0},
+                                               {"played", false},
+                                               {"malus", 0},
+                                               {"bm", json::array()}});
+                        }
+                        teams.push_back(projectedTeam({{"id", id}, {"modulo", lineup.module}, {"players", players}}));
                     }
-                    teams.push_back(projectedTeam({{"id", id}, {"modulo", lineup.module}, {"players", players}}));
                 }
             }
-        }
-        return projectionResult(teams);
-    }, false, {"id_comp"}};
-    routes["v1_legaFormazioni/simulatore"] = {Access::league, [](Call& call) {
-        if (!call.league->velandra) throw Refusal{"SI01", "Il simulatore è solo per le leghe Velandra"};
-        const auto sent = call.body.is_object() ? call.body.value("teams", json()) : json();
-        if (!sent.is_array() || sent.empty() || sent.size() > 2) throw Refusal{"SI02", "Simulazione non valida"};
-        const auto& season = call.backend.season();
-        json teams = json::array();
-        for (const auto& team : sent) {
-            if (!team.is_object() || !team.contains("id") || !team["id"].is_number_integer() ||
-                !team.contains("players") || !team["players"].is_array())
-                throw Refusal{"SI02", "Simulazione non valida"};
-            // A player plays unless the request marks him as not playing (or he
-            // has never had a vote); on the field, one who does not swaps with
-            // the first bench player who does.
-            std::vector<json> players;
-            for (const auto& p : team["players"]) {
-                if (!p.is_object() || !p.contains("id") || !p["id"].is_number_integer())
+            return projectionResult(teams);
+        },
+        false,
+        {"id_comp"}};
+    routes["v1_legaFormazioni/simulatore"] = {
+        Access::league,
+        [](Call& call) {
+            if (!call.league->velandra) throw Refusal{"SI01", "Il simulatore è solo per le leghe Velandra"};
+            const auto sent = call.body.is_object() ? call.body.value("teams", json()) : json();
+            if (!sent.is_array() || sent.empty() || sent.size() > 2) throw Refusal{"SI02", "Simulazione non valida"};
+            const auto& season = call.backend.season();
+            json teams = json::array();
+            for (const auto& team : sent) {
+                if (!team.is_object() || !team.contains("id") || !team["id"].is_number_integer() || !team.contains("players") ||
+                    !team["players"].is_array())
                     throw Refusal{"SI02", "Simulazione non valida"};
-                const Player* player = season.player(p["id"].get<int>());
-                const bool marked = !p.value("played", true) || p.value("rank", 0.0) >= firstMarkerRank;
-                players.push_back({{"id", p["id"]}, {"rank", p.value("rank", 0)},
-                                   {"played", !marked && player && player->averageVote() > 0}, {"malus", 0}});
+                // A player plays unless the request marks him as not playing (or he
+                // has never had a vote); on the field, one who does not swaps with
+                // the first bench player who does.
+                std::vector<json> players;
+                for (const auto& p : team["players"]) {
+                    if (!p.is_object() || !p.contains("id") || !p["id"].is_number_integer())
+                        throw Refusal{"SI02", "Simulazione non valida"};
+                    const Player* player = season.player(p["id"].get<int>());
+                    const bool marked = !p.value("played", true) || p.value("rank", 0.0) >= firstMarkerRank;
+                    players.push_back({{"id", p["id"]},
+                                       {"rank", p.value("rank", 0)},
+                                       {"played", !marked && player && player->averageVote() > 0},
+                                       {"malus", 0}});
+                }
+                for (std::size_t i = 0; i < players.size() && i < 11; ++i) {
+                    if (players[i]["played"].get<bool>()) continue;
+                    for (std::size_t j = 11; j < players.size(); ++j)
+                        if (players[j]["played"].get<bool>()) {
+                            std::swap(players[i], players[j]);
+                            break;
+                        }
+                }
+                for (std::size_t i = 0; i < players.size(); ++i) players[i]["rank"] = static_cast<int>(i + 1);
+                const auto module = team.value("modulo", std::string());
+                teams.push_back({{"id", team["id"]}, {"modulo", module}, {"moduloS", module}, {"players", players}});
             }
-            for (std::size_t i = 0; i < players.size() && i < 11; ++i) {
-                if (players[i]["played"].get<bool>()) continue;
-                for (std::size_t j = 11; j < players.size(); ++j)
-                    if (players[j]["played"].get<bool>()) {
-                        std::swap(players[i], players[j]);
-                        break;
-                    }
-            }
-            for (std::size_t i = 0; i < players.size(); ++i) players[i]["rank"] = static_cast<int>(i + 1);
-            const auto module = team.value("modulo", std::string());
-            teams.push_back({{"id", team["id"]}, {"modulo", module}, {"moduloS", module}, {"players", players}});
-        }
-        return json{{"teams", teams}};
-    }, true};
+            return json{{"teams", teams}};
+        },
+        true};
 }
 
 } // namespace drovo::sample

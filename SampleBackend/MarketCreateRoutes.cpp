@@ -20,10 +20,14 @@ struct KindWord {
     MarketKind kind;
 };
 constexpr KindWord kindWords[] = {
-    {"standard", MarketKind::standard},       {"playerquotation", MarketKind::quotation},
-    {"trades", MarketKind::trades},           {"smartauction", MarketKind::smartAuction},
-    {"liveauction", MarketKind::liveAuction}, {"sealedbid", MarketKind::sealedBids},
-    {"token", MarketKind::token},             {"hiddenrelease", MarketKind::hiddenReleases},
+    {"standard", MarketKind::standard},
+    {"playerquotation", MarketKind::quotation},
+    {"trades", MarketKind::trades},
+    {"smartauction", MarketKind::smartAuction},
+    {"liveauction", MarketKind::liveAuction},
+    {"sealedbid", MarketKind::sealedBids},
+    {"token", MarketKind::token},
+    {"hiddenrelease", MarketKind::hiddenReleases},
 };
 
 // The end of a market: its end date, else its last round's.
@@ -37,8 +41,8 @@ std::optional<std::int64_t> endOf(const json& market) {
 
 // The market of the division and kind that a market from `start` to `end`
 // (none: open-ended) would overlap, other than `self`.
-const json* overlapping(const MarketBook& book, const std::vector<json>& markets, const std::string& division,
-                        MarketKind kind, std::int64_t start, std::optional<std::int64_t> end, const std::string& self) {
+const json* overlapping(const MarketBook& book, const std::vector<json>& markets, const std::string& division, MarketKind kind,
+                        std::int64_t start, std::optional<std::int64_t> end, const std::string& self) {
     (void)book;
     for (const auto& m : markets) {
         if (m.value("id", std::string()) == self || m.value("divis", std::string()) != division ||
@@ -55,9 +59,7 @@ const json* overlapping(const MarketBook& book, const std::vector<json>& markets
 
 [[noreturn]] void refuse(const char* code, const std::string& message) { throw MarketRefusal{400, code, message}; }
 
-bool isInteger(const json& body, const json::json_pointer& at) {
-    return body.contains(at) && body.at(at).is_number_integer();
-}
+bool isInteger(const json& body, const json::json_pointer& at) { return body.contains(at) && body.at(at).is_number_integer(); }
 
 // A whole number of the body within [low, high]; else refused with the code.
 int within(const json& body, const json::json_pointer& at, int low, int high, const char* code, const char* message) {
@@ -126,9 +128,8 @@ json checkedRounds(MarketBook& book, const json& body, MarketKind kind, std::int
         if (sealed) record["sDate"] = marketDate(*roundStart);
         rounds.push_back({*roundStart, *roundEnd, std::move(record)});
     }
-    std::stable_sort(rounds.begin(), rounds.end(), [](const Round& a, const Round& b) {
-        return a.start != b.start ? a.start < b.start : a.end < b.end;
-    });
+    std::stable_sort(rounds.begin(), rounds.end(),
+                     [](const Round& a, const Round& b) { return a.start != b.start ? a.start < b.start : a.end < b.end; });
     // Sealed-bid rounds follow one another: an envelope belongs to one round.
     for (std::size_t i = 1; sealed && i < rounds.size(); ++i)
         if (rounds[i].start < rounds[i - 1].end) refuse("MK67", "Le date dei turni non sono valide");
@@ -190,15 +191,16 @@ json checkedRecord(const MarketCall& call, MarketBook& book, const json& body, M
         auto rule = body.value("prchs", json::object());
         const int type = rule.contains("ptype") ? rule.value("ptype", 0) : rule.value("pType", 0);
         if (type != 1 && type != 2) refuse("MK68", "La regola degli acquisti non è valida");
-        if (type == 1) within(body, json::json_pointer("/prchs/value"), 1, 999, "MK79", "Il numero di acquisti deve essere tra 1 e 999");
+        if (type == 1)
+            within(body, json::json_pointer("/prchs/value"), 1, 999, "MK79", "Il numero di acquisti deve essere tra 1 e 999");
         record["prchs"] = {{"pType", type}};
         if (rule.contains("value")) record["prchs"]["value"] = rule["value"];
         for (const auto& team : body.value("cprtm", json::array()))
             if (!isLeagueTeam(book, team.value("tid", std::string())) || !team.contains("mprch") ||
                 !team["mprch"].is_number_integer() || team["mprch"].get<int>() < 0)
                 refuse("MK69", "Gli acquisti per squadra non sono validi");
-        const auto availability = within(body, json::json_pointer("/plys/lply"), 1, 3, "MK81",
-                                         "La regola dei calciatori acquistabili non è valida");
+        const auto availability =
+            within(body, json::json_pointer("/plys/lply"), 1, 3, "MK81", "La regola dei calciatori acquistabili non è valida");
         if (availability == 3)
             within(body, json::json_pointer("/plys/value"), 1, 999, "MK81", "La regola dei calciatori acquistabili non è valida");
         break;
@@ -207,10 +209,13 @@ json checkedRecord(const MarketCall& call, MarketBook& book, const json& body, M
         within(body, json::json_pointer("/cost"), 1, 100, "MK80", "Il prezzo di un acquisto deve essere tra 1 e 100");
         within(body, json::json_pointer("/prchs/value"), 1, 999, "MK79", "Il numero di acquisti deve essere tra 1 e 999");
         // Exclusions: none 1 (or by hand), by quotation 2, by XEVp 3, each with players picked by hand.
-        const auto rule = within(body, json::json_pointer("/plys/lply"), 1, 3, "MK81",
-                                 "La regola dei calciatori acquistabili non è valida");
-        if (rule > 1) within(body, json::json_pointer("/plys/value"), 0, 9999, "MK81", "La regola dei calciatori acquistabili non è valida");
-        const auto players = body.contains(json::json_pointer("/plys/plyrs")) ? body.at(json::json_pointer("/plys/plyrs")) : json::array();
+        const auto rule =
+            within(body, json::json_pointer("/plys/lply"), 1, 3, "MK81", "La regola dei calciatori acquistabili non è valida");
+        if (rule > 1)
+            within(body, json::json_pointer("/plys/value"), 0, 9999, "MK81",
+                   "La regola dei calciatori acquistabili non è valida");
+        const auto players =
+            body.contains(json::json_pointer("/plys/plyrs")) ? body.at(json::json_pointer("/plys/plyrs")) : json::array();
         if (!players.is_array()) refuse("MK82", "Un calciatore escluso non esiste");
         for (const auto& player : players)
             if (!player.is_number_integer() || !book.season().player(player.get<int>()))
@@ -219,7 +224,8 @@ json checkedRecord(const MarketCall& call, MarketBook& book, const json& body, M
     }
     case MarketKind::trades: {
         const auto type = within(body, json::json_pointer("/prchs/pType"), 1, 2, "MK68", "La regola degli scambi non è valida");
-        if (type == 1) within(body, json::json_pointer("/prchs/value"), 1, 999, "MK85", "Il numero di scambi deve essere tra 1 e 999");
+        if (type == 1)
+            within(body, json::json_pointer("/prchs/value"), 1, 999, "MK85", "Il numero di scambi deve essere tra 1 e 999");
         checkPromise(body);
         break;
     }
@@ -228,7 +234,8 @@ json checkedRecord(const MarketCall& call, MarketBook& book, const json& body, M
         break;
     case MarketKind::smartAuction: {
         within(body, json::json_pointer("/tmout"), 10, 30, "MK86", "La durata di un'asta non è valida");
-        const auto size = within(body, json::json_pointer("/crnds"), 1, 50, "MK86", "Il numero di calciatori per turno non è valido");
+        const auto size =
+            within(body, json::json_pointer("/crnds"), 1, 50, "MK86", "Il numero di calciatori per turno non è valido");
         within(body, json::json_pointer("/nrnds"), 1, size, "MK86", "Il numero di aste per turno non è valido");
         within(body, json::json_pointer("/timef"), 30, 300, "MK86", "Il recupero di tempo non è valido");
         checkStartingBid(body);
@@ -254,8 +261,9 @@ json checkedRecord(const MarketCall& call, MarketBook& book, const json& body, M
     // Kept for the refusal's text: the overlapped market points into it.
     const auto markets = book.markets();
     if (const auto* other = overlapping(book, markets, division, kind, *start, endOf(record), self))
-        throw MarketRefusal{409, "MK70", "Il mercato si sovrappone a «" + (*other)["mLabl"].value("title", std::string()) +
-                                             "» nella stessa divisione"};
+        throw MarketRefusal{
+            409, "MK70",
+            "Il mercato si sovrappone a «" + (*other)["mLabl"].value("title", std::string()) + "» nella stessa divisione"};
     record["divis"] = division;
     record["mType"] = static_cast<int>(kind);
     if (!record.contains("brks")) record["brks"] = {{"brk", false}, {"abrkDp", false}, {"brkDp", false}, {"lbrk", false}};
@@ -296,8 +304,7 @@ void addMarketCreateRoutes(MarketRoutes& routes) {
                     throw MarketRefusal{400, "MK71", "Il mercato non è di questa lega"};
                 if (call.body.value("vers", std::string()) != stored.value("vers", std::string("1")))
                     throw MarketRefusal{409, "MK72", "Il mercato è stato cambiato nel frattempo: riaprilo e riprova"};
-                if (MarketBook::phaseOf(stored, call.now()) == "expired")
-                    throw MarketRefusal{409, "MK04", "Il mercato è chiuso"};
+                if (MarketBook::phaseOf(stored, call.now()) == "expired") throw MarketRefusal{409, "MK04", "Il mercato è chiuso"};
                 auto record = checkedRecord(call, book, call.body, k, id);
                 // A running market keeps its start: who already played in it played from then.
                 if (MarketBook::phaseOf(stored, call.now()) == "current") record["msDat"] = stored["msDat"];
@@ -310,9 +317,7 @@ void addMarketCreateRoutes(MarketRoutes& routes) {
             });
             return modified;
         }};
-        routes["GET v1/" + w + "/*/*"] = {[k](MarketCall& call) {
-            return call.book().marketOfKind(call.segment(1), k);
-        }};
+        routes["GET v1/" + w + "/*/*"] = {[k](MarketCall& call) { return call.book().marketOfKind(call.segment(1), k); }};
         // Close: the market ends now. Cancel: it ends now and what it left pending is dropped.
         for (const char* action : {"close", "updatedate"}) {
             const bool cancel = std::string(action) == "updatedate";
@@ -374,8 +379,7 @@ void addMarketCreateRoutes(MarketRoutes& routes) {
             if (!at) throw MarketRefusal{400, "MK62", "La data d'inizio non è valida"};
             for (const auto& m : book.markets())
                 if (m.value("mType", 0) == static_cast<int>(MarketKind::roster) &&
-                    (division.empty() || m.value("divis", std::string()) == division) &&
-                    MarketBook::phaseOf(m, *at) == "current")
+                    (division.empty() || m.value("divis", std::string()) == division) && MarketBook::phaseOf(m, *at) == "current")
                     return json(true);
             return json(false);
         }

@@ -15,9 +15,7 @@ namespace markets_detail {
 
 constexpr std::int64_t day = 24LL * 3600 * 1000;
 
-json marketError(const std::string& code, const std::string& message) {
-    return {{"code", code}, {"message", message}};
-}
+json marketError(const std::string& code, const std::string& message) { return {{"code", code}, {"message", message}}; }
 
 test::Route jsonReply(const json& body, int status) { return test::Route(status, {}, body.dump(), "application/json"); }
 
@@ -68,8 +66,7 @@ std::map<std::string, std::string> queryOf(const std::string& query) {
 }
 
 // The segments a pattern takes, none when it does not match.
-std::optional<std::vector<std::string>> matched(const std::vector<std::string>& pattern,
-                                                const std::vector<std::string>& path) {
+std::optional<std::vector<std::string>> matched(const std::vector<std::string>& pattern, const std::vector<std::string>& path) {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         if (pattern[i] == "**") {
@@ -93,23 +90,37 @@ void kindFields(json& market, MarketKind kind) {
     case MarketKind::standard: market.update({{"frees", back}, {"frews", back}}); break;
     case MarketKind::quotation:
     case MarketKind::roster:
-        market.update({{"prchs", {{"pType", 1}, {"value", 5}}}, {"plys", {{"lply", 1}}}, {"cprtm", json::array()},
-                       {"frees", {{"fType", 2}, {"value", 100}}}, {"frews", {{"fType", 2}, {"value", 100}}},
-                       {"paftw", false}, {"imkt", kind == MarketKind::roster}});
+        market.update({{"prchs", {{"pType", 1}, {"value", 5}}},
+                       {"plys", {{"lply", 1}}},
+                       {"cprtm", json::array()},
+                       {"frees", {{"fType", 2}, {"value", 100}}},
+                       {"frews", {{"fType", 2}, {"value", 100}}},
+                       {"paftw", false},
+                       {"imkt", kind == MarketKind::roster}});
         break;
     case MarketKind::token:
-        market.update({{"prchs", {{"pType", 1}, {"value", 2}}}, {"cost", 1}, {"otime", false}, {"elply", false},
+        market.update({{"prchs", {{"pType", 1}, {"value", 2}}},
+                       {"cost", 1},
+                       {"otime", false},
+                       {"elply", false},
                        {"plys", {{"lply", 1}, {"plyrs", json::array()}}}});
         break;
-    case MarketKind::hiddenReleases:
-        market.update({{"frees", back}, {"frews", back}, {"lmapr", 3}, {"mktcl", false}});
-        break;
+    case MarketKind::hiddenReleases: market.update({{"frees", back}, {"frews", back}, {"lmapr", 3}, {"mktcl", false}}); break;
     case MarketKind::smartAuction:
-        market.update({{"paftw", false}, {"abid", true}, {"shighb", true}, {"pfree", 1}, {"frees", back},
-                       {"frews", back}, {"iauvs", {{"iaTyp", 2}, {"value", 100}}}});
+        market.update({{"paftw", false},
+                       {"abid", true},
+                       {"shighb", true},
+                       {"pfree", 1},
+                       {"frees", back},
+                       {"frews", back},
+                       {"iauvs", {{"iaTyp", 2}, {"value", 100}}}});
         break;
     case MarketKind::sealedBids:
-        market.update({{"paftw", false}, {"shbid", false}, {"pfree", 1}, {"frees", back}, {"frews", back},
+        market.update({{"paftw", false},
+                       {"shbid", false},
+                       {"pfree", 1},
+                       {"frees", back},
+                       {"frews", back},
                        {"iauvs", {{"iaTyp", 2}, {"value", 100}}}});
         break;
     case MarketKind::trades: market.update({{"pfree", 1}, {"frees", back}, {"prchs", {{"pType", 2}}}}); break;
@@ -421,8 +432,8 @@ void MarketBook::buy(int teamId, int playerId, int cost, bool charge) {
     if (!season_.player(playerId)) throw MarketRefusal{404, "MK11", "Calciatore non trovato"};
     if (cost < 0) throw MarketRefusal{400, "MK12", "Il prezzo non è valido"};
     if (const int owner = ownerOf(playerId)) {
-        throw MarketRefusal{409, "MK13", owner == teamId ? "Il calciatore è già nella tua rosa"
-                                                         : "Il calciatore appartiene a un'altra squadra"};
+        throw MarketRefusal{
+            409, "MK13", owner == teamId ? "Il calciatore è già nella tua rosa" : "Il calciatore appartiene a un'altra squadra"};
     }
     auto& entry = teamEntry(teamId);
     const int left = entry["credits"].get<int>();
@@ -514,8 +525,7 @@ std::optional<std::int64_t> MarketCall::number(const std::string& key) const {
             const auto text = v.get<std::string>();
             const auto value = std::stoll(text, &used);
             if (used == text.size()) return value;
-        } catch (...) {
-        }
+        } catch (...) {}
         return std::nullopt;
     }
     auto it = query.find(key);
@@ -524,8 +534,7 @@ std::optional<std::int64_t> MarketCall::number(const std::string& key) const {
         std::size_t used = 0;
         const auto value = std::stoll(it->second, &used);
         if (used == it->second.size()) return value;
-    } catch (...) {
-    }
+    } catch (...) {}
     return std::nullopt;
 }
 
@@ -535,8 +544,7 @@ std::int64_t MarketCall::segmentNumber(std::size_t index) const {
         std::size_t used = 0;
         const auto value = std::stoll(text, &used);
         if (used == text.size()) return value;
-    } catch (...) {
-    }
+    } catch (...) {}
     throw MarketRefusal{400, "MK06", "Identificativo non valido: " + text};
 }
 
@@ -606,7 +614,12 @@ std::optional<test::Route> answerMarkets(SampleBackend& backend, const MarketRou
     }
     if (!league) return jsonReply(marketError("AU01", "Sessione scaduta: accedi di nuovo"), 401);
     // The account's own team: the demo user's, or the one its seat coaches.
-    MarketCall call{request, backend, std::move(segments), queryOf(request.query), nullptr, league,
+    MarketCall call{request,
+                    backend,
+                    std::move(segments),
+                    queryOf(request.query),
+                    nullptr,
+                    league,
                     backend.seatTeamOf(*league, holder.account)};
     call.account = holder.account;
     if (!request.body.empty()) {

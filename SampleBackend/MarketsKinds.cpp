@@ -50,14 +50,14 @@ json maximumPerRole(bool velandra) { return velandra ? json::array({4, 26}) : js
 // with a vowel first (otto, undici, ottanta...).
 std::string countWithArticle(int count) {
     const std::string digits = std::to_string(count);
-    const bool vowel = digits.front() == '8' || digits == "11" || (digits.size() >= 5 && digits.size() % 3 == 2 && digits.rfind("11", 0) == 0);
+    const bool vowel =
+        digits.front() == '8' || digits == "11" || (digits.size() >= 5 && digits.size() % 3 == 2 && digits.rfind("11", 0) == 0);
     return (vowel ? "gli " : "i ") + digits;
 }
 
 } // namespace markets_kinds_detail
 
-void requireRoomInRoster(const MarketBook& book, int teamId, const std::vector<int>& players,
-                         const std::vector<int>& leaving) {
+void requireRoomInRoster(const MarketBook& book, int teamId, const std::vector<int>& players, const std::vector<int>& leaving) {
     using namespace markets_kinds_detail;
     auto roster = book.roster(teamId);
     std::erase_if(roster, [&](int id) { return std::find(leaving.begin(), leaving.end(), id) != leaving.end(); });
@@ -74,8 +74,9 @@ void requireRoomInRoster(const MarketBook& book, int teamId, const std::vector<i
         const auto group = static_cast<std::size_t>(roleGroup(book, id));
         if (group >= counts.size()) continue;
         if (++counts[group] > maximum[group].get<int>())
-            throw MarketRefusal{409, "MK27", "La rosa supererebbe " + countWithArticle(maximum[group].get<int>()) + " " +
-                                                 (velandra ? velandraNames : classicNames)[group]};
+            throw MarketRefusal{409, "MK27",
+                                "La rosa supererebbe " + countWithArticle(maximum[group].get<int>()) + " " +
+                                    (velandra ? velandraNames : classicNames)[group]};
     }
 }
 

@@ -95,11 +95,26 @@ std::string placesFolded(const std::string& text) {
             const auto next = static_cast<unsigned char>(text[i + 1]);
             const char* plain = nullptr;
             switch (next) {
-            case 0xA0: case 0xA1: case 0x80: case 0x81: plain = "a"; break;
-            case 0xA8: case 0xA9: case 0x88: case 0x89: plain = "e"; break;
-            case 0xAC: case 0xAD: case 0x8C: case 0x8D: plain = "i"; break;
-            case 0xB2: case 0xB3: case 0x92: case 0x93: plain = "o"; break;
-            case 0xB9: case 0xBA: case 0x99: case 0x9A: plain = "u"; break;
+            case 0xA0:
+            case 0xA1:
+            case 0x80:
+            case 0x81: plain = "a"; break;
+            case 0xA8:
+            case 0xA9:
+            case 0x88:
+            case 0x89: plain = "e"; break;
+            case 0xAC:
+            case 0xAD:
+            case 0x8C:
+            case 0x8D: plain = "i"; break;
+            case 0xB2:
+            case 0xB3:
+            case 0x92:
+            case 0x93: plain = "o"; break;
+            case 0xB9:
+            case 0xBA:
+            case 0x99:
+            case 0x9A: plain = "u"; break;
             default: break;
             }
             if (plain) {

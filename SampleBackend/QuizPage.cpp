@@ -97,7 +97,8 @@ std::string quizPageMarkup(const QuizService::Quiz& quiz, const std::string& cta
     page += "const POLICY = " + scriptSafe(nlohmann::json(policy.dump()).dump()) + ";\n";
     page += "const CTA = " + scriptSafe(nlohmann::json(cta.empty() ? std::string("Gioca il quiz") : cta).dump()) + ";\n";
     page += "const LEADERBOARD = " +
-            nlohmann::json(std::string("/") + QuizService::webFolder + "/leaderboards?quiz=" + std::to_string(quiz.id)).dump() + ";\n";
+            nlohmann::json(std::string("/") + QuizService::webFolder + "/leaderboards?quiz=" + std::to_string(quiz.id)).dump() +
+            ";\n";
     page += "const QUIZ = " + std::to_string(quiz.id) + ";\n";
     page += "const ANSWERS = " + nlohmann::json(std::string("/") + QuizService::apiFolder + "/api/answers").dump() + ";\n";
     page += R"JS(
@@ -169,11 +170,13 @@ window.addEventListener('load', () => {
 }
 
 std::string quizLeaderboardMarkup(std::int64_t quiz) {
-    std::string page = std::string("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Classifica</title><style>") + quizPageStyle +
-                       "</style></head><body><div class=\"band\"><h1>Classifica</h1><p class=\"hello\" id=\"hello\">Caricamento</p>" +
-                       "<div id=\"rows\"></div></div><script>" + quizPageBridge;
+    std::string page =
+        std::string("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Classifica</title><style>") + quizPageStyle +
+        "</style></head><body><div class=\"band\"><h1>Classifica</h1><p class=\"hello\" id=\"hello\">Caricamento</p>" +
+        "<div id=\"rows\"></div></div><script>" + quizPageBridge;
     page += "const BOARD = " +
-            nlohmann::json(std::string("/") + QuizService::apiFolder + "/api/leaderboard?quiz=" + std::to_string(quiz)).dump() + ";\n";
+            nlohmann::json(std::string("/") + QuizService::apiFolder + "/api/leaderboard?quiz=" + std::to_string(quiz)).dump() +
+            ";\n";
     page += R"JS(
 // The service's table of the quiz, the user's row marked.
 function firstPayload() {

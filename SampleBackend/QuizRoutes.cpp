@@ -85,7 +85,10 @@ nlohmann::json QuizService::feed(const Quiz& quiz) {
             {"is_manual_start", false},
             {"duration", durationSeconds},
             {"sponsorship",
-             {{"id", 1}, {"sponsor", "Drovo"}, {"campaign", "Stagione"}, {"primary_color", "#FFFFFF"},
+             {{"id", 1},
+              {"sponsor", "Drovo"},
+              {"campaign", "Stagione"},
+              {"primary_color", "#FFFFFF"},
               {"secondary_color", "#1E3A8A"}}},
             {"custom_configs", nlohmann::json::array({
                                    config(1, "quiz_url_path_param", "quiz/" + std::to_string(quiz.id), "Pagina del quiz"),
@@ -130,8 +133,7 @@ std::optional<nlohmann::json> QuizService::userOfAuthorization(const std::string
         std::size_t used = 0;
         const auto id = std::stoll(sub, &used);
         if (used == sub.size()) user["id"] = id;
-    } catch (...) {
-    }
+    } catch (...) {}
     if (claimsJson.contains("username") && claimsJson["username"].is_string()) user["username"] = claimsJson["username"];
     return user;
 }

@@ -74,11 +74,12 @@ void addQuotationMarketRoutes(MarketRoutes& routes) {
                 const int quotation = book.quotationOf(p.id);
                 if (!quotation) throw MarketRefusal{404, "MK11", "Calciatore non trovato"};
                 if (p.cost != quotation)
-                    throw MarketRefusal{400, "MK25", "Il prezzo non è la quotazione del calciatore (" +
-                                                         std::to_string(quotation) + ")"};
+                    throw MarketRefusal{400, "MK25",
+                                        "Il prezzo non è la quotazione del calciatore (" + std::to_string(quotation) + ")"};
                 book.buy(call.teamId, p.id, quotation);
-                book.record(marketId, {{"kind", "purchase"}, {"del", false}, {"pid", p.id}, {"tid", call.teamId},
-                                       {"cost", quotation}}, call.now());
+                book.record(marketId,
+                            {{"kind", "purchase"}, {"del", false}, {"pid", p.id}, {"tid", call.teamId}, {"cost", quotation}},
+                            call.now());
             }
             reply = itemRecord(book, book.market(marketId), call.teamId);
         });
@@ -95,8 +96,10 @@ void addQuotationMarketRoutes(MarketRoutes& routes) {
                 const int value = releaseValue(book, market, call.teamId, p.id);
                 const int paid = book.costOf(call.teamId, p.id);
                 book.release(call.teamId, p.id, value);
-                book.record(marketId, {{"kind", "release"}, {"del", false}, {"pid", p.id}, {"tid", call.teamId},
-                                       {"cost", value}, {"paid", paid}}, call.now());
+                book.record(
+                    marketId,
+                    {{"kind", "release"}, {"del", false}, {"pid", p.id}, {"tid", call.teamId}, {"cost", value}, {"paid", paid}},
+                    call.now());
             }
             reply = itemRecord(book, book.market(marketId), call.teamId);
         });

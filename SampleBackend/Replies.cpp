@@ -34,8 +34,7 @@ std::vector<int> idsOf(const nlohmann::json& list) {
         try {
             if (v.is_string()) out.push_back(std::stoi(v.get<std::string>()));
             else if (v.is_number_integer()) out.push_back(v.get<int>());
-        } catch (...) {
-        }
+        } catch (...) {}
     }
     return out;
 }
@@ -94,8 +93,8 @@ std::string teamShirtName(const FantasyTeam& team) { return "maglia-" + std::to_
 
 Lineup lineupFor(const Season& season, const State& state, const League& league, int teamId, int day) {
     using namespace replies_detail;
-    auto saved = state.get(nlohmann::json::json_pointer("/lineups/" + std::to_string(league.id) + "/" +
-                                                        std::to_string(teamId) + "/" + std::to_string(day)));
+    auto saved = state.get(nlohmann::json::json_pointer("/lineups/" + std::to_string(league.id) + "/" + std::to_string(teamId) +
+                                                        "/" + std::to_string(day)));
     if (saved.is_object()) {
         Lineup lineup;
         lineup.teamId = teamId;
@@ -160,8 +159,10 @@ Competition calculatedCompetition(const Season& season, const State& state, cons
 
 nlohmann::json setupChecklist(const League& league) {
     const bool made = league.competitions.empty();
-    return {{"info_principali", true}, {"tre_confermati", !made || league.teams.size() >= 3},
-            {"regolamento", !made}, {"mercato_creato", !made}};
+    return {{"info_principali", true},
+            {"tre_confermati", !made || league.teams.size() >= 3},
+            {"regolamento", !made},
+            {"mercato_creato", !made}};
 }
 
 namespace {
@@ -187,10 +188,14 @@ nlohmann::json teamShirtMeta(const FantasyTeam& team, bool sponsored) {
 }
 
 nlohmann::json teamLogoMeta(const FantasyTeam& team) {
-    return {{"forma", "01"},  {"motivo", "01"},
-            {"simbolo", "01"}, {"sponsor", ""},
-            {"sponsor_id", -1}, {"colori", {metaColour(team.shirtSecondColour), metaColour(team.shirtColour), "#FFFFFF"}},
-            {"badge", nlohmann::json::array()}, {"ver", 0}};
+    return {{"forma", "01"},
+            {"motivo", "01"},
+            {"simbolo", "01"},
+            {"sponsor", ""},
+            {"sponsor_id", -1},
+            {"colori", {metaColour(team.shirtSecondColour), metaColour(team.shirtColour), "#FFFFFF"}},
+            {"badge", nlohmann::json::array()},
+            {"ver", 0}};
 }
 
 nlohmann::json teamLogoDescription(const State& state, const FantasyTeam& team) {
@@ -202,8 +207,14 @@ nlohmann::json leagueLogoDescription(const State& state, int leagueId) {
     const auto saved = state.get(nlohmann::json::json_pointer("/leagues/" + std::to_string(leagueId) + "/logoMeta"));
     if (saved.is_object()) return saved;
     // The league's blue and white, with a gold symbol.
-    return {{"forma", "02"},  {"motivo", "01"}, {"simbolo", "01"}, {"sponsor", ""}, {"sponsor_id", -1},
-            {"colori", {"#1E3A8A", "#FFFFFF", "#FAD13C"}}, {"badge", nlohmann::json::array()}, {"ver", 0}};
+    return {{"forma", "02"},
+            {"motivo", "01"},
+            {"simbolo", "01"},
+            {"sponsor", ""},
+            {"sponsor_id", -1},
+            {"colori", {"#1E3A8A", "#FFFFFF", "#FAD13C"}},
+            {"badge", nlohmann::json::array()},
+            {"ver", 0}};
 }
 
 std::string designVersioned(const std::string& name, const nlohmann::json& what) {
@@ -215,8 +226,7 @@ std::string designVersioned(const std::string& name, const nlohmann::json& what)
     return name + "?v=" + hex;
 }
 
-nlohmann::json teamShirtDescription(const Season& season, const State& state, const League& league,
-                                    const FantasyTeam& team) {
+nlohmann::json teamShirtDescription(const Season& season, const State& state, const League& league, const FantasyTeam& team) {
     const auto saved = state.get(nlohmann::json::json_pointer("/teams/" + std::to_string(team.id) + "/shirtMeta"));
     if (saved.is_object()) return saved;
     // The demo user wears the league sponsor in the season's leagues he is
@@ -370,9 +380,7 @@ nlohmann::json formationPlayerJson(const Season& season, const Player& p, int da
             {"v", "1"}};
 }
 
-int competitionFormat(const Competition& competition) {
-    return competition.type == 1 ? 1 : competition.type == 3 ? 10 : 7;
-}
+int competitionFormat(const Competition& competition) { return competition.type == 1 ? 1 : competition.type == 3 ? 10 : 7; }
 
 const char* competitionDescription(const Competition& competition) {
     return competition.type == 1 ? "Campionato a girone" : competition.type == 3 ? "Battle royale" : "Coppa a eliminazione";
@@ -414,7 +422,10 @@ nlohmann::json competitionDetailJson(const Season& season, const League& league,
                                {"ra", false},
                                {"rb", false},
                                {"res", played ? std::to_string(m.goalsA) + "-" + std::to_string(m.goalsB) : ""},
-                               {"se", !played ? "" : m.goalsA > m.goalsB ? "1" : m.goalsA == m.goalsB ? "X" : "2"},
+                               {"se", !played                ? ""
+                                      : m.goalsA > m.goalsB  ? "1"
+                                      : m.goalsA == m.goalsB ? "X"
+                                                             : "2"},
                                {"gr", ""},
                                {"pa", rounded(m.pointsA)},
                                {"pb", rounded(m.pointsB)},
@@ -429,17 +440,34 @@ nlohmann::json competitionDetailJson(const Season& season, const League& league,
                         {"inc", matches}});
     }
     (void)season;
-    return {{"id", c.id},  {"idl", league.id}, {"n", c.name},  {"el", false},
+    return {{"id", c.id},
+            {"idl", league.id},
+            {"n", c.name},
+            {"el", false},
             {"t", competitionFormat(c)},
-            {"g", 0},      {"ngr", 0},         {"gi", c.firstDay}, {"gf", c.lastDay},
+            {"g", 0},
+            {"ngr", 0},
+            {"gi", c.firstDay},
+            {"gf", c.lastDay},
             {"v", c.winner && league.team(c.winner) ? league.team(c.winner)->name : ""},
-            {"oc", c.type == 2 ? "1,3,4" : "1,2,3,4,5,6"}, {"opt", ""},    {"vnp", nlohmann::json::array()},
+            {"oc", c.type == 2 ? "1,3,4" : "1,2,3,4,5,6"},
+            {"opt", ""},
+            {"vnp", nlohmann::json::array()},
             {"p", static_cast<int>(c.teams.size())},
-            {"po", 0},     {"fca", false},     {"pt", 0},      {"tp", 0},
-            {"fc", 0},     {"fcf", 0},         {"fcd", false}, {"ir", false},
+            {"po", 0},
+            {"fca", false},
+            {"pt", 0},
+            {"tp", 0},
+            {"fc", 0},
+            {"fcf", 0},
+            {"fcd", false},
+            {"ir", false},
             {"cale", {{"id", c.id}, {"cinc", days}}},
             {"ng", static_cast<int>(c.roundDays.size())},
-            {"tc", 1},     {"gh", false},      {"mingh", 0},   {"maxgh", 0}};
+            {"tc", 1},
+            {"gh", false},
+            {"mingh", 0},
+            {"maxgh", 0}};
 }
 
 nlohmann::json liveFile(const Season& season, int day, std::int64_t now) {

@@ -17,8 +17,7 @@ std::string teamLogoName(const FantasyTeam& team);
 std::string teamShirtName(const FantasyTeam& team);
 // The shirt description the team wears ("mm"): the one last saved, else its
 // own colours, with the league sponsor for the demo user's seeded teams.
-nlohmann::json teamShirtDescription(const Season& season, const State& state, const League& league,
-                                    const FantasyTeam& team);
+nlohmann::json teamShirtDescription(const Season& season, const State& state, const League& league, const FantasyTeam& team);
 // The logo description the team wears ("lm"): the one last composed, else its own colours.
 nlohmann::json teamLogoDescription(const State& state, const FantasyTeam& team);
 // The league's logo description: the one last composed, else the league's blue and white.
@@ -39,8 +38,7 @@ bool roundCalculated(const State& state, const League& league, const Competition
 // The competition as calculated: the matches of calculated rounds played and
 // scored with the line-ups the teams fielded, the others not played; a cup
 // has its winner once its final is calculated.
-Competition calculatedCompetition(const Season& season, const State& state, const League& league,
-                                  const Competition& competition);
+Competition calculatedCompetition(const Season& season, const State& state, const League& league, const Competition& competition);
 
 nlohmann::json teamJson(const Season& season, const State& state, const League& league, const FantasyTeam& team);
 // The team's name as its coach last set it (the season's name before any edit).

@@ -73,8 +73,8 @@ void addRosterMarketRoutes(MarketRoutes& routes) {
             requireRoomInRoster(book, team.id, playerIds(wanted));
             for (const auto& p : wanted) {
                 book.buy(team.id, p.id, p.cost);
-                book.record(marketId, {{"kind", "purchase"}, {"del", false}, {"pid", p.id}, {"tid", team.id},
-                                       {"cost", p.cost}}, call.now());
+                book.record(marketId, {{"kind", "purchase"}, {"del", false}, {"pid", p.id}, {"tid", team.id}, {"cost", p.cost}},
+                            call.now());
                 bought.push_back({{"id", p.id}, {"cost", p.cost}});
             }
         });
@@ -90,8 +90,8 @@ void addRosterMarketRoutes(MarketRoutes& routes) {
             for (const auto& p : chosen) {
                 if (p.cost < 0) throw MarketRefusal{400, "MK12", "Il valore di svincolo non è valido"};
                 book.release(team.id, p.id, p.cost);
-                book.record(marketId, {{"kind", "release"}, {"del", false}, {"pid", p.id}, {"tid", team.id},
-                                       {"cost", p.cost}}, call.now());
+                book.record(marketId, {{"kind", "release"}, {"del", false}, {"pid", p.id}, {"tid", team.id}, {"cost", p.cost}},
+                            call.now());
                 released.push_back({{"id", p.id}, {"cost", p.cost}});
             }
         });

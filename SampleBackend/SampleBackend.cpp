@@ -101,8 +101,7 @@ namespace sample_backend_detail {
 constexpr const char* messagingTopics = "messaging/v1/topics/";
 
 std::int64_t nowMilliseconds() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 test::Route jsonRoute(const nlohmann::json& body, int status = 200) {
@@ -145,8 +144,8 @@ bool Call::has(const std::string& key) const {
 }
 
 nlohmann::json envelope(nlohmann::json data, std::int64_t state, bool update) {
-    nlohmann::json out{{"success", true}, {"update", update}, {"state", state}, {"token", ""},
-                       {"error_msgs", nlohmann::json::array()}};
+    nlohmann::json out{
+        {"success", true}, {"update", update}, {"state", state}, {"token", ""}, {"error_msgs", nlohmann::json::array()}};
     if (update) out["data"] = std::move(data);
     return out;
 }
@@ -208,11 +207,13 @@ SampleBackend::SampleBackend(Options options)
       // The current matchday kicks off when the options say (half an hour on,
       // by default: line-ups can still be set, and its matches go live on the
       // program's clock), to the minute, so every reply of the run agrees on it.
-      season_(scenarios::seasonFor(options_.scenario, options_.seed,
-                                   (sample_backend_detail::nowMilliseconds() + std::int64_t{options_.kickOffIn} * 60 * 1000) / 60000 * 60000)),
+      season_(scenarios::seasonFor(
+          options_.scenario, options_.seed,
+          (sample_backend_detail::nowMilliseconds() + std::int64_t{options_.kickOffIn} * 60 * 1000) / 60000 * 60000)),
       // Placed to the minute, as the season is.
-      firstQuizStart_(options_.quizIn ? (sample_backend_detail::nowMilliseconds() / 1000 + std::int64_t{*options_.quizIn} * 60) / 60 * 60
-                                      : std::int64_t{QuizService::startSecondOfDay}),
+      firstQuizStart_(options_.quizIn
+                          ? (sample_backend_detail::nowMilliseconds() / 1000 + std::int64_t{*options_.quizIn} * 60) / 60 * 60
+                          : std::int64_t{QuizService::startSecondOfDay}),
       state_(options_.stateFile),
       // The port of the last run on the same state, where it is free: a
       // program's data folder from then still knows the address.
@@ -237,7 +238,8 @@ SampleBackend::SampleBackend(Options options)
     laySampleReplies(options_.fixtures);
     restoreCreatedLeagues();
     if (isScenario(options_.scenario)) {
-        if (std::filesystem::is_directory(options_.fixtures / options_.scenario)) laySampleReplies(options_.fixtures / options_.scenario);
+        if (std::filesystem::is_directory(options_.fixtures / options_.scenario))
+            laySampleReplies(options_.fixtures / options_.scenario);
         scenario_ = options_.scenario;
         changeScenarioMarkets(scenario_);
     }
@@ -306,13 +308,13 @@ void SampleBackend::restoreCreatedLeagues() {
             created_.push_back(sample_backend_detail::madeLeague(entry["id"].get<int>(), entry));
 }
 
-const League& SampleBackend::createLeague(const std::string& name, bool velandra, int credits,
-                                          const std::string& teamName, bool open) {
+const League& SampleBackend::createLeague(const std::string& name, bool velandra, int credits, const std::string& teamName,
+                                          bool open) {
     std::lock_guard lock(createdMutex_);
     // Created leagues count from 101 on, clear of the season's own ids.
     const int id = 101 + static_cast<int>(created_.size());
-    const nlohmann::json made{{"id", id}, {"name", name}, {"velandra", velandra}, {"credits", credits},
-                              {"team", teamName}, {"open", open}};
+    const nlohmann::json made{{"id", id},           {"name", name},     {"velandra", velandra},
+                              {"credits", credits}, {"team", teamName}, {"open", open}};
     state_.change([&](nlohmann::json& doc) { doc["createdLeagues"].push_back(made); });
     created_.push_back(sample_backend_detail::madeLeague(id, made));
     return created_.back();
@@ -410,8 +412,8 @@ namespace {
 // The scenarios the routes make of the season as it is (the others are
 // folders of fixed replies, or change the season: "battle-royale").
 bool generatedScenario(const std::string& name) {
-    for (const char* made : {"no-league", "quotation-markets", scenarios::shootOut, scenarios::postponedMatch, scenarios::newFeature,
-                             scenarios::closedAuction, scenarios::promises})
+    for (const char* made : {"no-league", "quotation-markets", scenarios::shootOut, scenarios::postponedMatch,
+                             scenarios::newFeature, scenarios::closedAuction, scenarios::promises})
         if (name == made) return true;
     return false;
 }
@@ -488,10 +490,9 @@ std::string sampleSiblingAppsConfiguration(const std::string& base) {
 } // namespace
 
 std::string SampleBackend::configurationJson() const {
-    return "{\n  \"API_KEY\": \"" + std::string(apiKey) + "\",\n  \"BASE_HOST\": \"" + base() +
-           "/\",\n  \"CHECK_URL\": \"" + base() + "/check.json\",\n  \"MINI_CHECK_URL\": \"" + base() +
-           "/mini.json\",\n  \"CHAT_URL\": \"" + base() + "/chat/\",\n  \"MESSAGING_URL\": \"" + base() +
-           "/messaging/\",\n" + sampleSiblingAppsConfiguration(base()) + ",\n" +
+    return "{\n  \"API_KEY\": \"" + std::string(apiKey) + "\",\n  \"BASE_HOST\": \"" + base() + "/\",\n  \"CHECK_URL\": \"" +
+           base() + "/check.json\",\n  \"MINI_CHECK_URL\": \"" + base() + "/mini.json\",\n  \"CHAT_URL\": \"" + base() +
+           "/chat/\",\n  \"MESSAGING_URL\": \"" + base() + "/messaging/\",\n" + sampleSiblingAppsConfiguration(base()) + ",\n" +
            adsAndQuizConfiguration() + "}\n";
 }
 
@@ -522,7 +523,7 @@ void SampleBackend::holdReplies(const std::string& prefix, double seconds) {
     std::lock_guard lock(holdMutex_);
     heldPrefix_ = prefix;
     holdEnds_ = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                        std::chrono::duration<double>(std::clamp(seconds, 0.0, 600.0)));
+                                                       std::chrono::duration<double>(std::clamp(seconds, 0.0, 600.0)));
     holdChanged_.notify_all();
 }
 
@@ -543,8 +544,7 @@ void SampleBackend::waitWhileHeld(const std::string& path) {
     if (!held()) return;
     ++heldRequests_;
     // A hold ends when released, or at its deadline (a forgotten hold never stops the server).
-    while (held() && holdChanged_.wait_until(lock, holdEnds_) != std::cv_status::timeout) {
-    }
+    while (held() && holdChanged_.wait_until(lock, holdEnds_) != std::cv_status::timeout) {}
     --heldRequests_;
 }
 
@@ -645,9 +645,9 @@ test::Route SampleBackend::answerMessaging(const std::string& path, const test::
     using namespace sample_backend_detail;
     const auto topic = percentDecoded(path.substr(std::string(messagingTopics).size()));
     // A topic name as push services take them: letters, digits and "-_.~%", at most 900.
-    const bool topicReads = !topic.empty() && topic.size() <= 900 &&
-                            topic.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.~%") ==
-                                std::string::npos;
+    const bool topicReads =
+        !topic.empty() && topic.size() <= 900 &&
+        topic.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.~%") == std::string::npos;
     const auto body = nlohmann::json::parse(request.body, nullptr, false);
     const auto installation = body.is_object() ? body.value("installation", std::string()) : std::string();
     const bool installationReads = !installation.empty() && installation.size() <= 64 &&
@@ -683,7 +683,8 @@ std::optional<test::Route> SampleBackend::answerStatic(const std::string& path, 
     if (auto body = fixedReply(path)) return test::Route(200, {}, std::move(*body), "application/json");
     // The live files move with the asking program's clock: made anew each time.
     if (auto body = clockedStaticReply(season_, path, clockOf(request))) {
-        const auto currentLive = "live/" + std::to_string(Season::seasonId) + "/live_" + std::to_string(Season::currentDay) + ".json";
+        const auto currentLive =
+            "live/" + std::to_string(Season::seasonId) + "/live_" + std::to_string(Season::currentDay) + ".json";
         if (scenario() == scenarios::postponedMatch && path == currentLive) {
             auto live = nlohmann::json::parse(*body);
             scenarios::markPostponed(season_, Season::currentDay, live);

@@ -233,8 +233,7 @@ public:
     std::vector<const League*> createdLeagues() const;
     // Makes a league of the name with the creator's team as its only one, in
     // its set-up (no competitions yet); kept in the state.
-    const League& createLeague(const std::string& name, bool velandra, int credits, const std::string& teamName,
-                               bool open);
+    const League& createLeague(const std::string& name, bool velandra, int credits, const std::string& teamName, bool open);
 
     // The main API's paths this back-end answers, without the leading "/".
     std::vector<std::string> mainPaths() const;
@@ -244,9 +243,7 @@ public:
     std::int64_t marketAnchor() const { return season_.dayStart(Season::currentDay) - 3600 * 1000; }
     // The "state" of the main API's replies about a league (0: none) now: one
     // value between two changes, another for another league.
-    std::int64_t replyState(const League* league) const {
-        return 1000 * (1 + state_.revision()) + (league ? league->id : 0);
-    }
+    std::int64_t replyState(const League* league) const { return 1000 * (1 + state_.revision()) + (league ? league->id : 0); }
 
     void stop() { server_.stop(); }
 
@@ -264,8 +261,7 @@ public:
 
 private:
     std::optional<test::Route> answer(const test::RecordedRequest& request);
-    std::optional<test::Route> answerMain(const std::string& path, const MainRoute& route,
-                                          const test::RecordedRequest& request);
+    std::optional<test::Route> answerMain(const std::string& path, const MainRoute& route, const test::RecordedRequest& request);
     std::optional<test::Route> answerStatic(const std::string& path, const test::RecordedRequest& request);
     test::Route answerMessaging(const std::string& path, const test::RecordedRequest& request);
     bool laySampleReplies(const std::filesystem::path& folder);

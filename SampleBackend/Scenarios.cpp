@@ -128,8 +128,7 @@ json battleRoyaleDays(const Competition& competition) {
             }
             if (matches > 0) teams.push_back({{"id", team}, {"v", wins}, {"n", draws}, {"p", losses}, {"pc", 3 * wins + draws}});
         }
-        if (!teams.empty())
-            days.push_back({{"g", static_cast<int>(round + 1)}, {"ga", day}, {"t", teams}});
+        if (!teams.empty()) days.push_back({{"g", static_cast<int>(round + 1)}, {"ga", day}, {"t", teams}});
     }
     return days;
 }
@@ -139,7 +138,8 @@ void changeMarkets(const std::string& scenario, MarketBook& book, std::int64_t a
     for (const auto& market : book.markets()) {
         const auto id = market.value("id", std::string());
         const auto kind = market.value("mType", 0);
-        if (scenario == promises && (kind == static_cast<int>(MarketKind::smartAuction) || kind == static_cast<int>(MarketKind::sealedBids)))
+        if (scenario == promises &&
+            (kind == static_cast<int>(MarketKind::smartAuction) || kind == static_cast<int>(MarketKind::sealedBids)))
             book.market(id)["pfree"] = 2;
         if (scenario != closedAuction || kind != static_cast<int>(MarketKind::smartAuction)) continue;
         auto& data = book.data(id);
@@ -211,12 +211,26 @@ ojson strokeOf(unsigned rgb, double width) {
     return {{"ty", "st"}, {"c", still(colour(rgb))}, {"o", still(100)}, {"w", still(width)}, {"lc", 2}, {"lj", 2}};
 }
 ojson groupOf(ojson shapes) {
-    shapes.push_back({{"ty", "tr"}, {"p", still({0, 0})}, {"a", still({0, 0})}, {"s", still({100, 100})}, {"r", still(0)}, {"o", still(100)}});
+    shapes.push_back(
+        {{"ty", "tr"}, {"p", still({0, 0})}, {"a", still({0, 0})}, {"s", still({100, 100})}, {"r", still(0)}, {"o", still(100)}});
     return {{"ty", "gr"}, {"it", std::move(shapes)}};
 }
 ojson layerOf(const char* name, ojson shapes, ojson position, ojson rotation = still(0), ojson scale = still({100, 100, 100})) {
-    return {{"ddd", 0}, {"ty", 4}, {"nm", name}, {"sr", 1}, {"ao", 0}, {"ip", 0}, {"op", 60}, {"st", 0}, {"bm", 0},
-            {"ks", {{"p", std::move(position)}, {"a", still({0, 0, 0})}, {"s", std::move(scale)}, {"r", std::move(rotation)}, {"o", still(100)}}},
+    return {{"ddd", 0},
+            {"ty", 4},
+            {"nm", name},
+            {"sr", 1},
+            {"ao", 0},
+            {"ip", 0},
+            {"op", 60},
+            {"st", 0},
+            {"bm", 0},
+            {"ks",
+             {{"p", std::move(position)},
+              {"a", still({0, 0, 0})},
+              {"s", std::move(scale)},
+              {"r", std::move(rotation)},
+              {"o", still(100)}}},
             {"shapes", std::move(shapes)}};
 }
 
@@ -225,15 +239,19 @@ ojson layerOf(const char* name, ojson shapes, ojson position, ojson rotation = s
 std::string auctionsAnimation(bool dark) {
     const unsigned card = dark ? 0x16233F : 0xEEF4FB, ring = dark ? 0x8CC8F5 : 0x1C5BD8, hand = dark ? 0xFFFFFF : 0x0B1F4B;
     const ojson face = groupOf({{{"ty", "el"}, {"p", still({0, 0})}, {"s", still({150, 150})}}, strokeOf(ring, 12)});
-    const ojson pointer = groupOf({{{"ty", "rc"}, {"p", still({0, -32})}, {"s", still({10, 64})}, {"r", still(5)}}, fillOf(hand)});
+    const ojson pointer =
+        groupOf({{{"ty", "rc"}, {"p", still({0, -32})}, {"s", still({10, 64})}, {"r", still(5)}}, fillOf(hand)});
     const ojson hub = groupOf({{{"ty", "el"}, {"p", still({0, 0})}, {"s", still({18, 18})}}, fillOf(hand)});
-    const ojson coin = groupOf({{{"ty", "el"}, {"p", still({0, 0})}, {"s", still({54, 54})}}, fillOf(0xF5B71F), strokeOf(0xC98A00, 5)});
+    const ojson coin =
+        groupOf({{{"ty", "el"}, {"p", still({0, 0})}, {"s", still({54, 54})}}, fillOf(0xF5B71F), strokeOf(0xC98A00, 5)});
     const ojson back = groupOf({{{"ty", "rc"}, {"p", still({0, 0})}, {"s", still({270, 270})}, {"r", still(36)}}, fillOf(card)});
     ojson layers = ojson::array({
-        layerOf("coin", ojson::array({coin}), keyed({{0, {236, 236, 0}}, {15, {236, 196, 0}}, {30, {236, 236, 0}}, {45, {236, 206, 0}}, {60, {236, 236, 0}}})),
+        layerOf("coin", ojson::array({coin}),
+                keyed({{0, {236, 236, 0}}, {15, {236, 196, 0}}, {30, {236, 236, 0}}, {45, {236, 206, 0}}, {60, {236, 236, 0}}})),
         layerOf("hub", ojson::array({hub}), still({145, 145, 0})),
         layerOf("hand", ojson::array({pointer}), still({145, 145, 0}), keyed({{0, {0}}, {60, {360}}})),
-        layerOf("face", ojson::array({face}), still({145, 145, 0}), still(0), keyed({{0, {100, 100, 100}}, {30, {106, 106, 100}}, {60, {100, 100, 100}}})),
+        layerOf("face", ojson::array({face}), still({145, 145, 0}), still(0),
+                keyed({{0, {100, 100, 100}}, {30, {106, 106, 100}}, {60, {100, 100, 100}}})),
         layerOf("card", ojson::array({back}), still({155, 155, 0})),
     });
     for (std::size_t i = 0; i < layers.size(); ++i) {
@@ -241,8 +259,16 @@ std::string auctionsAnimation(bool dark) {
         numbered.update(layers[i]);
         layers[i] = std::move(numbered);
     }
-    return ojson{{"v", "5.7.4"}, {"fr", 30}, {"ip", 0}, {"op", 60}, {"w", 310}, {"h", 310}, {"nm", "novita-aste"}, {"ddd", 0},
-                {"assets", ojson::array()}, {"layers", std::move(layers)}}
+    return ojson{{"v", "5.7.4"},
+                 {"fr", 30},
+                 {"ip", 0},
+                 {"op", 60},
+                 {"w", 310},
+                 {"h", 310},
+                 {"nm", "novita-aste"},
+                 {"ddd", 0},
+                 {"assets", ojson::array()},
+                 {"layers", std::move(layers)}}
         .dump();
 }
 

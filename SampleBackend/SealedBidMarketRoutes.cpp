@@ -59,8 +59,8 @@ std::vector<Round> roundsOf(const json& market, const League& league) {
     const auto end = marketDateValue(market.value("meDat", std::string()));
     if (!start || !end) return out;
     for (std::int64_t k = 0; *start + k * roundLength < *end; ++k)
-        out.push_back({std::string("b").append(std::to_string(k)), *start + k * roundLength, std::min(*start + (k + 1) * roundLength, *end),
-                       leagueRoles(league)});
+        out.push_back({std::string("b").append(std::to_string(k)), *start + k * roundLength,
+                       std::min(*start + (k + 1) * roundLength, *end), leagueRoles(league)});
     return out;
 }
 
@@ -175,9 +175,14 @@ json envelopeJson(const json& e, const std::vector<Round>& rounds) {
 }
 
 json movementJson(const json& m) {
-    return {{"del", m.value("del", false)},   {"status", m.value("status", 1)}, {"rndid", m.value("rndid", std::string())},
-            {"id", m["id"]},                  {"cost", m["cost"]},              {"eDate", m["eDate"]},
-            {"pid", m["pid"]},                {"tid", m["tid"]}};
+    return {{"del", m.value("del", false)},
+            {"status", m.value("status", 1)},
+            {"rndid", m.value("rndid", std::string())},
+            {"id", m["id"]},
+            {"cost", m["cost"]},
+            {"eDate", m["eDate"]},
+            {"pid", m["pid"]},
+            {"tid", m["tid"]}};
 }
 
 json movementsPage(const MarketBook& book, const std::string& marketId, const std::string& what,
@@ -200,9 +205,8 @@ json offer(MarketCall& call) {
         const auto* round = runningRound(rounds, now);
         if (!round) throw MarketRefusal{409, "AB033", "Nessuna tornata in corso"};
         const auto roles = marketRoles(book, player->first);
-        if (std::none_of(roles.begin(), roles.end(), [&](int r) {
-                return std::find(round->roles.begin(), round->roles.end(), r) != round->roles.end();
-            }))
+        if (std::none_of(roles.begin(), roles.end(),
+                         [&](int r) { return std::find(round->roles.begin(), round->roles.end(), r) != round->roles.end(); }))
             throw MarketRefusal{409, "AB034", "Il ruolo del calciatore non è in questa tornata"};
         if (book.ownerOf(player->first) != 0) throw MarketRefusal{409, "AB013", "Il calciatore non è svincolato"};
         requireNoOtherAction(book, player->first, id);
@@ -230,8 +234,8 @@ json offer(MarketCall& call) {
             if (e["tid"].get<int>() == rival) rivalThere = true;
         }
         // Room for him and credits with every other envelope and leading auction won too.
-        requireRoomForBid(book, call.teamId, player->first, player->second, mine ? (*mine)["id"].get<std::string>() : "",
-                          pidf, market.value("pfree", 1) == 3 ? cpidf : 0);
+        requireRoomForBid(book, call.teamId, player->first, player->second, mine ? (*mine)["id"].get<std::string>() : "", pidf,
+                          market.value("pfree", 1) == 3 ? cpidf : 0);
         if (!mine) {
             list.push_back({{"id", "e-" + std::to_string(book.nextNumber())},
                             {"rndid", round->id},
@@ -265,11 +269,14 @@ json offer(MarketCall& call) {
 }
 
 void addSubjectRoutes(MarketRoutes& routes, const std::string& list, const std::string& what) {
-    addMovementsBySubjectRoutes(routes, "GET v1/sealedbid/purchases/" + list + "/", what, [](MarketCall& call) {
-        auto book = settled(call, advanceAll);
-        marketOf(book, call);
-        return book;
-    }, movementJson);
+    addMovementsBySubjectRoutes(
+        routes, "GET v1/sealedbid/purchases/" + list + "/", what,
+        [](MarketCall& call) {
+            auto book = settled(call, advanceAll);
+            marketOf(book, call);
+            return book;
+        },
+        movementJson);
 }
 
 } // namespace sealed_bid_market_routes_detail
@@ -311,8 +318,7 @@ void addSealedBidMarketRoutes(MarketRoutes& routes) {
         const auto data = book.data(call.segment(1));
         if (data.contains("envelopes"))
             for (const auto& e : data["envelopes"])
-                if (e["rndid"] == call.segment(2) && e["tid"].get<int>() == call.teamId)
-                    out.push_back(envelopeJson(e, rounds));
+                if (e["rndid"] == call.segment(2) && e["tid"].get<int>() == call.teamId) out.push_back(envelopeJson(e, rounds));
         return out;
     }};
 
@@ -333,9 +339,8 @@ void addSealedBidMarketRoutes(MarketRoutes& routes) {
         for (int id : book.freeAgents()) {
             if (busy.count(id)) continue;
             const auto roles = marketRoles(book, id);
-            if (std::any_of(roles.begin(), roles.end(), [&](int r) {
-                    return std::find(round->roles.begin(), round->roles.end(), r) != round->roles.end();
-                }))
+            if (std::any_of(roles.begin(), roles.end(),
+                            [&](int r) { return std::find(round->roles.begin(), round->roles.end(), r) != round->roles.end(); }))
                 out.push_back({{"id", id}, {"ibid", offered.count(id) > 0}});
         }
         return out;
@@ -425,8 +430,14 @@ void addSealedBidMarketRoutes(MarketRoutes& routes) {
                 const int refund = releaseValue(book, market, call.teamId, player);
                 book.release(call.teamId, player, refund);
                 book.record(call.segment(1),
-                            {{"kind", "release"}, {"type", "release"}, {"pid", player}, {"tid", call.teamId},
-                             {"cost", refund}, {"eDate", movementDate(now)}, {"status", 1}, {"del", false}},
+                            {{"kind", "release"},
+                             {"type", "release"},
+                             {"pid", player},
+                             {"tid", call.teamId},
+                             {"cost", refund},
+                             {"eDate", movementDate(now)},
+                             {"status", 1},
+                             {"del", false}},
                             now);
             }
         });
@@ -444,7 +455,11 @@ void addSealedBidMarketRoutes(MarketRoutes& routes) {
         json rows = json::array();
         const auto page = movementsPage(book, call.segment(1), "release", [](const json&) { return true; });
         for (const auto& m : page["auct"])
-            rows.push_back({{"id", m["id"]}, {"del", m["del"]}, {"pid", m["pid"]}, {"tid", m["tid"]}, {"cost", m["cost"]},
+            rows.push_back({{"id", m["id"]},
+                            {"del", m["del"]},
+                            {"pid", m["pid"]},
+                            {"tid", m["tid"]},
+                            {"cost", m["cost"]},
                             {"eDate", m["eDate"]}});
         return json{{"auct", rows}};
     }};
@@ -465,12 +480,14 @@ void addSealedBidMarketRoutes(MarketRoutes& routes) {
             std::vector<json> all;
             for (const auto& e : data["envelopes"])
                 if (e["rndid"] == m["rndid"] && e["pid"].get<int>() == player) all.push_back(e);
-            std::stable_sort(all.begin(), all.end(), [](const json& a, const json& b) {
-                return a["cost"].get<int>() > b["cost"].get<int>();
-            });
+            std::stable_sort(all.begin(), all.end(),
+                             [](const json& a, const json& b) { return a["cost"].get<int>() > b["cost"].get<int>(); });
             for (const auto& e : all)
-                bids.push_back({{"tid", e["tid"]}, {"cost", e["cost"]}, {"eDate", movementDate(e["at"].get<std::int64_t>())},
-                                {"pidf", e.value("pidf", 0)}, {"cpidf", e.value("cpidf", 0)}});
+                bids.push_back({{"tid", e["tid"]},
+                                {"cost", e["cost"]},
+                                {"eDate", movementDate(e["at"].get<std::int64_t>())},
+                                {"pidf", e.value("pidf", 0)},
+                                {"cpidf", e.value("cpidf", 0)}});
             return json{{"sealedBidEnvelope", movementJson(m)}, {"sealedBids", bids}};
         }
         throw MarketRefusal{404, "MK16", "Movimento non trovato"};

@@ -61,17 +61,17 @@ constexpr std::array<ClubSeed, 20> clubSeeds{{
     {"Vetralla", "VET", "Stadio del Sole", "dc2626", "ffffff"},
 }};
 
-constexpr std::array<const char*, 24> firstNames{{"Marco", "Luca", "Andrea", "Matteo", "Davide", "Simone",
-                                                  "Federico", "Alessio", "Nicola", "Tommaso", "Riccardo", "Pietro",
-                                                  "Gabriele", "Lorenzo", "Samuele", "Emil", "Jonas", "Tiago",
-                                                  "Mateus", "Karim", "Ivan", "Sergej", "Diego", "Rafael"}};
+constexpr std::array<const char*, 24> firstNames{{"Marco",    "Luca",    "Andrea",  "Matteo",  "Davide",   "Simone",
+                                                  "Federico", "Alessio", "Nicola",  "Tommaso", "Riccardo", "Pietro",
+                                                  "Gabriele", "Lorenzo", "Samuele", "Emil",    "Jonas",    "Tiago",
+                                                  "Mateus",   "Karim",   "Ivan",    "Sergej",  "Diego",    "Rafael"}};
 constexpr std::array<const char*, 40> lastNames{
-    {"Barresi", "Calvino", "Dellera", "Ferrandi", "Gallo", "Iacono", "Lombi", "Mancuso", "Nardella", "Orsini",
-     "Pavan", "Quaglia", "Rizzardi", "Santoro", "Tessari", "Uberti", "Valli", "Zanetti", "Bellomo", "Cortese",
-     "Dragan", "Eklund", "Farias", "Grosu", "Holm", "Ibarra", "Jurić", "Kovač", "Lindqvist", "Moreno",
-     "Nyberg", "Okafor", "Petrov", "Ramos", "Sandoval", "Torvik", "Ulloa", "Varga", "Weller", "Yilmaz"}};
-constexpr std::array<const char*, 8> nations{{"Italia", "Italia", "Italia", "Brasile", "Spagna", "Serbia", "Svezia",
-                                              "Argentina"}};
+    {"Barresi", "Calvino", "Dellera",  "Ferrandi", "Gallo",    "Iacono", "Lombi", "Mancuso", "Nardella",  "Orsini",
+     "Pavan",   "Quaglia", "Rizzardi", "Santoro",  "Tessari",  "Uberti", "Valli", "Zanetti", "Bellomo",   "Cortese",
+     "Dragan",  "Eklund",  "Farias",   "Grosu",    "Holm",     "Ibarra", "Jurić", "Kovač",   "Lindqvist", "Moreno",
+     "Nyberg",  "Okafor",  "Petrov",   "Ramos",    "Sandoval", "Torvik", "Ulloa", "Varga",   "Weller",    "Yilmaz"}};
+constexpr std::array<const char*, 8> nations{
+    {"Italia", "Italia", "Italia", "Brasile", "Spagna", "Serbia", "Svezia", "Argentina"}};
 
 // The squad of each club: role counts of a real-looking 25.
 constexpr std::array<std::pair<const char*, int>, 4> squadShape{{{"P", 3}, {"D", 8}, {"C", 8}, {"A", 6}}};
@@ -88,12 +88,10 @@ const std::map<std::string, std::vector<std::string>> velandraCodes{
 constexpr const char* startingModule = "433";
 constexpr std::array<std::pair<const char*, int>, 4> startingShape{{{"P", 1}, {"D", 4}, {"C", 3}, {"A", 3}}};
 
-constexpr std::array<const char*, 8> demoTeamNames{{"Demo FC", "Rivali", "Atletico Bar Sport", "Real Divano",
-                                                    "Dinamo Pizzeria", "Sporting Lunedì", "Inter Nos",
-                                                    "Vecchie Glorie"}};
-constexpr std::array<const char*, 8> friendsTeamNames{{"Demo United", "I Soliti Ignoti", "Olimpia Cortile",
-                                                       "Borussia Mensa", "Stella Rossa Bar", "Lokomotiv Divano",
-                                                       "Union Panchina", "Torpedo Tram"}};
+constexpr std::array<const char*, 8> demoTeamNames{{"Demo FC", "Rivali", "Atletico Bar Sport", "Real Divano", "Dinamo Pizzeria",
+                                                    "Sporting Lunedì", "Inter Nos", "Vecchie Glorie"}};
+constexpr std::array<const char*, 8> friendsTeamNames{{"Demo United", "I Soliti Ignoti", "Olimpia Cortile", "Borussia Mensa",
+                                                       "Stella Rossa Bar", "Lokomotiv Divano", "Union Panchina", "Torpedo Tram"}};
 constexpr std::array<const char*, 8> openTeamNames{{"Aperta FC", "Spartak Piazza", "Dynamo Cortile", "Sporting Pausa Caffè",
                                                     "Real Sgabello", "Atletico Tram", "Virtus Divano", "Fortitudo Bar"}};
 constexpr std::array<const char*, 8> owners{{"demo", "luca", "giulia", "marta", "paolo", "sara", "enrico", "anna"}};
@@ -232,8 +230,8 @@ void Season::makePlayers(std::uint32_t seed) {
                 p.shirtNumber = number++;
                 // From 34 to 20 years before the demo's today (its current matchday), so the
                 // youngest are under 21 on every screen that counts a player's years to now.
-                p.birthDate = std::to_string(anchorYear - 34 + dice.below(14)) + "-0" + std::to_string(1 + dice.below(9)) +
-                              "-1" + std::to_string(dice.below(10));
+                p.birthDate = std::to_string(anchorYear - 34 + dice.below(14)) + "-0" + std::to_string(1 + dice.below(9)) + "-1" +
+                              std::to_string(dice.below(10));
                 p.nationality = nations[static_cast<std::size_t>(dice.below(nations.size()))];
                 // The raw values the application reads ("destro", "sinistro").
                 p.foot = dice.chance(75) ? "destro" : "sinistro";
@@ -427,8 +425,8 @@ void Season::makeLeagues(std::uint32_t seed) {
         }
         const int firstCompetition = s.id == 7 ? 101 : s.id == 9 ? 103 : 105;
         const std::string competitionWord = s.id == 7 ? "Demo" : s.id == 9 ? "Amici" : "Aperta";
-        league.competitions.push_back({firstCompetition, (s.id == 11 ? "Campionato Aperto" : "Campionato " + competitionWord),
-                                       1, 1, days, {}, {}, {}});
+        league.competitions.push_back(
+            {firstCompetition, (s.id == 11 ? "Campionato Aperto" : "Campionato " + competitionWord), 1, 1, days, {}, {}, {}});
         league.competitions.push_back({firstCompetition + 1, "Coppa " + competitionWord, 2, 4, 16, {}, {}, {}});
         for (auto& c : league.competitions)
             for (const auto& team : league.teams) c.teams.push_back(team.id);
@@ -498,9 +496,7 @@ Fielded Season::fielded(const Lineup& lineup, const std::set<int>& defaultGradeC
 
 int Season::ageOf(const Player& p) const { return p.ageAt(anchor_); }
 
-std::int64_t Season::dayEnd(int day) const {
-    return dayStart(day) + static_cast<std::int64_t>(liveMinutes) * 60 * 1000;
-}
+std::int64_t Season::dayEnd(int day) const { return dayStart(day) + static_cast<std::int64_t>(liveMinutes) * 60 * 1000; }
 
 namespace season_detail {
 

@@ -11,8 +11,8 @@
 
 #include "SampleBackend/Honours.hpp"
 #include "SampleBackend/SampleBackend.hpp"
-#include "SampleBackend/SitePages.hpp"
 #include "SampleBackend/Season.hpp"
+#include "SampleBackend/SitePages.hpp"
 
 namespace drovo::sample {
 
@@ -32,8 +32,8 @@ constexpr const char* siteFormsRefused = "Il modulo non è valido per questa leg
 
 // The hidden fields that tie a form to its league.
 std::string siteFormsLeagueFields(const std::string& token, const std::string& key) {
-    return "<input type=\"hidden\" name=\"lega\" value=\"" + siteEscaped(token) + "\"><input type=\"hidden\" name=\"chiave\" value=\"" +
-           key + "\">";
+    return "<input type=\"hidden\" name=\"lega\" value=\"" + siteEscaped(token) +
+           "\"><input type=\"hidden\" name=\"chiave\" value=\"" + key + "\">";
 }
 constexpr std::size_t siteFormsMaxKept = 500;
 

@@ -32,21 +32,18 @@ td.punti { text-align: right; }
 ul { margin: 6px 0 6px 24px; }
 )CSS";
 
-
 std::string page(const std::string& title, const std::string& subtitle, const std::string& body) {
-    return "<!DOCTYPE html><html lang=\"it\"><head><meta charset=\"utf-8\"><title>" + siteEscaped(title) +
-           "</title><style>" + siteStylesheet + "</style></head><body><header><h1>" + siteEscaped(title) + "</h1><p>" +
-           siteEscaped(subtitle) + "</p></header><main>" + body + "</main></body></html>";
+    return "<!DOCTYPE html><html lang=\"it\"><head><meta charset=\"utf-8\"><title>" + siteEscaped(title) + "</title><style>" +
+           siteStylesheet + "</style></head><body><header><h1>" + siteEscaped(title) + "</h1><p>" + siteEscaped(subtitle) +
+           "</p></header><main>" + body + "</main></body></html>";
 }
-
 
 // This season's competitions and who won them so far: a winner only once the
 // administrator has calculated the round that decides it.
 std::string honoursBody(const SampleBackend& backend, const League& league) {
     std::string body = "<h2>Albo d'oro</h2><ul>";
     for (const auto& competition : league.competitions) {
-        const auto* winner =
-            league.team(calculatedCompetition(backend.season(), backend.state(), league, competition).winner);
+        const auto* winner = league.team(calculatedCompetition(backend.season(), backend.state(), league, competition).winner);
         body += "<li>" + siteEscaped(competition.name) + ": " +
                 (winner ? siteEscaped(teamShownName(backend.state(), *winner)) : std::string("in corso")) + "</li>";
     }
@@ -68,15 +65,20 @@ std::string rulesPage(const League& league) {
     std::string body = "<h2>Bonus e malus</h2><table><tr><th>Evento</th><th>Punti</th></tr>";
     body += row("Gol segnato", 3) + row("Assist", 1) + row("Rigore parato", 3) + row("Ammonizione", -0.5) +
             row("Espulsione", -1) + row("Autogol", -2) + row("Gol subito (portiere)", -1) + "</table>";
-    body += "<h2>Modificatori</h2><ul><li>Il fantavoto è il voto in pagella più bonus e malus.</li>"
-            "<li>Chi non gioca prende 0 e lascia il posto al primo della panchina del suo ruolo.</li></ul>";
-    body += "<h2>Conversione in gol</h2><ul><li>Sotto 66 punti: 0 gol</li><li>Da 66 punti: 1 gol</li>"
-            "<li>Un gol in più ogni 6 punti oltre i 66 (72: 2 gol, 78: 3 gol)</li></ul>";
-    body += "<h2>Rosa</h2><ul><li>25 giocatori: 3 portieri, 8 difensori, 8 centrocampisti, 6 attaccanti</li>"
-            "<li>Crediti iniziali: " + std::to_string(league.credits) + "</li></ul>";
-    body += "<h2>Formazione</h2><ul><li>11 titolari in un modulo ammesso (per esempio 4-4-2, 3-4-3, 4-3-3)</li>"
-            "<li>La panchina entra in ordine, ruolo per ruolo</li>"
-            "<li>La formazione si consegna prima del calcio d'inizio della prima partita della giornata</li></ul>";
+    body +=
+        "<h2>Modificatori</h2><ul><li>Il fantavoto è il voto in pagella più bonus e malus.</li>"
+        "<li>Chi non gioca prende 0 e lascia il posto al primo della panchina del suo ruolo.</li></ul>";
+    body +=
+        "<h2>Conversione in gol</h2><ul><li>Sotto 66 punti: 0 gol</li><li>Da 66 punti: 1 gol</li>"
+        "<li>Un gol in più ogni 6 punti oltre i 66 (72: 2 gol, 78: 3 gol)</li></ul>";
+    body +=
+        "<h2>Rosa</h2><ul><li>25 giocatori: 3 portieri, 8 difensori, 8 centrocampisti, 6 attaccanti</li>"
+        "<li>Crediti iniziali: " +
+        std::to_string(league.credits) + "</li></ul>";
+    body +=
+        "<h2>Formazione</h2><ul><li>11 titolari in un modulo ammesso (per esempio 4-4-2, 3-4-3, 4-3-3)</li>"
+        "<li>La panchina entra in ordine, ruolo per ruolo</li>"
+        "<li>La formazione si consegna prima del calcio d'inizio della prima partita della giornata</li></ul>";
     return page("Regolamento", league.name, body);
 }
 
@@ -107,8 +109,7 @@ std::string divisionsPage(const SampleBackend& backend, const League& league) {
     if (divisions.size() == 1)
         body += "<p>La lega ha una sola divisione: tutte le " + std::to_string(league.teams.size()) +
                 " squadre giocano nella divisione " + siteEscaped(divisions.begin()->first) + ".</p>";
-    else
-        body += "<p>La lega ha " + std::to_string(divisions.size()) + " divisioni.</p>";
+    else body += "<p>La lega ha " + std::to_string(divisions.size()) + " divisioni.</p>";
     return page("Divisioni", league.name, body);
 }
 
@@ -118,15 +119,14 @@ std::string competitionsBody(const SampleBackend& backend, const Season& season,
         if (only && competition.id != only) continue;
         // The name the league gave it on the site, once it gave one.
         const std::string name = backend.siteForms().competitionName(league.token, competition.id).value_or(competition.name);
-        body += "<h2>" + siteEscaped(name) + "</h2><p>" +
-                competitionDescription(competition) + ", dalla " +
+        body += "<h2>" + siteEscaped(name) + "</h2><p>" + competitionDescription(competition) + ", dalla " +
                 std::to_string(competition.firstDay) + "ª alla " + std::to_string(competition.lastDay) +
                 "ª giornata.</p><table><tr><th>Squadra</th><th>G</th><th>Punti</th></tr>";
         for (const auto& standing : season.standings(competition)) {
             const auto* team = league.team(standing.teamId);
-            body += "<tr><td>" + siteEscaped(team ? teamShownName(backend.state(), *team) : std::string("?")) + "</td><td class=\"punti\">" +
-                    std::to_string(standing.played) + "</td><td class=\"punti\">" + std::to_string(standing.points) +
-                    "</td></tr>";
+            body += "<tr><td>" + siteEscaped(team ? teamShownName(backend.state(), *team) : std::string("?")) +
+                    "</td><td class=\"punti\">" + std::to_string(standing.played) + "</td><td class=\"punti\">" +
+                    std::to_string(standing.points) + "</td></tr>";
         }
         body += "</table>";
     }
@@ -158,8 +158,7 @@ std::string privacyPage() {
 
 std::string loginPage() {
     return page("Accedi", "Fantacalcio",
-                "<p>Per vedere le pagine della lega accedi con il tuo account.</p>" +
-                    needsForm("L'accesso"));
+                "<p>Per vedere le pagine della lega accedi con il tuo account.</p>" + needsForm("L'accesso"));
 }
 
 // The news list's and the video lists' entries, as the application read them.
@@ -187,10 +186,11 @@ std::optional<std::string> videoPage(const SampleBackend& backend, const std::st
         if (!videos.is_object() || !videos.contains("data")) continue;
         for (const auto& video : videos["data"])
             if (query == std::to_string(video.value("id", 0)))
-                return page(video.value("t", ""), video.value("de", ""),
-                            "<p><img src=\"" + siteEscaped(video.value("imd", "")) + "\" alt=\"" + siteEscaped(video.value("t", "")) +
-                                "\" style=\"width: 100%\"></p><p>Gli highlights della partita, " + siteEscaped(video.value("de", "")) +
-                                ".</p><p>Durata " + siteEscaped(video.value("du", "")) + "</p>");
+                return page(
+                    video.value("t", ""), video.value("de", ""),
+                    "<p><img src=\"" + siteEscaped(video.value("imd", "")) + "\" alt=\"" + siteEscaped(video.value("t", "")) +
+                        "\" style=\"width: 100%\"></p><p>Gli highlights della partita, " + siteEscaped(video.value("de", "")) +
+                        ".</p><p>Durata " + siteEscaped(video.value("du", "")) + "</p>");
     }
     return std::nullopt;
 }
@@ -221,13 +221,15 @@ std::string sitePoints(double value) {
     return out;
 }
 
-std::optional<test::Route> answerSitePage(SampleBackend& backend, const test::RecordedRequest& request,
-                                          const std::string& path) {
-    auto html = [](std::string body, int status = 200) { return test::Route(status, {}, std::move(body), "text/html; charset=utf-8"); };
+std::optional<test::Route> answerSitePage(SampleBackend& backend, const test::RecordedRequest& request, const std::string& path) {
+    auto html = [](std::string body, int status = 200) {
+        return test::Route(status, {}, std::move(body), "text/html; charset=utf-8");
+    };
     // The news' and the videos' pages are public, as their links are.
     if (path.rfind("news/", 0) == 0) {
         auto article = articlePage(backend, path);
-        return article ? html(std::move(*article)) : html(page("Pagina non trovata", "", "<p>Questo articolo non esiste.</p>"), 404);
+        return article ? html(std::move(*article))
+                       : html(page("Pagina non trovata", "", "<p>Questo articolo non esiste.</p>"), 404);
     }
     if (path == SitePages::termsPath) return html(termsPage());
     if (path == SitePages::privacyPath) return html(privacyPage());
@@ -282,19 +284,22 @@ std::optional<test::Route> answerSitePage(SampleBackend& backend, const test::Re
                          competitionsBody(backend, season, *league, competitionId) +
                              backend.siteForms().competitionSection(*league, competitionId, "")));
     if (code == "6" || code == "7")
-        return html(page(code == "6" ? "Calendario" : "Giornata", name, competitionsBody(backend, season, *league, competitionId)));
+        return html(
+            page(code == "6" ? "Calendario" : "Giornata", name, competitionsBody(backend, season, *league, competitionId)));
     if (code == "4")
-        return html(page("Mercati", name, "<p>I mercati della lega si seguono dalla sezione Mercati dell'app.</p>" +
-                                              needsForm("L'apertura di un mercato")));
+        return html(page(
+            "Mercati", name,
+            "<p>I mercati della lega si seguono dalla sezione Mercati dell'app.</p>" + needsForm("L'apertura di un mercato")));
     if (code == "8") return html(page("Rose", name, "<h2>Squadre</h2>" + teamsTable(backend, *league, true, false)));
     if (code == "9")
-        return html(page("Formazioni", name, "<p>Le formazioni della " + std::to_string(Season::currentDay) +
-                                                 "ª giornata si consegnano dall'app.</p>" + needsForm("La consegna della formazione")));
+        return html(page("Formazioni", name,
+                         "<p>Le formazioni della " + std::to_string(Season::currentDay) +
+                             "ª giornata si consegnano dall'app.</p>" + needsForm("La consegna della formazione")));
     if (code == "10") return html(page("Crediti", name, teamsTable(backend, *league, false, true)));
     if (code == "11") return html(page("Punti extra", name, backend.siteForms().extraPointsSection(*league, "")));
     if (code == "14")
-        return html(page("Movimenti di mercato", name, "<p>Acquisti e cessioni delle squadre della lega.</p>" +
-                                                           teamsTable(backend, *league, false, true)));
+        return html(page("Movimenti di mercato", name,
+                         "<p>Acquisti e cessioni delle squadre della lega.</p>" + teamsTable(backend, *league, false, true)));
     if (code == "17")
         return html(page("Albo d'oro", name, honoursBody(backend, *league) + backend.siteForms().honoursSection(*league, "")));
     return html(page("Pagina non trovata", name, "<p>Questa pagina non esiste.</p>"), 404);

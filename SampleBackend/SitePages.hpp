@@ -25,7 +25,6 @@ std::string siteEscaped(const std::string& text);
 // Points as the site writes them: signed, one decimal with a comma, none when whole ("+1,5", "-2").
 std::string sitePoints(double value);
 
-std::optional<test::Route> answerSitePage(SampleBackend& backend, const test::RecordedRequest& request,
-                                          const std::string& path);
+std::optional<test::Route> answerSitePage(SampleBackend& backend, const test::RecordedRequest& request, const std::string& path);
 
 } // namespace drovo::sample

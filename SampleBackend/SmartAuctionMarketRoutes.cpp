@@ -73,7 +73,8 @@ json roundsJson(const std::vector<Round>& rounds) {
 }
 
 std::int64_t timeoutOf(const json& market) {
-    const auto minutes = market.contains("tmout") && market["tmout"].is_number_integer() ? market["tmout"].get<std::int64_t>() : 20;
+    const auto minutes =
+        market.contains("tmout") && market["tmout"].is_number_integer() ? market["tmout"].get<std::int64_t>() : 20;
     return std::max<std::int64_t>(1, minutes) * minute;
 }
 
@@ -121,7 +122,8 @@ void close(MarketBook& book, const std::string& marketId, json& auction, std::in
         if (!tried.insert(team).second) continue;
         const int price = (*it)["cost"].get<int>();
         const auto promise = promiseOf(auction, team);
-        const auto refusal = refusalToTake(book, team, player, price, promise ? promise->first : 0, promise ? promise->second : 0);
+        const auto refusal =
+            refusalToTake(book, team, player, price, promise ? promise->first : 0, promise ? promise->second : 0);
         if (refusal) {
             auction["refused"][std::to_string(team)] = *refusal;
             if (team == leader && promise && *refusal == "Il calciatore promesso non è più in rosa") promiseGone = true;
@@ -310,8 +312,12 @@ void takeCeiling(const json& market, const MarketCall& call, json& auction, int 
 }
 
 json closedJson(const json& movement) {
-    return {{"id", movement["id"]},     {"del", movement.value("del", false)}, {"pid", movement["pid"]},
-            {"tid", movement["tid"]},   {"cost", movement["cost"]},            {"eDate", movement["eDate"]},
+    return {{"id", movement["id"]},
+            {"del", movement.value("del", false)},
+            {"pid", movement["pid"]},
+            {"tid", movement["tid"]},
+            {"cost", movement["cost"]},
+            {"eDate", movement["eDate"]},
             {"tdel", movement.value("tdel", -1)}};
 }
 
@@ -328,11 +334,14 @@ void addMovementRoutes(MarketRoutes& routes, const std::string& list, const std:
         marketOf(book, call);
         return movementsPage(book, call.segment(1), what, [](const json&) { return true; });
     }};
-    addMovementsBySubjectRoutes(routes, prefix, what, [](MarketCall& call) {
-        auto book = settled(call, advanceAll);
-        marketOf(book, call);
-        return book;
-    }, closedJson);
+    addMovementsBySubjectRoutes(
+        routes, prefix, what,
+        [](MarketCall& call) {
+            auto book = settled(call, advanceAll);
+            marketOf(book, call);
+            return book;
+        },
+        closedJson);
 }
 
 } // namespace smart_auction_market_routes_detail
@@ -396,7 +405,10 @@ void addSmartAuctionMarketRoutes(MarketRoutes& routes) {
             for (const auto& a : data["auctions"])
                 if (!a.value("closed", false)) {
                     auto row = detailJson(a, market, call.teamId);
-                    out.push_back({{"id", row["id"]}, {"pid", row["pid"]}, {"tid", row["tid"]}, {"cost", row["cost"]},
+                    out.push_back({{"id", row["id"]},
+                                   {"pid", row["pid"]},
+                                   {"tid", row["tid"]},
+                                   {"cost", row["cost"]},
                                    {"eDate", row["eDate"]}});
                 }
         return out;
@@ -465,9 +477,8 @@ void addSmartAuctionMarketRoutes(MarketRoutes& routes) {
             auto round = std::find_if(rounds.begin(), rounds.end(), [&](const Round& r) { return r.id == roundId; });
             if (round == rounds.end() || round->end <= now) throw MarketRefusal{409, "AB033", "La tornata è terminata"};
             const auto roles = marketRoles(book, player->first);
-            if (std::none_of(roles.begin(), roles.end(), [&](int r) {
-                    return std::find(round->roles.begin(), round->roles.end(), r) != round->roles.end();
-                }))
+            if (std::none_of(roles.begin(), roles.end(),
+                             [&](int r) { return std::find(round->roles.begin(), round->roles.end(), r) != round->roles.end(); }))
                 throw MarketRefusal{409, "AB034", "Il ruolo del calciatore non è in questa tornata"};
             auto& data = book.data(id);
             if (!data.contains("auctions")) data["auctions"] = json::array();
@@ -513,18 +524,18 @@ void addSmartAuctionMarketRoutes(MarketRoutes& routes) {
             book.requireOpen(id, now);
             auto& data = book.data(id);
             auto* auction = auctionOf(data, auctionId);
-            if (!auction || (*auction)["pid"].get<int>() != player->first)
-                throw MarketRefusal{404, "AB030", "Asta non trovata"};
+            if (!auction || (*auction)["pid"].get<int>() != player->first) throw MarketRefusal{404, "AB030", "Asta non trovata"};
             if (auction->value("closed", false) || endOf(*auction, market) <= now)
                 throw MarketRefusal{409, "AB031", "L'asta è terminata"};
             const int current = (*auction)["bids"].back()["cost"].get<int>();
             if (player->second <= current)
-                throw MarketRefusal{400, "AB010",
-                                    "L'offerta è sotto il minimo di " + std::to_string(current + 1) + " crediti"};
+                throw MarketRefusal{400, "AB010", "L'offerta è sotto il minimo di " + std::to_string(current + 1) + " crediti"};
             const auto promise = playerAndCost(call.body, "plyrf");
             const auto kept = promiseOf(*auction, call.teamId);
             requireRoomForBid(book, call.teamId, player->first, player->second, auctionId,
-                              promise ? promise->first : kept ? kept->first : 0);
+                              promise ? promise->first
+                              : kept  ? kept->first
+                                      : 0);
             const int budget = creditsToBid(book, call.teamId, auctionId);
             takeCeiling(market, call, *auction, player->second, budget);
             takePromise(book, market, call, *auction);
@@ -561,11 +572,15 @@ void addSmartAuctionMarketRoutes(MarketRoutes& routes) {
                 const int refund = releaseValue(book, market, call.teamId, player);
                 book.release(call.teamId, player, refund);
                 const auto& row = book.record(call.segment(1),
-                                              {{"kind", "release"}, {"type", "release"}, {"pid", player},
-                                               {"tid", call.teamId}, {"cost", refund}, {"eDate", movementDate(now)}},
+                                              {{"kind", "release"},
+                                               {"type", "release"},
+                                               {"pid", player},
+                                               {"tid", call.teamId},
+                                               {"cost", refund},
+                                               {"eDate", movementDate(now)}},
                                               now);
-                released.push_back({{"id", row["id"]}, {"tid", call.teamId}, {"pid", player}, {"cost", refund},
-                                    {"eDate", row["eDate"]}});
+                released.push_back(
+                    {{"id", row["id"]}, {"tid", call.teamId}, {"pid", player}, {"cost", refund}, {"eDate", row["eDate"]}});
             }
         });
         return json{{"safal", released}};

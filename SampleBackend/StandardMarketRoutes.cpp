@@ -45,8 +45,9 @@ void addStandardMarketRoutes(MarketRoutes& routes) {
             if (total > book.credits(call.teamId)) throw MarketRefusal{409, "MK14", "Crediti insufficienti"};
             for (const auto& p : wanted) {
                 book.buy(call.teamId, p.id, p.cost);
-                book.record(marketId, {{"kind", "purchase"}, {"del", false}, {"pid", p.id}, {"tid", call.teamId},
-                                       {"cost", p.cost}}, call.now());
+                book.record(marketId,
+                            {{"kind", "purchase"}, {"del", false}, {"pid", p.id}, {"tid", call.teamId}, {"cost", p.cost}},
+                            call.now());
                 bought.push_back({{"id", p.id}, {"cost", p.cost}});
             }
         });
@@ -64,8 +65,8 @@ void addStandardMarketRoutes(MarketRoutes& routes) {
                 if (p.cost < 0) throw MarketRefusal{400, "MK12", "Il valore di svincolo non è valido"};
                 const int value = p.cost;
                 book.release(call.teamId, p.id, value);
-                book.record(marketId, {{"kind", "release"}, {"del", false}, {"pid", p.id}, {"tid", call.teamId},
-                                       {"cost", value}}, call.now());
+                book.record(marketId, {{"kind", "release"}, {"del", false}, {"pid", p.id}, {"tid", call.teamId}, {"cost", value}},
+                            call.now());
                 released.push_back({{"id", p.id}, {"cost", value}});
             }
         });

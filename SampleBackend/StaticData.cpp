@@ -65,9 +65,16 @@ nlohmann::json clubs(const Season& season, const std::string& base) {
     nlohmann::json out = nlohmann::json::array();
     for (const auto& c : season.clubs()) {
         const std::string logo = base + "/img/club/" + std::to_string(c.id) + ".png";
-        out.push_back({{"id", c.id}, {"optaId", 1000 + c.id}, {"championshipId", 1}, {"name", c.name},
-                       {"championshipCode", "SA"}, {"logo", logo}, {"logoDark", logo}, {"stadium", c.stadium},
-                       {"code", c.code}, {"manager", c.manager}});
+        out.push_back({{"id", c.id},
+                       {"optaId", 1000 + c.id},
+                       {"championshipId", 1},
+                       {"name", c.name},
+                       {"championshipCode", "SA"},
+                       {"logo", logo},
+                       {"logoDark", logo},
+                       {"stadium", c.stadium},
+                       {"code", c.code},
+                       {"manager", c.manager}});
     }
     return out;
 }
@@ -83,18 +90,18 @@ nlohmann::json news(const Season& season, const std::string& base) {
         const Club* home = season.club(top->home);
         const Club* away = season.club(top->away);
         const std::string score = std::to_string(top->homeGoals) + "-" + std::to_string(top->awayGoals);
-        articles.push_back({{"id", 3000 + day},
-                            {"titolo", home->name + " " + score + " " + away->name + ": la partita della " +
-                                           std::to_string(day) + "ª giornata"},
-                            {"descrizione", "Voti, gol e bonus della " + std::to_string(day) + "ª giornata."},
-                            {"link", base + "/news/" + std::to_string(3000 + day) + ".html"},
-                            {"guid", "news-" + std::to_string(3000 + day)},
-                            {"data", isoDate(season.dayStart(day) + 4 * 3600000)},
-                            {"image", base + "/img/news/" + std::to_string(3000 + day) + ".png"},
-                            {"cat", "Serie A"},
-                            {"subcat", "Giornata " + std::to_string(day)},
-                            {"colorCat", "#1e3a8a"},
-                            {"colorSubcat", "#f97316"}});
+        articles.push_back(
+            {{"id", 3000 + day},
+             {"titolo", home->name + " " + score + " " + away->name + ": la partita della " + std::to_string(day) + "ª giornata"},
+             {"descrizione", "Voti, gol e bonus della " + std::to_string(day) + "ª giornata."},
+             {"link", base + "/news/" + std::to_string(3000 + day) + ".html"},
+             {"guid", "news-" + std::to_string(3000 + day)},
+             {"data", isoDate(season.dayStart(day) + 4 * 3600000)},
+             {"image", base + "/img/news/" + std::to_string(3000 + day) + ".png"},
+             {"cat", "Serie A"},
+             {"subcat", "Giornata " + std::to_string(day)},
+             {"colorCat", "#1e3a8a"},
+             {"colorSubcat", "#f97316"}});
     }
     return {{"articoli", articles}};
 }
@@ -120,8 +127,11 @@ nlohmann::json sectionSponsors(const std::string& base) {
         };
         const std::string tag = std::string("sponsor acme ") + p.picture;
         nlohmann::json item = {{"anTagView", tag + " view"},
-                               {"tap", {{"key", tag + " tap"}, {"link", base + "/sponsor/acme.html"}, {"routeType", "OPEN_BROWSER"},
-                                        {"hideOnClick", false}}},
+                               {"tap",
+                                {{"key", tag + " tap"},
+                                 {"link", base + "/sponsor/acme.html"},
+                                 {"routeType", "OPEN_BROWSER"},
+                                 {"hideOnClick", false}}},
                                {"colors", nlohmann::json::array({"#111827", "#f97316"})},
                                {"imageSmall", image(p.width, p.height)},
                                {"imageLarge", image(p.largeWidth, p.largeHeight)},
@@ -135,11 +145,19 @@ nlohmann::json videoCategories(const std::string& base) {
     nlohmann::json out = nlohmann::json::array();
     const std::pair<int, const char*> categories[] = {{1, "Gol"}, {2, "Highlights"}, {3, "Interviste"}};
     for (const auto& [id, title] : categories)
-        out.push_back({{"categoryId", id}, {"title", title},
-                       {"iconaMono", base + "/img/category/" + std::to_string(id) + ".png"}, {"iconaMonoColore", "#1e3a8a"},
-                       {"iconaMonoColoreDark", "#93c5fd"}, {"iconLight", ""}, {"iconDark", ""},
-                       {"textColorLight", "#111111"}, {"textColorDark", "#eeeeee"}, {"backgroundLight", "#ffffff"},
-                       {"backgroundDark", "#111111"}, {"visibile", true}, {"videoWatchColore", "#f97316"},
+        out.push_back({{"categoryId", id},
+                       {"title", title},
+                       {"iconaMono", base + "/img/category/" + std::to_string(id) + ".png"},
+                       {"iconaMonoColore", "#1e3a8a"},
+                       {"iconaMonoColoreDark", "#93c5fd"},
+                       {"iconLight", ""},
+                       {"iconDark", ""},
+                       {"textColorLight", "#111111"},
+                       {"textColorDark", "#eeeeee"},
+                       {"backgroundLight", "#ffffff"},
+                       {"backgroundDark", "#111111"},
+                       {"visibile", true},
+                       {"videoWatchColore", "#f97316"},
                        {"videoWatchColoreDark", "#fdba74"}});
     return {{"success", true}, {"update", true}, {"state", 1}, {"token", ""}, {"error_msgs", nlohmann::json::array()},
             {"data", out}};
@@ -151,14 +169,14 @@ nlohmann::json videos(const Season& season, const std::string& base, int categor
         const Match* m = season.matchesOf(day)[static_cast<std::size_t>(category % 10)];
         const Club* home = season.club(m->home);
         const Club* away = season.club(m->away);
-        out.push_back({{"id", category * 1000 + day},
-                       {"t", home->name + " - " + away->name + " " + std::to_string(m->homeGoals) + "-" +
-                                 std::to_string(m->awayGoals)},
-                       {"de", "Giornata " + std::to_string(day)},
-                       {"du", "3:2" + std::to_string(day % 10)},
-                       {"d", season.dayStart(day) + 3 * 3600000},
-                       {"imd", base + "/img/video/" + std::to_string(category * 1000 + day) + ".png"},
-                       {"h3", base + "/videos/" + std::to_string(category * 1000 + day) + ".m3u8"}});
+        out.push_back(
+            {{"id", category * 1000 + day},
+             {"t", home->name + " - " + away->name + " " + std::to_string(m->homeGoals) + "-" + std::to_string(m->awayGoals)},
+             {"de", "Giornata " + std::to_string(day)},
+             {"du", "3:2" + std::to_string(day % 10)},
+             {"d", season.dayStart(day) + 3 * 3600000},
+             {"imd", base + "/img/video/" + std::to_string(category * 1000 + day) + ".png"},
+             {"h3", base + "/videos/" + std::to_string(category * 1000 + day) + ".m3u8"}});
     }
     return {{"success", true}, {"update", true}, {"state", 1}, {"token", ""}, {"error_msgs", nlohmann::json::array()},
             {"data", out}};
@@ -176,16 +194,28 @@ nlohmann::json probableTeam(const Season& season, int clubId, int day) {
             (taken++ < count ? starters : bench).push_back({{"id", p.id}, {"p", playingChance(p, day)}});
         }
     }
-    return {{"id", clubId}, {"c", ""}, {"m", "442"}, {"t", starters}, {"p", bench},
-            {"b", nlohmann::json::array()}, {"s", nlohmann::json::array()}, {"d", nlohmann::json::array()},
-            {"n", nlohmann::json::array()}, {"i", nlohmann::json::array()}};
+    return {{"id", clubId},
+            {"c", ""},
+            {"m", "442"},
+            {"t", starters},
+            {"p", bench},
+            {"b", nlohmann::json::array()},
+            {"s", nlohmann::json::array()},
+            {"d", nlohmann::json::array()},
+            {"n", nlohmann::json::array()},
+            {"i", nlohmann::json::array()}};
 }
 
 nlohmann::json probable(const Season& season, int day, std::int64_t now) {
     nlohmann::json out = nlohmann::json::array();
     for (const Match* m : season.matchesOf(day)) {
-        out.push_back({{"id", m->id}, {"g", day}, {"s", m->kickOff}, {"l", now}, {"r", "Arbitro di " + season.club(m->home)->name},
-                       {"h", probableTeam(season, m->home, day)}, {"a", probableTeam(season, m->away, day)}});
+        out.push_back({{"id", m->id},
+                       {"g", day},
+                       {"s", m->kickOff},
+                       {"l", now},
+                       {"r", "Arbitro di " + season.club(m->home)->name},
+                       {"h", probableTeam(season, m->home, day)},
+                       {"a", probableTeam(season, m->away, day)}});
         // The matchday's first match has the editors' news of the clubs' last match.
         if (out.size() == 1)
             out.back()["u"] = {{"d", now},
@@ -205,10 +235,12 @@ nlohmann::json unavailable(const Season& season, const std::string& base, int da
         const std::string logo = base + "/img/club/" + std::to_string(club.id) + ".png";
         nlohmann::json list = nlohmann::json::array();
         if (out_ && (club.id + day) % 3 == 0)
-            list.push_back({{"id", out_->id}, {"name", out_->name}, {"shortText", "Infortunio muscolare"},
+            list.push_back({{"id", out_->id},
+                            {"name", out_->name},
+                            {"shortText", "Infortunio muscolare"},
                             {"text", "Da valutare per la prossima giornata."}});
-        out.push_back({{"teamId", club.id}, {"teamName", club.name}, {"teamLogo", logo}, {"teamLogoDark", logo},
-                       {"unavailables", list}});
+        out.push_back(
+            {{"teamId", club.id}, {"teamName", club.name}, {"teamLogo", logo}, {"teamLogoDark", logo}, {"unavailables", list}});
     }
     return out;
 }
@@ -218,8 +250,7 @@ std::optional<int> numberedPath(const std::string& path, const std::string& pref
     if (path.rfind(prefix, 0) != 0 || path.size() <= prefix.size() + 5 || path.substr(path.size() - 5) != ".json")
         return std::nullopt;
     const auto digits = path.substr(prefix.size(), path.size() - prefix.size() - 5);
-    if (digits.empty() || digits.size() > 3 || digits.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
+    if (digits.empty() || digits.size() > 3 || digits.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
     return std::stoi(digits);
 }
 
@@ -243,8 +274,8 @@ void appendNumber(std::string& out, int value) { out += std::to_string(value); }
 std::string playerStatisticsFile(const Season& season, bool velandra) {
     constexpr double noVote = 55;
     enum Column { amm, ass, assi, b, esp, f, g, golf, gols, m, p, q, rigf, rigp, rigs, v, columns };
-    static constexpr const char* names[columns] = {"amm", "ass", "assi", "b", "esp", "f", "g", "golf",
-                                                   "gols", "m", "p", "q", "rigf", "rigp", "rigs", "v"};
+    static constexpr const char* names[columns] = {"amm",  "ass", "assi", "b", "esp",  "f",    "g",    "golf",
+                                                   "gols", "m",   "p",    "q", "rigf", "rigp", "rigs", "v"};
     std::string out = "[";
     std::array<std::string, columns> lists;
     for (const auto& player : season.players()) {
@@ -305,8 +336,7 @@ std::optional<std::string> fixedStaticReply(const Season& season, const std::str
         return nlohmann::json::array({"players-2", "images-2", "check-1", "timer-1", std::to_string(Season::seasonId),
                                       std::to_string(Season::days), "videos-1", ""})
             .dump();
-    if (path == "data/campionati.json")
-        return R"([{"id_camp":1,"camp":"Serie A","nazione":"IT","sigla":"SA","logo":"a.png"}])";
+    if (path == "data/campionati.json") return R"([{"id_camp":1,"camp":"Serie A","nazione":"IT","sigla":"SA","logo":"a.png"}])";
     if (path == "data/province.json")
         return R"([{"Key":"RM","Value":"Roma"},{"Key":"MI","Value":"Milano"},{"Key":"TO","Value":"Torino"},{"Key":"NA","Value":"Napoli"}])";
     if (path == "data/sponsor.json") {
@@ -316,10 +346,16 @@ std::optional<std::string> fixedStaticReply(const Season& season, const std::str
         const nlohmann::json shirt{{"id", std::to_string(demoSponsorId) + "_" + resource},
                                    {"img", base + "/img/sponsor/" + resource + "-maglia.png"},
                                    {"thumb", base + "/img/sponsor/" + resource + "-thumb-96x96.png"}};
-        return nlohmann::json::array({{{"id", demoSponsorId}, {"nome", "Acme"}, {"descrizione", ""},
-                                       {"img", base + "/img/sponsor/" + resource + ".png"}, {"colore_barra", "f97316"},
-                                       {"colore_barra_back", "4b5563"}, {"colore_back", "111827"}, {"versione", 1},
-                                       {"msgVersione", ""}, {"risorse", nlohmann::json::array({shirt})}}})
+        return nlohmann::json::array({{{"id", demoSponsorId},
+                                       {"nome", "Acme"},
+                                       {"descrizione", ""},
+                                       {"img", base + "/img/sponsor/" + resource + ".png"},
+                                       {"colore_barra", "f97316"},
+                                       {"colore_barra_back", "4b5563"},
+                                       {"colore_back", "111827"},
+                                       {"versione", 1},
+                                       {"msgVersione", ""},
+                                       {"risorse", nlohmann::json::array({shirt})}}})
             .dump();
     }
     if (path == "data/squadre_" + std::to_string(Season::seasonId) + ".json") return clubs(season, base).dump();

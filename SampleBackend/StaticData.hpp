@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "SampleBackend/Season.hpp"
 #include <cstdint>
+#include "SampleBackend/Season.hpp"
 
 namespace drovo::sample {
 

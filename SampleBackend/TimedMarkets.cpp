@@ -21,7 +21,7 @@ int classicRoleNumber(const std::string& code) {
 }
 
 int velandraRoleNumber(const std::string& code) {
-    static const std::map<std::string, int> numbers{{"Por", 6}, {"Dd", 7}, {"Ds", 8}, {"Dc", 9},  {"E", 10}, {"M", 11},
+    static const std::map<std::string, int> numbers{{"Por", 6}, {"Dd", 7}, {"Ds", 8}, {"Dc", 9}, {"E", 10},  {"M", 11},
                                                     {"C", 12},  {"T", 13}, {"W", 14}, {"A", 15}, {"Pc", 16}, {"B", 19}};
     auto it = numbers.find(code);
     return it == numbers.end() ? 0 : it->second;
@@ -120,8 +120,7 @@ Stakes stakesOf(const MarketBook& book, int teamId, const std::string& except) {
             }
         if (data.contains("envelopes") && data["envelopes"].is_array())
             for (const auto& e : data["envelopes"]) {
-                if (e.value("closed", false) || e["tid"].get<int>() != teamId || e.value("id", std::string()) == except)
-                    continue;
+                if (e.value("closed", false) || e["tid"].get<int>() != teamId || e.value("id", std::string()) == except) continue;
                 out.coming.push_back(e["pid"].get<int>());
                 out.credits += e["cost"].get<int>();
                 if (e.value("pidf", 0) != 0) out.leaving.push_back(e["pidf"].get<int>());
@@ -137,8 +136,7 @@ int creditsToBid(const MarketBook& book, int teamId, const std::string& except) 
 void requireRoomForBid(const MarketBook& book, int teamId, int playerId, int cost, const std::string& except, int promised,
                        int refund) {
     auto stakes = stakesOf(book, teamId, except);
-    if (cost > book.credits(teamId) - stakes.credits + refund)
-        throw MarketRefusal{409, "AB011", "Crediti insufficienti"};
+    if (cost > book.credits(teamId) - stakes.credits + refund) throw MarketRefusal{409, "AB011", "Crediti insufficienti"};
     stakes.coming.push_back(playerId);
     if (promised) stakes.leaving.push_back(promised);
     requireRoomInRoster(book, teamId, stakes.coming, stakes.leaving);
@@ -154,13 +152,11 @@ bool hasRoomForBid(const MarketBook& book, int teamId, int playerId, int cost, c
     }
 }
 
-std::optional<std::string> refusalToTake(const MarketBook& book, int teamId, int playerId, int cost, int promised,
-                                         int refund) {
+std::optional<std::string> refusalToTake(const MarketBook& book, int teamId, int playerId, int cost, int promised, int refund) {
     if (book.ownerOf(playerId) != 0) return "Il calciatore non è più svincolato";
     if (promised) {
         const auto roster = book.roster(teamId);
-        if (std::find(roster.begin(), roster.end(), promised) == roster.end())
-            return "Il calciatore promesso non è più in rosa";
+        if (std::find(roster.begin(), roster.end(), promised) == roster.end()) return "Il calciatore promesso non è più in rosa";
     }
     if (cost > book.credits(teamId) + refund) return "Crediti insufficienti";
     try {
@@ -245,14 +241,14 @@ void addMovementsBySubjectRoutes(MarketRoutes& routes, const std::string& prefix
     routes[prefix + "player/*/*/*"] = {[what, open, row](MarketCall& call) {
         const auto book = open(call);
         const auto player = call.segmentNumber(2);
-        return movementsPageOf(book, call.segment(1), what,
-                               [&](const nlohmann::json& m) { return m.value("pid", 0) == player; }, row);
+        return movementsPageOf(
+            book, call.segment(1), what, [&](const nlohmann::json& m) { return m.value("pid", 0) == player; }, row);
     }};
     routes[prefix + "team/*/*/*"] = {[what, open, row](MarketCall& call) {
         const auto book = open(call);
         const auto team = call.segmentNumber(2);
-        return movementsPageOf(book, call.segment(1), what,
-                               [&](const nlohmann::json& m) { return m.value("tid", 0) == team; }, row);
+        return movementsPageOf(
+            book, call.segment(1), what, [&](const nlohmann::json& m) { return m.value("tid", 0) == team; }, row);
     }};
 }
 

@@ -77,8 +77,8 @@ int creditsToBid(const MarketBook& book, int teamId, const std::string& except =
 // what it gives back towards the cost.
 void requireRoomForBid(const MarketBook& book, int teamId, int playerId, int cost, const std::string& except = "",
                        int promised = 0, int refund = 0);
-bool hasRoomForBid(const MarketBook& book, int teamId, int playerId, int cost, const std::string& except = "",
-                   int promised = 0, int refund = 0);
+bool hasRoomForBid(const MarketBook& book, int teamId, int playerId, int cost, const std::string& except = "", int promised = 0,
+                   int refund = 0);
 // Whether the team can take the player at `cost` now, its roster and credits as they
 // are (a settlement): none, else the refusal's words.
 std::optional<std::string> refusalToTake(const MarketBook& book, int teamId, int playerId, int cost, int promised = 0,

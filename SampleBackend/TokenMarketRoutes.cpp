@@ -26,8 +26,11 @@ int purchaseDay(const MarketCall& call) {
 bool isActive(const json& m) { return !m.value("del", false); }
 
 json purchaseJson(const json& m, const std::string& marketId) {
-    return {{"tid", m.value("tid", 0)}, {"mday", std::to_string(m.value("day", 0))}, {"mid", marketId},
-            {"pid", m.value("pid", 0)}, {"spnt", m.value("cost", 0)}};
+    return {{"tid", m.value("tid", 0)},
+            {"mday", std::to_string(m.value("day", 0))},
+            {"mid", marketId},
+            {"pid", m.value("pid", 0)},
+            {"spnt", m.value("cost", 0)}};
 }
 
 int purchasesLeft(const MarketBook& book, const json& market, int teamId) {
@@ -138,8 +141,9 @@ void addTokenMarketRoutes(MarketRoutes& routes) {
             requireRoomInRoster(book, team, {player});
             const int cost = market.value("cost", 0);
             book.buy(team, player, cost);
-            const auto& recorded = book.record(marketId, {{"kind", "purchase"}, {"del", false}, {"pid", player},
-                                                          {"tid", team}, {"cost", cost}, {"day", day}}, call.now());
+            const auto& recorded = book.record(
+                marketId, {{"kind", "purchase"}, {"del", false}, {"pid", player}, {"tid", team}, {"cost", cost}, {"day", day}},
+                call.now());
             reply = {{"mpuch", purchaseJson(recorded, marketId)}};
         });
         return reply;

@@ -36,9 +36,15 @@ json& proposals(json& data) {
 }
 
 json proposalJson(const json& p) {
-    json out{{"recId", p["recId"]}, {"senId", p["senId"]}, {"offed", p.value("offed", 0)}, {"reqed", p.value("reqed", 0)},
-             {"pofed", p["pofed"]}, {"preqe", p["preqe"]}, {"pDate", movementDate(p["pDate"].get<std::int64_t>())},
-             {"status", p["status"]}, {"id", p["id"]}};
+    json out{{"recId", p["recId"]},
+             {"senId", p["senId"]},
+             {"offed", p.value("offed", 0)},
+             {"reqed", p.value("reqed", 0)},
+             {"pofed", p["pofed"]},
+             {"preqe", p["preqe"]},
+             {"pDate", movementDate(p["pDate"].get<std::int64_t>())},
+             {"status", p["status"]},
+             {"id", p["id"]}};
     if (p.contains("aDate")) out["aDate"] = movementDate(p["aDate"].get<std::int64_t>());
     return out;
 }
@@ -54,8 +60,7 @@ void requireTradable(const MarketBook& book, const json& p) {
     for (const auto& id : p["pofed"])
         if (!owns(book, sender, id.get<int>())) throw MarketRefusal{409, "TR03", "Un calciatore offerto non è più in rosa"};
     for (const auto& id : p["preqe"])
-        if (!owns(book, receiver, id.get<int>()))
-            throw MarketRefusal{409, "TR03", "Un calciatore richiesto non è più in rosa"};
+        if (!owns(book, receiver, id.get<int>())) throw MarketRefusal{409, "TR03", "Un calciatore richiesto non è più in rosa"};
     if (p.value("offed", 0) > book.credits(sender) || p.value("reqed", 0) > book.credits(receiver))
         throw MarketRefusal{409, "TR04", "Crediti insufficienti per lo scambio"};
 }
@@ -78,8 +83,15 @@ void execute(MarketBook& book, const std::string& marketId, json& p, std::int64_
     p["status"] = accepted;
     p["aDate"] = at;
     book.record(marketId,
-                {{"id", p["id"]}, {"kind", "trade"}, {"type", "trade"}, {"senId", sender}, {"recId", receiver},
-                 {"offed", offered}, {"reqed", requested}, {"pofed", p["pofed"]}, {"preqe", p["preqe"]}},
+                {{"id", p["id"]},
+                 {"kind", "trade"},
+                 {"type", "trade"},
+                 {"senId", sender},
+                 {"recId", receiver},
+                 {"offed", offered},
+                 {"reqed", requested},
+                 {"pofed", p["pofed"]},
+                 {"preqe", p["preqe"]}},
                 at);
 }
 
@@ -126,9 +138,8 @@ bool advanceAll(MarketBook& book, std::int64_t now) {
         auto& data = book.data(id);
         if (seed(book, data, now)) changed = true;
         const auto seconds = data.value("answerSeconds", json());
-        const auto delay = seconds.is_number_integer() && seconds.get<std::int64_t>() >= 0
-                               ? seconds.get<std::int64_t>() * 1000
-                               : answerDelay;
+        const auto delay =
+            seconds.is_number_integer() && seconds.get<std::int64_t>() >= 0 ? seconds.get<std::int64_t>() * 1000 : answerDelay;
         for (auto& p : proposals(data)) {
             if (p["status"] != open || p["recId"].get<int>() == user) continue;
             const auto at = p["pDate"].get<std::int64_t>() + delay;
@@ -212,9 +223,8 @@ void addTradeMarketRoutes(MarketRoutes& routes) {
         item["prchs"] = 10000;
         json latest = json::array();
         // The hub's "Nuove proposte in arrivo": proposals to the team still waiting for its answer.
-        const auto mine = page(book, call.segment(1), [&](const json& p) {
-            return p["recId"].get<int>() == call.teamId && p["status"] == open;
-        });
+        const auto mine = page(book, call.segment(1),
+                               [&](const json& p) { return p["recId"].get<int>() == call.teamId && p["status"] == open; });
         for (const auto& p : mine["oprs"]) {
             if (latest.size() == 5) break;
             latest.push_back(p);

@@ -43,9 +43,8 @@ std::string competitionOrder(const State& state, int account, int leagueId) {
 }
 
 void setCompetitionOrder(State& state, int account, int leagueId, const std::string& order) {
-    state.change([&](json& doc) {
-        doc["userOrders"][std::to_string(account)]["competitions"][std::to_string(leagueId)] = order;
-    });
+    state.change(
+        [&](json& doc) { doc["userOrders"][std::to_string(account)]["competitions"][std::to_string(leagueId)] = order; });
 }
 
 std::vector<const League*> ordered(const json& order, std::vector<const League*> leagues) {
@@ -56,8 +55,7 @@ std::vector<const League*> ordered(const json& order, std::vector<const League*>
         return place.contains("ordine") && place["ordine"].is_number_integer() ? place["ordine"].get<int>()
                                                                                : std::numeric_limits<int>::max();
     };
-    std::stable_sort(leagues.begin(), leagues.end(),
-                     [&](const League* a, const League* b) { return placeOf(a) < placeOf(b); });
+    std::stable_sort(leagues.begin(), leagues.end(), [&](const League* a, const League* b) { return placeOf(a) < placeOf(b); });
     return leagues;
 }
 

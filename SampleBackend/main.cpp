@@ -10,8 +10,8 @@
 //   drovo-sample-backend [--state FILE] [--fixtures DIR] [--scenario NAME] [--write-config FILE]
 //                        [--kick-off-in MINUTES] [--write-photos DIR] [--help]
 #include <csignal>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -30,8 +30,7 @@ void sampleBackendOnSignal(int) { sampleBackendStop = 1; }
 // A whole number of minutes within a week either way.
 bool sampleBackendMinutes(const std::string& text) {
     std::size_t at = text.size() > 1 && text[0] == '-' ? 1 : 0;
-    if (text.size() == at || text.size() - at > 5 || text.find_first_not_of("0123456789", at) != std::string::npos)
-        return false;
+    if (text.size() == at || text.size() - at > 5 || text.find_first_not_of("0123456789", at) != std::string::npos) return false;
     return std::abs(std::stoi(text)) <= 7 * 24 * 60;
 }
 
@@ -39,8 +38,9 @@ bool sampleBackendMinutes(const std::string& text) {
 
 void sampleBackendUsage(std::FILE* to) {
     using drovo::sample::SampleBackend;
-    std::fprintf(to, "usage: drovo-sample-backend [--state FILE] [--fixtures DIR] [--scenario NAME] "
-                     "[--write-config FILE] [--kick-off-in MINUTES] [--write-photos DIR] [--help]\nscenarios:\n");
+    std::fprintf(to,
+                 "usage: drovo-sample-backend [--state FILE] [--fixtures DIR] [--scenario NAME] "
+                 "[--write-config FILE] [--kick-off-in MINUTES] [--write-photos DIR] [--help]\nscenarios:\n");
     for (const auto& s : SampleBackend::scenarios()) std::fprintf(to, "  %-18s %s\n", s.name, s.shows);
 }
 
@@ -99,8 +99,8 @@ int main(int argc, char** argv) {
     }
     std::signal(SIGINT, sampleBackendOnSignal);
     std::signal(SIGTERM, sampleBackendOnSignal);
-    std::printf("drovo-sample-backend: serving %s (demo user %s / %s)\n", backend.base().c_str(),
-                SampleBackend::demoUsername, SampleBackend::demoPassword);
+    std::printf("drovo-sample-backend: serving %s (demo user %s / %s)\n", backend.base().c_str(), SampleBackend::demoUsername,
+                SampleBackend::demoPassword);
     std::fflush(stdout);
     while (!sampleBackendStop) pause();
     backend.stop();

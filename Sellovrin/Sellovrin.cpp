@@ -71,12 +71,11 @@ void Sellovrin::observeApplication() {
     observers_.push_back(center.addObserver(ui::Notifications::didBecomeActive, nullptr, [weak](const fnd::Notification&) {
         if (auto self = weak.lock()) self->applicationDidBecomeActive();
     }));
+    observers_.push_back(center.addObserver(ui::Notifications::didEnterBackground, nullptr, [weak](const fnd::Notification&) {
+        if (auto self = weak.lock()) self->applicationDidEnterBackground();
+    }));
     observers_.push_back(
-        center.addObserver(ui::Notifications::didEnterBackground, nullptr, [weak](const fnd::Notification&) {
-            if (auto self = weak.lock()) self->applicationDidEnterBackground();
-        }));
-    observers_.push_back(center.addObserver(host::WindowScene::didActivateNotification, nullptr,
-                                            [](const fnd::Notification&) {}));
+        center.addObserver(host::WindowScene::didActivateNotification, nullptr, [](const fnd::Notification&) {}));
     observers_.push_back(center.addObserver(host::WindowScene::didEnterBackgroundNotification, nullptr,
                                             [weak](const fnd::Notification& notification) {
                                                 if (auto self = weak.lock()) self->sceneDidEnterBackground(notification);
@@ -126,9 +125,9 @@ void Sellovrin::requestAdWithTags(const std::vector<std::string>& callerTags) {
 void Sellovrin::traversalCompleted(const std::shared_ptr<SellovrinVASTParser>&, std::shared_ptr<SellovrinVASTObject> object,
                                    const SellovrinVASTCreativeEndpoint& endpoint) {
     const auto& settings = SellovrinSettings::current();
-    bool accepted = endpoint.domain && *endpoint.domain == settings.acceptedAdServerDomain && endpoint.networkId &&
-                    (*endpoint.networkId == settings.acceptedNetworkCodes[0] ||
-                     *endpoint.networkId == settings.acceptedNetworkCodes[1]);
+    bool accepted =
+        endpoint.domain && *endpoint.domain == settings.acceptedAdServerDomain && endpoint.networkId &&
+        (*endpoint.networkId == settings.acceptedNetworkCodes[0] || *endpoint.networkId == settings.acceptedNetworkCodes[1]);
     if (!accepted) {
         vastParser_.reset();
         return fail(errorNoAd, "No ad available (hack)");
@@ -148,8 +147,7 @@ void Sellovrin::traversalCompleted(const std::shared_ptr<SellovrinVASTParser>&, 
         if (!allocatePlayer()) {
             vastParser_.reset();
             adObj_.reset();
-            return fail(errorNoWindow,
-                        "No valid keyWindow found or multiple foreground active scenes are currently on screen");
+            return fail(errorNoWindow, "No valid keyWindow found or multiple foreground active scenes are currently on screen");
         }
         deallocatePlayer();
         vastParser_.reset();
@@ -225,13 +223,11 @@ void Sellovrin::startPlayerWithMediaUrl(const fnd::URL& url) {
                 },
                 [abandon] { abandon("No ad available"); });
         },
-        [abandon] { abandon("No ad available (prefetching in progress)"); },
-        [abandon] { abandon("No ad available"); });
+        [abandon] { abandon("No ad available (prefetching in progress)"); }, [abandon] { abandon("No ad available"); });
 }
 
 bool Sellovrin::playAd() {
-    if (!tazloPlayer_ || !tazloPlayer_->isReadyToPlay() || tazloPlayer_->isPlaying() || !tazloPlayer_->isIdle())
-        return false;
+    if (!tazloPlayer_ || !tazloPlayer_->isReadyToPlay() || tazloPlayer_->isPlaying() || !tazloPlayer_->isIdle()) return false;
     isExternalAppUsingAudio_ = host::AudioSession::shared().isOtherAudioPlaying();
     tazloPlayer_->play();
     return true;
@@ -416,8 +412,7 @@ void Sellovrin::sceneDidEnterBackground(const fnd::Notification& notification) {
     if (!tazloPlayer_) return;
     auto scene = tazloPlayer_->getBoundScene();
     auto it = notification.userInfo.find(host::WindowScene::sceneKey);
-    if (!scene || it == notification.userInfo.end() || !it->second.asString() ||
-        *it->second.asString() != scene->identifier())
+    if (!scene || it == notification.userInfo.end() || !it->second.asString() || *it->second.asString() != scene->identifier())
         return;
     deallocatePlayer();
     vastParser_.reset();

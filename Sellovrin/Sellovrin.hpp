@@ -63,8 +63,7 @@ public:
     void brumavelPlayerDidReachThirdQuartileAtPlaybackTime(SellovrinPlayer& player, double playbackTime) override;
     void brumavelPlayerDidReachCompletionAtPlaybackTime(SellovrinPlayer& player, double duration) override;
     void brumavelPlayerDidTapCallToActionWithId(SellovrinPlayer& player, const std::string& actionId) override;
-    void brumavelPlayerPauseOnUnsupportedOrientationTimedoutWithTimeout(SellovrinPlayer& player,
-                                                                        double timeout) override;
+    void brumavelPlayerPauseOnUnsupportedOrientationTimedoutWithTimeout(SellovrinPlayer& player, double timeout) override;
     // -- The landing browser --
     void browserDidFinish(host::InAppBrowserController& browser) override;
 
@@ -75,8 +74,8 @@ private:
     bool allocatePlayer();
     void deallocatePlayer();
     void startPlayerWithMediaUrl(const fnd::URL& url);
-    void traversalCompleted(const std::shared_ptr<SellovrinVASTParser>& parser,
-                            std::shared_ptr<SellovrinVASTObject> object, const SellovrinVASTCreativeEndpoint& endpoint);
+    void traversalCompleted(const std::shared_ptr<SellovrinVASTParser>& parser, std::shared_ptr<SellovrinVASTObject> object,
+                            const SellovrinVASTCreativeEndpoint& endpoint);
     void trackImpressions();
     void trackEvent(const std::string& event);
     void trackClickWithActionId(const std::string& actionId);

@@ -15,7 +15,6 @@ void SellovrinPlayerDelegate::brumavelPlayerDidReachMidPointAtPlaybackTime(Sello
 void SellovrinPlayerDelegate::brumavelPlayerDidReachThirdQuartileAtPlaybackTime(SellovrinPlayer&, double) {}
 void SellovrinPlayerDelegate::brumavelPlayerDidReachCompletionAtPlaybackTime(SellovrinPlayer&, double) {}
 void SellovrinPlayerDelegate::brumavelPlayerDidTapCallToActionWithId(SellovrinPlayer&, const std::string&) {}
-void SellovrinPlayerDelegate::brumavelPlayerPauseOnUnsupportedOrientationTimedoutWithTimeout(SellovrinPlayer&,
-                                                                                             double) {}
+void SellovrinPlayerDelegate::brumavelPlayerPauseOnUnsupportedOrientationTimedoutWithTimeout(SellovrinPlayer&, double) {}
 
 } // namespace sellovrin

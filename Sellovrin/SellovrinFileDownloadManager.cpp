@@ -17,13 +17,11 @@ std::string downloadManagerText(const fnd::Value& descriptor, const char* key) {
 
 } // namespace
 
-std::shared_ptr<SellovrinFileDownloadManager>
-SellovrinFileDownloadManager::initWithDestinationDirectory(std::string directory) {
+std::shared_ptr<SellovrinFileDownloadManager> SellovrinFileDownloadManager::initWithDestinationDirectory(std::string directory) {
     return std::make_shared<SellovrinFileDownloadManager>(std::move(directory));
 }
 
-SellovrinFileDownloadManager::SellovrinFileDownloadManager(std::string directory)
-    : destinationDirectory_(std::move(directory)) {}
+SellovrinFileDownloadManager::SellovrinFileDownloadManager(std::string directory) : destinationDirectory_(std::move(directory)) {}
 
 SellovrinFileDownloadManager::~SellovrinFileDownloadManager() = default;
 
@@ -66,8 +64,7 @@ void SellovrinFileDownloadManager::didFinishDownloading(host::DownloadSession& s
         std::lock_guard lock(mutex_);
         auto found = runningSessions_.find(session.identifier());
         if (found == runningSessions_.end()) return;
-        destination = destinationDirectory_ + "/" +
-                      downloadManagerText(found->second.mediaData, "unique_media_filename");
+        destination = destinationDirectory_ + "/" + downloadManagerText(found->second.mediaData, "unique_media_filename");
     }
     auto moved = host::FileAttributes::moveItem(location, destination);
     if (moved.isFailure() && moved.error().code() == host::FileAttributes::fileWriteFileExistsError) {

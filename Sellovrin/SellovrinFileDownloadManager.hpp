@@ -37,8 +37,7 @@ public:
 
     void didFinishDownloading(host::DownloadSession& session, host::DownloadTask& task,
                               const std::filesystem::path& location) override;
-    void didComplete(host::DownloadSession& session, host::DownloadTask& task,
-                     const std::optional<fnd::Error>& error) override;
+    void didComplete(host::DownloadSession& session, host::DownloadTask& task, const std::optional<fnd::Error>& error) override;
     void didBecomeInvalid(host::DownloadSession& session, const std::optional<fnd::Error>& error) override;
 
 private:

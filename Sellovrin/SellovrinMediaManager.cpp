@@ -1,9 +1,9 @@
 #include "Sellovrin/SellovrinMediaManager.hpp"
 
+#include <unistd.h>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <unistd.h>
 
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/Digest.hpp"
@@ -19,8 +19,7 @@ namespace {
 
 constexpr const char* mediaOrientations[] = {"portrait", "landscape"};
 constexpr const char* mediaPlayerSettings[] = {"show_mute_button", "is_initially_muted", "pause_on_unsupported_rotation",
-                                               "pause_on_unsupported_rotation_timeout_in_secs",
-                                               "app_interaction_enabled"};
+                                               "pause_on_unsupported_rotation_timeout_in_secs", "app_interaction_enabled"};
 
 std::string mediaLower(std::string text) {
     for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -162,7 +161,7 @@ bool SellovrinMediaManager::validateBrumap(const fnd::Value& manifest) {
 }
 
 void SellovrinMediaManager::checkMediaFilesAvailabilityForPlayback(const fnd::URL& manifestURL, Success success,
-                                                                  Callback mediaNotAvailableYet, Callback failure) {
+                                                                   Callback mediaNotAvailableYet, Callback failure) {
     auto check = std::make_shared<Check>();
     check->success = std::move(success);
     check->notYet = std::move(mediaNotAvailableYet);
@@ -170,12 +169,13 @@ void SellovrinMediaManager::checkMediaFilesAvailabilityForPlayback(const fnd::UR
     auto self = sharedInstance();
     dispatch::Queue::global(dispatch::QoS::defaultQoS)->async([self, check, manifestURL] {
         http::URLRequest request(manifestURL);
-        SellovrinUtils::sendRequest(std::move(request), [self, check](std::optional<fnd::Data> body,
-                                                                      std::optional<http::HTTPURLResponse>,
-                                                                      std::optional<fnd::Error>) {
-            dispatch::Queue::global(dispatch::QoS::defaultQoS)->async(
-                [self, check, body = std::move(body)]() mutable { self->manifestArrived(check, std::move(body)); });
-        });
+        SellovrinUtils::sendRequest(
+            std::move(request),
+            [self, check](std::optional<fnd::Data> body, std::optional<http::HTTPURLResponse>, std::optional<fnd::Error>) {
+                dispatch::Queue::global(dispatch::QoS::defaultQoS)->async([self, check, body = std::move(body)]() mutable {
+                    self->manifestArrived(check, std::move(body));
+                });
+            });
     });
 }
 

@@ -1,9 +1,9 @@
 #include "Sellovrin/SellovrinParser.hpp"
 
-#include <cmath>
-#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cmath>
+#include <limits>
 
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/Base64.hpp"
@@ -117,8 +117,7 @@ bool SellovrinParser::parseBytes(std::string_view bytes, const std::string& file
             auto type = clipInteger(*entry, "type");
             if (!type) return false;
             if (*type != 0) continue;
-            if (clipIsNull(*entry, "x") || clipIsNull(*entry, "y") || clipIsNull(*entry, "width") ||
-                clipIsNull(*entry, "height"))
+            if (clipIsNull(*entry, "x") || clipIsNull(*entry, "y") || clipIsNull(*entry, "width") || clipIsNull(*entry, "height"))
                 continue;
             auto x = clipInteger(*entry, "x");
             auto y = clipInteger(*entry, "y");
@@ -205,8 +204,7 @@ std::optional<fnd::Data> SellovrinParser::readDataInRange(SellovrinByteRange ran
     fnd::Data data(static_cast<std::size_t>(range.length));
     std::size_t done = 0;
     while (done < data.size()) {
-        auto n = pread(fileno(handle.get()), data.data() + done, data.size() - done,
-                       static_cast<off_t>(range.location + done));
+        auto n = pread(fileno(handle.get()), data.data() + done, data.size() - done, static_cast<off_t>(range.location + done));
         if (n <= 0) return std::nullopt;
         done += static_cast<std::size_t>(n);
     }

@@ -49,11 +49,11 @@ SellovrinPlayer::SellovrinPlayer() {
     setBackgroundColor(ui::Color::clear());
     setAlpha(0);
     accessibilityIdentifier = "sellovrin.player";
-    rotationObserver_ = fnd::NotificationCenter::defaultCenter().addObserver(
-        ui::Notifications::orientationDidChange, nullptr, [this](const fnd::Notification&) {
-            // Rotations arrive on the main thread; the token goes with the player.
-            didRotateDeviceChangeNotification();
-        });
+    rotationObserver_ = fnd::NotificationCenter::defaultCenter().addObserver(ui::Notifications::orientationDidChange, nullptr,
+                                                                             [this](const fnd::Notification&) {
+                                                                                 // Rotations arrive on the main thread; the token goes with the player.
+                                                                                 didRotateDeviceChangeNotification();
+                                                                             });
 }
 
 SellovrinPlayer::~SellovrinPlayer() {
@@ -61,9 +61,7 @@ SellovrinPlayer::~SellovrinPlayer() {
     if (pauseTimer_) pauseTimer_->invalidate();
 }
 
-std::shared_ptr<SellovrinPlayer> SellovrinPlayer::self() {
-    return std::static_pointer_cast<SellovrinPlayer>(shared_from_this());
-}
+std::shared_ptr<SellovrinPlayer> SellovrinPlayer::self() { return std::static_pointer_cast<SellovrinPlayer>(shared_from_this()); }
 
 void SellovrinPlayer::setDelegate(std::weak_ptr<SellovrinPlayerDelegate> delegate) { delegate_ = std::move(delegate); }
 std::shared_ptr<SellovrinPlayerDelegate> SellovrinPlayer::delegate() const { return delegate_.lock(); }
@@ -97,9 +95,9 @@ bool SellovrinPlayer::sideShown(const Side& side, int orientation) const {
 // -- Setup --
 
 void SellovrinPlayer::setupPlaybackWithBrumapData(const fnd::Value& manifest, bool showMute, bool initiallyMuted,
-                                                  bool pauseOnUnsupportedRotation,
-                                                  double pauseOnUnsupportedRotationTimeout, bool appInteractionEnabled,
-                                                  std::function<void()> completion, std::function<void()> failure) {
+                                                  bool pauseOnUnsupportedRotation, double pauseOnUnsupportedRotationTimeout,
+                                                  bool appInteractionEnabled, std::function<void()> completion,
+                                                  std::function<void()> failure) {
     allowShowMuteButton_ = showMute;
     initiallyMuted_ = initiallyMuted;
     pauseOnUnsupportedRotation_ = pauseOnUnsupportedRotation;
@@ -180,9 +178,8 @@ void SellovrinPlayer::setupPlaybackWithBrumapData(const fnd::Value& manifest, bo
             if (auto image = playerDecodeFrame(range, handle))
                 textures.push_back(std::make_shared<SellovrinTexture>(image, ++loaded));
         }
-        auto sprite = std::make_shared<SellovrinSpriteNode>(ui::Color::clear(),
-                                                            ui::Size{static_cast<double>(clip->frameWidth),
-                                                                     static_cast<double>(clip->frameHeight)});
+        auto sprite = std::make_shared<SellovrinSpriteNode>(
+            ui::Color::clear(), ui::Size{static_cast<double>(clip->frameWidth), static_cast<double>(clip->frameHeight)});
         sprite->setScale(side->scale);
         sprite->lastLoadedTextureIndex = loaded;
         tazloScene_->addChild(sprite);
@@ -312,10 +309,11 @@ void SellovrinPlayer::showMuteButton(bool show, bool animated, std::function<voi
         }
         double target = show ? 1 : 0;
         if (animated) {
-            ui::View::animate(0.2, [button, target] { button->setAlpha(target); },
-                              [completion](bool) {
-                                  if (completion) completion();
-                              });
+            ui::View::animate(
+                0.2, [button, target] { button->setAlpha(target); },
+                [completion](bool) {
+                    if (completion) completion();
+                });
         } else {
             button->setAlpha(target);
             if (completion) completion();

@@ -19,13 +19,13 @@
 #include "Platform/Foundation/NotificationCenter.hpp"
 #include "Platform/Foundation/Value.hpp"
 #include "Sellovrin/Host/SpriteView.hpp"
-#include "Sellovrin/SellovrinClipData.hpp"
 #include "Sellovrin/SellovrinAudioPlayer.hpp"
 #include "Sellovrin/SellovrinCallToActionButton.hpp"
+#include "Sellovrin/SellovrinClipData.hpp"
+#include "Sellovrin/SellovrinParser.hpp"
 #include "Sellovrin/SellovrinScene.hpp"
 #include "Sellovrin/SellovrinSpriteNode.hpp"
 #include "Sellovrin/SellovrinTexture.hpp"
-#include "Sellovrin/SellovrinParser.hpp"
 #include "SellovrinExport.hpp"
 
 namespace dispatch {
@@ -34,7 +34,7 @@ class Timer;
 namespace ui {
 class Window;
 class Button;
-}
+} // namespace ui
 
 namespace sellovrin {
 
@@ -65,8 +65,7 @@ public:
 
     void setupPlaybackWithBrumapData(const fnd::Value& manifest, bool showMuteButton, bool initiallyMuted,
                                      bool pauseOnUnsupportedRotation, double pauseOnUnsupportedRotationTimeout,
-                                     bool appInteractionEnabled, std::function<void()> completion,
-                                     std::function<void()> failure);
+                                     bool appInteractionEnabled, std::function<void()> completion, std::function<void()> failure);
     void play();
     void pause();
     void resume();
@@ -122,7 +121,7 @@ private:
         SellovrinParser::FileHandle handle;
         double scale = 1;
         std::mutex textureMutex;
-        std::deque<SellovrinByteRange> frames;             // under textureMutex
+        std::deque<SellovrinByteRange> frames;                   // under textureMutex
         std::vector<std::shared_ptr<SellovrinTexture>> textures; // under textureMutex
     };
 

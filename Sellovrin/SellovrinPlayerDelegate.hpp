@@ -20,8 +20,7 @@ public:
     virtual void brumavelPlayerDidReachThirdQuartileAtPlaybackTime(SellovrinPlayer& player, double playbackTime);
     virtual void brumavelPlayerDidReachCompletionAtPlaybackTime(SellovrinPlayer& player, double duration);
     virtual void brumavelPlayerDidTapCallToActionWithId(SellovrinPlayer& player, const std::string& actionId);
-    virtual void brumavelPlayerPauseOnUnsupportedOrientationTimedoutWithTimeout(SellovrinPlayer& player,
-                                                                                double timeout);
+    virtual void brumavelPlayerPauseOnUnsupportedOrientationTimedoutWithTimeout(SellovrinPlayer& player, double timeout);
 };
 
 } // namespace sellovrin

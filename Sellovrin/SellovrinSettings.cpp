@@ -22,10 +22,11 @@ SellovrinSettings SellovrinSettings::deploymentDefaults() {
     SellovrinSettings s;
     s.acceptedAdServerDomain = "vast.brumavel.com";
     s.acceptedNetworkCodes = {"7002513", "7002514"};
-    s.testAdTagUrl = "https://vast.brumavel.com/gampad/ads?iu=/7002513/brumavel_overlay_test&sz=1x1"
-                     "&gdfp_req=1&output=vast&env=vp&impl=s&unviewed_position_start=1"
-                     "&correlator=%%KLMZRANDOM%%&rdid=%%KLMZADVID%%&is_lat=%%KLMZISLAT%%&idtype=idfa"
-                     "&cust_params=sdk_ver%3D%%KLMZSDKVER%%";
+    s.testAdTagUrl =
+        "https://vast.brumavel.com/gampad/ads?iu=/7002513/brumavel_overlay_test&sz=1x1"
+        "&gdfp_req=1&output=vast&env=vp&impl=s&unviewed_position_start=1"
+        "&correlator=%%KLMZRANDOM%%&rdid=%%KLMZADVID%%&is_lat=%%KLMZISLAT%%&idtype=idfa"
+        "&cust_params=sdk_ver%3D%%KLMZSDKVER%%";
     return s;
 }
 

@@ -48,22 +48,22 @@ void SellovrinUserAgentInfo::obtainUserAgentFromWebView() {
             std::lock_guard lock(userAgentSlot().mutex);
             userAgentSlot().webView = webView;
         }
-        webView->evaluateJavaScript("navigator.userAgent", [](const std::optional<fnd::Value>& result,
-                                                              const std::optional<fnd::Error>&) {
-            if (result && result->asString()) {
-                userAgentSet(*result->asString());
-                auto& defaults = fnd::UserDefaults::standard();
-                defaults.set(cachedUserAgentKey, *result->asString());
-                (void)defaults.save();
-            }
-            // Released on a later turn: the web view is still answering here.
-            std::shared_ptr<ui::WebView> done;
-            {
-                std::lock_guard lock(userAgentSlot().mutex);
-                done = std::move(userAgentSlot().webView);
-            }
-            dispatch::Queue::main()->async([done] {});
-        });
+        webView->evaluateJavaScript("navigator.userAgent",
+                                    [](const std::optional<fnd::Value>& result, const std::optional<fnd::Error>&) {
+                                        if (result && result->asString()) {
+                                            userAgentSet(*result->asString());
+                                            auto& defaults = fnd::UserDefaults::standard();
+                                            defaults.set(cachedUserAgentKey, *result->asString());
+                                            (void)defaults.save();
+                                        }
+                                        // Released on a later turn: the web view is still answering here.
+                                        std::shared_ptr<ui::WebView> done;
+                                        {
+                                            std::lock_guard lock(userAgentSlot().mutex);
+                                            done = std::move(userAgentSlot().webView);
+                                        }
+                                        dispatch::Queue::main()->async([done] {});
+                                    });
     });
 }
 

@@ -14,8 +14,8 @@ namespace {
 // Made once and never destroyed: requests may still answer while the
 // process ends.
 std::shared_ptr<http::URLSession>& utilsSession() {
-    static auto* session = new std::shared_ptr<http::URLSession>(
-        http::URLSession::make(http::URLSessionConfiguration::defaultConfiguration()));
+    static auto* session =
+        new std::shared_ptr<http::URLSession>(http::URLSession::make(http::URLSessionConfiguration::defaultConfiguration()));
     return *session;
 }
 
@@ -61,9 +61,9 @@ void SellovrinUtils::sendRequest(http::URLRequest request, RequestCompletion com
     }
     auto url = request.url();
     auto task = utilsSession()->dataTask(
-        std::move(request), [completion = std::move(completion), handleCookies, url](
-                                std::optional<http::Bytes> body, std::optional<http::HTTPURLResponse> response,
-                                std::optional<fnd::Error> error) {
+        std::move(request),
+        [completion = std::move(completion), handleCookies, url](
+            std::optional<http::Bytes> body, std::optional<http::HTTPURLResponse> response, std::optional<fnd::Error> error) {
             if (handleCookies && response && url) {
                 if (auto field = response->value("Set-Cookie")) cookieStore().setCookies(*field, *url);
             }

@@ -34,8 +34,7 @@ public:
     // no scene). The outputs are written only on success.
     static bool getWindow(std::shared_ptr<ui::Window>& window, std::shared_ptr<host::WindowScene>& scene);
 
-    using RequestCompletion = std::function<void(std::optional<fnd::Data> body,
-                                                 std::optional<http::HTTPURLResponse> response,
+    using RequestCompletion = std::function<void(std::optional<fnd::Data> body, std::optional<http::HTTPURLResponse> response,
                                                  std::optional<fnd::Error> error)>;
     // Sends the request through the library's session; the completion runs
     // once, on a queue of the session. The body is given only without error.

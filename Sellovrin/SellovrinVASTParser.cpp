@@ -213,8 +213,9 @@ void SellovrinVASTParser::requestCurrent(std::shared_ptr<Traversal> traversal) {
     }
     traversal->object->tags.push_back(*traversal->current);
     performHTTPRequestForTag(*traversal->current, [traversal](std::optional<fnd::Data> body) {
-        dispatch::Queue::global(dispatch::QoS::background)->async(
-            [traversal, body = std::move(body)]() mutable { handleBody(traversal, std::move(body)); });
+        dispatch::Queue::global(dispatch::QoS::background)->async([traversal, body = std::move(body)]() mutable {
+            handleBody(traversal, std::move(body));
+        });
     });
 }
 

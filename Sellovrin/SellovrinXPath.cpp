@@ -29,10 +29,8 @@ bool xpathWalked(const xmlNode* node) {
     case XML_TEXT_NODE:
     case XML_CDATA_SECTION_NODE:
     case XML_COMMENT_NODE:
-    case XML_PI_NODE:
-        return true;
-    default:
-        return false;
+    case XML_PI_NODE: return true;
+    default: return false;
     }
 }
 
@@ -48,10 +46,8 @@ std::optional<std::string> xpathContent(const xmlNode* node) {
 void xpathAppendText(const xmlNode* text, fnd::Value::Object& parent) {
     auto trimmed = xpathTrim(xpathContent(text).value_or(""));
     auto it = parent.find("nodeContent");
-    if (it != parent.end() && it->second.asString())
-        it->second = *it->second.asString() + trimmed;
-    else
-        parent["nodeContent"] = std::move(trimmed);
+    if (it != parent.end() && it->second.asString()) it->second = *it->second.asString() + trimmed;
+    else parent["nodeContent"] = std::move(trimmed);
 }
 
 // One walked node other than text. An element's text children are gathered
@@ -150,9 +146,9 @@ std::optional<fnd::Value::Array> SellovrinPerformXMLXPathQuery(const fnd::Data& 
 
 std::optional<fnd::Value::Array> SellovrinPerformHTMLXPathQuery(const fnd::Data& document, const std::string& query) {
     if (document.size() > maximumXMLDocumentSize) return std::nullopt;
-    std::unique_ptr<xmlDoc, XPathDocumentFree> doc(
-        htmlReadMemory(reinterpret_cast<const char*>(document.data()), static_cast<int>(document.size()), "", nullptr,
-                       HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET));
+    std::unique_ptr<xmlDoc, XPathDocumentFree> doc(htmlReadMemory(reinterpret_cast<const char*>(document.data()),
+                                                                  static_cast<int>(document.size()), "", nullptr,
+                                                                  HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET));
     if (!doc) return std::nullopt;
     return SellovrinPerformXPathQuery(doc.get(), query);
 }

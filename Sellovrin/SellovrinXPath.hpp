@@ -25,11 +25,10 @@ inline constexpr std::size_t maximumXMLDocumentSize = 1 << 20;
 
 // None when the bytes do not parse or the expression gives no node set.
 SELLOVRIN_EXPORT std::optional<fnd::Value::Array> SellovrinPerformXMLXPathQuery(const fnd::Data& document,
-                                                                               const std::string& query);
-SELLOVRIN_EXPORT std::optional<fnd::Value::Array> SellovrinPerformHTMLXPathQuery(const fnd::Data& document,
                                                                                 const std::string& query);
-SELLOVRIN_EXPORT std::optional<fnd::Value::Array> SellovrinPerformXPathQuery(_xmlDoc* document,
-                                                                            const std::string& query);
+SELLOVRIN_EXPORT std::optional<fnd::Value::Array> SellovrinPerformHTMLXPathQuery(const fnd::Data& document,
+                                                                                 const std::string& query);
+SELLOVRIN_EXPORT std::optional<fnd::Value::Array> SellovrinPerformXPathQuery(_xmlDoc* document, const std::string& query);
 // Parses once for several queries (null when the bytes do not parse or are
 // too large); free with SellovrinFreeXMLDocument.
 SELLOVRIN_EXPORT _xmlDoc* SellovrinParseXMLDocument(const fnd::Data& document);
@@ -37,7 +36,6 @@ SELLOVRIN_EXPORT void SellovrinFreeXMLDocument(_xmlDoc* document);
 // Only elements, text, CDATA sections, comments and processing instructions
 // have dictionaries; any other kind of node gives none.
 // A text node gives none: its trimmed text goes into the parent's "nodeContent".
-SELLOVRIN_EXPORT std::optional<fnd::Value::Object> SellovrinDictionaryForNode(_xmlNode* node,
-                                                                             fnd::Value::Object* parent);
+SELLOVRIN_EXPORT std::optional<fnd::Value::Object> SellovrinDictionaryForNode(_xmlNode* node, fnd::Value::Object* parent);
 
 } // namespace sellovrin

@@ -11,8 +11,8 @@ std::int32_t AvailableCombination::hashCode() const {
 }
 
 std::string AvailableCombination::toString() const {
-    return "AvailableCombination(combination=" + detail::stringListText(combination) + ", missingRole=" +
-           missingRole + ", tactic=" + tactic + ")";
+    return "AvailableCombination(combination=" + detail::stringListText(combination) + ", missingRole=" + missingRole +
+           ", tactic=" + tactic + ")";
 }
 
 } // namespace tresk

@@ -7,8 +7,7 @@
 namespace tresk::detail {
 
 inline std::int32_t combine(std::int32_t first, std::int32_t second) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(first) * 31u +
-                                     static_cast<std::uint32_t>(second));
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(first) * 31u + static_cast<std::uint32_t>(second));
 }
 
 inline std::int32_t add(std::int32_t a, std::int32_t b) {

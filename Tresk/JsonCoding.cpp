@@ -91,9 +91,7 @@ std::string dumpStrict(const ordered& value) {
     }
 }
 
-std::string dumpLenient(const ordered& value) {
-    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
+std::string dumpLenient(const ordered& value) { return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
 
 } // namespace
 

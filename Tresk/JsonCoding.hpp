@@ -34,8 +34,7 @@ std::vector<std::string> readStringList(const nlohmann::json& value, const std::
 
 SoccerPlayerTresk readSoccerPlayerTresk(const nlohmann::json& value, const std::string& path);
 std::vector<SoccerPlayerTresk> readSoccerPlayerTreskList(const nlohmann::json& value, const std::string& path);
-SwitchBenchwarmersOutput::AvailableBenchwarmer readAvailableBenchwarmer(const nlohmann::json& value,
-                                                                        const std::string& path);
+SwitchBenchwarmersOutput::AvailableBenchwarmer readAvailableBenchwarmer(const nlohmann::json& value, const std::string& path);
 SwitchBenchwarmersOutput readSwitchBenchwarmersOutput(const nlohmann::json& value, const std::string& path);
 SwitchLineupOutput readSwitchLineupOutput(const nlohmann::json& value, const std::string& path);
 

@@ -32,19 +32,14 @@ std::variant<Record, Failure> decodeOrFail(std::string_view text, Read read) noe
 
 } // namespace
 
-std::variant<std::string, Failure> RecordJson::encode(const SoccerPlayerTresk& record) noexcept {
-    return encodeOrFail(record);
-}
-std::variant<std::string, Failure> RecordJson::encode(
-    const SwitchBenchwarmersOutput::AvailableBenchwarmer& record) noexcept {
+std::variant<std::string, Failure> RecordJson::encode(const SoccerPlayerTresk& record) noexcept { return encodeOrFail(record); }
+std::variant<std::string, Failure> RecordJson::encode(const SwitchBenchwarmersOutput::AvailableBenchwarmer& record) noexcept {
     return encodeOrFail(record);
 }
 std::variant<std::string, Failure> RecordJson::encode(const SwitchBenchwarmersOutput& record) noexcept {
     return encodeOrFail(record);
 }
-std::variant<std::string, Failure> RecordJson::encode(const SwitchLineupOutput& record) noexcept {
-    return encodeOrFail(record);
-}
+std::variant<std::string, Failure> RecordJson::encode(const SwitchLineupOutput& record) noexcept { return encodeOrFail(record); }
 
 std::variant<SoccerPlayerTresk, Failure> RecordJson::decodeSoccerPlayerTresk(std::string_view text) noexcept {
     return decodeOrFail<SoccerPlayerTresk>(text, json::readSoccerPlayerTresk);
@@ -53,8 +48,7 @@ std::variant<SwitchBenchwarmersOutput::AvailableBenchwarmer, Failure> RecordJson
     std::string_view text) noexcept {
     return decodeOrFail<SwitchBenchwarmersOutput::AvailableBenchwarmer>(text, json::readAvailableBenchwarmer);
 }
-std::variant<SwitchBenchwarmersOutput, Failure> RecordJson::decodeSwitchBenchwarmersOutput(
-    std::string_view text) noexcept {
+std::variant<SwitchBenchwarmersOutput, Failure> RecordJson::decodeSwitchBenchwarmersOutput(std::string_view text) noexcept {
     return decodeOrFail<SwitchBenchwarmersOutput>(text, json::readSwitchBenchwarmersOutput);
 }
 std::variant<SwitchLineupOutput, Failure> RecordJson::decodeSwitchLineupOutput(std::string_view text) noexcept {

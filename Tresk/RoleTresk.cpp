@@ -32,12 +32,10 @@ constexpr std::array<RoleRow, RoleTresk::count> kRows{{
 }};
 
 constexpr std::array<RoleTresk, RoleTresk::count> kEntries{
-    RoleTresk::CLASSIC_GOALKEEPER, RoleTresk::CLASSIC_DEFENDER, RoleTresk::CLASSIC_MIDFIELDER,
-    RoleTresk::CLASSIC_STRIKER,    RoleTresk::VELANDRA_GOALKEEPER, RoleTresk::VELANDRA_DC,
-    RoleTresk::VELANDRA_B,         RoleTresk::VELANDRA_DS,      RoleTresk::VELANDRA_DD,
-    RoleTresk::VELANDRA_C,         RoleTresk::VELANDRA_M,       RoleTresk::VELANDRA_E,
-    RoleTresk::VELANDRA_A,         RoleTresk::VELANDRA_PC,      RoleTresk::VELANDRA_W,
-    RoleTresk::VELANDRA_T,
+    RoleTresk::CLASSIC_GOALKEEPER,  RoleTresk::CLASSIC_DEFENDER, RoleTresk::CLASSIC_MIDFIELDER, RoleTresk::CLASSIC_STRIKER,
+    RoleTresk::VELANDRA_GOALKEEPER, RoleTresk::VELANDRA_DC,      RoleTresk::VELANDRA_B,         RoleTresk::VELANDRA_DS,
+    RoleTresk::VELANDRA_DD,         RoleTresk::VELANDRA_C,       RoleTresk::VELANDRA_M,         RoleTresk::VELANDRA_E,
+    RoleTresk::VELANDRA_A,          RoleTresk::VELANDRA_PC,      RoleTresk::VELANDRA_W,         RoleTresk::VELANDRA_T,
 };
 
 } // namespace role_tresk_detail

@@ -15,8 +15,8 @@ SoccerPlayer SoccerPlayer::from(const SoccerPlayerTresk& player) {
 }
 
 std::string SoccerPlayer::toString() const {
-    return "SoccerPlayer(id=" + std::to_string(id_) + ", roles=" +
-           detail::listText(roles_, [](RoleTresk r) { return std::string(r.name()); }) + ")";
+    return "SoccerPlayer(id=" + std::to_string(id_) +
+           ", roles=" + detail::listText(roles_, [](RoleTresk r) { return std::string(r.name()); }) + ")";
 }
 
 } // namespace tresk

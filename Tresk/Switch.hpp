@@ -18,28 +18,23 @@ namespace tresk {
 class TRESK_EXPORT Switch {
 public:
     SwitchBenchwarmersOutput getAvailableSoccerPlayersInClassicMode(
-        std::int32_t selectedRoleId, const std::string& selectedTacticCode,
-        const std::vector<std::string>& availableTactics,
-        const std::vector<SoccerPlayerTresk>& benchwarmerSoccerPlayers, bool isChangeTacticEnabled,
-        bool debugMode) const;
+        std::int32_t selectedRoleId, const std::string& selectedTacticCode, const std::vector<std::string>& availableTactics,
+        const std::vector<SoccerPlayerTresk>& benchwarmerSoccerPlayers, bool isChangeTacticEnabled, bool debugMode) const;
 
     SwitchBenchwarmersOutput getAvailableSoccerPlayersInVelandraMode(
         std::int32_t switchFromId, const std::string& selectedTacticCode,
         const std::vector<SoccerPlayerTresk>& startingSoccerPlayers,
-        const std::vector<SoccerPlayerTresk>& benchwarmerSoccerPlayers, bool isChangeTacticEnabled,
-        bool debugMode) const;
+        const std::vector<SoccerPlayerTresk>& benchwarmerSoccerPlayers, bool isChangeTacticEnabled, bool debugMode) const;
 
     SwitchLineupOutput buildLineupInClassicMode(std::int32_t switchFromId, const SoccerPlayerTresk& switchTo,
                                                 const std::vector<std::int32_t>& startingSoccerPlayersId,
-                                                const std::string& inputTacticCode,
-                                                const std::string& outputTacticCode, bool isChangeTacticEnabled,
-                                                bool debugMode) const;
+                                                const std::string& inputTacticCode, const std::string& outputTacticCode,
+                                                bool isChangeTacticEnabled, bool debugMode) const;
 
     SwitchLineupOutput buildLineupInVelandraMode(std::int32_t switchFromId, const SoccerPlayerTresk& switchTo,
                                                  const std::vector<SoccerPlayerTresk>& startingSoccerPlayers,
-                                                 const std::string& inputTacticCode,
-                                                 const std::string& outputTacticCode, bool isChangeTacticEnabled,
-                                                 bool debugMode) const;
+                                                 const std::string& inputTacticCode, const std::string& outputTacticCode,
+                                                 bool isChangeTacticEnabled, bool debugMode) const;
 
     // Cartesian product in order; the first inner list varies slowest.
     static std::vector<std::vector<std::string>> getCombinations(const std::vector<std::vector<std::string>>& lists);

@@ -2,17 +2,16 @@
 // are three line counts.
 #include <algorithm>
 
-#include "Tresk/SwitchSupport.hpp"
 #include "Tresk/ErrorCodes.hpp"
 #include "Tresk/Log.hpp"
 #include "Tresk/RoleTresk.hpp"
 #include "Tresk/Switch.hpp"
+#include "Tresk/SwitchSupport.hpp"
 #include "Tresk/TacticClassic.hpp"
 
 namespace tresk {
 
 namespace {
-
 
 bool holdsRole(const SoccerPlayerTresk& player, std::int32_t roleId) {
     const auto& roles = player.roles();
@@ -37,13 +36,11 @@ bool isClassic(RoleTresk role) {
 } // namespace
 
 SwitchBenchwarmersOutput Switch::getAvailableSoccerPlayersInClassicMode(
-    std::int32_t selectedRoleId, const std::string& selectedTacticCode,
-    const std::vector<std::string>& availableTactics, const std::vector<SoccerPlayerTresk>& benchwarmerSoccerPlayers,
-    bool isChangeTacticEnabled, bool /*debugMode*/) const {
+    std::int32_t selectedRoleId, const std::string& selectedTacticCode, const std::vector<std::string>& availableTactics,
+    const std::vector<SoccerPlayerTresk>& benchwarmerSoccerPlayers, bool isChangeTacticEnabled, bool /*debugMode*/) const {
     const auto selected = RoleTresk::from(selectedRoleId);
     if (!selected || !isClassic(*selected)) return SwitchBenchwarmersOutput::error(ERROR_CODE_INVALID_ROLE);
-    if (benchwarmerSoccerPlayers.empty())
-        return SwitchBenchwarmersOutput::error(ERROR_CODE_EMPTY_BENCHWARMER_SOCCER_PLAYERS);
+    if (benchwarmerSoccerPlayers.empty()) return SwitchBenchwarmersOutput::error(ERROR_CODE_EMPTY_BENCHWARMER_SOCCER_PLAYERS);
     if (!isChangeTacticEnabled)
         return SwitchBenchwarmersOutput(holdersOf(benchwarmerSoccerPlayers, selectedRoleId, selectedTacticCode));
     if (availableTactics.empty()) return SwitchBenchwarmersOutput::error(ERROR_CODE_EMPTY_AVAILABLE_TACTICS);
@@ -92,9 +89,8 @@ SwitchBenchwarmersOutput Switch::getAvailableSoccerPlayersInClassicMode(
 
 SwitchLineupOutput Switch::buildLineupInClassicMode(std::int32_t switchFromId, const SoccerPlayerTresk& switchTo,
                                                     const std::vector<std::int32_t>& startingSoccerPlayersId,
-                                                    const std::string& inputTacticCode,
-                                                    const std::string& outputTacticCode, bool isChangeTacticEnabled,
-                                                    bool debugMode) const {
+                                                    const std::string& inputTacticCode, const std::string& outputTacticCode,
+                                                    bool isChangeTacticEnabled, bool debugMode) const {
     const auto numbers = toTacticNumbers(outputTacticCode);
     if (!numbers) return SwitchLineupOutput::error(ERROR_CODE_INVALID_TACTIC);
     const auto found = std::find(startingSoccerPlayersId.begin(), startingSoccerPlayersId.end(), switchFromId);

@@ -35,8 +35,7 @@ nlohmann::json argument(std::string_view text) { return json::parse(text); }
 } // namespace
 
 std::string SwitchJs::buildLineupInClassicMode(std::int32_t switchFromId, std::string_view switchTo,
-                                               std::string_view startingSoccerPlayersId,
-                                               const std::string& inputTacticCode,
+                                               std::string_view startingSoccerPlayersId, const std::string& inputTacticCode,
                                                const std::string& outputTacticCode, bool isChangeTacticEnabled,
                                                bool debugMode) const noexcept {
     return answer<SwitchLineupOutput>([&] {
@@ -48,8 +47,7 @@ std::string SwitchJs::buildLineupInClassicMode(std::int32_t switchFromId, std::s
 }
 
 std::string SwitchJs::buildLineupInVelandraMode(std::int32_t switchFromId, std::string_view switchTo,
-                                                std::string_view startingSoccerPlayers,
-                                                const std::string& inputTacticCode,
+                                                std::string_view startingSoccerPlayers, const std::string& inputTacticCode,
                                                 const std::string& outputTacticCode, bool isChangeTacticEnabled,
                                                 bool debugMode) const noexcept {
     return answer<SwitchLineupOutput>([&] {
@@ -60,12 +58,10 @@ std::string SwitchJs::buildLineupInVelandraMode(std::int32_t switchFromId, std::
     });
 }
 
-std::string SwitchJs::getAvailableSoccerPlayersInClassicMode(std::int32_t selectedRoleId,
-                                                             const std::string& selectedTacticCode,
+std::string SwitchJs::getAvailableSoccerPlayersInClassicMode(std::int32_t selectedRoleId, const std::string& selectedTacticCode,
                                                              std::string_view availableTactics,
                                                              std::string_view benchwarmerSoccerPlayers,
-                                                             bool isChangeTacticEnabled,
-                                                             bool debugMode) const noexcept {
+                                                             bool isChangeTacticEnabled, bool debugMode) const noexcept {
     return answer<SwitchBenchwarmersOutput>([&] {
         const auto tactics = json::readStringList(argument(availableTactics), "$");
         const auto bench = json::readSoccerPlayerTreskList(argument(benchwarmerSoccerPlayers), "$");
@@ -74,12 +70,10 @@ std::string SwitchJs::getAvailableSoccerPlayersInClassicMode(std::int32_t select
     });
 }
 
-std::string SwitchJs::getAvailableSoccerPlayersInVelandraMode(std::int32_t switchFromId,
-                                                              const std::string& selectedTacticCode,
+std::string SwitchJs::getAvailableSoccerPlayersInVelandraMode(std::int32_t switchFromId, const std::string& selectedTacticCode,
                                                               std::string_view startingSoccerPlayers,
                                                               std::string_view benchwarmerSoccerPlayers,
-                                                              bool isChangeTacticEnabled,
-                                                              bool debugMode) const noexcept {
+                                                              bool isChangeTacticEnabled, bool debugMode) const noexcept {
     return answer<SwitchBenchwarmersOutput>([&] {
         const auto starters = json::readSoccerPlayerTreskList(argument(startingSoccerPlayers), "$");
         const auto bench = json::readSoccerPlayerTreskList(argument(benchwarmerSoccerPlayers), "$");

@@ -26,17 +26,15 @@ public:
                                           const std::string& outputTacticCode, bool isChangeTacticEnabled,
                                           bool debugMode) const noexcept;
 
-    std::string getAvailableSoccerPlayersInClassicMode(std::int32_t selectedRoleId,
-                                                       const std::string& selectedTacticCode,
+    std::string getAvailableSoccerPlayersInClassicMode(std::int32_t selectedRoleId, const std::string& selectedTacticCode,
                                                        std::string_view availableTactics,
-                                                       std::string_view benchwarmerSoccerPlayers,
-                                                       bool isChangeTacticEnabled, bool debugMode) const noexcept;
+                                                       std::string_view benchwarmerSoccerPlayers, bool isChangeTacticEnabled,
+                                                       bool debugMode) const noexcept;
 
-    std::string getAvailableSoccerPlayersInVelandraMode(std::int32_t switchFromId,
-                                                        const std::string& selectedTacticCode,
+    std::string getAvailableSoccerPlayersInVelandraMode(std::int32_t switchFromId, const std::string& selectedTacticCode,
                                                         std::string_view startingSoccerPlayers,
-                                                        std::string_view benchwarmerSoccerPlayers,
-                                                        bool isChangeTacticEnabled, bool debugMode) const noexcept;
+                                                        std::string_view benchwarmerSoccerPlayers, bool isChangeTacticEnabled,
+                                                        bool debugMode) const noexcept;
 };
 
 } // namespace tresk

@@ -17,15 +17,12 @@ public:
                                 std::optional<std::string> errorCode = std::nullopt)
         : data_(std::move(data)), errorCode_(std::move(errorCode)) {}
 
-    static SwitchLineupOutput error(std::string_view code) {
-        return SwitchLineupOutput(std::nullopt, std::string(code));
-    }
+    static SwitchLineupOutput error(std::string_view code) { return SwitchLineupOutput(std::nullopt, std::string(code)); }
 
     const std::optional<std::vector<std::int32_t>>& data() const { return data_; }
     const std::optional<std::string>& errorCode() const { return errorCode_; }
 
-    SwitchLineupOutput copy(std::optional<std::vector<std::int32_t>> data,
-                            std::optional<std::string> errorCode) const {
+    SwitchLineupOutput copy(std::optional<std::vector<std::int32_t>> data, std::optional<std::string> errorCode) const {
         return SwitchLineupOutput(std::move(data), std::move(errorCode));
     }
     bool equals(const SwitchLineupOutput& other) const { return *this == other; }

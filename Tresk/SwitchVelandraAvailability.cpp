@@ -16,13 +16,13 @@
 #include <array>
 #include <limits>
 
-#include "Tresk/SwitchSupport.hpp"
 #include "Tresk/AvailableCombination.hpp"
 #include "Tresk/ErrorCodes.hpp"
 #include "Tresk/Failure.hpp"
 #include "Tresk/Log.hpp"
 #include "Tresk/RoleTresk.hpp"
 #include "Tresk/Switch.hpp"
+#include "Tresk/SwitchSupport.hpp"
 #include "Tresk/TacticVelandra.hpp"
 #include "Tresk/TextForm.hpp"
 
@@ -34,7 +34,6 @@ constexpr std::string_view kMissingRoleFailureKind = "InvalidCombinationFailure"
 
 using Benchwarmers = std::vector<SwitchBenchwarmersOutput::AvailableBenchwarmer>;
 using CodeLists = std::vector<std::vector<std::string>>;
-
 
 std::vector<std::string> roleCodes(const SoccerPlayerTresk& player) {
     std::vector<std::string> codes;
@@ -72,18 +71,16 @@ int formationCodeIndex(std::string_view code) {
 using Key = std::uint64_t;
 constexpr Key kForeignWeight = Key{1} << 48;
 
-Key weightOf(int codeIndex) {
-    return codeIndex == kNoFormationCode ? kForeignWeight : Key{1} << (4 * codeIndex);
-}
+Key weightOf(int codeIndex) { return codeIndex == kNoFormationCode ? kForeignWeight : Key{1} << (4 * codeIndex); }
 
 int countIn(Key key, int codeIndex) { return static_cast<int>((key >> (4 * codeIndex)) & 0xF); }
 
 // ---- Constant tables built once ----------------------------------------------------------------
 
 struct Target {
-    int tactic;    // ordinal of the formation
-    int missing;   // formation code index of the free position
-    int slot;      // slot of the starting multiset in the lookup table
+    int tactic;  // ordinal of the formation
+    int missing; // formation code index of the free position
+    int slot;    // slot of the starting multiset in the lookup table
 };
 
 class FitTable {
@@ -131,9 +128,7 @@ private:
         }
     }
 
-    static std::size_t hashOf(Key key) {
-        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - 13));
-    }
+    static std::size_t hashOf(Key key) { return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - 13)); }
 
     int insert(Key key) {
         std::size_t at = hashOf(key);
@@ -216,9 +211,8 @@ std::vector<AvailableCombination> literalRecords(const CodeLists& otherCodes, Ta
         }
         byTactic.push_back(Switch::getCombinations(positions));
         if (debugMode) {
-            log.print(kTag, "tactic: " + std::string(tactic.code()) + ", size: " +
-                                std::to_string(byTactic.back().size()) + ", combinations: " +
-                                nestedText(byTactic.back()));
+            log.print(kTag, "tactic: " + std::string(tactic.code()) + ", size: " + std::to_string(byTactic.back().size()) +
+                                ", combinations: " + nestedText(byTactic.back()));
         }
     }
 
@@ -239,8 +233,7 @@ std::vector<AvailableCombination> literalRecords(const CodeLists& otherCodes, Ta
 
     const std::string selectedCode(selected.code());
     std::stable_partition(records.begin(), records.end(), [&](const AvailableCombination& r) {
-        return r.tactic == selectedCode &&
-               std::find(freedCodes.begin(), freedCodes.end(), r.missingRole) != freedCodes.end();
+        return r.tactic == selectedCode && std::find(freedCodes.begin(), freedCodes.end(), r.missingRole) != freedCodes.end();
     });
 
     if (debugMode) {
@@ -259,8 +252,7 @@ std::vector<AvailableCombination> literalRecords(const CodeLists& otherCodes, Ta
     return records;
 }
 
-Benchwarmers benchFromRecords(const std::vector<AvailableCombination>& records,
-                              const std::vector<SoccerPlayerTresk>& bench) {
+Benchwarmers benchFromRecords(const std::vector<AvailableCombination>& records, const std::vector<SoccerPlayerTresk>& bench) {
     Benchwarmers data;
     for (const auto& player : bench) {
         const auto codes = roleCodes(player);
@@ -344,18 +336,14 @@ std::vector<std::vector<std::string>> Switch::getCombinations(const std::vector<
 }
 
 SwitchBenchwarmersOutput Switch::getAvailableSoccerPlayersInVelandraMode(
-    std::int32_t switchFromId, const std::string& selectedTacticCode,
-    const std::vector<SoccerPlayerTresk>& startingSoccerPlayers,
-    const std::vector<SoccerPlayerTresk>& benchwarmerSoccerPlayers, bool isChangeTacticEnabled,
-    bool debugMode) const {
-    if (benchwarmerSoccerPlayers.empty())
-        return SwitchBenchwarmersOutput::error(ERROR_CODE_EMPTY_BENCHWARMER_SOCCER_PLAYERS);
+    std::int32_t switchFromId, const std::string& selectedTacticCode, const std::vector<SoccerPlayerTresk>& startingSoccerPlayers,
+    const std::vector<SoccerPlayerTresk>& benchwarmerSoccerPlayers, bool isChangeTacticEnabled, bool debugMode) const {
+    if (benchwarmerSoccerPlayers.empty()) return SwitchBenchwarmersOutput::error(ERROR_CODE_EMPTY_BENCHWARMER_SOCCER_PLAYERS);
     const auto selected = TacticVelandra::from(selectedTacticCode);
     if (!selected) return SwitchBenchwarmersOutput::error(ERROR_CODE_INVALID_TACTIC);
     const auto outgoing = std::find_if(startingSoccerPlayers.begin(), startingSoccerPlayers.end(),
                                        [&](const SoccerPlayerTresk& p) { return p.id() == switchFromId; });
-    if (outgoing == startingSoccerPlayers.end())
-        return SwitchBenchwarmersOutput::error(ERROR_CODE_SWITCH_FROM_NOT_FOUND);
+    if (outgoing == startingSoccerPlayers.end()) return SwitchBenchwarmersOutput::error(ERROR_CODE_SWITCH_FROM_NOT_FOUND);
     const auto i = static_cast<std::size_t>(outgoing - startingSoccerPlayers.begin());
     const auto& slots = selected->slots();
 
@@ -371,15 +359,14 @@ SwitchBenchwarmersOutput Switch::getAvailableSoccerPlayersInVelandraMode(
         }
         Benchwarmers data;
         for (const auto& player : benchwarmerSoccerPlayers) {
-            const bool fits = std::any_of(allowed.begin(), allowed.end(),
-                                          [&](std::int32_t id) { return holdsRoleId(player, id); });
+            const bool fits =
+                std::any_of(allowed.begin(), allowed.end(), [&](std::int32_t id) { return holdsRoleId(player, id); });
             if (fits) data.emplace_back(player.id(), TacticSet{selectedTacticCode});
         }
         return SwitchBenchwarmersOutput(std::move(data));
     }
 
-    if (startingSoccerPlayers.size() != 11)
-        return SwitchBenchwarmersOutput::error(ERROR_CODE_INVALID_STARTING_SOCCER_PLAYERS);
+    if (startingSoccerPlayers.size() != 11) return SwitchBenchwarmersOutput::error(ERROR_CODE_INVALID_STARTING_SOCCER_PLAYERS);
 
     if (isGoalkeeper(*outgoing)) {
         Benchwarmers data;
@@ -435,7 +422,7 @@ SwitchBenchwarmersOutput Switch::getAvailableSoccerPlayersInVelandraMode(
         }
         if (codeMask == 0) continue;
         struct Fit {
-            std::uint32_t order;  // 0 for the freed position without a change, else first index + 1
+            std::uint32_t order; // 0 for the freed position without a change, else first index + 1
             int tactic;
         };
         std::vector<Fit> fits;
@@ -453,11 +440,11 @@ SwitchBenchwarmersOutput Switch::getAvailableSoccerPlayersInVelandraMode(
             fits.push_back({inPlace ? 0u : best + 1u, t});
         }
         if (fits.empty()) continue;
-        std::sort(fits.begin(), fits.end(), [](const Fit& a, const Fit& b) {
-            return a.order != b.order ? a.order < b.order : a.tactic < b.tactic;
-        });
+        std::sort(fits.begin(), fits.end(),
+                  [](const Fit& a, const Fit& b) { return a.order != b.order ? a.order < b.order : a.tactic < b.tactic; });
         TacticSet tactics;
-        for (const Fit& fit : fits) tactics.insert(std::string(TacticVelandra::entries()[static_cast<std::size_t>(fit.tactic)].code()));
+        for (const Fit& fit : fits)
+            tactics.insert(std::string(TacticVelandra::entries()[static_cast<std::size_t>(fit.tactic)].code()));
         data.emplace_back(player.id(), std::move(tactics));
     }
     return SwitchBenchwarmersOutput(std::move(data));

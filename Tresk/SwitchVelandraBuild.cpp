@@ -9,11 +9,11 @@
 #include <array>
 #include <cstdio>
 
-#include "Tresk/SwitchSupport.hpp"
 #include "Tresk/ErrorCodes.hpp"
 #include "Tresk/Log.hpp"
 #include "Tresk/SoccerPlayer.hpp"
 #include "Tresk/Switch.hpp"
+#include "Tresk/SwitchSupport.hpp"
 #include "Tresk/TacticVelandra.hpp"
 #include "Tresk/TextForm.hpp"
 
@@ -25,8 +25,7 @@ constexpr int kPlaces = 11;
 
 using Output = std::array<std::int32_t, kPlaces>;
 using RoleMask = std::uint16_t;
-using PlayerMask = std::uint16_t;  // bit k: the k-th player in ascending identifier order
-
+using PlayerMask = std::uint16_t; // bit k: the k-th player in ascending identifier order
 
 RoleMask maskOf(const std::vector<RoleTresk>& roles) {
     RoleMask mask = 0;
@@ -51,7 +50,7 @@ std::vector<std::int32_t> idsOf(const std::vector<const SoccerPlayerTresk*>& pla
 
 struct Rebuild {
     std::array<RoleMask, kPlaces> positions{};
-    std::array<std::int32_t, kPlaces> ids{};     // players sorted by identifier
+    std::array<std::int32_t, kPlaces> ids{}; // players sorted by identifier
     std::array<RoleMask, kPlaces> roles{};
 
     PlayerMask candidates(int position, PlayerMask unplaced) const {
@@ -63,14 +62,11 @@ struct Rebuild {
         return found;
     }
 
-    static bool holdsOpen(const Output& output) {
-        return std::find(output.begin(), output.end(), 0) != output.end();
-    }
+    static bool holdsOpen(const Output& output) { return std::find(output.begin(), output.end(), 0) != output.end(); }
 
     Output findLineupVelandraRecursively(int index, PlayerMask unplaced, const Output& output) const {
         if (index < 0 || index >= kPlaces) return output;
-        if (output[static_cast<std::size_t>(index)] != 0)
-            return findLineupVelandraRecursively(index + 1, unplaced, output);
+        if (output[static_cast<std::size_t>(index)] != 0) return findLineupVelandraRecursively(index + 1, unplaced, output);
         const PlayerMask found = candidates(index, unplaced);
         for (int k = 0; k < kPlaces; ++k) {
             if (!(found & (1u << k))) continue;
@@ -111,9 +107,8 @@ std::optional<Output> rebuild(const std::vector<const SoccerPlayerTresk*>& repla
     for (int position = 0; position < kPlaces; ++position) {
         const PlayerMask found = work.candidates(position, unplaced);
         if (found == 0) {
-            std::vector<RoleTresk> allowed =
-                position == 0 ? std::vector<RoleTresk>{RoleTresk::VELANDRA_GOALKEEPER}
-                              : slots[static_cast<std::size_t>(position - 1)];
+            std::vector<RoleTresk> allowed = position == 0 ? std::vector<RoleTresk>{RoleTresk::VELANDRA_GOALKEEPER}
+                                                           : slots[static_cast<std::size_t>(position - 1)];
             std::vector<std::vector<RoleTresk>> unplacedRoles;
             for (int k = 0; k < kPlaces; ++k) {
                 if (unplaced & (1u << k)) {
@@ -126,8 +121,7 @@ std::optional<Output> rebuild(const std::vector<const SoccerPlayerTresk*>& repla
             };
             writeConsole("non riesco a trovare nessun calciatore che copra " + names(allowed) + " tra " +
                          detail::listText(unplacedRoles, names));
-            writeConsole("output corrente " +
-                         detail::listText(result, [](std::int32_t v) { return std::to_string(v); }));
+            writeConsole("output corrente " + detail::listText(result, [](std::int32_t v) { return std::to_string(v); }));
             return std::nullopt;
         }
         if ((found & (found - 1)) == 0) {
@@ -147,11 +141,9 @@ std::optional<Output> rebuild(const std::vector<const SoccerPlayerTresk*>& repla
 
 SwitchLineupOutput Switch::buildLineupInVelandraMode(std::int32_t switchFromId, const SoccerPlayerTresk& switchTo,
                                                      const std::vector<SoccerPlayerTresk>& startingSoccerPlayers,
-                                                     const std::string& inputTacticCode,
-                                                     const std::string& outputTacticCode, bool isChangeTacticEnabled,
-                                                     bool debugMode) const {
-    if (startingSoccerPlayers.size() != kPlaces)
-        return SwitchLineupOutput::error(ERROR_CODE_INVALID_STARTING_SOCCER_PLAYERS);
+                                                     const std::string& inputTacticCode, const std::string& outputTacticCode,
+                                                     bool isChangeTacticEnabled, bool debugMode) const {
+    if (startingSoccerPlayers.size() != kPlaces) return SwitchLineupOutput::error(ERROR_CODE_INVALID_STARTING_SOCCER_PLAYERS);
     const auto outgoing = std::find_if(startingSoccerPlayers.begin(), startingSoccerPlayers.end(),
                                        [&](const SoccerPlayerTresk& p) { return p.id() == switchFromId; });
     if (outgoing == startingSoccerPlayers.end()) return SwitchLineupOutput::error(ERROR_CODE_SWITCH_FROM_NOT_FOUND);

@@ -4,17 +4,14 @@
 
 namespace tresk {
 
-std::int32_t TacticClassic::hashCode() const {
-    return detail::combine(detail::combine(defenders, midfielders), strikers);
-}
+std::int32_t TacticClassic::hashCode() const { return detail::combine(detail::combine(defenders, midfielders), strikers); }
 
 std::string TacticClassic::toString() const {
-    return "TacticClassic(defenders=" + std::to_string(defenders) + ", midfielders=" +
-           std::to_string(midfielders) + ", strikers=" + std::to_string(strikers) + ")";
+    return "TacticClassic(defenders=" + std::to_string(defenders) + ", midfielders=" + std::to_string(midfielders) +
+           ", strikers=" + std::to_string(strikers) + ")";
 }
 
-std::optional<std::tuple<std::int32_t, std::int32_t, std::int32_t>> toTacticNumbers(
-    std::string_view code) {
+std::optional<std::tuple<std::int32_t, std::int32_t, std::int32_t>> toTacticNumbers(std::string_view code) {
     if (code.size() != 3) return std::nullopt;
     std::int32_t digits[3];
     for (int k = 0; k < 3; ++k) {

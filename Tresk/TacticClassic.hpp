@@ -21,7 +21,6 @@ struct TRESK_EXPORT TacticClassic {
 };
 
 // Reads a classic formation code: exactly three decimal digits adding up to 10.
-TRESK_EXPORT std::optional<std::tuple<std::int32_t, std::int32_t, std::int32_t>> toTacticNumbers(
-    std::string_view code);
+TRESK_EXPORT std::optional<std::tuple<std::int32_t, std::int32_t, std::int32_t>> toTacticNumbers(std::string_view code);
 
 } // namespace tresk

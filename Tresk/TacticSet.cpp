@@ -20,9 +20,7 @@ bool TacticSet::insert(std::string code) {
     return true;
 }
 
-bool TacticSet::contains(std::string_view code) const {
-    return std::find(codes_.begin(), codes_.end(), code) != codes_.end();
-}
+bool TacticSet::contains(std::string_view code) const { return std::find(codes_.begin(), codes_.end(), code) != codes_.end(); }
 
 bool TacticSet::operator==(const TacticSet& other) const {
     if (codes_.size() != other.codes_.size()) return false;

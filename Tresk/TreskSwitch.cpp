@@ -25,32 +25,26 @@ Output guarded(Body body) noexcept {
 } // namespace
 
 SwitchBenchwarmersOutput TreskSwitch::getAvailableSoccerPlayersInClassicMode(
-    std::int32_t selectedRoleId, const std::string& selectedTacticCode,
-    const std::vector<std::string>& availableTactics, const std::vector<SoccerPlayerTresk>& benchwarmerSoccerPlayers,
-    bool isChangeTacticEnabled, bool debugMode) const noexcept {
+    std::int32_t selectedRoleId, const std::string& selectedTacticCode, const std::vector<std::string>& availableTactics,
+    const std::vector<SoccerPlayerTresk>& benchwarmerSoccerPlayers, bool isChangeTacticEnabled, bool debugMode) const noexcept {
     return guarded<SwitchBenchwarmersOutput>([&] {
         return Switch().getAvailableSoccerPlayersInClassicMode(selectedRoleId, selectedTacticCode, availableTactics,
-                                                               benchwarmerSoccerPlayers, isChangeTacticEnabled,
-                                                               debugMode);
+                                                               benchwarmerSoccerPlayers, isChangeTacticEnabled, debugMode);
     });
 }
 
 SwitchBenchwarmersOutput TreskSwitch::getAvailableSoccerPlayersInVelandraMode(
-    std::int32_t switchFromId, const std::string& selectedTacticCode,
-    const std::vector<SoccerPlayerTresk>& startingSoccerPlayers,
-    const std::vector<SoccerPlayerTresk>& benchwarmerSoccerPlayers, bool isChangeTacticEnabled,
-    bool debugMode) const noexcept {
+    std::int32_t switchFromId, const std::string& selectedTacticCode, const std::vector<SoccerPlayerTresk>& startingSoccerPlayers,
+    const std::vector<SoccerPlayerTresk>& benchwarmerSoccerPlayers, bool isChangeTacticEnabled, bool debugMode) const noexcept {
     return guarded<SwitchBenchwarmersOutput>([&] {
-        return Switch().getAvailableSoccerPlayersInVelandraMode(switchFromId, selectedTacticCode,
-                                                                startingSoccerPlayers, benchwarmerSoccerPlayers,
-                                                                isChangeTacticEnabled, debugMode);
+        return Switch().getAvailableSoccerPlayersInVelandraMode(switchFromId, selectedTacticCode, startingSoccerPlayers,
+                                                                benchwarmerSoccerPlayers, isChangeTacticEnabled, debugMode);
     });
 }
 
 SwitchLineupOutput TreskSwitch::buildLineupInClassicMode(std::int32_t switchFromId, const SoccerPlayerTresk& switchTo,
                                                          const std::vector<std::int32_t>& startingSoccerPlayersId,
-                                                         const std::string& inputTacticCode,
-                                                         const std::string& outputTacticCode,
+                                                         const std::string& inputTacticCode, const std::string& outputTacticCode,
                                                          bool isChangeTacticEnabled, bool debugMode) const noexcept {
     return guarded<SwitchLineupOutput>([&] {
         return Switch().buildLineupInClassicMode(switchFromId, switchTo, startingSoccerPlayersId, inputTacticCode,
@@ -58,11 +52,9 @@ SwitchLineupOutput TreskSwitch::buildLineupInClassicMode(std::int32_t switchFrom
     });
 }
 
-SwitchLineupOutput TreskSwitch::buildLineupInVelandraMode(std::int32_t switchFromId,
-                                                          const SoccerPlayerTresk& switchTo,
+SwitchLineupOutput TreskSwitch::buildLineupInVelandraMode(std::int32_t switchFromId, const SoccerPlayerTresk& switchTo,
                                                           const std::vector<SoccerPlayerTresk>& startingSoccerPlayers,
-                                                          const std::string& inputTacticCode,
-                                                          const std::string& outputTacticCode,
+                                                          const std::string& inputTacticCode, const std::string& outputTacticCode,
                                                           bool isChangeTacticEnabled, bool debugMode) const noexcept {
     return guarded<SwitchLineupOutput>([&] {
         return Switch().buildLineupInVelandraMode(switchFromId, switchTo, startingSoccerPlayers, inputTacticCode,

@@ -17,8 +17,7 @@ namespace tresk {
 class TRESK_EXPORT TreskSwitch {
 public:
     SwitchBenchwarmersOutput getAvailableSoccerPlayersInClassicMode(
-        std::int32_t selectedRoleId, const std::string& selectedTacticCode,
-        const std::vector<std::string>& availableTactics,
+        std::int32_t selectedRoleId, const std::string& selectedTacticCode, const std::vector<std::string>& availableTactics,
         const std::vector<SoccerPlayerTresk>& benchwarmerSoccerPlayers, bool isChangeTacticEnabled,
         bool debugMode) const noexcept;
 
@@ -30,15 +29,13 @@ public:
 
     SwitchLineupOutput buildLineupInClassicMode(std::int32_t switchFromId, const SoccerPlayerTresk& switchTo,
                                                 const std::vector<std::int32_t>& startingSoccerPlayersId,
-                                                const std::string& inputTacticCode,
-                                                const std::string& outputTacticCode, bool isChangeTacticEnabled,
-                                                bool debugMode) const noexcept;
+                                                const std::string& inputTacticCode, const std::string& outputTacticCode,
+                                                bool isChangeTacticEnabled, bool debugMode) const noexcept;
 
     SwitchLineupOutput buildLineupInVelandraMode(std::int32_t switchFromId, const SoccerPlayerTresk& switchTo,
                                                  const std::vector<SoccerPlayerTresk>& startingSoccerPlayers,
-                                                 const std::string& inputTacticCode,
-                                                 const std::string& outputTacticCode, bool isChangeTacticEnabled,
-                                                 bool debugMode) const noexcept;
+                                                 const std::string& inputTacticCode, const std::string& outputTacticCode,
+                                                 bool isChangeTacticEnabled, bool debugMode) const noexcept;
 };
 
 } // namespace tresk

@@ -89,7 +89,8 @@ inline void BM_SolveScreenFromScratch(benchmark::State& state) {
         addScreenVariables(solver);
         solver.addConstraint(width.expression, width.relation, width.priority);
         for (const Constraint& c : constraints)
-            if (solver.addConstraint(c.expression, c.relation, c.priority) != Solver::AddResult::added) state.SkipWithError("refused");
+            if (solver.addConstraint(c.expression, c.relation, c.priority) != Solver::AddResult::added)
+                state.SkipWithError("refused");
         benchmark::DoNotOptimize(readFrames(solver, screen));
     }
     state.counters["constraints"] = static_cast<double>(constraints.size());

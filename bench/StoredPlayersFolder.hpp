@@ -60,7 +60,8 @@ public:
         auto realm = drovo::RealmManager::shared().realm();
         ok_ = realm.has_value();
         if (ok_)
-            drovo::RealmManager::writeTransaction(*realm, [&](odb::Database& db) { return drovo::RealmManager::saveAll(db, players); });
+            drovo::RealmManager::writeTransaction(*realm,
+                                                  [&](odb::Database& db) { return drovo::RealmManager::saveAll(db, players); });
     }
     ~BenchStoredPlayersFolder() { std::filesystem::remove_all(folder_); }
     BenchStoredPlayersFolder(const BenchStoredPlayersFolder&) = delete;

@@ -56,8 +56,7 @@ void storeCalendarBenchSeason() {
 }
 
 void BM_CalendarSeasonSections(benchmark::State& state) {
-    auto folder = std::filesystem::temp_directory_path() /
-                  ("calendar_bench_" + std::to_string(std::random_device{}()));
+    auto folder = std::filesystem::temp_directory_path() / ("calendar_bench_" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(folder);
     if (!fnd::FileManager::defaultManager().setDataFolder(folder)) {
         state.SkipWithError("no data folder");

@@ -12,8 +12,8 @@
 #include "Core/Scenes/Chat/ChatResources.hpp"
 #include "Core/Scenes/Chat/Conversation/ChannelChatController.hpp"
 #include "Core/Scenes/Chat/Conversation/ChatMessagesSendbirdRepository.hpp"
-#include "Platform/UI/Color.hpp"
 #include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/Color.hpp"
 
 namespace {
 
@@ -51,11 +51,13 @@ void BM_ChatScreenReload5000Messages(benchmark::State& state) {
     // The application's palette colour the screen's button uses.
     if (!ui::Color::lookup("primary")) ui::Color::registerNamed("primary", {0.24, 0.42, 0.87, 1});
     drovo::registerChatResources();
-    const auto sections = drovo::ChannelChatSections::chatSections(chatSectionsBenchMessages(), {}, drovo::ChatChannelType::league);
+    const auto sections =
+        drovo::ChannelChatSections::chatSections(chatSectionsBenchMessages(), {}, drovo::ChatChannelType::league);
     auto repository = drovo::ChatMessagesSendbirdRepository::make(std::make_shared<ChatSectionsBenchChannel>());
-    auto useCases = drovo::ChatChannelsUseCases::make(repository, repository, std::make_shared<drovo::ChatChannelNavigationUseCase>(
-                                                                                  ui::StrongRouter<drovo::ChatRoute>()));
-    auto screen = std::make_shared<drovo::ChannelChatController>(std::make_shared<drovo::ChannelChatViewModel>(useCases, nullptr));
+    auto useCases = drovo::ChatChannelsUseCases::make(
+        repository, repository, std::make_shared<drovo::ChatChannelNavigationUseCase>(ui::StrongRouter<drovo::ChatRoute>()));
+    auto screen =
+        std::make_shared<drovo::ChannelChatController>(std::make_shared<drovo::ChannelChatViewModel>(useCases, nullptr));
     screen->view();
     for (auto _ : state) {
         screen->reload(sections);

@@ -22,9 +22,9 @@
 #include "Core/Persistence/RLM_Lega.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/Scenes/Shared/Views/DashboardNewsCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardSections.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
+#include "Core/Scenes/Shared/Views/DashboardNewsCellViewModel.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 
 namespace {
@@ -95,8 +95,7 @@ void storeDashboardBenchLeague() {
 }
 
 void BM_DashboardSections(benchmark::State& state) {
-    auto folder = std::filesystem::temp_directory_path() /
-                  ("dashboard_bench_" + std::to_string(std::random_device{}()));
+    auto folder = std::filesystem::temp_directory_path() / ("dashboard_bench_" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(folder);
     if (!fnd::FileManager::defaultManager().setDataFolder(folder)) {
         state.SkipWithError("no data folder");

@@ -12,16 +12,16 @@
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
-#include <algorithm>
-#include <cstddef>
-#include <cstdlib>
 #include <sys/resource.h>
+#include <algorithm>
 #include <atomic>
-#include <memory>
-#include <string>
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
+#include <cstdlib>
+#include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "Platform/Http/Client.hpp"
@@ -67,14 +67,12 @@ double processCpuSeconds() {
     return sec(usage.ru_utime) + sec(usage.ru_stime);
 }
 
-void report(benchmark::State& state, std::vector<double>& latencies, int failures, double cpuSeconds,
-            std::size_t connections0) {
+void report(benchmark::State& state, std::vector<double>& latencies, int failures, double cpuSeconds, std::size_t connections0) {
     // Connections the server accepted per run of kRequests: a variant that
     // connects more often pays connects and accepts the others do not.
     state.counters["connections_per_run"] =
         static_cast<double>(server().acceptedConnections() - connections0) / static_cast<double>(state.iterations());
-    state.counters["process_cpu_us_per_request"] =
-        cpuSeconds / static_cast<double>(state.iterations() * kRequests) * 1e6;
+    state.counters["process_cpu_us_per_request"] = cpuSeconds / static_cast<double>(state.iterations() * kRequests) * 1e6;
     state.SetItemsProcessed(state.iterations() * kRequests);
     state.counters["requests_per_s"] =
         benchmark::Counter(static_cast<double>(kRequests), benchmark::Counter::kIsIterationInvariantRate);
@@ -237,7 +235,7 @@ void BM_BareCurlMultiHandoff(benchmark::State& state) {
     for (auto _ : state) {
         std::mutex mutex;
         std::vector<Clock::time_point> pending; // guarded by mutex
-        bool woken = false;                      // guarded by mutex
+        bool woken = false;                     // guarded by mutex
         std::atomic<int> done{0};
         int started = 0; // on the serial queue once running
         latencies.clear();

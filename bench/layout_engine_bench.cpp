@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "LayoutSolverScreen.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/LayoutEngine.hpp"
 #include "Platform/UI/View.hpp"
 #include "Platform/UI/Window.hpp"
-#include "LayoutSolverScreen.hpp"
 
 namespace {
 
@@ -154,12 +154,11 @@ struct List {
             value->setText(std::to_string(i * 37) + " punti");
             row->addSubview(caption);
             row->addSubview(value);
-            std::vector<ui::LayoutConstraintPtr> all{
-                caption->topAnchor().constraintEqualTo(row->topAnchor(), 8),
-                caption->leadingAnchor().constraintEqualTo(row->leadingAnchor(), 16),
-                value->leadingAnchor().constraintEqualTo(caption->trailingAnchor(), 8),
-                value->trailingAnchor().constraintEqualTo(row->trailingAnchor(), -16),
-                value->centerYAnchor().constraintEqualTo(caption->centerYAnchor())};
+            std::vector<ui::LayoutConstraintPtr> all{caption->topAnchor().constraintEqualTo(row->topAnchor(), 8),
+                                                     caption->leadingAnchor().constraintEqualTo(row->leadingAnchor(), 16),
+                                                     value->leadingAnchor().constraintEqualTo(caption->trailingAnchor(), 8),
+                                                     value->trailingAnchor().constraintEqualTo(row->trailingAnchor(), -16),
+                                                     value->centerYAnchor().constraintEqualTo(caption->centerYAnchor())};
             constraints += all.size();
             ui::LayoutConstraint::activate(all);
             list->addSubview(row);

@@ -7,9 +7,9 @@
 #include <simdjson.h>
 #include <sqlite3.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <variant>
 #include <vector>
 
@@ -37,12 +37,13 @@ std::string players() {
     for (int i = 1; i <= kPlayers; ++i) {
         if (i > 1) s += ',';
         auto n = std::to_string(i);
-        s += R"({"id":)" + n + R"(,"n":"Player )" + n + R"(","n_c":"Full )" + n + R"(","id_s":)" + std::to_string(i % 20) +
-             R"(,"s":"Club","sigla":"CLU","camp":"ITA","id_camp":1,"r_f":")" + roles[i % 4] +
-             R"(","r_ma":"Dc","ci_f":1,"ci_ma":1,"ca_f":)" + std::to_string(i % 40) + R"(,"ca_ma":)" + std::to_string(i % 30) +
-             R"(,"ced":)" + std::to_string(i % 50 == 0) + R"(,"g_c":0,"img":")" + n +
-             R"(","d_n":"1995-01-01T00:00:00","naz":"ITA","alt":"180","peso":"75","magl":"9","pie":"destro","mv":6.1,"mvA":6.0,"mvI":6.2,"mfv":6.5,"mfvA":6.4,"mfvI":6.6,"e":29,"v":"1","xev_f":)" +
-             std::to_string(i % 60) + R"(,"xev_ma":10,"pgv":20,"pgvA":20,"pgvI":20})";
+        s +=
+            R"({"id":)" + n + R"(,"n":"Player )" + n + R"(","n_c":"Full )" + n + R"(","id_s":)" + std::to_string(i % 20) +
+            R"(,"s":"Club","sigla":"CLU","camp":"ITA","id_camp":1,"r_f":")" + roles[i % 4] +
+            R"(","r_ma":"Dc","ci_f":1,"ci_ma":1,"ca_f":)" + std::to_string(i % 40) + R"(,"ca_ma":)" + std::to_string(i % 30) +
+            R"(,"ced":)" + std::to_string(i % 50 == 0) + R"(,"g_c":0,"img":")" + n +
+            R"(","d_n":"1995-01-01T00:00:00","naz":"ITA","alt":"180","peso":"75","magl":"9","pie":"destro","mv":6.1,"mvA":6.0,"mvI":6.2,"mfv":6.5,"mfvA":6.4,"mfvI":6.6,"e":29,"v":"1","xev_f":)" +
+            std::to_string(i % 60) + R"(,"xev_ma":10,"pgv":20,"pgvA":20,"pgvI":20})";
     }
     return s + "]";
 }
@@ -55,7 +56,8 @@ std::string statistics() {
     for (int i = 1; i <= kPlayers; ++i) {
         if (i > 1) s += ',';
         s += R"({"id":)" + std::to_string(i);
-        for (const char* key : {"p", "g", "q", "v", "f", "b", "m", "amm", "esp", "gols", "golf", "rigp", "rigs", "rigf", "ass", "assi"})
+        for (const char* key :
+             {"p", "g", "q", "v", "f", "b", "m", "amm", "esp", "gols", "golf", "rigp", "rigs", "rigf", "ass", "assi"})
             s += std::string(",\"") + key + "\":" + list;
         s += "}";
     }
@@ -67,9 +69,10 @@ std::string teams() {
     for (int t = 1; t <= kTeams; ++t) {
         std::string roster;
         for (int p = 0; p < 25; ++p) roster += (p ? ";" : "") + std::to_string((t - 1) * 25 + p + 1);
-        s += (t > 1 ? "," : "") + std::string(R"({"id":)") + std::to_string(t) + R"(,"idu":1,"n":"Team )" +
-             std::to_string(t) + R"(","nu":"u","l":"","m":"m","ms":"","cal":")" + roster +
-             R"(","cs":"","c":true,"st":"","cr":10,"d":"","all":[{"id":)" + std::to_string(t) + R"(,"t":0,"nl":true,"n":"Coach"}]})";
+        s += (t > 1 ? "," : "") + std::string(R"({"id":)") + std::to_string(t) + R"(,"idu":1,"n":"Team )" + std::to_string(t) +
+             R"(","nu":"u","l":"","m":"m","ms":"","cal":")" + roster +
+             R"(","cs":"","c":true,"st":"","cr":10,"d":"","all":[{"id":)" + std::to_string(t) +
+             R"(,"t":0,"nl":true,"n":"Coach"}]})";
     }
     return s + "]";
 }
@@ -197,7 +200,7 @@ BENCHMARK(BM_BareParseLeague)->Unit(benchmark::kMillisecond);
 struct StoredRows {
     using Cell = std::variant<std::nullptr_t, std::int64_t, double, std::string>;
     struct Table {
-        std::string insert;  // every column but the row id, which SQLite assigns as in the store
+        std::string insert; // every column but the row id, which SQLite assigns as in the store
         std::vector<std::vector<Cell>> rows;
     };
     std::vector<std::string> schema;
@@ -223,7 +226,8 @@ const StoredRows& storedRows() {
              [&](sqlite3_stmt* st) {
                  out.schema.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)));
                  std::string name = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
-                 if (std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) == "table" && name.rfind("_odb_", 0) != 0)
+                 if (std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) == "table" &&
+                     name.rfind("_odb_", 0) != 0)
                      names.push_back(name);
              });
         for (const auto& name : names) {

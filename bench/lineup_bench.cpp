@@ -43,20 +43,19 @@ FormationPlayer benchPlayer(std::int64_t id, std::vector<PlayerRole> roles) {
 
 // "442" with every outfield starter holding three roles.
 std::vector<FormationPlayer> worstStarters() {
-    const std::vector<std::vector<R>> roles{{R::Por},           {R::Ds, R::Dd, R::Dc}, {R::Dc, R::B, R::Ds},
-                                            {R::Dc, R::B, R::Dd}, {R::Dd, R::Ds, R::E}, {R::E, R::W, R::M},
-                                            {R::C, R::M, R::T},  {R::M, R::C, R::E},  {R::E, R::W, R::T},
-                                            {R::A, R::Pc, R::W}, {R::A, R::Pc, R::T}};
+    const std::vector<std::vector<R>> roles{
+        {R::Por},           {R::Ds, R::Dd, R::Dc}, {R::Dc, R::B, R::Ds}, {R::Dc, R::B, R::Dd}, {R::Dd, R::Ds, R::E},
+        {R::E, R::W, R::M}, {R::C, R::M, R::T},    {R::M, R::C, R::E},   {R::E, R::W, R::T},   {R::A, R::Pc, R::W},
+        {R::A, R::Pc, R::T}};
     std::vector<FormationPlayer> players;
     for (std::size_t i = 0; i < roles.size(); ++i) players.push_back(benchPlayer(static_cast<int>(i) + 1, roles[i]));
     return players;
 }
 
 std::vector<FormationPlayer> worstBench() {
-    const std::vector<std::vector<R>> roles{{R::E, R::W},        {R::Dc, R::B},      {R::M, R::C},
-                                            {R::A, R::Pc},       {R::T, R::W},       {R::Ds, R::Dd},
-                                            {R::Por},            {R::E, R::Dd, R::W}, {R::C, R::T, R::M},
-                                            {R::Dc, R::Ds, R::B}, {R::Pc, R::A, R::T}, {R::W, R::E, R::M}};
+    const std::vector<std::vector<R>> roles{
+        {R::E, R::W}, {R::Dc, R::B},       {R::M, R::C},       {R::A, R::Pc},        {R::T, R::W},        {R::Ds, R::Dd},
+        {R::Por},     {R::E, R::Dd, R::W}, {R::C, R::T, R::M}, {R::Dc, R::Ds, R::B}, {R::Pc, R::A, R::T}, {R::W, R::E, R::M}};
     std::vector<FormationPlayer> players;
     for (std::size_t i = 0; i < roles.size(); ++i) players.push_back(benchPlayer(static_cast<int>(i) + 20, roles[i]));
     return players;
@@ -117,8 +116,8 @@ void BM_AvailableSwitchPlayers(benchmark::State& state) {
         return;
     }
     const auto answer = drovo::availableSwitchPlayers(*f.model, true);
-    const auto bare = tresk::TreskSwitch().getAvailableSoccerPlayersInVelandraMode(6, "442", f.startersRecords,
-                                                                                  f.benchRecords, true, false);
+    const auto bare =
+        tresk::TreskSwitch().getAvailableSoccerPlayersInVelandraMode(6, "442", f.startersRecords, f.benchRecords, true, false);
     const auto* full = std::get_if<drovo::SetLineupSwitchAvailablePlayersState::Full>(&answer.value());
     if (!full || !bare.data() || full->players != *bare.data()) {
         state.SkipWithError("the editor's answer differs from the engine's");
@@ -134,8 +133,8 @@ BENCHMARK(BM_AvailableSwitchPlayers)->Unit(benchmark::kMicrosecond);
 void BM_BareTreskSwitch(benchmark::State& state) {
     auto& f = fixture();
     for (auto _ : state) {
-        auto out = tresk::TreskSwitch().getAvailableSoccerPlayersInVelandraMode(6, "442", f.startersRecords,
-                                                                               f.benchRecords, true, false);
+        auto out = tresk::TreskSwitch().getAvailableSoccerPlayersInVelandraMode(6, "442", f.startersRecords, f.benchRecords, true,
+                                                                                false);
         benchmark::DoNotOptimize(out);
     }
 }

@@ -29,8 +29,7 @@ std::string matchdayFile(bool withRoles) {
         matches += match.json();
     }
     for (int p = 0; p < 500; ++p) {
-        const std::string extra = std::string(withRoles ? ",\"r\":\"C\"" : "") +
-                                  ",\"n\":\"Giocatore " + std::to_string(p) +
+        const std::string extra = std::string(withRoles ? ",\"r\":\"C\"" : "") + ",\"n\":\"Giocatore " + std::to_string(p) +
                                   "\",\"cl\":[\"0\",\"x7\"],\"cl_t\":[\"1\",\"1\"]";
         auto json = drovo::test::livePlayerJson(1000 + p, p % 20 + 1, extra);
         // Three events each: a yellow card, an assist and another yellow card.

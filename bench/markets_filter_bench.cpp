@@ -13,8 +13,7 @@
 namespace {
 
 std::vector<drovo::MarketsPlayGenericFreeAgent> marketsFilterBenchAgents() {
-    const drovo::PlayerRole roles[] = {drovo::PlayerRole::P, drovo::PlayerRole::D, drovo::PlayerRole::C,
-                                       drovo::PlayerRole::A};
+    const drovo::PlayerRole roles[] = {drovo::PlayerRole::P, drovo::PlayerRole::D, drovo::PlayerRole::C, drovo::PlayerRole::A};
     std::vector<drovo::MarketsPlayGenericFreeAgent> agents;
     for (int id = 1; id <= 700; ++id) {
         drovo::MarketsPlayGenericFreeAgent agent;
@@ -43,8 +42,8 @@ void BM_MarketsFilterBatch(benchmark::State& state) {
     drovo::MarketsPlayFreeAgentsFilter filter(drovo::LeagueType::classic, drovo::MarketsPlayFreeAgentsSortingCriteria::xevp);
     filter.update(marketsFilterBenchAgents());
     // Wide restrictions, so nearly every record is sorted and copied.
-    const std::vector<Action> batch = {Action::sort(drovo::MarketsPlayFreeAgentsSortingCriteria::xevp),
-                                       Action::age(40), Action::range({0, 1000}), Action::search("giocatore")};
+    const std::vector<Action> batch = {Action::sort(drovo::MarketsPlayFreeAgentsSortingCriteria::xevp), Action::age(40),
+                                       Action::range({0, 1000}), Action::search("giocatore")};
     for (auto _ : state) {
         filter.apply(batch);
         auto rows = filter.searchedPlayers();

@@ -46,8 +46,7 @@ void storeMarketsBenchPlayers() {
 
 class MarketsBenchFolder {
 public:
-    MarketsBenchFolder()
-        : folder_(std::filesystem::temp_directory_path() / ("markets_kit_bench_" + std::to_string(::getpid()))) {
+    MarketsBenchFolder() : folder_(std::filesystem::temp_directory_path() / ("markets_kit_bench_" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(folder_);
         ok_ = fnd::FileManager::defaultManager().setDataFolder(folder_).isSuccess();
         if (ok_) storeMarketsBenchPlayers();
@@ -82,10 +81,10 @@ void BM_MarketsPlayersFloor(benchmark::State& state) {
         std::size_t touched = 0;
         for (const auto& p : drovo::RLM_Calciatori::activePlayers(false)) {
             touched += static_cast<std::size_t>(p->id()) + p->n().size() + static_cast<std::size_t>(p->e()) +
-                       static_cast<std::size_t>(p->id_s()) + p->s().size() + p->sigla().size() +
-                       p->roles(false).size() + p->roles(true).size() + static_cast<std::size_t>(p->ca_f()) +
-                       static_cast<std::size_t>(p->ca_ma()) + static_cast<std::size_t>(p->price(false)) +
-                       static_cast<std::size_t>(p->price(true)) + p->imageURL().size();
+                       static_cast<std::size_t>(p->id_s()) + p->s().size() + p->sigla().size() + p->roles(false).size() +
+                       p->roles(true).size() + static_cast<std::size_t>(p->ca_f()) + static_cast<std::size_t>(p->ca_ma()) +
+                       static_cast<std::size_t>(p->price(false)) + static_cast<std::size_t>(p->price(true)) +
+                       p->imageURL().size();
         }
         benchmark::DoNotOptimize(touched);
     }

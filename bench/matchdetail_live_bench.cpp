@@ -21,13 +21,13 @@
 #include "Core/Persistence/RLM_DrovoOpzioni_OpzioniFormazioni.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
-#include "Core/Scenes/Shared/Live/LiveService.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/LiveRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchDetailOptionsRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchDetailTeamsRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailUpdateLivePlayersUseCase.hpp"
+#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
+#include "Core/Scenes/Shared/Live/LiveService.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 #include "support/LiveFileJson.hpp"
 #include "support/TempDir.hpp"
@@ -85,8 +85,8 @@ MatchDetailTeamState team(std::int64_t first) {
         p.roles = {roles[i]};
         p.isBenchPlayer = i >= 11;
         p.state = MatchDetailPlayerState::hasNotPlayedYet({});
-        p.switchState = i == 2 || i == 11 ? MatchDetailPlayerSwitchState::notEvaluated
-                                          : MatchDetailPlayerSwitchState::notApplicable;
+        p.switchState =
+            i == 2 || i == 11 ? MatchDetailPlayerSwitchState::notEvaluated : MatchDetailPlayerSwitchState::notApplicable;
         out.players.push_back(std::move(p));
     }
     return out;

@@ -11,11 +11,7 @@
 
 #include "Core/Model/League.hpp"
 #include "Core/Persistence/LeagueRepository.hpp"
-#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
-#include "Core/Scenes/Shared/Live/LiveService.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedActions.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldGetSectionsUseCases.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldLayoutProvider.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListGetSectionsUseCases.hpp"
@@ -25,6 +21,10 @@
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetFooterSectionUseCase.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetMatchStateUseCase.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetNavigationBarCellUseCase.hpp"
+#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
+#include "Core/Scenes/Shared/Live/LiveService.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/CollectionView.hpp"
@@ -47,7 +47,9 @@ class TabsBenchSections : public MatchDetailFieldLayoutProviderDelegate,
                           public ui::CollectionViewDataSource {
 public:
     std::vector<MatchDetailSharedSection> sections;
-    MatchDetailSharedSectionType sectionType(int section) const override { return sections.at(static_cast<std::size_t>(section)).model; }
+    MatchDetailSharedSectionType sectionType(int section) const override {
+        return sections.at(static_cast<std::size_t>(section)).model;
+    }
     bool showsHeaderBackground() const override { return true; }
     bool showsBenchLegend() const override { return true; }
     bool showsStartersSponsor() const override { return true; }

@@ -29,8 +29,10 @@ struct BenchPlayer {
     std::optional<std::int64_t> fantasquadra;
     static constexpr auto fields() {
         using namespace fnd::json;
-        return std::tuple{required("id", &BenchPlayer::id), required("nome", &BenchPlayer::nome),
-                          required("ruolo", &BenchPlayer::ruolo), required("squadra", &BenchPlayer::squadra),
+        return std::tuple{required("id", &BenchPlayer::id),
+                          required("nome", &BenchPlayer::nome),
+                          required("ruolo", &BenchPlayer::ruolo),
+                          required("squadra", &BenchPlayer::squadra),
                           required("quotazione", &BenchPlayer::quotazione),
                           optional("fantasquadra", &BenchPlayer::fantasquadra)};
     }
@@ -52,10 +54,9 @@ std::string envelope() {
     std::string body = R"({"success":true,"update":true,"state":1700000000,"data":[)";
     for (int i = 0; i < 600; ++i) {
         if (i) body += ",";
-        body += R"({"id":)" + std::to_string(i) + R"(,"nome":"Giocatore )" + std::to_string(i) +
-                R"(","ruolo":")" + "PDCA"[i % 4] + R"(","squadra":"Squadra )" + std::to_string(i % 20) +
-                R"(","quotazione":)" + std::to_string(1 + i % 40) + (i % 3 ? R"(,"fantasquadra":)" + std::to_string(i % 10) : "") +
-                "}";
+        body += R"({"id":)" + std::to_string(i) + R"(,"nome":"Giocatore )" + std::to_string(i) + R"(","ruolo":")" +
+                "PDCA"[i % 4] + R"(","squadra":"Squadra )" + std::to_string(i % 20) + R"(","quotazione":)" +
+                std::to_string(1 + i % 40) + (i % 3 ? R"(,"fantasquadra":)" + std::to_string(i % 10) : "") + "}";
     }
     return body + "]}";
 }
@@ -107,11 +108,10 @@ void BM_Pipeline600Players(benchmark::State& state) {
     Waiter waiter;
     std::size_t players = 0;
     for (auto _ : state) {
-        service.request(processing, completion,
-                        [&](fnd::Result<drovo::ResponseWrapper<std::vector<BenchPlayer>>> result) {
-                            if (result.isSuccess()) players = result.value().data->size();
-                            waiter.signal();
-                        });
+        service.request(processing, completion, [&](fnd::Result<drovo::ResponseWrapper<std::vector<BenchPlayer>>> result) {
+            if (result.isSuccess()) players = result.value().data->size();
+            waiter.signal();
+        });
         waiter.wait();
     }
     if (players != 600) state.SkipWithError("the envelope did not decode");

@@ -23,12 +23,12 @@ class Wide : public odb::Model<Wide> {
 public:
     static constexpr const char* className = "Wide";
     odb::Int id{this, "id", 0, odb::primaryKey};
-    odb::Text t1{this, "t1"}, t2{this, "t2"}, t3{this, "t3"}, t4{this, "t4"}, t5{this, "t5"}, t6{this, "t6"},
-        t7{this, "t7"}, t8{this, "t8"}, t9{this, "t9"}, t10{this, "t10"}, t11{this, "t11"};
-    odb::Int i1{this, "i1"}, i2{this, "i2"}, i3{this, "i3"}, i4{this, "i4"}, i5{this, "i5"}, i6{this, "i6"},
-        i7{this, "i7"}, i8{this, "i8"}, i9{this, "i9"}, i10{this, "i10"}, i11{this, "i11"}, i12{this, "i12"};
-    odb::Double d1{this, "d1"}, d2{this, "d2"}, d3{this, "d3"}, d4{this, "d4"}, d5{this, "d5"}, d6{this, "d6"},
-        d7{this, "d7"}, d8{this, "d8"};
+    odb::Text t1{this, "t1"}, t2{this, "t2"}, t3{this, "t3"}, t4{this, "t4"}, t5{this, "t5"}, t6{this, "t6"}, t7{this, "t7"},
+        t8{this, "t8"}, t9{this, "t9"}, t10{this, "t10"}, t11{this, "t11"};
+    odb::Int i1{this, "i1"}, i2{this, "i2"}, i3{this, "i3"}, i4{this, "i4"}, i5{this, "i5"}, i6{this, "i6"}, i7{this, "i7"},
+        i8{this, "i8"}, i9{this, "i9"}, i10{this, "i10"}, i11{this, "i11"}, i12{this, "i12"};
+    odb::Double d1{this, "d1"}, d2{this, "d2"}, d3{this, "d3"}, d4{this, "d4"}, d5{this, "d5"}, d6{this, "d6"}, d7{this, "d7"},
+        d8{this, "d8"};
     odb::Bool b1{this, "b1"}, b2{this, "b2"}, b3{this, "b3"}, b4{this, "b4"};
 };
 
@@ -116,7 +116,8 @@ void BM_Store_Filtered(benchmark::State& state) {
     for (auto _ : state) {
         auto r = db.objects<Wide>().filter("i3 < %@ AND b1 = true", {40}).value();
         std::size_t total = 0;
-        for (auto w : r) total += static_cast<std::size_t>(w->id() + w->i3()) + w->t1().size() + static_cast<std::size_t>(w->d1());
+        for (auto w : r)
+            total += static_cast<std::size_t>(w->id() + w->i3()) + w->t1().size() + static_cast<std::size_t>(w->d1());
         benchmark::DoNotOptimize(total);
     }
 }

@@ -93,8 +93,8 @@ void BM_RequestersOfOneURL(benchmark::State& state) {
             });
         runMainUntil([&] { return delivered == requesters; });
     }
-    state.counters["transfers"] = benchmark::Counter(static_cast<double>(w.server.requestCount() - requestsBefore),
-                                                     benchmark::Counter::kAvgIterations);
+    state.counters["transfers"] =
+        benchmark::Counter(static_cast<double>(w.server.requestCount() - requestsBefore), benchmark::Counter::kAvgIterations);
 }
 
 void BM_MemoryCacheHit(benchmark::State& state) {

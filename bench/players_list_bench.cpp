@@ -23,8 +23,8 @@
 #include "Core/Scenes/Players/Filter/PlayersListFilterModel.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterPlayersUseCase.hpp"
 #include "Core/Scenes/Players/List/PlayersListUseCases.hpp"
-#include "Core/Scenes/Shared/Players/PlayerRepository.hpp"
 #include "Core/Scenes/Players/Rows/PlayersListCellViewModel.hpp"
+#include "Core/Scenes/Shared/Players/PlayerRepository.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 
 namespace {
@@ -98,10 +98,9 @@ private:
 };
 
 drovo::PlayersListGetPlayersUseCase playersListBenchLoader() {
-    return drovo::PlayersListGetPlayersUseCase(std::make_shared<drovo::PlayersListRelamRepository>(),
-                                               std::make_shared<drovo::OptionsRealmRepository>(),
-                                               std::make_shared<drovo::LeagueRealmRepository>(),
-                                               std::make_shared<drovo::PlayerRealmRepository>());
+    return drovo::PlayersListGetPlayersUseCase(
+        std::make_shared<drovo::PlayersListRelamRepository>(), std::make_shared<drovo::OptionsRealmRepository>(),
+        std::make_shared<drovo::LeagueRealmRepository>(), std::make_shared<drovo::PlayerRealmRepository>());
 }
 
 void BM_PlayersListKeystroke(benchmark::State& state) {

@@ -26,10 +26,8 @@ BENCHMARK(BM_RelayEmissionThroughMapFilterDistinct);
 // Subscribing to that chain on a behaviour relay (current value delivered) and disposing again.
 static void BM_SubscriptionSetUpAndTearDown(benchmark::State& state) {
     rx::BehaviorRelay<int> relay(1);
-    auto chain = relay.asObservable()
-                     .map([](int v) { return v * 2; })
-                     .filter([](int v) { return v >= 0; })
-                     .distinctUntilChanged();
+    auto chain =
+        relay.asObservable().map([](int v) { return v * 2; }).filter([](int v) { return v >= 0; }).distinctUntilChanged();
     long received = 0;
     for (auto _ : state) {
         auto d = chain.subscribe([&](const int& v) { received += v; });

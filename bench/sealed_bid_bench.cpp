@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidServices.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsList.hpp"
-#include "Core/ViewControllers/UIKitResources.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidServices.hpp"
 #include "Core/Shell/ShellResources.hpp"
+#include "Core/ViewControllers/UIKitResources.hpp"
 #include "bench/StoredPlayersFolder.hpp"
 
 namespace {
@@ -41,8 +41,10 @@ void BM_SealedBidMovementsByRound2000(benchmark::State& state) {
     if (!benchStoreTeams(8)) return state.SkipWithError("no database");
     drovo::MarketsPlaySealedBidItem item;
     for (int r = 0; r < 20; ++r)
-        item.rounds.push_back({"r" + std::to_string(r), fnd::Date::fromTimeIntervalSince1970(1709251200.0 + r * 86400.0),
-                               fnd::Date::fromTimeIntervalSince1970(1709251200.0 + r * 86400.0 + 3600), {}});
+        item.rounds.push_back({"r" + std::to_string(r),
+                               fnd::Date::fromTimeIntervalSince1970(1709251200.0 + r * 86400.0),
+                               fnd::Date::fromTimeIntervalSince1970(1709251200.0 + r * 86400.0 + 3600),
+                               {}});
     std::vector<drovo::MarketsPlaySealedBidMovementDTO> records(2000);
     for (int i = 0; i < 2000; ++i) {
         auto& record = records[static_cast<std::size_t>(i)];
@@ -55,8 +57,8 @@ void BM_SealedBidMovementsByRound2000(benchmark::State& state) {
         record.eDate = "20240301120000";
     }
     drovo::MarketsPlaySealedBidMovementsListUseCases useCases(std::make_shared<drovo::DefaultMarketsLeagueRepository>(),
-                                                             std::make_shared<drovo::DefaultMarketsUserRepository>(),
-                                                             std::make_shared<drovo::RealmMarketsPlayRepository>(), nullptr);
+                                                              std::make_shared<drovo::DefaultMarketsUserRepository>(),
+                                                              std::make_shared<drovo::RealmMarketsPlayRepository>(), nullptr);
     // As the shared paging hands them over: JSON objects, read back at each load.
     const auto pages = drovo::marketsPlayMovementRecordsOf(records);
     for (auto _ : state) {

@@ -4,9 +4,9 @@
 // at 20 frames per second (0.75 s; the decode must stay under a quarter).
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <cstdio>
 #include <random>
 
 #include "Platform/Foundation/Base64.hpp"
@@ -27,8 +27,9 @@ std::string benchFrame(int index) {
     for (int y = 0; y < benchHeight; ++y)
         for (int x = 0; x < benchWidth; ++x) {
             double grain = (noise() % 32) / 255.0;
-            bitmap.setPixel(x, y, ui::RGBA{(x + index) % 256 / 255.0 * 0.8 + grain, y % 256 / 255.0 * 0.8 + grain,
-                                           (x + y) % 256 / 255.0 * 0.8, 1});
+            bitmap.setPixel(
+                x, y,
+                ui::RGBA{(x + index) % 256 / 255.0 * 0.8 + grain, y % 256 / 255.0 * 0.8 + grain, (x + y) % 256 / 255.0 * 0.8, 1});
         }
     auto data = ui::ImageCodec::encodeJPEG(bitmap, 80).value();
     return std::string(data.begin(), data.end());
@@ -49,9 +50,10 @@ const std::string& benchClipName() {
         auto folder = std::filesystem::temp_directory_path() / "sellovrin-bench";
         std::filesystem::create_directories(folder);
         (void)fnd::FileManager::defaultManager().setDataFolder(folder);
-        std::string header = "{\"version\":\"1\",\"frame_width\":720,\"frame_height\":1280,\"number_of_frames\":600,"
-                             "\"orientation\":\"portrait\",\"fps\":20,\"has_audio\":false,\"duration\":30,"
-                             "\"boundary_frame\":\"--brumavel-frame--\",\"boundary_audio\":\"--brumavel-audio--\"}";
+        std::string header =
+            "{\"version\":\"1\",\"frame_width\":720,\"frame_height\":1280,\"number_of_frames\":600,"
+            "\"orientation\":\"portrait\",\"fps\":20,\"has_audio\":false,\"duration\":30,"
+            "\"boundary_frame\":\"--brumavel-frame--\",\"boundary_audio\":\"--brumavel-audio--\"}";
         std::string file = fnd::Base64::encode(std::string_view(header)) + ";";
         for (int i = 0; i < 600; ++i) {
             const auto& frame = benchFrames()[static_cast<std::size_t>(i) % 15];

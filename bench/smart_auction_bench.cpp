@@ -16,8 +16,8 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionList.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionPurchase.hpp"
-#include "Core/ViewControllers/UIKitResources.hpp"
 #include "Core/Shell/ShellResources.hpp"
+#include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/UI/SectionDiff.hpp"
 #include "bench/StoredPlayersFolder.hpp"
 

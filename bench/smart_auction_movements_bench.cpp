@@ -14,8 +14,8 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDTO.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovements.hpp"
-#include "Core/ViewControllers/UIKitResources.hpp"
 #include "Core/Shell/ShellResources.hpp"
+#include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "bench/StoredPlayersFolder.hpp"
 

@@ -68,7 +68,8 @@ void BM_SponsorRotatingSlot(benchmark::State& state) {
             state.SkipWithError("configuration not stored");
         } else {
             for (auto _ : state)
-                benchmark::DoNotOptimize(useCase.execute(drovo::SectionSponsor::Section::matchDetail, drovo::SectionSponsor::SubSection::extra));
+                benchmark::DoNotOptimize(
+                    useCase.execute(drovo::SectionSponsor::Section::matchDetail, drovo::SectionSponsor::SubSection::extra));
         }
     }
     std::filesystem::remove_all(folder);

@@ -35,10 +35,10 @@
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Shell/LoadingScreen/LoadingScreenController.hpp"
-#include "Core/ViewControllers/UIKitResources.hpp"
-#include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Core/Shell/MainTabBarController.hpp"
 #include "Core/Shell/ShellResources.hpp"
+#include "Core/ViewControllers/MainNavigationController.hpp"
+#include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Dispatch/MainWork.hpp"
 #include "Platform/Dispatch/OutsideWork.hpp"
@@ -78,7 +78,8 @@ std::string startupBenchTeams() {
     for (int i = 0; i < 10; ++i) {
         if (i) list += ",";
         list += R"({"id":)" + std::to_string(70 + i) + R"(,"idu":)" + std::to_string(3 + i) + R"(,"n":"Team )" +
-                std::to_string(i) + R"(","nu":"coach","l":"x.png","m":"m.png","ms":"","cal":"","cs":"","c":true,)"
+                std::to_string(i) +
+                R"(","nu":"coach","l":"x.png","m":"m.png","ms":"","cal":"","cs":"","c":true,)"
                 R"("st":"ok","cr":100,"d":"A","all":[]})";
     }
     return R"({"success":true,"update":true,"state":21,"data":)" + list + "]}";
@@ -109,8 +110,8 @@ double startupBenchStoredBytes() {
     double bytes = 0;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT page_count * page_size FROM pragma_page_count, pragma_page_size", -1, &st,
-                               nullptr) == SQLITE_OK &&
+        if (sqlite3_prepare_v2(db, "SELECT page_count * page_size FROM pragma_page_count, pragma_page_size", -1, &st, nullptr) ==
+                SQLITE_OK &&
             sqlite3_step(st) == SQLITE_ROW)
             bytes = sqlite3_column_double(st, 0);
         sqlite3_finalize(st);
@@ -182,7 +183,8 @@ void startupBenchPrepareProgram(drovo::sample::SampleBackend& backend) {
 void startupBenchLaunch() {
     ui::applicationMain({[] { return std::make_shared<drovo::AppDelegate>(); },
                          []() -> std::shared_ptr<ui::ViewController> {
-                             return std::make_shared<drovo::MainNavigationController>(drovo::LoadingScreenController::instantiate());
+                             return std::make_shared<drovo::MainNavigationController>(
+                                 drovo::LoadingScreenController::instantiate());
                          },
                          {}});
 }
@@ -357,8 +359,7 @@ void BM_HomeFrame(benchmark::State& state) {
                 if (dispatch::mainWorkBegun() != work || !damage) {
                     kept = ui::renderWindow(*window, screen.bounds().size, screen.scale());
                     (void)ui::pictureDamageParts(*window, screen.scale(), &seen);
-                } else if (!damage->empty())
-                    (void)ui::redrawWindowRegions(*window, kept, *damage, screen.scale());
+                } else if (!damage->empty()) (void)ui::redrawWindowRegions(*window, kept, *damage, screen.scale());
                 work = dispatch::mainWorkBegun();
             }
             // Inside the players' rectangles, what the region drawing answers
@@ -367,7 +368,8 @@ void BM_HomeFrame(benchmark::State& state) {
             const auto now = ui::renderWindow(*window, screen.bounds().size, screen.scale());
             const auto players = ui::pictureDamage(*window).value_or(ui::Rect{});
             const double f = screen.scale();
-            const int x0 = std::max(0, static_cast<int>(players.minX() * f)), y0 = std::max(0, static_cast<int>(players.minY() * f));
+            const int x0 = std::max(0, static_cast<int>(players.minX() * f)),
+                      y0 = std::max(0, static_cast<int>(players.minY() * f));
             const int x1 = std::min(now.width, static_cast<int>(std::ceil(players.maxX() * f)));
             const int y1 = std::min(now.height, static_cast<int>(std::ceil(players.maxY() * f)));
             double unlike = 0;
@@ -391,7 +393,14 @@ void BM_HomeFrame(benchmark::State& state) {
     screen.setScale(phoneScale);
     screen.setSafeAreaInsets(phoneInsets);
 }
-BENCHMARK(BM_HomeFrame)->ArgNames({"tablet", "whole"})->Args({0, 1})->Args({0, 0})->Args({1, 1})->Args({1, 0})->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_HomeFrame)
+    ->ArgNames({"tablet", "whole"})
+    ->Args({0, 1})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2);
 
 // The desktop window's whole frame path on the home once landed, its header's
 // animation playing, as `drovo --window` runs it with no other work: each
@@ -443,7 +452,8 @@ void BM_WindowFrame(benchmark::State& state) {
             dispatch::TestMode::runUntilIdle();
         };
         settle();
-        if (window && menu && !ui::ScreenActions(window).tap("MainTabBar.sideMenu").ok) state.SkipWithError("no side menu button");
+        if (window && menu && !ui::ScreenActions(window).tap("MainTabBar.sideMenu").ok)
+            state.SkipWithError("no side menu button");
         if (window && menu) settle();
         std::string error;
         auto desktop = window ? drovo::app::DesktopWindow::open([window] { return window; }, error) : nullptr;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenServices.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRepository.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenServices.hpp"
 #include "bench/StoredPlayersFolder.hpp"
 
 namespace {
@@ -27,8 +27,7 @@ void BM_TokenFreeAgents600(benchmark::State& state) {
         record.tmcaw = "MIL";
         record.home = i % 2 == 0;
     }
-    for (auto _ : state)
-        benchmark::DoNotOptimize(drovo::marketsPlayTokenJoinFreeAgents(records, drovo::LeagueType::classic));
+    for (auto _ : state) benchmark::DoNotOptimize(drovo::marketsPlayTokenJoinFreeAgents(records, drovo::LeagueType::classic));
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 // classic builds.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 #include "Tresk/Log.hpp"
 #include "Tresk/TreskSwitch.hpp"
@@ -18,14 +18,11 @@ enum Id : std::int32_t { POR = 6, DC = 9, B = 19, DS = 8, DD = 7, C = 12, M = 11
 
 // 442 with every outfield starter holding three roles.
 Players worstLineup() {
-    return {{1, {POR}},         {2, {DS, DD, DC}},  {3, {DC, B, DS}},   {4, {DC, B, DD}},
-            {5, {DD, DS, E}},   {6, {E, W, M}},     {7, {C, M, T}},     {8, {M, C, E}},
-            {9, {E, W, T}},     {10, {A, PC, W}},   {11, {A, PC, T}}};
+    return {{1, {POR}},     {2, {DS, DD, DC}}, {3, {DC, B, DS}}, {4, {DC, B, DD}}, {5, {DD, DS, E}}, {6, {E, W, M}},
+            {7, {C, M, T}}, {8, {M, C, E}},    {9, {E, W, T}},   {10, {A, PC, W}}, {11, {A, PC, T}}};
 }
 
-Players bench() {
-    return {{20, {E, W}}, {21, {DC, B}}, {22, {M, C}}, {23, {A, PC}}, {24, {T}}, {25, {DS, DD}}, {26, {POR}}};
-}
+Players bench() { return {{20, {E, W}}, {21, {DC, B}}, {22, {M, C}}, {23, {A, PC}}, {24, {T}}, {25, {DS, DD}}, {26, {POR}}}; }
 
 void BM_VelandraListingWithFormationChange(benchmark::State& state) {
     const TreskSwitch engine;
@@ -62,8 +59,8 @@ BENCHMARK(BM_VelandraListingLiteral)->Unit(benchmark::kMillisecond)->Iterations(
 
 // Realistic line-ups: a 442 side whose players hold one or two roles.
 Players realisticLineup() {
-    return {{1, {POR}},     {2, {DS}},        {3, {DC}},    {4, {DC, B}}, {5, {DD}},    {6, {E, W}},
-            {7, {C}},       {8, {M, C}},      {9, {E, W}},  {10, {A, PC}}, {11, {A}}};
+    return {{1, {POR}}, {2, {DS}},   {3, {DC}},   {4, {DC, B}},  {5, {DD}}, {6, {E, W}},
+            {7, {C}},   {8, {M, C}}, {9, {E, W}}, {10, {A, PC}}, {11, {A}}};
 }
 
 void BM_VelandraBuild(benchmark::State& state, int mode) {
@@ -80,8 +77,11 @@ void BM_VelandraBuild(benchmark::State& state, int mode) {
         {{6, {20, {E}}, "442", "442"}},
         {{6, {20, {W}}, "442", "442"}},
         {{6, {20, {T}}, "442", "4231"}, {8, {20, {M}}, "442", "4411"}},
-        {{6, {20, {E}}, "442", "442"}, {6, {20, {W}}, "442", "442"}, {6, {20, {T}}, "442", "4231"},
-         {8, {20, {M}}, "442", "4411"}, {1, {26, {POR}}, "442", "433"}},
+        {{6, {20, {E}}, "442", "442"},
+         {6, {20, {W}}, "442", "442"},
+         {6, {20, {T}}, "442", "4231"},
+         {8, {20, {M}}, "442", "4411"},
+         {1, {26, {POR}}, "442", "433"}},
     };
     const auto& set = calls[mode];
     for (const auto& c : set) {

@@ -22,10 +22,10 @@ void BM_AnimatedDiff1000With10PercentChanges(benchmark::State& state) {
     auto after = before;
     auto& a = after[0].items;
     auto& b = after[1].items;
-    for (int k = 0; k < 25; ++k) a.erase(a.begin() + 3 * k);                  // 25 deleted
-    for (int k = 0; k < 25; ++k) b.insert(b.begin() + 7 * k, Row{5000 + k, 0}); // 25 inserted
+    for (int k = 0; k < 25; ++k) a.erase(a.begin() + 3 * k);                     // 25 deleted
+    for (int k = 0; k < 25; ++k) b.insert(b.begin() + 7 * k, Row{5000 + k, 0});  // 25 inserted
     for (int k = 0; k < 25; ++k) b[static_cast<std::size_t>(100 + k)].value = 1; // 25 updated
-    for (int k = 0; k < 25; ++k) {                                          // 25 moved
+    for (int k = 0; k < 25; ++k) {                                               // 25 moved
         Row r = a[static_cast<std::size_t>(10 + k)];
         a.erase(a.begin() + 10 + k);
         a.push_back(r);

@@ -17,8 +17,9 @@ const fnd::Data& benchDocument() {
     static const fnd::Data document = [] {
         std::string text = "<VAST version=\"3.0\"><Ad><InLine><Impression>";
         for (int i = 0; i < 125000; ++i) text += (i % 2) ? "abc<!---->" : "ab<x/>";
-        text += "</Impression><Creatives><Creative><Linear><MediaFiles><MediaFile width=\"9\" height=\"16\">"
-                "http://h/m.json</MediaFile></MediaFiles></Linear></Creative></Creatives></InLine></Ad></VAST>";
+        text +=
+            "</Impression><Creatives><Creative><Linear><MediaFiles><MediaFile width=\"9\" height=\"16\">"
+            "http://h/m.json</MediaFile></MediaFiles></Linear></Creative></Creatives></InLine></Ad></VAST>";
         // Just over 10^6 bytes: the largest kind of document the reader accepts.
         return fnd::Data(text.begin(), text.end());
     }();

@@ -15,6 +15,7 @@
 #include "Core/Helper/IntegerText.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Helper/PushPreferences.hpp"
+#include "Core/Manager/Adv/AdvertisingManager.hpp"
 #include "Core/Manager/CheckUpdater.hpp"
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Manager/CurrentOpponentNotificationScope.hpp"
@@ -23,32 +24,31 @@
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "Core/Manager/UserSessionManager.hpp"
-#include "Core/Manager/Adv/AdvertisingManager.hpp"
 #include "Core/Model/CompetitionType.hpp"
 #include "Core/Network/NetworkError.hpp"
 #include "Core/Persistence/DatabaseNotices.hpp"
 #include "Core/Persistence/OpponentNotificationObject.hpp"
-#include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
 #include "Core/Persistence/RLM_Calendario.hpp"
 #include "Core/Persistence/RLM_Calendario_Incontri.hpp"
 #include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
 #include "Core/Persistence/RLM_Check.hpp"
 #include "Core/Persistence/RLM_Competizioni.hpp"
+#include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
 #include "Core/Persistence/RLM_Drovo.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RLM_Timer.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/Scenes/Communications/Communications.hpp"
 #include "Core/Scenes/Chat/Chat.hpp"
+#include "Core/Scenes/Communications/Communications.hpp"
+#include "Core/Scenes/MatchDetail/MatchDetail.hpp"
 #include "Core/Shell/LoadingScreen/LoadingScreenController.hpp"
 #include "Core/Shell/LoadingScreen/UserProfileRefresh.hpp"
-#include "Core/Scenes/MatchDetail/MatchDetail.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/ViewControllers/ViewControllerHelpers.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
@@ -102,13 +102,15 @@ void appDelegatePostReload() {
 // on with what it has, but nothing it stores now lasts.
 void appDelegateObserveStorageNotices() {
     static const auto token = fnd::NotificationCenter::defaultCenter().addObserver(
-        databaseReadOnlyNotification, dispatch::Queue::main(),
-        [](const fnd::Notification&) { ToastPresenter::shared()->show(localizedString("database_read_only"), ToastStyle::legacyError); });
+        databaseReadOnlyNotification, dispatch::Queue::main(), [](const fnd::Notification&) {
+            ToastPresenter::shared()->show(localizedString("database_read_only"), ToastStyle::legacyError);
+        });
     (void)token;
     // A full disk likewise, again now and then while it stays full.
     static const auto full = fnd::NotificationCenter::defaultCenter().addObserver(
-        databaseFullNotification, dispatch::Queue::main(),
-        [](const fnd::Notification&) { ToastPresenter::shared()->show(localizedString("database_full"), ToastStyle::legacyError); });
+        databaseFullNotification, dispatch::Queue::main(), [](const fnd::Notification&) {
+            ToastPresenter::shared()->show(localizedString("database_full"), ToastStyle::legacyError);
+        });
     (void)full;
     // Settings that cannot be saved are told once too: the program goes on with them in memory.
     static bool preferencesTold = false;
@@ -116,8 +118,9 @@ void appDelegateObserveStorageNotices() {
         if (std::exchange(preferencesTold, true)) return;
         ToastPresenter::shared()->show(localizedString("preferences_not_saved"), ToastStyle::legacyError);
     };
-    static const auto preferences = fnd::NotificationCenter::defaultCenter().addObserver(
-        fnd::UserDefaults::saveFailedNotification, dispatch::Queue::main(), [tellPreferences](const fnd::Notification&) { tellPreferences(); });
+    static const auto preferences =
+        fnd::NotificationCenter::defaultCenter().addObserver(fnd::UserDefaults::saveFailedNotification, dispatch::Queue::main(),
+                                                             [tellPreferences](const fnd::Notification&) { tellPreferences(); });
     (void)preferences;
     // A save that failed before anyone listened.
     if (fnd::UserDefaults::standard().isSaveFailing()) dispatch::Queue::main()->async(tellPreferences);
@@ -187,9 +190,11 @@ bool AppDelegate::didFinishLaunching(ui::Application& application, const fnd::Va
     if (auto check = RLM_Check::stored()) ConfigurationValues::shared().update(*check);
     // Once the window shows: the stored data was set aside, hence the login asked again.
     if (takeDatabaseMovedAsideNotice())
-        dispatch::Queue::main()->async([] { ToastPresenter::shared()->show(localizedString("database_moved_aside"), ToastStyle::legacyError); });
+        dispatch::Queue::main()->async(
+            [] { ToastPresenter::shared()->show(localizedString("database_moved_aside"), ToastStyle::legacyError); });
     else if (takeStoredLoginDroppedNotice())
-        dispatch::Queue::main()->async([] { ToastPresenter::shared()->show(localizedString("stored_login_dropped"), ToastStyle::legacyError); });
+        dispatch::Queue::main()->async(
+            [] { ToastPresenter::shared()->show(localizedString("stored_login_dropped"), ToastStyle::legacyError); });
     UserSessionManager::shared().restoreSession();
     AdvertisingManager::shared()->start();
     services::UserNotificationCenter::shared()->setDelegate(
@@ -327,9 +332,9 @@ void AppDelegate::handlePush(const fnd::Value::Object& userInfo) {
     case 3: {
         if (!link || link->empty()) return;
         const auto title = appDelegateUpper(appDelegateText(userInfo, "titolo").value_or(""));
-        auto model = *type == 1
-                         ? std::make_shared<WebViewViewModel>(std::optional<std::string>("NEWS"), std::optional<std::string>(title))
-                         : std::make_shared<WebViewViewModel>(std::optional<std::string>(title), std::optional<std::string>(""));
+        auto model =
+            *type == 1 ? std::make_shared<WebViewViewModel>(std::optional<std::string>("NEWS"), std::optional<std::string>(title))
+                       : std::make_shared<WebViewViewModel>(std::optional<std::string>(title), std::optional<std::string>(""));
         model->load(fnd::URL::fromString(*link));
         showFromRoot(std::make_shared<WebViewController>(model));
         return;
@@ -392,8 +397,7 @@ void AppDelegate::handlePush(const fnd::Value::Object& userInfo) {
         ToastPresenter::shared()->show(localizedString("announcement_push_cant_find_league"), ToastStyle::error);
         return;
     }
-    case 6:
-        return;
+    case 6: return;
     case 7: {
         const auto player = appDelegateDecimal(userInfo, "id");
         if (!player) {
@@ -415,8 +419,8 @@ void AppDelegate::handlePush(const fnd::Value::Object& userInfo) {
         for (const auto& record : records)
             if (record->leagueId() == leagueId) kept.push_back(record);
         if (!kept.empty()) {
-            if (competition && std::any_of(kept.begin(), kept.end(),
-                                           [&](const auto& r) { return r->competitionId() == competition->id(); })) {
+            if (competition &&
+                std::any_of(kept.begin(), kept.end(), [&](const auto& r) { return r->competitionId() == competition->id(); })) {
                 openCurrentMatchDetail();
                 return;
             }
@@ -449,8 +453,7 @@ void AppDelegate::handlePush(const fnd::Value::Object& userInfo) {
         });
         return;
     }
-    default:
-        return;
+    default: return;
     }
 }
 

@@ -68,8 +68,7 @@ public:
     void didReceiveRemoteNotification(const fnd::Value::Object& userInfo) override;
     void willPresentNotification(services::UserNotificationCenter& center, const services::UserNotification& notification,
                                  std::function<void(unsigned options)> completionHandler) override;
-    void didReceiveNotificationResponse(services::UserNotificationCenter& center,
-                                        const services::NotificationResponse& response,
+    void didReceiveNotificationResponse(services::UserNotificationCenter& center, const services::NotificationResponse& response,
                                         std::function<void()> completionHandler) override;
     // Routes an opened notification by its "sendbird" entry or its "type".
     void handlePush(const fnd::Value::Object& userInfo);

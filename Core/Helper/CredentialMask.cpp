@@ -90,7 +90,7 @@ std::size_t jsonValueEnd(std::string_view text, std::size_t start) {
         } else if (c == '{' || c == '[') {
             ++depth;
         } else if (c == '}' || c == ']') {
-            if (depth == 0) return i;  // a scalar's end, or a stray bracket
+            if (depth == 0) return i; // a scalar's end, or a stray bracket
             if (--depth == 0) return i + 1;
         } else if (depth == 0 && (c == ',' || c == ' ' || c == '\t' || c == '\r' || c == '\n')) {
             return i;
@@ -144,16 +144,14 @@ bool looksLikeParameters(std::string_view text) {
 
 // Entries of error user information other than the report's own: "code" there
 // is an error code of the server, not a credential.
-bool isCredentialName(std::string_view name) {
-    return CredentialMask::isCredentialHeader(name) || containsPasswordOrToken(name);
-}
+bool isCredentialName(std::string_view name) { return CredentialMask::isCredentialHeader(name) || containsPasswordOrToken(name); }
 
 fnd::Value maskBodyValue(fnd::Value value, bool request) {
     if (auto* text = value.asString()) {
         return fnd::Value(request ? CredentialMask::requestBody(*text) : CredentialMask::replyBody(*text));
     }
-    return maskMembers(std::move(value), request ? CredentialMask::isCredentialParameter
-                                                 : CredentialMask::isCredentialReplyMember);
+    return maskMembers(std::move(value),
+                       request ? CredentialMask::isCredentialParameter : CredentialMask::isCredentialReplyMember);
 }
 
 } // namespace
@@ -180,8 +178,8 @@ std::string CredentialMask::url(std::string_view url) {
     std::size_t question = url.find('?');
     if (question == std::string_view::npos) return std::string(url);
     std::size_t hash = url.find('#', question);
-    std::string_view query = url.substr(question + 1, hash == std::string_view::npos ? std::string_view::npos
-                                                                                     : hash - question - 1);
+    std::string_view query =
+        url.substr(question + 1, hash == std::string_view::npos ? std::string_view::npos : hash - question - 1);
     std::string out(url.substr(0, question + 1));
     out += maskParameters(query);
     if (hash != std::string_view::npos) out.append(url.substr(hash));

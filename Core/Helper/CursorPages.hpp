@@ -74,8 +74,7 @@ struct CursorPages {
 
     // The same, but the list is forgotten at the call; the request still waits for a subscriber.
     template <class Fetch>
-    static rx::Observable<fnd::Result<Records>> restartAndLoadFirstPage(const std::shared_ptr<CursorPages>& pages,
-                                                                        Fetch fetch) {
+    static rx::Observable<fnd::Result<Records>> restartAndLoadFirstPage(const std::shared_ptr<CursorPages>& pages, Fetch fetch) {
         using Answer = fnd::Result<Records>;
         std::weak_ptr<CursorPages> weak = pages;
         const auto generation = pages->restart();
@@ -130,8 +129,8 @@ private:
     }
 
     template <class PageAnswer>
-    static rx::Observable<fnd::Result<Records>> firstPageAnswer(std::weak_ptr<CursorPages> weak,
-                                                                std::uint64_t generation, const rx::Observable<PageAnswer>& request) {
+    static rx::Observable<fnd::Result<Records>> firstPageAnswer(std::weak_ptr<CursorPages> weak, std::uint64_t generation,
+                                                                const rx::Observable<PageAnswer>& request) {
         using Answer = fnd::Result<Records>;
         return request.map([weak, generation](const PageAnswer& page) -> Answer {
             auto pages = weak.lock();

@@ -50,13 +50,11 @@ std::optional<fnd::Date> toDate(const std::string& text, const std::string& patt
     return keptDateFormatter(pattern, timeZone, fnd::Locale::posix()).date(text);
 }
 
-std::optional<std::string> convertDate(const std::string& text, const std::string& fromFormat,
-                                       const std::string& toFormat, const fnd::TimeZone& toTimeZone,
-                                       const std::optional<fnd::TimeZone>& fromTimeZone) {
+std::optional<std::string> convertDate(const std::string& text, const std::string& fromFormat, const std::string& toFormat,
+                                       const fnd::TimeZone& toTimeZone, const std::optional<fnd::TimeZone>& fromTimeZone) {
     if (text.empty()) return std::nullopt;
-    auto date = keptDateFormatter(fromFormat, fromTimeZone ? *fromTimeZone : fnd::TimeZone::current(),
-                                  fnd::Locale::posix())
-                    .date(text);
+    auto date =
+        keptDateFormatter(fromFormat, fromTimeZone ? *fromTimeZone : fnd::TimeZone::current(), fnd::Locale::posix()).date(text);
     if (!date) return std::nullopt;
     return keptDateFormatter(toFormat, toTimeZone, fnd::Locale::current()).string(*date);
 }

@@ -20,8 +20,7 @@ CORE_EXPORT std::string toUTCString(const fnd::Date& date, DateFormat format);
 // The text read with the pattern in UTC, locale "en_US_POSIX"; none when it does not match.
 CORE_EXPORT std::optional<fnd::Date> toDate(const std::string& text, const std::string& pattern);
 // The same in the given zone.
-CORE_EXPORT std::optional<fnd::Date> toDate(const std::string& text, const std::string& pattern,
-                                            const fnd::TimeZone& timeZone);
+CORE_EXPORT std::optional<fnd::Date> toDate(const std::string& text, const std::string& pattern, const fnd::TimeZone& timeZone);
 // Reads the text with the first pattern (in `fromTimeZone`, the device's zone
 // when none, locale "en_US_POSIX") and writes it with the second in
 // `toTimeZone` and the device's locale; none for an empty or unmatched text.

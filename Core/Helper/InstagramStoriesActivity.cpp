@@ -24,9 +24,7 @@ ui::ImagePtr firstSharedImage(const std::vector<ui::ActivityItem>& items) {
 InstagramStoriesActivity::InstagramStoriesActivity(std::string title, ui::ImagePtr image)
     : title_(std::move(title)), image_(std::move(image)) {}
 
-std::string InstagramStoriesActivity::storyContentURL() {
-    return infoPlistString(contentURLSetting).value_or(defaultContentURL);
-}
+std::string InstagramStoriesActivity::storyContentURL() { return infoPlistString(contentURLSetting).value_or(defaultContentURL); }
 
 std::string InstagramStoriesActivity::storyActivityType() {
     if (auto configured = infoPlistString(activityTypeSetting)) return *configured;
@@ -67,10 +65,9 @@ void InstagramStoriesActivity::perform() {
     activityDidFinish(true);
 }
 
-std::shared_ptr<ui::ActivityViewController>
-makeShareActivityController(ui::ViewController& presenting, std::vector<ui::ActivityItem> items,
-                            std::optional<std::vector<std::string>> excludedActivityTypes,
-                            ui::ActivityViewController::CompletionHandler completion) {
+std::shared_ptr<ui::ActivityViewController> makeShareActivityController(
+    ui::ViewController& presenting, std::vector<ui::ActivityItem> items,
+    std::optional<std::vector<std::string>> excludedActivityTypes, ui::ActivityViewController::CompletionHandler completion) {
     std::vector<std::shared_ptr<ui::Activity>> activities;
     if (auto artwork = ui::Image::named("instagramStory"))
         activities.push_back(std::make_shared<InstagramStoriesActivity>("Instagram Stories", artwork));

@@ -57,9 +57,9 @@ private:
 // The share sheet of the items, offering the stories activity when the
 // "instagramStory" image exists; its popover points at the presenting
 // screen's view. Not presented: the caller presents it.
-CORE_EXPORT std::shared_ptr<ui::ActivityViewController>
-makeShareActivityController(ui::ViewController& presenting, std::vector<ui::ActivityItem> items,
-                            std::optional<std::vector<std::string>> excludedActivityTypes = std::nullopt,
-                            ui::ActivityViewController::CompletionHandler completion = nullptr);
+CORE_EXPORT std::shared_ptr<ui::ActivityViewController> makeShareActivityController(
+    ui::ViewController& presenting, std::vector<ui::ActivityItem> items,
+    std::optional<std::vector<std::string>> excludedActivityTypes = std::nullopt,
+    ui::ActivityViewController::CompletionHandler completion = nullptr);
 
 } // namespace drovo

@@ -11,7 +11,8 @@ std::filesystem::path localizationTableBeside(const std::filesystem::path& progr
 
 bool loadLocalizationTable(const std::filesystem::path& file) {
     auto loaded = fnd::LocalizationTable::main().load(file);
-    if (!loaded) Logger::log("Localisation table not loaded from " + file.string() + ": " + loaded.error().localizedDescription());
+    if (!loaded)
+        Logger::log("Localisation table not loaded from " + file.string() + ": " + loaded.error().localizedDescription());
     return static_cast<bool>(loaded);
 }
 

@@ -10,8 +10,7 @@
 
 namespace drovo {
 
-CORE_EXPORT bool matches(std::string_view text, std::string_view characterClass, std::size_t minLength,
-                         std::size_t maxLength);
+CORE_EXPORT bool matches(std::string_view text, std::string_view characterClass, std::size_t minLength, std::size_t maxLength);
 
 // Usernames: letters A-Z and a-z, digits, ".", "_" and "-".
 CORE_EXPORT bool isUsernameFormat(std::string_view text, std::size_t minLength, std::size_t maxLength);

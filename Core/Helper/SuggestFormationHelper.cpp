@@ -147,8 +147,7 @@ std::vector<SuggestedFormationSection> suggestClassicFormation(const std::vector
             {"A", best(PlayerRole::A, strikers)}};
 }
 
-std::vector<SuggestedFormationSection> suggestFormation(const std::vector<FormationPlayer>& players,
-                                                        const std::string& module) {
+std::vector<SuggestedFormationSection> suggestFormation(const std::vector<FormationPlayer>& players, const std::string& module) {
     const VelandraModule* table = velandraModule(module);
     if (!table) return {};
     const auto inSlotOrder = VelandraSuggestion(*table).run(suggestionCandidates(players, false));

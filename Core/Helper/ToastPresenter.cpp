@@ -56,12 +56,8 @@ void ToastPresenter::showOn(const std::string& text, ToastStyle style, const std
 
 std::shared_ptr<ToastPresenter> ToastPresenter::shared() { return toastPresenterInstance().get(); }
 
-void ToastPresenter::setShared(std::shared_ptr<ToastPresenter> presenter) {
-    toastPresenterInstance().set(std::move(presenter));
-}
+void ToastPresenter::setShared(std::shared_ptr<ToastPresenter> presenter) { toastPresenterInstance().set(std::move(presenter)); }
 
-void showErrorToast(const fnd::Error& error, ToastStyle style) {
-    ToastPresenter::shared()->show(errorToastText(error), style);
-}
+void showErrorToast(const fnd::Error& error, ToastStyle style) { ToastPresenter::shared()->show(errorToastText(error), style); }
 
 } // namespace drovo

@@ -50,8 +50,7 @@ bool statisticsAreMissing(odb::Database* realm) {
 // One data set: skipped (empty list) when the stored copy stands, else its request.
 template <class Service, class Record>
 rx::Observable<std::vector<std::shared_ptr<Record>>> dataSetIfNeeded(std::shared_ptr<RLM_Check> previous,
-                                                                     std::shared_ptr<RLM_Check> current,
-                                                                     const char* code) {
+                                                                     std::shared_ptr<RLM_Check> current, const char* code) {
     using List = std::vector<std::shared_ptr<Record>>;
     return rx::Observable<List>::deferred([previous, current, code] {
         if (!RLM_Check::resourceNeedsDownload(previous.get(), *current, code, Record::className))
@@ -80,9 +79,8 @@ rx::Observable<rx::Void> allSettled(std::vector<rx::Observable<rx::Void>> steps)
 // (the service's own store step has run by then).
 template <class Service>
 rx::Observable<rx::Void> requestStep(Service service) {
-    return rx::Observable<rx::Void>::deferred([service] {
-        return service.storeObservable(processingQueue(), completionQueue()).take(1);
-    });
+    return rx::Observable<rx::Void>::deferred(
+        [service] { return service.storeObservable(processingQueue(), completionQueue()).take(1); });
 }
 
 // Notes a step's failure in `failed` and turns it into done.
@@ -344,11 +342,10 @@ rx::Observable<std::shared_ptr<RLM_Update>> CheckUpdater::synchronise(std::share
             .map([this, current, previous, playersFailed, timerFailed, videoCategoriesFailed, checkFailed,
                   alwaysAsked](const rx::Void&) {
                 std::string undone;
-                for (const auto& [name, failed] : {std::pair{"players", playersFailed.get()},
-                                                   std::pair{"timer", timerFailed.get()},
-                                                   std::pair{"video categories", videoCategoriesFailed.get()},
-                                                   std::pair{"check", checkFailed.get()},
-                                                   std::pair{"clubs or section sponsors", alwaysAsked.get()}})
+                for (const auto& [name, failed] :
+                     {std::pair{"players", playersFailed.get()}, std::pair{"timer", timerFailed.get()},
+                      std::pair{"video categories", videoCategoriesFailed.get()}, std::pair{"check", checkFailed.get()},
+                      std::pair{"clubs or section sponsors", alwaysAsked.get()}})
                     if (failed->load()) undone += (undone.empty() ? "" : ", ") + std::string(name);
                 if (!undone.empty()) {
                     Logger::log("Check incomplete: " + undone);
@@ -365,8 +362,7 @@ rx::Observable<std::shared_ptr<RLM_Update>> CheckUpdater::synchronise(std::share
                     keep(&RLM_Update::timer, *timerFailed);
                     keep(&RLM_Update::videoCategories, *videoCategoriesFailed);
                     keep(&RLM_Update::check, *checkFailed);
-                    RealmManager::writeTransaction(*realm,
-                                                   [&](odb::Database& db) { return RealmManager::save(db, copy); });
+                    RealmManager::writeTransaction(*realm, [&](odb::Database& db) { return RealmManager::save(db, copy); });
                 }
                 return current;
             });
@@ -388,25 +384,25 @@ void CheckUpdater::deleteStoredPlayerImages() {
 
 // ---- the start-up check and its reference data
 
-rx::Observable<std::vector<std::shared_ptr<RLM_Campionati>>>
-CheckUpdater::championshipsIfNeeded(std::shared_ptr<RLM_Check> previous, std::shared_ptr<RLM_Check> current) {
+rx::Observable<std::vector<std::shared_ptr<RLM_Campionati>>> CheckUpdater::championshipsIfNeeded(
+    std::shared_ptr<RLM_Check> previous, std::shared_ptr<RLM_Check> current) {
     return dataSetIfNeeded<ChampionshipsService, RLM_Campionati>(std::move(previous), std::move(current), "campionati");
 }
 
-rx::Observable<std::vector<std::shared_ptr<RLM_Province>>>
-CheckUpdater::provincesIfNeeded(std::shared_ptr<RLM_Check> previous, std::shared_ptr<RLM_Check> current) {
+rx::Observable<std::vector<std::shared_ptr<RLM_Province>>> CheckUpdater::provincesIfNeeded(std::shared_ptr<RLM_Check> previous,
+                                                                                           std::shared_ptr<RLM_Check> current) {
     return dataSetIfNeeded<CitiesService, RLM_Province>(std::move(previous), std::move(current), "province");
 }
 
-rx::Observable<std::vector<std::shared_ptr<RLM_Sponsor>>>
-CheckUpdater::sponsorsIfNeeded(std::shared_ptr<RLM_Check> previous, std::shared_ptr<RLM_Check> current) {
+rx::Observable<std::vector<std::shared_ptr<RLM_Sponsor>>> CheckUpdater::sponsorsIfNeeded(std::shared_ptr<RLM_Check> previous,
+                                                                                         std::shared_ptr<RLM_Check> current) {
     return dataSetIfNeeded<SponsorService, RLM_Sponsor>(std::move(previous), std::move(current), "sponsor");
 }
 
 rx::Observable<CheckUpdater::SettledResources> CheckUpdater::downloadResources(std::shared_ptr<RLM_Check> previous,
                                                                                std::shared_ptr<RLM_Check> current) {
-    return rx::zip(failedFlag(championshipsIfNeeded(previous, current)),
-                   failedFlag(provincesIfNeeded(previous, current)), failedFlag(sponsorsIfNeeded(previous, current)))
+    return rx::zip(failedFlag(championshipsIfNeeded(previous, current)), failedFlag(provincesIfNeeded(previous, current)),
+                   failedFlag(sponsorsIfNeeded(previous, current)))
         .take(1)
         .map([current](const std::tuple<bool, bool, bool>& failed) {
             SettledResources settled{current, {}};

@@ -114,12 +114,12 @@ public:
 
     // One data set: its records when downloaded, an empty list when the
     // stored copy is kept, or the download's error.
-    static rx::Observable<std::vector<std::shared_ptr<RLM_Campionati>>>
-    championshipsIfNeeded(std::shared_ptr<RLM_Check> previous, std::shared_ptr<RLM_Check> current);
-    static rx::Observable<std::vector<std::shared_ptr<RLM_Province>>>
-    provincesIfNeeded(std::shared_ptr<RLM_Check> previous, std::shared_ptr<RLM_Check> current);
-    static rx::Observable<std::vector<std::shared_ptr<RLM_Sponsor>>>
-    sponsorsIfNeeded(std::shared_ptr<RLM_Check> previous, std::shared_ptr<RLM_Check> current);
+    static rx::Observable<std::vector<std::shared_ptr<RLM_Campionati>>> championshipsIfNeeded(std::shared_ptr<RLM_Check> previous,
+                                                                                              std::shared_ptr<RLM_Check> current);
+    static rx::Observable<std::vector<std::shared_ptr<RLM_Province>>> provincesIfNeeded(std::shared_ptr<RLM_Check> previous,
+                                                                                        std::shared_ptr<RLM_Check> current);
+    static rx::Observable<std::vector<std::shared_ptr<RLM_Sponsor>>> sponsorsIfNeeded(std::shared_ptr<RLM_Check> previous,
+                                                                                      std::shared_ptr<RLM_Check> current);
 
     struct SettledResources {
         std::shared_ptr<RLM_Check> check;

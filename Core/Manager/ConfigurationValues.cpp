@@ -183,8 +183,7 @@ void ConfigurationValues::decodeTvShowCardLocked() {
 
 void ConfigurationValues::setMaintenanceEnabledLocked(bool enabled) {
     if (enabled && !isMaintenanceEnabled_) {
-        dispatch::Queue::main()->async(
-            [] { fnd::NotificationCenter::defaultCenter().post(maintenanceEnabledNotification); });
+        dispatch::Queue::main()->async([] { fnd::NotificationCenter::defaultCenter().post(maintenanceEnabledNotification); });
     }
     isMaintenanceEnabled_ = enabled;
 }

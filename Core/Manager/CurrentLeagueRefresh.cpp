@@ -40,9 +40,8 @@ void applyCustomRole(const std::string& entry, std::optional<odb::Database> real
 }
 
 void refreshChangedCompetitions(const fnd::Result<std::shared_ptr<RLM_Lega>>& profileResult,
-                                const std::shared_ptr<RLM_Drovo>& league, bool reloadCurrentLeague,
-                                LeagueInfo& leagueInfo, std::function<void()> completion,
-                                std::shared_ptr<std::atomic<bool>> failed) {
+                                const std::shared_ptr<RLM_Drovo>& league, bool reloadCurrentLeague, LeagueInfo& leagueInfo,
+                                std::function<void()> completion, std::shared_ptr<std::atomic<bool>> failed) {
     if (profileResult.isFailure()) {
         if (failed) *failed = true;
         if (completion) completion();

@@ -35,10 +35,8 @@ public:
     virtual bool isAwaitingConfirmation(const ui::ViewController& controller) const = 0;
     // Both answer on the main queue. A confirmed e-mail change answers once the
     // profile has been asked again, so that the stored user holds the new address.
-    virtual void confirmRegistration(const std::string& username, const std::string& code,
-                                     ConfirmationCompletion completion) = 0;
-    virtual void confirmEmailChange(const std::string& email, const std::string& code,
-                                    EmailChangeCompletion completion) = 0;
+    virtual void confirmRegistration(const std::string& username, const std::string& code, ConfirmationCompletion completion) = 0;
+    virtual void confirmEmailChange(const std::string& email, const std::string& code, EmailChangeCompletion completion) = 0;
 
     static std::shared_ptr<DynamicLinkActions> shared();
     static void setShared(std::shared_ptr<DynamicLinkActions> actions);

@@ -89,7 +89,7 @@ void DynamicLinkManager::handle(Completion completion) {
     }
     auto self = shared_from_this();
     service->resolveShortLink(sessionUrl_, [self, completion = std::move(completion)](const std::optional<fnd::URL>& resolved,
-                                                                                     const std::optional<fnd::Error>&) {
+                                                                                      const std::optional<fnd::Error>&) {
         Logger::log("Dynamic Link Resolved url: " + (resolved ? resolved->absoluteString() : std::string()));
         if (!resolved) return;
         auto links = services::DynamicLinks::shared();
@@ -132,15 +132,14 @@ std::optional<std::string> DynamicLinkManager::action(const fnd::URL& deepLink) 
 void DynamicLinkManager::route(const fnd::URL& deepLink, Completion completion) {
     auto parameters = DynamicLinkManager::parameters(deepLink);
     auto action = DynamicLinkManager::action(deepLink);
-    if (!action) return;  // a link without a path names no action
+    if (!action) return; // a link without a path names no action
     auto self = shared_from_this();
     dispatch::Queue::main()->async([self, action = *action, parameters = std::move(parameters), completion] {
         if (auto screen = self->viewController(action, parameters); screen && completion) completion(screen);
     });
 }
 
-std::shared_ptr<ui::ViewController> DynamicLinkManager::viewController(const std::string& action,
-                                                                       const Parameters& parameters) {
+std::shared_ptr<ui::ViewController> DynamicLinkManager::viewController(const std::string& action, const Parameters& parameters) {
     auto actions = DynamicLinkActions::shared();
     auto parameter = [&](const char* key) -> std::optional<std::string> {
         auto found = parameters.find(key);
@@ -156,7 +155,8 @@ std::shared_ptr<ui::ViewController> DynamicLinkManager::viewController(const std
         if (!code || !actions) return nullptr;
         return actions->makeEnterLeague(*code);
     }
-    if (action == "reimposta-password") return actions ? actions->makeChangePassword(parameter("username"), parameter("code")) : nullptr;
+    if (action == "reimposta-password")
+        return actions ? actions->makeChangePassword(parameter("username"), parameter("code")) : nullptr;
     if (action == "attiva-registrazione") confirmRegistration(parameters);
     else if (action == "cambio-email") confirmEmailChange(parameters);
     return nullptr;

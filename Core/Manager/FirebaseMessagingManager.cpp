@@ -246,8 +246,7 @@ void FirebaseMessagingManager::unsubscribeInBackground(const std::string& topic,
 }
 
 void FirebaseMessagingManager::subscribe(const std::string& topic,
-                                         const std::shared_ptr<const OpponentNotificationObject>& record,
-                                         Completion completion) {
+                                         const std::shared_ptr<const OpponentNotificationObject>& record, Completion completion) {
     const std::string recordId = record ? record->_id() : std::string();
     bool recent = false;
     if (auto realm = RealmManager::shared().realm()) {
@@ -383,7 +382,7 @@ void FirebaseMessagingManager::refreshProfileTopics(const std::vector<std::share
     std::set<std::int64_t> sponsors;
     for (const auto& league : RLM_Utenti::currentUserLeagues(false)) {
         auto realm = RealmManager::shared().realm();
-        if (!realm) continue;  // the opening failure is logged by the database's manager
+        if (!realm) continue; // the opening failure is logged by the database's manager
         auto team = RLM_Fantasquadre::find(league->id_squadra(), realm);
         if (!team) continue;
         if (auto meta = team->maglia_meta()) sponsors.insert(meta->sponsor_id());
@@ -431,9 +430,8 @@ std::optional<std::int64_t> FirebaseMessagingManager::playerId(const Notificatio
     return parseDecimalInteger(last == std::string::npos ? identifier : identifier.substr(last + 1));
 }
 
-std::shared_ptr<NotificationTopicObject>
-FirebaseMessagingManager::topicObject(const std::vector<std::shared_ptr<NotificationTopicObject>>& topics,
-                                      const std::string& identifier) {
+std::shared_ptr<NotificationTopicObject> FirebaseMessagingManager::topicObject(
+    const std::vector<std::shared_ptr<NotificationTopicObject>>& topics, const std::string& identifier) {
     for (const auto& topic : topics)
         if (topic && topic->identifier() == identifier) return topic;
     return nullptr;

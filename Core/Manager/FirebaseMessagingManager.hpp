@@ -73,8 +73,7 @@ public:
     // Subscribes the topics of the current records, releases the expired ones.
     void refreshOpponentNotifications();
     // Sponsor, favourite-team, age-band and administrator topics.
-    void refreshProfileTopics(const std::vector<std::shared_ptr<NotificationTopicObject>>& storedTopics,
-                              std::int64_t seasonId);
+    void refreshProfileTopics(const std::vector<std::shared_ptr<NotificationTopicObject>>& storedTopics, std::int64_t seasonId);
     // Subscribes unless confirmed less than 30 seconds ago; records the confirmation.
     void subscribe(const std::string& topic);
     // Subscribes the topic for the record (a frozen copy; its stored version
@@ -103,8 +102,8 @@ public:
     // Whether the user administers one of the leagues of his list (visible or not).
     static bool isLeagueAdministrator(const RLM_Utenti& user);
     // The first topic of the list whose identifier equals the name.
-    static std::shared_ptr<NotificationTopicObject>
-    topicObject(const std::vector<std::shared_ptr<NotificationTopicObject>>& topics, const std::string& identifier);
+    static std::shared_ptr<NotificationTopicObject> topicObject(
+        const std::vector<std::shared_ptr<NotificationTopicObject>>& topics, const std::string& identifier);
 
     ~FirebaseMessagingManager();
 

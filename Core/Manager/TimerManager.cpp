@@ -192,8 +192,7 @@ std::optional<TimerDate> TimerManager::deadlineTimer(double warningHours) const 
     if (!timer) return std::nullopt;
     auto date = serverDate();
     if (!date) return std::nullopt;
-    return timerDate(timerDeadlineWithClosing(*date, *timer, timerClosingMinutes(*realm)), deadlineFullScaleHours,
-                     warningHours);
+    return timerDate(timerDeadlineWithClosing(*date, *timer, timerClosingMinutes(*realm)), deadlineFullScaleHours, warningHours);
 }
 
 std::optional<TimerDate> TimerManager::deadlineTimer() const { return deadlineTimer(deadlineWarningHours); }

@@ -28,8 +28,8 @@ namespace user_session_manager_detail {
 
 UserSessionManager& UserSessionManager::shared() {
     // Never destroyed: queued work and late callbacks may still reach it at exit.
-    static auto* slot = new fnd::SharedInstance<UserSessionManager>(
-        [] { return std::shared_ptr<UserSessionManager>(new UserSessionManager()); });
+    static auto* slot =
+        new fnd::SharedInstance<UserSessionManager>([] { return std::shared_ptr<UserSessionManager>(new UserSessionManager()); });
     return *slot->get();
 }
 

@@ -43,7 +43,8 @@ std::vector<char> randomCharacters(std::size_t count, std::string_view alphabet)
 
 std::string userTargetingKey() {
     std::string suffix;
-    for (char c : randomCharacters(10, targetingAlphabet)) suffix += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char c : randomCharacters(10, targetingAlphabet))
+        suffix += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     const auto& session = UserSessionManager::shared();
     if (!session.isLoggedIn()) return suffix;
     return std::to_string(session.identifier()) + suffix;

@@ -8,8 +8,7 @@
 namespace drovo {
 
 std::string VostrelinKeys::key(VostrelinEnvironment environment) {
-    if (environment == VostrelinEnvironment::prod)
-        return infoPlistString(productionKeySetting).value_or(defaultProductionKey);
+    if (environment == VostrelinEnvironment::prod) return infoPlistString(productionKeySetting).value_or(defaultProductionKey);
     return infoPlistString(developmentKeySetting).value_or(defaultDevelopmentKey);
 }
 

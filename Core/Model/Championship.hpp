@@ -42,8 +42,8 @@ inline const char* toRaw(ChampionshipType t) {
 
 // Exact match on the five codes; anything else (lower case, longer text) is none.
 inline std::optional<ChampionshipType> championshipTypeFromRaw(std::string_view raw) {
-    for (auto t : {ChampionshipType::italian, ChampionshipType::german, ChampionshipType::french,
-                   ChampionshipType::english, ChampionshipType::spanish})
+    for (auto t : {ChampionshipType::italian, ChampionshipType::german, ChampionshipType::french, ChampionshipType::english,
+                   ChampionshipType::spanish})
         if (raw == toRaw(t)) return t;
     return std::nullopt;
 }

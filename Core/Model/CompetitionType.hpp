@@ -7,7 +7,9 @@
 
 #include "CoreExport.hpp"
 
-namespace ui { class Image; }
+namespace ui {
+class Image;
+}
 
 namespace drovo {
 

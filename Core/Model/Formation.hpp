@@ -17,15 +17,47 @@ namespace drovo {
 
 // Declaration order is the order of allCases.
 enum class ClassicFormation {
-    fourFourTwo, fiveThreeTwo, threeFourThree, threeFiveTwo, fourThreeTwoOne, twoByFour, fiveFourOne,
-    twoOneSeven, twoSevenOne, twoTwoSix, twoSixTwo, twoThreeFive, twoFiveThree, twoFourFour, threeOneSix,
-    threeSixOne, threeTwoFive, threeThreeFour, fourOneFive, fourFiveOne, fourTwoFour, fourThreeThree,
-    fiveTwoThree, fiveOneFour, sixTwoTwo, sixThreeOne, sixOneThree,
+    fourFourTwo,
+    fiveThreeTwo,
+    threeFourThree,
+    threeFiveTwo,
+    fourThreeTwoOne,
+    twoByFour,
+    fiveFourOne,
+    twoOneSeven,
+    twoSevenOne,
+    twoTwoSix,
+    twoSixTwo,
+    twoThreeFive,
+    twoFiveThree,
+    twoFourFour,
+    threeOneSix,
+    threeSixOne,
+    threeTwoFive,
+    threeThreeFour,
+    fourOneFive,
+    fourFiveOne,
+    fourTwoFour,
+    fourThreeThree,
+    fiveTwoThree,
+    fiveOneFour,
+    sixTwoTwo,
+    sixThreeOne,
+    sixOneThree,
 };
 
 enum class VelandraFormation {
-    threeFourThree, threeFourOneTwo, threeFourTwoOne, threeFiveTwo, threeFiveOneOne, fourThreeThree,
-    fourThreeOneTwo, fourFourTwo, fourOneFourOne, fourFourOneOne, fourTwoThreeOne,
+    threeFourThree,
+    threeFourOneTwo,
+    threeFourTwoOne,
+    threeFiveTwo,
+    threeFiveOneOne,
+    fourThreeThree,
+    fourThreeOneTwo,
+    fourFourTwo,
+    fourOneFourOne,
+    fourFourOneOne,
+    fourTwoThreeOne,
 };
 
 CORE_EXPORT std::string toRaw(ClassicFormation formation);

@@ -110,8 +110,8 @@ const std::vector<PlayerRole>& velandraRoles() {
 
 const std::map<PlayerRole, int>& velandraOrder() {
     static const std::map<PlayerRole, int> order{
-        {PlayerRole::Por, 0}, {PlayerRole::Dc, 1}, {PlayerRole::B, 2}, {PlayerRole::Dd, 3},
-        {PlayerRole::Ds, 4},  {PlayerRole::E, 5},  {PlayerRole::M, 6}, {PlayerRole::C, 7},
+        {PlayerRole::Por, 0}, {PlayerRole::Dc, 1}, {PlayerRole::B, 2},  {PlayerRole::Dd, 3},
+        {PlayerRole::Ds, 4},  {PlayerRole::E, 5},  {PlayerRole::M, 6},  {PlayerRole::C, 7},
         {PlayerRole::T, 8},   {PlayerRole::W, 9},  {PlayerRole::A, 10}, {PlayerRole::Pc, 11},
     };
     return order;

@@ -10,13 +10,13 @@
 namespace drovo {
 
 enum class PushKind {
-    news = 1,            // a news page
-    liveMatch = 2,       // the live match detail of the player's team
-    page = 3,            // an in-application page
-    externalLink = 4,    // a link opened outside the application
-    announcements = 5,   // the league's announcements inbox
-    silent = 6,          // nothing opens
-    opponentPlayer = 7,  // the live match detail of an opposing player the user follows
+    news = 1,           // a news page
+    liveMatch = 2,      // the live match detail of the player's team
+    page = 3,           // an in-application page
+    externalLink = 4,   // a link opened outside the application
+    announcements = 5,  // the league's announcements inbox
+    silent = 6,         // nothing opens
+    opponentPlayer = 7, // the live match detail of an opposing player the user follows
 };
 
 CORE_EXPORT std::optional<PushKind> pushKindFromType(std::string_view type);

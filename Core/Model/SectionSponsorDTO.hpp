@@ -54,9 +54,10 @@ struct SectionSponsorItemDTO {
     static constexpr auto fields() {
         using namespace fnd::json;
         using T = SectionSponsorItemDTO;
-        return std::tuple{optional("anTagView", &T::anTagView), optional("tap", &T::tap), optional("colors", &T::colors),
-                          optional("imageSmall", &T::imageSmall), optional("imageLarge", &T::imageLarge),
-                          optional("textInfo", &T::textInfo), optional("sponsorId", &T::sponsorId)};
+        return std::tuple{optional("anTagView", &T::anTagView),   optional("tap", &T::tap),
+                          optional("colors", &T::colors),         optional("imageSmall", &T::imageSmall),
+                          optional("imageLarge", &T::imageLarge), optional("textInfo", &T::textInfo),
+                          optional("sponsorId", &T::sponsorId)};
     }
 };
 

@@ -32,7 +32,28 @@ struct VelandraModule {
 // The kinds of slot the modules are made of. The raw value names the
 // accepted roles joined by "_" ("ALT" marks a kind with another malus list).
 enum class VelandraSlotKind {
-    Por, Ds, Dc, Dc_B, Dd, E, E_W, E_W_ALT, M, M_C, W, W_ALT, W_A, W_T, C, C_T, T, T_ALT, T_A, A, A_Pc, T_A_Pc,
+    Por,
+    Ds,
+    Dc,
+    Dc_B,
+    Dd,
+    E,
+    E_W,
+    E_W_ALT,
+    M,
+    M_C,
+    W,
+    W_ALT,
+    W_A,
+    W_T,
+    C,
+    C_T,
+    T,
+    T_ALT,
+    T_A,
+    A,
+    A_Pc,
+    T_A_Pc,
 };
 
 CORE_EXPORT std::string toRaw(VelandraSlotKind kind);

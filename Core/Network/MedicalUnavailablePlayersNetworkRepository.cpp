@@ -5,8 +5,8 @@
 
 namespace drovo {
 
-rx::Observable<fnd::Result<std::vector<UnavailableLineups>>>
-MedicalUnavailablePlayersNetworkRepository::unavailableLineups() const {
+rx::Observable<fnd::Result<std::vector<UnavailableLineups>>> MedicalUnavailablePlayersNetworkRepository::unavailableLineups()
+    const {
     return service.requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main());
 }
 

@@ -42,9 +42,7 @@ std::optional<std::string> NetworkError::responseWrapperErrorIdentifier(const fn
     return userInfoString(error, responseWrapperErrorIdentifierKey);
 }
 
-std::optional<std::string> NetworkError::serverCode(const fnd::Error& error) {
-    return userInfoString(error, serverCodeKey);
-}
+std::optional<std::string> NetworkError::serverCode(const fnd::Error& error) { return userInfoString(error, serverCodeKey); }
 
 void NetworkError::postUpdatedProfileErrorIfNeeded(const fnd::Error& error) {
     bool matches = responseWrapperErrorIdentifier(error) == std::optional<std::string>(updatedProfileErrorCode) ||

@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "CoreExport.hpp"
 #include "Core/Helper/ErrorDescription.hpp"
+#include "CoreExport.hpp"
 #include "Platform/Foundation/Error.hpp"
 
 namespace drovo {

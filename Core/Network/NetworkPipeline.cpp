@@ -120,8 +120,8 @@ void NetworkPipeline::recordBuildFailure(const fnd::Error& error) {
     fnd::Error recorded = error;
     std::string_view prefix = NetworkError::invalidURLPrefix;
     if (error.domain().rfind(prefix, 0) == 0) {
-        recorded = fnd::Error(std::string(prefix) + CredentialMask::url(error.domain().substr(prefix.size())),
-                              error.code(), error.userInfo());
+        recorded = fnd::Error(std::string(prefix) + CredentialMask::url(error.domain().substr(prefix.size())), error.code(),
+                              error.userInfo());
     }
     Logger::recordError(recorded);
 }
@@ -256,9 +256,9 @@ void NetworkPipeline::forwardUploadProgress(double fractionCompleted, const Uplo
     if (handler) handler(fractionCompleted);
 }
 
-void NetworkPipeline::sendUpload(http::MultipartFormData form, const http::URLRequest& request,
-                                 const dispatch::QueuePtr& queue, const dispatch::QueuePtr& progressQueue,
-                                 UploadProgressHandler progress, std::function<void(const http::DataResponse&)> handler) {
+void NetworkPipeline::sendUpload(http::MultipartFormData form, const http::URLRequest& request, const dispatch::QueuePtr& queue,
+                                 const dispatch::QueuePtr& progressQueue, UploadProgressHandler progress,
+                                 std::function<void(const http::DataResponse&)> handler) {
     http::Client::shared()
         .upload(std::move(form), request, uploadMemoryThreshold)
         ->uploadProgress([progress = std::move(progress)](double fraction) { forwardUploadProgress(fraction, progress); },
@@ -267,9 +267,7 @@ void NetworkPipeline::sendUpload(http::MultipartFormData form, const http::URLRe
         ->response(queue, std::move(handler));
 }
 
-bool NetworkPipeline::isConnectionLoss(const fnd::Error& error) {
-    return NetworkError::isURLError(error, {-1009, -1005});
-}
+bool NetworkPipeline::isConnectionLoss(const fnd::Error& error) { return NetworkError::isURLError(error, {-1009, -1005}); }
 
 fnd::Value::Object NetworkPipeline::failureReport(const fnd::Error& error, const http::URLRequest& request,
                                                   const std::optional<fnd::Data>& data) {
@@ -320,8 +318,7 @@ void NetworkPipeline::replaceStoredObjects(const std::vector<std::shared_ptr<odb
     const auto before = odb::WriteCounting::thisThread();
     RealmReplace::replaceStored(objects, who);
     if (RealmManager::logsWriteCosts() && objects.front())
-        RealmManager::logWriteCost("Replaced by " + std::to_string(objects.size()) + " " +
-                                       objects.front()->objectSchema().name(),
+        RealmManager::logWriteCost("Replaced by " + std::to_string(objects.size()) + " " + objects.front()->objectSchema().name(),
                                    before);
     // A list that came again unchanged committed nothing: no transaction to let others past.
     if (odb::WriteCounting::thisThread().transactions != before.transactions) pauseAfterStoredObjects();

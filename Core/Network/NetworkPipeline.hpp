@@ -70,8 +70,7 @@ public:
     virtual void store() = 0;
     // A failed reply's body read as the service's error body: `none` without one; else
     // the error it gives, or its decoding error (`undecodable`), in `out`.
-    virtual ErrorBody errorFromBody(const fnd::Error& error, const fnd::Data& body,
-                                    std::optional<fnd::Error>& out) const = 0;
+    virtual ErrorBody errorFromBody(const fnd::Error& error, const fnd::Data& body, std::optional<fnd::Error>& out) const = 0;
     virtual bool shouldRecordError(const fnd::Error& error) const = 0;
     // Whether a new reply's body is stored under its URL.
     virtual bool cachesReply() const = 0;
@@ -152,9 +151,9 @@ public:
     // type, through the shared client with its default validation. Progress
     // reaches the handler on `progressQueue`; the reply handler runs once on
     // `queue`, also when the form could not be encoded.
-    static void sendUpload(http::MultipartFormData form, const http::URLRequest& request,
-                           const dispatch::QueuePtr& queue, const dispatch::QueuePtr& progressQueue,
-                           UploadProgressHandler progress, std::function<void(const http::DataResponse&)> handler);
+    static void sendUpload(http::MultipartFormData form, const http::URLRequest& request, const dispatch::QueuePtr& queue,
+                           const dispatch::QueuePtr& progressQueue, UploadProgressHandler progress,
+                           std::function<void(const http::DataResponse&)> handler);
 
     // ---- failure reporting
     // -1009 and -1005 of the URL-loading domain: never recorded.
@@ -164,13 +163,11 @@ public:
     static fnd::Value::Object failureReport(const fnd::Error& error, const http::URLRequest& request,
                                             const std::optional<fnd::Data>& data);
     // One log line and one non-fatal report with the failure report.
-    static void reportFailure(const fnd::Error& error, const http::URLRequest& request,
-                              const std::optional<fnd::Data>& data);
+    static void reportFailure(const fnd::Error& error, const http::URLRequest& request, const std::optional<fnd::Data>& data);
 
     // ---- stored objects of a reply (one transaction, then a 500 µs pause): detached
     // copies, unless the store takes the objects (RealmReplace::objectsToStore)
-    static void saveStoredObject(const std::shared_ptr<odb::Object>& object,
-                                 StoredObjects who = StoredObjects::callerKeeps);
+    static void saveStoredObject(const std::shared_ptr<odb::Object>& object, StoredObjects who = StoredObjects::callerKeeps);
     static void saveStoredObjects(const std::vector<std::shared_ptr<odb::Object>>& objects,
                                   StoredObjects who = StoredObjects::callerKeeps);
     // The stored objects of the list's class replaced by the list, removal and

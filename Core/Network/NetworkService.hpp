@@ -105,9 +105,7 @@ public:
     // The payload of a reply body (and of a stored body), with the service's
     // reader options. A service whose payload needs the request's own values
     // to decode (the league of a team list) states its own.
-    fnd::Result<Response> decodeResponse(std::string_view text) const {
-        return fnd::json::decode<Response>(text, makeDecoder());
-    }
+    fnd::Result<Response> decodeResponse(std::string_view text) const { return fnd::json::decode<Response>(text, makeDecoder()); }
 
     // ---- the pipeline
 
@@ -127,8 +125,7 @@ public:
     }
 
     // The request entry.
-    void request(const dispatch::QueuePtr& queue, const dispatch::QueuePtr& completionQueue,
-                 Completion completion) const {
+    void request(const dispatch::QueuePtr& queue, const dispatch::QueuePtr& completionQueue, Completion completion) const {
         NetworkPipeline::start(makeCall(std::move(completion)), makeURLRequest(), queue, completionQueue);
     }
 
@@ -142,14 +139,13 @@ public:
     // Value form: one element or one error event per subscription, never completed.
     rx::Observable<Response> requestObservable(dispatch::QueuePtr queue, dispatch::QueuePtr completionQueue) const {
         Derived service = self();
-        return rx::Observable<Response>::create(
-            [service, queue, completionQueue](const rx::Observer<Response>& observer) {
-                service.request(queue, completionQueue, [observer](fnd::Result<Response> result) {
-                    if (result.isSuccess()) observer.onNext(result.value());
-                    else observer.onError(result.error());
-                });
-                return rx::Disposable::empty();
+        return rx::Observable<Response>::create([service, queue, completionQueue](const rx::Observer<Response>& observer) {
+            service.request(queue, completionQueue, [observer](fnd::Result<Response> result) {
+                if (result.isSuccess()) observer.onNext(result.value());
+                else observer.onError(result.error());
             });
+            return rx::Disposable::empty();
+        });
     }
 
     // Store form (requestStoring): one element or one error event per
@@ -171,8 +167,7 @@ public:
         Derived service = self();
         return rx::Observable<fnd::Result<Response>>::create(
             [service, queue, completionQueue](const rx::Observer<fnd::Result<Response>>& observer) {
-                service.request(queue, completionQueue,
-                                [observer](fnd::Result<Response> result) { observer.onNext(result); });
+                service.request(queue, completionQueue, [observer](fnd::Result<Response> result) { observer.onNext(result); });
                 return rx::Disposable::empty();
             });
     }
@@ -195,11 +190,9 @@ class NetworkServiceCall final : public NetworkCall {
 public:
     using Completion = std::function<void(fnd::Result<Response>)>;
     using OutcomeCompletion = std::function<void(fnd::VoidResult)>;
-    NetworkServiceCall(const Derived& service, Completion completion)
-        : service_(service), completion_(std::move(completion)) {}
+    NetworkServiceCall(const Derived& service, Completion completion) : service_(service), completion_(std::move(completion)) {}
     // A caller that takes the outcome alone: the store step may keep the objects.
-    NetworkServiceCall(const Derived& service, OutcomeCompletion outcome)
-        : service_(service), outcome_(std::move(outcome)) {}
+    NetworkServiceCall(const Derived& service, OutcomeCompletion outcome) : service_(service), outcome_(std::move(outcome)) {}
 
     std::optional<fnd::Error> decodeReply(const fnd::Data& body) override {
         auto decoded = decodeBody(body);
@@ -207,9 +200,7 @@ public:
         result_.emplace(std::move(decoded));
         return std::nullopt;
     }
-    std::optional<fnd::Error> carriedError() const override {
-        return NetworkResponseTraits<Response>::error(result_->value());
-    }
+    std::optional<fnd::Error> carriedError() const override { return NetworkResponseTraits<Response>::error(result_->value()); }
     bool isUpdated() const override { return NetworkResponseTraits<Response>::isUpdated(result_->value()); }
     // The fallback, else the stored body when it still decodes, else the reply itself.
     void substitute(const http::URLRequest& request) override {
@@ -235,8 +226,7 @@ public:
         }
         service_.storeResponse(result_->value());
     }
-    ErrorBody errorFromBody(const fnd::Error& error, const fnd::Data& body,
-                            std::optional<fnd::Error>& out) const override {
+    ErrorBody errorFromBody(const fnd::Error& error, const fnd::Data& body, std::optional<fnd::Error>& out) const override {
         using Body = typename Derived::ErrorResponseType;
         if constexpr (std::is_void_v<Body>) {
             (void)error;
@@ -297,8 +287,7 @@ std::shared_ptr<NetworkCall> NetworkService<Derived, Response>::makeCall(Complet
 }
 
 template <class Derived, NetworkResponseProtocol Response>
-void NetworkService<Derived, Response>::requestStoring(const dispatch::QueuePtr& queue,
-                                                       const dispatch::QueuePtr& completionQueue,
+void NetworkService<Derived, Response>::requestStoring(const dispatch::QueuePtr& queue, const dispatch::QueuePtr& completionQueue,
                                                        std::function<void(fnd::VoidResult)> completion) const {
     NetworkPipeline::start(std::make_shared<NetworkServiceCall<Derived, Response>>(self(), std::move(completion)),
                            makeURLRequest(), queue, completionQueue);

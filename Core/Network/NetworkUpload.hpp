@@ -20,10 +20,9 @@ struct NetworkUpload {
     // that cannot be built is recorded and delivered as a failure; nothing is
     // sent and no progress is reported.
     template <class Service>
-    static void upload(const Service& service, const std::vector<NetworkFormData>& formData,
-                       const dispatch::QueuePtr& queue, const dispatch::QueuePtr& completionQueue,
-                       const dispatch::QueuePtr& progressQueue, UploadProgressHandler progress,
-                       typename Service::Completion completion) {
+    static void upload(const Service& service, const std::vector<NetworkFormData>& formData, const dispatch::QueuePtr& queue,
+                       const dispatch::QueuePtr& completionQueue, const dispatch::QueuePtr& progressQueue,
+                       UploadProgressHandler progress, typename Service::Completion completion) {
         NetworkPipeline::startUpload(service.makeCall(std::move(completion)), service.makeURLRequest(), formData, queue,
                                      completionQueue, progressQueue, std::move(progress));
     }

@@ -29,8 +29,7 @@ std::size_t longestJsonText(std::string_view text) {
                 return std::max(longest, static_cast<std::size_t>(end - start));
             }
             std::size_t backslashes = 0;
-            while (close - backslashes > start && close[-1 - static_cast<std::ptrdiff_t>(backslashes)] == '\\')
-                ++backslashes;
+            while (close - backslashes > start && close[-1 - static_cast<std::ptrdiff_t>(backslashes)] == '\\') ++backslashes;
             if (backslashes % 2 == 0) break;
             ++close;
         }
@@ -43,9 +42,9 @@ std::size_t longestJsonText(std::string_view text) {
 std::optional<fnd::Error> absurdReplyText(std::string_view text, std::size_t limit) {
     const auto longest = longestJsonText(text);
     if (longest <= limit) return std::nullopt;
-    return fnd::json::makeError(fnd::json::decodingCorruptCode, "",
-                                "a text of " + std::to_string(longest) + " bytes, over the " + std::to_string(limit) +
-                                    " a reply may carry");
+    return fnd::json::makeError(
+        fnd::json::decodingCorruptCode, "",
+        "a text of " + std::to_string(longest) + " bytes, over the " + std::to_string(limit) + " a reply may carry");
 }
 
 } // namespace drovo

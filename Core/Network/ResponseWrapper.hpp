@@ -42,8 +42,7 @@ struct ResponseWrapper {
         if (success) return std::nullopt;
         if (!errorMessages.empty()) {
             const auto& first = errorMessages.front();
-            return fnd::Error(first.description, 0,
-                              {{NetworkError::responseWrapperErrorIdentifierKey, fnd::Value(first.id)}});
+            return fnd::Error(first.description, 0, {{NetworkError::responseWrapperErrorIdentifierKey, fnd::Value(first.id)}});
         }
         return NetworkError::dataReception();
     }

@@ -20,9 +20,7 @@ public:
 
     std::string path() const { return {}; }
     http::HTTPMethod method() const { return http::HTTPMethod::get; }
-    std::vector<std::shared_ptr<odb::Object>> realmObjects(const ResponseModel& list) const {
-        return {list.begin(), list.end()};
-    }
+    std::vector<std::shared_ptr<odb::Object>> realmObjects(const ResponseModel& list) const { return {list.begin(), list.end()}; }
 };
 
 } // namespace drovo

@@ -57,9 +57,7 @@ std::size_t CacheManager::cachedGifCount() const {
     return gifs_.size();
 }
 
-std::filesystem::path CacheManager::directory() {
-    return fnd::FileManager::defaultManager().cachesDirectory() / "Gifs";
-}
+std::filesystem::path CacheManager::directory() { return fnd::FileManager::defaultManager().cachesDirectory() / "Gifs"; }
 
 std::optional<std::filesystem::path> CacheManager::localURL(const fnd::URL& url) const {
     if (url.pathComponents().empty()) return std::nullopt;

@@ -15,8 +15,7 @@ Championship championshipOfRecord(const RLM_Campionati& stored) {
 } // namespace
 
 ChampionshipTeam makeChampionshipTeam(const RLM_Squadre& s) {
-    return ChampionshipTeam{s.id_s(),  s.s(),       s.img(), s.darkImg(), s.sigla(),
-                            s.camp(),  s.id_camp(), s.st(),  s.all()};
+    return ChampionshipTeam{s.id_s(), s.s(), s.img(), s.darkImg(), s.sigla(), s.camp(), s.id_camp(), s.st(), s.all()};
 }
 
 std::vector<Championship> ChampionshipRealmRepository::getChampionships() const {

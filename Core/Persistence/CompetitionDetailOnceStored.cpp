@@ -12,7 +12,8 @@ CompetitionDetailStream nullUntilCompetitionDetailStored(const odb::Database& da
             return database.object<RLM_CompetizioniDettaglio>(odb::PropertyValue(identifier)) != nullptr;
         })
         .take(1)
-        .flatMap([identifier, followStored](const odb::TypedResults<RLM_CompetizioniDettaglio>&) { return followStored(identifier); })
+        .flatMap(
+            [identifier, followStored](const odb::TypedResults<RLM_CompetizioniDettaglio>&) { return followStored(identifier); })
         .startWith(std::shared_ptr<RLM_CompetizioniDettaglio>(nullptr))
         .catchAndReturn(nullptr);
 }

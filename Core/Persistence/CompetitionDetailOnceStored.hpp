@@ -20,7 +20,7 @@ using CompetitionDetailStream = rx::Observable<std::shared_ptr<RLM_CompetizioniD
 
 // Null at once, then `followStored(identifier)` once the detail with that
 // identifier is stored in `database`.
-CORE_EXPORT CompetitionDetailStream nullUntilCompetitionDetailStored(const odb::Database& database, std::int64_t identifier,
-                                                                     std::function<CompetitionDetailStream(std::int64_t)> followStored);
+CORE_EXPORT CompetitionDetailStream nullUntilCompetitionDetailStored(
+    const odb::Database& database, std::int64_t identifier, std::function<CompetitionDetailStream(std::int64_t)> followStored);
 
 } // namespace drovo

@@ -27,8 +27,7 @@ std::optional<Node> JsonRecordReader::requiredValue(std::string_view key) {
     return std::nullopt;
 }
 
-JsonRecordReader& JsonRecordReader::custom(std::string_view key, bool required,
-                                           const std::function<bool(Node)>& decode) {
+JsonRecordReader& JsonRecordReader::custom(std::string_view key, bool required, const std::function<bool(Node)>& decode) {
     bool present = true;
     if (required) readRequired(key, decode);
     else readOptional(key, present, decode);
@@ -84,8 +83,7 @@ bool readPlain(Node v, const Node::Scalar& s, odb::PropertyValue& out, fnd::json
     return true;
 }
 
-bool readByType(odb::PropertyType type, Node v, const Node::Scalar& s, odb::PropertyValue& out,
-                fnd::json::Decoder& d) {
+bool readByType(odb::PropertyType type, Node v, const Node::Scalar& s, odb::PropertyValue& out, fnd::json::Decoder& d) {
     switch (type) {
     case odb::PropertyType::flag: return readPlain<bool>(v, s, out, d);
     case odb::PropertyType::integer: return readPlain<std::int64_t>(v, s, out, d);
@@ -129,7 +127,7 @@ bool readPackedNumbers(Node::Kind direct, Node v, odb::PackedList& out) {
             } else if (x.kind == Node::Kind::real) {
                 reals[i] = x.real;
             } else if (x.kind == Node::Kind::integer) {
-                reals[i] = static_cast<double>(x.integer);  // as the coder reads it
+                reals[i] = static_cast<double>(x.integer); // as the coder reads it
             } else {
                 return false;
             }
@@ -173,7 +171,7 @@ bool readValues(odb::PropertyType element, Node v, odb::PropertyValue& out, fnd:
                 if (direct == Node::Kind::integer) items.emplace_back(x.integer);
                 else items.emplace_back(x.real);
             } else if (direct == Node::Kind::real && x.kind == Node::Kind::integer) {
-                items.emplace_back(static_cast<double>(x.integer));  // as the coder reads it
+                items.emplace_back(static_cast<double>(x.integer)); // as the coder reads it
             } else {
                 return recordReaderValuesOneByOne(element, v, out, d);
             }
@@ -191,8 +189,7 @@ bool recordReaderProperty(const odb::Property& p, Node v, odb::PropertyValue& ou
 }
 
 // Sets what recordReaderProperty read.
-void recordReaderSet(odb::Object& object, std::size_t index, odb::PropertyValue&& read,
-                     std::optional<odb::PackedList>& packed) {
+void recordReaderSet(odb::Object& object, std::size_t index, odb::PropertyValue&& read, std::optional<odb::PackedList>& packed) {
     if (packed) (void)object.setPackedList(index, std::move(*packed));
     else (void)object.set(index, std::move(read));
 }
@@ -211,7 +208,7 @@ namespace {
 struct JsonRecordReaderKeyPositions {
     struct Guess {
         std::optional<std::size_t> index;
-        std::string unknownKey;  // the key, when no property has its name
+        std::string unknownKey; // the key, when no property has its name
     };
     const odb::ObjectSchema* schema = nullptr;
     std::vector<Guess> byPosition;
@@ -224,8 +221,7 @@ struct JsonRecordReaderKeyPositions {
         const auto& properties = s.properties();
         if (position < byPosition.size()) {
             const Guess& g = byPosition[position];
-            if (g.index ? *g.index < properties.size() && properties[*g.index].name == key : g.unknownKey == key)
-                return g.index;
+            if (g.index ? *g.index < properties.size() && properties[*g.index].name == key : g.unknownKey == key) return g.index;
         }
         auto index = s.indexOf(key);
         if (position >= byPosition.size()) byPosition.resize(position + 1);
@@ -286,7 +282,7 @@ JsonRecordReader& JsonRecordReader::plainFields(odb::Object& object, std::initia
 fnd::Result<fnd::Value> parseJson(std::string_view text) {
     auto parsed = fnd::json::parse(text);
     if (parsed.isFailure()) return fnd::json::decodingErrorFromParse(parsed.error());
-    return std::move(parsed).value();  // a big payload's tree is moved, not copied
+    return std::move(parsed).value(); // a big payload's tree is moved, not copied
 }
 
 fnd::Result<fnd::json::Document> parseJsonDocument(std::string_view text) {

@@ -50,8 +50,7 @@ public:
         if (!ok_) return *this;
         T value{};
         bool present = false;
-        if (!readOptional(key, present, [&](fnd::json::Node v) { return fnd::json::decodeNode<T>(v, value, d_); }))
-            return *this;
+        if (!readOptional(key, present, [&](fnd::json::Node v) { return fnd::json::decodeNode<T>(v, value, d_); })) return *this;
         if (present) field.set(std::move(value));
         return *this;
     }
@@ -185,7 +184,7 @@ fnd::Result<std::vector<std::shared_ptr<C>>> decodeRecords(std::string_view text
 // Stored classes travel inside envelopes and lists as shared pointers.
 namespace fnd::json {
 template <typename C>
-    requires requires(Node v, Decoder& d) { C::decodeJson(v, d); }
+requires requires(Node v, Decoder& d) { C::decodeJson(v, d); }
 struct Coder<std::shared_ptr<C>> {
     static bool decode(Node v, std::shared_ptr<C>& out, Decoder& d) {
         out = C::decodeJson(v, d);

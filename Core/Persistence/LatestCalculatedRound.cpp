@@ -1,8 +1,8 @@
 #include "Core/Persistence/LatestCalculatedRound.hpp"
 
-#include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
 #include "Core/Persistence/RLM_Calendario.hpp"
 #include "Core/Persistence/RLM_Calendario_Incontri.hpp"
+#include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 

@@ -13,6 +13,6 @@ namespace drovo {
 class RLM_Calendario_Incontri;
 
 CORE_EXPORT std::shared_ptr<RLM_Calendario_Incontri> latestCalculated(std::optional<std::int64_t> leagueId = std::nullopt,
-                                                                       std::optional<std::int64_t> competitionId = std::nullopt);
+                                                                      std::optional<std::int64_t> competitionId = std::nullopt);
 
 } // namespace drovo

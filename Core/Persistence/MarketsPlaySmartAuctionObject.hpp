@@ -25,8 +25,8 @@ public:
 
     // The five parts joined by U+001F, which no identifier holds, so
     // "x1" + "12" and "x11" + "2" name two records.
-    static std::string key(const std::string& auctionId, std::int64_t userId, std::int64_t leagueId,
-                           const std::string& marketId, const std::string& division);
+    static std::string key(const std::string& auctionId, std::int64_t userId, std::int64_t leagueId, const std::string& marketId,
+                           const std::string& division);
 };
 
 } // namespace drovo

@@ -32,8 +32,7 @@ public:
     odb::Text awayTeamLogoURL{this, "awayTeamLogoURL"};
     odb::OptInt battleRoyaleTeamId{this, "battleRoyaleTeamId"};
 
-    static std::string makeKey(std::int64_t userId, const std::string& matchPk,
-                               std::optional<std::int64_t> battleRoyaleTeamId);
+    static std::string makeKey(std::int64_t userId, const std::string& matchPk, std::optional<std::int64_t> battleRoyaleTeamId);
 };
 
 } // namespace drovo

@@ -76,8 +76,7 @@ std::shared_ptr<OpponentNotificationObject> OpponentNotificationObject::add(cons
     return realm->object<OpponentNotificationObject>(odb::PropertyValue(record->_id()));
 }
 
-std::shared_ptr<OpponentNotificationObject> OpponentNotificationObject::find(const std::string& matchPk,
-                                                                             std::int64_t userId,
+std::shared_ptr<OpponentNotificationObject> OpponentNotificationObject::find(const std::string& matchPk, std::int64_t userId,
                                                                              std::optional<odb::Database> realm) {
     for (const auto& record : storedOpponentNotifications(std::move(realm)))
         if (record->matchPk() == matchPk && record->userId() == userId) return record;
@@ -128,17 +127,16 @@ std::vector<OpponentTopicRelease> OpponentNotificationObject::topicsToRelease(co
     return releases;
 }
 
-std::vector<std::shared_ptr<OpponentNotificationObject>>
-OpponentNotificationObject::activeNotifications(const OpponentNotificationScope& scope, std::optional<odb::Database> realm) {
+std::vector<std::shared_ptr<OpponentNotificationObject>> OpponentNotificationObject::activeNotifications(
+    const OpponentNotificationScope& scope, std::optional<odb::Database> realm) {
     std::vector<std::shared_ptr<OpponentNotificationObject>> current;
     for (auto& record : storedOpponentNotifications(std::move(realm)))
         if (isCurrentOpponentNotification(*record, scope)) current.push_back(std::move(record));
     return current;
 }
 
-std::vector<std::shared_ptr<OpponentNotificationObject>>
-OpponentNotificationObject::activeAlerts(std::int64_t playerId, const OpponentNotificationScope& scope,
-                                         std::optional<odb::Database> realm) {
+std::vector<std::shared_ptr<OpponentNotificationObject>> OpponentNotificationObject::activeAlerts(
+    std::int64_t playerId, const OpponentNotificationScope& scope, std::optional<odb::Database> realm) {
     std::vector<std::shared_ptr<OpponentNotificationObject>> alerts;
     for (auto& record : activeNotifications(scope, std::move(realm)))
         if (record->opponentPlayersId.contains(playerId)) alerts.push_back(std::move(record));
@@ -149,8 +147,8 @@ std::set<std::string> OpponentNotificationObject::expiredTopicIdentifiers(const 
                                                                           std::optional<odb::Database> realm) {
     std::set<std::string> expired;
     for (const auto& record : storedOpponentNotifications(std::move(realm))) {
-        const bool isExpired = record->userId() != scope.userId || record->seasonId() != scope.seasonId ||
-                               record->matchDay() < scope.currentDay;
+        const bool isExpired =
+            record->userId() != scope.userId || record->seasonId() != scope.seasonId || record->matchDay() < scope.currentDay;
         if (!isExpired) continue;
         for (const auto& topic : record->topics.get())
             if (topic) expired.insert(topic->identifier());

@@ -75,8 +75,7 @@ public:
     // A new active record for the match, by the scope's user and season,
     // added in one write. None when the database cannot be opened or the
     // write failed (logged through the database's error sink).
-    static std::shared_ptr<OpponentNotificationObject> add(const MatchRequest& match,
-                                                           const OpponentNotificationScope& scope);
+    static std::shared_ptr<OpponentNotificationObject> add(const MatchRequest& match, const OpponentNotificationScope& scope);
     // The first stored record of the match asked by the user; none otherwise.
     static std::shared_ptr<OpponentNotificationObject> find(const std::string& matchPk, std::int64_t userId,
                                                             std::optional<odb::Database> realm = std::nullopt);
@@ -94,12 +93,11 @@ public:
     std::vector<std::string> expectedTopics() const;
 
     // Active records of the scope's user and season whose match day is not past.
-    static std::vector<std::shared_ptr<OpponentNotificationObject>>
-    activeNotifications(const OpponentNotificationScope& scope, std::optional<odb::Database> realm = std::nullopt);
+    static std::vector<std::shared_ptr<OpponentNotificationObject>> activeNotifications(
+        const OpponentNotificationScope& scope, std::optional<odb::Database> realm = std::nullopt);
     // The active records among those that concern the player, in stored order.
-    static std::vector<std::shared_ptr<OpponentNotificationObject>>
-    activeAlerts(std::int64_t playerId, const OpponentNotificationScope& scope,
-                 std::optional<odb::Database> realm = std::nullopt);
+    static std::vector<std::shared_ptr<OpponentNotificationObject>> activeAlerts(
+        std::int64_t playerId, const OpponentNotificationScope& scope, std::optional<odb::Database> realm = std::nullopt);
     // Topics linked by records of another user, season or a past match day.
     static std::set<std::string> expiredTopicIdentifiers(const OpponentNotificationScope& scope,
                                                          std::optional<odb::Database> realm = std::nullopt);

@@ -10,8 +10,7 @@ std::vector<ProfileLeague> ProfileLeagueRealmRepository::leagues(bool includeHid
     const auto base = ConfigurationValues::shared().string(ConfigurationKey::leagueLogoBaseUrl);
     std::vector<ProfileLeague> out;
     for (const auto& entry : RLM_Utenti::currentUserLeagues(includeHidden)) {
-        out.push_back(ProfileLeague{entry->id(), entry->nome(), base + entry->logo(), entry->visibile(),
-                                    entry->leagueKind()});
+        out.push_back(ProfileLeague{entry->id(), entry->nome(), base + entry->logo(), entry->visibile(), entry->leagueKind()});
     }
     return out;
 }

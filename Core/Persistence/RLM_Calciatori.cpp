@@ -127,8 +127,7 @@ std::optional<odb::TypedResults<RLM_Calciatori>> listedPlayers(bool velandra, st
 
 } // namespace
 
-std::vector<std::shared_ptr<RLM_Calciatori>> RLM_Calciatori::activePlayers(bool velandra,
-                                                                           std::optional<odb::Database> realm) {
+std::vector<std::shared_ptr<RLM_Calciatori>> RLM_Calciatori::activePlayers(bool velandra, std::optional<odb::Database> realm) {
     auto listed = listedPlayers(velandra, std::move(realm));
     return listed ? listed->toVector() : std::vector<std::shared_ptr<RLM_Calciatori>>{};
 }

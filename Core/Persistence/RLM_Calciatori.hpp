@@ -16,7 +16,11 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Encoder; class Node; }
+namespace fnd::json {
+class Decoder;
+class Encoder;
+class Node;
+} // namespace fnd::json
 
 namespace drovo {
 
@@ -83,8 +87,7 @@ public:
     static std::vector<std::shared_ptr<RLM_Calciatori>> activePlayers(bool velandra,
                                                                       std::optional<odb::Database> realm = std::nullopt);
     // The first of them, without reading the others; none when no player is listed.
-    static std::shared_ptr<RLM_Calciatori> firstActivePlayer(bool velandra,
-                                                             std::optional<odb::Database> realm = std::nullopt);
+    static std::shared_ptr<RLM_Calciatori> firstActivePlayer(bool velandra, std::optional<odb::Database> realm = std::nullopt);
     // Whether any player is listed (no sorting: cheaper than asking for the first).
     static bool hasActivePlayers(std::optional<odb::Database> realm = std::nullopt);
     static std::vector<std::shared_ptr<RLM_Calciatori>> players(const std::vector<std::int64_t>& ids,

@@ -4,7 +4,8 @@
 
 namespace drovo {
 
-std::shared_ptr<RLM_CalciatoriStatisticheVelandra> RLM_CalciatoriStatisticheVelandra::decodeJson(fnd::json::Node json, fnd::json::Decoder& d) {
+std::shared_ptr<RLM_CalciatoriStatisticheVelandra> RLM_CalciatoriStatisticheVelandra::decodeJson(fnd::json::Node json,
+                                                                                                 fnd::json::Decoder& d) {
     auto o = std::make_shared<RLM_CalciatoriStatisticheVelandra>();
     JsonRecordReader(json, d).plainFields(*o);
     return d.failed() ? nullptr : o;

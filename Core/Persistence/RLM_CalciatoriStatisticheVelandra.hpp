@@ -2,10 +2,14 @@
 // A player's season figures of the Velandra game mode.
 #include <memory>
 
-#include "CoreExport.hpp"
 #include "Core/Persistence/RLM_CalciatoriStatistiche.hpp"
+#include "CoreExport.hpp"
 
-namespace fnd::json { class Decoder; class Encoder; class Node; }
+namespace fnd::json {
+class Decoder;
+class Encoder;
+class Node;
+} // namespace fnd::json
 
 namespace drovo {
 

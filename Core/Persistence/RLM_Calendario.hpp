@@ -9,11 +9,15 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Encoder; class Node; }
+namespace fnd::json {
+class Decoder;
+class Encoder;
+class Node;
+} // namespace fnd::json
 
 namespace drovo {
 
-class RLM_CompetizioniDettaglio;  // complete where a calendar is constructed
+class RLM_CompetizioniDettaglio; // complete where a calendar is constructed
 
 class CORE_EXPORT RLM_Calendario : public odb::Model<RLM_Calendario> {
 public:

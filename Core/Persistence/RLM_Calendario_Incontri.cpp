@@ -7,8 +7,7 @@
 
 namespace drovo {
 
-std::shared_ptr<RLM_Calendario_Incontri> RLM_Calendario_Incontri::decodeJson(fnd::json::Node json,
-                                                                            fnd::json::Decoder& d) {
+std::shared_ptr<RLM_Calendario_Incontri> RLM_Calendario_Incontri::decodeJson(fnd::json::Node json, fnd::json::Decoder& d) {
     auto o = std::make_shared<RLM_Calendario_Incontri>();
     JsonRecordReader r(json, d);
     r.req(o->id, "id").req(o->giornata_lega, "gl").req(o->giornata_serie_a, "ga").req(o->calcolata, "cal");
@@ -48,15 +47,13 @@ std::shared_ptr<RLM_Calendario_Incontri> roundWhere(std::int64_t day, std::int64
 } // namespace
 
 std::shared_ptr<RLM_Calendario_Incontri> RLM_Calendario_Incontri::round(std::int64_t leagueDay, std::int64_t leagueId,
-                                                                       std::int64_t competitionId) {
+                                                                        std::int64_t competitionId) {
     return roundWhere(leagueDay, leagueId, competitionId, [](const RLM_Calendario_Incontri& d) { return d.giornata_lega(); });
 }
 
-std::shared_ptr<RLM_Calendario_Incontri> RLM_Calendario_Incontri::roundOfSerieADay(std::int64_t serieADay,
-                                                                                  std::int64_t leagueId,
-                                                                                  std::int64_t competitionId) {
-    return roundWhere(serieADay, leagueId, competitionId,
-                      [](const RLM_Calendario_Incontri& d) { return d.giornata_serie_a(); });
+std::shared_ptr<RLM_Calendario_Incontri> RLM_Calendario_Incontri::roundOfSerieADay(std::int64_t serieADay, std::int64_t leagueId,
+                                                                                   std::int64_t competitionId) {
+    return roundWhere(serieADay, leagueId, competitionId, [](const RLM_Calendario_Incontri& d) { return d.giornata_serie_a(); });
 }
 
 } // namespace drovo

@@ -10,11 +10,15 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Encoder; class Node; }
+namespace fnd::json {
+class Decoder;
+class Encoder;
+class Node;
+} // namespace fnd::json
 
 namespace drovo {
 
-class RLM_Calendario;  // complete where a day is constructed
+class RLM_Calendario; // complete where a day is constructed
 
 class CORE_EXPORT RLM_Calendario_Incontri : public odb::Model<RLM_Calendario_Incontri> {
 public:
@@ -24,8 +28,7 @@ public:
     odb::Int giornata_serie_a{this, "giornata_serie_a"};
     odb::Bool calcolata{this, "calcolata"};
     odb::List<RLM_Calendario_Incontri_Incontri> incontri{this, "incontri"};
-    odb::Inverse<RLM_Calendario> calendarContainerLinkingObject{this, "calendarContainerLinkingObject",
-                                                                "calendario_incontri"};
+    odb::Inverse<RLM_Calendario> calendarContainerLinkingObject{this, "calendarContainerLinkingObject", "calendario_incontri"};
 
     static std::shared_ptr<RLM_Calendario_Incontri> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
 

@@ -11,13 +11,13 @@
 namespace drovo {
 
 std::shared_ptr<RLM_Calendario_Incontri_Incontri> RLM_Calendario_Incontri_Incontri::decodeJson(fnd::json::Node json,
-                                                                                              fnd::json::Decoder& d) {
+                                                                                               fnd::json::Decoder& d) {
     auto o = std::make_shared<RLM_Calendario_Incontri_Incontri>();
     JsonRecordReader r(json, d);
     r.req(o->id, "id").req(o->id_competizione, "idc").req(o->id_squadra_a, "ida").req(o->id_squadra_b, "idb");
     if (!r.ok()) return nullptr;
-    o->pk = std::to_string(o->id_competizione()) + "_" + std::to_string(o->id()) + "_" +
-            std::to_string(o->id_squadra_a()) + "_" + std::to_string(o->id_squadra_b());
+    o->pk = std::to_string(o->id_competizione()) + "_" + std::to_string(o->id()) + "_" + std::to_string(o->id_squadra_a()) + "_" +
+            std::to_string(o->id_squadra_b());
     r.req(o->riposo_a, "ra").req(o->riposo_b, "rb").req(o->risultato, "res").req(o->segno, "se");
     r.req(o->gruppo, "gr").req(o->punti_a, "pa").req(o->punti_b, "pb").req(o->risultato_SR, "resr");
     r.req(o->punti_cla_a, "pca").req(o->punti_cla_b, "pcb");
@@ -78,11 +78,11 @@ RLM_Calendario_Incontri_Incontri::ResultTexts RLM_Calendario_Incontri_Incontri::
     auto extra = supplementary(risultato_SR());
     if (!extra) return texts;
     if (extra->kind == 'R')
-        texts.supplementary = std::to_string(extra->home) + " - " + std::to_string(extra->away) + " " +
-                              localized("match_detail_after_penalties");
+        texts.supplementary =
+            std::to_string(extra->home) + " - " + std::to_string(extra->away) + " " + localized("match_detail_after_penalties");
     else
-        texts.supplementary = std::to_string(regular.first + extra->home) + " - " +
-                              std::to_string(regular.second + extra->away) + " " + localized("match_detail_extra_time");
+        texts.supplementary = std::to_string(regular.first + extra->home) + " - " + std::to_string(regular.second + extra->away) +
+                              " " + localized("match_detail_extra_time");
     return texts;
 }
 

@@ -13,11 +13,15 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Encoder; class Node; }
+namespace fnd::json {
+class Decoder;
+class Encoder;
+class Node;
+} // namespace fnd::json
 
 namespace drovo {
 
-class RLM_Calendario_Incontri;  // complete where a match is constructed
+class RLM_Calendario_Incontri; // complete where a match is constructed
 
 class CORE_EXPORT RLM_Calendario_Incontri_Incontri : public odb::Model<RLM_Calendario_Incontri_Incontri> {
 public:
@@ -46,8 +50,7 @@ public:
         std::optional<std::string> supplementary;
     };
 
-    static std::shared_ptr<RLM_Calendario_Incontri_Incontri> decodeJson(fnd::json::Node json,
-                                                                        fnd::json::Decoder& decoder);
+    static std::shared_ptr<RLM_Calendario_Incontri_Incontri> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
 
     std::pair<MatchTeamState, MatchTeamState> placeholderSides() const;
     // The deciding score: after extra time, or the shoot-out score.

@@ -92,8 +92,8 @@ bool RLM_Check::storedDataIsComplete() {
     return true;
 }
 
-std::pair<std::shared_ptr<RLM_Check>, std::shared_ptr<RLM_Check>>
-RLM_Check::pairWithStoredCheck(std::shared_ptr<RLM_Check> current) {
+std::pair<std::shared_ptr<RLM_Check>, std::shared_ptr<RLM_Check>> RLM_Check::pairWithStoredCheck(
+    std::shared_ptr<RLM_Check> current) {
     auto previous = stored();
     return {previous ? previous->detachedCopy() : nullptr, std::move(current)};
 }
@@ -109,8 +109,7 @@ bool RLM_Check::resourceNeedsDownload(const RLM_Check* previous, const RLM_Check
     return realm->objects(storedClassName).empty();
 }
 
-void RLM_Check::storeCheck(const RLM_Check& check, const RLM_Check* previous,
-                           const std::set<std::string>& failedCodes) {
+void RLM_Check::storeCheck(const RLM_Check& check, const RLM_Check* previous, const std::set<std::string>& failedCodes) {
     auto realm = RealmManager::shared().realm();
     if (!realm) return;
     auto copy = check.detachedCopy();

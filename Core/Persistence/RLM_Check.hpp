@@ -16,7 +16,10 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Node; }
+namespace fnd::json {
+class Decoder;
+class Node;
+} // namespace fnd::json
 
 namespace drovo {
 
@@ -52,8 +55,8 @@ public:
     static bool storedDataIsComplete();
 
     // The stored check (a detached copy, the previous one) paired with the new check.
-    static std::pair<std::shared_ptr<RLM_Check>, std::shared_ptr<RLM_Check>>
-    pairWithStoredCheck(std::shared_ptr<RLM_Check> current);
+    static std::pair<std::shared_ptr<RLM_Check>, std::shared_ptr<RLM_Check>> pairWithStoredCheck(
+        std::shared_ptr<RLM_Check> current);
 
     // Whether a reference data set must be downloaded: its version differs
     // between the previous and the new check, or there is no previous check,

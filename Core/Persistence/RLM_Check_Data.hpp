@@ -7,7 +7,10 @@
 #include "Platform/Foundation/Value.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Node; }
+namespace fnd::json {
+class Decoder;
+class Node;
+} // namespace fnd::json
 
 namespace drovo {
 

@@ -30,8 +30,7 @@ std::shared_ptr<RLM_Competizioni> RLM_Competizioni::find(std::int64_t leagueId, 
     auto league = realm->object<RLM_Lega>(leagueId);
     if (!league) return nullptr;
     for (const auto& competition : league->competizioni())
-        if (competition && competition->id() == competitionId)
-            return competition->eliminata() ? nullptr : competition;
+        if (competition && competition->id() == competitionId) return competition->eliminata() ? nullptr : competition;
     return nullptr;
 }
 
@@ -49,8 +48,7 @@ std::vector<std::shared_ptr<RLM_Competizioni>> RLM_Competizioni::ordered(std::in
     std::vector<std::shared_ptr<RLM_Competizioni>> remainder;
     for (const auto& competition : league->competizioni())
         if (competition && !competition->eliminata()) remainder.push_back(competition);
-    std::stable_sort(remainder.begin(), remainder.end(),
-                     [](const auto& a, const auto& b) { return a->nome() < b->nome(); });
+    std::stable_sort(remainder.begin(), remainder.end(), [](const auto& a, const auto& b) { return a->nome() < b->nome(); });
     std::vector<std::shared_ptr<RLM_Competizioni>> result;
     for (auto id : integerList(entry->ordine_comp(), ';')) {
         auto it = std::find_if(remainder.begin(), remainder.end(), [&](const auto& c) { return c->id() == id; });

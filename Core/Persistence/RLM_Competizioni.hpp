@@ -14,7 +14,11 @@
 #include "Platform/ObjectStore/Model.hpp"
 #include "Platform/ObjectStore/Results.hpp"
 
-namespace fnd::json { class Decoder; class Encoder; class Node; }
+namespace fnd::json {
+class Decoder;
+class Encoder;
+class Node;
+} // namespace fnd::json
 
 namespace drovo {
 
@@ -49,8 +53,8 @@ public:
     // server's current matchday, sorted, as live results (they follow later
     // changes of those competitions). None without a database, a login, a
     // timer or the league's profile.
-    static std::optional<odb::TypedResults<RLM_Competizioni>> competitions(
-        CompetitionStatus status, std::optional<odb::Database> realm = std::nullopt);
+    static std::optional<odb::TypedResults<RLM_Competizioni>> competitions(CompetitionStatus status,
+                                                                           std::optional<odb::Database> realm = std::nullopt);
 };
 
 } // namespace drovo

@@ -8,8 +8,7 @@
 
 namespace drovo {
 
-std::shared_ptr<RLM_CompetizioniDettaglio> RLM_CompetizioniDettaglio::decodeJson(fnd::json::Node json,
-                                                                                fnd::json::Decoder& d) {
+std::shared_ptr<RLM_CompetizioniDettaglio> RLM_CompetizioniDettaglio::decodeJson(fnd::json::Node json, fnd::json::Decoder& d) {
     auto o = std::make_shared<RLM_CompetizioniDettaglio>();
     JsonRecordReader r(json, d);
     r.req(o->id, "id").req(o->id_lega, "idl").req(o->nome, "n").req(o->eliminata, "el").req(o->tipo, "t");
@@ -23,8 +22,7 @@ std::shared_ptr<RLM_CompetizioniDettaglio> RLM_CompetizioniDettaglio::decodeJson
     return r.ok() ? o : nullptr;
 }
 
-std::shared_ptr<RLM_CompetizioniDettaglio> RLM_CompetizioniDettaglio::find(std::int64_t id,
-                                                                          std::optional<odb::Database> realm) {
+std::shared_ptr<RLM_CompetizioniDettaglio> RLM_CompetizioniDettaglio::find(std::int64_t id, std::optional<odb::Database> realm) {
     if (id == 0) {
         if (auto login = RLM_Login::current(RealmManager::shared().realm())) id = login->id_competizione();
     }

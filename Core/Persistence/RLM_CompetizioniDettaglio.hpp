@@ -11,7 +11,11 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Encoder; class Node; }
+namespace fnd::json {
+class Decoder;
+class Encoder;
+class Node;
+} // namespace fnd::json
 
 namespace drovo {
 
@@ -54,8 +58,7 @@ public:
 
     static std::shared_ptr<RLM_CompetizioniDettaglio> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
     // 0 stands for the current login's competition; deleted competitions are found too.
-    static std::shared_ptr<RLM_CompetizioniDettaglio> find(std::int64_t id,
-                                                           std::optional<odb::Database> realm = std::nullopt);
+    static std::shared_ptr<RLM_CompetizioniDettaglio> find(std::int64_t id, std::optional<odb::Database> realm = std::nullopt);
 
     bool hasHeadToHeadMatches() const;
     std::vector<std::int64_t> advancingCountsByDay() const;

@@ -4,8 +4,8 @@
 
 namespace drovo {
 
-std::shared_ptr<RLM_CompetizioniDettaglio_SchedinaOpzioni>
-RLM_CompetizioniDettaglio_SchedinaOpzioni::decodeJson(fnd::json::Node json, fnd::json::Decoder& d) {
+std::shared_ptr<RLM_CompetizioniDettaglio_SchedinaOpzioni> RLM_CompetizioniDettaglio_SchedinaOpzioni::decodeJson(
+    fnd::json::Node json, fnd::json::Decoder& d) {
     auto o = std::make_shared<RLM_CompetizioniDettaglio_SchedinaOpzioni>();
     JsonRecordReader r(json, d);
     r.req(o->id_competizione, "id_c").req(o->costo, "co").req(o->montepremi, "m").req(o->modalita, "mod");

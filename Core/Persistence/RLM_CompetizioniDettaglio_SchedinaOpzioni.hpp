@@ -7,7 +7,11 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Encoder; class Node; }
+namespace fnd::json {
+class Decoder;
+class Encoder;
+class Node;
+} // namespace fnd::json
 
 namespace drovo {
 
@@ -19,7 +23,8 @@ public:
     odb::Int montepremi{this, "montepremi"};
     odb::Int modalita{this, "modalita"};
 
-    static std::shared_ptr<RLM_CompetizioniDettaglio_SchedinaOpzioni> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
+    static std::shared_ptr<RLM_CompetizioniDettaglio_SchedinaOpzioni> decodeJson(fnd::json::Node json,
+                                                                                 fnd::json::Decoder& decoder);
 };
 
 } // namespace drovo

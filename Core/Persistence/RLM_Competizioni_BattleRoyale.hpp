@@ -9,7 +9,10 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Encoder; }
+namespace fnd::json {
+class Decoder;
+class Encoder;
+} // namespace fnd::json
 
 namespace drovo {
 

@@ -8,7 +8,11 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Encoder; class Node; }
+namespace fnd::json {
+class Decoder;
+class Encoder;
+class Node;
+} // namespace fnd::json
 
 namespace drovo {
 
@@ -19,8 +23,7 @@ public:
     odb::Int serieADay{this, "serieADay"};
     odb::List<RLM_Competizioni_BattleRoyale_Giornata_Squadra> teams{this, "teams"};
 
-    static std::shared_ptr<RLM_Competizioni_BattleRoyale_Giornata> decodeJson(fnd::json::Node json,
-                                                                              fnd::json::Decoder& decoder);
+    static std::shared_ptr<RLM_Competizioni_BattleRoyale_Giornata> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
 };
 
 } // namespace drovo

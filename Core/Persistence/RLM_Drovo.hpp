@@ -6,12 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "Core/Model/LeagueKind.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Value.hpp"
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
-#include "Core/Model/LeagueKind.hpp"
-namespace fnd::json { class Decoder; class Encoder; class Node; }
+namespace fnd::json {
+class Decoder;
+class Encoder;
+class Node;
+} // namespace fnd::json
 namespace drovo {
 
 class CORE_EXPORT RLM_Drovo : public odb::Model<RLM_Drovo> {

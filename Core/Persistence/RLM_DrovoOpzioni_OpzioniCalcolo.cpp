@@ -4,7 +4,8 @@
 
 namespace drovo {
 
-std::shared_ptr<RLM_DrovoOpzioni_OpzioniCalcolo> RLM_DrovoOpzioni_OpzioniCalcolo::decodeJson(fnd::json::Node json, fnd::json::Decoder& d) {
+std::shared_ptr<RLM_DrovoOpzioni_OpzioniCalcolo> RLM_DrovoOpzioni_OpzioniCalcolo::decodeJson(fnd::json::Node json,
+                                                                                             fnd::json::Decoder& d) {
     auto o = std::make_shared<RLM_DrovoOpzioni_OpzioniCalcolo>();
     JsonRecordReader r(json, d);
     r.req(o->id_lega, "id_lega");

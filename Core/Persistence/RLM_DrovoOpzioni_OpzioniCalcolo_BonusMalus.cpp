@@ -4,8 +4,8 @@
 
 namespace drovo {
 
-std::shared_ptr<RLM_DrovoOpzioni_OpzioniCalcolo_BonusMalus>
-RLM_DrovoOpzioni_OpzioniCalcolo_BonusMalus::decodeJson(fnd::json::Node json, fnd::json::Decoder& d) {
+std::shared_ptr<RLM_DrovoOpzioni_OpzioniCalcolo_BonusMalus> RLM_DrovoOpzioni_OpzioniCalcolo_BonusMalus::decodeJson(
+    fnd::json::Node json, fnd::json::Decoder& d) {
     auto o = std::make_shared<RLM_DrovoOpzioni_OpzioniCalcolo_BonusMalus>();
     JsonRecordReader r(json, d);
     r.values(o->gol_segnato, "gol_segnato").values(o->gol_subito, "gol_subito");

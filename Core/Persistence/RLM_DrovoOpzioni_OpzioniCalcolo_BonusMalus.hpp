@@ -8,7 +8,11 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Encoder; class Node; }
+namespace fnd::json {
+class Decoder;
+class Encoder;
+class Node;
+} // namespace fnd::json
 
 namespace drovo {
 
@@ -40,7 +44,8 @@ public:
     // Position of a role: goalkeepers 0; 1 for every other role when the role source is 2; else D 1, C 2, A 3, others 0.
     static std::size_t position(PlayerRole role, std::int64_t roleSource);
 
-    static std::shared_ptr<RLM_DrovoOpzioni_OpzioniCalcolo_BonusMalus> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
+    static std::shared_ptr<RLM_DrovoOpzioni_OpzioniCalcolo_BonusMalus> decodeJson(fnd::json::Node json,
+                                                                                  fnd::json::Decoder& decoder);
 };
 
 } // namespace drovo

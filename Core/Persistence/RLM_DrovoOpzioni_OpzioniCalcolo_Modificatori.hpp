@@ -8,7 +8,11 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Encoder; class Node; }
+namespace fnd::json {
+class Decoder;
+class Encoder;
+class Node;
+} // namespace fnd::json
 
 namespace drovo {
 
@@ -47,7 +51,8 @@ public:
     odb::Bool capitano_bonus_doppio{this, "capitano_bonus_doppio"};
     odb::Bool capitano_malus_doppio{this, "capitano_malus_doppio"};
 
-    static std::shared_ptr<RLM_DrovoOpzioni_OpzioniCalcolo_Modificatori> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
+    static std::shared_ptr<RLM_DrovoOpzioni_OpzioniCalcolo_Modificatori> decodeJson(fnd::json::Node json,
+                                                                                    fnd::json::Decoder& decoder);
 };
 
 } // namespace drovo

@@ -8,7 +8,11 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Encoder; class Node; }
+namespace fnd::json {
+class Decoder;
+class Encoder;
+class Node;
+} // namespace fnd::json
 
 namespace drovo {
 
@@ -23,7 +27,8 @@ public:
     odb::Int modalita_sostituzioni{this, "modalita_sostituzioni"};
     odb::Int riserva_ufficio{this, "riserva_ufficio"};
 
-    static std::shared_ptr<RLM_DrovoOpzioni_OpzioniCalcolo_Sostituzioni> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
+    static std::shared_ptr<RLM_DrovoOpzioni_OpzioniCalcolo_Sostituzioni> decodeJson(fnd::json::Node json,
+                                                                                    fnd::json::Decoder& decoder);
 };
 
 } // namespace drovo

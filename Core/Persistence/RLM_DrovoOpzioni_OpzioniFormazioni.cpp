@@ -4,8 +4,8 @@
 
 namespace drovo {
 
-std::shared_ptr<RLM_DrovoOpzioni_OpzioniFormazioni>
-RLM_DrovoOpzioni_OpzioniFormazioni::decodeJson(fnd::json::Node json, fnd::json::Decoder& d) {
+std::shared_ptr<RLM_DrovoOpzioni_OpzioniFormazioni> RLM_DrovoOpzioni_OpzioniFormazioni::decodeJson(fnd::json::Node json,
+                                                                                                   fnd::json::Decoder& d) {
     auto o = std::make_shared<RLM_DrovoOpzioni_OpzioniFormazioni>();
     JsonRecordReader r(json, d);
     r.req(o->id_lega, "id_lega").req(o->chiusura, "chiusura").values(o->moduli, "moduli");

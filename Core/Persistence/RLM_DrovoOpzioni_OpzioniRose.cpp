@@ -5,7 +5,7 @@
 namespace drovo {
 
 std::shared_ptr<RLM_DrovoOpzioni_OpzioniRose> RLM_DrovoOpzioni_OpzioniRose::decodeJson(fnd::json::Node json,
-                                                                                      fnd::json::Decoder& d) {
+                                                                                       fnd::json::Decoder& d) {
     auto o = std::make_shared<RLM_DrovoOpzioni_OpzioniRose>();
     JsonRecordReader r(json, d);
     r.req(o->id_lega, "id_lega").req(o->crediti, "crediti").req(o->calciatori_uguali, "calciatori_uguali");

@@ -4,8 +4,8 @@
 
 namespace drovo {
 
-std::shared_ptr<RLM_DrovoOpzioni_OpzioniRose_CalciatoriRuolo>
-RLM_DrovoOpzioni_OpzioniRose_CalciatoriRuolo::decodeJson(fnd::json::Node json, fnd::json::Decoder& d) {
+std::shared_ptr<RLM_DrovoOpzioni_OpzioniRose_CalciatoriRuolo> RLM_DrovoOpzioni_OpzioniRose_CalciatoriRuolo::decodeJson(
+    fnd::json::Node json, fnd::json::Decoder& d) {
     auto o = std::make_shared<RLM_DrovoOpzioni_OpzioniRose_CalciatoriRuolo>();
     JsonRecordReader(json, d).plainFields(*o, {"id_lega"});
     return d.failed() ? nullptr : o;

@@ -7,7 +7,11 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Encoder; class Node; }
+namespace fnd::json {
+class Decoder;
+class Encoder;
+class Node;
+} // namespace fnd::json
 
 namespace drovo {
 
@@ -20,7 +24,8 @@ public:
     odb::Int c{this, "c"};
     odb::Int a{this, "a"};
 
-    static std::shared_ptr<RLM_DrovoOpzioni_OpzioniRose_CalciatoriRuolo> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
+    static std::shared_ptr<RLM_DrovoOpzioni_OpzioniRose_CalciatoriRuolo> decodeJson(fnd::json::Node json,
+                                                                                    fnd::json::Decoder& decoder);
 };
 
 } // namespace drovo

@@ -16,8 +16,7 @@ std::shared_ptr<RLM_DrovoUpdateCheck> RLM_DrovoUpdateCheck::decodeJson(fnd::json
     return d.failed() ? nullptr : o;
 }
 
-std::shared_ptr<RLM_DrovoUpdateCheck> RLM_DrovoUpdateCheck::find(std::int64_t leagueId,
-                                                                 std::optional<odb::Database> realm) {
+std::shared_ptr<RLM_DrovoUpdateCheck> RLM_DrovoUpdateCheck::find(std::int64_t leagueId, std::optional<odb::Database> realm) {
     if (!realm) realm = RealmManager::shared().realm();
     if (!realm) return nullptr;
     return realm->object<RLM_DrovoUpdateCheck>(odb::PropertyValue(leagueId));
@@ -31,8 +30,7 @@ std::shared_ptr<RLM_DrovoUpdateCheck> RLM_DrovoUpdateCheck::current(std::optiona
     return find(login->id_lega(), realm);
 }
 
-std::shared_ptr<RLM_DrovoUpdateCheck> RLM_DrovoUpdateCheck::forLeague(std::int64_t leagueId,
-                                                                      std::optional<odb::Database> realm) {
+std::shared_ptr<RLM_DrovoUpdateCheck> RLM_DrovoUpdateCheck::forLeague(std::int64_t leagueId, std::optional<odb::Database> realm) {
     return leagueId >= 1 ? find(leagueId, std::move(realm)) : current(std::move(realm));
 }
 

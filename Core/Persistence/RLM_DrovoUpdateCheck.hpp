@@ -12,7 +12,10 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Node; }
+namespace fnd::json {
+class Decoder;
+class Node;
+} // namespace fnd::json
 
 namespace drovo {
 
@@ -28,8 +31,7 @@ public:
     // Every key required, under the field's own name.
     static std::shared_ptr<RLM_DrovoUpdateCheck> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
 
-    static std::shared_ptr<RLM_DrovoUpdateCheck> find(std::int64_t leagueId,
-                                                      std::optional<odb::Database> realm = std::nullopt);
+    static std::shared_ptr<RLM_DrovoUpdateCheck> find(std::int64_t leagueId, std::optional<odb::Database> realm = std::nullopt);
     // The record of the stored login's league; none without login or record.
     static std::shared_ptr<RLM_DrovoUpdateCheck> current(std::optional<odb::Database> realm = std::nullopt);
     // The record of a league identifier of at least 1, else the current one.

@@ -3,9 +3,9 @@
 #include "Core/Helper/IntegerText.hpp"
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Persistence/JsonRecordReader.hpp"
+#include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RLM_Sponsor.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
-#include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 
 namespace drovo {
@@ -54,7 +54,7 @@ std::shared_ptr<RLM_Fantasquadre> RLM_Fantasquadre::current(std::optional<odb::D
 }
 
 std::vector<std::shared_ptr<RLM_Fantasquadre>> RLM_Fantasquadre::allInLeague(std::int64_t leagueId,
-                                                                            std::optional<odb::Database> realm) {
+                                                                             std::optional<odb::Database> realm) {
     if (!realm) realm = RealmManager::shared().realm();
     if (!realm) return {};
     auto found = realm->objects<RLM_Fantasquadre>().filter("id_lega = %@", {leagueId});
@@ -63,9 +63,8 @@ std::vector<std::shared_ptr<RLM_Fantasquadre>> RLM_Fantasquadre::allInLeague(std
     return sorted.isSuccess() ? sorted.value().toVector() : std::vector<std::shared_ptr<RLM_Fantasquadre>>{};
 }
 
-std::vector<std::shared_ptr<RLM_Fantasquadre>> RLM_Fantasquadre::allInLeague(std::int64_t leagueId,
-                                                                            const std::string& division,
-                                                                            std::optional<odb::Database> realm) {
+std::vector<std::shared_ptr<RLM_Fantasquadre>> RLM_Fantasquadre::allInLeague(std::int64_t leagueId, const std::string& division,
+                                                                             std::optional<odb::Database> realm) {
     if (!realm) realm = RealmManager::shared().realm();
     if (!realm) return {};
     // Both values are bound: any division text is matched literally.
@@ -92,8 +91,8 @@ std::shared_ptr<RLM_Fantasquadre> RLM_Fantasquadre::teamOfLogin(const RLM_Login&
     return nullptr;
 }
 
-std::vector<std::shared_ptr<RLM_Fantasquadre>>
-RLM_Fantasquadre::sameDivisionTeams(const RLM_Login& login, const std::vector<std::shared_ptr<RLM_Fantasquadre>>& teams) {
+std::vector<std::shared_ptr<RLM_Fantasquadre>> RLM_Fantasquadre::sameDivisionTeams(
+    const RLM_Login& login, const std::vector<std::shared_ptr<RLM_Fantasquadre>>& teams) {
     auto own = teamOfLogin(login, teams);
     if (!own) return {};
     std::vector<std::shared_ptr<RLM_Fantasquadre>> same;

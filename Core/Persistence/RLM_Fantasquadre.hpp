@@ -15,7 +15,11 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Encoder; class Node; }
+namespace fnd::json {
+class Decoder;
+class Encoder;
+class Node;
+} // namespace fnd::json
 
 namespace drovo {
 
@@ -55,10 +59,8 @@ public:
 
     // A team of the list requested for leagueId: the league comes with the
     // request, so lists of different leagues decoding at once never mix.
-    static std::shared_ptr<RLM_Fantasquadre> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder,
-                                                        std::int64_t leagueId);
-    static fnd::Result<std::vector<std::shared_ptr<RLM_Fantasquadre>>> decodeList(fnd::json::Node json,
-                                                                                  std::int64_t leagueId);
+    static std::shared_ptr<RLM_Fantasquadre> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder, std::int64_t leagueId);
+    static fnd::Result<std::vector<std::shared_ptr<RLM_Fantasquadre>>> decodeList(fnd::json::Node json, std::int64_t leagueId);
 
     static std::shared_ptr<RLM_Fantasquadre> find(std::int64_t id, std::optional<odb::Database> realm = std::nullopt);
     // The user's own team: the one of the stored login's `id_squadra`; none
@@ -66,10 +68,10 @@ public:
     static std::shared_ptr<RLM_Fantasquadre> current(std::optional<odb::Database> realm = std::nullopt);
     // The league's teams sorted by name (the member `all` holds the coaches, hence the name).
     static std::vector<std::shared_ptr<RLM_Fantasquadre>> allInLeague(std::int64_t leagueId,
-                                                                     std::optional<odb::Database> realm = std::nullopt);
+                                                                      std::optional<odb::Database> realm = std::nullopt);
     // The league's teams of one division, sorted by name.
     static std::vector<std::shared_ptr<RLM_Fantasquadre>> allInLeague(std::int64_t leagueId, const std::string& division,
-                                                                     std::optional<odb::Database> realm = std::nullopt);
+                                                                      std::optional<odb::Database> realm = std::nullopt);
 
     // Every player held by one of the user's teams: the teams of the visible
     // entries of the stored user's league list. Empty without a database, a
@@ -80,8 +82,8 @@ public:
                                                          const std::vector<std::shared_ptr<RLM_Fantasquadre>>& teams);
     // The teams of the list, in list order, in the division of the login's own
     // team of that list; empty when the list does not hold it.
-    static std::vector<std::shared_ptr<RLM_Fantasquadre>>
-    sameDivisionTeams(const RLM_Login& login, const std::vector<std::shared_ptr<RLM_Fantasquadre>>& teams);
+    static std::vector<std::shared_ptr<RLM_Fantasquadre>> sameDivisionTeams(
+        const RLM_Login& login, const std::vector<std::shared_ptr<RLM_Fantasquadre>>& teams);
 
     Team team() const;
     std::string logoURL() const;

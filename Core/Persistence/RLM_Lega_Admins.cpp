@@ -19,8 +19,7 @@ std::shared_ptr<RLM_Lega_Admins> RLM_Lega_Admins::decodeJson(fnd::json::Node jso
 
 namespace drovo {
 
-bool RLM_Lega_Admins::isAdministratorOfAnyLeague(const RLM_Utenti& user,
-                                                 const std::vector<std::shared_ptr<RLM_Drovo>>& leagues) {
+bool RLM_Lega_Admins::isAdministratorOfAnyLeague(const RLM_Utenti& user, const std::vector<std::shared_ptr<RLM_Drovo>>& leagues) {
     for (const auto& entry : leagues) {
         if (!entry) continue;
         auto realm = RealmManager::shared().realm();

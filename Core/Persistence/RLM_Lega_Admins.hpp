@@ -8,7 +8,11 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Encoder; class Node; }
+namespace fnd::json {
+class Decoder;
+class Encoder;
+class Node;
+} // namespace fnd::json
 
 namespace drovo {
 
@@ -24,7 +28,8 @@ public:
 
     static std::shared_ptr<RLM_Lega_Admins> decodeJson(fnd::json::Node json, fnd::json::Decoder& decoder);
     // Whether the user is listed among the administrators of the stored profile of any of the leagues.
-    static bool isAdministratorOfAnyLeague(const class RLM_Utenti& user, const std::vector<std::shared_ptr<class RLM_Drovo>>& leagues);
+    static bool isAdministratorOfAnyLeague(const class RLM_Utenti& user,
+                                           const std::vector<std::shared_ptr<class RLM_Drovo>>& leagues);
 };
 
 } // namespace drovo

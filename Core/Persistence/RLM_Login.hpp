@@ -34,10 +34,10 @@ public:
 
     // The current league's fields, as the chosen entry of the user's league list gives them.
     struct LeagueSelection {
-        std::int64_t id = 0;                   // the entry's id
-        std::optional<std::int64_t> tipo;      // the stored league profile's tipo; none without a profile
-        std::string token;                     // the entry's token
-        std::string jwt;                       // the entry's jwt
+        std::int64_t id = 0;              // the entry's id
+        std::optional<std::int64_t> tipo; // the stored league profile's tipo; none without a profile
+        std::string token;                // the entry's token
+        std::string jwt;                  // the entry's jwt
         std::int64_t id_squadra = 0;
         std::string ordine_comp;
         std::int64_t competitionId = 0;

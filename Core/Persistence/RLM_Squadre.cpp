@@ -35,8 +35,7 @@ std::shared_ptr<RLM_Squadre> RLM_Squadre::club(const std::string& abbreviation) 
     return found.isSuccess() ? found.value().first() : nullptr;
 }
 
-std::vector<std::shared_ptr<RLM_Squadre>> RLM_Squadre::teams(ChampionshipType championship,
-                                                             std::optional<odb::Database> realm) {
+std::vector<std::shared_ptr<RLM_Squadre>> RLM_Squadre::teams(ChampionshipType championship, std::optional<odb::Database> realm) {
     if (!realm) realm = RealmManager::shared().realm();
     if (!realm) return {};
     auto found = realm->objects<RLM_Squadre>().filter("camp == %@", {std::string(toRaw(championship))});

@@ -11,7 +11,10 @@
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
 
-namespace fnd::json { class Decoder; class Node; }
+namespace fnd::json {
+class Decoder;
+class Node;
+} // namespace fnd::json
 
 namespace drovo {
 

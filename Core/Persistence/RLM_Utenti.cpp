@@ -24,8 +24,7 @@ std::shared_ptr<RLM_Utenti> RLM_Utenti::current(std::optional<odb::Database> rea
     return realm->object<RLM_Utenti>(login->id());
 }
 
-std::vector<std::shared_ptr<RLM_Drovo>> RLM_Utenti::currentUserLeagues(bool includeHidden,
-                                                                       std::optional<odb::Database> realm) {
+std::vector<std::shared_ptr<RLM_Drovo>> RLM_Utenti::currentUserLeagues(bool includeHidden, std::optional<odb::Database> realm) {
     auto user = current(std::move(realm));
     if (!user) return {};
     auto all = user->drovo();

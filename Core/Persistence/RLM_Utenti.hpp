@@ -6,13 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "Core/Persistence/RLM_Drovo.hpp"
+#include "Core/Persistence/RLM_Utenti_Social.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Value.hpp"
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
-#include "Core/Persistence/RLM_Drovo.hpp"
-#include "Core/Persistence/RLM_Utenti_Social.hpp"
-namespace fnd::json { class Decoder; class Encoder; class Node; }
+namespace fnd::json {
+class Decoder;
+class Encoder;
+class Node;
+} // namespace fnd::json
 namespace drovo {
 
 class CORE_EXPORT RLM_Utenti : public odb::Model<RLM_Utenti> {

@@ -10,7 +10,11 @@
 #include "Platform/Foundation/Value.hpp"
 #include "Platform/ObjectStore/Database.hpp"
 #include "Platform/ObjectStore/Model.hpp"
-namespace fnd::json { class Decoder; class Encoder; class Node; }
+namespace fnd::json {
+class Decoder;
+class Encoder;
+class Node;
+} // namespace fnd::json
 namespace drovo {
 
 class CORE_EXPORT RLM_Utenti_Social : public odb::Model<RLM_Utenti_Social> {

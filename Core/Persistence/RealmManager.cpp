@@ -9,29 +9,30 @@
 
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Persistence/DatabaseNotices.hpp"
 #include "Core/Manager/Logger.hpp"
-#include "Core/Persistence/RLM_Check.hpp"
-#include "Core/Persistence/RLM_Utenti.hpp"
-#include "Core/Persistence/RLM_Utenti_Social.hpp"
-#include "Core/Persistence/RLM_Province.hpp"
-#include "Core/Persistence/RLM_Campionati.hpp"
-#include "Core/Persistence/RLM_Drovo.hpp"
-#include "Core/Persistence/RLM_Lega.hpp"
-#include "Core/Persistence/RLM_Lega_Admins.hpp"
-#include "Core/Persistence/RLM_Lega_Completamento.hpp"
-#include "Core/Persistence/RLM_Lega_Market.hpp"
-#include "Core/Persistence/RLM_DrovoOpzioni.hpp"
-#include "Core/Persistence/RLM_DrovoUpdateCheck.hpp"
-#include "Core/Persistence/RLM_Timer.hpp"
-#include "Core/Persistence/RLM_Update.hpp"
-#include "Core/Persistence/NotificationTopicObject.hpp"
+#include "Core/Persistence/DatabaseNotices.hpp"
+#include "Core/Persistence/MarketsPlaySmartAuctionObject.hpp"
 #include "Core/Persistence/MatchDetailFavouriteObject.hpp"
+#include "Core/Persistence/MatchLiveVideoStateObject.hpp"
+#include "Core/Persistence/NotificationTopicObject.hpp"
 #include "Core/Persistence/OpponentNotificationObject.hpp"
-#include "Core/Persistence/WinnedMatchVisualizedObject.hpp"
-#include "Core/Persistence/RLM_DrovoOpzioni_OpzioniFormazioni.hpp"
-#include "Core/Persistence/RLM_DrovoOpzioni_OpzioniRose.hpp"
-#include "Core/Persistence/RLM_DrovoOpzioni_OpzioniRose_CalciatoriRuolo.hpp"
+#include "Core/Persistence/RLM_Calciatori.hpp"
+#include "Core/Persistence/RLM_CalciatoriStatisticheClassic.hpp"
+#include "Core/Persistence/RLM_CalciatoriStatisticheVelandra.hpp"
+#include "Core/Persistence/RLM_Calendario.hpp"
+#include "Core/Persistence/RLM_Calendario_Incontri.hpp"
+#include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
+#include "Core/Persistence/RLM_Campionati.hpp"
+#include "Core/Persistence/RLM_Check.hpp"
+#include "Core/Persistence/RLM_Competizioni.hpp"
+#include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
+#include "Core/Persistence/RLM_CompetizioniDettaglio_SchedinaOpzioni.hpp"
+#include "Core/Persistence/RLM_Competizioni_BattleRoyale.hpp"
+#include "Core/Persistence/RLM_Competizioni_BattleRoyale_Giornata.hpp"
+#include "Core/Persistence/RLM_Competizioni_BattleRoyale_Giornata_Squadra.hpp"
+#include "Core/Persistence/RLM_Competizioni_Squadre.hpp"
+#include "Core/Persistence/RLM_Drovo.hpp"
+#include "Core/Persistence/RLM_DrovoOpzioni.hpp"
 #include "Core/Persistence/RLM_DrovoOpzioni_OpzioniCalcolo.hpp"
 #include "Core/Persistence/RLM_DrovoOpzioni_OpzioniCalcolo_AssegnaVotoSv.hpp"
 #include "Core/Persistence/RLM_DrovoOpzioni_OpzioniCalcolo_BonusMalus.hpp"
@@ -40,33 +41,32 @@
 #include "Core/Persistence/RLM_DrovoOpzioni_OpzioniCalcolo_SconfittaTavolino.hpp"
 #include "Core/Persistence/RLM_DrovoOpzioni_OpzioniCalcolo_Soglie.hpp"
 #include "Core/Persistence/RLM_DrovoOpzioni_OpzioniCalcolo_Sostituzioni.hpp"
-#include "Core/Persistence/RLM_Calciatori.hpp"
-#include "Core/Persistence/RLM_Squadre.hpp"
-#include "Core/Persistence/RLM_CalciatoriStatisticheClassic.hpp"
-#include "Core/Persistence/RLM_CalciatoriStatisticheVelandra.hpp"
-#include "Core/Persistence/RLM_Competizioni.hpp"
-#include "Core/Persistence/RLM_Competizioni_Squadre.hpp"
-#include "Core/Persistence/RLM_Competizioni_BattleRoyale.hpp"
-#include "Core/Persistence/RLM_Competizioni_BattleRoyale_Giornata.hpp"
-#include "Core/Persistence/RLM_Competizioni_BattleRoyale_Giornata_Squadra.hpp"
-#include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
-#include "Core/Persistence/RLM_CompetizioniDettaglio_SchedinaOpzioni.hpp"
-#include "Core/Persistence/RLM_Calendario.hpp"
-#include "Core/Persistence/RLM_Calendario_Incontri.hpp"
-#include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
+#include "Core/Persistence/RLM_DrovoOpzioni_OpzioniFormazioni.hpp"
+#include "Core/Persistence/RLM_DrovoOpzioni_OpzioniRose.hpp"
+#include "Core/Persistence/RLM_DrovoOpzioni_OpzioniRose_CalciatoriRuolo.hpp"
+#include "Core/Persistence/RLM_DrovoUpdateCheck.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Fantasquadre_All.hpp"
+#include "Core/Persistence/RLM_Fantasquadre_Anagrafiche.hpp"
 #include "Core/Persistence/RLM_Fantasquadre_Meta.hpp"
 #include "Core/Persistence/RLM_Fantasquadre_Ruoli.hpp"
-#include "Core/Persistence/RLM_Fantasquadre_Anagrafiche.hpp"
+#include "Core/Persistence/RLM_Lega.hpp"
+#include "Core/Persistence/RLM_Lega_Admins.hpp"
+#include "Core/Persistence/RLM_Lega_Completamento.hpp"
+#include "Core/Persistence/RLM_Lega_Market.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
+#include "Core/Persistence/RLM_Province.hpp"
 #include "Core/Persistence/RLM_Sponsor.hpp"
+#include "Core/Persistence/RLM_Squadre.hpp"
+#include "Core/Persistence/RLM_Timer.hpp"
+#include "Core/Persistence/RLM_Update.hpp"
+#include "Core/Persistence/RLM_Utenti.hpp"
+#include "Core/Persistence/RLM_Utenti_Social.hpp"
 #include "Core/Persistence/ReviewLogObject.hpp"
 #include "Core/Persistence/SectionsSponsorObject.hpp"
 #include "Core/Persistence/ServiceStateObject.hpp"
 #include "Core/Persistence/VideoCategoryObject.hpp"
-#include "Core/Persistence/MarketsPlaySmartAuctionObject.hpp"
-#include "Core/Persistence/MatchLiveVideoStateObject.hpp"
+#include "Core/Persistence/WinnedMatchVisualizedObject.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/Foundation/SharedInstance.hpp"
 #include "Platform/ObjectStore/Migration.hpp"
@@ -253,8 +253,7 @@ std::optional<odb::Database> RealmManager::open(bool rebuildingDamaged) const {
     auto opened = rebuildingDamaged ? odb::openRebuildingDamaged(configuration(), &aside, odb::RebuildScope::unusable)
                                     : odb::Database::open(configuration());
     if (aside) {
-        Logger::log("Database unusable (" + aside->reason + "): moved aside to " + aside->file.string() +
-                    ", a new one was made");
+        Logger::log("Database unusable (" + aside->reason + "): moved aside to " + aside->file.string() + ", a new one was made");
         realmManagerMovedAsideUntold = true;
     }
     if (opened.isFailure() && opened.error().domain() == odb::errorDomain &&
@@ -270,8 +269,7 @@ std::optional<odb::Database> RealmManager::open(bool rebuildingDamaged) const {
             for (const auto& name : reset) names += (names.empty() ? "" : ", ") + name;
             Logger::log("Stored classes changed shape, emptied: " + names);
             deleteAll(RLM_Update::className, opened.value());
-            if (std::find(reset.begin(), reset.end(), RLM_Login::className) != reset.end())
-                realmManagerLoginDroppedUntold = true;
+            if (std::find(reset.begin(), reset.end(), RLM_Login::className) != reset.end()) realmManagerLoginDroppedUntold = true;
         }
     }
     if (rebuildingDamaged && opened.isSuccess()) realmManagerDropMistypedLogin(opened.value());
@@ -314,8 +312,8 @@ void RealmManager::logWriteCost(const std::string& what, const odb::WriteStatist
     if (!logsWriteCosts()) return;
     const auto cost = odb::WriteCounting::thisThread() - before;
     Logger::log(what + ": " + std::to_string(cost.transactions) +
-                (cost.transactions == 1 ? " transaction, " : " transactions, ") + std::to_string(cost.pages) +
-                " pages, " + std::to_string(cost.bytes) + " bytes");
+                (cost.transactions == 1 ? " transaction, " : " transactions, ") + std::to_string(cost.pages) + " pages, " +
+                std::to_string(cost.bytes) + " bytes");
 }
 
 namespace {

@@ -25,8 +25,7 @@ bool realmReplaceWritableAsItIs(const odb::ObjectPtr& object, std::unordered_set
         const odb::Property& property = properties[index];
         if (odb::isPlain(property.type)) {
             const odb::PropertyValue* value = object->storedValue(index);
-            if (value && value->isNull() && !property.initialValue().isNull())
-                nullsAtDefaults.emplace_back(object.get(), index);
+            if (value && value->isNull() && !property.initialValue().isNull()) nullsAtDefaults.emplace_back(object.get(), index);
         } else if (property.type == odb::PropertyType::link || property.type == odb::PropertyType::objectList) {
             const odb::PropertyValue value = object->get(index);
             if (auto target = value.asObject()) {
@@ -44,8 +43,7 @@ bool realmReplaceWritableAsItIs(const odb::ObjectPtr& object, std::unordered_set
 
 } // namespace
 
-std::vector<odb::ObjectPtr> RealmReplace::objectsToStore(const std::vector<odb::ObjectPtr>& objects,
-                                                         StoredObjects who) {
+std::vector<odb::ObjectPtr> RealmReplace::objectsToStore(const std::vector<odb::ObjectPtr>& objects, StoredObjects who) {
     std::vector<odb::ObjectPtr> out;
     out.reserve(objects.size());
     if (who == StoredObjects::storeTakes) {
@@ -70,8 +68,7 @@ std::vector<odb::ObjectPtr> RealmReplace::objectsToStore(const std::vector<odb::
 fnd::VoidResult RealmReplace::replaceAll(odb::Database& realm, const std::string& className,
                                          const std::vector<odb::ObjectPtr>& objects) {
     for (const auto& object : objects) {
-        if (object && object->objectSchema().name() != className)
-            return mixedClasses(className, object->objectSchema().name());
+        if (object && object->objectSchema().name() != className) return mixedClasses(className, object->objectSchema().name());
     }
     std::vector<odb::ObjectPtr> present;
     present.reserve(objects.size());

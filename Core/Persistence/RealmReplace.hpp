@@ -29,11 +29,9 @@ public:
     // one write transaction on a new handle; a failure goes to
     // RealmManager::logError and keeps what was stored. An empty list (or one
     // of null objects) changes nothing: a list is never emptied this way.
-    static void replaceStored(const std::vector<odb::ObjectPtr>& objects,
-                              StoredObjects who = StoredObjects::callerKeeps);
+    static void replaceStored(const std::vector<odb::ObjectPtr>& objects, StoredObjects who = StoredObjects::callerKeeps);
     template <typename T>
-    static void replaceStored(const std::vector<std::shared_ptr<T>>& objects,
-                              StoredObjects who = StoredObjects::callerKeeps) {
+    static void replaceStored(const std::vector<std::shared_ptr<T>>& objects, StoredObjects who = StoredObjects::callerKeeps) {
         replaceStored(std::vector<odb::ObjectPtr>(objects.begin(), objects.end()), who);
     }
 

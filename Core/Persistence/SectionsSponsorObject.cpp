@@ -44,8 +44,8 @@ std::shared_ptr<SectionsSponsorObject> SectionsSponsorObject::fromDTO(const Sect
     auto o = std::make_shared<SectionsSponsorObject>();
     o->sectionId = dto.sectionId;
     o->sectionDescription = dto.desc.value_or("");
-    for (auto [items, list] : {std::pair{&dto.main, &o->main}, std::pair{&dto.secondary, &o->secondary},
-                               std::pair{&dto.extras, &o->extras}}) {
+    for (auto [items, list] :
+         {std::pair{&dto.main, &o->main}, std::pair{&dto.secondary, &o->secondary}, std::pair{&dto.extras, &o->extras}}) {
         if (!*items) continue;
         std::vector<std::shared_ptr<SectionSponsorObject>> stored;
         stored.reserve((*items)->size());

@@ -10,7 +10,11 @@
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Value.hpp"
 #include "Platform/ObjectStore/Model.hpp"
-namespace fnd::json { class Decoder; class Encoder; class Node; }
+namespace fnd::json {
+class Decoder;
+class Encoder;
+class Node;
+} // namespace fnd::json
 namespace drovo {
 
 class CORE_EXPORT VideoCategoryObject : public odb::Model<VideoCategoryObject> {

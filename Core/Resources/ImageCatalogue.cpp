@@ -185,8 +185,7 @@ void trackingHeader(ui::GraphicsContext& c, ui::Size s) {
     const ui::Point at{(s.width - side) / 2, (s.height - side) / 2};
     c.drawText(utf8(0xe9e0), at, ui::Font(imageCatalogueFontFamily, side), ui::Color::white());
     const double eye = side * 0.4;
-    c.drawText(utf8(0xe8f4), {(s.width - eye) / 2, at.y + side * 0.28}, ui::Font(imageCatalogueFontFamily, eye),
-               rgb(0x1169F7));
+    c.drawText(utf8(0xe8f4), {(s.width - eye) / 2, at.y + side * 0.28}, ui::Font(imageCatalogueFontFamily, eye), rgb(0x1169F7));
 }
 
 // The empty captain slots' badges: a ring with the slot's letters, in the
@@ -458,10 +457,16 @@ std::vector<ImageCatalogueEntry> makeCatalogue() {
         {"markets_play_token_injured_icon", glyph("local_hospital", 0xe548), {24, 24}, ink(0xD93A2B)},
         {"markets_play_token_redcard_icon", glyph("style", 0xe41d), {24, 24}, ink(0xD93A2B)},
         {"markets_play_trades_date_icon", glyph("event", 0xe878), {24, 24}, tmpl},
-        {"markets_play_trades_proposal_accepted_down_arrows", glyph("keyboard_double_arrow_down", 0xead0), {24, 24}, ink(0x2E9E48)},
+        {"markets_play_trades_proposal_accepted_down_arrows",
+         glyph("keyboard_double_arrow_down", 0xead0),
+         {24, 24},
+         ink(0x2E9E48)},
         {"markets_play_trades_proposal_accepted_up_arrows", glyph("keyboard_double_arrow_up", 0xeacf), {24, 24}, ink(0x2E9E48)},
         {"markets_play_trades_proposal_down_arrows", glyph("keyboard_double_arrow_down", 0xead0), {24, 24}, tmpl},
-        {"markets_play_trades_proposal_rejected_down_arrows", glyph("keyboard_double_arrow_down", 0xead0), {24, 24}, ink(0xD93A2B)},
+        {"markets_play_trades_proposal_rejected_down_arrows",
+         glyph("keyboard_double_arrow_down", 0xead0),
+         {24, 24},
+         ink(0xD93A2B)},
         {"markets_play_trades_proposal_rejected_up_arrows", glyph("keyboard_double_arrow_up", 0xeacf), {24, 24}, ink(0xD93A2B)},
         {"markets_play_trades_proposal_up_arrows", glyph("keyboard_double_arrow_up", 0xeacf), {24, 24}, tmpl},
         {"markets_play_user_team_icon", glyph("shield", 0xe9e0), {24, 24}, tmpl},
@@ -695,7 +700,8 @@ const std::vector<ImageCatalogueEntry>& imageCatalogue() {
 
 const ImageCatalogueEntry* imageCatalogueEntry(const std::string& name) {
     const auto& entries = imageCatalogue();
-    auto it = std::lower_bound(entries.begin(), entries.end(), name, [](const auto& e, const std::string& n) { return e.name < n; });
+    auto it =
+        std::lower_bound(entries.begin(), entries.end(), name, [](const auto& e, const std::string& n) { return e.name < n; });
     return it != entries.end() && it->name == name ? &*it : nullptr;
 }
 
@@ -710,7 +716,9 @@ std::optional<ui::ImageArtwork> imageCatalogueArtwork(const std::string& name) {
     } else {
         // A template's colour is only its coverage: black.
         const ui::Color colour = e->isTemplate ? ui::Color::black() : rgb(e->colour);
-        art.draw = [codePoint = e->codePoint, size = e->size, colour](ui::GraphicsContext& c) { drawGlyph(c, size, codePoint, colour); };
+        art.draw = [codePoint = e->codePoint, size = e->size, colour](ui::GraphicsContext& c) {
+            drawGlyph(c, size, codePoint, colour);
+        };
     }
     return art;
 }

@@ -13,43 +13,43 @@
 #include "Core/Manager/Logger.hpp"
 #include "Core/Manager/UserSessionManager.hpp"
 #include "Core/Model/AnalyticsEvent.hpp"
+#include "Core/Network/Services/AnnouncementsCenterCountResponse.hpp"
 #include "Core/Persistence/RLM_Drovo.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Fantasquadre_All.hpp"
+#include "Core/Persistence/RLM_Lega.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Scenes/Calculation/Calculation.hpp"
 #include "Core/Scenes/Calendar/Calendar.hpp"
 #include "Core/Scenes/Chat/Chat.hpp"
 #include "Core/Scenes/Communications/Communications.hpp"
-#include "Core/Network/Services/AnnouncementsCenterCountResponse.hpp"
 #include "Core/Scenes/Dashboard/Dashboard.hpp"
 #include "Core/Scenes/League/League.hpp"
 #include "Core/Scenes/Markets/Markets.hpp"
-#include "Core/Scenes/ProbableLineups/ProbableLineups.hpp"
 #include "Core/Scenes/OnBoarding/OnBoarding.hpp"
 #include "Core/Scenes/Players/Players.hpp"
-#include "Core/Persistence/RLM_Lega.hpp"
-#include "Core/ViewControllers/WebView/WebViewController.hpp"
-#include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
+#include "Core/Scenes/ProbableLineups/ProbableLineups.hpp"
 #include "Core/Scenes/Ranking/Ranking.hpp"
 #include "Core/Scenes/SetLineup/SetLineup.hpp"
 #include "Core/Scenes/Settings/Settings.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorTapPerformer.hpp"
 #include "Core/Scenes/Sponsors/Sponsors.hpp"
 #include "Core/Scenes/Teams/Teams.hpp"
-#include "Core/View/Components/BellView.hpp"
-#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/NavigationBarHelpers.hpp"
-#include "Core/ViewControllers/Popups/WarningController.hpp"
-#include "Core/ViewControllers/Maintenance/MaintenanceController.hpp"
-#include "Core/ViewControllers/MainBaseController.hpp"
 #include "Core/Shell/MainTabBar.hpp"
 #include "Core/Shell/QuizFloatingButtonHost.hpp"
 #include "Core/Shell/SideMenu/SideMenuController.hpp"
+#include "Core/View/Components/BellView.hpp"
+#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/ViewControllers/MainBaseController.hpp"
+#include "Core/ViewControllers/Maintenance/MaintenanceController.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
+#include "Core/ViewControllers/Popups/WarningController.hpp"
+#include "Core/ViewControllers/WebView/WebViewController.hpp"
+#include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
 #include "KaveltaSDK/KaveltaSDK.hpp"
-#include "KaveltaSDK/QuizStatusType.hpp"
 #include "KaveltaSDK/KaveltaUserAuthCallback.hpp"
+#include "KaveltaSDK/QuizStatusType.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Rx/BehaviorSubject.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
@@ -95,8 +95,7 @@ private:
         kavelta::KaveltaSDK::shared()->setUser(
             std::to_string(session.identifier()), session.username(), kavelta::Auth::AuthType::AUTH_WITH_USER_ID,
             [](kavelta::Auth::AuthResultStatus, std::optional<fnd::Error> error) {
-                if (error)
-                    mainTabBarLog("**** Error during KaveltaUserAuthCallback setUser " + error->localizedDescription());
+                if (error) mainTabBarLog("**** Error during KaveltaUserAuthCallback setUser " + error->localizedDescription());
             });
     }
 };
@@ -203,10 +202,10 @@ const ui::BarButtonItemPtr& MainTabBarController::bellBarButtonView() {
 const ui::BarButtonItemPtr& MainTabBarController::rankingLegendButton() {
     if (!rankingLegendButton_) {
         std::weak_ptr<MainTabBarController> weak = std::static_pointer_cast<MainTabBarController>(shared_from_this());
-        rankingLegendButton_ = std::make_shared<ui::BarButtonItem>(
-            ui::Image::named("infoIcon"), ui::BarButtonItem::Style::plain, [weak](ui::BarButtonItem&) {
-                if (auto self = weak.lock()) self->loadRankingLegend();
-            });
+        rankingLegendButton_ = std::make_shared<ui::BarButtonItem>(ui::Image::named("infoIcon"), ui::BarButtonItem::Style::plain,
+                                                                   [weak](ui::BarButtonItem&) {
+                                                                       if (auto self = weak.lock()) self->loadRankingLegend();
+                                                                   });
         rankingLegendButton_->accessibilityIdentifier = "MainTabBar.rankingLegend";
     }
     return rankingLegendButton_;
@@ -370,15 +369,14 @@ void MainTabBarController::setupTabBarItemAppearance() {
 
 void MainTabBarController::requestNotificationCounts() {
     std::weak_ptr<MainTabBarController> weak = std::static_pointer_cast<MainTabBarController>(shared_from_this());
-    AnnouncementsCenterCountService().request(
-        dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
-        [weak](fnd::Result<AnnouncementsCenterCountService::ResponseModel> result) {
-            auto self = weak.lock();
-            if (!self) return;
-            std::vector<AnnouncementsCenterCountResponse> counts;
-            if (result.isSuccess() && result.value().data) counts = *result.value().data;
-            self->updateNotificationCount(counts);
-        });
+    AnnouncementsCenterCountService().request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
+                                              [weak](fnd::Result<AnnouncementsCenterCountService::ResponseModel> result) {
+                                                  auto self = weak.lock();
+                                                  if (!self) return;
+                                                  std::vector<AnnouncementsCenterCountResponse> counts;
+                                                  if (result.isSuccess() && result.value().data) counts = *result.value().data;
+                                                  self->updateNotificationCount(counts);
+                                              });
 }
 
 void MainTabBarController::updateNotificationCount(const std::vector<AnnouncementsCenterCountResponse>& counts) {
@@ -393,8 +391,7 @@ void MainTabBarController::updateNotificationCount(const std::vector<Announcemen
 
 void MainTabBarController::consentStep() {
     bool web = ConfigurationValues::shared().value(ConfigurationKey::web) == std::optional<std::string>("true");
-    bool authorised =
-        services::TrackingAuthorization::shared()->status() == services::TrackingAuthorizationStatus::authorized;
+    bool authorised = services::TrackingAuthorization::shared()->status() == services::TrackingAuthorizationStatus::authorized;
     if (web || authorised) AdvertisingManager::shared()->requestConsent(shared_from_this());
     else AdvertisingManager::shared()->applyStoredConsent();
 }
@@ -408,8 +405,8 @@ void MainTabBarController::handleNavigationItem(bool isRanking) {
     if (isRanking && mainTabBarShowsLegend(LeagueInfo::shared().competitionType())) right.push_back(rankingLegendButton());
     auto league = RLM_Drovo::current();
     std::string title = league ? league->nome() : "";
-    setNavigationTitle(*this, title, mainTabBarUppercased(*item->title),
-                       std::vector<ui::BarButtonItemPtr>{sideMenuBarButton()}, right, false);
+    setNavigationTitle(*this, title, mainTabBarUppercased(*item->title), std::vector<ui::BarButtonItemPtr>{sideMenuBarButton()},
+                       right, false);
 }
 
 // ---- tab gate
@@ -455,9 +452,9 @@ bool MainTabBarController::checkShirtCompletion() {
         title = ui::AttributedString("");
         description = warning.text;
     }
-    popup->configuration =
-        ConfirmPopupConfiguration{title, ui::AttributedString(description), ConfirmPopupConfiguration::DefaultButton::singleButton,
-                                  ConfirmPopupConfiguration::ButtonTitles{localizedString("general.proceed"), ""}};
+    popup->configuration = ConfirmPopupConfiguration{
+        title, ui::AttributedString(description), ConfirmPopupConfiguration::DefaultButton::singleButton,
+        ConfirmPopupConfiguration::ButtonTitles{localizedString("general.proceed"), ""}};
     std::weak_ptr<MainTabBarController> weak = std::static_pointer_cast<MainTabBarController>(shared_from_this());
     popup->completionBlock = [weak] {
         auto self = weak.lock();
@@ -486,13 +483,11 @@ void MainTabBarController::loadSideMenu() {
 }
 
 void MainTabBarController::loadAnnouncementCenter() {
-    if (auto navigation = navigationController())
-        navigation->pushViewController(makeAnnouncementsCenterScreen(), true);
+    if (auto navigation = navigationController()) navigation->pushViewController(makeAnnouncementsCenterScreen(), true);
 }
 
 void MainTabBarController::loadRankingLegend() {
-    if (auto navigation = navigationController())
-        navigation->pushViewController(makeRankingLegendScreen(), true);
+    if (auto navigation = navigationController()) navigation->pushViewController(makeRankingLegendScreen(), true);
 }
 
 void MainTabBarController::presentLiveQuiz() {
@@ -531,8 +526,7 @@ void MainTabBarController::sideMenuDidSelectItem(SideMenuItemType item) {
         application.open(*url);
     };
     switch (item) {
-    case SideMenuItemType::leagueProfile:
-        return push(makeLeagueProfileScreen());
+    case SideMenuItemType::leagueProfile: return push(makeLeagueProfileScreen());
     case SideMenuItemType::partecipants: return push(makeParticipantsScreen());
     case SideMenuItemType::rulesOptions: return push(webPage(WebViewContent::rules));
     case SideMenuItemType::competitions: return push(makeCompetitionsScreen());
@@ -541,8 +535,7 @@ void MainTabBarController::sideMenuDidSelectItem(SideMenuItemType item) {
     case SideMenuItemType::comunications: return push(makeCommunicationsListScreen());
     case SideMenuItemType::documents: return push(makeDocumentsListScreen());
     case SideMenuItemType::adminLog: return push(makeAdminLogScreen());
-    case SideMenuItemType::credits:
-        return push(makeCreditsScreen());
+    case SideMenuItemType::credits: return push(makeCreditsScreen());
     case SideMenuItemType::joinLeague: return push(makeJoinLeagueScreen());
     case SideMenuItemType::formations: return push(makeSetLineupAdminScreen());
     case SideMenuItemType::stats: return push(makeStatisticsMenuScreen());

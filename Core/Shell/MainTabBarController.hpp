@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "Core/Manager/VostrelinEnvironment.hpp"
-#include "Core/View/Components/WarningControllerDelegate.hpp"
 #include "Core/Shell/SideMenu/SideMenuControllerDelegate.hpp"
+#include "Core/View/Components/WarningControllerDelegate.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
 #include "Platform/Rx/DisposeBag.hpp"

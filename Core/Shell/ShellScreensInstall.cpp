@@ -26,9 +26,7 @@ bool shellKeepsInterstitialsAway(const ui::ViewController& controller) {
     screens.isMainTabBar = [](const ui::ViewController& screen) {
         return dynamic_cast<const MainTabBarController*>(&screen) != nullptr;
     };
-    screens.makeLoadingScreen = []() -> std::shared_ptr<ui::ViewController> {
-        return LoadingScreenController::instantiate();
-    };
+    screens.makeLoadingScreen = []() -> std::shared_ptr<ui::ViewController> { return LoadingScreenController::instantiate(); };
     screens.keepsInterstitialsAway = shellKeepsInterstitialsAway;
     screens.startOnBoarding = [](const std::shared_ptr<ui::NavigationController>& navigation, bool fade) {
         startOnBoarding(navigation, nullptr, fade);

@@ -104,7 +104,8 @@ void pin(const std::shared_ptr<ui::View>& view, ui::View& holder, Insets insets,
     LayoutConstraint::activate(named(edgesAt(*view, holder, insets, which), "pin", where));
 }
 
-void pinToSafeArea(const std::shared_ptr<ui::View>& view, ui::View& holder, Insets insets, unsigned which, std::source_location where) {
+void pinToSafeArea(const std::shared_ptr<ui::View>& view, ui::View& holder, Insets insets, unsigned which,
+                   std::source_location where) {
     adopt(view, holder);
     LayoutConstraint::activate(named(edgesAt(*view, SafeArea{holder}, insets, which), "pinToSafeArea", where));
 }
@@ -122,13 +123,14 @@ Constraints safeEdgesTo(ui::View& view, ui::View& other, Insets insets, unsigned
 }
 
 Constraints centersOn(ui::View& view, ui::View& other, std::source_location where) {
-    return named({view.centerXAnchor().constraintEqualTo(other.centerXAnchor()), view.centerYAnchor().constraintEqualTo(other.centerYAnchor())},
+    return named({view.centerXAnchor().constraintEqualTo(other.centerXAnchor()),
+                  view.centerYAnchor().constraintEqualTo(other.centerYAnchor())},
                  "centersOn", where);
 }
 
 Constraints sizeOf(ui::View& view, double width, double height, std::source_location where) {
-    return named({view.widthAnchor().constraintEqualToConstant(width), view.heightAnchor().constraintEqualToConstant(height)}, "sizeOf",
-                 where);
+    return named({view.widthAnchor().constraintEqualToConstant(width), view.heightAnchor().constraintEqualToConstant(height)},
+                 "sizeOf", where);
 }
 
 Constraints join(std::initializer_list<Rules> rules) {
@@ -232,23 +234,24 @@ std::shared_ptr<ui::View> boxed(const std::shared_ptr<ui::View>& inner, Insets i
 std::shared_ptr<ui::View> atLeadingEdge(const std::shared_ptr<ui::View>& view, Insets insets, std::source_location where) {
     auto holder = std::make_shared<ui::View>();
     adopt(view, *holder);
-    LayoutConstraint::activate(named(
-        {view->topAnchor().constraintEqualTo(holder->topAnchor(), insets.top),
-         holder->bottomAnchor().constraintEqualTo(view->bottomAnchor(), insets.bottom),
-         view->leadingAnchor().constraintEqualTo(holder->leadingAnchor(), insets.left),
-         holder->trailingAnchor().constraint(view->trailingAnchor(), insets.right, ui::LayoutRelation::greaterThanOrEqual)},
-        "atLeadingEdge", where));
+    LayoutConstraint::activate(
+        named({view->topAnchor().constraintEqualTo(holder->topAnchor(), insets.top),
+               holder->bottomAnchor().constraintEqualTo(view->bottomAnchor(), insets.bottom),
+               view->leadingAnchor().constraintEqualTo(holder->leadingAnchor(), insets.left),
+               holder->trailingAnchor().constraint(view->trailingAnchor(), insets.right, ui::LayoutRelation::greaterThanOrEqual)},
+              "atLeadingEdge", where));
     return holder;
 }
 
-std::shared_ptr<ui::View> atTrailingEdge(const std::shared_ptr<ui::View>& view, double width, double height, std::source_location where) {
+std::shared_ptr<ui::View> atTrailingEdge(const std::shared_ptr<ui::View>& view, double width, double height,
+                                         std::source_location where) {
     auto holder = std::make_shared<ui::View>();
     adopt(view, *holder);
     fixSize(*view, width, height, required, where);
-    LayoutConstraint::activate(named({view->topAnchor().constraintEqualTo(holder->topAnchor()),
-                                      holder->bottomAnchor().constraintEqualTo(view->bottomAnchor()),
-                                      holder->trailingAnchor().constraintEqualTo(view->trailingAnchor())},
-                                     "atTrailingEdge", where));
+    LayoutConstraint::activate(named(
+        {view->topAnchor().constraintEqualTo(holder->topAnchor()), holder->bottomAnchor().constraintEqualTo(view->bottomAnchor()),
+         holder->trailingAnchor().constraintEqualTo(view->trailingAnchor())},
+        "atTrailingEdge", where));
     return holder;
 }
 

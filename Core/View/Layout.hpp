@@ -37,7 +37,7 @@ namespace edges {
 constexpr unsigned top = 1, leading = 2, bottom = 4, trailing = 8, sides = leading | trailing, all = 15;
 // Centres on the other's, for edgesTo only (a view's edges and centres in one).
 constexpr unsigned centerX = 16, centerY = 32;
-}
+} // namespace edges
 
 // A controller's own view, made at the size every controller's view starts
 // at; its container then gives it the size it is shown at, so nothing in it
@@ -66,8 +66,8 @@ CORE_EXPORT void fill(const std::shared_ptr<ui::View>& view, ui::View& holder, I
                       std::source_location where = std::source_location::current());
 
 // Ties the view's edges to the holder's, the insets inside (adopting it).
-CORE_EXPORT void pin(const std::shared_ptr<ui::View>& view, ui::View& holder, Insets insets = {},
-                     unsigned which = edges::all, std::source_location where = std::source_location::current());
+CORE_EXPORT void pin(const std::shared_ptr<ui::View>& view, ui::View& holder, Insets insets = {}, unsigned which = edges::all,
+                     std::source_location where = std::source_location::current());
 // The same to the holder's safe area.
 CORE_EXPORT void pinToSafeArea(const std::shared_ptr<ui::View>& view, ui::View& holder, Insets insets = {},
                                unsigned which = edges::all, std::source_location where = std::source_location::current());
@@ -78,9 +78,12 @@ CORE_EXPORT void pinContent(ui::View& holder, Insets insets = {}, std::source_lo
 
 // Centres the view on the holder (adopting it), moved by `offset`; on one
 // axis only with centerX or centerY.
-CORE_EXPORT void center(const std::shared_ptr<ui::View>& view, ui::View& holder, ui::Point offset = {}, std::source_location where = std::source_location::current());
-CORE_EXPORT void centerX(const std::shared_ptr<ui::View>& view, ui::View& holder, double offset = 0, std::source_location where = std::source_location::current());
-CORE_EXPORT void centerY(const std::shared_ptr<ui::View>& view, ui::View& holder, double offset = 0, std::source_location where = std::source_location::current());
+CORE_EXPORT void center(const std::shared_ptr<ui::View>& view, ui::View& holder, ui::Point offset = {},
+                        std::source_location where = std::source_location::current());
+CORE_EXPORT void centerX(const std::shared_ptr<ui::View>& view, ui::View& holder, double offset = 0,
+                         std::source_location where = std::source_location::current());
+CORE_EXPORT void centerY(const std::shared_ptr<ui::View>& view, ui::View& holder, double offset = 0,
+                         std::source_location where = std::source_location::current());
 
 // A width and a height the view keeps (a negative one is left free), at the
 // priority given (below required, a size the view gives up before breaking
@@ -97,12 +100,14 @@ CORE_EXPORT std::shared_ptr<ui::StackView> row(double spacing, const Views& view
 // A row whose views share its width equally, `spacing` apart.
 CORE_EXPORT std::shared_ptr<ui::StackView> evenRow(double spacing, const Views& views);
 // A view holding `inner` at the insets (a text in its coloured box).
-CORE_EXPORT std::shared_ptr<ui::View> boxed(const std::shared_ptr<ui::View>& inner, Insets insets, std::source_location where = std::source_location::current());
+CORE_EXPORT std::shared_ptr<ui::View> boxed(const std::shared_ptr<ui::View>& inner, Insets insets,
+                                            std::source_location where = std::source_location::current());
 // A row holding the view at its own width from its leading edge (at the inset).
-CORE_EXPORT std::shared_ptr<ui::View> atLeadingEdge(const std::shared_ptr<ui::View>& view, Insets insets = {}, std::source_location where = std::source_location::current());
+CORE_EXPORT std::shared_ptr<ui::View> atLeadingEdge(const std::shared_ptr<ui::View>& view, Insets insets = {},
+                                                    std::source_location where = std::source_location::current());
 // A row holding the view (of its size) at its trailing edge.
 CORE_EXPORT std::shared_ptr<ui::View> atTrailingEdge(const std::shared_ptr<ui::View>& view, double width, double height,
-                                                    std::source_location where = std::source_location::current());
+                                                     std::source_location where = std::source_location::current());
 
 // The same shapes as constraints not yet active, to sit in one list with a
 // screen's other constraints (no view is adopted: both are already placed).
@@ -110,19 +115,25 @@ using Constraint = std::shared_ptr<ui::LayoutConstraint>;
 using Constraints = std::vector<Constraint>;
 // The view's edges at the insets inside the other's (or its safe area's);
 // with edges::centerX or centerY in `which`, also its centre on the other's.
-CORE_EXPORT Constraints edgesTo(ui::View& view, ui::View& other, Insets insets = {}, unsigned which = edges::all, std::source_location where = std::source_location::current());
+CORE_EXPORT Constraints edgesTo(ui::View& view, ui::View& other, Insets insets = {}, unsigned which = edges::all,
+                                std::source_location where = std::source_location::current());
 CORE_EXPORT Constraints edgesTo(ui::View& view, const ui::LayoutGuide& guide, Insets insets = {}, unsigned which = edges::all,
                                 std::source_location where = std::source_location::current());
-CORE_EXPORT Constraints safeEdgesTo(ui::View& view, ui::View& other, Insets insets = {}, unsigned which = edges::all, std::source_location where = std::source_location::current());
+CORE_EXPORT Constraints safeEdgesTo(ui::View& view, ui::View& other, Insets insets = {}, unsigned which = edges::all,
+                                    std::source_location where = std::source_location::current());
 // The view's centre on the other's.
 CORE_EXPORT Constraints centersOn(ui::View& view, ui::View& other, std::source_location where = std::source_location::current());
 // A width and a height the view keeps.
-CORE_EXPORT Constraints sizeOf(ui::View& view, double width, double height, std::source_location where = std::source_location::current());
+CORE_EXPORT Constraints sizeOf(ui::View& view, double width, double height,
+                               std::source_location where = std::source_location::current());
 // One size the view keeps, at the priority given.
-CORE_EXPORT Constraint widthOf(ui::View& view, double width, float priority = required, std::source_location where = std::source_location::current());
-CORE_EXPORT Constraint heightOf(ui::View& view, double height, float priority = required, std::source_location where = std::source_location::current());
+CORE_EXPORT Constraint widthOf(ui::View& view, double width, float priority = required,
+                               std::source_location where = std::source_location::current());
+CORE_EXPORT Constraint heightOf(ui::View& view, double height, float priority = required,
+                                std::source_location where = std::source_location::current());
 // The view's top `gap` below the other's bottom.
-CORE_EXPORT Constraint below(ui::View& view, ui::View& above, double gap = 0, std::source_location where = std::source_location::current());
+CORE_EXPORT Constraint below(ui::View& view, ui::View& above, double gap = 0,
+                             std::source_location where = std::source_location::current());
 // Their mirror images: the view's bottom `gap` above the other's top, and
 // its trailing edge `gap` before the other's leading edge.
 CORE_EXPORT Constraint above(ui::View& view, ui::View& under, double gap = 0,

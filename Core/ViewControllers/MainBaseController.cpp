@@ -31,10 +31,9 @@ void MainBaseController::setCompetitionSwitchFactory(CompetitionSwitchFactory fa
 void MainBaseController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     std::weak_ptr<MainBaseController> weak = std::static_pointer_cast<MainBaseController>(shared_from_this());
-    disposeBag.insert(LeagueInfo::shared().competitionIdentifierSubject().asObservable().subscribe(
-        [weak](const std::int64_t&) {
-            if (auto self = weak.lock()) self->reloadCompetition();
-        }));
+    disposeBag.insert(LeagueInfo::shared().competitionIdentifierSubject().asObservable().subscribe([weak](const std::int64_t&) {
+        if (auto self = weak.lock()) self->reloadCompetition();
+    }));
 }
 
 void MainBaseController::viewWillAppear(bool animated) {
@@ -64,7 +63,7 @@ void MainBaseController::reloadCompetition() {
     // view loaded on its way to appearing would copy it twice over.
     currentCompetitionDetail = stored && isVisible() ? stored->detachedCopy() : nullptr;
     if (auto label = competitionLabel.lock())
-        label->setText(stored                                          ? stored->nome()
+        label->setText(stored                                        ? stored->nome()
                        : LeagueInfo::shared().leagueDataLoadFailed() ? localizedString("competition_not_loaded")
                                                                      : localizedString("competition_not_available"));
     if (auto chevron = competitionChevronImageView.lock()) chevron->setHidden(competitionCount() < 2);

@@ -14,8 +14,7 @@ ui::TextAttributes mainNavigationTitleAttributes(const ui::Color& color) {
 }
 } // namespace
 
-MainNavigationController::MainNavigationController()
-    : primaryColor(assetColor("azul")), onPrimaryColor(ui::Color::white()) {}
+MainNavigationController::MainNavigationController() : primaryColor(assetColor("azul")), onPrimaryColor(ui::Color::white()) {}
 
 MainNavigationController::MainNavigationController(std::shared_ptr<ui::ViewController> root)
     : ui::NavigationController(std::move(root)), primaryColor(assetColor("azul")), onPrimaryColor(ui::Color::white()) {}

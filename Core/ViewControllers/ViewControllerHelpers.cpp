@@ -2,14 +2,14 @@
 
 #include "Core/Manager/FirebaseMessagingManager.hpp"
 #include "Core/Manager/Logger.hpp"
+#include "Core/Manager/ShellScreens.hpp"
 #include "Core/Persistence/RLM_DrovoUpdateCheck.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Persistence/RealmWrite.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/ViewControllers/Popups/DropDownController.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
-#include "Core/Manager/ShellScreens.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
 #include "Platform/Foundation/URL.hpp"
@@ -20,8 +20,7 @@
 namespace drovo {
 
 void presentDropDown(ui::ViewController& receiver, std::string subTitle, std::vector<DropdownItemPtr> items,
-                     std::optional<std::string> selectedItemIdentifier,
-                     std::function<void(const DropdownItemPtr&)> completion) {
+                     std::optional<std::string> selectedItemIdentifier, std::function<void(const DropdownItemPtr&)> completion) {
     auto list = std::make_shared<DropDownController>(std::move(subTitle), std::move(items), std::move(selectedItemIdentifier),
                                                      std::move(completion));
     list->modalTransitionStyle = ui::ModalTransitionStyle::coverVertical;

@@ -212,8 +212,7 @@ inline void StrictContestCoder::encode(const std::optional<Contest>& x, fnd::jso
     else e.writeNull();
 }
 
-inline bool PolicyFieldsCoder::decode(const fnd::Value& v, std::optional<ContestPolicyFields>& out,
-                                      fnd::json::Decoder& d) const {
+inline bool PolicyFieldsCoder::decode(const fnd::Value& v, std::optional<ContestPolicyFields>& out, fnd::json::Decoder& d) const {
     if (!v.isObject()) return d.typeMismatch("an object", v);
     out.emplace();
     return fnd::json::Coder<ContestPolicyFields>::decode(v, *out, d);

@@ -138,8 +138,7 @@ fnd::Result<AudioClip> decode(const fnd::Data& bytes, int sampleRate) {
     if (stream < 0 || !codec) return fileError(AudioFile::notDecodable, "the file holds no sound");
     CodecContext decoder;
     decoder.context = avcodec_alloc_context3(codec);
-    if (!decoder.context ||
-        avcodec_parameters_to_context(decoder.context, input.context->streams[stream]->codecpar) < 0 ||
+    if (!decoder.context || avcodec_parameters_to_context(decoder.context, input.context->streams[stream]->codecpar) < 0 ||
         avcodec_open2(decoder.context, codec, nullptr) < 0)
         return fileError(AudioFile::notDecodable, "the sound cannot be decoded");
     if (decoder.context->sample_rate <= 0 || decoder.context->ch_layout.nb_channels <= 0 ||
@@ -170,8 +169,8 @@ fnd::Result<AudioClip> decode(const fnd::Data& bytes, int sampleRate) {
             }
             clip.samples.resize(before + static_cast<std::size_t>(room));
             auto* out = reinterpret_cast<std::uint8_t*>(clip.samples.data() + before);
-            const int made = swr_convert(resampler.context, &out, room, const_cast<const std::uint8_t**>(frame.frame->extended_data),
-                                         frame.frame->nb_samples);
+            const int made = swr_convert(resampler.context, &out, room,
+                                         const_cast<const std::uint8_t**>(frame.frame->extended_data), frame.frame->nb_samples);
             if (made < 0) return false;
             clip.samples.resize(before + static_cast<std::size_t>(made));
             av_frame_unref(frame.frame);
@@ -187,7 +186,9 @@ fnd::Result<AudioClip> decode(const fnd::Data& bytes, int sampleRate) {
         avcodec_send_packet(decoder.context, nullptr);
         failed = !drain();
     }
-    if (tooLong) return fileError(AudioFile::tooLarge, "sound longer than the limit of " + std::to_string(int(AudioFile::maximumSeconds)) + " seconds");
+    if (tooLong)
+        return fileError(AudioFile::tooLarge,
+                         "sound longer than the limit of " + std::to_string(int(AudioFile::maximumSeconds)) + " seconds");
     if (failed && clip.samples.empty()) return fileError(AudioFile::notDecodable, "the sound cannot be decoded");
     // What the resampler still holds.
     const int tail = swr_get_out_samples(resampler.context, 0);
@@ -230,7 +231,7 @@ struct Sink {
     static std::int64_t seek(void* opaque, std::int64_t offset, int whence) {
         auto* s = static_cast<Sink*>(opaque);
         if (whence == AVSEEK_SIZE) return static_cast<std::int64_t>(s->bytes.size());
-        std::int64_t base = (whence & ~AVSEEK_FORCE) == SEEK_CUR ? static_cast<std::int64_t>(s->at)
+        std::int64_t base = (whence & ~AVSEEK_FORCE) == SEEK_CUR   ? static_cast<std::int64_t>(s->at)
                             : (whence & ~AVSEEK_FORCE) == SEEK_END ? static_cast<std::int64_t>(s->bytes.size())
                                                                    : 0;
         if (base + offset < 0) return -1;
@@ -253,7 +254,9 @@ struct FormatOutput {
 
 fnd::Result<fnd::Data> encodeAAC(const AudioClip& clip, int sampleRate, int bitRate) {
     quietLibraries();
-    auto fail = [](const std::string& what) { return fileError(AudioFile::notWritable, "the recording cannot be encoded: " + what); };
+    auto fail = [](const std::string& what) {
+        return fileError(AudioFile::notWritable, "the recording cannot be encoded: " + what);
+    };
     if (clip.sampleRate <= 0 || sampleRate <= 0) return fail("no sample rate");
     const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_AAC);
     if (!codec) return fail("no AAC encoder");
@@ -270,7 +273,8 @@ fnd::Result<fnd::Data> encodeAAC(const AudioClip& clip, int sampleRate, int bitR
 
     Sink sink;
     FormatOutput output;
-    if (avformat_alloc_output_context2(&output.context, nullptr, "ipod", nullptr) < 0 || !output.context) return fail("no .m4a muxer");
+    if (avformat_alloc_output_context2(&output.context, nullptr, "ipod", nullptr) < 0 || !output.context)
+        return fail("no .m4a muxer");
     auto* buffer = static_cast<unsigned char*>(av_malloc(32768));
     output.io = avio_alloc_context(buffer, 32768, 1, &sink, nullptr, &Sink::write, &Sink::seek);
     output.context->pb = output.io;
@@ -282,8 +286,8 @@ fnd::Result<fnd::Data> encodeAAC(const AudioClip& clip, int sampleRate, int bitR
 
     Resampler resampler;
     AVChannelLayout mono = AV_CHANNEL_LAYOUT_MONO;
-    if (swr_alloc_set_opts2(&resampler.context, &mono, AV_SAMPLE_FMT_FLTP, sampleRate, &mono, AV_SAMPLE_FMT_S16, clip.sampleRate, 0,
-                            nullptr) < 0 ||
+    if (swr_alloc_set_opts2(&resampler.context, &mono, AV_SAMPLE_FMT_FLTP, sampleRate, &mono, AV_SAMPLE_FMT_S16, clip.sampleRate,
+                            0, nullptr) < 0 ||
         swr_init(resampler.context) < 0)
         return fail("no resampler");
     Packet packet;
@@ -300,11 +304,13 @@ fnd::Result<fnd::Data> encodeAAC(const AudioClip& clip, int sampleRate, int bitR
         return true;
     };
     // Resample everything, then feed the encoder whole frames.
-    std::vector<float> resampled(static_cast<std::size_t>(swr_get_out_samples(resampler.context, static_cast<int>(clip.samples.size())) + frameSize));
+    std::vector<float> resampled(
+        static_cast<std::size_t>(swr_get_out_samples(resampler.context, static_cast<int>(clip.samples.size())) + frameSize));
     {
         auto* out = reinterpret_cast<std::uint8_t*>(resampled.data());
         const auto* in = reinterpret_cast<const std::uint8_t*>(clip.samples.data());
-        int made = swr_convert(resampler.context, &out, static_cast<int>(resampled.size()), &in, static_cast<int>(clip.samples.size()));
+        int made =
+            swr_convert(resampler.context, &out, static_cast<int>(resampled.size()), &in, static_cast<int>(clip.samples.size()));
         if (made < 0) return fail("resampling");
         auto* rest = reinterpret_cast<std::uint8_t*>(resampled.data() + made);
         const int tail = swr_convert(resampler.context, &rest, static_cast<int>(resampled.size()) - made, nullptr, 0);
@@ -320,7 +326,8 @@ fnd::Result<fnd::Data> encodeAAC(const AudioClip& clip, int sampleRate, int bitR
         if (av_frame_get_buffer(frame.frame, 0) < 0) return fail("out of memory");
         auto* plane = reinterpret_cast<float*>(frame.frame->data[0]);
         std::fill(plane, plane + frameSize, 0.0f);
-        std::copy(resampled.begin() + static_cast<std::ptrdiff_t>(at), resampled.begin() + static_cast<std::ptrdiff_t>(at) + n, plane);
+        std::copy(resampled.begin() + static_cast<std::ptrdiff_t>(at), resampled.begin() + static_cast<std::ptrdiff_t>(at) + n,
+                  plane);
         frame.frame->nb_samples = n < frameSize && at + static_cast<std::size_t>(n) >= resampled.size() ? n : frameSize;
         frame.frame->pts = pts;
         pts += frame.frame->nb_samples;
@@ -338,7 +345,8 @@ fnd::VoidResult AudioFile::writeAAC(const AudioClip& clip, const std::string& pa
     auto bytes = encodeAAC(clip, sampleRate, bitRate);
     if (bytes.isFailure()) return bytes.error();
     auto written = fnd::FileManager::defaultManager().writeAtomically(path, bytes.value(), 0600);
-    if (written.isFailure()) return fileError(notWritable, "the recording cannot be saved: " + written.error().localizedDescription());
+    if (written.isFailure())
+        return fileError(notWritable, "the recording cannot be saved: " + written.error().localizedDescription());
     return fnd::Unit{};
 }
 
@@ -395,7 +403,8 @@ fnd::VoidResult AudioFile::writeWAV(const AudioClip& clip, const std::string& pa
     u32(dataBytes);
     for (const std::int16_t s : clip.samples) u16(static_cast<std::uint16_t>(s));
     auto written = fnd::FileManager::defaultManager().writeAtomically(path, out, 0600);
-    if (written.isFailure()) return fileError(notWritable, "the sound cannot be saved: " + written.error().localizedDescription());
+    if (written.isFailure())
+        return fileError(notWritable, "the sound cannot be saved: " + written.error().localizedDescription());
     return fnd::Unit{};
 }
 

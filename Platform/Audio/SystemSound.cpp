@@ -83,7 +83,8 @@ void SystemSound::play(void* self, std::uint8_t* stream, int length) {
 
 void SystemSound::capture(void* self, std::uint8_t* stream, int length) {
     auto& sound = *static_cast<SystemSound*>(self);
-    sound.device_.heardFromCard(reinterpret_cast<const std::int16_t*>(stream), static_cast<std::size_t>(length) / sizeof(std::int16_t));
+    sound.device_.heardFromCard(reinterpret_cast<const std::int16_t*>(stream),
+                                static_cast<std::size_t>(length) / sizeof(std::int16_t));
 }
 
 } // namespace audio

@@ -125,8 +125,7 @@ private:
 class DISPATCH_EXPORT Timer : public std::enable_shared_from_this<Timer> {
 public:
     using Handler = std::function<void(Timer&)>;
-    static std::shared_ptr<Timer> scheduled(const QueuePtr& queue, double intervalSeconds, bool repeats,
-                                            Handler handler);
+    static std::shared_ptr<Timer> scheduled(const QueuePtr& queue, double intervalSeconds, bool repeats, Handler handler);
     ~Timer();
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;

@@ -69,9 +69,8 @@ void enqueueNow(const QueuePtr& queue, Work work) {
         MainLoop::shared().enqueue(std::move(work));
         return;
     case Queue::Kind::concurrent:
-        ThreadPool::shared().submit(impl.qos, [queue, work = std::move(work)]() mutable {
-            CurrentQueue::run(queue.get(), work);
-        });
+        ThreadPool::shared().submit(impl.qos,
+                                    [queue, work = std::move(work)]() mutable { CurrentQueue::run(queue.get(), work); });
         return;
     case Queue::Kind::serial: {
         bool schedule = false;
@@ -125,9 +124,7 @@ QueuePtr Queue::global(QoS qos) {
 
 QueuePtr Queue::makeSerial(std::string label, QoS qos) { return makeQueue(std::move(label), Kind::serial, qos); }
 
-QueuePtr Queue::makeConcurrent(std::string label, QoS qos) {
-    return makeQueue(std::move(label), Kind::concurrent, qos);
-}
+QueuePtr Queue::makeConcurrent(std::string label, QoS qos) { return makeQueue(std::move(label), Kind::concurrent, qos); }
 
 void Queue::async(Work work) {
     if (!work) return;

@@ -23,8 +23,7 @@ bool TestMode::isEnabled() { return enabled.load(std::memory_order_relaxed); }
 
 void TestMode::runUntilIdle() {
     auto& lanes = detail::Lanes::shared();
-    while (lanes.runOne()) {
-    }
+    while (lanes.runOne()) {}
 }
 
 void TestMode::advance(double seconds) {

@@ -31,8 +31,7 @@ Timer::Timer(std::shared_ptr<State> state) : state_(std::move(state)) {}
 
 Timer::~Timer() = default;
 
-std::shared_ptr<Timer> Timer::scheduled(const QueuePtr& queue, double intervalSeconds, bool repeats,
-                                        Handler handler) {
+std::shared_ptr<Timer> Timer::scheduled(const QueuePtr& queue, double intervalSeconds, bool repeats, Handler handler) {
     auto state = std::make_shared<State>();
     state->queue = queue ? queue : Queue::main();
     double interval = std::isfinite(intervalSeconds) && intervalSeconds > 0 ? intervalSeconds : 0;

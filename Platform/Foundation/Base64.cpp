@@ -7,9 +7,8 @@ namespace fnd {
 namespace {
 
 const char* alphabetChars(Base64::Alphabet a) {
-    return a == Base64::Alphabet::standard
-               ? "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
-               : "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+    return a == Base64::Alphabet::standard ? "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
+                                           : "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
 }
 
 std::string encodeBytes(const std::uint8_t* p, std::size_t n, Base64::Alphabet alphabet, bool pad) {
@@ -94,8 +93,8 @@ std::optional<Data> Base64::decode(std::string_view text, Alphabet alphabet, boo
         std::uint32_t v = (std::uint32_t(sextets[i]) << 18) | (std::uint32_t(sextets[i + 1]) << 12);
         out.push_back(static_cast<std::uint8_t>(v >> 16));
     } else if (rest == 3) {
-        std::uint32_t v = (std::uint32_t(sextets[i]) << 18) | (std::uint32_t(sextets[i + 1]) << 12) |
-                          (std::uint32_t(sextets[i + 2]) << 6);
+        std::uint32_t v =
+            (std::uint32_t(sextets[i]) << 18) | (std::uint32_t(sextets[i + 1]) << 12) | (std::uint32_t(sextets[i + 2]) << 6);
         out.push_back(static_cast<std::uint8_t>(v >> 16));
         out.push_back(static_cast<std::uint8_t>(v >> 8));
     }

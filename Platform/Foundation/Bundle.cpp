@@ -45,9 +45,7 @@ Result<Bundle> parseInfo(std::string_view json, const std::string& what, Value::
 }
 } // namespace
 
-Result<Bundle> Bundle::fromJSON(std::string_view json) {
-    return parseInfo(json, "The configuration file", builtIn().info_);
-}
+Result<Bundle> Bundle::fromJSON(std::string_view json) { return parseInfo(json, "The configuration file", builtIn().info_); }
 
 Result<Bundle> Bundle::fromFile(const std::filesystem::path& file) {
     auto bytes = FileManager::defaultManager().contents(file);

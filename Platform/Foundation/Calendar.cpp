@@ -22,8 +22,7 @@ std::optional<int> calendarFieldDifference(const TimeZone& zone, const Date& fro
     const double end = to.timeIntervalSince1970() * 1000.0;
     if (!calendarCovers(start) || !calendarCovers(end)) return std::nullopt;
     UErrorCode status = U_ZERO_ERROR;
-    icu::GregorianCalendar calendar(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zone.identifier())),
-                                    status);
+    icu::GregorianCalendar calendar(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zone.identifier())), status);
     if (U_FAILURE(status)) return std::nullopt;
     calendar.setTime(start, status);
     const int32_t difference = calendar.fieldDifference(end, field, status);

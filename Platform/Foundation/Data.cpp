@@ -2,13 +2,9 @@
 
 namespace fnd {
 
-Data dataFromString(std::string_view text) {
-    return Data(text.begin(), text.end());
-}
+Data dataFromString(std::string_view text) { return Data(text.begin(), text.end()); }
 
-std::string stringFromData(const Data& data) {
-    return std::string(data.begin(), data.end());
-}
+std::string stringFromData(const Data& data) { return std::string(data.begin(), data.end()); }
 
 std::string hexString(const Data& data) {
     static constexpr char digits[] = "0123456789abcdef";

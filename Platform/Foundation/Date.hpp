@@ -31,8 +31,14 @@ public:
     constexpr Date operator+(double seconds) const { return addingTimeInterval(seconds); }
     constexpr Date operator-(double seconds) const { return addingTimeInterval(-seconds); }
     constexpr double operator-(const Date& other) const { return timeIntervalSince(other); }
-    Date& operator+=(double seconds) { seconds_ += seconds; return *this; }
-    Date& operator-=(double seconds) { seconds_ -= seconds; return *this; }
+    Date& operator+=(double seconds) {
+        seconds_ += seconds;
+        return *this;
+    }
+    Date& operator-=(double seconds) {
+        seconds_ -= seconds;
+        return *this;
+    }
 
     constexpr auto operator<=>(const Date&) const = default;
     constexpr bool operator==(const Date&) const = default;

@@ -12,8 +12,7 @@ struct DateFormatter::Impl {
     std::unique_ptr<icu::SimpleDateFormat> format; // null when the pattern is invalid
 };
 
-DateFormatter::DateFormatter(std::string pattern)
-    : DateFormatter(std::move(pattern), TimeZone::current(), Locale::current()) {}
+DateFormatter::DateFormatter(std::string pattern) : DateFormatter(std::move(pattern), TimeZone::current(), Locale::current()) {}
 
 DateFormatter::DateFormatter(std::string pattern, TimeZone timeZone, Locale locale)
     : pattern_(std::move(pattern)), timeZone_(std::move(timeZone)), locale_(std::move(locale)) {}

@@ -19,9 +19,7 @@ struct Device::Impl {
     mutable std::optional<UUID> identifier;
 };
 
-Device::Device(std::filesystem::path identifierFile) : impl_(new Impl) {
-    impl_->identifierFile = std::move(identifierFile);
-}
+Device::Device(std::filesystem::path identifierFile) : impl_(new Impl) { impl_->identifierFile = std::move(identifierFile); }
 
 Device::~Device() { delete impl_; }
 

@@ -19,8 +19,8 @@ std::optional<std::string> DurationFormatter::string(double interval) const {
         std::int64_t size;
         const std::string* letter;
     };
-    const Part parts[] = {{days, 86400, &dayUnit}, {hours, 3600, &hourUnit}, {minutes, 60, &minuteUnit},
-                          {seconds, 1, &secondUnit}};
+    const Part parts[] = {
+        {days, 86400, &dayUnit}, {hours, 3600, &hourUnit}, {minutes, 60, &minuteUnit}, {seconds, 1, &secondUnit}};
     std::vector<std::pair<std::int64_t, const std::string*>> values;
     for (const auto& part : parts) {
         if (!(allowedUnits & part.unit)) continue;

@@ -32,8 +32,8 @@ fs::path& rootPath() {
 }
 
 Error fileError(long code, const fs::path& path, const std::string& what, int err = 0) {
-    Error::UserInfo info{{Error::localizedDescriptionKey, what + " \u201c" + path.string() + "\u201d" +
-                                                              (err ? std::string(": ") + std::strerror(err) : "")},
+    Error::UserInfo info{{Error::localizedDescriptionKey,
+                          what + " \u201c" + path.string() + "\u201d" + (err ? std::string(": ") + std::strerror(err) : "")},
                          {"NSFilePath", path.string()}};
     if (err) info["NSUnderlyingError"] = Value(static_cast<long>(err));
     return Error(FileManager::errorDomain, code, std::move(info));
@@ -170,8 +170,8 @@ VoidResult FileManager::writeAtomically(const fs::path& path, std::string_view b
         if (err == ENOENT && ::stat(parent.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
             Error refused = fileError(writeCode(err), path, "The file could not be written", err);
             refused.userInfo()[Error::localizedDescriptionKey] =
-                Value("The file could not be written \u201c" + path.string() + "\u201d: the folder \u201c" +
-                      parent.string() + "\u201d belongs to the system, which makes its entries itself: no file can be " +
+                Value("The file could not be written \u201c" + path.string() + "\u201d: the folder \u201c" + parent.string() +
+                      "\u201d belongs to the system, which makes its entries itself: no file can be " +
                       "written there; choose a file in a folder of your own");
             return refused;
         }

@@ -1,8 +1,8 @@
 #include "Platform/Foundation/HeapRetention.hpp"
 
+#include <malloc.h>
 #include <algorithm>
 #include <climits>
-#include <malloc.h>
 
 namespace fnd {
 

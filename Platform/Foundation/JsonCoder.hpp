@@ -90,8 +90,7 @@ const char* integerName() {
 } // namespace detail
 
 template <class I>
-    requires(std::is_integral_v<I> && !std::is_same_v<I, bool>)
-struct Coder<I> {
+requires(std::is_integral_v<I> && !std::is_same_v<I, bool>) struct Coder<I> {
     static bool decode(Node v, I& out, Decoder& d) {
         using L = std::numeric_limits<I>;
         const Node::Kind kind = v.kind();
@@ -126,7 +125,7 @@ struct Coder<I> {
 };
 
 template <class F>
-    requires std::is_floating_point_v<F>
+requires std::is_floating_point_v<F>
 struct Coder<F> {
     static bool decode(Node v, F& out, Decoder& d) {
         double x;
@@ -266,13 +265,14 @@ struct Coder<std::map<std::string, X, C, A>> {
 // A raw value that names no case is a decoding error.
 
 template <class E>
-concept RawRepresentable = std::is_enum_v<E> && requires(E e) { toRaw(e); } &&
-    requires(E& out, const std::decay_t<decltype(toRaw(std::declval<E>()))>& raw) {
-        { fromRaw(raw, out) } -> std::convertible_to<bool>;
-    };
+concept RawRepresentable = std::is_enum_v<E> && requires(E e) {
+    toRaw(e);
+} && requires(E& out, const std::decay_t<decltype(toRaw(std::declval<E>()))>& raw) {
+    { fromRaw(raw, out) } -> std::convertible_to<bool>;
+};
 
 template <class E>
-    requires RawRepresentable<E>
+requires RawRepresentable<E>
 struct Coder<E> {
     using Raw = std::decay_t<decltype(toRaw(std::declval<E>()))>;
     static bool decode(Node v, E& out, Decoder& d) {
@@ -301,10 +301,10 @@ template <class D>
 struct DateCoding {};
 
 template <class D>
-    requires requires(const D& date, double s) {
-        { date.timeIntervalSinceReferenceDate() } -> std::convertible_to<double>;
-        { D::fromTimeIntervalSinceReferenceDate(s) } -> std::convertible_to<D>;
-    }
+requires requires(const D& date, double s) {
+    { date.timeIntervalSinceReferenceDate() } -> std::convertible_to<double>;
+    { D::fromTimeIntervalSinceReferenceDate(s) } -> std::convertible_to<D>;
+}
 struct DateCoding<D> {
     static double secondsSince2001(const D& date) { return date.timeIntervalSinceReferenceDate(); }
     static D fromSecondsSince2001(double s) { return D::fromTimeIntervalSinceReferenceDate(s); }
@@ -317,7 +317,7 @@ concept DateCodable = requires(const D& date) {
 };
 
 template <class D>
-    requires DateCodable<D>
+requires DateCodable<D>
 struct Coder<D> {
     static bool decode(Node v, D& out, Decoder& d) {
         double x;

@@ -168,8 +168,7 @@ void describeInto(const T& x, std::string& out) {
         if constexpr (std::is_floating_point_v<T>) {
             auto text = write(Value(static_cast<double>(x)));
             out += text.isSuccess() ? text.value() : (x != x ? "nan" : (x > 0 ? "inf" : "-inf"));
-        }
-        else if constexpr (std::is_signed_v<T>) out += std::to_string(static_cast<long long>(x));
+        } else if constexpr (std::is_signed_v<T>) out += std::to_string(static_cast<long long>(x));
         else out += std::to_string(static_cast<unsigned long long>(x));
     } else if constexpr (std::is_same_v<T, std::string>) {
         out += Value(x).dump();

@@ -144,9 +144,10 @@ private:
             if (depth >= maxDepth) return void(ok = false);
             simdjson::dom::array a = e.get_array().value_unsafe();
             auto& items = out.emplaceArray();
-            items.reserve(a.size());  // the tape's count saturates; emplace_back goes on
+            items.reserve(a.size()); // the tape's count saturates; emplace_back goes on
             for (JsonDocumentElement item : a) {
-                buildAdd(item, depth + 1, ok, [&](auto&&... v) -> Value& { return items.emplace_back(std::forward<decltype(v)>(v)...); });
+                buildAdd(item, depth + 1, ok,
+                         [&](auto&&... v) -> Value& { return items.emplace_back(std::forward<decltype(v)>(v)...); });
                 if (!ok) break;
             }
             return;
@@ -160,9 +161,9 @@ private:
             const std::size_t count = scratch_.size() - first;
             const std::vector<std::uint32_t>& order = sortedOrder(depth, first, count);
             auto& members = out.emplaceObject();
-            members.reserve(order.size());  // exact: no member moves while a later one is built
+            members.reserve(order.size()); // exact: no member moves while a later one is built
             for (std::size_t i = 0; i < order.size() && ok; ++i) {
-                const JsonDocumentMember member = scratch_[first + order[i]];  // the stack may move while the value is built
+                const JsonDocumentMember member = scratch_[first + order[i]]; // the stack may move while the value is built
                 buildAdd(member.value, depth + 1, ok, [&](auto&&... v) -> Value& {
                     return members.appendInOrder(member.key, std::forward<decltype(v)>(v)...);
                 });
@@ -207,7 +208,7 @@ private:
     }
 
     struct KeyOrder {
-        std::vector<std::string_view> keys;  // in document order
+        std::vector<std::string_view> keys; // in document order
         std::vector<std::uint32_t> order;
     };
     struct KeyOrders {
@@ -216,7 +217,7 @@ private:
     };
     std::vector<JsonDocumentMember> scratch_;
     std::vector<JsonDocumentMember> sorting_;
-    std::deque<KeyOrders> orders_;  // grows while outer objects read their entries: references must stay put
+    std::deque<KeyOrders> orders_; // grows while outer objects read their entries: references must stay put
 };
 
 Node::Kind jsonDocumentKind(JsonDocumentElement e) {
@@ -225,7 +226,7 @@ Node::Kind jsonDocumentKind(JsonDocumentElement e) {
     case T::ARRAY: return Node::Kind::array;
     case T::OBJECT: return Node::Kind::object;
     case T::INT64: return Node::Kind::integer;
-    case T::UINT64: return Node::Kind::real;  // beyond the signed range: a double, as in a Value
+    case T::UINT64: return Node::Kind::real; // beyond the signed range: a double, as in a Value
     case T::DOUBLE: return Node::Kind::real;
     case T::STRING: return Node::Kind::text;
     case T::BOOL: return Node::Kind::boolean;
@@ -244,9 +245,9 @@ double jsonDocumentReal(JsonDocumentElement e) {
 // ---- Document
 
 struct Document::Impl {
-    std::unique_ptr<simdjson::dom::parser> parser;  // its tape is the document
+    std::unique_ptr<simdjson::dom::parser> parser; // its tape is the document
     JsonDocumentElement root;
-    Value value;  // what the reference reader built, when simdjson refused the text
+    Value value; // what the reference reader built, when simdjson refused the text
     bool onTape = false;
 
     ~Impl() { jsonDocumentReturnParser(std::move(parser)); }
@@ -263,8 +264,7 @@ Result<Document> Document::parse(std::string_view text) {
     // for the padding at the end of its input.
     if (!text.empty() && !std::memchr(text.data(), 0, text.size())) {
         impl->parser = jsonDocumentLeaseParser();
-        if (impl->parser &&
-            impl->parser->parse(text.data(), text.size(), true).get(impl->root) == simdjson::SUCCESS) {
+        if (impl->parser && impl->parser->parse(text.data(), text.size(), true).get(impl->root) == simdjson::SUCCESS) {
             impl->onTape = true;
             return Document(std::move(impl));
         }
@@ -297,9 +297,7 @@ Value Document::takeValue() {
 
 Node::Kind Node::documentKind() const { return jsonDocumentKind(jsonDocumentLoad<JsonDocumentElement>(element_)); }
 bool Node::documentBoolean() const { return jsonDocumentLoad<JsonDocumentElement>(element_).get_bool().value_unsafe(); }
-std::int64_t Node::documentInteger() const {
-    return jsonDocumentLoad<JsonDocumentElement>(element_).get_int64().value_unsafe();
-}
+std::int64_t Node::documentInteger() const { return jsonDocumentLoad<JsonDocumentElement>(element_).get_int64().value_unsafe(); }
 double Node::documentReal() const { return jsonDocumentReal(jsonDocumentLoad<JsonDocumentElement>(element_)); }
 std::string_view Node::documentText() const {
     return jsonDocumentLoad<JsonDocumentElement>(element_).get_string().value_unsafe();
@@ -309,10 +307,22 @@ namespace {
 Node::Scalar jsonDocumentScalarOf(const Value& v) {
     Node::Scalar s;
     switch (v.storage().index()) {
-    case 1: s.kind = Node::Kind::boolean; s.boolean = *std::get_if<bool>(&v.storage()); break;
-    case 2: s.kind = Node::Kind::integer; s.integer = *std::get_if<std::int64_t>(&v.storage()); break;
-    case 3: s.kind = Node::Kind::real; s.real = *std::get_if<double>(&v.storage()); break;
-    case 4: s.kind = Node::Kind::text; s.text = *v.asString(); break;
+    case 1:
+        s.kind = Node::Kind::boolean;
+        s.boolean = *std::get_if<bool>(&v.storage());
+        break;
+    case 2:
+        s.kind = Node::Kind::integer;
+        s.integer = *std::get_if<std::int64_t>(&v.storage());
+        break;
+    case 3:
+        s.kind = Node::Kind::real;
+        s.real = *std::get_if<double>(&v.storage());
+        break;
+    case 4:
+        s.kind = Node::Kind::text;
+        s.text = *v.asString();
+        break;
     case 5: s.kind = Node::Kind::array; break;
     case 6: s.kind = Node::Kind::object; break;
     default: break;
@@ -327,11 +337,26 @@ Node::Scalar jsonDocumentScalarOf(const Value& v) {
     switch (e.type()) {
     case T::ARRAY: s.kind = Kind::array; break;
     case T::OBJECT: s.kind = Kind::object; break;
-    case T::INT64: s.kind = Kind::integer; s.integer = e.get_int64().value_unsafe(); break;
-    case T::UINT64: s.kind = Kind::real; s.real = static_cast<double>(e.get_uint64().value_unsafe()); break;
-    case T::DOUBLE: s.kind = Kind::real; s.real = e.get_double().value_unsafe(); break;
-    case T::STRING: s.kind = Kind::text; s.text = e.get_string().value_unsafe(); break;
-    case T::BOOL: s.kind = Kind::boolean; s.boolean = e.get_bool().value_unsafe(); break;
+    case T::INT64:
+        s.kind = Kind::integer;
+        s.integer = e.get_int64().value_unsafe();
+        break;
+    case T::UINT64:
+        s.kind = Kind::real;
+        s.real = static_cast<double>(e.get_uint64().value_unsafe());
+        break;
+    case T::DOUBLE:
+        s.kind = Kind::real;
+        s.real = e.get_double().value_unsafe();
+        break;
+    case T::STRING:
+        s.kind = Kind::text;
+        s.text = e.get_string().value_unsafe();
+        break;
+    case T::BOOL:
+        s.kind = Kind::boolean;
+        s.boolean = e.get_bool().value_unsafe();
+        break;
     case T::NULL_VALUE: s.kind = Kind::null; break;
     }
     return s;
@@ -354,7 +379,7 @@ std::size_t Node::size() const {
     if (e.type() == simdjson::dom::element_type::ARRAY) {
         simdjson::dom::array a = e.get_array().value_unsafe();
         n = a.size();
-        if (n == 0xFFFFFF) {  // the count saturates
+        if (n == 0xFFFFFF) { // the count saturates
             n = 0;
             for (auto it = a.begin(); it != a.end(); ++it) ++n;
         }
@@ -394,7 +419,7 @@ std::optional<Node> Node::find(std::string_view key) const {
         Node n{OfDocument{}};
         n.value_ = nullptr;
         jsonDocumentStore(n.element_, it.value());
-        found = n;  // a later member of the same key wins
+        found = n; // a later member of the same key wins
     }
     return found;
 }

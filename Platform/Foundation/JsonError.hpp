@@ -21,10 +21,10 @@
 namespace fnd::json {
 
 inline constexpr const char* errorDomain = "NSCocoaErrorDomain";
-inline constexpr long decodingCorruptCode = 4864;    // type mismatch, data corrupted
-inline constexpr long decodingNotFoundCode = 4865;   // key not found, value not found
-inline constexpr long encodingInvalidCode = 4866;    // invalid value while encoding
-inline constexpr long parseCorruptCode = 3840;       // text that is not JSON
+inline constexpr long decodingCorruptCode = 4864;  // type mismatch, data corrupted
+inline constexpr long decodingNotFoundCode = 4865; // key not found, value not found
+inline constexpr long encodingInvalidCode = 4866;  // invalid value while encoding
+inline constexpr long parseCorruptCode = 3840;     // text that is not JSON
 inline constexpr const char* codingPathKey = "NSCodingPath";
 inline constexpr const char* debugDescriptionKey = "NSDebugDescription";
 

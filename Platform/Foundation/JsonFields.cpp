@@ -54,8 +54,7 @@ bool decodeFieldAt(const FieldInfo& f, const FieldDecoding& ops, const void* cod
         }
         if (!d.isLenient()) return ops.decode(coding, *v, slot, d);
         return ops.decodeKeeping(coding, *v, slot, d);
-    case Presence::transient:
-        break;
+    case Presence::transient: break;
     }
     return true;
 }
@@ -84,8 +83,7 @@ bool checkUnknownKeys(Node object, std::size_t seen, const FieldInfo* const* fie
     Node e;
     while (members.next(k, e)) {
         bool known = false;
-        for (std::size_t i = 0; i < count && !known; ++i)
-            known = fields[i]->kind != Presence::transient && fields[i]->key == k;
+        for (std::size_t i = 0; i < count && !known; ++i) known = fields[i]->kind != Presence::transient && fields[i]->key == k;
         if (!known && (!found || k < unknown)) {
             unknown = k;
             found = true;

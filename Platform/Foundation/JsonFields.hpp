@@ -218,8 +218,7 @@ struct Field : FieldInfo {
 
     constexpr Field(std::string_view key, M T::*m, std::optional<DateStrategy> dates = std::nullopt, D fallback = {},
                     C coder = {})
-        : FieldInfo{key, P, detail::IsOptional<M>::value, dates}, member(m),
-          coding{fallback, coder} {}
+        : FieldInfo{key, P, detail::IsOptional<M>::value, dates}, member(m), coding{fallback, coder} {}
 
     constexpr Field dates(DateStrategy s) const {
         Field f = *this;
@@ -251,9 +250,8 @@ constexpr Field<T, M, Presence::defaulted> defaulted(std::string_view key, M T::
 }
 
 template <class T, class M, class D>
-    requires(std::is_same_v<std::decay_t<D>, EmptyValue> || std::is_constructible_v<M, const std::decay_t<D>&>)
-constexpr Field<T, M, Presence::defaulted, DefaultCoder, std::decay_t<D>> defaulted(std::string_view key, M T::*member,
-                                                                                    D&& fallback) {
+requires(std::is_same_v<std::decay_t<D>, EmptyValue> || std::is_constructible_v<M, const std::decay_t<D>&>) constexpr Field<
+    T, M, Presence::defaulted, DefaultCoder, std::decay_t<D>> defaulted(std::string_view key, M T::*member, D&& fallback) {
     return {key, member, std::nullopt, std::forward<D>(fallback)};
 }
 
@@ -270,9 +268,13 @@ struct Fields {};
 
 namespace detail {
 template <class T>
-concept HasFieldsSpecialisation = requires { Fields<T>::get(); };
+concept HasFieldsSpecialisation = requires {
+    Fields<T>::get();
+};
 template <class T>
-concept HasFieldsMember = requires { T::fields(); };
+concept HasFieldsMember = requires {
+    T::fields();
+};
 } // namespace detail
 
 template <class T>
@@ -347,14 +349,14 @@ void forEachField(F&& f) {
 namespace detail {
 
 // The shared steps (JsonFields.cpp). `slot` is the field's member in the record.
-FOUNDATION_EXPORT bool decodeFieldAt(const FieldInfo& f, const FieldDecoding& ops, const void* coding, Node object,
-                                     void* slot, Decoder& d, std::size_t& seen);
+FOUNDATION_EXPORT bool decodeFieldAt(const FieldInfo& f, const FieldDecoding& ops, const void* coding, Node object, void* slot,
+                                     Decoder& d, std::size_t& seen);
 FOUNDATION_EXPORT void encodeFieldAt(const FieldInfo& f, const FieldEncoding& ops, const void* coding, const void* slot,
                                      Encoder& e);
 // With the reader rejecting unknown keys and fewer keys `seen` than members: fails with
 // the first unknown key in byte order. True otherwise.
-FOUNDATION_EXPORT bool checkUnknownKeys(Node object, std::size_t seen, const FieldInfo* const* fields,
-                                        std::size_t count, Decoder& d);
+FOUNDATION_EXPORT bool checkUnknownKeys(Node object, std::size_t seen, const FieldInfo* const* fields, std::size_t count,
+                                        Decoder& d);
 
 } // namespace detail
 
@@ -381,7 +383,7 @@ struct Coder<T> {
         std::size_t seen = 0;
         if (!std::decay_t<decltype(fieldTable<T>)>::template decodeAll<fieldTable<T>>(v, out, d, seen)) return false;
         if (!detail::checkUnknownKeys(v, seen, fieldInfos<T>.data(), fieldInfos<T>.size(), d)) return false;
-        if constexpr (requires(T& t) { t.didDecode(); }) out.didDecode();
+        if constexpr (requires(T & t) { t.didDecode(); }) out.didDecode();
         return true;
     }
     static void encode(const T& x, Encoder& e) {

@@ -16,20 +16,22 @@
 namespace fnd::json {
 
 nlohmann::json toNlohmann(const Value& value) {
-    return std::visit([](const auto& x) -> nlohmann::json {
-        using X = std::decay_t<decltype(x)>;
-        if constexpr (std::is_same_v<X, Value::Array>) {
-            auto a = nlohmann::json::array();
-            for (const auto& e : x) a.push_back(toNlohmann(e));
-            return a;
-        } else if constexpr (std::is_same_v<X, Value::Object>) {
-            auto o = nlohmann::json::object();
-            for (const auto& [k, e] : x) o[k] = toNlohmann(e);
-            return o;
-        } else {
-            return nlohmann::json(x);
-        }
-    }, value.storage());
+    return std::visit(
+        [](const auto& x) -> nlohmann::json {
+            using X = std::decay_t<decltype(x)>;
+            if constexpr (std::is_same_v<X, Value::Array>) {
+                auto a = nlohmann::json::array();
+                for (const auto& e : x) a.push_back(toNlohmann(e));
+                return a;
+            } else if constexpr (std::is_same_v<X, Value::Object>) {
+                auto o = nlohmann::json::object();
+                for (const auto& [k, e] : x) o[k] = toNlohmann(e);
+                return o;
+            } else {
+                return nlohmann::json(x);
+            }
+        },
+        value.storage());
 }
 
 namespace {
@@ -48,8 +50,7 @@ std::optional<Value> convert(const nlohmann::json& j, CodingPath& path, std::opt
     case T::number_integer: return Value(static_cast<long long>(j.get<std::int64_t>()));
     case T::number_unsigned: {
         auto u = j.get<std::uint64_t>();
-        if (u <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
-            return Value(static_cast<long long>(u));
+        if (u <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return Value(static_cast<long long>(u));
         return Value(static_cast<double>(u));
     }
     case T::number_float: {

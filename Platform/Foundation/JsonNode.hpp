@@ -38,9 +38,7 @@ public:
 
     // The scalar readers expect the matching kind.
     bool boolean() const { return value_ ? *std::get_if<bool>(&value_->storage()) : documentBoolean(); }
-    std::int64_t integer() const {
-        return value_ ? *std::get_if<std::int64_t>(&value_->storage()) : documentInteger();
-    }
+    std::int64_t integer() const { return value_ ? *std::get_if<std::int64_t>(&value_->storage()) : documentInteger(); }
     double real() const { return value_ ? *std::get_if<double>(&value_->storage()) : documentReal(); }
     std::string_view text() const { return value_ ? std::string_view(*value_->asString()) : documentText(); }
 
@@ -80,9 +78,9 @@ public:
 
     private:
         friend class Node;
-        const Value* at_ = nullptr;  // of a Value
+        const Value* at_ = nullptr; // of a Value
         const Value* end_ = nullptr;
-        alignas(8) unsigned char position_[16] = {};  // of a document
+        alignas(8) unsigned char position_[16] = {}; // of a document
         alignas(8) unsigned char end_position_[16] = {};
         bool document_ = false;
     };

@@ -131,7 +131,7 @@ Error jsonParserTrailingNulError(std::string_view text, std::size_t nul) {
         }
     std::string at = std::to_string(nul + 1);
     return jsonParserError("parse error at line " + std::to_string(line) + ", column " + std::to_string(nul + 1 - lineStart) +
-                      ": syntax error while parsing value - unexpected NUL byte; expected end of input (byte " + at + ")");
+                           ": syntax error while parsing value - unexpected NUL byte; expected end of input (byte " + at + ")");
 }
 
 } // namespace

@@ -21,10 +21,10 @@ std::size_t utf8Length(std::string_view s, std::size_t i) {
     for (std::size_t k = 1; k < n; ++k)
         if ((b(i + k) & 0xC0) != 0x80) return 0;
     unsigned char c1 = b(i + 1);
-    if (c == 0xE0 && c1 < 0xA0) return 0;   // overlong
-    if (c == 0xED && c1 > 0x9F) return 0;   // surrogates
-    if (c == 0xF0 && c1 < 0x90) return 0;   // overlong
-    if (c == 0xF4 && c1 > 0x8F) return 0;   // beyond U+10FFFF
+    if (c == 0xE0 && c1 < 0xA0) return 0; // overlong
+    if (c == 0xED && c1 > 0x9F) return 0; // surrogates
+    if (c == 0xF0 && c1 < 0x90) return 0; // overlong
+    if (c == 0xF4 && c1 > 0x8F) return 0; // beyond U+10FFFF
     return n;
 }
 

@@ -33,7 +33,7 @@ private:
     void appendQuoted(std::string_view s);
 
     std::string out_;
-    std::vector<bool> first_;  // per open container: nothing written in it yet
+    std::vector<bool> first_; // per open container: nothing written in it yet
     bool afterKey_ = false;
 };
 

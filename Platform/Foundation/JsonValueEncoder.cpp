@@ -7,17 +7,13 @@ namespace fnd::json {
 
 void ValueEncoder::writeUnsigned(std::uint64_t u) {
     // Value holds signed 64-bit integers; larger ones can only travel as numbers.
-    if (u <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
-        put(Value(static_cast<long long>(u)));
-    else
-        put(Value(static_cast<double>(u)));
+    if (u <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) put(Value(static_cast<long long>(u)));
+    else put(Value(static_cast<double>(u)));
 }
 
 void ValueEncoder::writeFiniteNumber(double d) {
-    if (std::floor(d) == d && std::fabs(d) < 9007199254740992.0)
-        put(Value(static_cast<long long>(d)));
-    else
-        put(Value(d));
+    if (std::floor(d) == d && std::fabs(d) < 9007199254740992.0) put(Value(static_cast<long long>(d)));
+    else put(Value(d));
 }
 
 Value* ValueEncoder::put(Value v) {

@@ -86,8 +86,7 @@ void NotificationCenter::post(std::string name, Value::Object userInfo) {
     post(Notification{std::move(name), std::move(userInfo)});
 }
 
-NotificationCenter::ObserverToken NotificationCenter::addObserver(std::string name, dispatch::QueuePtr queue,
-                                                                  Block block) {
+NotificationCenter::ObserverToken NotificationCenter::addObserver(std::string name, dispatch::QueuePtr queue, Block block) {
     auto entry = std::make_shared<Entry>(std::move(name), std::move(queue), std::move(block));
     if (!entry->block) entry->active.store(false);
     {

@@ -53,8 +53,7 @@ struct NotificationQueue::State {
     }
 };
 
-NotificationQueue::NotificationQueue(NotificationCenter& center, dispatch::QueuePtr queue)
-    : state_(std::make_shared<State>()) {
+NotificationQueue::NotificationQueue(NotificationCenter& center, dispatch::QueuePtr queue) : state_(std::make_shared<State>()) {
     state_->center = &center;
     state_->queue = queue ? std::move(queue) : dispatch::Queue::main();
 }

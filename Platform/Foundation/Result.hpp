@@ -21,10 +21,22 @@ public:
     bool isFailure() const { return storage_.index() == 1; }
     explicit operator bool() const { return isSuccess(); }
 
-    const T& value() const& { assert(isSuccess()); return std::get<0>(storage_); }
-    T& value() & { assert(isSuccess()); return std::get<0>(storage_); }
-    T&& value() && { assert(isSuccess()); return std::get<0>(std::move(storage_)); }
-    const Error& error() const { assert(isFailure()); return std::get<1>(storage_); }
+    const T& value() const& {
+        assert(isSuccess());
+        return std::get<0>(storage_);
+    }
+    T& value() & {
+        assert(isSuccess());
+        return std::get<0>(storage_);
+    }
+    T&& value() && {
+        assert(isSuccess());
+        return std::get<0>(std::move(storage_));
+    }
+    const Error& error() const {
+        assert(isFailure());
+        return std::get<1>(storage_);
+    }
 
     const T* valueIf() const { return std::get_if<0>(&storage_); }
     const Error* errorIf() const { return std::get_if<1>(&storage_); }

@@ -30,8 +30,8 @@ Data SecureRandom::bytes(std::size_t count) {
 std::uint64_t SecureRandom::uniform(std::uint64_t upperBound) {
     if (upperBound == 0) return 0;
     // Rejection sampling keeps the distribution uniform.
-    const std::uint64_t limit = std::numeric_limits<std::uint64_t>::max() -
-                                std::numeric_limits<std::uint64_t>::max() % upperBound;
+    const std::uint64_t limit =
+        std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % upperBound;
     for (;;) {
         std::uint64_t v;
         fill(reinterpret_cast<unsigned char*>(&v), sizeof v);

@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <initializer_list>
 #include <stdexcept>
-#include <tuple>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -51,9 +51,7 @@ public:
         return std::lower_bound(members_.begin(), members_.end(), key,
                                 [](const value_type& m, std::string_view k) { return std::string_view(m.first) < k; });
     }
-    const_iterator lower_bound(std::string_view key) const {
-        return const_cast<SortedMembers*>(this)->lower_bound(key);
-    }
+    const_iterator lower_bound(std::string_view key) const { return const_cast<SortedMembers*>(this)->lower_bound(key); }
     iterator find(std::string_view key) {
         auto it = lower_bound(key);
         return it != members_.end() && it->first == key ? it : members_.end();
@@ -88,9 +86,7 @@ public:
     std::pair<iterator, bool> emplace(K&& key, Args&&... args) {
         return try_emplace(std::string(std::forward<K>(key)), std::forward<Args>(args)...);
     }
-    std::pair<iterator, bool> insert(value_type member) {
-        return try_emplace(std::move(member.first), std::move(member.second));
-    }
+    std::pair<iterator, bool> insert(value_type member) { return try_emplace(std::move(member.first), std::move(member.second)); }
     template <class It>
     void insert(It first, It last) {
         for (; first != last; ++first) emplace(first->first, first->second);
@@ -107,7 +103,8 @@ public:
     template <class... Args>
     V& appendInOrder(std::string_view key, Args&&... args) {
         return members_
-            .emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple(std::forward<Args>(args)...))
+            .emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
+                          std::forward_as_tuple(std::forward<Args>(args)...))
             .second;
     }
 

@@ -77,9 +77,13 @@ std::string firstCharacter(std::string_view utf8) {
     return stringCharactersUTF8(text.tempSubString(0, end == icu::BreakIterator::DONE ? text.length() : end));
 }
 
-std::string uppercased(std::string_view utf8) { return stringCharactersUTF8(stringCharactersText(utf8).toUpper(icu::Locale::getRoot())); }
+std::string uppercased(std::string_view utf8) {
+    return stringCharactersUTF8(stringCharactersText(utf8).toUpper(icu::Locale::getRoot()));
+}
 
-std::string lowercased(std::string_view utf8) { return stringCharactersUTF8(stringCharactersText(utf8).toLower(icu::Locale::getRoot())); }
+std::string lowercased(std::string_view utf8) {
+    return stringCharactersUTF8(stringCharactersText(utf8).toLower(icu::Locale::getRoot()));
+}
 
 std::string foldedForSearch(std::string_view utf8) {
     UErrorCode status = U_ZERO_ERROR;

@@ -101,7 +101,10 @@ std::string StringFormat::format(std::string_view fmt, const std::vector<Argumen
         std::string width;
         if (i < fmt.size() && fmt[i] == '*') {
             auto w = asInteger(take(0));
-            if (w < 0) { flags.push_back('-'); w = -w; }
+            if (w < 0) {
+                flags.push_back('-');
+                w = -w;
+            }
             width = std::to_string(w > maxWidth ? maxWidth : w);
             ++i;
         } else {
@@ -147,9 +150,7 @@ std::string StringFormat::format(std::string_view fmt, const std::vector<Argumen
         }
         case 'd':
         case 'i':
-        case 'D':
-            out += printfOne(base + "lld", static_cast<long long>(asInteger(take(position))));
-            break;
+        case 'D': out += printfOne(base + "lld", static_cast<long long>(asInteger(take(position)))); break;
         case 'u':
         case 'U':
         case 'o':
@@ -172,12 +173,8 @@ std::string StringFormat::format(std::string_view fmt, const std::vector<Argumen
         case 'g':
         case 'G':
         case 'a':
-        case 'A':
-            out += printfOne(base + conv, asDouble(take(position)));
-            break;
-        default:
-            out.append(fmt.substr(start, i - start));
-            break;
+        case 'A': out += printfOne(base + conv, asDouble(take(position))); break;
+        default: out.append(fmt.substr(start, i - start)); break;
         }
     }
     return out;

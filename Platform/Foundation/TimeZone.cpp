@@ -19,8 +19,7 @@ std::optional<TimeZone>& currentOverride() {
 }
 
 std::unique_ptr<icu::TimeZone> icuZone(const std::string& identifier) {
-    return std::unique_ptr<icu::TimeZone>(
-        icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(identifier)));
+    return std::unique_ptr<icu::TimeZone>(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(identifier)));
 }
 } // namespace time_zone_detail
 

@@ -56,7 +56,11 @@ std::optional<std::string> encodeOpt(const std::optional<std::string>& s, Allowe
     for (char ch : *s) {
         auto c = static_cast<unsigned char>(ch);
         if (PercentEncoding::isAllowed(c, set)) out.push_back(ch);
-        else { out.push_back('%'); out.push_back(digits[c >> 4]); out.push_back(digits[c & 15]); }
+        else {
+            out.push_back('%');
+            out.push_back(digits[c >> 4]);
+            out.push_back(digits[c & 15]);
+        }
     }
     return out;
 }
@@ -185,8 +189,7 @@ std::optional<std::string> URLComponents::string() const {
         if (!scheme_) {
             // "a:b" as a relative path would read back as a scheme.
             auto colon = path_.find(':');
-            if (colon != std::string::npos && path_.substr(0, colon).find('/') == std::string::npos)
-                return std::nullopt;
+            if (colon != std::string::npos && path_.substr(0, colon).find('/') == std::string::npos) return std::nullopt;
         }
     }
     out += path_;

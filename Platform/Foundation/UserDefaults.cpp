@@ -11,9 +11,9 @@
 
 #include "Platform/Foundation/Base64.hpp"
 #include "Platform/Foundation/FileManager.hpp"
+#include "Platform/Foundation/JsonNlohmann.hpp"
 #include "Platform/Foundation/LogSink.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
-#include "Platform/Foundation/JsonNlohmann.hpp"
 
 namespace fnd {
 
@@ -65,8 +65,7 @@ std::optional<Entry> entryFromJson(const Json& j) {
     const std::string type = t->get<std::string>();
     if (type == "bool" && v->is_boolean()) return Entry(Value(v->get<bool>()));
     if (type == "integer" && v->is_number_integer()) {
-        if (v->is_number_unsigned() && v->get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
-            return std::nullopt;
+        if (v->is_number_unsigned() && v->get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX)) return std::nullopt;
         return Entry(Value(v->get<long long>()));
     }
     if (type == "double") {

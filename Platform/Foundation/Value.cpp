@@ -16,8 +16,7 @@ std::optional<bool> Value::asBool() const {
 std::optional<std::int64_t> Value::asInteger() const {
     if (auto i = std::get_if<std::int64_t>(&storage_)) return *i;
     if (auto d = std::get_if<double>(&storage_)) {
-        if (std::isfinite(*d) && std::floor(*d) == *d &&
-            *d >= -9223372036854775808.0 && *d < 9223372036854775808.0)
+        if (std::isfinite(*d) && std::floor(*d) == *d && *d >= -9223372036854775808.0 && *d < 9223372036854775808.0)
             return static_cast<std::int64_t>(*d);
     }
     return std::nullopt;
@@ -36,9 +35,6 @@ const Value* Value::find(const std::string& key) const {
     return it == o->end() ? nullptr : &it->second;
 }
 
-
-std::string Value::dump() const {
-    return json::toNlohmann(*this).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
+std::string Value::dump() const { return json::toNlohmann(*this).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
 
 } // namespace fnd

@@ -1,7 +1,7 @@
 #include "Platform/Http/Client.hpp"
 
-#include <cstdlib>
 #include <unistd.h>
+#include <cstdlib>
 
 #include "Platform/Http/Engine.hpp"
 #include "Platform/Http/URLError.hpp"

@@ -46,11 +46,12 @@ std::optional<fnd::Error> validation(const URLRequest& request, const HTTPURLRes
                                      const std::optional<Bytes>& data) {
     int status = response.statusCode();
     if (status < 200 || status > 299) {
-        return fnd::Error(validationErrorDomain, status,
-                          {{fnd::Error::localizedDescriptionKey,
-                            // The number stays in "statusCode" for the log: a person reads words.
-                            fnd::Value(std::string("Il server non ha potuto rispondere alla richiesta: riprova pi\u00f9 tardi."))},
-                           {"statusCode", fnd::Value(status)}});
+        return fnd::Error(
+            validationErrorDomain, status,
+            {{fnd::Error::localizedDescriptionKey,
+              // The number stays in "statusCode" for the log: a person reads words.
+              fnd::Value(std::string("Il server non ha potuto rispondere alla richiesta: riprova pi\u00f9 tardi."))},
+             {"statusCode", fnd::Value(status)}});
     }
     if (auto accept = request.value("Accept"); accept && !accept->empty()) {
         auto mime = response.mimeType();
@@ -95,9 +96,7 @@ namespace data_request_detail {
 void deliverIfReady(const std::shared_ptr<DataRequest>& self, DataRequest::State& s, std::unique_lock<std::mutex>& lock);
 } // namespace data_request_detail
 
-DataRequest::DataRequest(URLRequest request) : state_(std::make_unique<State>()) {
-    state_->request = std::move(request);
-}
+DataRequest::DataRequest(URLRequest request) : state_(std::make_unique<State>()) { state_->request = std::move(request); }
 
 DataRequest::~DataRequest() = default;
 
@@ -239,10 +238,9 @@ void deliverIfReady(const std::shared_ptr<DataRequest>& self, DataRequest::State
             reply.request = state->request;
         }
         if (reply.response && !headerLines.empty())
-            reply.response = HTTPURLResponse(reply.response->url(), reply.response->statusCode(),
-                                             detail::parseHeaderLines(headerLines));
-        if (validates && !reply.error && reply.response)
-            reply.error = validation(reply.request, *reply.response, reply.data);
+            reply.response =
+                HTTPURLResponse(reply.response->url(), reply.response->statusCode(), detail::parseHeaderLines(headerLines));
+        if (validates && !reply.error && reply.response) reply.error = validation(reply.request, *reply.response, reply.data);
         handler(reply);
     });
 }

@@ -1,21 +1,21 @@
 #include "Platform/Http/Engine.hpp"
 
+#include <curl/curl.h>
+#include <fcntl.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <curl/curl.h>
 #include <mutex>
 #include <string>
 #include <system_error>
-#include <sys/epoll.h>
-#include <sys/eventfd.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <fcntl.h>
 #include <thread>
-#include <unistd.h>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -32,7 +32,6 @@ using SteadyClock = std::chrono::steady_clock;
 // sent a request: about two loopback round trips.
 constexpr auto spinWindow = std::chrono::microseconds(200);
 
-
 bool isTokenChar(unsigned char c) {
     if (c >= '0' && c <= '9') return true;
     if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
@@ -44,9 +43,7 @@ bool isToken(const std::string& text) {
 }
 
 // A value may not end the header line early: no CR, LF or NUL.
-bool isFieldValue(const std::string& text) {
-    return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos;
-}
+bool isFieldValue(const std::string& text) { return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos; }
 
 std::string lowerCase(std::string text) {
     for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -179,8 +176,7 @@ size_t onRead(char* buffer, size_t size, size_t count, void* user) {
 
 int onSeek(void* user, curl_off_t offset, int origin) {
     auto* t = static_cast<Transfer*>(user);
-    if (origin != SEEK_SET || offset < 0 || static_cast<std::uint64_t>(offset) > t->bodySize)
-        return CURL_SEEKFUNC_CANTSEEK;
+    if (origin != SEEK_SET || offset < 0 || static_cast<std::uint64_t>(offset) > t->bodySize) return CURL_SEEKFUNC_CANTSEEK;
     if (t->bodyFile && std::fseek(t->bodyFile, static_cast<long>(offset), SEEK_SET) != 0) return CURL_SEEKFUNC_FAIL;
     t->bodyOffset = static_cast<std::uint64_t>(offset);
     return CURL_SEEKFUNC_OK;
@@ -619,11 +615,9 @@ std::optional<URLError::Code> prepare(Transfer& t) {
     const auto& fields = request.allHTTPHeaderFields();
     if (!fields.contains("Accept")) t.headerList = curl_slist_append(t.headerList, "Accept:");
     if (!fields.contains("Expect")) t.headerList = curl_slist_append(t.headerList, "Expect:");
-    if (t.hasBody && !fields.contains("Content-Type"))
-        t.headerList = curl_slist_append(t.headerList, "Content-Type:");
+    if (t.hasBody && !fields.contains("Content-Type")) t.headerList = curl_slist_append(t.headerList, "Content-Type:");
 
-    const double timeout =
-        request.timeoutInterval() > 0 ? request.timeoutInterval() : URLRequest::defaultTimeoutInterval;
+    const double timeout = request.timeoutInterval() > 0 ? request.timeoutInterval() : URLRequest::defaultTimeoutInterval;
     t.timeout = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(timeout));
     return std::nullopt;
 }
@@ -882,8 +876,7 @@ bool Engine::Impl::takePending(bool woken) {
 
 void Engine::Impl::signal() {
     std::uint64_t one = 1;
-    while (write(wakeFd, &one, sizeof one) < 0 && errno == EINTR) {
-    }
+    while (write(wakeFd, &one, sizeof one) < 0 && errno == EINTR) {}
 }
 
 void Engine::Impl::run() {
@@ -1034,8 +1027,8 @@ HeaderFields parseHeaderLines(std::string_view lines) {
 
 void readHeaderLines(TransferOutcome& outcome) {
     if (outcome.response && !outcome.headerLines.empty()) {
-        outcome.response = HTTPURLResponse(outcome.response->url(), outcome.response->statusCode(),
-                                           parseHeaderLines(outcome.headerLines));
+        outcome.response =
+            HTTPURLResponse(outcome.response->url(), outcome.response->statusCode(), parseHeaderLines(outcome.headerLines));
     }
     outcome.headerLines.clear();
 }

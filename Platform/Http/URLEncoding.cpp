@@ -9,8 +9,8 @@ namespace http {
 namespace {
 
 bool isUnreserved(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-           c == '_' || c == '~';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' ||
+           c == '~';
 }
 
 std::string scalarText(const fnd::Value& value) {
@@ -26,8 +26,7 @@ std::string scalarText(const fnd::Value& value) {
     return {}; // null: the key with an empty value
 }
 
-void components(const std::string& key, const fnd::Value& value,
-                std::vector<std::pair<std::string, std::string>>& out) {
+void components(const std::string& key, const fnd::Value& value, std::vector<std::pair<std::string, std::string>>& out) {
     if (auto object = value.asObject()) {
         for (const auto& [inner, v] : *object) components(key + "[" + inner + "]", v, out);
     } else if (auto array = value.asArray()) {

@@ -27,8 +27,7 @@ std::string URLError::description(long code) {
 }
 
 fnd::Error URLError::make(Code code) {
-    return fnd::Error(fnd::Error::urlErrorDomain, code,
-                      {{fnd::Error::localizedDescriptionKey, fnd::Value(description(code))}});
+    return fnd::Error(fnd::Error::urlErrorDomain, code, {{fnd::Error::localizedDescriptionKey, fnd::Value(description(code))}});
 }
 
 bool URLError::is(const fnd::Error& error, Code code) {

@@ -1,8 +1,8 @@
 #include "Platform/Http/URLSession.hpp"
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdlib>
-#include <unistd.h>
 
 #include "Platform/Http/Engine.hpp"
 #include "Platform/Http/URLCache.hpp"
@@ -73,12 +73,11 @@ URLSession::URLSession(URLSessionConfiguration configuration, dispatch::QueuePtr
 URLSession::~URLSession() = default;
 
 std::shared_ptr<URLSessionTask> URLSession::dataTask(URLRequest request, URLSessionTask::DataCompletion completion) {
-    return std::make_shared<URLSessionTask>(weak_from_this(), nextIdentifier_++, std::move(request),
-                                            std::move(completion), nullptr);
+    return std::make_shared<URLSessionTask>(weak_from_this(), nextIdentifier_++, std::move(request), std::move(completion),
+                                            nullptr);
 }
 
-std::shared_ptr<URLSessionTask> URLSession::downloadTask(URLRequest request,
-                                                         URLSessionTask::DownloadCompletion completion) {
+std::shared_ptr<URLSessionTask> URLSession::downloadTask(URLRequest request, URLSessionTask::DownloadCompletion completion) {
     return std::make_shared<URLSessionTask>(weak_from_this(), nextIdentifier_++, std::move(request), nullptr,
                                             std::move(completion));
 }
@@ -90,8 +89,7 @@ void URLSession::forget(std::uint64_t id) {
 }
 
 std::function<void()> URLSession::cancelHook(const std::shared_ptr<URLSessionTask>& task,
-                                             const std::shared_ptr<detail::Engine>& transferEngine,
-                                             std::uint64_t transferId,
+                                             const std::shared_ptr<detail::Engine>& transferEngine, std::uint64_t transferId,
                                              std::optional<std::filesystem::path> file) {
     std::weak_ptr<detail::Engine> engine = transferEngine;
     std::weak_ptr<URLSessionTask> weakTask = task;

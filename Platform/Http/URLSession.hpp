@@ -20,8 +20,7 @@ class Engine;
 class HTTP_EXPORT URLSession : public std::enable_shared_from_this<URLSession> {
 public:
     // A serial callback queue of the session's own unless one is given.
-    static std::shared_ptr<URLSession> make(URLSessionConfiguration configuration,
-                                            dispatch::QueuePtr delegateQueue = nullptr);
+    static std::shared_ptr<URLSession> make(URLSessionConfiguration configuration, dispatch::QueuePtr delegateQueue = nullptr);
     ~URLSession();
 
     std::shared_ptr<URLSessionTask> dataTask(URLRequest request, URLSessionTask::DataCompletion completion);
@@ -40,9 +39,8 @@ public:
 
 private:
     void forget(std::uint64_t id);
-    std::function<void()> cancelHook(const std::shared_ptr<URLSessionTask>& task,
-                                     const std::shared_ptr<detail::Engine>& engine, std::uint64_t transferId,
-                                     std::optional<std::filesystem::path> file);
+    std::function<void()> cancelHook(const std::shared_ptr<URLSessionTask>& task, const std::shared_ptr<detail::Engine>& engine,
+                                     std::uint64_t transferId, std::optional<std::filesystem::path> file);
 
     URLSessionConfiguration configuration_;
     dispatch::QueuePtr delegateQueue_;

@@ -23,11 +23,10 @@ class HTTP_EXPORT URLSessionTask : public std::enable_shared_from_this<URLSessio
 public:
     enum class State { running = 0, suspended = 1, canceling = 2, completed = 3 };
 
-    using DataCompletion =
-        std::function<void(std::optional<Bytes>, std::optional<HTTPURLResponse>, std::optional<fnd::Error>)>;
+    using DataCompletion = std::function<void(std::optional<Bytes>, std::optional<HTTPURLResponse>, std::optional<fnd::Error>)>;
     // The file exists only while the completion runs: move it to keep it.
-    using DownloadCompletion = std::function<void(std::optional<std::filesystem::path>,
-                                                  std::optional<HTTPURLResponse>, std::optional<fnd::Error>)>;
+    using DownloadCompletion =
+        std::function<void(std::optional<std::filesystem::path>, std::optional<HTTPURLResponse>, std::optional<fnd::Error>)>;
 
     std::uint64_t taskIdentifier() const { return identifier_; }
     const URLRequest& originalRequest() const { return request_; }
@@ -39,8 +38,8 @@ public:
     void cancel();
 
     // Made by the session.
-    URLSessionTask(std::weak_ptr<URLSession> session, std::uint64_t identifier, URLRequest request,
-                   DataCompletion dataCompletion, DownloadCompletion downloadCompletion);
+    URLSessionTask(std::weak_ptr<URLSession> session, std::uint64_t identifier, URLRequest request, DataCompletion dataCompletion,
+                   DownloadCompletion downloadCompletion);
     ~URLSessionTask();
     bool isDownload() const { return static_cast<bool>(downloadCompletion_); }
     // Claims the end of the task; true for the first caller only.

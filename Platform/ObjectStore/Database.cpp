@@ -57,12 +57,14 @@ fnd::VoidResult Database::write(const std::function<void()>& block) {
 }
 
 fnd::VoidResult Database::add(const ObjectPtr& object, UpdatePolicy policy) {
-    return impl_->writeStep([&]() -> fnd::VoidResult {
-        if (!object) return detail::makeError(ErrorCode::wrongObject, "No object to add");
-        auto r = impl_->addObject(*object, policy);
-        if (!r) return r.error();
-        return fnd::Unit{};
-    }, !object || detail::DatabaseImpl::writesOneRow(object->objectSchema()));
+    return impl_->writeStep(
+        [&]() -> fnd::VoidResult {
+            if (!object) return detail::makeError(ErrorCode::wrongObject, "No object to add");
+            auto r = impl_->addObject(*object, policy);
+            if (!r) return r.error();
+            return fnd::Unit{};
+        },
+        !object || detail::DatabaseImpl::writesOneRow(object->objectSchema()));
 }
 
 fnd::VoidResult Database::addAll(const std::vector<ObjectPtr>& objects, UpdatePolicy policy) {

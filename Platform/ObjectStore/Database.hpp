@@ -15,29 +15,31 @@
 
 namespace odb {
 
-namespace detail { class DatabaseImpl; }
+namespace detail {
+class DatabaseImpl;
+}
 
 // Error domain of every database failure.
 inline constexpr const char* errorDomain = "odb";
 enum class ErrorCode : long {
-    fileAccess = 1,         // the file or its folder cannot be created or opened
-    corruptFile = 2,        // not a database file, or its metadata is unreadable
-    newerSchema = 3,        // the file was written by a newer schema version
-    schemaMismatch = 4,     // same version, different properties: a migration is needed
-    invalidSchema = 5,      // the configuration's classes are inconsistent
+    fileAccess = 1,     // the file or its folder cannot be created or opened
+    corruptFile = 2,    // not a database file, or its metadata is unreadable
+    newerSchema = 3,    // the file was written by a newer schema version
+    schemaMismatch = 4, // same version, different properties: a migration is needed
+    invalidSchema = 5,  // the configuration's classes are inconsistent
     notInWriteTransaction = 6,
     alreadyInWriteTransaction = 7,
-    wrongObject = 8,        // frozen, invalidated or foreign object; wrong value type
-    invalidQuery = 9,       // malformed filter text or unknown key path
-    sqlite = 10,            // the storage engine failed (message has the details)
-    injectedFailure = 11,   // fault injection for tests
-    wrongThread = 12,       // a handle (or its object) used off the thread that opened it
-    writeCancelled = 13,    // the block of a write cancelled its transaction
+    wrongObject = 8,      // frozen, invalidated or foreign object; wrong value type
+    invalidQuery = 9,     // malformed filter text or unknown key path
+    sqlite = 10,          // the storage engine failed (message has the details)
+    injectedFailure = 11, // fault injection for tests
+    wrongThread = 12,     // a handle (or its object) used off the thread that opened it
+    writeCancelled = 13,  // the block of a write cancelled its transaction
 };
 
 enum class UpdatePolicy {
-    error,  // a stored primary key is an error
-    all,    // replace every property of the stored object with the same key
+    error, // a stored primary key is an error
+    all,   // replace every property of the stored object with the same key
 };
 
 class OBJECTSTORE_EXPORT Database {
@@ -97,14 +99,21 @@ public:
     fnd::VoidResult remove(const ObjectPtr& object);
     fnd::VoidResult remove(const Results& results);
     fnd::VoidResult removeAll(const std::string& className);
-    template <typename T> fnd::VoidResult removeAll() { return removeAll(T::className); }
+    template <typename T>
+    fnd::VoidResult removeAll() {
+        return removeAll(T::className);
+    }
 
     // Every object of the class in stored order (empty results for an unknown class).
     Results objects(const std::string& className) const;
-    template <typename T> TypedResults<T> objects() const { return TypedResults<T>(objects(T::className)); }
+    template <typename T>
+    TypedResults<T> objects() const {
+        return TypedResults<T>(objects(T::className));
+    }
     // Lookup by primary key; null when absent or the class has no key.
     ObjectPtr object(const std::string& className, const PropertyValue& primaryKey) const;
-    template <typename T> std::shared_ptr<T> object(const PropertyValue& key) const {
+    template <typename T>
+    std::shared_ptr<T> object(const PropertyValue& key) const {
         return std::dynamic_pointer_cast<T>(object(T::className, key));
     }
 

@@ -10,8 +10,8 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "Platform/ObjectStore/CacheWrites.hpp"
 #include "Platform/ObjectStore/FaultInjection.hpp"
@@ -38,18 +38,21 @@ std::string quoted(const std::string& id) {
     return out + "\"";
 }
 
-std::string listTable(const std::string& className, const std::string& property) {
-    return quoted(className + "." + property);
-}
+std::string listTable(const std::string& className, const std::string& property) { return quoted(className + "." + property); }
 
 namespace {
 
 const char* sqlType(PropertyType t) {
     switch (t) {
-    case PropertyType::flag: case PropertyType::integer: case PropertyType::link: return "INTEGER";
-    case PropertyType::real: case PropertyType::date: return "REAL";
+    case PropertyType::flag:
+    case PropertyType::integer:
+    case PropertyType::link: return "INTEGER";
+    case PropertyType::real:
+    case PropertyType::date: return "REAL";
     case PropertyType::text: return "TEXT";
-    case PropertyType::bytes: case PropertyType::valueList: case PropertyType::valueSet: return "BLOB";  // lists: packed
+    case PropertyType::bytes:
+    case PropertyType::valueList:
+    case PropertyType::valueSet: return "BLOB"; // lists: packed
     default: return "";
     }
 }
@@ -81,7 +84,8 @@ std::string sqlLiteral(const PropertyValue& v, PropertyType t) {
             }
         return out + "'";
     }
-    case PropertyType::valueList: case PropertyType::valueSet: return "X''";  // packed: the empty list
+    case PropertyType::valueList:
+    case PropertyType::valueSet: return "X''"; // packed: the empty list
     default: return "NULL";
     }
 }
@@ -201,13 +205,13 @@ struct DatabaseImpl::ClassWrites {
     sqlite3_stmt* byKey = nullptr;
     struct ListWrites {
         sqlite3_stmt* clear = nullptr;
-        sqlite3_stmt* read = nullptr;  // the stored values in order
+        sqlite3_stmt* read = nullptr; // the stored values in order
         // rows[n] inserts n rows.
         std::array<sqlite3_stmt*, odbListRowsPerInsert + 1> rows{};
         // spans[k] inserts 2^k rows of any owners (rows gathered across objects).
         std::array<sqlite3_stmt*, odbListSpanSizes> spans{};
     };
-    std::vector<ListWrites> lists;  // by property index
+    std::vector<ListWrites> lists; // by property index
 };
 
 DatabaseImpl::ClassWrites& DatabaseImpl::classWrites(const ObjectSchema& schema) {
@@ -285,7 +289,8 @@ Statement DatabaseImpl::prepareFetch(const std::string& sql) {
         fetchStatements_.clear();
     }
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK) return Statement(db, nullptr);
+    if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK)
+        return Statement(db, nullptr);
     fetchStatements_.emplace(sql, stmt);
     return Statement(db, stmt);
 }
@@ -295,7 +300,7 @@ std::shared_ptr<ColumnProfile> DatabaseImpl::columnProfile(const ObjectSchema& s
     std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(&schema)) + sqlTail;
     auto it = profiles_.find(key);
     if (it != profiles_.end() && it->second->size() == schema.properties().size()) return it->second;
-    if (profiles_.size() >= 256) profiles_.clear();  // bounded; a forgotten profile is learnt again
+    if (profiles_.size() >= 256) profiles_.clear(); // bounded; a forgotten profile is learnt again
     auto profile = std::make_shared<ColumnProfile>(schema.properties().size(), 0);
     profiles_[key] = profile;
     return profile;
@@ -328,25 +333,23 @@ fnd::VoidResult createStorage(DatabaseImpl& d, const ObjectSchema& s, const Prop
                             " (owner INTEGER NOT NULL, pos INTEGER NOT NULL, value INTEGER NOT NULL, PRIMARY KEY (owner, pos))");
             !r)
             return r;
-        return d.exec("CREATE INDEX IF NOT EXISTS " + indexName(cls + "." + p.name, "value") + " ON " +
-                      listTable(cls, p.name) + " (value)");
+        return d.exec("CREATE INDEX IF NOT EXISTS " + indexName(cls + "." + p.name, "value") + " ON " + listTable(cls, p.name) +
+                      " (value)");
     case PropertyType::valueList:
     case PropertyType::valueSet:
         return d.exec("CREATE TABLE IF NOT EXISTS " + listTable(cls, p.name) +
                       " (owner INTEGER NOT NULL, pos INTEGER NOT NULL, value " + sqlType(p.elementType) +
                       ", PRIMARY KEY (owner, pos)) WITHOUT ROWID");
-    case PropertyType::inverse:
-        return fnd::Unit{};
-    default:
-        break;
+    case PropertyType::inverse: return fnd::Unit{};
+    default: break;
     }
     return fnd::Unit{};
 }
 
 fnd::VoidResult createIndexes(DatabaseImpl& d, const ObjectSchema& s, const Property& p) {
     if (p.primaryKey)
-        return d.exec("CREATE UNIQUE INDEX IF NOT EXISTS " + indexName(s.name(), p.name) + " ON " + quoted(s.name()) +
-                      " (" + quoted(p.name) + ")");
+        return d.exec("CREATE UNIQUE INDEX IF NOT EXISTS " + indexName(s.name(), p.name) + " ON " + quoted(s.name()) + " (" +
+                      quoted(p.name) + ")");
     if (p.indexed || p.type == PropertyType::link)
         return d.exec("CREATE INDEX IF NOT EXISTS " + indexName(s.name(), p.name) + " ON " + quoted(s.name()) + " (" +
                       quoted(p.name) + ")");
@@ -433,9 +436,9 @@ fnd::VoidResult applySchema(DatabaseImpl& d, std::uint64_t storedVersion, bool f
             if (!misshapen && (migrating || it->second == schemaText(*s))) continue;
             if (!tResetChangedClasses)
                 return makeError(ErrorCode::schemaMismatch,
-                                 misshapen ? "The table of class " + s->name() + " lost or changed columns"
-                                           : "Class " + s->name() +
-                                                 " changed without a new schema version; a migration is required");
+                                 misshapen
+                                     ? "The table of class " + s->name() + " lost or changed columns"
+                                     : "Class " + s->name() + " changed without a new schema version; a migration is required");
             // Emptied here; the loop below creates it again in its new shape.
             if (auto r = dropClass(d, *d.oldSchemas.at(s->name())); !r) return r;
             d.oldSchemas.erase(s->name());
@@ -455,7 +458,7 @@ fnd::VoidResult applySchema(DatabaseImpl& d, std::uint64_t storedVersion, bool f
             if (!np) {
                 toDrop.emplace_back(&o, &p);
             } else if (!np->sameShape(p)) {
-                if (auto r = dropProperty(d, o, p); !r) return r;  // the value cannot be kept in the new shape
+                if (auto r = dropProperty(d, o, p); !r) return r; // the value cannot be kept in the new shape
             } else if (np->primaryKey != p.primaryKey || np->indexed != p.indexed) {
                 if (auto r = d.exec("DROP INDEX IF EXISTS " + indexName(s->name(), p.name)); !r) return r;
             }
@@ -515,8 +518,7 @@ std::optional<std::string> missingStoredTable(DatabaseImpl& d, const std::set<st
         auto s = schemaFromText(name, *st.column(1, PropertyType::text).asString());
         if (!s) continue; // answered as unreadable by the schema step
         for (const auto& p : s->properties())
-            if (p.hasListTable() && !tables.count(name + "." + p.name))
-                return name + "." + p.name;
+            if (p.hasListTable() && !tables.count(name + "." + p.name)) return name + "." + p.name;
     }
     return std::nullopt;
 }
@@ -527,9 +529,11 @@ std::optional<std::string> missingStoredTable(DatabaseImpl& d, const std::set<st
 std::set<std::string, std::less<>> misshapenStoredTables(DatabaseImpl& d, const std::set<std::string>& tables) {
     std::map<std::string, std::set<std::string>> columns;
     {
-        auto st = d.prepare("SELECT m.name, p.name FROM sqlite_master AS m, pragma_table_info(m.name) AS p "
-                            "WHERE m.type = 'table'");
-        while (st.step()) columns[*st.column(0, PropertyType::text).asString()].insert(*st.column(1, PropertyType::text).asString());
+        auto st = d.prepare(
+            "SELECT m.name, p.name FROM sqlite_master AS m, pragma_table_info(m.name) AS p "
+            "WHERE m.type = 'table'");
+        while (st.step())
+            columns[*st.column(0, PropertyType::text).asString()].insert(*st.column(1, PropertyType::text).asString());
     }
     std::set<std::string, std::less<>> out;
     auto st = d.prepare("SELECT name, schema FROM _odb_classes");
@@ -561,8 +565,7 @@ constexpr int odbBusyTimeoutMs = 30000;
 void odbMakePrivate(const std::filesystem::path& path, bool folder) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0 || st.st_uid != ::geteuid()) return;
-    if (folder ? (!S_ISDIR(st.st_mode) || (st.st_mode & S_ISVTX) || path == path.root_path()) : !S_ISREG(st.st_mode))
-        return;
+    if (folder ? (!S_ISDIR(st.st_mode) || (st.st_mode & S_ISVTX) || path == path.root_path()) : !S_ISREG(st.st_mode)) return;
     const mode_t keep = folder ? 0700 : 0600;
     if ((st.st_mode & 07777 & ~keep) != 0) ::chmod(path.c_str(), st.st_mode & keep);
 }
@@ -615,7 +618,9 @@ fnd::Result<std::shared_ptr<DatabaseImpl>> DatabaseImpl::open(const Configuratio
         for (const auto& p : s->properties()) {
             if (p.objectClass.empty()) continue;
             auto* target = impl->schemaFor(p.objectClass);
-            if (!target) return makeError(ErrorCode::invalidSchema, "Class " + s->name() + "." + p.name + " refers to unknown class " + p.objectClass);
+            if (!target)
+                return makeError(ErrorCode::invalidSchema,
+                                 "Class " + s->name() + "." + p.name + " refers to unknown class " + p.objectClass);
             // An owned object is copied, never looked up: a key would make two owners share it.
             if (p.owned && target->primaryKey())
                 return makeError(ErrorCode::invalidSchema, "Class " + s->name() + "." + p.name + " owns objects of " +
@@ -657,8 +662,8 @@ fnd::Result<std::shared_ptr<DatabaseImpl>> DatabaseImpl::open(const Configuratio
     impl->countsBytes = fileLayer != nullptr;
     const int access = gOpensReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     if (sqlite3_open_v2(path.c_str(), &impl->db, access | SQLITE_OPEN_NOMUTEX, fileLayer) != SQLITE_OK) {
-        auto e = makeError(ErrorCode::fileAccess, std::string("Cannot open the database: ") +
-                                                      (impl->db ? sqlite3_errmsg(impl->db) : "out of memory"));
+        auto e = makeError(ErrorCode::fileAccess,
+                           std::string("Cannot open the database: ") + (impl->db ? sqlite3_errmsg(impl->db) : "out of memory"));
         return e;
     }
     sqlite3_busy_timeout(impl->db, odbBusyTimeoutMs);
@@ -674,8 +679,7 @@ fnd::Result<std::shared_ptr<DatabaseImpl>> DatabaseImpl::open(const Configuratio
             return makeError(ErrorCode::corruptFile, std::string("The database file is unreadable: ") + sqlite3_errmsg(impl->db));
     }
     const bool hasMeta = tableNames.count("_odb_meta") > 0;
-    if (!tableNames.empty() && !hasMeta)
-        return makeError(ErrorCode::corruptFile, "The file is not a database of this program");
+    if (!tableNames.empty() && !hasMeta) return makeError(ErrorCode::corruptFile, "The file is not a database of this program");
     if (hasMeta) {
         auto v = storedVersion(*impl);
         if (!v) return makeError(ErrorCode::corruptFile, "The database file has no schema version");
@@ -722,13 +726,14 @@ fnd::Result<std::shared_ptr<DatabaseImpl>> DatabaseImpl::open(const Configuratio
         }
         auto v = metaNow ? storedVersion(*impl) : std::optional<std::uint64_t>(configuration.schemaVersion);
         if (!v) return fail(makeError(ErrorCode::corruptFile, "The database file has no schema version"));
-        if (*v > configuration.schemaVersion) return fail(makeError(ErrorCode::newerSchema, "The database file is newer than this program"));
-        impl->inWrite = true;  // the migration function writes through the handle
+        if (*v > configuration.schemaVersion)
+            return fail(makeError(ErrorCode::newerSchema, "The database file is newer than this program"));
+        impl->inWrite = true; // the migration function writes through the handle
         impl->migrating = true;
         auto applied = applySchema(*impl, *v, !metaNow);
         impl->migrating = false;
         impl->inWrite = false;
-        impl->forgetClassStatements();  // some were of the classes the migration read
+        impl->forgetClassStatements(); // some were of the classes the migration read
         impl->pending = ChangeSet{};
         if (!applied) return fail(applied.error());
         if (sqlite3_exec(impl->db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return fail(impl->sqliteError("Commit"));
@@ -742,8 +747,9 @@ fnd::Result<std::shared_ptr<DatabaseImpl>> DatabaseImpl::open(const Configuratio
 
 fnd::VoidResult DatabaseImpl::requireOwnerThread() const {
     if (onOwnerThread()) return fnd::Unit{};
-    return makeError(ErrorCode::wrongThread, "The database handle of " + configuration->path.string() +
-                                                 " belongs to another thread; open one on this thread or pass frozen or detached copies");
+    return makeError(ErrorCode::wrongThread,
+                     "The database handle of " + configuration->path.string() +
+                         " belongs to another thread; open one on this thread or pass frozen or detached copies");
 }
 
 void DatabaseImpl::wrongThreadAbort() const {
@@ -754,7 +760,8 @@ void DatabaseImpl::wrongThreadAbort() const {
 
 fnd::VoidResult DatabaseImpl::requireWrite() const {
     if (auto r = requireOwnerThread(); !r) return r;
-    if (!inWrite) return makeError(ErrorCode::notInWriteTransaction, "Cannot modify stored objects outside of a write transaction");
+    if (!inWrite)
+        return makeError(ErrorCode::notInWriteTransaction, "Cannot modify stored objects outside of a write transaction");
     return fnd::Unit{};
 }
 
@@ -975,9 +982,10 @@ std::vector<std::int64_t> DatabaseImpl::inverseRows(std::int64_t row, const Prop
     if (!origin) return rows;
     auto* link = origin->property(p.originProperty);
     if (!link) return rows;
-    std::string sql = link->type == PropertyType::link
-                          ? "SELECT _id FROM " + quoted(origin->name()) + " WHERE " + quoted(link->name) + " = ? ORDER BY _id"
-                          : "SELECT DISTINCT owner FROM " + listTable(origin->name(), link->name) + " WHERE value = ? ORDER BY owner";
+    std::string sql =
+        link->type == PropertyType::link
+            ? "SELECT _id FROM " + quoted(origin->name()) + " WHERE " + quoted(link->name) + " = ? ORDER BY _id"
+            : "SELECT DISTINCT owner FROM " + listTable(origin->name(), link->name) + " WHERE value = ? ORDER BY owner";
     auto st = prepare(sql);
     st.bindInt(1, row);
     while (st.step()) rows.push_back(st.columnInt(0));
@@ -1042,8 +1050,7 @@ const std::string& DatabaseImpl::sqlFor(const ObjectSchema& schema, Sql kind) {
                             : "INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")";
         break;
     }
-    case Sql::count:
-        break;
+    case Sql::count: break;
     }
     return sql;
 }
@@ -1058,11 +1065,11 @@ struct DatabaseImpl::AddContext {
         const ObjectSchema* schema;
         std::int64_t row;
         const Property* property;
-        std::int64_t position;  // -1: link column
+        std::int64_t position; // -1: link column
         const Object* target;
     };
     std::vector<Fixup> fixups;
-    std::vector<ObjectPtr> added;  // bound to their rows when everything is written
+    std::vector<ObjectPtr> added; // bound to their rows when everything is written
     std::vector<std::int64_t> addedRows;
     // A bulk add gathers the value-list rows of the rows it inserts and writes
     // them many owners to a statement (flushListRows).
@@ -1070,12 +1077,12 @@ struct DatabaseImpl::AddContext {
     struct PendingRow {
         std::int64_t owner;
         std::int64_t pos;
-        const PropertyValue* value;  // in its object's list, alive until the add returns
+        const PropertyValue* value; // in its object's list, alive until the add returns
     };
     struct PendingList {
         std::string table;
         PropertyType elementType = PropertyType::integer;
-        std::string what;  // class.property, for a failure
+        std::string what; // class.property, for a failure
         std::vector<PendingRow> rows;
     };
     std::map<const ClassWrites::ListWrites*, PendingList> pendingLists;
@@ -1127,11 +1134,12 @@ fnd::VoidResult DatabaseImpl::flushListRows(AddContext& context, bool all, const
 }
 
 fnd::Result<std::optional<std::int64_t>> DatabaseImpl::linkTarget(const PropertyValue& value, const std::string& targetClass,
-                                                                   AddContext& context, bool owned) {
+                                                                  AddContext& context, bool owned) {
     auto o = value.asObject();
     if (!o) return std::optional<std::int64_t>();
     if (o->objectSchema().name() != targetClass)
-        return makeError(ErrorCode::wrongObject, "Expected an object of class " + targetClass + ", got " + o->objectSchema().name());
+        return makeError(ErrorCode::wrongObject,
+                         "Expected an object of class " + targetClass + ", got " + o->objectSchema().name());
     if (owned && (o->isManaged() || o->isFrozen() || context.done.count(o.get()) || context.inProgress.count(o.get()))) {
         // Another owner's object (stored, frozen or written just now): this owner gets a copy of its own.
         if (o->isManaged() && o->isInvalidated()) return makeError(ErrorCode::wrongObject, "The object has been deleted");
@@ -1149,7 +1157,7 @@ fnd::Result<std::optional<std::int64_t>> DatabaseImpl::linkTarget(const Property
         return std::optional<std::int64_t>(ObjectAccess::row(*o));
     }
     if (auto it = context.done.find(o.get()); it != context.done.end()) return std::optional<std::int64_t>(it->second);
-    if (context.inProgress.count(o.get())) return std::optional<std::int64_t>();  // fixed up once written
+    if (context.inProgress.count(o.get())) return std::optional<std::int64_t>(); // fixed up once written
     auto r = addObjectIn(*o, context.policy, context);
     if (!r) return r.error();
     return std::optional<std::int64_t>(r.value());
@@ -1169,7 +1177,7 @@ fnd::VoidResult DatabaseImpl::writeListRows(const ObjectSchema& schema, std::int
 
     // Object lists: the targets' rows first (adding the unmanaged ones), then the list's own rows.
     std::vector<std::int64_t> targets;
-    std::vector<const Object*> unwritten;  // targets still being written, by position
+    std::vector<const Object*> unwritten; // targets still being written, by position
     if (p.type == PropertyType::objectList) {
         targets.reserve(list.size());
         for (const auto& item : list) {
@@ -1179,9 +1187,9 @@ fnd::VoidResult DatabaseImpl::writeListRows(const ObjectSchema& schema, std::int
                 targets.push_back(*target.value());
                 unwritten.push_back(nullptr);
             } else if (auto o = item.asObject()) {
-                targets.push_back(0);  // filled in once the target has a row
+                targets.push_back(0); // filled in once the target has a row
                 unwritten.push_back(o.get());
-            }  // a null entry is skipped
+            } // a null entry is skipped
         }
     }
 
@@ -1231,8 +1239,7 @@ fnd::VoidResult DatabaseImpl::writeListRows(const ObjectSchema& schema, std::int
             pending.elementType = p.elementType;
             pending.what = schema.name() + "." + p.name;
         }
-        for (std::size_t i = 0; i < list.size(); ++i)
-            pending.rows.push_back({row, static_cast<std::int64_t>(i), &list[i]});
+        for (std::size_t i = 0; i < list.size(); ++i) pending.rows.push_back({row, static_cast<std::int64_t>(i), &list[i]});
         if (pending.rows.size() < odbListRowsPerInsert) return fnd::Unit{};
         return flushListRows(context, false, &writes);
     }
@@ -1285,7 +1292,7 @@ fnd::VoidResult DatabaseImpl::setProperty(const ObjectSchema& schema, std::int64
     bool changed = true;
     if (p.isColumn()) {
         PropertyValue stored = value;
-        bool unwritten = false;  // a link to an object still being written: filled in afterwards
+        bool unwritten = false; // a link to an object still being written: filled in afterwards
         if (p.type == PropertyType::link) {
             auto target = linkTarget(value, p.objectClass, context, p.owned);
             if (!target) return target.error();
@@ -1311,7 +1318,7 @@ fnd::VoidResult DatabaseImpl::setProperty(const ObjectSchema& schema, std::int64
 }
 
 std::vector<std::pair<const ObjectSchema*, std::int64_t>> DatabaseImpl::ownedRows(const ObjectSchema& schema, std::int64_t row,
-                                                                                 const Property* only) {
+                                                                                  const Property* only) {
     std::vector<std::pair<const ObjectSchema*, std::int64_t>> rows;
     for (const auto& p : schema.properties()) {
         if (!p.owned || (only && only != &p)) continue;
@@ -1338,8 +1345,10 @@ fnd::VoidResult DatabaseImpl::applyFixups(AddContext& context) {
     for (const auto& f : context.fixups) {
         auto it = context.done.find(f.target);
         if (it == context.done.end()) continue;
-        auto st = f.position < 0 ? prepare("UPDATE " + quoted(f.schema->name()) + " SET " + quoted(f.property->name) + " = ? WHERE _id = ?")
-                                 : prepare("UPDATE " + listTable(f.schema->name(), f.property->name) + " SET value = ? WHERE owner = ? AND pos = ?");
+        auto st = f.position < 0
+                      ? prepare("UPDATE " + quoted(f.schema->name()) + " SET " + quoted(f.property->name) + " = ? WHERE _id = ?")
+                      : prepare("UPDATE " + listTable(f.schema->name(), f.property->name) +
+                                " SET value = ? WHERE owner = ? AND pos = ?");
         st.bindInt(1, it->second);
         st.bindInt(2, f.row);
         if (f.position >= 0) st.bindInt(3, f.position);
@@ -1362,7 +1371,8 @@ void DatabaseImpl::bindAdded(AddContext& context) {
 fnd::Result<std::int64_t> DatabaseImpl::addWithin(Object& object, AddContext& context) {
     if (object.isFrozen()) return makeError(ErrorCode::wrongObject, "A frozen object cannot be added; thaw it first");
     if (object.isManaged()) {
-        if (ObjectAccess::db(object).get() != this) return makeError(ErrorCode::wrongObject, "The object belongs to another database handle");
+        if (ObjectAccess::db(object).get() != this)
+            return makeError(ErrorCode::wrongObject, "The object belongs to another database handle");
         return ObjectAccess::row(object);
     }
     // Written already by this bulk add (listed twice, or reached through an earlier object).
@@ -1438,7 +1448,7 @@ bool sameContent(const Object& stored, const Object& fresh) {
 } // namespace
 
 std::optional<std::vector<std::int64_t>> DatabaseImpl::rowsHoldingExactly(const ObjectSchema& schema,
-                                                                           const std::vector<ObjectPtr>& objects) {
+                                                                          const std::vector<ObjectPtr>& objects) {
     std::vector<std::int64_t> rows;
     {
         auto st = prepare("SELECT _id FROM " + quoted(schema.name()) + " ORDER BY _id");
@@ -1494,7 +1504,7 @@ fnd::VoidResult DatabaseImpl::replaceObjects(const ObjectSchema& schema, const s
         }
         if (st.failed()) return sqliteError("Reading " + schema.name());
     }
-    std::unordered_map<std::string, bool> listed;  // the keys of the new list
+    std::unordered_map<std::string, bool> listed; // the keys of the new list
     if (keepRows) {
         std::int64_t lastKept = 0;
         bool sawNew = false;
@@ -1505,7 +1515,7 @@ fnd::VoidResult DatabaseImpl::replaceObjects(const ObjectSchema& schema, const s
             }
             auto key = odbKeyText(ObjectAccess::values(*object)[*pk]);
             if (!key || !listed.emplace(*key, true).second) {
-                keepRows = false;  // listed twice: the removal's order is the first one's
+                keepRows = false; // listed twice: the removal's order is the first one's
                 break;
             }
             auto stored = storedRows.find(*key);
@@ -1566,7 +1576,7 @@ fnd::Result<std::int64_t> DatabaseImpl::addObjectIn(Object& object, UpdatePolicy
 
     // Links first, so the row is written once; a link back to an object still
     // being written is completed afterwards.
-    std::vector<PropertyValue> columns;  // the rows of link columns, by property index
+    std::vector<PropertyValue> columns; // the rows of link columns, by property index
     std::vector<std::pair<const Property*, const Object*>> pendingLinks;
     for (std::size_t i = 0; i < props.size(); ++i) {
         const Property& p = props[i];
@@ -1678,7 +1688,8 @@ fnd::VoidResult DatabaseImpl::detachReferences(const ObjectSchema& target, const
                     while (st.step()) owners.push_back(st.columnInt(0));
                 }
                 if (owners.empty()) continue;
-                auto st = prepare("UPDATE " + quoted(s->name()) + " SET " + quoted(p.name) + " = NULL WHERE " + quoted(p.name) + rowFilter);
+                auto st = prepare("UPDATE " + quoted(s->name()) + " SET " + quoted(p.name) + " = NULL WHERE " + quoted(p.name) +
+                                  rowFilter);
                 if (row) st.bindInt(1, row);
                 st.step();
                 if (st.failed()) return sqliteError("Unlinking " + s->name() + "." + p.name);
@@ -1732,8 +1743,11 @@ bool DatabaseImpl::holdsMistypedValues(const ObjectSchema& schema) {
         if (!p.isColumn()) continue;
         const char* types = "";
         switch (p.type) {
-        case PropertyType::flag: case PropertyType::integer: case PropertyType::link: types = "'integer'"; break;
-        case PropertyType::real: case PropertyType::date: types = "'real', 'integer'"; break;
+        case PropertyType::flag:
+        case PropertyType::integer:
+        case PropertyType::link: types = "'integer'"; break;
+        case PropertyType::real:
+        case PropertyType::date: types = "'real', 'integer'"; break;
         case PropertyType::text: types = "'text'"; break;
         default: types = "'blob'"; break;
         }
@@ -1861,8 +1875,7 @@ fnd::Result<PropertyValue> normalise(const Property& p, PropertyValue v) {
         list->resize(kept);
         return v;
     }
-    case PropertyType::inverse:
-        return makeError(ErrorCode::wrongObject, "Inverse link " + p.name + " is read-only");
+    case PropertyType::inverse: return makeError(ErrorCode::wrongObject, "Inverse link " + p.name + " is read-only");
     default:
         if (!fitsPlain(p.type, p.optional, v)) return plainError(p.name, p.type, p.optional, v);
         return v;

@@ -1,8 +1,8 @@
 #pragma once
 // Internal: the per-thread connection behind a Database handle, and the
 // process-wide state shared by every connection to one file.
-#include <atomic>
 #include <array>
+#include <atomic>
 #include <deque>
 #include <map>
 #include <memory>
@@ -56,8 +56,8 @@ struct Observer {
     std::atomic<bool> active{true};
     dispatch::QueuePtr queue;
     std::shared_ptr<const Configuration> configuration;
-    RowKey object;                               // object observers
-    std::shared_ptr<struct ResultsState> query;  // results observers: the query, without data
+    RowKey object;                              // object observers
+    std::shared_ptr<struct ResultsState> query; // results observers: the query, without data
     ObjectCallback objectCallback;
     Results::Callback resultsCallback;
 };
@@ -109,12 +109,12 @@ private:
 };
 
 struct ResultsState {
-    std::shared_ptr<DatabaseImpl> db;  // null for frozen results
+    std::shared_ptr<DatabaseImpl> db; // null for frozen results
     const ObjectSchema* schema = nullptr;
     std::vector<std::pair<std::string, std::vector<PropertyValue>>> filters;
     std::vector<SortDescriptor> sort;
-    std::string sql;      // SELECT t0._id and sqlTail
-    std::string sqlTail;  // FROM ... ORDER BY: the query's shape, whatever columns it selects
+    std::string sql;     // SELECT t0._id and sqlTail
+    std::string sqlTail; // FROM ... ORDER BY: the query's shape, whatever columns it selects
     std::vector<BoundValue> binds;
     // The evaluated rows (live results) and their column values, read lazily
     // and shared with the objects made from them.
@@ -123,7 +123,7 @@ struct ResultsState {
     mutable bool evaluated = false;
     bool frozen = false;
     std::vector<ObjectPtr> frozenObjects;
-    std::shared_ptr<const Configuration> configuration;  // of frozen results, for thaw
+    std::shared_ptr<const Configuration> configuration; // of frozen results, for thaw
 };
 
 class DatabaseImpl : public std::enable_shared_from_this<DatabaseImpl> {
@@ -136,7 +136,7 @@ public:
     std::shared_ptr<const Configuration> configuration;
     std::shared_ptr<FileState> file;
     std::map<std::string, const ObjectSchema*, std::less<>> schemas;
-    std::map<std::string, std::unique_ptr<ObjectSchema>, std::less<>> oldSchemas;  // during a migration
+    std::map<std::string, std::unique_ptr<ObjectSchema>, std::less<>> oldSchemas; // during a migration
     bool inWrite = false;
     std::uint64_t localSeq = 0;
     ChangeSet pending;
@@ -150,7 +150,7 @@ public:
     struct WriteEnd {
         std::uint64_t serial = 0;
         bool cancelled = false;
-        std::optional<fnd::Error> error;  // none: committed
+        std::optional<fnd::Error> error; // none: committed
     };
     WriteEnd lastWriteEnd;
     // What the last committed transaction wrote, and the readings it started from.
@@ -158,7 +158,7 @@ public:
     std::int64_t pageSize = 4096;
     // PRAGMA synchronous: FULL (set at opening) unless the last transaction was a cache write.
     bool syncsFully = true;
-    bool countsBytes = false;  // opened through the counting file layer
+    bool countsBytes = false; // opened through the counting file layer
     std::int64_t writeStartPages = 0;
     std::uint64_t writeStartBytes = 0;
     // The pages this connection has written to the WAL so far (the engine's own count).
@@ -287,8 +287,7 @@ private:
     // list equal to the stored one is not written again, and *wrote tells
     // whether it was (the unmanaged objects it holds are added either way).
     fnd::VoidResult writeListRows(const ObjectSchema& schema, std::int64_t row, const Property& property,
-                                  const PropertyValue& value, AddContext& context, bool fresh = false,
-                                  bool* wrote = nullptr);
+                                  const PropertyValue& value, AddContext& context, bool fresh = false, bool* wrote = nullptr);
     fnd::Result<std::int64_t> addObjectIn(Object& object, UpdatePolicy policy, AddContext& context);
     // The key is surely not stored yet (its class's table was empty and this
     // write has not written the key): its object needs no lookup.

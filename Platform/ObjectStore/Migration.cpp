@@ -4,13 +4,11 @@
 
 namespace odb {
 
-
-void Migration::enumerateObjects(const std::string& className,
-                                 const std::function<void(const Object*, Object*)>& fn) {
+void Migration::enumerateObjects(const std::string& className, const std::function<void(const Object*, Object*)>& fn) {
     auto& d = impl_.db;
     const ObjectSchema* oldS = oldSchema(className);
     const ObjectSchema* newS = newSchema(className);
-    if (!oldS) return;  // a class new in this version has no stored objects yet
+    if (!oldS) return; // a class new in this version has no stored objects yet
     std::vector<std::int64_t> rows;
     {
         auto st = d.prepare("SELECT _id FROM " + detail::quoted(className) + " ORDER BY _id");

@@ -9,7 +9,9 @@
 
 namespace odb {
 
-namespace detail { class DatabaseImpl; }
+namespace detail {
+class DatabaseImpl;
+}
 
 class OBJECTSTORE_EXPORT Migration {
 public:

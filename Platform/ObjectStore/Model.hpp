@@ -31,14 +31,40 @@ namespace detail {
 
 OBJECTSTORE_EXPORT std::vector<Property>*& prototypeSink();
 
-template <typename T> struct PlainTraits;
-template <> struct PlainTraits<bool> { static constexpr PropertyType type = PropertyType::flag; static constexpr bool optional = false; };
-template <> struct PlainTraits<std::int64_t> { static constexpr PropertyType type = PropertyType::integer; static constexpr bool optional = false; };
-template <> struct PlainTraits<double> { static constexpr PropertyType type = PropertyType::real; static constexpr bool optional = false; };
-template <> struct PlainTraits<std::string> { static constexpr PropertyType type = PropertyType::text; static constexpr bool optional = false; };
-template <> struct PlainTraits<Date> { static constexpr PropertyType type = PropertyType::date; static constexpr bool optional = false; };
-template <> struct PlainTraits<Bytes> { static constexpr PropertyType type = PropertyType::bytes; static constexpr bool optional = false; };
-template <typename U> struct PlainTraits<std::optional<U>> {
+template <typename T>
+struct PlainTraits;
+template <>
+struct PlainTraits<bool> {
+    static constexpr PropertyType type = PropertyType::flag;
+    static constexpr bool optional = false;
+};
+template <>
+struct PlainTraits<std::int64_t> {
+    static constexpr PropertyType type = PropertyType::integer;
+    static constexpr bool optional = false;
+};
+template <>
+struct PlainTraits<double> {
+    static constexpr PropertyType type = PropertyType::real;
+    static constexpr bool optional = false;
+};
+template <>
+struct PlainTraits<std::string> {
+    static constexpr PropertyType type = PropertyType::text;
+    static constexpr bool optional = false;
+};
+template <>
+struct PlainTraits<Date> {
+    static constexpr PropertyType type = PropertyType::date;
+    static constexpr bool optional = false;
+};
+template <>
+struct PlainTraits<Bytes> {
+    static constexpr PropertyType type = PropertyType::bytes;
+    static constexpr bool optional = false;
+};
+template <typename U>
+struct PlainTraits<std::optional<U>> {
     static constexpr PropertyType type = PlainTraits<U>::type;
     static constexpr bool optional = true;
 };
@@ -112,12 +138,16 @@ public:
     // Every instance runs this; only the prototype declares (kept out of line,
     // so constructing an object is a few stores per member).
     Field(Object* owner, const char* name, const T& defaultValue = T{}, unsigned flags = noFlags) : FieldBase(owner) {
-        if (owner->isPrototype()) [[unlikely]] declareField(name, defaultValue, flags);
+        if (owner->isPrototype()) [[unlikely]]
+            declareField(name, defaultValue, flags);
     }
     T get() const { return detail::fromPlain<T>(owner_->plainValue(index_)); }
     T operator()() const { return get(); }
     fnd::VoidResult set(T value) { return owner_->set(index_, PropertyValue(std::move(value))); }
-    Field& operator=(T value) { set(std::move(value)); return *this; }
+    Field& operator=(T value) {
+        set(std::move(value));
+        return *this;
+    }
 
 private:
     [[gnu::noinline]] void declareField(const char* name, const T& defaultValue, unsigned flags) {
@@ -148,7 +178,10 @@ public:
     std::shared_ptr<T> get() const { return std::dynamic_pointer_cast<T>(owner_->get(index_).asObject()); }
     std::shared_ptr<T> operator()() const { return get(); }
     fnd::VoidResult set(std::shared_ptr<T> value) { return owner_->set(index_, PropertyValue(ObjectPtr(std::move(value)))); }
-    Link& operator=(std::shared_ptr<T> value) { set(std::move(value)); return *this; }
+    Link& operator=(std::shared_ptr<T> value) {
+        set(std::move(value));
+        return *this;
+    }
 };
 
 // An optional object of class T owned by this one (embedded): a new row of its
@@ -163,7 +196,10 @@ public:
     std::shared_ptr<T> get() const { return std::dynamic_pointer_cast<T>(owner_->get(index_).asObject()); }
     std::shared_ptr<T> operator()() const { return get(); }
     fnd::VoidResult set(std::shared_ptr<T> value) { return owner_->set(index_, PropertyValue(ObjectPtr(std::move(value)))); }
-    Embedded& operator=(std::shared_ptr<T> value) { set(std::move(value)); return *this; }
+    Embedded& operator=(std::shared_ptr<T> value) {
+        set(std::move(value));
+        return *this;
+    }
 };
 
 // Text form of a string map (a JSON object with sorted keys); an unreadable text reads as empty.
@@ -174,7 +210,8 @@ OBJECTSTORE_EXPORT std::map<std::string, std::string> decodeStringMap(const std:
 class StringMap : detail::FieldBase {
 public:
     StringMap(Object* owner, const char* name) : FieldBase(owner) {
-        if (owner->isPrototype()) [[unlikely]] declareMap(name);
+        if (owner->isPrototype()) [[unlikely]]
+            declareMap(name);
     }
     std::map<std::string, std::string> get() const {
         return decodeStringMap(detail::fromPlain<std::string>(owner_->plainValue(index_)));
@@ -183,7 +220,10 @@ public:
     fnd::VoidResult set(const std::map<std::string, std::string>& value) {
         return owner_->set(index_, PropertyValue(encodeStringMap(value)));
     }
-    StringMap& operator=(const std::map<std::string, std::string>& value) { set(value); return *this; }
+    StringMap& operator=(const std::map<std::string, std::string>& value) {
+        set(value);
+        return *this;
+    }
 
 private:
     [[gnu::noinline]] void declareMap(const char* name) {
@@ -206,9 +246,15 @@ public:
         return out;
     }
     std::vector<Item> operator()() const { return get(); }
-    std::size_t size() const { auto v = owner_->get(index_); return v.asList() ? v.asList()->size() : 0; }
+    std::size_t size() const {
+        auto v = owner_->get(index_);
+        return v.asList() ? v.asList()->size() : 0;
+    }
     bool empty() const { return size() == 0; }
-    Item operator[](std::size_t i) const { auto all = get(); return i < all.size() ? all[i] : Item{}; }
+    Item operator[](std::size_t i) const {
+        auto all = get();
+        return i < all.size() ? all[i] : Item{};
+    }
     fnd::VoidResult set(const std::vector<Item>& items) { return owner_->set(index_, PropertyValue(items)); }
     fnd::VoidResult append(Item item) {
         auto v = owner_->get(index_);
@@ -268,7 +314,8 @@ public:
         if (owner->isPrototype()) this->declare(Property::set(name, detail::PlainTraits<T>::type), flags);
     }
     bool contains(const T& value) const {
-        for (const auto& v : this->get()) if (v == value) return true;
+        for (const auto& v : this->get())
+            if (v == value) return true;
         return false;
     }
 };

@@ -9,13 +9,15 @@
 
 namespace odb {
 
-namespace detail { struct Observer; }
+namespace detail {
+struct Observer;
+}
 
 // What an object observer is told.
 struct ObjectChange {
     enum class Kind { initial, changed, deleted };
     Kind kind = Kind::initial;
-    std::vector<std::string> properties;  // names of the changed properties (changed only)
+    std::vector<std::string> properties; // names of the changed properties (changed only)
 };
 
 class OBJECTSTORE_EXPORT NotificationToken {

@@ -16,9 +16,7 @@ namespace {
 
 // An unmanaged object's packed list held in its stored form (setPackedList):
 // a list's value is otherwise always a list.
-const Bytes* packedForm(const Property& p, const PropertyValue& v) {
-    return p.packed ? v.asBytes() : nullptr;
-}
+const Bytes* packedForm(const Property& p, const PropertyValue& v) { return p.packed ? v.asBytes() : nullptr; }
 
 // A plain value that normalising would keep as it is.
 bool holdsOwnType(const Property& p, const PropertyValue& v) {
@@ -38,7 +36,8 @@ PropertyValue valueOf(PropertyType type, const Cell& c) {
     if (c.state != Cell::value) return {};
     switch (type) {
     case PropertyType::flag: return c.integer != 0;
-    case PropertyType::integer: case PropertyType::link: return static_cast<long long>(c.integer);
+    case PropertyType::integer:
+    case PropertyType::link: return static_cast<long long>(c.integer);
     case PropertyType::real: return c.real;
     case PropertyType::date: return Date::fromTimeIntervalSinceReferenceDate(c.real);
     case PropertyType::text: return std::string(c.data, c.size);
@@ -46,7 +45,8 @@ PropertyValue valueOf(PropertyType type, const Cell& c) {
         auto* b = reinterpret_cast<const std::uint8_t*>(c.data);
         return Bytes(b, b + c.size);
     }
-    case PropertyType::valueList: case PropertyType::valueSet: return detail::unpackValues(c.data, c.size);  // packed
+    case PropertyType::valueList:
+    case PropertyType::valueSet: return detail::unpackValues(c.data, c.size); // packed
     default: return {};
     }
 }
@@ -55,12 +55,32 @@ PlainValue plainOf(PropertyType type, const Cell& c) {
     PlainValue out;
     if (c.state != Cell::value) return out;
     switch (type) {
-    case PropertyType::flag: out.kind = PlainValue::Kind::flag; out.integer = c.integer != 0; break;
-    case PropertyType::integer: out.kind = PlainValue::Kind::integer; out.integer = c.integer; break;
-    case PropertyType::real: out.kind = PlainValue::Kind::real; out.real = c.real; break;
-    case PropertyType::date: out.kind = PlainValue::Kind::date; out.real = c.real; break;
-    case PropertyType::text: out.kind = PlainValue::Kind::text; out.data = c.data; out.size = c.size; break;
-    case PropertyType::bytes: out.kind = PlainValue::Kind::bytes; out.data = c.data; out.size = c.size; break;
+    case PropertyType::flag:
+        out.kind = PlainValue::Kind::flag;
+        out.integer = c.integer != 0;
+        break;
+    case PropertyType::integer:
+        out.kind = PlainValue::Kind::integer;
+        out.integer = c.integer;
+        break;
+    case PropertyType::real:
+        out.kind = PlainValue::Kind::real;
+        out.real = c.real;
+        break;
+    case PropertyType::date:
+        out.kind = PlainValue::Kind::date;
+        out.real = c.real;
+        break;
+    case PropertyType::text:
+        out.kind = PlainValue::Kind::text;
+        out.data = c.data;
+        out.size = c.size;
+        break;
+    case PropertyType::bytes:
+        out.kind = PlainValue::Kind::bytes;
+        out.data = c.data;
+        out.size = c.size;
+        break;
     default: break;
     }
     return out;
@@ -70,11 +90,27 @@ PlainValue plainOf(const PropertyValue& v) {
     struct V {
         PlainValue out;
         void operator()(std::monostate) {}
-        void operator()(bool b) { out.kind = PlainValue::Kind::flag; out.integer = b; }
-        void operator()(std::int64_t i) { out.kind = PlainValue::Kind::integer; out.integer = i; }
-        void operator()(double d) { out.kind = PlainValue::Kind::real; out.real = d; }
-        void operator()(const std::string& s) { out.kind = PlainValue::Kind::text; out.data = s.data(); out.size = s.size(); }
-        void operator()(Date d) { out.kind = PlainValue::Kind::date; out.real = d.timeIntervalSinceReferenceDate(); }
+        void operator()(bool b) {
+            out.kind = PlainValue::Kind::flag;
+            out.integer = b;
+        }
+        void operator()(std::int64_t i) {
+            out.kind = PlainValue::Kind::integer;
+            out.integer = i;
+        }
+        void operator()(double d) {
+            out.kind = PlainValue::Kind::real;
+            out.real = d;
+        }
+        void operator()(const std::string& s) {
+            out.kind = PlainValue::Kind::text;
+            out.data = s.data();
+            out.size = s.size();
+        }
+        void operator()(Date d) {
+            out.kind = PlainValue::Kind::date;
+            out.real = d.timeIntervalSinceReferenceDate();
+        }
         void operator()(const Bytes& b) {
             out.kind = PlainValue::Kind::bytes;
             out.data = reinterpret_cast<const char*>(b.data());
@@ -101,7 +137,7 @@ Object::Object(const ObjectSchema& schema) : schema_(&schema) {}
 Object::Object(const ObjectSchema* schema) : schema_(schema) {
     if (!schema_) {
         declaring_ = detail::prototypeSink();
-        detail::prototypeSink() = nullptr;  // only the prototype itself declares
+        detail::prototypeSink() = nullptr; // only the prototype itself declares
     }
 }
 
@@ -231,9 +267,10 @@ fnd::VoidResult Object::set(std::size_t index, PropertyValue value) {
         values_[index] = std::move(value);
         return fnd::Unit{};
     }
-    auto normalised = p.type == PropertyType::inverse
-                          ? fnd::Result<PropertyValue>(makeError(ErrorCode::wrongObject, "Inverse link " + p.name + " is read-only"))
-                          : detail::normalise(p, std::move(value));
+    auto normalised =
+        p.type == PropertyType::inverse
+            ? fnd::Result<PropertyValue>(makeError(ErrorCode::wrongObject, "Inverse link " + p.name + " is read-only"))
+            : detail::normalise(p, std::move(value));
     if (!db_) {
         if (!normalised) return normalised.error();
         initValues();
@@ -242,17 +279,19 @@ fnd::VoidResult Object::set(std::size_t index, PropertyValue value) {
     }
     if (auto r = db_->requireWrite(); !r) return normalised ? r : normalised.error();
     // A stored object's change is a write of its transaction: refused, it fails the transaction.
-    return db_->writeStep([&]() -> fnd::VoidResult {
-        if (!normalised) return normalised.error();
-        if (isInvalidated()) return makeError(ErrorCode::wrongObject, "Object has been deleted or invalidated");
-        if (p.primaryKey) {
-            if (get(index) == normalised.value()) return fnd::Unit{};
-            return makeError(ErrorCode::wrongObject, "Primary key of a stored " + schema_->name() + " cannot be changed");
-        }
-        auto r = db_->setProperty(*schema_, row_, index, normalised.value());
-        cacheValid_ = false;
-        return r;
-    }, p.isColumn() && p.type != PropertyType::link);
+    return db_->writeStep(
+        [&]() -> fnd::VoidResult {
+            if (!normalised) return normalised.error();
+            if (isInvalidated()) return makeError(ErrorCode::wrongObject, "Object has been deleted or invalidated");
+            if (p.primaryKey) {
+                if (get(index) == normalised.value()) return fnd::Unit{};
+                return makeError(ErrorCode::wrongObject, "Primary key of a stored " + schema_->name() + " cannot be changed");
+            }
+            auto r = db_->setProperty(*schema_, row_, index, normalised.value());
+            cacheValid_ = false;
+            return r;
+        },
+        p.isColumn() && p.type != PropertyType::link);
 }
 
 fnd::VoidResult Object::setPackedList(std::size_t index, PackedList list) {
@@ -286,7 +325,7 @@ ObjectPtr Object::detached() const {
             const Property& p = props[i];
             if (p.type == PropertyType::inverse) continue;
             PropertyValue v = src.get(i);
-            if (v.isNull()) continue;  // keeps the default of the copy
+            if (v.isNull()) continue; // keeps the default of the copy
             if (auto o = v.asObject()) {
                 held.push_back(o);
                 v = PropertyValue(copy(*o));
@@ -403,8 +442,8 @@ bool Object::isSameObject(const Object& other) const {
 
 namespace detail {
 
-void ObjectAccess::bindManaged(Object& o, std::shared_ptr<DatabaseImpl> db, std::int64_t row,
-                               std::shared_ptr<RowBlock> block, std::size_t position) {
+void ObjectAccess::bindManaged(Object& o, std::shared_ptr<DatabaseImpl> db, std::int64_t row, std::shared_ptr<RowBlock> block,
+                               std::size_t position) {
     o.db_ = std::move(db);
     o.row_ = row;
     o.values_.clear();
@@ -416,7 +455,7 @@ void ObjectAccess::bindManaged(Object& o, std::shared_ptr<DatabaseImpl> db, std:
 }
 
 void ObjectAccess::invalidate(Object& o) {
-    o.row_ = 0;  // row ids start at 1
+    o.row_ = 0; // row ids start at 1
     o.cacheValid_ = false;
     o.block_.reset();
     o.blockPosition_ = 0;

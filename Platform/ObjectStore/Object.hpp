@@ -18,7 +18,13 @@ namespace odb {
 
 class Database;
 struct Configuration;
-namespace detail { class DatabaseImpl; class RowBlock; struct Cell; struct ObjectAccess; struct FrozenSnapshot; }
+namespace detail {
+class DatabaseImpl;
+class RowBlock;
+struct Cell;
+struct ObjectAccess;
+struct FrozenSnapshot;
+} // namespace detail
 
 using ObjectCallback = std::function<void(const ObjectChange&)>;
 
@@ -28,9 +34,9 @@ using ObjectCallback = std::function<void(const ObjectChange&)>;
 struct PlainValue {
     enum class Kind : std::uint8_t { null, flag, integer, real, text, date, bytes };
     Kind kind = Kind::null;
-    std::int64_t integer = 0;      // flag (0 or 1), integer
-    double real = 0;               // real, date (seconds since 2001)
-    const char* data = nullptr;    // text, bytes
+    std::int64_t integer = 0;   // flag (0 or 1), integer
+    double real = 0;            // real, date (seconds since 2001)
+    const char* data = nullptr; // text, bytes
     std::size_t size = 0;
 };
 
@@ -98,17 +104,17 @@ private:
     PropertyValue frozenGet(std::size_t index) const;
 
     const ObjectSchema* schema_ = nullptr;
-    mutable std::vector<PropertyValue> values_;  // unmanaged storage, filled on first use
+    mutable std::vector<PropertyValue> values_; // unmanaged storage, filled on first use
     std::shared_ptr<detail::DatabaseImpl> db_;
     std::int64_t row_ = 0;
     // Managed objects: the row's column values at blockPosition_ in a block
     // shared with the results that read it (or a block of this row alone).
     mutable std::shared_ptr<detail::RowBlock> block_;
     mutable std::size_t blockPosition_ = 0;
-    mutable PropertyValue scratch_;  // what storedValue() answers for a managed object
+    mutable PropertyValue scratch_; // what storedValue() answers for a managed object
     mutable std::uint64_t cacheStamp_ = 0;
     mutable bool cacheValid_ = false;
-    std::shared_ptr<const detail::FrozenSnapshot> frozen_;  // what a frozen copy reads
+    std::shared_ptr<const detail::FrozenSnapshot> frozen_; // what a frozen copy reads
     std::vector<Property>* declaring_ = nullptr;
     std::size_t nextField_ = 0;
 };

@@ -2,8 +2,8 @@
 
 #include "Platform/ObjectStore/PackedList.hpp"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <type_traits>
 #include <variant>
@@ -19,7 +19,7 @@ enum Tag : unsigned char {
     tagFalse = 1,
     tagTrue = 2,
     tagInteger = 3,
-    tagWholeReal = 4,  // a double holding a whole number, as a varint
+    tagWholeReal = 4, // a double holding a whole number, as a varint
     tagReal = 5,
     tagText = 6,
     tagDate = 7,
@@ -36,9 +36,7 @@ char* putVarint(char* at, std::uint64_t v) {
     return at;
 }
 
-std::uint64_t zigzag(std::int64_t v) {
-    return (static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63);
-}
+std::uint64_t zigzag(std::int64_t v) { return (static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63); }
 std::int64_t unzigzag(std::uint64_t v) { return static_cast<std::int64_t>(v >> 1) ^ -static_cast<std::int64_t>(v & 1); }
 
 char* putDouble(char* at, double d) {
@@ -50,8 +48,7 @@ char* putDouble(char* at, double d) {
 bool isWhole(double d) {
     // The range test is false for NaN and the infinities, and keeps the cast defined.
     constexpr double limit = 9007199254740992.0;
-    return d >= -limit && d <= limit && static_cast<double>(static_cast<std::int64_t>(d)) == d &&
-           !(d == 0 && std::signbit(d));
+    return d >= -limit && d <= limit && static_cast<double>(static_cast<std::int64_t>(d)) == d && !(d == 0 && std::signbit(d));
 }
 
 struct Reader {
@@ -115,11 +112,11 @@ void packValues(const PropertyValue::List& list, std::string& out) {
     for (const auto& element : list) {
         const auto& v = element.storage();
         switch (v.index()) {
-        case 2:  // an integer
+        case 2: // an integer
             *at++ = static_cast<char>(tagInteger);
             at = putVarint(at, zigzag(*std::get_if<std::int64_t>(&v)));
             break;
-        case 3: {  // a double
+        case 3: { // a double
             const double d = *std::get_if<double>(&v);
             if (isWhole(d)) {
                 *at++ = static_cast<char>(tagWholeReal);
@@ -130,10 +127,10 @@ void packValues(const PropertyValue::List& list, std::string& out) {
             }
             break;
         }
-        case 1:  // a flag
+        case 1: // a flag
             *at++ = static_cast<char>(*std::get_if<bool>(&v) ? tagTrue : tagFalse);
             break;
-        case 4: {  // a text
+        case 4: { // a text
             const auto& s = *std::get_if<std::string>(&v);
             makeRoom(s.size());
             *at++ = static_cast<char>(tagText);
@@ -142,11 +139,11 @@ void packValues(const PropertyValue::List& list, std::string& out) {
             at += s.size();
             break;
         }
-        case 5:  // a date
+        case 5: // a date
             *at++ = static_cast<char>(tagDate);
             at = putDouble(at, std::get_if<Date>(&v)->timeIntervalSinceReferenceDate());
             break;
-        case 6: {  // bytes
+        case 6: { // bytes
             const auto& b = *std::get_if<Bytes>(&v);
             makeRoom(b.size());
             *at++ = static_cast<char>(tagBytes);
@@ -155,7 +152,7 @@ void packValues(const PropertyValue::List& list, std::string& out) {
             at += b.size();
             break;
         }
-        default:  // elements of plain lists are never objects or lists
+        default: // elements of plain lists are never objects or lists
             *at++ = static_cast<char>(tagNull);
             break;
         }
@@ -213,7 +210,7 @@ PropertyValue::List unpackValues(const void* data, std::size_t size) {
 namespace odb {
 
 namespace {
-constexpr std::size_t packedWidest = 11;  // a tag and ten varint bytes
+constexpr std::size_t packedWidest = 11; // a tag and ten varint bytes
 }
 
 std::uint8_t* PackedList::room(std::size_t count) {

@@ -21,11 +21,13 @@ const char* toString(PropertyType type) {
 
 bool isPlain(PropertyType type) {
     switch (type) {
-    case PropertyType::flag: case PropertyType::integer: case PropertyType::real:
-    case PropertyType::text: case PropertyType::date: case PropertyType::bytes:
-        return true;
-    default:
-        return false;
+    case PropertyType::flag:
+    case PropertyType::integer:
+    case PropertyType::real:
+    case PropertyType::text:
+    case PropertyType::date:
+    case PropertyType::bytes: return true;
+    default: return false;
     }
 }
 
@@ -83,11 +85,11 @@ static PropertyValue zeroOf(PropertyType type) {
 PropertyValue Property::initialValue() const {
     switch (type) {
     case PropertyType::link: return {};
-    case PropertyType::objectList: case PropertyType::valueList: case PropertyType::valueSet:
-    case PropertyType::inverse:
-        return PropertyValue::List{};
-    default:
-        break;
+    case PropertyType::objectList:
+    case PropertyType::valueList:
+    case PropertyType::valueSet:
+    case PropertyType::inverse: return PropertyValue::List{};
+    default: break;
     }
     if (!defaultValue.isNull()) {
         if (type == PropertyType::real) {
@@ -101,8 +103,10 @@ PropertyValue Property::initialValue() const {
 bool Property::sameShape(const Property& o) const {
     if (type != o.type) return false;
     switch (type) {
-    case PropertyType::link: case PropertyType::objectList: return objectClass == o.objectClass;
-    case PropertyType::valueList: case PropertyType::valueSet: return elementType == o.elementType && packed == o.packed;
+    case PropertyType::link:
+    case PropertyType::objectList: return objectClass == o.objectClass;
+    case PropertyType::valueList:
+    case PropertyType::valueSet: return elementType == o.elementType && packed == o.packed;
     case PropertyType::inverse: return true;
     default: return optional == o.optional;
     }

@@ -21,7 +21,7 @@ struct Parser {
     std::size_t nextArg = 0;
     const ObjectSchema& schema;
     const DatabaseImpl& db;
-    std::map<std::string, std::string>& joins;  // link property → alias
+    std::map<std::string, std::string>& joins; // link property → alias
     std::string& joinSql;
     std::vector<BoundValue>& binds;
     std::string error;
@@ -40,10 +40,12 @@ struct Parser {
         char c = src[pos];
         if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
             std::size_t s = pos;
-            while (pos < src.size() && (std::isalnum(static_cast<unsigned char>(src[pos])) || src[pos] == '_' || src[pos] == '.')) ++pos;
+            while (pos < src.size() && (std::isalnum(static_cast<unsigned char>(src[pos])) || src[pos] == '_' || src[pos] == '.'))
+                ++pos;
             tok.kind = Token::ident;
             tok.text = src.substr(s, pos - s);
-        } else if (std::isdigit(static_cast<unsigned char>(c)) || (c == '-' && pos + 1 < src.size() && std::isdigit(static_cast<unsigned char>(src[pos + 1])))) {
+        } else if (std::isdigit(static_cast<unsigned char>(c)) ||
+                   (c == '-' && pos + 1 < src.size() && std::isdigit(static_cast<unsigned char>(src[pos + 1])))) {
             std::size_t s = pos++;
             while (pos < src.size() && (std::isdigit(static_cast<unsigned char>(src[pos])) || src[pos] == '.')) ++pos;
             tok.kind = Token::number;
@@ -67,10 +69,16 @@ struct Parser {
         } else if (c == '%' && pos + 1 < src.size() && src[pos + 1] == '@') {
             pos += 2;
             tok.kind = Token::arg;
-        } else if (c == '(') { ++pos; tok.kind = Token::lparen; }
-        else if (c == ')') { ++pos; tok.kind = Token::rparen; }
-        else if (c == ',') { ++pos; tok.kind = Token::comma; }
-        else {
+        } else if (c == '(') {
+            ++pos;
+            tok.kind = Token::lparen;
+        } else if (c == ')') {
+            ++pos;
+            tok.kind = Token::rparen;
+        } else if (c == ',') {
+            ++pos;
+            tok.kind = Token::comma;
+        } else {
             static const char* ops[] = {"==", "!=", "<>", "<=", ">=", "&&", "||", "=", "<", ">", "!"};
             for (const char* o : ops) {
                 std::size_t n = std::char_traits<char>::length(o);
@@ -140,8 +148,16 @@ struct Parser {
             out = "(" + out + ")";
             return true;
         }
-        if (isWord(tok, "TRUEPREDICATE")) { next(); out = "1"; return true; }
-        if (isWord(tok, "FALSEPREDICATE")) { next(); out = "0"; return true; }
+        if (isWord(tok, "TRUEPREDICATE")) {
+            next();
+            out = "1";
+            return true;
+        }
+        if (isWord(tok, "FALSEPREDICATE")) {
+            next();
+            out = "0";
+            return true;
+        }
         return parseComparison(out);
     }
 
@@ -161,7 +177,8 @@ struct Parser {
         if (rest.find('.') != std::string::npos) return fail("Key path '" + path + "' goes through more than one link");
         const ObjectSchema* target = db.schemaFor(first->objectClass);
         const Property* second = target ? target->property(rest) : nullptr;
-        if (!second || !second->isColumn() || second->packed) return fail("Unknown property '" + rest + "' of class " + first->objectClass);
+        if (!second || !second->isColumn() || second->packed)
+            return fail("Unknown property '" + rest + "' of class " + first->objectClass);
         auto it = joins.find(first->name);
         if (it == joins.end()) {
             std::string alias = "j" + std::to_string(joins.size() + 1);
@@ -181,8 +198,11 @@ struct Parser {
         } else if (tok.kind == Token::number) {
             if (tok.text.find('.') != std::string::npos) value = std::stod(tok.text);
             else {
-                try { value = static_cast<long long>(std::stoll(tok.text)); }
-                catch (...) { return fail("Number out of range"); }
+                try {
+                    value = static_cast<long long>(std::stoll(tok.text));
+                } catch (...) {
+                    return fail("Number out of range");
+                }
             }
         } else if (tok.kind == Token::string) {
             value = tok.text;
@@ -217,7 +237,9 @@ struct Parser {
         }
         default: break;
         }
-        if (!ok) return fail("Value " + value.description() + " cannot be compared with " + toString(p.type) + " property '" + p.name + "'");
+        if (!ok)
+            return fail("Value " + value.description() + " cannot be compared with " + toString(p.type) + " property '" + p.name +
+                        "'");
         return true;
     }
 
@@ -252,7 +274,10 @@ struct Parser {
             } else {
                 return fail("IN needs a list or set argument");
             }
-            if (items.empty()) { out = "0"; return true; }
+            if (items.empty()) {
+                out = "0";
+                return true;
+            }
             out = column + " IN (";
             for (std::size_t i = 0; i < items.size(); ++i) {
                 if (fromArgument && !check(*p, items[i])) return false;
@@ -264,14 +289,17 @@ struct Parser {
         }
         if (tok.kind != Token::op) return fail("Expected a comparison operator");
         std::string op = tok.text;
-        static const std::map<std::string, std::string> sqlOps = {
-            {"=", "IS"}, {"==", "IS"}, {"!=", "IS NOT"}, {"<>", "IS NOT"}, {"<", "<"}, {"<=", "<="}, {">", ">"}, {">=", ">="}};
+        static const std::map<std::string, std::string> sqlOps = {{"=", "IS"}, {"==", "IS"}, {"!=", "IS NOT"}, {"<>", "IS NOT"},
+                                                                  {"<", "<"},  {"<=", "<="}, {">", ">"},       {">=", ">="}};
         auto it = sqlOps.find(op);
         if (it == sqlOps.end()) return fail("Unknown operator '" + op + "'");
         next();
         PropertyValue value;
         if (!operand(*p, value)) return false;
-        if (value.isNull() && it->second != "IS" && it->second != "IS NOT") { out = "0"; return true; }
+        if (value.isNull() && it->second != "IS" && it->second != "IS NOT") {
+            out = "0";
+            return true;
+        }
         if ((p->type == PropertyType::link || p->type == PropertyType::bytes || p->type == PropertyType::flag) &&
             it->second != "IS" && it->second != "IS NOT")
             return fail("Operator '" + op + "' does not apply to property '" + p->name + "'");
@@ -299,8 +327,8 @@ fnd::VoidResult compileQuery(ResultsState& state, const DatabaseImpl& db) {
             return makeError(ErrorCode::invalidQuery, "Invalid filter: " + parser.error);
         }
         if (parser.nextArg != args.size())
-            return makeError(ErrorCode::invalidQuery, "Invalid filter: " + std::to_string(args.size()) +
-                                                          " arguments given for " + std::to_string(parser.nextArg) + " %@ in \"" + text + "\"");
+            return makeError(ErrorCode::invalidQuery, "Invalid filter: " + std::to_string(args.size()) + " arguments given for " +
+                                                          std::to_string(parser.nextArg) + " %@ in \"" + text + "\"");
         wheres.push_back(where);
     }
     std::string order;

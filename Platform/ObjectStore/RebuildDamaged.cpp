@@ -21,8 +21,7 @@ namespace fs = std::filesystem;
 constexpr const char* companions[] = {"-wal", "-shm", "-journal"};
 
 fnd::Error rebuildError(const std::string& message) {
-    return fnd::Error(errorDomain, static_cast<long>(ErrorCode::fileAccess),
-                      {{fnd::Error::localizedDescriptionKey, message}});
+    return fnd::Error(errorDomain, static_cast<long>(ErrorCode::fileAccess), {{fnd::Error::localizedDescriptionKey, message}});
 }
 
 // "<file>.damaged-20260101T120000" (then "-2", "-3", ... while taken).
@@ -144,8 +143,7 @@ fnd::Result<Database> openRebuildingDamaged(const Configuration& configuration, 
     auto opened = Database::open(configuration);
     if (opened.isSuccess() || opened.error().domain() != errorDomain) return opened;
     const auto code = opened.error().code();
-    if (code != static_cast<long>(ErrorCode::corruptFile) &&
-        !(unusableToo && code == static_cast<long>(ErrorCode::newerSchema)))
+    if (code != static_cast<long>(ErrorCode::corruptFile) && !(unusableToo && code == static_cast<long>(ErrorCode::newerSchema)))
         return opened;
     if (auto moved = rebuild(opened.error().localizedDescription(), path); moved.isFailure()) return moved.error();
     return Database::open(configuration);

@@ -15,11 +15,13 @@
 namespace odb {
 
 struct SortDescriptor {
-    std::string keyPath;  // a property, or link.property
+    std::string keyPath; // a property, or link.property
     bool ascending = true;
 };
 
-namespace detail { struct ResultsState; }
+namespace detail {
+struct ResultsState;
+}
 
 class OBJECTSTORE_EXPORT Results {
 public:
@@ -97,8 +99,12 @@ public:
     public:
         iterator(const TypedResults* r, std::size_t i) : r_(r), i_(i) {}
         std::shared_ptr<T> operator*() const { return (*r_)[i_]; }
-        iterator& operator++() { ++i_; return *this; }
+        iterator& operator++() {
+            ++i_;
+            return *this;
+        }
         bool operator!=(const iterator& o) const { return i_ != o.i_; }
+
     private:
         const TypedResults* r_;
         std::size_t i_;

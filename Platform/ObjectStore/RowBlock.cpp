@@ -41,7 +41,7 @@ void fill(sqlite3_stmt* st, int col, PropertyType type, Cell& cell, std::vector<
         return;
     }
     case PropertyType::bytes:
-    case PropertyType::valueList:  // packed
+    case PropertyType::valueList: // packed
     case PropertyType::valueSet: {
         if (sqlite3_column_type(st, col) == SQLITE_NULL) break;
         auto* b = static_cast<const char*>(sqlite3_column_blob(st, col));

@@ -35,9 +35,9 @@ using ColumnProfile = std::vector<std::uint8_t>;
 struct Cell {
     enum State : std::uint8_t { unread = 0, missing, null, value };
     union {
-        std::int64_t integer;  // flag, integer, link
-        double real;           // real, date
-        const char* data;      // text, bytes (not NUL-terminated)
+        std::int64_t integer; // flag, integer, link
+        double real;          // real, date
+        const char* data;     // text, bytes (not NUL-terminated)
     };
     std::uint32_t size;
     State state;
@@ -75,9 +75,9 @@ public:
 
 private:
     struct Chunk {
-        std::vector<std::unique_ptr<Cell[]>> columns;  // by property index, allocated when first read
-        std::vector<std::uint8_t> complete;            // every row of the chunk read
-        std::vector<std::vector<char>> texts;          // one buffer per read; never grows afterwards
+        std::vector<std::unique_ptr<Cell[]>> columns; // by property index, allocated when first read
+        std::vector<std::uint8_t> complete;           // every row of the chunk read
+        std::vector<std::vector<char>> texts;         // one buffer per read; never grows afterwards
         unsigned reads = 0;
     };
     const Cell& read(DatabaseImpl& db, std::size_t position, std::size_t index);
@@ -94,9 +94,9 @@ private:
     std::vector<std::int64_t> rows_;
     std::vector<Chunk> chunks_;
     std::shared_ptr<ColumnProfile> profile_;
-    std::uint8_t* accessed_;  // the profile's flags
+    std::uint8_t* accessed_; // the profile's flags
     std::size_t firstPosition_ = static_cast<std::size_t>(-1);
-    bool learned_ = false;  // a second row has been read, or the profile is known: misses read whole chunks
+    bool learned_ = false; // a second row has been read, or the profile is known: misses read whole chunks
 };
 
 } // namespace odb::detail

@@ -32,7 +32,7 @@ static_assert(sizeof(OdbCountingFile) % 8 == 0, "the default layer's file follow
 
 sqlite3_vfs* gOdbDefaultVfs = nullptr;
 sqlite3_vfs gOdbCountingVfs{};
-sqlite3_io_methods gOdbCountingMethods[4]{};  // by the default file's method version
+sqlite3_io_methods gOdbCountingMethods[4]{}; // by the default file's method version
 
 sqlite3_file* odbReal(sqlite3_file* file) { return reinterpret_cast<OdbCountingFile*>(file)->real; }
 
@@ -53,9 +53,7 @@ int odbSync(sqlite3_file* f, int flags) { return odbReal(f)->pMethods->xSync(odb
 int odbFileSize(sqlite3_file* f, sqlite3_int64* size) { return odbReal(f)->pMethods->xFileSize(odbReal(f), size); }
 int odbLock(sqlite3_file* f, int level) { return odbReal(f)->pMethods->xLock(odbReal(f), level); }
 int odbUnlock(sqlite3_file* f, int level) { return odbReal(f)->pMethods->xUnlock(odbReal(f), level); }
-int odbCheckReservedLock(sqlite3_file* f, int* out) {
-    return odbReal(f)->pMethods->xCheckReservedLock(odbReal(f), out);
-}
+int odbCheckReservedLock(sqlite3_file* f, int* out) { return odbReal(f)->pMethods->xCheckReservedLock(odbReal(f), out); }
 int odbFileControl(sqlite3_file* f, int op, void* arg) { return odbReal(f)->pMethods->xFileControl(odbReal(f), op, arg); }
 int odbSectorSize(sqlite3_file* f) { return odbReal(f)->pMethods->xSectorSize(odbReal(f)); }
 int odbDeviceCharacteristics(sqlite3_file* f) { return odbReal(f)->pMethods->xDeviceCharacteristics(odbReal(f)); }
@@ -100,9 +98,7 @@ int odbRandomness(sqlite3_vfs*, int size, char* out) { return gOdbDefaultVfs->xR
 int odbSleep(sqlite3_vfs*, int micros) { return gOdbDefaultVfs->xSleep(gOdbDefaultVfs, micros); }
 int odbCurrentTime(sqlite3_vfs*, double* out) { return gOdbDefaultVfs->xCurrentTime(gOdbDefaultVfs, out); }
 int odbGetLastError(sqlite3_vfs*, int size, char* out) { return gOdbDefaultVfs->xGetLastError(gOdbDefaultVfs, size, out); }
-int odbCurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* out) {
-    return gOdbDefaultVfs->xCurrentTimeInt64(gOdbDefaultVfs, out);
-}
+int odbCurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* out) { return gOdbDefaultVfs->xCurrentTimeInt64(gOdbDefaultVfs, out); }
 int odbSetSystemCall(sqlite3_vfs*, const char* name, sqlite3_syscall_ptr call) {
     return gOdbDefaultVfs->xSetSystemCall(gOdbDefaultVfs, name, call);
 }

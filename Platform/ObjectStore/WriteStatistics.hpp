@@ -8,8 +8,8 @@
 namespace odb {
 
 struct WriteStatistics {
-    std::uint64_t transactions = 0;  // write transactions committed
-    std::uint64_t pages = 0;         // pages the commits wrote to the WAL (the engine's own count)
+    std::uint64_t transactions = 0; // write transactions committed
+    std::uint64_t pages = 0;        // pages the commits wrote to the WAL (the engine's own count)
     // Bytes written to the files of the database by the commits (checkpoints
     // included) while bytes are counted (WriteCounting::countBytes); otherwise
     // the pages' WAL frames (page and frame header), checkpoints left out.

@@ -10,9 +10,7 @@ namespace rx {
 template <class T>
 class BehaviorRelay : public detail::SubjectHandle<T, false> {
 public:
-    explicit BehaviorRelay(T initial) : detail::SubjectHandle<T, false>(1, false) {
-        this->core_->setInitial(std::move(initial));
-    }
+    explicit BehaviorRelay(T initial) : detail::SubjectHandle<T, false>(1, false) { this->core_->setInitial(std::move(initial)); }
 
     T value() const { return this->core_->latest(); }
     void setValue(const T& value) const { this->accept(value); }

@@ -17,8 +17,7 @@
 namespace rx {
 
 template <class T>
-Observable<std::vector<T>> buffer(const Observable<T>& source, Duration timeSpan, std::size_t count,
-                                  SchedulerPtr scheduler) {
+Observable<std::vector<T>> buffer(const Observable<T>& source, Duration timeSpan, std::size_t count, SchedulerPtr scheduler) {
     return Observable<std::vector<T>>::create([source, timeSpan, count, scheduler](const Observer<std::vector<T>>& o) {
         struct State : std::enable_shared_from_this<State> {
             std::recursive_mutex mutex;

@@ -19,7 +19,8 @@ Disposable subscribeEach(const std::tuple<Observable<Ts>...>& sources, F observe
     CompositeDisposable group;
     [&]<std::size_t... Is>(std::index_sequence<Is...>) {
         (group.add(std::get<Is>(sources).subscribe(observerFor(std::integral_constant<std::size_t, Is>{}))), ...);
-    }(std::index_sequence_for<Ts...>{});
+    }
+    (std::index_sequence_for<Ts...>{});
     return group.asDisposable();
 }
 
@@ -111,29 +112,26 @@ constexpr bool allObservable = (ObservableLike<Os> && ...);
 
 // The latest value of every source as a tuple, each time one sends, once all have a value.
 template <class... Os>
-    requires(sizeof...(Os) >= 2 && sizeof...(Os) <= 8 && detail::allObservable<Os...>)
-auto combineLatest(const Os&... sources) {
-    return detail::combineLatestImpl(std::make_tuple(detail::toObservable(sources)...),
-                                     std::index_sequence_for<Os...>{});
+requires(sizeof...(Os) >= 2 && sizeof...(Os) <= 8 && detail::allObservable<Os...>) auto combineLatest(const Os&... sources) {
+    return detail::combineLatestImpl(std::make_tuple(detail::toObservable(sources)...), std::index_sequence_for<Os...>{});
 }
 
 // As above, with the tuple handed to a combining function: combineLatest(f, a, b).
 template <class F, class... Os>
-    requires(!ObservableLike<F> && sizeof...(Os) >= 2 && sizeof...(Os) <= 8 && detail::allObservable<Os...>)
-auto combineLatest(F combine, const Os&... sources) {
+requires(!ObservableLike<F> && sizeof...(Os) >= 2 && sizeof...(Os) <= 8 &&
+         detail::allObservable<Os...>) auto combineLatest(F combine, const Os&... sources) {
     return combineLatest(sources...).map([combine = std::move(combine)](const auto& t) { return std::apply(combine, t); });
 }
 
 // Values paired by position: the n-th of each source make the n-th tuple.
 template <class... Os>
-    requires(sizeof...(Os) >= 2 && sizeof...(Os) <= 8 && detail::allObservable<Os...>)
-auto zip(const Os&... sources) {
+requires(sizeof...(Os) >= 2 && sizeof...(Os) <= 8 && detail::allObservable<Os...>) auto zip(const Os&... sources) {
     return detail::zipImpl(std::make_tuple(detail::toObservable(sources)...), std::index_sequence_for<Os...>{});
 }
 
 template <class F, class... Os>
-    requires(!ObservableLike<F> && sizeof...(Os) >= 2 && sizeof...(Os) <= 8 && detail::allObservable<Os...>)
-auto zip(F combine, const Os&... sources) {
+requires(!ObservableLike<F> && sizeof...(Os) >= 2 && sizeof...(Os) <= 8 &&
+         detail::allObservable<Os...>) auto zip(F combine, const Os&... sources) {
     return zip(sources...).map([combine = std::move(combine)](const auto& t) { return std::apply(combine, t); });
 }
 
@@ -153,28 +151,24 @@ Observable<T> merge(std::vector<Observable<T>> sources) {
         }
         CompositeDisposable group;
         for (const auto& s : sources) {
-            group.add(s.subscribe(Observer<T>::make(
-                detail::forwardNextLocked(st, o), detail::forwardErrorLocked(st, o),
-                [st, o] {
-                    std::lock_guard lock(st->mutex);
-                    if (--st->active == 0) o.onCompleted();
-                })));
+            group.add(s.subscribe(Observer<T>::make(detail::forwardNextLocked(st, o), detail::forwardErrorLocked(st, o), [st, o] {
+                std::lock_guard lock(st->mutex);
+                if (--st->active == 0) o.onCompleted();
+            })));
         }
         return group.asDisposable();
     });
 }
 
 template <class O, class... Os>
-    requires(detail::allObservable<O, Os...>)
-auto merge(const O& first, const Os&... rest) {
+requires(detail::allObservable<O, Os...>) auto merge(const O& first, const Os&... rest) {
     using T = detail::ElementOf<O>;
     return merge(std::vector<Observable<T>>{detail::toObservable(first), Observable<T>(detail::toObservable(rest))...});
 }
 
 // The first source to send anything wins; the others are disposed of.
 template <class O, class... Os>
-    requires(detail::allObservable<O, Os...>)
-auto amb(const O& first, const Os&... rest) {
+requires(detail::allObservable<O, Os...>) auto amb(const O& first, const Os&... rest) {
     Observable<detail::ElementOf<O>> result = detail::toObservable(first);
     ((result = result.amb(rest)), ...);
     return result;

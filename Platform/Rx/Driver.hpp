@@ -30,10 +30,8 @@ public:
     }
     // Drives a relay, a subject, a binder or an observer.
     template <class Target>
-        requires(!std::is_convertible_v<Target, std::function<void(const T&)>>)
-    Disposable drive(const Target& target) const {
-        return source_.bind(target);
-    }
+    requires(!std::is_convertible_v<Target, std::function<void(const T&)>>) Disposable drive(const Target& target)
+    const { return source_.bind(target); }
 
     // Operators that keep the driver's guarantees.
     template <class F>
@@ -48,11 +46,7 @@ public:
     auto compactMap(F f) const {
         return wrap(source_.compactMap(std::move(f)));
     }
-    auto unwrap() const
-        requires detail::IsOptional<T>::value
-    {
-        return wrap(source_.unwrap());
-    }
+    auto unwrap() const requires detail::IsOptional<T>::value { return wrap(source_.unwrap()); }
     Driver<Void> mapToVoid() const { return wrap(source_.mapToVoid()); }
     Driver distinctUntilChanged() const { return wrap(source_.distinctUntilChanged()); }
     template <class K>

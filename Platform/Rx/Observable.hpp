@@ -44,7 +44,7 @@ struct IsObservable<Observable<T>> : std::true_type {};
 // Anything that is, or can be turned into, an observable (relays, subjects, drivers).
 template <class O>
 concept ObservableLike = detail::IsObservable<std::decay_t<O>>::value || requires(const O& o) {
-    { o.asObservable() };
+    {o.asObservable()};
 };
 
 namespace detail {
@@ -153,13 +153,10 @@ public:
     template <class F>
     static Observable deferred(F factory);
     // 0, 1, 2, ... every period (first after one period).
-    static Observable interval(Duration period, SchedulerPtr scheduler)
-        requires std::is_integral_v<T>;
+    static Observable interval(Duration period, SchedulerPtr scheduler) requires std::is_integral_v<T>;
     // 0 once after the due time, and with a period every period after it.
-    static Observable timer(Duration dueTime, SchedulerPtr scheduler)
-        requires std::is_integral_v<T>;
-    static Observable timer(Duration dueTime, Duration period, SchedulerPtr scheduler)
-        requires std::is_integral_v<T>;
+    static Observable timer(Duration dueTime, SchedulerPtr scheduler) requires std::is_integral_v<T>;
+    static Observable timer(Duration dueTime, Duration period, SchedulerPtr scheduler) requires std::is_integral_v<T>;
 
     // -- Subscribing --
     Disposable subscribe(const Observer<T>& observer) const {
@@ -169,8 +166,7 @@ public:
         if (source_) sink->setUpstream((*source_)(Observer<T>(std::shared_ptr<ObserverBase<T>>(owner, sink))));
         return Disposable(std::move(owner));
     }
-    Disposable subscribe(std::function<void(const T&)> onNext,
-                         std::function<void(const fnd::Error&)> onError = nullptr,
+    Disposable subscribe(std::function<void(const T&)> onNext, std::function<void(const fnd::Error&)> onError = nullptr,
                          std::function<void()> onCompleted = nullptr) const {
         return subscribe(Observer<T>::make(
             [n = std::move(onNext)](const T& v) {
@@ -202,8 +198,7 @@ public:
     template <class F>
     auto compactMap(F f) const;
     // For streams of std::optional: keeps the present values, unwrapped.
-    auto unwrap() const
-        requires detail::IsOptional<T>::value;
+    auto unwrap() const requires detail::IsOptional<T>::value;
     Observable<Void> mapToVoid() const;
     template <class... Vs>
     Observable startWith(Vs... values) const;
@@ -277,9 +272,9 @@ private:
 
 } // namespace rx
 
+#include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/detail/BasicOperators.hpp"
 #include "Platform/Rx/detail/Creation.hpp"
 #include "Platform/Rx/detail/FlatMapOperators.hpp"
 #include "Platform/Rx/detail/ShareOperators.hpp"
 #include "Platform/Rx/detail/TimeOperators.hpp"
-#include "Platform/Rx/Driver.hpp"

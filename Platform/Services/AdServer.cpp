@@ -19,8 +19,6 @@ AdServer::~AdServer() = default;
 
 std::shared_ptr<AdServer> AdServer::shared() { return adServerInstance().get(); }
 
-void AdServer::setShared(std::shared_ptr<AdServer> instance) {
-    adServerInstance().set(std::move(instance));
-}
+void AdServer::setShared(std::shared_ptr<AdServer> instance) { adServerInstance().set(std::move(instance)); }
 
 } // namespace services

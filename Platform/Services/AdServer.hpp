@@ -63,8 +63,7 @@ public:
 
     // The completion, when given, runs on the main queue.
     virtual void start(std::function<void()> completion) = 0;
-    virtual void loadInterstitial(const std::string& adUnitID, const AdRequest& request,
-                                  InterstitialCompletion completion) = 0;
+    virtual void loadInterstitial(const std::string& adUnitID, const AdRequest& request, InterstitialCompletion completion) = 0;
     // BannerView's request for one banner; answers on the main queue.
     virtual void loadBanner(const std::string& adUnitID, const AdSize& size, const AdRequest& request,
                             BannerCompletion completion) = 0;

@@ -7,7 +7,8 @@ namespace services {
 
 namespace {
 fnd::SharedInstance<Analytics>& analyticsInstance() {
-    static fnd::SharedInstance<Analytics> slot([]() -> std::shared_ptr<Analytics> { return std::make_shared<RecordingAnalytics>(); });
+    static fnd::SharedInstance<Analytics> slot(
+        []() -> std::shared_ptr<Analytics> { return std::make_shared<RecordingAnalytics>(); });
     return slot;
 }
 } // namespace

@@ -35,8 +35,7 @@ public:
 
     virtual void addClient(std::shared_ptr<MeasurementPublisherConfiguration> configuration) = 0;
     // The client added with that publisher identifier, or none.
-    virtual std::shared_ptr<MeasurementPublisherConfiguration> publisherConfiguration(
-        const std::string& publisherId) const = 0;
+    virtual std::shared_ptr<MeasurementPublisherConfiguration> publisherConfiguration(const std::string& publisherId) const = 0;
     virtual void start() = 0;
     virtual void notifyHiddenEvent() = 0;
 

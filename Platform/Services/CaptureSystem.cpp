@@ -13,7 +13,8 @@ namespace services {
 namespace {
 
 fnd::SharedInstance<CaptureSystem>& captureSystemInstance() {
-    static fnd::SharedInstance<CaptureSystem> slot([]() -> std::shared_ptr<CaptureSystem> { return std::make_shared<CaptureSystem>(); });
+    static fnd::SharedInstance<CaptureSystem> slot(
+        []() -> std::shared_ptr<CaptureSystem> { return std::make_shared<CaptureSystem>(); });
     return slot;
 }
 
@@ -88,7 +89,8 @@ bool CaptureSession::isRunning() const {
 }
 
 CaptureSystem::CaptureSystem()
-    : devices_{CaptureDevice{"camera.back", CaptureDevicePosition::back}, CaptureDevice{"camera.front", CaptureDevicePosition::front}},
+    : devices_{CaptureDevice{"camera.back", CaptureDevicePosition::back},
+               CaptureDevice{"camera.front", CaptureDevicePosition::front}},
       queue_(dispatch::Queue::makeSerial("services.capture")) {}
 
 CaptureAuthorizationStatus CaptureSystem::cameraAuthorizationStatus() const {
@@ -185,7 +187,8 @@ fnd::VoidResult CaptureSystem::setPictureFile(std::optional<std::filesystem::pat
         if (bytes.isFailure()) return fnd::VoidResult::failure(bytes.error());
         auto pixels = ui::ImageCodec::decode(bytes.value());
         if (pixels.isFailure()) return fnd::VoidResult::failure(pixels.error());
-        picture = ui::Image::withBitmap(std::make_shared<const ui::Bitmap>(std::move(pixels.value())), 1, file->filename().string());
+        picture =
+            ui::Image::withBitmap(std::make_shared<const ui::Bitmap>(std::move(pixels.value())), 1, file->filename().string());
     }
     std::lock_guard lock(mutex_);
     picture_ = std::move(picture);

@@ -105,8 +105,7 @@ public:
     std::vector<CaptureDevice> devices() const;
     // Discovery: the cameras of the given types (by the order of the types,
     // then the order of the cameras) at the position (unspecified: any).
-    std::vector<CaptureDevice> discoverDevices(const std::vector<CaptureDeviceType>& types,
-                                               CaptureDevicePosition position) const;
+    std::vector<CaptureDevice> discoverDevices(const std::vector<CaptureDeviceType>& types, CaptureDevicePosition position) const;
     // An input for the camera; fails as scripted.
     fnd::Result<CaptureDevice> makeDeviceInput(const CaptureDevice& device) const;
 

@@ -2,8 +2,8 @@
 
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/SharedInstance.hpp"
-#include "Platform/Services/ServiceError.hpp"
 #include "Platform/Services/RecordingChatClient.hpp"
+#include "Platform/Services/ServiceError.hpp"
 
 namespace services {
 
@@ -31,7 +31,8 @@ std::shared_ptr<ChatMessageCollection> ChatClient::createMessageCollection(const
     return nullptr;
 }
 
-std::optional<ChatBaseMessage> ChatClient::sendUserMessage(const ChatGroupChannel&, const std::string&, SendCompletion completion) {
+std::optional<ChatBaseMessage> ChatClient::sendUserMessage(const ChatGroupChannel&, const std::string&,
+                                                           SendCompletion completion) {
     if (completion)
         dispatch::Queue::main()->async([completion] { completion(std::nullopt, ServiceError::notAvailable("Chat")); });
     return std::nullopt;
@@ -63,7 +64,8 @@ void ChatClient::createGroupChannel(const ChatGroupChannelCreateParams&, Channel
 }
 
 void ChatClient::loadGroupChannels(const ChatGroupChannelMembersQuery&, ChannelsCompletion completion) {
-    if (completion) dispatch::Queue::main()->async([completion] { completion(std::nullopt, ServiceError::notAvailable("Chat")); });
+    if (completion)
+        dispatch::Queue::main()->async([completion] { completion(std::nullopt, ServiceError::notAvailable("Chat")); });
 }
 
 void ChatClient::getGroupChannel(const std::string&, ChannelCompletion completion) {
@@ -82,8 +84,6 @@ void ChatClient::reportUser(const ChatUserReport&, Completion completion) { chat
 
 std::shared_ptr<ChatClient> ChatClient::shared() { return chatClientInstance().get(); }
 
-void ChatClient::setShared(std::shared_ptr<ChatClient> instance) {
-    chatClientInstance().set(std::move(instance));
-}
+void ChatClient::setShared(std::shared_ptr<ChatClient> instance) { chatClientInstance().set(std::move(instance)); }
 
 } // namespace services

@@ -60,8 +60,7 @@ public:
         const ChatGroupChannelListQueryParams& params) = 0;
     virtual void updateCurrentUserInfo(const ChatUserUpdateParams& params, Completion completion) = 0;
     // Adds or replaces the entries of the current user's metadata.
-    virtual void updateCurrentUserMetaData(const std::map<std::string, std::string>& metaData,
-                                           MetaDataCompletion completion) = 0;
+    virtual void updateCurrentUserMetaData(const std::map<std::string, std::string>& metaData, MetaDataCompletion completion) = 0;
 
     // The conversation's side. A client without conversations refuses
     // collections and answers "not available" (on the main queue).
@@ -83,8 +82,8 @@ public:
     // user's notification setting of a channel, blocking and reporting. A
     // client without them answers "not available" (on the main queue).
     using ChannelCompletion = std::function<void(const ChatGroupChannelPtr& channel, const std::optional<fnd::Error>& error)>;
-    using ChannelsCompletion =
-        std::function<void(const std::optional<std::vector<ChatGroupChannelPtr>>& channels, const std::optional<fnd::Error>& error)>;
+    using ChannelsCompletion = std::function<void(const std::optional<std::vector<ChatGroupChannelPtr>>& channels,
+                                                  const std::optional<fnd::Error>& error)>;
     virtual void createGroupChannel(const ChatGroupChannelCreateParams& params, ChannelCompletion completion);
     virtual void loadGroupChannels(const ChatGroupChannelMembersQuery& query, ChannelsCompletion completion);
     virtual void getGroupChannel(const std::string& channelURL, ChannelCompletion completion);

@@ -7,7 +7,8 @@ namespace services {
 
 namespace {
 fnd::SharedInstance<CrashReporting>& crashReportingInstance() {
-    static fnd::SharedInstance<CrashReporting> slot([]() -> std::shared_ptr<CrashReporting> { return std::make_shared<RecordingCrashReporting>(); });
+    static fnd::SharedInstance<CrashReporting> slot(
+        []() -> std::shared_ptr<CrashReporting> { return std::make_shared<RecordingCrashReporting>(); });
     return slot;
 }
 } // namespace

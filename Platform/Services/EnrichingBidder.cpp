@@ -17,8 +17,6 @@ EnrichingBidder::~EnrichingBidder() = default;
 
 std::shared_ptr<EnrichingBidder> EnrichingBidder::shared() { return enrichingBidderInstance().get(); }
 
-void EnrichingBidder::setShared(std::shared_ptr<EnrichingBidder> instance) {
-    enrichingBidderInstance().set(std::move(instance));
-}
+void EnrichingBidder::setShared(std::shared_ptr<EnrichingBidder> instance) { enrichingBidderInstance().set(std::move(instance)); }
 
 } // namespace services

@@ -1,6 +1,5 @@
 #include "Platform/Services/HttpMessaging.hpp"
 
-
 #include <nlohmann/json.hpp>
 
 #include "Platform/Foundation/PercentEncoding.hpp"
@@ -26,7 +25,8 @@ std::shared_ptr<HttpMessaging> HttpMessaging::make(std::string baseURL) {
 }
 
 HttpMessaging::HttpMessaging(std::string baseURL)
-    : base_(std::move(baseURL)), installation_(fnd::UUID().uuidString()),
+    : base_(std::move(baseURL)),
+      installation_(fnd::UUID().uuidString()),
       queue_(dispatch::Queue::makeSerial("services.messaging")) {
     if (!base_.empty() && base_.back() != '/') base_ += '/';
     session_ = http::URLSession::make(http::URLSessionConfiguration::defaultConfiguration(), queue_);
@@ -56,18 +56,18 @@ void HttpMessaging::call(const std::string& method, const std::string& topic, Co
         self->waiting_.push_back([weak, request = std::move(request), completion = std::move(completion)] {
             auto client = weak.lock();
             if (!client) return;
-            auto task = client->session_->dataTask(request, [weak, completion](std::optional<http::Bytes>,
-                                                                               std::optional<http::HTTPURLResponse> response,
-                                                                               std::optional<fnd::Error> error) {
-                const int status = response ? response->statusCode() : 0;
-                if (!error && (status < 200 || status >= 300))
-                    error = httpMessagingError(status, "Il servizio delle notifiche ha rifiutato la richiesta.");
-                if (completion) completion(std::move(error));
-                if (auto again = weak.lock()) {
-                    again->underWay_ = false;
-                    again->startNext();
-                }
-            });
+            auto task = client->session_->dataTask(
+                request, [weak, completion](std::optional<http::Bytes>, std::optional<http::HTTPURLResponse> response,
+                                            std::optional<fnd::Error> error) {
+                    const int status = response ? response->statusCode() : 0;
+                    if (!error && (status < 200 || status >= 300))
+                        error = httpMessagingError(status, "Il servizio delle notifiche ha rifiutato la richiesta.");
+                    if (completion) completion(std::move(error));
+                    if (auto again = weak.lock()) {
+                        again->underWay_ = false;
+                        again->startNext();
+                    }
+                });
             task->resume();
         });
         self->startNext();

@@ -17,8 +17,6 @@ LaunchAdNetwork::~LaunchAdNetwork() = default;
 
 std::shared_ptr<LaunchAdNetwork> LaunchAdNetwork::shared() { return launchAdNetworkInstance().get(); }
 
-void LaunchAdNetwork::setShared(std::shared_ptr<LaunchAdNetwork> instance) {
-    launchAdNetworkInstance().set(std::move(instance));
-}
+void LaunchAdNetwork::setShared(std::shared_ptr<LaunchAdNetwork> instance) { launchAdNetworkInstance().set(std::move(instance)); }
 
 } // namespace services

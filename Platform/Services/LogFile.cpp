@@ -29,9 +29,7 @@ std::string timestamp() {
 }
 } // namespace
 
-std::filesystem::path LogFile::defaultPath() {
-    return fnd::FileManager::defaultManager().dataFolder() / "Logs" / "drovo.log";
-}
+std::filesystem::path LogFile::defaultPath() { return fnd::FileManager::defaultManager().dataFolder() / "Logs" / "drovo.log"; }
 
 fnd::Result<std::shared_ptr<LogFile>> LogFile::open(const std::filesystem::path& path) {
     auto& files = fnd::FileManager::defaultManager();

@@ -19,8 +19,7 @@ void LogFileAdServer::start(std::function<void()> completion) {
     if (completion) dispatch::Queue::main()->async(std::move(completion));
 }
 
-void LogFileAdServer::loadInterstitial(const std::string& adUnitID, const AdRequest& request,
-                                       InterstitialCompletion completion) {
+void LogFileAdServer::loadInterstitial(const std::string& adUnitID, const AdRequest& request, InterstitialCompletion completion) {
     file_->write("ad server: interstitial " + adUnitID + " targeting " + adServerTargetingText(request) + " (no fill)");
     if (completion)
         dispatch::Queue::main()->async([completion = std::move(completion)] { completion(nullptr, ServiceError::noFill()); });
@@ -29,8 +28,7 @@ void LogFileAdServer::loadInterstitial(const std::string& adUnitID, const AdRequ
 void LogFileAdServer::loadBanner(const std::string& adUnitID, const AdSize& size, const AdRequest& request,
                                  BannerCompletion completion) {
     file_->write("ad server: banner " + adUnitID + " " + std::to_string(static_cast<int>(size.width)) + "x" +
-                 std::to_string(static_cast<int>(size.height)) + " targeting " + adServerTargetingText(request) +
-                 " (no fill)");
+                 std::to_string(static_cast<int>(size.height)) + " targeting " + adServerTargetingText(request) + " (no fill)");
     if (completion) dispatch::Queue::main()->async([completion = std::move(completion)] { completion(ServiceError::noFill()); });
 }
 

@@ -14,8 +14,7 @@ public:
     explicit LogFileAdServer(std::shared_ptr<LogFile> file) : file_(std::move(file)) {}
 
     void start(std::function<void()> completion) override;
-    void loadInterstitial(const std::string& adUnitID, const AdRequest& request,
-                          InterstitialCompletion completion) override;
+    void loadInterstitial(const std::string& adUnitID, const AdRequest& request, InterstitialCompletion completion) override;
     void loadBanner(const std::string& adUnitID, const AdSize& size, const AdRequest& request,
                     BannerCompletion completion) override;
 

@@ -18,9 +18,7 @@ void LogFileChatClient::connect(const std::string& userId, const std::optional<s
     file_->write("chat: connect user " + userId + " with token " + (accessToken ? LogFile::masked(*accessToken) : "none") +
                  " (not available)");
     if (completion)
-        queue_->async([completion = std::move(completion)] {
-            completion(std::nullopt, ServiceError::notAvailable("Chat"));
-        });
+        queue_->async([completion = std::move(completion)] { completion(std::nullopt, ServiceError::notAvailable("Chat")); });
 }
 
 std::optional<fnd::Data> LogFileChatClient::pendingPushToken() const {
@@ -29,21 +27,17 @@ std::optional<fnd::Data> LogFileChatClient::pendingPushToken() const {
 }
 
 void LogFileChatClient::registerDevicePushToken(const fnd::Data& token, bool unique, RegistrationCompletion completion) {
-    file_->write("chat: push token " + LogFile::masked(token) + (unique ? " (unique)" : "") +
-                 " kept pending, no user connected");
+    file_->write("chat: push token " + LogFile::masked(token) + (unique ? " (unique)" : "") + " kept pending, no user connected");
     {
         std::lock_guard lock(mutex_);
         pendingToken_ = token;
     }
     if (completion)
-        queue_->async([completion = std::move(completion)] {
-            completion(PushTokenRegistrationStatus::pending, std::nullopt);
-        });
+        queue_->async([completion = std::move(completion)] { completion(PushTokenRegistrationStatus::pending, std::nullopt); });
 }
 
 void LogFileChatClient::unregisterPushToken(const std::optional<fnd::Data>& token, Completion completion) {
-    file_->write("chat: unregister push token " + (token ? LogFile::masked(*token) : std::string("none")) +
-                 " (not available)");
+    file_->write("chat: unregister push token " + (token ? LogFile::masked(*token) : std::string("none")) + " (not available)");
     if (completion) queue_->async([completion = std::move(completion)] { completion(ServiceError::notAvailable("Chat")); });
 }
 
@@ -75,9 +69,7 @@ public:
         }
         file_->write("chat: load group channels (not available)");
         if (completion)
-            queue_->async([completion = std::move(completion)] {
-                completion(std::nullopt, ServiceError::notAvailable("Chat"));
-            });
+            queue_->async([completion = std::move(completion)] { completion(std::nullopt, ServiceError::notAvailable("Chat")); });
     }
     void setDelegate(std::weak_ptr<ChatGroupChannelCollectionDelegate>) override {}
     void dispose() override {
@@ -112,9 +104,7 @@ void LogFileChatClient::updateCurrentUserMetaData(const std::map<std::string, st
     for (const auto& entry : metaData) keys += (keys.empty() ? "" : ", ") + entry.first;
     file_->write("chat: update current user metadata " + keys + " (not available)");
     if (completion)
-        queue_->async([completion = std::move(completion)] {
-            completion(std::nullopt, ServiceError::notAvailable("Chat"));
-        });
+        queue_->async([completion = std::move(completion)] { completion(std::nullopt, ServiceError::notAvailable("Chat")); });
 }
 
 } // namespace services

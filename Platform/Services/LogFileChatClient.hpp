@@ -20,8 +20,7 @@ public:
     explicit LogFileChatClient(std::shared_ptr<LogFile> file);
 
     void initialize(const ChatInitParams& params, Completion completion) override;
-    void connect(const std::string& userId, const std::optional<std::string>& accessToken,
-                 ConnectCompletion completion) override;
+    void connect(const std::string& userId, const std::optional<std::string>& accessToken, ConnectCompletion completion) override;
     std::optional<ChatUser> currentUser() const override { return std::nullopt; }
     std::optional<fnd::Data> pendingPushToken() const override;
     void registerDevicePushToken(const fnd::Data& token, bool unique, RegistrationCompletion completion) override;
@@ -31,8 +30,7 @@ public:
     std::shared_ptr<ChatGroupChannelCollection> createGroupChannelCollection(
         const ChatGroupChannelListQueryParams& params) override;
     void updateCurrentUserInfo(const ChatUserUpdateParams& params, Completion completion) override;
-    void updateCurrentUserMetaData(const std::map<std::string, std::string>& metaData,
-                                   MetaDataCompletion completion) override;
+    void updateCurrentUserMetaData(const std::map<std::string, std::string>& metaData, MetaDataCompletion completion) override;
 
 private:
     std::shared_ptr<LogFile> file_;

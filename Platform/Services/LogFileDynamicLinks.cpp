@@ -42,9 +42,8 @@ std::optional<DynamicLink> LogFileDynamicLinks::dynamicLinkFromCustomSchemeURL(c
 void LogFileDynamicLinks::resolveShortLink(const fnd::URL& url, Resolution completion) {
     file_->write("dynamic links: short link not resolved (not available): " + LogFile::maskedURL(url));
     if (!completion) return;
-    queue_->async([completion = std::move(completion)] {
-        completion(std::nullopt, ServiceError::notAvailable("link dinamici"));
-    });
+    queue_->async(
+        [completion = std::move(completion)] { completion(std::nullopt, ServiceError::notAvailable("link dinamici")); });
 }
 
 } // namespace services

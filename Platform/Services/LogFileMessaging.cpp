@@ -29,8 +29,7 @@ void LogFileMessaging::setDelegate(std::weak_ptr<MessagingDelegate>) {
 std::optional<std::string> LogFileMessaging::registrationToken() const { return std::nullopt; }
 
 void LogFileMessaging::setDeviceToken(const fnd::Data& token, DeviceTokenType type) {
-    file_->write("messaging: device token " + LogFile::masked(token) + ", type " +
-                 std::to_string(static_cast<int>(type)));
+    file_->write("messaging: device token " + LogFile::masked(token) + ", type " + std::to_string(static_cast<int>(type)));
     std::lock_guard lock(mutex_);
     deviceToken_ = DeviceToken{token, type};
 }

@@ -17,12 +17,10 @@ void LogFileUserNotificationCenter::getNotificationSettings(SettingsCompletion c
 }
 
 void LogFileUserNotificationCenter::requestAuthorization(unsigned options, AuthorizationCompletion completion) {
-    file_->write("user notifications: authorisation requested (options " + std::to_string(options) +
-                 "), not available");
+    file_->write("user notifications: authorisation requested (options " + std::to_string(options) + "), not available");
     if (!completion) return;
-    dispatch::Queue::global()->async([completion = std::move(completion)] {
-        completion(false, ServiceError::notAvailable("notifiche"));
-    });
+    dispatch::Queue::global()->async(
+        [completion = std::move(completion)] { completion(false, ServiceError::notAvailable("notifiche")); });
 }
 
 } // namespace services

@@ -7,7 +7,8 @@ namespace services {
 
 namespace {
 fnd::SharedInstance<Messaging>& messagingInstance() {
-    static fnd::SharedInstance<Messaging> slot([]() -> std::shared_ptr<Messaging> { return std::make_shared<RecordingMessaging>(); });
+    static fnd::SharedInstance<Messaging> slot(
+        []() -> std::shared_ptr<Messaging> { return std::make_shared<RecordingMessaging>(); });
     return slot;
 }
 } // namespace

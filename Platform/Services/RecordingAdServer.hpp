@@ -61,8 +61,7 @@ public:
     using LoadAnswer = std::optional<fnd::Error>;
 
     void start(std::function<void()> completion) override;
-    void loadInterstitial(const std::string& adUnitID, const AdRequest& request,
-                          InterstitialCompletion completion) override;
+    void loadInterstitial(const std::string& adUnitID, const AdRequest& request, InterstitialCompletion completion) override;
     void loadBanner(const std::string& adUnitID, const AdSize& size, const AdRequest& request,
                     BannerCompletion completion) override;
 

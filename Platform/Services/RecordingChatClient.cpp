@@ -81,7 +81,8 @@ std::optional<ChatBaseMessage> RecordingChatClient::sendUserMessage(const ChatGr
     return conversations_->send(channel, std::move(call), std::move(message), std::move(completion));
 }
 
-std::optional<ChatBaseMessage> RecordingChatClient::sendFileMessage(const ChatGroupChannel& channel, const ChatFileMessageParams& params,
+std::optional<ChatBaseMessage> RecordingChatClient::sendFileMessage(const ChatGroupChannel& channel,
+                                                                    const ChatFileMessageParams& params,
                                                                     SendCompletion completion) {
     auto message = recordingOutgoing(currentUser(), conversations_->nextRequestId());
     message.kind = ChatMessageKind::file;
@@ -91,7 +92,8 @@ std::optional<ChatBaseMessage> RecordingChatClient::sendFileMessage(const ChatGr
     ChatFileMessage file;
     file.data = params.data;
     for (const auto& size : params.thumbnailSizes)
-        file.thumbnails.push_back(ChatThumbnail{"https://chat.invalid/thumbnails/" + message.requestId, ChatSize{size.width, size.height}});
+        file.thumbnails.push_back(
+            ChatThumbnail{"https://chat.invalid/thumbnails/" + message.requestId, ChatSize{size.width, size.height}});
     message.file = file;
     RecordingChatMessages::SendCall call{channel.channelURL, message.requestId, std::nullopt, params};
     return conversations_->send(channel, std::move(call), std::move(message), std::move(completion));

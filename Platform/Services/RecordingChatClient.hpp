@@ -48,8 +48,7 @@ public:
     RecordingChatClient();
 
     void initialize(const ChatInitParams& params, Completion completion) override;
-    void connect(const std::string& userId, const std::optional<std::string>& accessToken,
-                 ConnectCompletion completion) override;
+    void connect(const std::string& userId, const std::optional<std::string>& accessToken, ConnectCompletion completion) override;
     std::optional<ChatUser> currentUser() const override;
     std::optional<fnd::Data> pendingPushToken() const override;
     void registerDevicePushToken(const fnd::Data& token, bool unique, RegistrationCompletion completion) override;
@@ -59,8 +58,7 @@ public:
     std::shared_ptr<ChatGroupChannelCollection> createGroupChannelCollection(
         const ChatGroupChannelListQueryParams& params) override;
     void updateCurrentUserInfo(const ChatUserUpdateParams& params, Completion completion) override;
-    void updateCurrentUserMetaData(const std::map<std::string, std::string>& metaData,
-                                   MetaDataCompletion completion) override;
+    void updateCurrentUserMetaData(const std::map<std::string, std::string>& metaData, MetaDataCompletion completion) override;
 
     // The conversations (RecordingChatMessages): messages, collections, sends.
     std::shared_ptr<ChatMessageCollection> createMessageCollection(const ChatGroupChannel& channel, std::int64_t startingPoint,
@@ -85,7 +83,15 @@ public:
     void unblockUser(const std::string& userId, Completion completion) override;
     void reportUser(const ChatUserReport& report, Completion completion) override;
 
-    enum class ChannelOperation { createGroupChannel, loadGroupChannels, getGroupChannel, setPushTrigger, block, unblock, report };
+    enum class ChannelOperation {
+        createGroupChannel,
+        loadGroupChannels,
+        getGroupChannel,
+        setPushTrigger,
+        block,
+        unblock,
+        report
+    };
     struct PushTriggerCall {
         std::string channelURL;
         ChatPushTriggerOption option = ChatPushTriggerOption::defaultOption;
@@ -182,7 +188,8 @@ private:
     template <class Deliver>
     void raise(Deliver deliver);
     // Runs `finish` now, with the scripted error, or when the held call is released.
-    void runChannelOperation(ChannelOperation operation, std::function<void(const std::optional<fnd::Error>& error, bool withChannel)> finish);
+    void runChannelOperation(ChannelOperation operation,
+                             std::function<void(const std::optional<fnd::Error>& error, bool withChannel)> finish);
     // Replaces every seeded channel for which `change` answers true (it edits a copy).
     void changeSeededChannels(const std::function<bool(ChatGroupChannel& channel)>& change);
 

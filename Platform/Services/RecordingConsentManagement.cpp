@@ -14,8 +14,7 @@ void RecordingConsentManagement::answer(Completion completion, std::optional<fnd
     dispatch::Queue::main()->async([completion = std::move(completion), error = std::move(error)] { completion(error); });
 }
 
-void RecordingConsentManagement::requestConsentInfoUpdate(const ConsentRequestParameters& parameters,
-                                                          Completion completion) {
+void RecordingConsentManagement::requestConsentInfoUpdate(const ConsentRequestParameters& parameters, Completion completion) {
     std::optional<std::optional<fnd::Error>> scripted;
     {
         std::lock_guard lock(mutex_);

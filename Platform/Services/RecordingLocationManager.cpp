@@ -63,10 +63,8 @@ void RecordingLocationManager::deliver(Answer answer) {
         if (!self) return;
         auto listener = self->delegate.lock();
         if (!listener) return;
-        if (const auto* location = std::get_if<Location>(&answer))
-            listener->didUpdateLocations(*self, {*location});
-        else
-            listener->didFailWithError(*self, std::get<fnd::Error>(answer));
+        if (const auto* location = std::get_if<Location>(&answer)) listener->didUpdateLocations(*self, {*location});
+        else listener->didFailWithError(*self, std::get<fnd::Error>(answer));
     });
 }
 

@@ -9,8 +9,7 @@ bool grantsNotifications(NotificationAuthorizationStatus status) {
 }
 } // namespace
 
-RecordingUserNotificationCenter::RecordingUserNotificationCenter()
-    : queue_(dispatch::Queue::global(dispatch::QoS::defaultQoS)) {}
+RecordingUserNotificationCenter::RecordingUserNotificationCenter() : queue_(dispatch::Queue::global(dispatch::QoS::defaultQoS)) {}
 
 void RecordingUserNotificationCenter::setDelegate(std::weak_ptr<UserNotificationCenterDelegate> delegate) {
     std::lock_guard lock(mutex_);
@@ -21,13 +20,10 @@ void RecordingUserNotificationCenter::getNotificationSettings(SettingsCompletion
     if (!completion) return;
     // The status is read when the answer is made, as the system reads it then.
     auto self = shared_from_this();
-    queue_->async([self, completion = std::move(completion)] {
-        completion(NotificationSettings{self->authorizationStatus()});
-    });
+    queue_->async([self, completion = std::move(completion)] { completion(NotificationSettings{self->authorizationStatus()}); });
 }
 
-void RecordingUserNotificationCenter::answerAuthorization(const AuthorizationCompletion& completion,
-                                                          AuthorizationAnswer answer) {
+void RecordingUserNotificationCenter::answerAuthorization(const AuthorizationCompletion& completion, AuthorizationAnswer answer) {
     {
         std::lock_guard lock(mutex_);
         if (status_ == NotificationAuthorizationStatus::notDetermined && !answer.error)
@@ -42,7 +38,8 @@ void RecordingUserNotificationCenter::requestAuthorization(unsigned options, Aut
     {
         std::lock_guard lock(mutex_);
         requests_.push_back(options);
-        if (status_ != NotificationAuthorizationStatus::notDetermined) answer = AuthorizationAnswer{grantsNotifications(status_), {}};
+        if (status_ != NotificationAuthorizationStatus::notDetermined)
+            answer = AuthorizationAnswer{grantsNotifications(status_), {}};
         else if (scripted_) answer = scripted_;
     }
     if (answer) {

@@ -18,9 +18,8 @@
 
 namespace services {
 
-class SERVICES_EXPORT RecordingUserNotificationCenter
-    : public UserNotificationCenter,
-      public std::enable_shared_from_this<RecordingUserNotificationCenter> {
+class SERVICES_EXPORT RecordingUserNotificationCenter : public UserNotificationCenter,
+                                                        public std::enable_shared_from_this<RecordingUserNotificationCenter> {
 public:
     struct AuthorizationAnswer {
         bool granted = false;

@@ -17,8 +17,6 @@ SlotBidder::~SlotBidder() = default;
 
 std::shared_ptr<SlotBidder> SlotBidder::shared() { return slotBidderInstance().get(); }
 
-void SlotBidder::setShared(std::shared_ptr<SlotBidder> instance) {
-    slotBidderInstance().set(std::move(instance));
-}
+void SlotBidder::setShared(std::shared_ptr<SlotBidder> instance) { slotBidderInstance().set(std::move(instance)); }
 
 } // namespace services

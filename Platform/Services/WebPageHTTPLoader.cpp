@@ -33,9 +33,7 @@ std::function<void()> WebPageHTTPLoader::fetch(const ui::WebRequest& request, Co
             page->url = fnd::URL::fromString(response->url());
         }
         dispatch::Queue::main()->async([completion = std::move(completion), page = std::move(page),
-                                        error = std::move(error)]() mutable {
-            completion(std::move(page), std::move(error));
-        });
+                                        error = std::move(error)]() mutable { completion(std::move(page), std::move(error)); });
     });
     task->resume();
     std::weak_ptr<http::URLSessionTask> weak = task;

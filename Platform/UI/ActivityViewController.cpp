@@ -108,7 +108,8 @@ void ActivityViewController::complete(std::optional<std::string> activityType, b
     finish(std::move(activityType), completed, std::nullopt);
 }
 
-void ActivityViewController::finish(std::optional<std::string> activityType, bool completed, const std::optional<fnd::Error>& error) {
+void ActivityViewController::finish(std::optional<std::string> activityType, bool completed,
+                                    const std::optional<fnd::Error>& error) {
     auto self = shared_from_this();
     dismiss(false);
     if (auto h = completionWithItemsHandler) h(std::move(activityType), completed, {}, error);
@@ -118,7 +119,8 @@ std::vector<std::shared_ptr<Activity>> ActivityViewController::offeredActivities
     std::vector<std::shared_ptr<Activity>> offered;
     for (const auto& a : activities_) {
         auto type = a->activityType();
-        bool excluded = std::find(excludedActivityTypes.begin(), excludedActivityTypes.end(), type) != excludedActivityTypes.end();
+        bool excluded =
+            std::find(excludedActivityTypes.begin(), excludedActivityTypes.end(), type) != excludedActivityTypes.end();
         if (!excluded && a->canPerform(items_)) offered.push_back(a);
     }
     return offered;
@@ -172,7 +174,8 @@ bool ActivityViewController::performActivity(const std::string& activityType) {
         if (a->activityType() != activityType) continue;
         std::weak_ptr<ViewController> weak = weak_from_this();
         a->finished_ = [weak, activityType](bool completed) {
-            if (auto self = std::static_pointer_cast<ActivityViewController>(weak.lock())) self->complete(activityType, completed);
+            if (auto self = std::static_pointer_cast<ActivityViewController>(weak.lock()))
+                self->complete(activityType, completed);
         };
         a->prepare(items_);
         a->perform();

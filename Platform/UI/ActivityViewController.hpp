@@ -35,7 +35,10 @@ public:
     virtual std::optional<std::string> activityTitle() const { return std::nullopt; }
     virtual ImagePtr activityImage() const { return nullptr; }
     virtual ActivityCategory activityCategory() const { return ActivityCategory::action; }
-    virtual bool canPerform(const std::vector<ActivityItem>& items) const { (void)items; return true; }
+    virtual bool canPerform(const std::vector<ActivityItem>& items) const {
+        (void)items;
+        return true;
+    }
     virtual void prepare(const std::vector<ActivityItem>& items) { (void)items; }
     // Call activityDidFinish when done.
     virtual void perform() { activityDidFinish(true); }
@@ -48,8 +51,9 @@ private:
 
 class UI_EXPORT ActivityViewController : public ViewController {
 public:
-    using CompletionHandler = std::function<void(std::optional<std::string> activityType, bool completed,
-                                                 const std::vector<ActivityItem>& returnedItems, const std::optional<fnd::Error>& error)>;
+    using CompletionHandler =
+        std::function<void(std::optional<std::string> activityType, bool completed,
+                           const std::vector<ActivityItem>& returnedItems, const std::optional<fnd::Error>& error)>;
 
     ActivityViewController(std::vector<ActivityItem> items, std::vector<std::shared_ptr<Activity>> applicationActivities = {});
 

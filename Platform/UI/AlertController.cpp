@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "Platform/UI/Button.hpp"
-#include "Platform/UI/Label.hpp"
 #include "Platform/UI/GraphicsContext.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/Popover.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/ScrollView.hpp"
@@ -15,7 +15,8 @@ namespace ui {
 AlertController::AlertController(std::optional<std::string> title, std::optional<std::string> message, Style style)
     : alertTitle(std::move(title)), message(std::move(message)), style_(style) {
     // An action sheet is a popover at its source on a tablet, over the whole screen on a phone.
-    modalPresentationStyle = style == Style::actionSheet ? ModalPresentationStyle::popover : ModalPresentationStyle::overFullScreen;
+    modalPresentationStyle =
+        style == Style::actionSheet ? ModalPresentationStyle::popover : ModalPresentationStyle::overFullScreen;
     modalTransitionStyle = ModalTransitionStyle::crossDissolve;
 }
 
@@ -260,8 +261,9 @@ void AlertController::layoutCard() {
     // when both titles fit there.
     bool sideBySide = !sheet && buttons_.size() == 2 && textFields_.empty();
     for (std::size_t i = 0; sideBySide && i < buttons_.size(); ++i)
-        sideBySide = GraphicsContext::measureText(buttons_[i]->currentTitle().value_or(""), buttons_[i]->titleLabel()->font).width <=
-                     (width - 0.5) / 2 - 2 * alertButtonPadding;
+        sideBySide =
+            GraphicsContext::measureText(buttons_[i]->currentTitle().value_or(""), buttons_[i]->titleLabel()->font).width <=
+            (width - 0.5) / 2 - 2 * alertButtonPadding;
     // Half-point gaps between what the card holds show as separators.
     if (sideBySide) {
         const double half = (width - 0.5) / 2;

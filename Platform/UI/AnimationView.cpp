@@ -191,9 +191,8 @@ std::vector<Rect> changedBlocks(const PremultipliedFrame& before, const Premulti
         }
         std::vector<Rect> stillOpen;
         for (auto& block : open) {
-            auto same = std::find_if(runs.begin(), runs.end(), [&](const Rect& r) {
-                return r.minX() == block.minX() && r.width() == block.width();
-            });
+            auto same = std::find_if(runs.begin(), runs.end(),
+                                     [&](const Rect& r) { return r.minX() == block.minX() && r.width() == block.width(); });
             if (same == runs.end()) {
                 done.push_back(block);
                 continue;
@@ -367,10 +366,11 @@ std::optional<std::vector<Rect>> pictureDamageParts(const View& root, double sca
 fnd::Result<VectorAnimation> VectorAnimation::fromJSON(const std::string& json, std::string name) {
     (void)animationDrawerAdded;
     if (json.size() > maximumBytes)
-        return animationError(3, "animation of " + std::to_string(json.size()) + " bytes is over the limit of " +
-                                     std::to_string(maximumBytes));
+        return animationError(
+            3, "animation of " + std::to_string(json.size()) + " bytes is over the limit of " + std::to_string(maximumBytes));
     auto parsed = fnd::json::parse(json);
-    if (parsed.isFailure()) return animationError(1, "animation JSON could not be read: " + parsed.error().localizedDescription());
+    if (parsed.isFailure())
+        return animationError(1, "animation JSON could not be read: " + parsed.error().localizedDescription());
     const fnd::Value& root = parsed.value();
     if (!root.isObject()) return animationError(1, "animation JSON is not an object");
     auto number = [&](const char* key) -> std::optional<double> {
@@ -390,7 +390,8 @@ fnd::Result<VectorAnimation> VectorAnimation::fromJSON(const std::string& json, 
     if (a.size.width > maximumSide || a.size.height > maximumSide || a.size.width < 0 || a.size.height < 0)
         return animationError(3, "animation of " + std::to_string(a.size.width) + " × " + std::to_string(a.size.height) +
                                      " points is over the limit");
-    if (a.outFrame - a.inFrame > maximumFrames) return animationError(3, "animation of " + std::to_string(a.outFrame - a.inFrame) + " frames is over the limit");
+    if (a.outFrame - a.inFrame > maximumFrames)
+        return animationError(3, "animation of " + std::to_string(a.outFrame - a.inFrame) + " frames is over the limit");
     const std::size_t layers = layerCount(root);
     if (layers > maximumLayers) return animationError(3, "animation of " + std::to_string(layers) + " layers is over the limit");
     if (layers == 0) return a; // timing only: it plays and draws nothing
@@ -497,7 +498,8 @@ std::shared_ptr<const VectorAnimation> VectorAnimation::named(const std::string&
         folder = cache().folder;
     }
     // Names are resource names, not paths.
-    if (folder.empty() || name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) return nullptr;
+    if (folder.empty() || name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos)
+        return nullptr;
     std::ifstream in(folder + "/" + name + ".json");
     if (!in) return nullptr;
     std::stringstream text;

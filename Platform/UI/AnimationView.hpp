@@ -5,11 +5,11 @@
 // progress and calls the completion when a play ends (true) or is stopped
 // (false). The renderer draws the frame of the moment, placed by the view's
 // content mode (rlottie underneath, kept out of this header).
-#include <functional>
 #include <cstdint>
-#include <vector>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Platform/Foundation/Result.hpp"
 #include "Platform/UI/Bitmap.hpp"

@@ -51,19 +51,18 @@ void deliverToReceiver(Application& app, std::function<void(RemoteNotificationRe
 } // namespace
 
 void Application::deliverDeviceToken(fnd::Data token) {
-    deliverToReceiver(*this, [token = std::move(token)](RemoteNotificationReceiver& r) { r.didRegisterForRemoteNotifications(token); });
+    deliverToReceiver(*this,
+                      [token = std::move(token)](RemoteNotificationReceiver& r) { r.didRegisterForRemoteNotifications(token); });
 }
 
 void Application::deliverRegistrationFailure(fnd::Error error) {
-    deliverToReceiver(*this, [error = std::move(error)](RemoteNotificationReceiver& r) {
-        r.didFailToRegisterForRemoteNotifications(error);
-    });
+    deliverToReceiver(
+        *this, [error = std::move(error)](RemoteNotificationReceiver& r) { r.didFailToRegisterForRemoteNotifications(error); });
 }
 
 void Application::deliverRemoteNotification(fnd::Value::Object userInfo) {
-    deliverToReceiver(*this, [userInfo = std::move(userInfo)](RemoteNotificationReceiver& r) {
-        r.didReceiveRemoteNotification(userInfo);
-    });
+    deliverToReceiver(
+        *this, [userInfo = std::move(userInfo)](RemoteNotificationReceiver& r) { r.didReceiveRemoteNotification(userInfo); });
 }
 
 Application::BackgroundTaskIdentifier Application::beginBackgroundTask(const std::string& name, std::function<void()> handler) {
@@ -123,9 +122,9 @@ std::size_t Application::observeState(std::function<void(ApplicationState)> obse
 }
 
 void Application::removeStateObserver(std::size_t token) {
-    stateObservers_.erase(std::remove_if(stateObservers_.begin(), stateObservers_.end(),
-                                         [token](const auto& e) { return e.first == token; }),
-                          stateObservers_.end());
+    stateObservers_.erase(
+        std::remove_if(stateObservers_.begin(), stateObservers_.end(), [token](const auto& e) { return e.first == token; }),
+        stateObservers_.end());
 }
 
 namespace {

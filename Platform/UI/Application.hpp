@@ -113,9 +113,7 @@ public:
     void registerForRemoteNotifications();
     int remoteNotificationRegistrations() const { return registrations_; }
     // Held weakly.
-    void setRemoteNotificationReceiver(std::weak_ptr<RemoteNotificationReceiver> receiver) {
-        receiver_ = std::move(receiver);
-    }
+    void setRemoteNotificationReceiver(std::weak_ptr<RemoteNotificationReceiver> receiver) { receiver_ = std::move(receiver); }
     std::shared_ptr<RemoteNotificationReceiver> remoteNotificationReceiver() const { return receiver_.lock(); }
     // As the system: each reaches the receiver installed then, on a later
     // turn of the main queue.

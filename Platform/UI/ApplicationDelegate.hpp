@@ -34,8 +34,8 @@ public:
 
     virtual bool didFinishLaunching(Application& application, const fnd::Value::Object& launchOptions) = 0;
     virtual bool openURL(Application& application, const fnd::URL& url, const fnd::Value::Object& options) = 0;
-    virtual bool openURL(Application& application, const fnd::URL& url,
-                         const std::optional<std::string>& sourceApplication, const fnd::Value& annotation) = 0;
+    virtual bool openURL(Application& application, const fnd::URL& url, const std::optional<std::string>& sourceApplication,
+                         const fnd::Value& annotation) = 0;
     virtual bool continueUserActivity(Application& application, const UserActivity& activity) = 0;
 
     virtual void applicationDidEnterBackground(Application&) {}

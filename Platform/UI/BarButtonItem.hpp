@@ -25,7 +25,8 @@ public:
     BarButtonItem() = default;
     BarButtonItem(std::optional<std::string> title, Style style, Action action)
         : title(std::move(title)), style(style), action(std::move(action)) {}
-    BarButtonItem(ImagePtr image, Style style, Action action) : image(std::move(image)), style(style), action(std::move(action)) {}
+    BarButtonItem(ImagePtr image, Style style, Action action)
+        : image(std::move(image)), style(style), action(std::move(action)) {}
     BarButtonItem(SystemItem item, Action action) : systemItem(item), action(std::move(action)) {}
     explicit BarButtonItem(ViewPtr custom) : customView(std::move(custom)) {}
 
@@ -66,9 +67,9 @@ public:
     static void setTitleTextAttributes(TextAttributes attributes, unsigned state = 0);
     template <class Container>
     static void setTitleTextAttributesWhenContainedIn(TextAttributes attributes, unsigned state = 0) {
-        setForContainer(typeid(Container).name(),
-                        [](const ViewController& c) { return dynamic_cast<const Container*>(&c) != nullptr; },
-                        std::move(attributes), state);
+        setForContainer(
+            typeid(Container).name(), [](const ViewController& c) { return dynamic_cast<const Container*>(&c) != nullptr; },
+            std::move(attributes), state);
     }
     // What the item shows in the bar of `controller`: its own attributes for
     // the state, else those of the innermost of `controller` and its parents

@@ -42,16 +42,14 @@ void BarButtonItemAppearance::setForContainer(std::string key, Matcher matcher, 
 }
 
 std::optional<TextAttributes> BarButtonItemAppearance::titleTextAttributes(const BarButtonItem& item,
-                                                                           const ViewController* controller,
-                                                                           unsigned state) {
+                                                                           const ViewController* controller, unsigned state) {
     if (auto own = item.titleTextAttributes.find(state); own != item.titleTextAttributes.end()) return own->second;
     const auto& registry = barButtonAppearanceRegistry();
     std::shared_ptr<const ViewController> keep;
     for (const ViewController* c = controller; c; c = keep.get()) {
         for (auto container = registry.containers.rbegin(); container != registry.containers.rend(); ++container)
             if (container->matcher(*c))
-                if (auto found = container->attributes.find(state); found != container->attributes.end())
-                    return found->second;
+                if (auto found = container->attributes.find(state); found != container->attributes.end()) return found->second;
         keep = c->parent();
     }
     if (auto found = registry.global.find(state); found != registry.global.end()) return found->second;

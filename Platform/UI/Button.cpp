@@ -34,12 +34,18 @@ auto Button::lookup(const M& map, unsigned state) -> typename M::mapped_type {
     return {};
 }
 
-void Button::setTitle(std::optional<std::string> title, unsigned state) { titles_[state] = std::move(title); refresh(); }
+void Button::setTitle(std::optional<std::string> title, unsigned state) {
+    titles_[state] = std::move(title);
+    refresh();
+}
 std::optional<std::string> Button::title(unsigned state) const {
     if (auto a = lookup(attributedTitles_, state)) return a->string;
     return lookup(titles_, state);
 }
-void Button::setAttributedTitle(std::optional<AttributedString> t, unsigned state) { attributedTitles_[state] = std::move(t); refresh(); }
+void Button::setAttributedTitle(std::optional<AttributedString> t, unsigned state) {
+    attributedTitles_[state] = std::move(t);
+    refresh();
+}
 std::optional<AttributedString> Button::attributedTitle(unsigned state) const { return lookup(attributedTitles_, state); }
 void Button::setTitleColor(std::optional<Color> c, unsigned state) {
     // The colour it has already changes nothing shown: a layoutSubviews that
@@ -49,9 +55,15 @@ void Button::setTitleColor(std::optional<Color> c, unsigned state) {
     refresh();
 }
 std::optional<Color> Button::titleColor(unsigned state) const { return lookup(titleColors_, state); }
-void Button::setImage(ImagePtr image, unsigned state) { images_[state] = std::move(image); refresh(); }
+void Button::setImage(ImagePtr image, unsigned state) {
+    images_[state] = std::move(image);
+    refresh();
+}
 ImagePtr Button::image(unsigned state) const { return lookup(images_, state); }
-void Button::setBackgroundImage(ImagePtr image, unsigned state) { backgroundImages_[state] = std::move(image); refresh(); }
+void Button::setBackgroundImage(ImagePtr image, unsigned state) {
+    backgroundImages_[state] = std::move(image);
+    refresh();
+}
 ImagePtr Button::backgroundImage(unsigned state) const { return lookup(backgroundImages_, state); }
 
 std::optional<std::string> Button::currentTitle() const { return title(state()); }
@@ -124,11 +136,13 @@ void Button::layoutSubviews() {
     if (image && (!imageView_ || !imageView_->isHidden())) imageSize = image->size();
     Size titleSize;
     if (titleLabel_ && !titleLabel_->isHidden()) {
-        const std::string text = titleLabel_->attributedText() ? titleLabel_->attributedText()->string : titleLabel_->text().value_or("");
+        const std::string text =
+            titleLabel_->attributedText() ? titleLabel_->attributedText()->string : titleLabel_->text().value_or("");
         if (!text.empty()) {
             const Size natural = titleLabel_->intrinsicContentSize();
             const double room = std::max(0.0, box.width() - imageSize.width - titleEdgeInsets.left - titleEdgeInsets.right);
-            titleSize = {std::min(std::max(0.0, natural.width), room), std::min(std::max(0.0, natural.height), std::max(0.0, box.height()))};
+            titleSize = {std::min(std::max(0.0, natural.width), room),
+                         std::min(std::max(0.0, natural.height), std::max(0.0, box.height()))};
             if (contentHorizontalAlignment == ContentHorizontalAlignment::fill) titleSize.width = room;
         }
     }
@@ -157,13 +171,26 @@ void Button::layoutSubviews() {
         double y = box.midY() - height / 2;
         double topShare = 0.5, bottomShare = 0.5;
         switch (contentVerticalAlignment) {
-        case ContentVerticalAlignment::top: y = box.minY(); topShare = 1; bottomShare = 0; break;
-        case ContentVerticalAlignment::bottom: y = box.maxY() - height; topShare = 0; bottomShare = 1; break;
-        case ContentVerticalAlignment::fill: y = box.minY(); height = box.height(); topShare = 1; bottomShare = 0; break;
+        case ContentVerticalAlignment::top:
+            y = box.minY();
+            topShare = 1;
+            bottomShare = 0;
+            break;
+        case ContentVerticalAlignment::bottom:
+            y = box.maxY() - height;
+            topShare = 0;
+            bottomShare = 1;
+            break;
+        case ContentVerticalAlignment::fill:
+            y = box.minY();
+            height = box.height();
+            topShare = 1;
+            bottomShare = 0;
+            break;
         case ContentVerticalAlignment::center: break;
         }
-        return Rect{left + insets.left * leadShare - insets.right * trailShare, y + insets.top * topShare - insets.bottom * bottomShare,
-                    std::max(0.0, width), std::max(0.0, height)};
+        return Rect{left + insets.left * leadShare - insets.right * trailShare,
+                    y + insets.top * topShare - insets.bottom * bottomShare, std::max(0.0, width), std::max(0.0, height)};
     };
     if (placeImage) imageView_->setFrame(place(x, imageSize.width, imageSize.height, imageEdgeInsets));
     if (placeTitle) titleLabel_->setFrame(place(x + imageSize.width, titleSize.width, titleSize.height, titleEdgeInsets));
@@ -171,9 +198,18 @@ void Button::layoutSubviews() {
     layout_engine::applyToSubviews(*this, false);
 }
 
-void Button::setEnabled(bool e) { Control::setEnabled(e); refresh(); }
-void Button::setSelected(bool s) { Control::setSelected(s); refresh(); }
-void Button::setHighlighted(bool h) { Control::setHighlighted(h); refresh(); }
+void Button::setEnabled(bool e) {
+    Control::setEnabled(e);
+    refresh();
+}
+void Button::setSelected(bool s) {
+    Control::setSelected(s);
+    refresh();
+}
+void Button::setHighlighted(bool h) {
+    Control::setHighlighted(h);
+    refresh();
+}
 
 bool Button::showContextMenu() {
     if (contextMenuVisible_ || !isTouchable()) return false;

@@ -13,7 +13,8 @@ std::string join(const std::vector<T>& v) {
         if (!out.empty()) out += " ";
         if constexpr (std::is_same_v<T, int>) out += std::to_string(x);
         else if constexpr (std::is_same_v<T, IndexPath>) out += x.description();
-        else if constexpr (std::is_same_v<T, std::pair<int, int>>) out += std::to_string(x.first) + "->" + std::to_string(x.second);
+        else if constexpr (std::is_same_v<T, std::pair<int, int>>)
+            out += std::to_string(x.first) + "->" + std::to_string(x.second);
         else out += x.first.description() + "->" + x.second.description();
     }
     return out;
@@ -93,8 +94,7 @@ IndexPath ChangesetMapping::map(const Changeset& c, const std::vector<int>& oldC
     return {newSection, index};
 }
 
-std::string ChangesetMapping::validate(const Changeset& c, const std::vector<int>& oldCounts,
-                                       const std::vector<int>& newCounts) {
+std::string ChangesetMapping::validate(const Changeset& c, const std::vector<int>& oldCounts, const std::vector<int>& newCounts) {
     int oldSections = static_cast<int>(oldCounts.size());
     int newSections = static_cast<int>(newCounts.size());
     for (int s : c.deletedSections)
@@ -134,8 +134,9 @@ std::string ChangesetMapping::validate(const Changeset& c, const std::vector<int
         int e = expected[static_cast<std::size_t>(s)];
         if (e >= 0 && e != newCounts[static_cast<std::size_t>(s)])
             return "the number of items in section " + std::to_string(s) + " after the update (" +
-                   std::to_string(newCounts[static_cast<std::size_t>(s)]) + ") must equal the count before plus inserted and moved in, minus deleted and moved out (" +
-                   std::to_string(e) + ")";
+                   std::to_string(newCounts[static_cast<std::size_t>(s)]) +
+                   ") must equal the count before plus inserted and moved in, minus deleted and moved out (" + std::to_string(e) +
+                   ")";
     }
     return {};
 }

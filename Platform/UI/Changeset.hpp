@@ -25,9 +25,8 @@ struct Changeset {
     std::vector<IndexPath> updatedItems;
 
     bool empty() const {
-        return deletedSections.empty() && insertedSections.empty() && movedSections.empty() &&
-               updatedSections.empty() && deletedItems.empty() && insertedItems.empty() && movedItems.empty() &&
-               updatedItems.empty();
+        return deletedSections.empty() && insertedSections.empty() && movedSections.empty() && updatedSections.empty() &&
+               deletedItems.empty() && insertedItems.empty() && movedItems.empty() && updatedItems.empty();
     }
     // A line per kind that is not empty, for messages and test failures.
     UI_EXPORT std::string description() const;

@@ -26,8 +26,12 @@ struct ChartData {
     struct Range {
         double min, max;
     };
-    std::optional<Range> xRange() const { return range([](const ChartDataEntry& e) { return e.x; }); }
-    std::optional<Range> yRange() const { return range([](const ChartDataEntry& e) { return e.y; }); }
+    std::optional<Range> xRange() const {
+        return range([](const ChartDataEntry& e) { return e.x; });
+    }
+    std::optional<Range> yRange() const {
+        return range([](const ChartDataEntry& e) { return e.y; });
+    }
 
     // The width one group takes: each set's bar and space, then the group space.
     double groupWidth(double groupSpace, double barSpace) const {

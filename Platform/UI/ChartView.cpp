@@ -157,13 +157,15 @@ std::vector<std::string> ChartView::visibleTexts() const {
 Rect ChartView::plotRect() const {
     const Rect b = bounds();
     const double left = leftAxis.enabled && leftAxis.drawLabelsEnabled ? 36 : 8;
-    const double right = rightAxis.enabled && rightAxis.drawLabelsEnabled && kind_ != ChartKind::bar && kind_ != ChartKind::line ? 36 : 8;
+    const double right =
+        rightAxis.enabled && rightAxis.drawLabelsEnabled && kind_ != ChartKind::bar && kind_ != ChartKind::line ? 36 : 8;
     const bool xLabels = xAxis.enabled && xAxis.drawLabelsEnabled;
     const bool top = xLabels && xAxis.labelPosition != ChartXAxisLabelPosition::bottom;
     const double legend = legendEnabled && !legendEntries().empty() ? 22 : 0;
     const double above = top ? 18 : 8;
     const double below = (xLabels && !top ? 18 : 8) + legend;
-    return {b.minX() + left, b.minY() + above, std::max(0.0, b.width() - left - right), std::max(0.0, b.height() - above - below)};
+    return {b.minX() + left, b.minY() + above, std::max(0.0, b.width() - left - right),
+            std::max(0.0, b.height() - above - below)};
 }
 
 Point ChartView::pointFor(double x, double y) const {

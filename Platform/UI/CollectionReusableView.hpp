@@ -31,7 +31,8 @@ private:
 class UI_EXPORT CollectionViewCell : public CollectionReusableView {
 public:
     CollectionViewCell() : contentView_(std::make_shared<View>()) {}
-    explicit CollectionViewCell(FromNib nib, Rect frame = {}) : CollectionReusableView(nib, frame), contentView_(std::make_shared<View>()) {}
+    explicit CollectionViewCell(FromNib nib, Rect frame = {})
+        : CollectionReusableView(nib, frame), contentView_(std::make_shared<View>()) {}
     explicit CollectionViewCell(Rect frame) : CollectionReusableView(frame), contentView_(std::make_shared<View>()) {}
     const std::shared_ptr<View>& contentView() {
         if (!contentView_->superview()) {

@@ -50,7 +50,8 @@ std::shared_ptr<CollectionViewCell> CollectionView::dequeueReusableCell(const st
     bool reused = false;
     auto cell = cells_.take(identifier, reused);
     if (!cell) {
-        fnd::LogSink::write("UI", "unable to dequeue a collection cell with identifier \"" + identifier + "\": register a class or a nib for it first");
+        fnd::LogSink::write("UI", "unable to dequeue a collection cell with identifier \"" + identifier +
+                                      "\": register a class or a nib for it first");
         return nullptr;
     }
     cell->reuseIdentifier_ = identifier;
@@ -58,7 +59,9 @@ std::shared_ptr<CollectionViewCell> CollectionView::dequeueReusableCell(const st
     return cell;
 }
 
-std::shared_ptr<CollectionReusableView> CollectionView::dequeueReusableSupplementaryView(const std::string& kind, const std::string& identifier, IndexPath) {
+std::shared_ptr<CollectionReusableView> CollectionView::dequeueReusableSupplementaryView(const std::string& kind,
+                                                                                         const std::string& identifier,
+                                                                                         IndexPath) {
     bool reused = false;
     auto view = supplementaries_.take(kind + "/" + identifier, reused);
     if (!view) {
@@ -136,21 +139,52 @@ void CollectionView::afterChange() {
     applyChangeset(c);
 }
 
-void CollectionView::reloadSections(const std::vector<int>& s) { auto& p = pending(); p.updatedSections.insert(p.updatedSections.end(), s.begin(), s.end()); afterChange(); }
-void CollectionView::reloadItems(const std::vector<IndexPath>& i) { auto& p = pending(); p.updatedItems.insert(p.updatedItems.end(), i.begin(), i.end()); afterChange(); }
-void CollectionView::insertSections(const std::vector<int>& s) { auto& p = pending(); p.insertedSections.insert(p.insertedSections.end(), s.begin(), s.end()); afterChange(); }
-void CollectionView::deleteSections(const std::vector<int>& s) { auto& p = pending(); p.deletedSections.insert(p.deletedSections.end(), s.begin(), s.end()); afterChange(); }
-void CollectionView::moveSection(int from, int to) { pending().movedSections.emplace_back(from, to); afterChange(); }
-void CollectionView::insertItems(const std::vector<IndexPath>& i) { auto& p = pending(); p.insertedItems.insert(p.insertedItems.end(), i.begin(), i.end()); afterChange(); }
-void CollectionView::deleteItems(const std::vector<IndexPath>& i) { auto& p = pending(); p.deletedItems.insert(p.deletedItems.end(), i.begin(), i.end()); afterChange(); }
-void CollectionView::moveItem(IndexPath from, IndexPath to) { pending().movedItems.emplace_back(from, to); afterChange(); }
+void CollectionView::reloadSections(const std::vector<int>& s) {
+    auto& p = pending();
+    p.updatedSections.insert(p.updatedSections.end(), s.begin(), s.end());
+    afterChange();
+}
+void CollectionView::reloadItems(const std::vector<IndexPath>& i) {
+    auto& p = pending();
+    p.updatedItems.insert(p.updatedItems.end(), i.begin(), i.end());
+    afterChange();
+}
+void CollectionView::insertSections(const std::vector<int>& s) {
+    auto& p = pending();
+    p.insertedSections.insert(p.insertedSections.end(), s.begin(), s.end());
+    afterChange();
+}
+void CollectionView::deleteSections(const std::vector<int>& s) {
+    auto& p = pending();
+    p.deletedSections.insert(p.deletedSections.end(), s.begin(), s.end());
+    afterChange();
+}
+void CollectionView::moveSection(int from, int to) {
+    pending().movedSections.emplace_back(from, to);
+    afterChange();
+}
+void CollectionView::insertItems(const std::vector<IndexPath>& i) {
+    auto& p = pending();
+    p.insertedItems.insert(p.insertedItems.end(), i.begin(), i.end());
+    afterChange();
+}
+void CollectionView::deleteItems(const std::vector<IndexPath>& i) {
+    auto& p = pending();
+    p.deletedItems.insert(p.deletedItems.end(), i.begin(), i.end());
+    afterChange();
+}
+void CollectionView::moveItem(IndexPath from, IndexPath to) {
+    pending().movedItems.emplace_back(from, to);
+    afterChange();
+}
 
 void CollectionView::performBatchUpdates(const std::function<void()>& updates, std::function<void(bool)> completion) {
     if (updateDepth_++ == 0) pending();
     if (updates) updates();
     if (--updateDepth_ == 0 && pending_) afterChange();
     if (completion)
-        dispatch::Queue::main()->asyncAfter(View::areAnimationsEnabled() ? 0.3 : 0, [completion = std::move(completion)] { completion(true); });
+        dispatch::Queue::main()->asyncAfter(View::areAnimationsEnabled() ? 0.3 : 0,
+                                            [completion = std::move(completion)] { completion(true); });
 }
 
 void CollectionView::applyChangeset(const Changeset& change) {
@@ -292,7 +326,8 @@ bool CollectionView::placeVisible() {
         }
         if (layout_->isSelfSizingSupplementary(key.first, key.second) &&
             (fresh || !layout_->measuredSupplementarySize(key.first, key.second))) {
-            auto fitted = layout_engine::fittingSize(*slot, a.frame.size, LayoutPriority::required, LayoutPriority::fittingSizeLevel);
+            auto fitted =
+                layout_engine::fittingSize(*slot, a.frame.size, LayoutPriority::required, LayoutPriority::fittingSizeLevel);
             if (fitted && fitted->height > 0) {
                 const Size measured{a.frame.width(), fitted->height};
                 layout_->setMeasuredSupplementarySize(key.first, key.second, measured);
@@ -332,8 +367,8 @@ void CollectionView::layoutSubviews() {
 }
 
 void CollectionView::setFrame(Rect frame) {
-    bool resized = frame.size != this->frame().size &&
-                   layout_->shouldInvalidateLayoutForBoundsChange({bounds().origin, frame.size});
+    bool resized =
+        frame.size != this->frame().size && layout_->shouldInvalidateLayoutForBoundsChange({bounds().origin, frame.size});
     const bool widthChanged = frame.width() != this->frame().width();
     ScrollView::setFrame(frame);
     if (resized) {

@@ -27,12 +27,16 @@ public:
     virtual int numberOfSections(CollectionView&) { return 1; }
     virtual int numberOfItems(CollectionView&, int section) = 0;
     virtual std::shared_ptr<CollectionViewCell> cellForItem(CollectionView&, IndexPath) = 0;
-    virtual std::shared_ptr<CollectionReusableView> viewForSupplementaryElement(CollectionView&, const std::string& kind, IndexPath) {
+    virtual std::shared_ptr<CollectionReusableView> viewForSupplementaryElement(CollectionView&, const std::string& kind,
+                                                                                IndexPath) {
         (void)kind;
         return nullptr;
     }
     virtual bool canMoveItem(CollectionView&, IndexPath) { return false; }
-    virtual void moveItem(CollectionView&, IndexPath from, IndexPath to) { (void)from; (void)to; }
+    virtual void moveItem(CollectionView&, IndexPath from, IndexPath to) {
+        (void)from;
+        (void)to;
+    }
 };
 
 class UI_EXPORT CollectionViewDelegate : public ScrollViewDelegate {
@@ -115,7 +119,9 @@ public:
     bool dragInteractionEnabled = false;
 
     template <class Cell>
-    void registerClass(const std::string& identifier) { cells_.registerClass<Cell>(identifier); }
+    void registerClass(const std::string& identifier) {
+        cells_.registerClass<Cell>(identifier);
+    }
     void registerNib(const std::string& nib, const std::string& identifier) { cells_.registerNib(nib, identifier); }
     template <class V>
     void registerSupplementaryClass(const std::string& kind, const std::string& identifier) {
@@ -130,7 +136,8 @@ public:
     std::shared_ptr<Cell> dequeue(const std::string& identifier, IndexPath p) {
         return std::dynamic_pointer_cast<Cell>(dequeueReusableCell(identifier, p));
     }
-    std::shared_ptr<CollectionReusableView> dequeueReusableSupplementaryView(const std::string& kind, const std::string& identifier, IndexPath p);
+    std::shared_ptr<CollectionReusableView> dequeueReusableSupplementaryView(const std::string& kind,
+                                                                             const std::string& identifier, IndexPath p);
 
     int numberOfSections();
     int numberOfItems(int section);

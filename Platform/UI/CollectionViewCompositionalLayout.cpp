@@ -34,8 +34,8 @@ double along(const LayoutSize& size, const LayoutEdgeSpacing& e, bool vertical, 
 
 } // namespace
 
-double CollectionViewCompositionalLayout::placeGroup(const LayoutGroup& group, int s, int& item, int items, double x,
-                                                     double y, Size container) {
+double CollectionViewCompositionalLayout::placeGroup(const LayoutGroup& group, int s, int& item, int items, double x, double y,
+                                                     Size container) {
     const double groupWidth = group.size.width.resolve(container);
     const double groupHeight = group.size.height.resolve(container);
     const auto& in = group.contentInsets;

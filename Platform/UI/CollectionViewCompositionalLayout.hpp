@@ -12,9 +12,9 @@
 // once shown (the groups around them grow with them).
 #include <functional>
 #include <map>
-#include <set>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 

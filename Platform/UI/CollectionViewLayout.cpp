@@ -9,7 +9,9 @@
 namespace ui {
 
 namespace {
-bool intersects(Rect a, Rect b) { return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY(); }
+bool intersects(Rect a, Rect b) {
+    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
 } // namespace
 
 std::optional<CollectionViewLayoutAttributes> CollectionViewLayout::layoutAttributesForItem(IndexPath p) const {
@@ -18,13 +20,16 @@ std::optional<CollectionViewLayoutAttributes> CollectionViewLayout::layoutAttrib
     return std::nullopt;
 }
 
-std::optional<CollectionViewLayoutAttributes> CollectionViewLayout::layoutAttributesForSupplementaryView(const std::string& kind, IndexPath p) const {
+std::optional<CollectionViewLayoutAttributes> CollectionViewLayout::layoutAttributesForSupplementaryView(const std::string& kind,
+                                                                                                         IndexPath p) const {
     for (auto& a : layoutAttributesForElements({-1e12, -1e12, 2e12, 2e12}))
-        if (a.category == CollectionElementCategory::supplementaryView && a.representedElementKind == kind && a.indexPath == p) return a;
+        if (a.category == CollectionElementCategory::supplementaryView && a.representedElementKind == kind && a.indexPath == p)
+            return a;
     return std::nullopt;
 }
 
-std::optional<CollectionViewLayoutAttributes> CollectionViewLayout::layoutAttributesForDecorationView(const std::string& kind, IndexPath p) const {
+std::optional<CollectionViewLayoutAttributes> CollectionViewLayout::layoutAttributesForDecorationView(const std::string& kind,
+                                                                                                      IndexPath p) const {
     (void)kind;
     (void)p;
     return std::nullopt;
@@ -71,7 +76,8 @@ void CollectionViewFlowLayout::prepare() {
     for (int s = 0; s < sections; ++s) {
         EdgeInsets inset = flow ? flow->insetForSection(*cv, s).value_or(sectionInset) : sectionInset;
         double lineSpacing = flow ? flow->minimumLineSpacingForSection(*cv, s).value_or(minimumLineSpacing) : minimumLineSpacing;
-        double itemSpacing = flow ? flow->minimumInteritemSpacingForSection(*cv, s).value_or(minimumInteritemSpacing) : minimumInteritemSpacing;
+        double itemSpacing =
+            flow ? flow->minimumInteritemSpacingForSection(*cv, s).value_or(minimumInteritemSpacing) : minimumInteritemSpacing;
         Size header = flow ? flow->referenceSizeForHeader(*cv, s).value_or(headerReferenceSize) : headerReferenceSize;
         Size footer = flow ? flow->referenceSizeForFooter(*cv, s).value_or(footerReferenceSize) : footerReferenceSize;
         double headerAlong = vertical ? header.height : header.width;
@@ -148,9 +154,11 @@ std::optional<CollectionViewLayoutAttributes> CollectionViewFlowLayout::layoutAt
     return std::nullopt;
 }
 
-std::optional<CollectionViewLayoutAttributes> CollectionViewFlowLayout::layoutAttributesForSupplementaryView(const std::string& kind, IndexPath p) const {
+std::optional<CollectionViewLayoutAttributes> CollectionViewFlowLayout::layoutAttributesForSupplementaryView(
+    const std::string& kind, IndexPath p) const {
     for (auto& a : all_)
-        if (a.category == CollectionElementCategory::supplementaryView && a.representedElementKind == kind && a.indexPath == p) return a;
+        if (a.category == CollectionElementCategory::supplementaryView && a.representedElementKind == kind && a.indexPath == p)
+            return a;
     return std::nullopt;
 }
 

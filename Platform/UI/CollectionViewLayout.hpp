@@ -43,10 +43,15 @@ public:
     virtual Size collectionViewContentSize() const = 0;
     virtual std::vector<CollectionViewLayoutAttributes> layoutAttributesForElements(Rect rect) const = 0;
     virtual std::optional<CollectionViewLayoutAttributes> layoutAttributesForItem(IndexPath p) const;
-    virtual std::optional<CollectionViewLayoutAttributes> layoutAttributesForSupplementaryView(const std::string& kind, IndexPath p) const;
+    virtual std::optional<CollectionViewLayoutAttributes> layoutAttributesForSupplementaryView(const std::string& kind,
+                                                                                               IndexPath p) const;
     // None by default: a layout that places decoration views answers for them.
-    virtual std::optional<CollectionViewLayoutAttributes> layoutAttributesForDecorationView(const std::string& kind, IndexPath p) const;
-    virtual Point targetContentOffset(Point proposed, Point velocity) const { (void)velocity; return proposed; }
+    virtual std::optional<CollectionViewLayoutAttributes> layoutAttributesForDecorationView(const std::string& kind,
+                                                                                            IndexPath p) const;
+    virtual Point targetContentOffset(Point proposed, Point velocity) const {
+        (void)velocity;
+        return proposed;
+    }
     // A layout that keeps caches drops them here (and may keep them, for an
     // invalidation it answers itself); the base marks the layout for the next
     // preparation.
@@ -70,7 +75,10 @@ public:
     // A self-sizing item's fitting priorities (horizontal, vertical): when its
     // cell is shown, its content is fitted to the item's size at them and the
     // layout is prepared again with what it measured. None: a fixed size.
-    virtual std::optional<std::pair<float, float>> selfSizingPriorities(IndexPath p) const { (void)p; return std::nullopt; }
+    virtual std::optional<std::pair<float, float>> selfSizingPriorities(IndexPath p) const {
+        (void)p;
+        return std::nullopt;
+    }
     // What was measured for an item (prepare() uses it in place of the estimate).
     std::optional<Size> measuredSize(IndexPath p) const;
     void setMeasuredSize(IndexPath p, Size size) { measured_[p] = size; }
@@ -86,7 +94,9 @@ public:
         return false;
     }
     std::optional<Size> measuredSupplementarySize(const std::string& kind, IndexPath p) const;
-    void setMeasuredSupplementarySize(const std::string& kind, IndexPath p, Size size) { measuredSupplementary_[{kind, p}] = size; }
+    void setMeasuredSupplementarySize(const std::string& kind, IndexPath p, Size size) {
+        measuredSupplementary_[{kind, p}] = size;
+    }
 
 private:
     friend class CollectionView;
@@ -133,7 +143,8 @@ public:
     Size collectionViewContentSize() const override { return contentSize_; }
     std::vector<CollectionViewLayoutAttributes> layoutAttributesForElements(Rect rect) const override;
     std::optional<CollectionViewLayoutAttributes> layoutAttributesForItem(IndexPath p) const override;
-    std::optional<CollectionViewLayoutAttributes> layoutAttributesForSupplementaryView(const std::string& kind, IndexPath p) const override;
+    std::optional<CollectionViewLayoutAttributes> layoutAttributesForSupplementaryView(const std::string& kind,
+                                                                                       IndexPath p) const override;
     // With paging on, a throw ends on a page boundary of the bounds' size.
     Point targetContentOffset(Point proposed, Point velocity) const override;
 

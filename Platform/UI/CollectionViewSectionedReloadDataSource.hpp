@@ -22,7 +22,8 @@ public:
         std::function<std::shared_ptr<CollectionReusableView>(Self&, CollectionView&, const std::string& kind, IndexPath)>;
     using CanAt = std::function<bool(Self&, IndexPath)>;
 
-    explicit CollectionViewSectionedReloadDataSource(ConfigureCell configureCell, ConfigureSupplementaryView configureSupplementaryView = {})
+    explicit CollectionViewSectionedReloadDataSource(ConfigureCell configureCell,
+                                                     ConfigureSupplementaryView configureSupplementaryView = {})
         : configureCell(std::move(configureCell)), configureSupplementaryView(std::move(configureSupplementaryView)) {}
 
     ConfigureCell configureCell;
@@ -44,11 +45,14 @@ public:
         if (!this->contains(p) || !configureCell) return nullptr;
         return configureCell(*this, cv, p, (*this)[p]);
     }
-    std::shared_ptr<CollectionReusableView> viewForSupplementaryElement(CollectionView& cv, const std::string& kind, IndexPath p) override {
+    std::shared_ptr<CollectionReusableView> viewForSupplementaryElement(CollectionView& cv, const std::string& kind,
+                                                                        IndexPath p) override {
         if (!configureSupplementaryView || p.section < 0 || p.section >= static_cast<int>(this->sections_.size())) return nullptr;
         return configureSupplementaryView(*this, cv, kind, p);
     }
-    bool canMoveItem(CollectionView&, IndexPath p) override { return canMoveItemAtIndexPath ? canMoveItemAtIndexPath(*this, p) : false; }
+    bool canMoveItem(CollectionView&, IndexPath p) override {
+        return canMoveItemAtIndexPath ? canMoveItemAtIndexPath(*this, p) : false;
+    }
     void moveItem(CollectionView&, IndexPath from, IndexPath to) override { this->moveItem(from, to); }
     using SectionedDataSource<Section>::moveItem;
 };
@@ -57,7 +61,8 @@ public:
 // alive by the subscription); the collection is held weakly. Values apply on
 // the main queue.
 template <class DataSource, class Section>
-rx::Disposable bindSections(const rx::Observable<std::vector<Section>>& sections, const std::shared_ptr<CollectionView>& collectionView,
+rx::Disposable bindSections(const rx::Observable<std::vector<Section>>& sections,
+                            const std::shared_ptr<CollectionView>& collectionView,
                             const std::shared_ptr<DataSource>& dataSource) {
     collectionView->setDataSource(dataSource);
     return sections.bind(rx::Binder<std::vector<Section>>(

@@ -69,9 +69,7 @@ public:
     std::vector<double> components() const;
 
     // By value, whatever the colour space.
-    bool operator==(const Color& other) const {
-        return light_ == other.light_ && dark_ == other.dark_ && name_ == other.name_;
-    }
+    bool operator==(const Color& other) const { return light_ == other.light_ && dark_ == other.dark_ && name_ == other.name_; }
 
 private:
     RGBA light_{0, 0, 0, 0};

@@ -86,7 +86,8 @@ void consoleShownControllers(const std::shared_ptr<ViewController>& controller, 
 void consoleUnnamedInputs(const View& view, const Window& window, const std::string& within, std::vector<std::string>& out) {
     if (view.isHidden() || view.alpha() <= 0.01 || !view.isUserInteractionEnabled()) return;
     const auto* text = dynamic_cast<const TextView*>(&view);
-    const bool input = dynamic_cast<const TextField*>(&view) || dynamic_cast<const SearchBar*>(&view) || (text && text->isEditable);
+    const bool input =
+        dynamic_cast<const TextField*>(&view) || dynamic_cast<const SearchBar*>(&view) || (text && text->isEditable);
     if (input && view.accessibilityIdentifier.empty() && consoleShownOn(view, window)) {
         auto name = (within.empty() ? std::string() : within + "/") + view.className();
         if (std::find(out.begin(), out.end(), name) == out.end()) out.push_back(name);
@@ -104,27 +105,34 @@ struct ConsoleCommand {
 // Every command, in the order help lists them.
 const ConsoleCommand consoleCommands[] = {
     {"dump", "print the top screen's tree"},
-    {"tap TARGET", "tap a button, bar or tab item, list row, alert action or menu entry (IDENTIFIER@TEXT: that "
-                   "identifier in the list row showing TEXT)"},
-    {"type TARGET TEXT", "type TEXT into a text field or text view; into a date picker, pick the date TEXT "
-                         "(yyyy-MM-dd HH:mm, the device's time zone, as the dump shows it); on a web page, into the "
-                         "field of that name, placeholder or label"},
+    {"tap TARGET",
+     "tap a button, bar or tab item, list row, alert action or menu entry (IDENTIFIER@TEXT: that "
+     "identifier in the list row showing TEXT)"},
+    {"type TARGET TEXT",
+     "type TEXT into a text field or text view; into a date picker, pick the date TEXT "
+     "(yyyy-MM-dd HH:mm, the device's time zone, as the dump shows it); on a web page, into the "
+     "field of that name, placeholder or label"},
     {"clear TARGET", "empty a text field or a search bar with its clear button"},
     {"return TARGET", "press the keyboard's return key in the text field, search bar or text view being edited"},
     {"scroll TARGET POINTS", "scroll a list or scroll view down by POINTS (negative: up)"},
-    {"scroll TARGET X Y", "scroll TARGET with a finger to show X points further right and Y further down (the finger moves the other way; a negative Y at the top pulls to refresh)"},
+    {"scroll TARGET X Y",
+     "scroll TARGET with a finger to show X points further right and Y further down (the finger moves the other way; a negative "
+     "Y at the top pulls to refresh)"},
     {"swipe TARGET DIRECTION", "flick a finger across TARGET: left, right, up or down (a pager turns a page)"},
-    {"drag FROM TO", "press on FROM, move to TO and let go (targets with spaces in double quotes); on a slider the "
-                     "finger lands on its thumb, on a range slider on TARGET@lower's or TARGET@upper's handle"},
+    {"drag FROM TO",
+     "press on FROM, move to TO and let go (targets with spaces in double quotes); on a slider the "
+     "finger lands on its thumb, on a range slider on TARGET@lower's or TARGET@upper's handle"},
     {"drag FROM X Y", "press on FROM, move X points right and Y down, let go (a slider's thumb follows)"},
-    {"press TARGET [SECONDS]", "hold a finger on TARGET for SECONDS (0.5 unless given) and lift it: a long press, "
-                               "a list item's or button's menu (a shorter hold is a tap)"},
+    {"press TARGET [SECONDS]",
+     "hold a finger on TARGET for SECONDS (0.5 unless given) and lift it: a long press, "
+     "a list item's or button's menu (a shorter hold is a tap)"},
     {"back", "dismiss what is presented, else go back one screen"},
     {"open ADDRESS", "follow a link from outside the program (an e-mail's), as the system hands it to the application"},
     {"wait SECONDS", "let the clock run"},
     {"shot FILE", "write a PNG picture of the screen to FILE"},
-    {"looks", "check the screen as a person sees it: the controllers shown (\"shown: A B\"), the text inputs "
-              "without an identifier (\"unnamed: A B\", when any), one line a fault, then \"looks: N faults\""},
+    {"looks",
+     "check the screen as a person sees it: the controllers shown (\"shown: A B\"), the text inputs "
+     "without an identifier (\"unnamed: A B\", when any), one line a fault, then \"looks: N faults\""},
     {"help", "list the commands"},
     {"quit", "end"},
 };
@@ -190,7 +198,8 @@ ActionResult consoleTouchPoint(const ScreenActions& actions, const Window& windo
                                Rect& frame) {
     std::string name = target;
     std::optional<RangeSliderHandle> handle;
-    for (const auto& [suffix, which] : {std::pair{"@lower", RangeSliderHandle::lower}, std::pair{"@upper", RangeSliderHandle::upper}}) {
+    for (const auto& [suffix, which] :
+         {std::pair{"@lower", RangeSliderHandle::lower}, std::pair{"@upper", RangeSliderHandle::upper}}) {
         const std::string tail = suffix;
         if (name.size() > tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0 &&
             std::dynamic_pointer_cast<RangeSlider>(actions.find(name.substr(0, name.size() - tail.size())))) {
@@ -273,8 +282,9 @@ bool consoleStroke(const std::string& command, const std::string& rest, const st
         return true;
     }
     if (words.size() != 2) {
-        result = ActionResult::failure("drag needs two targets, FROM and TO, or a target and X Y points (put a target "
-                                       "with spaces in double quotes)");
+        result = ActionResult::failure(
+            "drag needs two targets, FROM and TO, or a target and X Y points (put a target "
+            "with spaces in double quotes)");
         return true;
     }
     if (!(result = consoleTouchPoint(actions, *window, words[0], from, frame))) return true;
@@ -291,8 +301,7 @@ bool Console::parseSeconds(const std::string& text, double& seconds) {
     if (text.empty()) return false;
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || *end != '\0' || !std::isfinite(value) || value < 0 || value > maxWaitSeconds)
-        return false;
+    if (end == text.c_str() || *end != '\0' || !std::isfinite(value) || value < 0 || value > maxWaitSeconds) return false;
     seconds = value;
     return true;
 }

@@ -67,7 +67,9 @@ std::shared_ptr<ContextMenuPresentation> ContextMenuPresentation::present(const 
                                 std::max(area.minX() + menuGap, area.maxX() - menuWidth - menuGap));
     double y = anchor.maxY() + menuGap;
     if (y + height > area.maxY() - menuGap) y = anchor.minY() - menuGap - height;
-    if (y < area.minY() + menuGap) y = std::clamp(anchor.midY() - height / 2, area.minY() + menuGap, std::max(area.minY() + menuGap, area.maxY() - menuGap - height));
+    if (y < area.minY() + menuGap)
+        y = std::clamp(anchor.midY() - height / 2, area.minY() + menuGap,
+                       std::max(area.minY() + menuGap, area.maxY() - menuGap - height));
     std::shared_ptr<View> panel = listedUnderAnchor ? std::make_shared<MenuPanel>(Rect{x, y, menuWidth, height})
                                                     : std::make_shared<ContextMenuPanel>(Rect{x, y, menuWidth, height});
     panel->accessibilityIdentifier = "menu";

@@ -11,7 +11,13 @@
 
 namespace ui {
 
-enum ControlState : unsigned { controlStateNormal = 0, controlStateHighlighted = 1, controlStateDisabled = 2, controlStateSelected = 4, controlStateFocused = 8 };
+enum ControlState : unsigned {
+    controlStateNormal = 0,
+    controlStateHighlighted = 1,
+    controlStateDisabled = 2,
+    controlStateSelected = 4,
+    controlStateFocused = 8
+};
 
 enum ControlEvent : unsigned {
     touchDown = 1u << 0,

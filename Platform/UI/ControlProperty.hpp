@@ -21,7 +21,9 @@ public:
     rx::Observable<T> asObservable() const { return values_; }
     rx::Disposable subscribe(std::function<void(const T&)> onNext) const { return values_.subscribe(std::move(onNext)); }
     template <class Target>
-    rx::Disposable bind(const Target& target) const { return values_.bind(target); }
+    rx::Disposable bind(const Target& target) const {
+        return values_.bind(target);
+    }
 
     // Writing: a stream bound to the property sets the control's value.
     void onNext(const T& value) const { writer_.onNext(value); }

@@ -55,10 +55,10 @@ public:
 
     // Child coordinators are kept alive by their parent.
     template <class Child>
-    void addChild(std::shared_ptr<Child> child) { children_.push_back(std::move(child)); }
-    void removeChild(const std::shared_ptr<void>& child) {
-        std::erase(children_, child);
+    void addChild(std::shared_ptr<Child> child) {
+        children_.push_back(std::move(child));
     }
+    void removeChild(const std::shared_ptr<void>& child) { std::erase(children_, child); }
     void removeAllChildren() { children_.clear(); }
     std::size_t childCount() const { return children_.size(); }
 

@@ -19,7 +19,9 @@ struct DatePickerParts {
     int year = 2000, month = 1, day = 1, hour = 0, minute = 0;
 };
 
-fnd::DateFormatter datePickerFormatter() { return fnd::DateFormatter(DatePicker::consolePattern, fnd::TimeZone::current(), fnd::Locale::posix()); }
+fnd::DateFormatter datePickerFormatter() {
+    return fnd::DateFormatter(DatePicker::consolePattern, fnd::TimeZone::current(), fnd::Locale::posix());
+}
 
 DatePickerParts datePickerParts(const fnd::Date& date) {
     DatePickerParts p;
@@ -54,7 +56,8 @@ public:
         case DatePicker::Mode::time:
         case DatePicker::Mode::countDownTimer: return {DatePickerWheel::hour, DatePickerWheel::minute};
         case DatePicker::Mode::dateAndTime:
-            return {DatePickerWheel::day, DatePickerWheel::month, DatePickerWheel::year, DatePickerWheel::hour, DatePickerWheel::minute};
+            return {DatePickerWheel::day, DatePickerWheel::month, DatePickerWheel::year, DatePickerWheel::hour,
+                    DatePickerWheel::minute};
         }
         return {};
     }

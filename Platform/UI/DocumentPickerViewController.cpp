@@ -32,8 +32,7 @@ void DocumentPickerViewController::viewDidLoad() {
     std::sort(files.begin(), files.end());
     const double width = root->bounds().size.width - 32;
     double y = 60;
-    std::weak_ptr<DocumentPickerViewController> weak =
-        std::static_pointer_cast<DocumentPickerViewController>(shared_from_this());
+    std::weak_ptr<DocumentPickerViewController> weak = std::static_pointer_cast<DocumentPickerViewController>(shared_from_this());
     auto addButton = [&](const std::string& title, const std::string& identifier, std::function<void()> action) {
         auto button = std::make_shared<Button>(Rect{16, y, width, 44}, ButtonType::system);
         button->setTitle(title);

@@ -184,7 +184,8 @@ void DocumentPreviewController::loadView() {
     fileName->textAlignment = TextAlignment::center;
     auto details = std::make_shared<Label>();
     details->accessibilityIdentifier = "DocumentPreview.details";
-    details->setText(bytes ? kindText(typeIdentifier) + " · " + sizeText(error ? bytes->size() : size) : "Impossibile aprire il file");
+    details->setText(bytes ? kindText(typeIdentifier) + " · " + sizeText(error ? bytes->size() : size)
+                           : "Impossibile aprire il file");
     details->textColor = Color(0.35, 0.36, 0.40);
     details->numberOfLines = 0;
     details->textAlignment = TextAlignment::center;

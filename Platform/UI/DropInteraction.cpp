@@ -55,8 +55,7 @@ DropProposal DragDriver::hover(const std::shared_ptr<CollectionView>& target, st
     proposal_ = {DropOperation::forbidden, DropIntent::unspecified};
     if (!target || !session_ || !session_->isActive()) return proposal_;
     auto delegate = target->dropDelegate.lock();
-    if (delegate && delegate->canHandle(*target, *session_))
-        proposal_ = delegate->dropSessionDidUpdate(*target, *session_, item);
+    if (delegate && delegate->canHandle(*target, *session_)) proposal_ = delegate->dropSessionDidUpdate(*target, *session_, item);
     return proposal_;
 }
 

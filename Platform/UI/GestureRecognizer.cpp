@@ -9,8 +9,7 @@ namespace ui {
 
 bool GestureRecognizer::touchDown(Point p) {
     auto v = view();
-    if (!isEnabled || !v || !v->isUserInteractionEnabled() || !v->isEffectivelyVisible() ||
-        v->isAnimatingWithoutInteraction())
+    if (!isEnabled || !v || !v->isUserInteractionEnabled() || !v->isEffectivelyVisible() || v->isAnimatingWithoutInteraction())
         return false;
     if (state_ != State::possible) state_ = State::possible; // a new touch starts a new recognition
     if (!acceptsTouchAt(p)) return false;
@@ -24,7 +23,8 @@ bool GestureRecognizer::waitsForFailure(GestureRecognizer& waiting, GestureRecog
     if (&waiting == &other) return false;
     // A touch at the screen's edge goes to the edge's gesture (going back)
     // before the pans under it: they wait until it fails.
-    if (dynamic_cast<ScreenEdgePanGestureRecognizer*>(&other) && !dynamic_cast<ScreenEdgePanGestureRecognizer*>(&waiting)) return true;
+    if (dynamic_cast<ScreenEdgePanGestureRecognizer*>(&other) && !dynamic_cast<ScreenEdgePanGestureRecognizer*>(&waiting))
+        return true;
     if (waiting.shouldRequireFailureOf(other) || other.shouldBeRequiredToFailBy(waiting)) return true;
     if (auto d = waiting.delegate.lock(); d && d->shouldRequireFailureOf(waiting, other)) return true;
     if (auto d = other.delegate.lock(); d && d->shouldBeRequiredToFailBy(other, waiting)) return true;
@@ -120,7 +120,8 @@ bool ScreenEdgePanGestureRecognizer::acceptsTouchAt(Point p) const {
     auto v = view();
     if (!v) return false;
     const Rect b = v->bounds();
-    if (effectiveUserInterfaceLayoutDirection(*v) == UserInterfaceLayoutDirection::rightToLeft) return p.x >= b.maxX() - edgeWidth;
+    if (effectiveUserInterfaceLayoutDirection(*v) == UserInterfaceLayoutDirection::rightToLeft)
+        return p.x >= b.maxX() - edgeWidth;
     return p.x <= b.minX() + edgeWidth;
 }
 

@@ -24,8 +24,14 @@ public:
     virtual bool shouldRecognizeSimultaneously(GestureRecognizer&, GestureRecognizer&) { return false; }
     // Failure requirements: whether the recogniser waits until `other` has
     // failed before it may begin, and whether `other` waits for it.
-    virtual bool shouldRequireFailureOf(GestureRecognizer&, GestureRecognizer& other) { (void)other; return false; }
-    virtual bool shouldBeRequiredToFailBy(GestureRecognizer&, GestureRecognizer& other) { (void)other; return false; }
+    virtual bool shouldRequireFailureOf(GestureRecognizer&, GestureRecognizer& other) {
+        (void)other;
+        return false;
+    }
+    virtual bool shouldBeRequiredToFailBy(GestureRecognizer&, GestureRecognizer& other) {
+        (void)other;
+        return false;
+    }
 };
 
 class UI_EXPORT GestureRecognizer : public std::enable_shared_from_this<GestureRecognizer> {
@@ -54,8 +60,14 @@ public:
 
     // The recogniser's own answers to the failure-requirement questions
     // (subclasses override; the delegate's are asked besides).
-    virtual bool shouldRequireFailureOf(GestureRecognizer& other) { (void)other; return false; }
-    virtual bool shouldBeRequiredToFailBy(GestureRecognizer& other) { (void)other; return false; }
+    virtual bool shouldRequireFailureOf(GestureRecognizer& other) {
+        (void)other;
+        return false;
+    }
+    virtual bool shouldBeRequiredToFailBy(GestureRecognizer& other) {
+        (void)other;
+        return false;
+    }
     // Whether `waiting` may begin only once `other` has failed: either one's
     // own answer or its delegate's, asked from both sides.
     static bool waitsForFailure(GestureRecognizer& waiting, GestureRecognizer& other);
@@ -65,7 +77,10 @@ public:
 protected:
     // Whether a touch landing at `p` (in the view's coordinates) can start
     // this gesture at all, before the delegate is asked.
-    virtual bool acceptsTouchAt(Point p) const { (void)p; return true; }
+    virtual bool acceptsTouchAt(Point p) const {
+        (void)p;
+        return true;
+    }
     // Whether the gesture can start at all (before the delegate is asked).
     virtual bool canBegin() { return true; }
     // Asks shouldBegin; moves to began (or failed) and calls the actions.

@@ -448,10 +448,14 @@ void GraphicsContext::setFillColor(const Color& c) { state_->fill = c.light(); }
 void GraphicsContext::setStrokeColor(const Color& c) { state_->stroke = c.light(); }
 void GraphicsContext::setLineWidth(double w) { cairo_set_line_width(state_->cr, w); }
 void GraphicsContext::setLineCap(LineCap cap) {
-    cairo_set_line_cap(state_->cr, cap == LineCap::round ? CAIRO_LINE_CAP_ROUND : cap == LineCap::square ? CAIRO_LINE_CAP_SQUARE : CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_cap(state_->cr, cap == LineCap::round    ? CAIRO_LINE_CAP_ROUND
+                                   : cap == LineCap::square ? CAIRO_LINE_CAP_SQUARE
+                                                            : CAIRO_LINE_CAP_BUTT);
 }
 void GraphicsContext::setLineJoin(LineJoin join) {
-    cairo_set_line_join(state_->cr, join == LineJoin::round ? CAIRO_LINE_JOIN_ROUND : join == LineJoin::bevel ? CAIRO_LINE_JOIN_BEVEL : CAIRO_LINE_JOIN_MITER);
+    cairo_set_line_join(state_->cr, join == LineJoin::round   ? CAIRO_LINE_JOIN_ROUND
+                                    : join == LineJoin::bevel ? CAIRO_LINE_JOIN_BEVEL
+                                                              : CAIRO_LINE_JOIN_MITER);
 }
 void GraphicsContext::setLineDash(std::vector<double> lengths, double phase) {
     cairo_set_dash(state_->cr, lengths.data(), static_cast<int>(lengths.size()), phase);
@@ -715,8 +719,8 @@ void GraphicsContext::drawPremultiplied(const std::uint32_t* argb, int width, in
     if (!state_->paints) return;
     notePicture(rect, width, height);
     // The words are only read: cairo takes them as they are, without a copy.
-    cairo_surface_t* s = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(argb)), CAIRO_FORMAT_ARGB32, width, height, width * 4);
+    cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(argb)),
+                                                             CAIRO_FORMAT_ARGB32, width, height, width * 4);
     paintSurface(state_->cr, s, width, height, rect, state_->alpha);
     cairo_surface_destroy(s);
 }
@@ -843,7 +847,8 @@ const ResolvedFace& lockedFace(FaceCache& cache, const std::string& family, int 
         else if (FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch && name)
             face.name = reinterpret_cast<const char*>(name);
         FcCharSet* charset = nullptr;
-        if (FcPatternGetCharSet(match, FC_CHARSET, 0, &charset) == FcResultMatch && charset) face.charset = FcCharSetCopy(charset);
+        if (FcPatternGetCharSet(match, FC_CHARSET, 0, &charset) == FcResultMatch && charset)
+            face.charset = FcCharSetCopy(charset);
         face.face = cairo_ft_font_face_create_for_pattern(match);
         FcPatternDestroy(match);
         if (cairo_font_face_status(face.face) != CAIRO_STATUS_SUCCESS) {
@@ -875,7 +880,8 @@ void setFace(cairo_t* cr, cairo_font_face_t* face, const Font& font) {
         cairo_set_font_face(cr, face);
     } else {
         bool bold = font.weight() >= FontWeight::semibold;
-        cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL,
+                               bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     }
     cairo_set_font_size(cr, font.pointSize());
 }
@@ -896,7 +902,11 @@ void forEachFaceRun(cairo_t* cr, const std::string& text, const Font& font, Run 
     bool startFallback = false;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+        const std::size_t length = lead < 0x80           ? 1
+                                   : (lead >> 5) == 0x6  ? 2
+                                   : (lead >> 4) == 0xE  ? 3
+                                   : (lead >> 3) == 0x1E ? 4
+                                                         : 1;
         const std::size_t end = std::min(text.size(), i + length);
         FcChar32 code = length == 1 ? lead : lead & (0x7F >> length);
         for (std::size_t k = i + 1; k < end; ++k) code = (code << 6) | (static_cast<unsigned char>(text[k]) & 0x3F);
@@ -922,9 +932,8 @@ std::string GraphicsContext::resolvedFace(const Font& font) { return cachedFaces
 
 std::optional<char32_t> GraphicsContext::missingGlyph(const std::string& text, const Font& font, bool breaksLines) {
     // Printable ASCII is in every face the program draws with: most texts end here.
-    if (std::all_of(text.begin(), text.end(), [&](char c) {
-            return (c >= 0x20 && c < 0x7f) || (breaksLines && (c == '\n' || c == '\r'));
-        }))
+    if (std::all_of(text.begin(), text.end(),
+                    [&](char c) { return (c >= 0x20 && c < 0x7f) || (breaksLines && (c == '\n' || c == '\r')); }))
         return std::nullopt;
     // A character the font's face lacks is drawn with the fallback face: it is
     // missing only when neither has it.
@@ -977,7 +986,8 @@ double GraphicsContext::drawText(const std::string& text, Point origin, const Fo
             for (char c : text) shown += c == '\n' ? std::string("\\n") : c == '\r' ? std::string("\\r") : std::string(1, c);
             char code[16];
             std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*missing));
-            fnd::LogSink::write("UI", std::string("missing glyph ") + code + " in \"" + shown + "\" (" + resolvedFace(font) + ")");
+            fnd::LogSink::write("UI",
+                                std::string("missing glyph ") + code + " in \"" + shown + "\" (" + resolvedFace(font) + ")");
         }
     }
     cairo_t* cr = state_->cr;
@@ -1131,7 +1141,8 @@ int GraphicsContext::pixelHeight() const { return cairo_image_surface_get_height
 const std::uint32_t* GraphicsContext::pixelRow(int y) const {
     cairo_surface_flush(state_->surface);
     const unsigned char* data = cairo_image_surface_get_data(state_->surface);
-    return reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(state_->surface));
+    return reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) *
+                                                             cairo_image_surface_get_stride(state_->surface));
 }
 
 void GraphicsContext::putPixels(int x, int y, int width, int height, const std::uint32_t* from, int stride) {

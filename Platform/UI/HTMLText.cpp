@@ -46,18 +46,16 @@ std::optional<Color> parseColor(std::string text) {
         }
         return Color::hex(value);
     }
-    static const std::pair<const char*, unsigned> names[] = {{"black", 0x000000}, {"white", 0xFFFFFF}, {"red", 0xFF0000},
-                                                              {"green", 0x008000}, {"blue", 0x0000FF}, {"gray", 0x808080},
-                                                              {"grey", 0x808080}, {"yellow", 0xFFFF00}, {"orange", 0xFFA500}};
+    static const std::pair<const char*, unsigned> names[] = {{"black", 0x000000}, {"white", 0xFFFFFF},  {"red", 0xFF0000},
+                                                             {"green", 0x008000}, {"blue", 0x0000FF},   {"gray", 0x808080},
+                                                             {"grey", 0x808080},  {"yellow", 0xFFFF00}, {"orange", 0xFFA500}};
     for (auto& [name, value] : names)
         if (text == name) return Color::hex(value);
     return std::nullopt;
 }
 
 // A font's family: the system family, else the name before its first "-".
-std::string familyOf(const Font& font) {
-    return font.isSystem() ? font.name() : font.name().substr(0, font.name().find('-'));
-}
+std::string familyOf(const Font& font) { return font.isSystem() ? font.name() : font.name().substr(0, font.name().find('-')); }
 
 struct Style {
     TextAttributes attributes;
@@ -197,8 +195,11 @@ private:
             atLineStart_ = false;
             return;
         }
-        static const char* const blocks[] = {"p", "div", "h1", "h2", "h3", "h4", "h5", "h6", "ul", "ol", "li", "blockquote", "pre", "table", "tr", "section", "article", "header", "footer"};
-        bool block = std::find_if(std::begin(blocks), std::end(blocks), [&](const char* b) { return tag == b; }) != std::end(blocks);
+        static const char* const blocks[] = {"p",  "div",     "h1",      "h2",     "h3",         "h4",  "h5",
+                                             "h6", "ul",      "ol",      "li",     "blockquote", "pre", "table",
+                                             "tr", "section", "article", "header", "footer"};
+        bool block =
+            std::find_if(std::begin(blocks), std::end(blocks), [&](const char* b) { return tag == b; }) != std::end(blocks);
         if (tag == "b" || tag == "strong") style.bold = true;
         else if (tag == "i" || tag == "em" || tag == "cite") style.attributes.italic = true;
         else if (tag == "u" || tag == "ins") style.attributes.underline = true;
@@ -311,7 +312,8 @@ private:
         std::string collapsed;
         for (const char* p = raw; *p; ++p) {
             if (std::isspace(static_cast<unsigned char>(*p))) {
-                bool afterSpace = collapsed.empty() ? (!out_.string.empty() && out_.string.back() == ' ') : collapsed.back() == ' ';
+                bool afterSpace =
+                    collapsed.empty() ? (!out_.string.empty() && out_.string.back() == ' ') : collapsed.back() == ' ';
                 if (!atLineStart_ && !afterSpace) collapsed += ' ';
                 continue;
             }
@@ -324,10 +326,10 @@ private:
     void append(const std::string& s, const Style& style) {
         if (s.empty()) return;
         auto a = resolved(style);
-        if (!out_.runs.empty() && out_.runs.back().attributes == a && out_.runs.back().location + out_.runs.back().length == out_.string.size())
+        if (!out_.runs.empty() && out_.runs.back().attributes == a &&
+            out_.runs.back().location + out_.runs.back().length == out_.string.size())
             out_.runs.back().length += s.size();
-        else
-            out_.runs.push_back({out_.string.size(), s.size(), a});
+        else out_.runs.push_back({out_.string.size(), s.size(), a});
         out_.string += s;
     }
 
@@ -335,14 +337,17 @@ private:
     void trimTrailingSpaces() {
         while (!out_.string.empty() && out_.string.back() == ' ') out_.string.pop_back();
         for (auto& r : out_.runs)
-            if (r.location + r.length > out_.string.size()) r.length = r.location < out_.string.size() ? out_.string.size() - r.location : 0;
-        out_.runs.erase(std::remove_if(out_.runs.begin(), out_.runs.end(), [](const auto& r) { return r.length == 0; }), out_.runs.end());
+            if (r.location + r.length > out_.string.size())
+                r.length = r.location < out_.string.size() ? out_.string.size() - r.location : 0;
+        out_.runs.erase(std::remove_if(out_.runs.begin(), out_.runs.end(), [](const auto& r) { return r.length == 0; }),
+                        out_.runs.end());
     }
 
     // A line break that belongs to the run before it.
     void newline() {
         trimTrailingSpaces();
-        if (!out_.runs.empty() && out_.runs.back().location + out_.runs.back().length == out_.string.size()) out_.runs.back().length += 1;
+        if (!out_.runs.empty() && out_.runs.back().location + out_.runs.back().length == out_.string.size())
+            out_.runs.back().length += 1;
         out_.string += '\n';
         atLineStart_ = true;
     }
@@ -374,7 +379,8 @@ fnd::Result<AttributedString> HTMLText::attributedString(const std::string& html
     int flags = HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_RECOVER | HTML_PARSE_NOBLANKS;
     htmlDocPtr doc = htmlReadMemory(html.data(), static_cast<int>(html.size()), nullptr, "UTF-8", flags);
     if (!doc) {
-        return fnd::Error(errorDomain, unreadable, {{fnd::Error::localizedDescriptionKey, fnd::Value(std::string("the HTML could not be read"))}});
+        return fnd::Error(errorDomain, unreadable,
+                          {{fnd::Error::localizedDescriptionKey, fnd::Value(std::string("the HTML could not be read"))}});
     }
     Builder builder(options);
     bool sawText = false;
@@ -385,7 +391,7 @@ fnd::Result<AttributedString> HTMLText::attributedString(const std::string& html
 }
 
 fnd::Result<AttributedString> HTMLText::attributedString(const std::vector<unsigned char>& bytes,
-                                                   const HTMLTextOptions& options) {
+                                                         const HTMLTextOptions& options) {
     const bool little = bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE;
     const bool big = bytes.size() >= 2 && bytes[0] == 0xFE && bytes[1] == 0xFF;
     if (!little && !big) return attributedString(std::string(bytes.begin(), bytes.end()), options);

@@ -35,8 +35,9 @@ struct ImageRegistry {
     std::set<std::string> reportedMissing;
 };
 const char* const builtInSymbols[] = {
-    "magnifyingglass", "x.circle.fill", "plus", "trash", "lock", "xmark", "chevron.left", "chevron.right",
-    "chevron.down", "chevron.up", "checkmark", "info.circle", "square.and.arrow.up", "ellipsis",
+    "magnifyingglass",     "x.circle.fill", "plus",         "trash",      "lock",      "xmark",
+    "chevron.left",        "chevron.right", "chevron.down", "chevron.up", "checkmark", "info.circle",
+    "square.and.arrow.up", "ellipsis",
 };
 ImageRegistry& imageRegistry() {
     static ImageRegistry* r = [] {
@@ -96,7 +97,8 @@ std::shared_ptr<Image> Image::named(const std::string& name) {
         lock.lock();
         if (drawn && drawn->bitmap() && !drawn->bitmap()->empty()) {
             // Kept unless another table was installed meanwhile.
-            if (r.table == table) r.drawn.insert_or_assign(name, ImageRegistry::Drawn{scale, artwork->isTemplate, drawn->bitmap()});
+            if (r.table == table)
+                r.drawn.insert_or_assign(name, ImageRegistry::Drawn{scale, artwork->isTemplate, drawn->bitmap()});
             return imageOf(drawn->bitmap(), scale, name, artwork->isTemplate);
         }
     }
@@ -185,8 +187,7 @@ void ImageAssets::registerPixels(const std::string& name, std::shared_ptr<const 
     r.images.insert_or_assign(name, ImageRegistry::Entry{size, scale, std::move(pixels), nullptr});
 }
 
-void ImageAssets::registerDrawn(const std::string& name, Size size, double scale,
-                                std::function<void(GraphicsContext&)> draw) {
+void ImageAssets::registerDrawn(const std::string& name, Size size, double scale, std::function<void(GraphicsContext&)> draw) {
     if (!(scale > 0)) scale = 1;
     auto& r = imageRegistry();
     std::lock_guard lock(r.mutex);

@@ -42,8 +42,7 @@ public:
     // Artwork drawn by code: the drawing runs the first time the name is asked
     // for (outside the catalogue's lock) and its pixels are kept from then on,
     // so a large catalogue costs nothing until a picture of it is shown.
-    static void registerDrawn(const std::string& name, Size size, double scale,
-                              std::function<void(GraphicsContext&)> draw);
+    static void registerDrawn(const std::string& name, Size size, double scale, std::function<void(GraphicsContext&)> draw);
     static void remove(const std::string& name);
     // Registered with pixels or by size alone.
     static bool contains(const std::string& name);

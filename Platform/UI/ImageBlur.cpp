@@ -17,7 +17,9 @@ ImagePtr ImageProcessing::bokehBlurred(const Image& image, double radius) {
     // row padded by r repeated edge pixels on each side.
     const int padded = w + 2 * r;
     std::vector<double> sums(static_cast<std::size_t>(h) * static_cast<std::size_t>(padded + 1) * 4, 0);
-    auto sumAt = [&](int y, int i) { return &sums[(static_cast<std::size_t>(y) * static_cast<std::size_t>(padded + 1) + static_cast<std::size_t>(i)) * 4]; };
+    auto sumAt = [&](int y, int i) {
+        return &sums[(static_cast<std::size_t>(y) * static_cast<std::size_t>(padded + 1) + static_cast<std::size_t>(i)) * 4];
+    };
     for (int y = 0; y < h; ++y)
         for (int i = 0; i < padded; ++i) {
             const auto* px = source->at(std::clamp(i - r, 0, w - 1), y);

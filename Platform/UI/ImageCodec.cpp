@@ -42,8 +42,7 @@ bool codecFrameFits(std::int64_t width, std::int64_t height, const ImageDecodeLi
 }
 
 std::string codecSizeMessage(const char* format, std::int64_t width, std::int64_t height) {
-    return std::string(format) + " size " + std::to_string(width) + " x " + std::to_string(height) +
-           " is out of range";
+    return std::string(format) + " size " + std::to_string(width) + " x " + std::to_string(height) + " is out of range";
 }
 
 fnd::Result<Bitmap> decodePNG(const fnd::Data& bytes, const ImageDecodeLimits& limits) {
@@ -260,7 +259,8 @@ fnd::Result<AnimatedFrames> decodeGIF(const fnd::Data& bytes, bool firstOnly, co
     if (opened.isFailure()) return opened.error();
     GifFileType* gif = opened.value().get();
     int width = gif->SWidth, height = gif->SHeight;
-    if (!codecFrameFits(width, height, limits)) return codecError(ImageCodec::corruptData, codecSizeMessage("GIF", width, height));
+    if (!codecFrameFits(width, height, limits))
+        return codecError(ImageCodec::corruptData, codecSizeMessage("GIF", width, height));
     const std::int64_t screenPixels = static_cast<std::int64_t>(width) * height;
 
     AnimatedFrames result;
@@ -277,8 +277,7 @@ fnd::Result<AnimatedFrames> decodeGIF(const fnd::Data& bytes, bool firstOnly, co
             int code = 0;
             GifByteType* block = nullptr;
             if (DGifGetExtension(gif, &code, &block) == GIF_ERROR) return gifCorrupt(gifErrorText(gif->Error));
-            if (code == GRAPHICS_EXT_FUNC_CODE && block &&
-                DGifExtensionToGCB(block[0], block + 1, &control) == GIF_ERROR)
+            if (code == GRAPHICS_EXT_FUNC_CODE && block && DGifExtensionToGCB(block[0], block + 1, &control) == GIF_ERROR)
                 return gifCorrupt("bad graphics control block");
             while (block)
                 if (DGifGetExtensionNext(gif, &block) == GIF_ERROR) return gifCorrupt(gifErrorText(gif->Error));
@@ -294,12 +293,10 @@ fnd::Result<AnimatedFrames> decodeGIF(const fnd::Data& bytes, bool firstOnly, co
         }
         const GifImageDesc& d = gif->Image;
         if (!codecFrameFits(d.Width, d.Height, limits))
-            return gifCorrupt("frame size " + std::to_string(d.Width) + " x " + std::to_string(d.Height) +
-                              " is out of range");
+            return gifCorrupt("frame size " + std::to_string(d.Width) + " x " + std::to_string(d.Height) + " is out of range");
         spent += std::max(screenPixels, static_cast<std::int64_t>(d.Width) * d.Height);
         if (!firstOnly && spent > limits.maxPixelsPerAnimation)
-            return gifCorrupt("the animation's frames are more than " + std::to_string(limits.maxPixelsPerAnimation) +
-                              " pixels");
+            return gifCorrupt("the animation's frames are more than " + std::to_string(limits.maxPixelsPerAnimation) + " pixels");
         const ColorMapObject* map = d.ColorMap ? d.ColorMap : gif->SColorMap;
         if (!map) return gifCorrupt("a frame has no colour table");
 
@@ -311,7 +308,8 @@ fnd::Result<AnimatedFrames> decodeGIF(const fnd::Data& bytes, bool firstOnly, co
         if (restore) {
             covered.resize(rowBytes * static_cast<std::size_t>(area.bottom - area.top));
             for (int y = area.top; y < area.bottom; ++y)
-                std::memcpy(covered.data() + rowBytes * static_cast<std::size_t>(y - area.top), canvas.at(area.left, y), rowBytes);
+                std::memcpy(covered.data() + rowBytes * static_cast<std::size_t>(y - area.top), canvas.at(area.left, y),
+                            rowBytes);
         }
         if (!gifPaintFrame(gif, canvas, *map, control.TransparentColor)) return gifCorrupt(gifErrorText(gif->Error));
         // Viewers show frames without a delay at a tenth of a second.
@@ -326,7 +324,8 @@ fnd::Result<AnimatedFrames> decodeGIF(const fnd::Data& bytes, bool firstOnly, co
             for (int y = area.top; y < area.bottom; ++y) std::memset(canvas.at(area.left, y), 0, rowBytes);
         } else if (restore) {
             for (int y = area.top; y < area.bottom; ++y)
-                std::memcpy(canvas.at(area.left, y), covered.data() + rowBytes * static_cast<std::size_t>(y - area.top), rowBytes);
+                std::memcpy(canvas.at(area.left, y), covered.data() + rowBytes * static_cast<std::size_t>(y - area.top),
+                            rowBytes);
         }
         control = noControl;
     }
@@ -351,7 +350,8 @@ void ImageCodec::setLimits(const ImageDecodeLimits& limits) {
 std::optional<ImageFormat> ImageCodec::sniff(const fnd::Data& b) {
     if (b.size() >= 8 && std::memcmp(b.data(), "\x89PNG\r\n\x1a\n", 8) == 0) return ImageFormat::png;
     if (b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF) return ImageFormat::jpeg;
-    if (b.size() >= 6 && (std::memcmp(b.data(), "GIF87a", 6) == 0 || std::memcmp(b.data(), "GIF89a", 6) == 0)) return ImageFormat::gif;
+    if (b.size() >= 6 && (std::memcmp(b.data(), "GIF87a", 6) == 0 || std::memcmp(b.data(), "GIF89a", 6) == 0))
+        return ImageFormat::gif;
     return std::nullopt;
 }
 
@@ -419,7 +419,8 @@ fnd::Result<AnimatedFrames> ImageCodec::decodeFrames(const fnd::Data& bytes) {
 }
 
 fnd::Result<fnd::Data> ImageCodec::encodePNG(const Bitmap& bitmap) {
-    if (bitmap.empty() || bitmap.pixels.size() != static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height) * 4)
+    if (bitmap.empty() ||
+        bitmap.pixels.size() != static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height) * 4)
         return codecError(encodingFailed, "cannot encode an empty or malformed bitmap");
     fnd::Data out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);

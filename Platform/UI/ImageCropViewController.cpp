@@ -36,7 +36,9 @@ Size pixelSize(const Image& image) {
 } // namespace
 
 ImageCropViewController::ImageCropViewController(ImagePtr image, double cropDiameter)
-    : image_(std::move(image)), diameter_(cropDiameter > 0 ? cropDiameter : 280), imageView_(std::make_shared<ImageView>(image_)) {}
+    : image_(std::move(image)),
+      diameter_(cropDiameter > 0 ? cropDiameter : 280),
+      imageView_(std::make_shared<ImageView>(image_)) {}
 
 ImageCropViewController::~ImageCropViewController() = default;
 

@@ -137,8 +137,8 @@ std::vector<std::pair<std::string, ImagePtr>> ImagePickerController::libraryPhot
         if (bytes.isFailure()) continue;
         auto pixels = ImageCodec::decode(bytes.value());
         if (pixels.isFailure()) continue;
-        photos.emplace_back(path.filename().string(),
-                            Image::withBitmap(std::make_shared<const Bitmap>(std::move(pixels.value())), 1, path.filename().string()));
+        photos.emplace_back(path.filename().string(), Image::withBitmap(std::make_shared<const Bitmap>(std::move(pixels.value())),
+                                                                        1, path.filename().string()));
     }
     return photos;
 }

@@ -96,8 +96,7 @@ ImagePtr ImageProcessing::cropped(const Image& image, Rect r) {
     int y1 = std::min(source->height, static_cast<int>(std::ceil(r.maxY())));
     if (x1 <= x0 || y1 <= y0) return nullptr;
     Bitmap out(x1 - x0, y1 - y0);
-    for (int y = y0; y < y1; ++y)
-        std::copy_n(source->at(x0, y), static_cast<std::size_t>(x1 - x0) * 4, out.at(0, y - y0));
+    for (int y = y0; y < y1; ++y) std::copy_n(source->at(x0, y), static_cast<std::size_t>(x1 - x0) * 4, out.at(0, y - y0));
     return withPixels(std::move(out), image);
 }
 

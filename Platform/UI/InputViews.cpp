@@ -52,11 +52,12 @@ InputViewsState& inputViewsState() {
 }
 
 void inputViewsPost(const char* name, Rect frame) {
-    fnd::NotificationCenter::defaultCenter().post(name, {{Notifications::keyboardFrameEndX, frame.minX()},
-                                                         {Notifications::keyboardFrameEndY, frame.minY()},
-                                                         {Notifications::keyboardFrameEndWidth, frame.width()},
-                                                         {Notifications::keyboardFrameEndHeight, frame.height()},
-                                                         {Notifications::keyboardAnimationDuration, InputViews::animationDuration}});
+    fnd::NotificationCenter::defaultCenter().post(name,
+                                                  {{Notifications::keyboardFrameEndX, frame.minX()},
+                                                   {Notifications::keyboardFrameEndY, frame.minY()},
+                                                   {Notifications::keyboardFrameEndWidth, frame.width()},
+                                                   {Notifications::keyboardFrameEndHeight, frame.height()},
+                                                   {Notifications::keyboardAnimationDuration, InputViews::animationDuration}});
 }
 
 // Where the panel stands in the window: along its bottom edge.
@@ -81,15 +82,17 @@ void inputViewsHide(bool animated) {
         // The views go back to their owners; a new panel may hold them already.
         for (auto* view : {&panel->input, &panel->accessory})
             if (*view && (*view)->superview().get() == panel.get()) (*view)->removeFromSuperview();
-        if (generation == inputViewsState().generation || !inputViewsState().panel.lock()) inputViewsPost(Notifications::keyboardDidHide, panel->frame());
+        if (generation == inputViewsState().generation || !inputViewsState().panel.lock())
+            inputViewsPost(Notifications::keyboardDidHide, panel->frame());
     };
     if (!animated) {
         panel->setFrame(gone);
         finish(true);
         return;
     }
-    View::animate(InputViews::animationDuration, 0, animationCurveEaseOut | animationAllowUserInteraction, [&] { panel->setFrame(gone); },
-                  finish);
+    View::animate(
+        InputViews::animationDuration, 0, animationCurveEaseOut | animationAllowUserInteraction, [&] { panel->setFrame(gone); },
+        finish);
 }
 
 } // namespace
@@ -110,7 +113,8 @@ void InputViews::responderBegan(View& responder, const ViewPtr& inputView, const
         panel->accessibilityIdentifier = "InputViews";
     }
     for (auto* old : {&panel->input, &panel->accessory})
-        if (*old && (*old)->superview().get() == panel.get() && *old != inputView && *old != accessoryView) (*old)->removeFromSuperview();
+        if (*old && (*old)->superview().get() == panel.get() && *old != inputView && *old != accessoryView)
+            (*old)->removeFromSuperview();
     panel->input = inputView;
     panel->accessory = accessoryView;
     if (inputView->superview().get() != panel.get()) panel->addSubview(inputView);
@@ -136,11 +140,11 @@ void InputViews::responderBegan(View& responder, const ViewPtr& inputView, const
     inputViewsPost(Notifications::keyboardWillShow, frame);
     const unsigned generation = state.generation;
     std::weak_ptr<View> weak = panel;
-    View::animate(animationDuration, 0, animationCurveEaseOut | animationAllowUserInteraction, [&] { panel->setFrame(frame); },
-                  [weak, generation, frame](bool) {
-                      if (generation == inputViewsState().generation && weak.lock())
-                          inputViewsPost(Notifications::keyboardDidShow, frame);
-                  });
+    View::animate(
+        animationDuration, 0, animationCurveEaseOut | animationAllowUserInteraction, [&] { panel->setFrame(frame); },
+        [weak, generation, frame](bool) {
+            if (generation == inputViewsState().generation && weak.lock()) inputViewsPost(Notifications::keyboardDidShow, frame);
+        });
 }
 
 InputViews::Handover::Handover() : outer_(!inputViewsState().handingOver) { inputViewsState().handingOver = true; }

@@ -19,22 +19,23 @@ namespace detail {
 template <class Cell, class Base>
 std::shared_ptr<Cell> castCell(const std::shared_ptr<Base>& cell, const std::string& identifier) {
     auto typed = std::dynamic_pointer_cast<Cell>(cell);
-    if (cell && !typed) fnd::LogSink::write("UI", "cell \"" + identifier + "\" is not of the bound cell class; left unconfigured");
+    if (cell && !typed)
+        fnd::LogSink::write("UI", "cell \"" + identifier + "\" is not of the bound cell class; left unconfigured");
     return typed;
 }
 } // namespace detail
 
 template <class Cell = TableViewCell, class T>
-rx::Disposable items(const rx::Observable<std::vector<T>>& source, const std::shared_ptr<TableView>& tableView, std::string cellIdentifier,
-                     std::function<void(int row, const T& model, Cell& cell)> configure) {
+rx::Disposable items(const rx::Observable<std::vector<T>>& source, const std::shared_ptr<TableView>& tableView,
+                     std::string cellIdentifier, std::function<void(int row, const T& model, Cell& cell)> configure) {
     using Section = SectionModel<int, T>;
     using DataSource = TableViewSectionedReloadDataSource<Section>;
-    auto ds = std::make_shared<DataSource>(
-        [identifier = std::move(cellIdentifier), configure = std::move(configure)](DataSource&, TableView& tv, IndexPath p, const T& model) {
-            auto cell = tv.dequeueReusableCell(identifier, p);
-            if (auto typed = detail::castCell<Cell>(cell, identifier); typed && configure) configure(p.item, model, *typed);
-            return cell;
-        });
+    auto ds = std::make_shared<DataSource>([identifier = std::move(cellIdentifier), configure = std::move(configure)](
+                                               DataSource&, TableView& tv, IndexPath p, const T& model) {
+        auto cell = tv.dequeueReusableCell(identifier, p);
+        if (auto typed = detail::castCell<Cell>(cell, identifier); typed && configure) configure(p.item, model, *typed);
+        return cell;
+    });
     auto sections = source.map([](const std::vector<T>& models) { return std::vector<Section>{Section{0, models}}; });
     return ui::bindSections(sections, tableView, ds);
 }
@@ -44,12 +45,12 @@ rx::Disposable items(const rx::Observable<std::vector<T>>& source, const std::sh
                      std::string cellIdentifier, std::function<void(int item, const T& model, Cell& cell)> configure) {
     using Section = SectionModel<int, T>;
     using DataSource = CollectionViewSectionedReloadDataSource<Section>;
-    auto ds = std::make_shared<DataSource>(
-        [identifier = std::move(cellIdentifier), configure = std::move(configure)](DataSource&, CollectionView& cv, IndexPath p, const T& model) {
-            auto cell = cv.dequeueReusableCell(identifier, p);
-            if (auto typed = detail::castCell<Cell>(cell, identifier); typed && configure) configure(p.item, model, *typed);
-            return cell;
-        });
+    auto ds = std::make_shared<DataSource>([identifier = std::move(cellIdentifier), configure = std::move(configure)](
+                                               DataSource&, CollectionView& cv, IndexPath p, const T& model) {
+        auto cell = cv.dequeueReusableCell(identifier, p);
+        if (auto typed = detail::castCell<Cell>(cell, identifier); typed && configure) configure(p.item, model, *typed);
+        return cell;
+    });
     auto sections = source.map([](const std::vector<T>& models) { return std::vector<Section>{Section{0, models}}; });
     return ui::bindSections(sections, collectionView, ds);
 }

@@ -7,9 +7,7 @@
 
 namespace ui {
 
-Label::Label(FromNib nib, Rect frame) : View(nib, frame) {
-    contentHuggingPriority[0] = contentHuggingPriority[1] = 251;
-}
+Label::Label(FromNib nib, Rect frame) : View(nib, frame) { contentHuggingPriority[0] = contentHuggingPriority[1] = 251; }
 
 void Label::setText(std::optional<std::string> text) {
     text_ = std::move(text);
@@ -36,7 +34,8 @@ void Label::traitCollectionDidChange(const TraitCollection& previous) {
     font = font->rescaled(category);
     if (attributedText_)
         for (auto& run : attributedText_->runs)
-            if (run.attributes.font && run.attributes.font->scalingStyle()) run.attributes.font = run.attributes.font->rescaled(category);
+            if (run.attributes.font && run.attributes.font->scalingStyle())
+                run.attributes.font = run.attributes.font->rescaled(category);
     invalidateIntrinsicContentSize();
 }
 
@@ -51,7 +50,8 @@ Size Label::measure(Measured& slot, const Font& f, double width, bool wrapped) c
     Size size;
     if (wrapped) {
         auto lines = GraphicsContext::wrapText(*text_, f, std::max(0.0, width));
-        if (numberOfLines > 0 && lines.size() > static_cast<std::size_t>(numberOfLines)) lines.resize(static_cast<std::size_t>(numberOfLines));
+        if (numberOfLines > 0 && lines.size() > static_cast<std::size_t>(numberOfLines))
+            lines.resize(static_cast<std::size_t>(numberOfLines));
         double widest = 0;
         for (auto& line : lines) widest = std::max(widest, GraphicsContext::measureText(line, f).width);
         // Never shorter than the lines the picture draws in that height.

@@ -21,7 +21,9 @@ void Layer::insertSublayer(std::shared_ptr<Layer> layer, std::size_t index) {
     sublayers_.insert(sublayers_.begin() + static_cast<std::ptrdiff_t>(std::min(index, sublayers_.size())), std::move(layer));
 }
 
-void Layer::addTransition(LayerTransition transition, const std::string& key) { transitions_.insert_or_assign(key, std::move(transition)); }
+void Layer::addTransition(LayerTransition transition, const std::string& key) {
+    transitions_.insert_or_assign(key, std::move(transition));
+}
 
 const LayerTransition* Layer::transition(const std::string& key) const {
     auto it = transitions_.find(key);

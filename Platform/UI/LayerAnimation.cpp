@@ -55,8 +55,7 @@ void addAnimation(Layer& layer, BasicAnimation animation, const std::string& key
     auto& table = layerAnimationTable();
     std::lock_guard lock(table.mutex);
     auto& list = table.byLayer[&layer];
-    list.erase(std::remove_if(list.begin(), list.end(), [&](const LayerAnimationEntry& e) { return e.key == key; }),
-               list.end());
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const LayerAnimationEntry& e) { return e.key == key; }), list.end());
     list.push_back({key, std::move(animation)});
 }
 

@@ -49,8 +49,7 @@ public:
     // Wakes the views made from the layout (see above).
     std::shared_ptr<View> instantiateNib(const std::string& name, NibOwner owner = {}) const;
 
-    void registerScene(const std::string& storyboard, const std::string& identifier, SceneFactory factory,
-                       bool initial = false);
+    void registerScene(const std::string& storyboard, const std::string& identifier, SceneFactory factory, bool initial = false);
     std::shared_ptr<ViewController> instantiateScene(const std::string& storyboard, const std::string& identifier) const;
     // The scene as `T`; null when missing or of another class (logged).
     template <class T>

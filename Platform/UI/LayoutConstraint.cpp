@@ -26,10 +26,15 @@ std::shared_ptr<View> ConstraintItem::lock() const {
 
 View* ConstraintItem::get() const { return lock().get(); }
 
-LayoutConstraint::LayoutConstraint(ConstraintItem first, LayoutAttribute firstAttribute, LayoutRelation relation, ConstraintItem second,
-                                   LayoutAttribute secondAttribute, double multiplier, double c)
-    : first_(std::move(first)), second_(std::move(second)), firstAttribute_(firstAttribute),
-      secondAttribute_(secondAttribute), relation_(relation), multiplier_(multiplier), constant_(c) {}
+LayoutConstraint::LayoutConstraint(ConstraintItem first, LayoutAttribute firstAttribute, LayoutRelation relation,
+                                   ConstraintItem second, LayoutAttribute secondAttribute, double multiplier, double c)
+    : first_(std::move(first)),
+      second_(std::move(second)),
+      firstAttribute_(firstAttribute),
+      secondAttribute_(secondAttribute),
+      relation_(relation),
+      multiplier_(multiplier),
+      constant_(c) {}
 
 LayoutConstraint::~LayoutConstraint() = default;
 
@@ -93,7 +98,8 @@ LayoutConstraintPtr LayoutAnchorBase::make(const LayoutAnchorBase& other, double
 }
 
 LayoutConstraintPtr LayoutAnchorBase::makeConstant(double constant, LayoutRelation relation) const {
-    auto c = std::make_shared<LayoutConstraint>(view_, attribute_, relation, ConstraintItem{}, LayoutAttribute::none, 1, constant);
+    auto c =
+        std::make_shared<LayoutConstraint>(view_, attribute_, relation, ConstraintItem{}, LayoutAttribute::none, 1, constant);
     c->firstGuide_ = guide_;
     c->noteUnownedItems();
     return c;

@@ -13,7 +13,21 @@ namespace ui {
 
 class View;
 
-enum class LayoutAttribute { none, left, right, top, bottom, leading, trailing, width, height, centerX, centerY, lastBaseline, firstBaseline };
+enum class LayoutAttribute {
+    none,
+    left,
+    right,
+    top,
+    bottom,
+    leading,
+    trailing,
+    width,
+    height,
+    centerX,
+    centerY,
+    lastBaseline,
+    firstBaseline
+};
 enum class LayoutRelation { lessThanOrEqual, equal, greaterThanOrEqual };
 
 struct LayoutPriority {
@@ -150,30 +164,26 @@ public:
     LayoutAnchorOf(ConstraintItem view, LayoutAttribute attribute, LayoutGuideKind guide)
         : LayoutAnchorBase(std::move(view), attribute, guide) {}
 
-    LayoutConstraintPtr constraint(const LayoutAnchorOf& other, double constant = 0, LayoutRelation relation = LayoutRelation::equal,
-                                   double multiplier = 1) const {
+    LayoutConstraintPtr constraint(const LayoutAnchorOf& other, double constant = 0,
+                                   LayoutRelation relation = LayoutRelation::equal, double multiplier = 1) const {
         return make(other, constant, relation, multiplier);
     }
-    LayoutConstraintPtr constraintEqualTo(const LayoutAnchorOf& other, double constant = 0) const { return make(other, constant, LayoutRelation::equal, 1); }
+    LayoutConstraintPtr constraintEqualTo(const LayoutAnchorOf& other, double constant = 0) const {
+        return make(other, constant, LayoutRelation::equal, 1);
+    }
     // Sizes only: a position is only ever relative to another anchor.
-    LayoutConstraintPtr constraintEqualToConstant(double constant) const
-        requires(Kind == LayoutAnchorKind::dimension)
-    {
+    LayoutConstraintPtr constraintEqualToConstant(double constant) const requires(Kind == LayoutAnchorKind::dimension) {
         return makeConstant(constant, LayoutRelation::equal);
     }
     LayoutConstraintPtr constraintToConstant(double constant, LayoutRelation relation) const
-        requires(Kind == LayoutAnchorKind::dimension)
-    {
+        requires(Kind == LayoutAnchorKind::dimension) {
         return makeConstant(constant, relation);
     }
-    LayoutConstraintPtr constraintLessThanOrEqualToConstant(double constant) const
-        requires(Kind == LayoutAnchorKind::dimension)
-    {
+    LayoutConstraintPtr constraintLessThanOrEqualToConstant(double constant) const requires(Kind == LayoutAnchorKind::dimension) {
         return makeConstant(constant, LayoutRelation::lessThanOrEqual);
     }
     LayoutConstraintPtr constraintGreaterThanOrEqualToConstant(double constant) const
-        requires(Kind == LayoutAnchorKind::dimension)
-    {
+        requires(Kind == LayoutAnchorKind::dimension) {
         return makeConstant(constant, LayoutRelation::greaterThanOrEqual);
     }
 };

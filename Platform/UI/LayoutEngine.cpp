@@ -80,7 +80,8 @@ std::string number(double v) {
 std::string describe(const LayoutConstraint& c) {
     auto first = c.firstItem();
     auto second = c.secondItem();
-    std::string text = (c.identifier.empty() ? "" : c.identifier + ": ") + describe(first.get()) + "." + attributeName(c.firstAttribute());
+    std::string text =
+        (c.identifier.empty() ? "" : c.identifier + ": ") + describe(first.get()) + "." + attributeName(c.firstAttribute());
     text += c.relation() == LayoutRelation::equal ? " == " : c.relation() == LayoutRelation::lessThanOrEqual ? " <= " : " >= ";
     if (second) {
         text += describe(second.get()) + "." + attributeName(c.secondAttribute());
@@ -172,17 +173,17 @@ struct LayoutEngineState {
         std::weak_ptr<View> weak;
         Solver::Variable l = 0, t = 0, w = 0, h = 0;
         bool constrained = false;
-        int parent = -1;       // a constrained node's superview
-        int anchorNode = -1;   // a fixed node's nearest ancestor taking part
-        Point offset;          // a fixed node's origin from that ancestor (or the tree's origin)
-        Size size;             // a fixed node's size
+        int parent = -1;     // a constrained node's superview
+        int anchorNode = -1; // a fixed node's nearest ancestor taking part
+        Point offset;        // a fixed node's origin from that ancestor (or the tree's origin)
+        Size size;           // a fixed node's size
         Solver::ConstraintId fixedIds[4]{};
         bool fixedAdded[4]{};
         // Intrinsic size in the solve and its rows (hug, resist per axis).
         Size intrinsic{-1, -1};
         float hug[2]{}, resist[2]{};
         std::vector<Solver::ConstraintId> intrinsicIds;
-        double wrapWidth = -1; // a wrapping label's width its height was measured at
+        double wrapWidth = -1;       // a wrapping label's width its height was measured at
         bool usedInBaseline = false; // rows depend on its natural size: a new one rebuilds
         unsigned mentioned = 0;      // which anchors rows use (mention* bits)
         std::uint16_t mentions[8]{}; // how many rows use each of them
@@ -194,9 +195,9 @@ struct LayoutEngineState {
         // (bits: x, y, width, height).
         unsigned stays = 0;
         Solver::ConstraintId stayIds[4]{};
-        Rect stayFrame;          // the frame the stays keep
-        double frameWidthSeen = -1; // a wrapping label's frame width, its first measure
-        Size contentSeen;        // a scroll view's content size, as its rows took it
+        Rect stayFrame;               // the frame the stays keep
+        double frameWidthSeen = -1;   // a wrapping label's frame width, its first measure
+        Size contentSeen;             // a scroll view's content size, as its rows took it
         const Label* label = nullptr; // the view as a label, found once
         ScrollView* scroll = nullptr; // and as a scroll view
         bool dead = false;            // left the tree: its rows are gone, its slot stays
@@ -287,7 +288,8 @@ struct LayoutEngineState {
     // The node of `v`, or -1.
     int find(const View* v) const {
         const int hint = v->layoutNodeHint_;
-        if (hint >= 0 && static_cast<std::size_t>(hint) < nodes.size() && nodes[static_cast<std::size_t>(hint)].view == v) return hint;
+        if (hint >= 0 && static_cast<std::size_t>(hint) < nodes.size() && nodes[static_cast<std::size_t>(hint)].view == v)
+            return hint;
         auto it = index.find(v);
         return it == index.end() ? -1 : it->second;
     }
@@ -367,7 +369,7 @@ struct LayoutEngineState {
         // too; the frame guide is the scroll view's own, even from inside.
         const bool contentGuide = guide == LayoutGuideKind::scrollContent && n0.scroll;
         bool content = contentGuide || (contentSide && guide == LayoutGuideKind::none && n0.scroll &&
-                                         a != LayoutAttribute::width && a != LayoutAttribute::height);
+                                        a != LayoutAttribute::width && a != LayoutAttribute::height);
         if (guide == LayoutGuideKind::scrollContent || guide == LayoutGuideKind::scrollFrame) guide = LayoutGuideKind::none;
         if (content && !n0.hasContent) {
             auto* scroll = n0.scroll;
@@ -473,9 +475,7 @@ struct LayoutEngineState {
     }
 
     // The size a wrapping label's text takes at `width`.
-    static bool wraps(const Node& n) {
-        return n.label && n.label->numberOfLines != 1 && n.label->preferredMaxLayoutWidth <= 0;
-    }
+    static bool wraps(const Node& n) { return n.label && n.label->numberOfLines != 1 && n.label->preferredMaxLayoutWidth <= 0; }
 
     Size measuredIntrinsic(Node& n) {
         if (wraps(n) && n.wrapWidth >= 0) return n.label->textSizeFitting(n.wrapWidth);
@@ -564,9 +564,10 @@ struct LayoutEngineState {
         bool& flag = why == Refusal::outsideTree ? c.loggedOutsideTree_ : c.loggedBroken_;
         if (flag) return;
         flag = true;
-        const char* text = why == Refusal::outsideTree     ? "Ignoring a constraint between views of different trees: "
-                           : why == Refusal::invalid       ? "Ignoring a constraint whose constant, multiplier or priority is not a number: "
-                                                           : "Unable to satisfy a required constraint; breaking it: ";
+        const char* text = why == Refusal::outsideTree ? "Ignoring a constraint between views of different trees: "
+                           : why == Refusal::invalid
+                               ? "Ignoring a constraint whose constant, multiplier or priority is not a number: "
+                               : "Unable to satisfy a required constraint; breaking it: ";
         fnd::LogSink::write("UI", text + describe(c));
     }
 
@@ -605,9 +606,8 @@ struct LayoutEngineState {
                            : now.dualPivotLimits  ? "The layout re-solve stopped at its pivot limit"
                            : now.unboundedColumns ? "The layout solve dropped a cost that no constraint limits (rounding)"
                                                   : "The layout re-solve could not satisfy every required constraint";
-        fnd::LogSink::write("UI", std::string(what) +
-                                      " in the tree of " + describe(root) + " (" + std::to_string(nodes.size()) + " views: " + names +
-                                      (nodes.size() > 6 ? ", ..." : "") + ")");
+        fnd::LogSink::write("UI", std::string(what) + " in the tree of " + describe(root) + " (" + std::to_string(nodes.size()) +
+                                      " views: " + names + (nodes.size() > 6 ? ", ..." : "") + ")");
     }
 
     // The constraints (with the views holding them) and stacks of a subtree.
@@ -639,7 +639,8 @@ struct LayoutEngineState {
         }
     };
     SeenSet seen; // kept between builds for its room
-    void collect(View* v, std::vector<std::pair<LayoutConstraint*, View*>>& out, std::vector<StackView*>& stackViews, SeenSet& seen) {
+    void collect(View* v, std::vector<std::pair<LayoutConstraint*, View*>>& out, std::vector<StackView*>& stackViews,
+                 SeenSet& seen) {
         for (auto& c : v->constraints_)
             if (c->isActive() && seen.insert(c.get())) out.push_back({c.get(), v});
         if (auto* stack = dynamic_cast<StackView*>(v)) stackViews.push_back(stack);
@@ -832,8 +833,10 @@ struct LayoutEngineState {
         auto count = [&](unsigned bits) { return __builtin_popcount(n.mentioned & bits); };
         const bool xPlaced = count(mentionLeft | mentionRight | mentionCenterX) > 0;
         const bool yPlaced = count(mentionTop | mentionBottom | mentionCenterY) > 0;
-        const bool wSized = (n.mentioned & mentionWidth) || n.intrinsic.width >= 0 || count(mentionLeft | mentionRight | mentionCenterX) > 1;
-        const bool hSized = (n.mentioned & mentionHeight) || n.intrinsic.height >= 0 || count(mentionTop | mentionBottom | mentionCenterY) > 1;
+        const bool wSized =
+            (n.mentioned & mentionWidth) || n.intrinsic.width >= 0 || count(mentionLeft | mentionRight | mentionCenterX) > 1;
+        const bool hSized =
+            (n.mentioned & mentionHeight) || n.intrinsic.height >= 0 || count(mentionTop | mentionBottom | mentionCenterY) > 1;
         return (xPlaced ? 0u : 1u) | (yPlaced ? 0u : 2u) | (wSized ? 0u : 4u) | (hSized ? 0u : 8u);
     }
     void addStays(std::size_t firstNode) {
@@ -844,7 +847,9 @@ struct LayoutEngineState {
             const Node& p = nodes[static_cast<std::size_t>(n.parent)];
             const Rect f = n.view->frame();
             n.stayFrame = f;
-            const Expr rows[4] = {{{{n.l, 1}, {p.l, -1}}, -f.minX()}, {{{n.t, 1}, {p.t, -1}}, -f.minY()}, var(n.w, 1, -f.width()),
+            const Expr rows[4] = {{{{n.l, 1}, {p.l, -1}}, -f.minX()},
+                                  {{{n.t, 1}, {p.t, -1}}, -f.minY()},
+                                  var(n.w, 1, -f.width()),
                                   var(n.h, 1, -f.height())};
             for (int k = 0; k < 4; ++k)
                 if ((want & (1u << k)) && add(rows[k], Rel::equal, 1, &n.stayIds[k])) n.stays |= 1u << k;
@@ -927,7 +932,8 @@ struct LayoutEngineState {
         solver.beginBatch();
         for (auto& e : entries)
             if (out[static_cast<std::size_t>(e.node[0])]) removeEntryRow(e);
-        entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const Entry& e) { return out[static_cast<std::size_t>(e.node[0])]; }),
+        entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                     [&](const Entry& e) { return out[static_cast<std::size_t>(e.node[0])]; }),
                       entries.end());
         for (auto& use : stacks)
             if (!use.members.empty() && out[static_cast<std::size_t>(use.members.front())])
@@ -938,7 +944,8 @@ struct LayoutEngineState {
                                                                    : out[static_cast<std::size_t>(use.members.front())] != 0;
                                     }),
                      stacks.end());
-        guides.erase(std::remove_if(guides.begin(), guides.end(), [&](const GuideUse& g) { return out[static_cast<std::size_t>(g.node)]; }),
+        guides.erase(std::remove_if(guides.begin(), guides.end(),
+                                    [&](const GuideUse& g) { return out[static_cast<std::size_t>(g.node)]; }),
                      guides.end());
         for (std::size_t i = 0; i < nodes.size(); ++i) {
             if (!out[i]) continue;
@@ -968,7 +975,8 @@ struct LayoutEngineState {
         std::vector<char> kept = used;
         for (std::size_t i = 0; i < nodes.size(); ++i)
             if (used[i])
-                for (int k = nodes[i].parent; k >= 0 && !kept[static_cast<std::size_t>(k)]; k = nodes[static_cast<std::size_t>(k)].parent)
+                for (int k = nodes[i].parent; k >= 0 && !kept[static_cast<std::size_t>(k)];
+                     k = nodes[static_cast<std::size_t>(k)].parent)
                     kept[static_cast<std::size_t>(k)] = 1;
         for (std::size_t i = 0; i < nodes.size(); ++i)
             if (!nodes[i].dead && !kept[i] && !(fitting && nodes[i].view == root)) return false;
@@ -992,8 +1000,8 @@ struct LayoutEngineState {
             for (View* o : roots)
                 if (o != v && v->isDescendant(o)) inside = true;
             if (inside) continue;
-            if (auto it = leftShapes.find(v); it != leftShapes.end() && it->second.superview == v->superview_ &&
-                                              it->second.shape == shapeHash(*v)) {
+            if (auto it = leftShapes.find(v);
+                it != leftShapes.end() && it->second.superview == v->superview_ && it->second.shape == shapeHash(*v)) {
                 measureAll = true; // its texts may have changed while it was out
                 continue;
             }
@@ -1018,7 +1026,8 @@ struct LayoutEngineState {
                     }
                 e.node[0] = -1;
             }
-            entries.erase(std::remove_if(entries.begin(), entries.end(), [](const Entry& e) { return e.node[0] < 0; }), entries.end());
+            entries.erase(std::remove_if(entries.begin(), entries.end(), [](const Entry& e) { return e.node[0] < 0; }),
+                          entries.end());
         }
         for (auto& [weak, holderWeak] : activated) {
             auto c = weak.lock();
@@ -1126,8 +1135,7 @@ struct LayoutEngineState {
             if (!c->isActive()) return false;
             if (c->constant() == e.constant && c->priority == e.priority) continue;
             // A constant alone moves in place, from the current solution.
-            if (e.added && c->priority == e.priority &&
-                solver.setConstant(e.id, e.expression.constant - c->constant())) {
+            if (e.added && c->priority == e.priority && solver.setConstant(e.id, e.expression.constant - c->constant())) {
                 e.constant = c->constant();
                 continue;
             }
@@ -1148,7 +1156,8 @@ struct LayoutEngineState {
             for (std::size_t i = 0; i < nodes.size(); ++i) {
                 Node& n = nodes[i];
                 if (n.dead || !n.constrained || (fitting && n.view == root)) continue;
-                bool priorities = n.hug[0] != n.view->contentHuggingPriority[0] || n.hug[1] != n.view->contentHuggingPriority[1] ||
+                bool priorities = n.hug[0] != n.view->contentHuggingPriority[0] ||
+                                  n.hug[1] != n.view->contentHuggingPriority[1] ||
                                   n.resist[0] != n.view->compressionResistancePriority[0] ||
                                   n.resist[1] != n.view->compressionResistancePriority[1];
                 if (!priorities && measuredIntrinsic(n) == n.intrinsic) continue;
@@ -1179,7 +1188,8 @@ struct LayoutEngineState {
             if (n.stays && n.view->frame() != n.stayFrame) return false;
             if (wraps(n) && n.view->frame().width() != n.frameWidthSeen) return false;
             for (int axis = 0; axis < 2; ++axis)
-                if (n.hug[axis] != n.view->contentHuggingPriority[axis] || n.resist[axis] != n.view->compressionResistancePriority[axis])
+                if (n.hug[axis] != n.view->contentHuggingPriority[axis] ||
+                    n.resist[axis] != n.view->compressionResistancePriority[axis])
                     return false;
             if (measuredIntrinsic(n) != n.intrinsic) return false;
         }
@@ -1337,7 +1347,8 @@ void LayoutEngineState::addStackRows(StackView& stack) {
     if (views.empty()) return;
     const int s = index.at(&stack);
     const bool horizontal = stack.axis == StackView::Axis::horizontal;
-    const LayoutGuideKind guide = stack.isLayoutMarginsRelativeArrangement ? LayoutGuideKind::layoutMargins : LayoutGuideKind::none;
+    const LayoutGuideKind guide =
+        stack.isLayoutMarginsRelativeArrangement ? LayoutGuideKind::layoutMargins : LayoutGuideKind::none;
     const LayoutAttribute start = horizontal ? LayoutAttribute::leading : LayoutAttribute::top;
     const LayoutAttribute end = horizontal ? LayoutAttribute::trailing : LayoutAttribute::bottom;
     const LayoutAttribute length = horizontal ? LayoutAttribute::width : LayoutAttribute::height;
@@ -1349,9 +1360,7 @@ void LayoutEngineState::addStackRows(StackView& stack) {
     constexpr double required = Solver::required;
     auto at = [&](int i, LayoutAttribute a) { return anchor(i, a, LayoutGuideKind::none, false); };
     auto edge = [&](LayoutAttribute a) { return anchor(s, a, guide, true); };
-    auto gapAfter = [&](std::size_t k) {
-        return stack.customSpacingAfter(*node(views[k]).view).value_or(stack.spacing);
-    };
+    auto gapAfter = [&](std::size_t k) { return stack.customSpacingAfter(*node(views[k]).view).value_or(stack.spacing); };
 
     // Along the axis: the ends at the stack's edges.
     add(minus(at(views.front(), start), edge(start)), Rel::equal, required);
@@ -1370,7 +1379,8 @@ void LayoutEngineState::addStackRows(StackView& stack) {
     }
     switch (stack.distribution) {
     case D::fillEqually:
-        for (std::size_t k = 1; k < views.size(); ++k) add(minus(at(views[k], length), at(views[0], length)), Rel::equal, required);
+        for (std::size_t k = 1; k < views.size(); ++k)
+            add(minus(at(views[k], length), at(views[0], length)), Rel::equal, required);
         break;
     case D::fillProportionally: {
         // Shares of the length less the spacing by natural size along the axis.
@@ -1595,8 +1605,8 @@ std::optional<Size> fittingSize(const View& view, Size target, float horizontalP
     const std::uint64_t shape = shapeOf(v);
     if (auto it = keptFittings.find(&v); it != keptFittings.end()) {
         KeptFitting& kept = it->second;
-        if (kept.view.lock().get() == &v && kept.shape == shape && kept.target == target && kept.horizontal == horizontalPriority &&
-            kept.vertical == verticalPriority && kept.state->unchanged())
+        if (kept.view.lock().get() == &v && kept.shape == shape && kept.target == target &&
+            kept.horizontal == horizontalPriority && kept.vertical == verticalPriority && kept.state->unchanged())
             return kept.answer;
     }
     auto state = std::make_unique<LayoutEngineState>();
@@ -1618,7 +1628,8 @@ std::optional<Size> fittingSize(const View& view, Size target, float horizontalP
         std::erase_if(keptFittings, [](const auto& kept) { return kept.second.view.expired(); });
         if (keptFittings.size() >= 256) keptFittings.clear();
     }
-    keptFittings[&v] = KeptFitting{std::move(weak), std::move(state), shape, target, horizontalPriority, verticalPriority, answer};
+    keptFittings[&v] =
+        KeptFitting{std::move(weak), std::move(state), shape, target, horizontalPriority, verticalPriority, answer};
     return answer;
 }
 

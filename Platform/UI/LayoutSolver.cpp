@@ -159,8 +159,8 @@ struct Tag {
     Symbol other = noSymbol;
     double weight = 0;      // 0 for required; the marker's (an equality's error above)
     double otherWeight = 0; // the other error's (an equality's below)
-    double constant = 0;   // the expression's constant, as last given
-    double markerSign = 0; // the marker's coefficient in the constraint's own row
+    double constant = 0;    // the expression's constant, as last given
+    double markerSign = 0;  // the marker's coefficient in the constraint's own row
 };
 
 struct Edit {
@@ -215,7 +215,7 @@ struct LayoutSolver::Impl {
     std::vector<Edit> edits;
     std::vector<std::int32_t> editIndex; // per variable, or -1
     std::vector<Cell> scratch;
-    std::vector<std::vector<Cell>> spare; // storage of rows dropped by a restart, for new rows
+    std::vector<std::vector<Cell>> spare;                  // storage of rows dropped by a restart, for new rows
     std::vector<std::pair<std::uint32_t, double>> holding; // rows holding a symbol, with its coefficient
     // Moved by every change to the rows other than their constants: `holding`
     // stays the rows holding `holdingSymbol` while it has not moved (a
@@ -645,7 +645,8 @@ struct LayoutSolver::Impl {
         std::size_t symbolCount = kinds.size();
         Row row = makeRow(expression, relation, weight, otherWeight < 0 ? weight : otherWeight, tag);
         Symbol subject = chooseSubject(row, tag);
-        if (subject == noSymbol && std::all_of(row.cells.begin(), row.cells.end(), [&](const Cell& c) { return kinds[c.symbol] == Kind::dummy; })) {
+        if (subject == noSymbol &&
+            std::all_of(row.cells.begin(), row.cells.end(), [&](const Cell& c) { return kinds[c.symbol] == Kind::dummy; })) {
             // Only required equalities left: it holds already or never.
             if (!nearZero(row.constant)) {
                 dropSymbolsFrom(symbolCount);
@@ -815,7 +816,8 @@ const std::string& LayoutSolver::name(Variable v) const {
     return v < impl_->names.size() ? impl_->names[v] : none;
 }
 
-LayoutSolver::AddResult LayoutSolver::addConstraint(const Expression& expression, Relation relation, double priority, ConstraintId* id) {
+LayoutSolver::AddResult LayoutSolver::addConstraint(const Expression& expression, Relation relation, double priority,
+                                                    ConstraintId* id) {
     // A term of no variable or a value that is not a number would spoil
     // every row it reached.
     if (std::isnan(priority) || !impl_->validTerms(expression)) return AddResult::invalid;
@@ -830,7 +832,7 @@ LayoutSolver::AddResult LayoutSolver::addConstraint(const Expression& expression
 }
 
 LayoutSolver::AddResult LayoutSolver::addTwoSidedWish(const Expression& expression, double priorityAbove, double priorityBelow,
-                                                     ConstraintId* id) {
+                                                      ConstraintId* id) {
     if (!(priorityAbove < required && priorityBelow < required) || !impl_->validTerms(expression)) return AddResult::invalid;
     Tag tag;
     AddResult result = impl_->add(expression, Relation::equal, weightFor(priorityAbove), tag, weightFor(priorityBelow));

@@ -89,7 +89,8 @@ public:
     // inequalities `<= 0` and `>= 0` at those priorities, in one row of two
     // errors instead of two rows of a slack and an error each. Invalid for a
     // required priority.
-    AddResult addTwoSidedWish(const Expression& expression, double priorityAbove, double priorityBelow, ConstraintId* id = nullptr);
+    AddResult addTwoSidedWish(const Expression& expression, double priorityAbove, double priorityBelow,
+                              ConstraintId* id = nullptr);
     // Between these, constraints are added (or removed) without optimising
     // after each one (the rows stay feasible, and a contradiction is still
     // refused as it is added); the end optimises once. Much cheaper for many

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -15,11 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ChartView.hpp"
-#include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
+#include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/Control.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/GradientLayer.hpp"
@@ -27,12 +29,10 @@
 #include "Platform/UI/Identifier.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
-#include "Platform/UI/AlertController.hpp"
-#include "Platform/UI/BarButtonItem.hpp"
-#include "Platform/UI/NavigationController.hpp"
-#include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/MenuButton.hpp"
 #include "Platform/UI/NavigationBar.hpp"
+#include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/RangeSlider.hpp"
 #include "Platform/UI/ScreenActions.hpp"
 #include "Platform/UI/ScrollView.hpp"
@@ -96,7 +96,7 @@ struct Seen {
     Box box, shown;
     std::string name;
     const View* namer = nullptr; // the view whose identifier names it
-    const View* row = nullptr; // the list row or item holding it
+    const View* row = nullptr;   // the list row or item holding it
     bool inBar = false;
     std::size_t order = 0; // the drawing order
     double opacity = 1;    // its alpha times its ancestors'
@@ -142,7 +142,8 @@ struct Covering {
     std::vector<Box> boxes;
     std::vector<const Paint*> paints;
     bool at(double x, double y) const {
-        return std::any_of(boxes.begin(), boxes.end(), [&](const Box& c) { return x >= c.x0 && x < c.x1 && y >= c.y0 && y < c.y1; }) ||
+        return std::any_of(boxes.begin(), boxes.end(),
+                           [&](const Box& c) { return x >= c.x0 && x < c.x1 && y >= c.y0 && y < c.y1; }) ||
                std::any_of(paints.begin(), paints.end(), [&](const Paint* p) { return p->hides(x, y); });
     }
 };
@@ -174,7 +175,8 @@ bool opaqueGradient(const View& v, double opacity) {
 
 // Whether the view hides what lies under it: a nearly opaque fill or gradient.
 bool fillsItself(const View& v, double opacity) {
-    if (auto colour = v.backgroundColor(); colour && colour->resolved(v.traitCollection().userInterfaceStyle).alpha * opacity >= hidingFill)
+    if (auto colour = v.backgroundColor();
+        colour && colour->resolved(v.traitCollection().userInterfaceStyle).alpha * opacity >= hidingFill)
         return true;
     return opaqueGradient(v, opacity);
 }
@@ -249,9 +251,11 @@ struct Walk {
             (v.frame().width() <= 0 || v.frame().height() <= 0))
             return;
         const Box box = windowBox(v);
-        std::string name = v.accessibilityIdentifier.empty() ? named + ">" + v.className() : std::string(v.accessibilityIdentifier);
+        std::string name =
+            v.accessibilityIdentifier.empty() ? named + ">" + v.className() : std::string(v.accessibilityIdentifier);
         if (named.empty() && v.accessibilityIdentifier.empty()) name = v.className();
-        const std::string& pass = v.accessibilityIdentifier.empty() ? named : static_cast<const std::string&>(v.accessibilityIdentifier);
+        const std::string& pass =
+            v.accessibilityIdentifier.empty() ? named : static_cast<const std::string&>(v.accessibilityIdentifier);
         const View* passNamer = v.accessibilityIdentifier.empty() ? namer : &v;
         if (passNamer) namers.emplace(name, passNamer);
         if (v.superview().get() == root) layer = ++layerCount;
@@ -261,7 +265,8 @@ struct Walk {
         // Named once, at the outermost view laid so: what it holds is laid from it.
         if (const Size own = v.bounds().size; !inNegative && (own.width < -slack || own.height < -slack)) {
             inNegative = true;
-            const Box laid{std::min(box.x0, box.x1), std::min(box.y0, box.y1), std::max(box.x0, box.x1), std::max(box.y0, box.y1)};
+            const Box laid{std::min(box.x0, box.x1), std::min(box.y0, box.y1), std::max(box.x0, box.x1),
+                           std::max(box.y0, box.y1)};
             if (laid.x0 <= clip.x1 && laid.x1 >= clip.x0 && laid.y0 <= clip.y1 && laid.y1 >= clip.y0)
                 negatives.push_back({name, own, {box.x0, box.y0}});
         }
@@ -269,7 +274,8 @@ struct Walk {
         if (dynamic_cast<const Control*>(&v)) controls.push_back(seen);
         if (dynamic_cast<const SearchBar*>(&v) || dynamic_cast<const SegmentedControl*>(&v) || dynamic_cast<const Toolbar*>(&v))
             composites.push_back(seen);
-        if (auto text = dynamic_cast<const TextView*>(&v); text && text->isEditable && v.isUserInteractionEnabled()) inputs.push_back(seen);
+        if (auto text = dynamic_cast<const TextView*>(&v); text && text->isEditable && v.isUserInteractionEnabled())
+            inputs.push_back(seen);
         if (dynamic_cast<const ChartView*>(&v)) drawings.push_back(seen);
         if (dynamic_cast<const ScrollView*>(&v)) scrolls.push_back(seen);
         if (dynamic_cast<const Label*>(&v)) labels.push_back(seen);
@@ -302,11 +308,13 @@ struct Walk {
         std::vector<std::shared_ptr<View>> subviews = v.subviews();
         std::stable_sort(subviews.begin(), subviews.end(),
                          [](const auto& l, const auto& r) { return l->layer().zPosition < r->layer().zPosition; });
-        for (const auto& sub : subviews) visit(*sub, inner, pass, passNamer, cell ? &v : row, inBar || bar, opacity, layer, inNegative);
+        for (const auto& sub : subviews)
+            visit(*sub, inner, pass, passNamer, cell ? &v : row, inBar || bar, opacity, layer, inNegative);
         // A bar's item views show in the bar, whether or not they are its subviews.
         if (bar)
             for (const auto& item : barContentViews(v))
-                if (item && item->superview() == nullptr) visit(*item, inner, pass, passNamer, row, true, opacity, layer, inNegative);
+                if (item && item->superview() == nullptr)
+                    visit(*item, inner, pass, passNamer, row, true, opacity, layer, inNegative);
     }
     // What opaque views drawn after the text cover of it (a floating button
     // over a row passing under it).
@@ -318,9 +326,11 @@ struct Walk {
             return false;
         };
         for (const auto& c : covers)
-            if (c.order > text.order && c.shown.crosses(text.shown) && !ownOf(c.view)) covering.boxes.push_back(c.shown.meet(text.shown));
+            if (c.order > text.order && c.shown.crosses(text.shown) && !ownOf(c.view))
+                covering.boxes.push_back(c.shown.meet(text.shown));
         for (const auto& p : paints)
-            if (p.seen.order > text.order && p.seen.shown.crosses(text.shown) && !ownOf(p.seen.view)) covering.paints.push_back(&p);
+            if (p.seen.order > text.order && p.seen.shown.crosses(text.shown) && !ownOf(p.seen.view))
+                covering.paints.push_back(&p);
         return covering;
     }
     // Whether a screen-wide backdrop drawn after the view dims it: it is out
@@ -364,10 +374,11 @@ double luminance(double r, double g, double b) { return 0.2126 * channel(r) + 0.
 // that a gradient's rows fall together. Nothing but ink: the text is drawn on
 // its own colour. What is drawn opaque over the text after it is not
 // seen and not counted; false when little of it is left.
-bool backdrop(const Bitmap& picture, const Box& b, const double ink[3], const Covering& covered, double& r,
-              double& g, double& bl) {
+bool backdrop(const Bitmap& picture, const Box& b, const double ink[3], const Covering& covered, double& r, double& g,
+              double& bl) {
     const int x0 = std::max(0, static_cast<int>(std::floor(b.x0))), y0 = std::max(0, static_cast<int>(std::floor(b.y0)));
-    const int x1 = std::min(picture.width, static_cast<int>(std::ceil(b.x1))), y1 = std::min(picture.height, static_cast<int>(std::ceil(b.y1)));
+    const int x1 = std::min(picture.width, static_cast<int>(std::ceil(b.x1))),
+              y1 = std::min(picture.height, static_cast<int>(std::ceil(b.y1)));
     if (x0 >= x1 || y0 >= y1) return false;
     struct Bucket {
         int count = 0;
@@ -409,7 +420,9 @@ bool backdrop(const Bitmap& picture, const Box& b, const double ink[3], const Co
         bl = ink[2];
         return true;
     }
-    const auto& most = std::max_element(buckets.begin(), buckets.end(), [](auto& a, auto& c) { return a.second.count < c.second.count; })->second;
+    const auto& most = std::max_element(buckets.begin(), buckets.end(), [](auto& a, auto& c) {
+                           return a.second.count < c.second.count;
+                       })->second;
     r = most.r / most.count / 255.0;
     g = most.g / most.count / 255.0;
     bl = most.b / most.count / 255.0;
@@ -452,7 +465,8 @@ std::optional<std::string> placeholderShown(const View& v) {
     const auto image = b.currentImage();
     if (!image || hasPixels(image)) return std::nullopt;
     for (const auto& sub : b.subviews())
-        if (auto iv = dynamic_cast<const ImageView*>(sub.get()); iv && iv->image == image && iv->frame().width() > 0 && iv->frame().height() > 0)
+        if (auto iv = dynamic_cast<const ImageView*>(sub.get());
+            iv && iv->image == image && iv->frame().width() > 0 && iv->frame().height() > 0)
             return std::nullopt;
     return "image \"" + image->name() + "\"";
 }
@@ -474,7 +488,8 @@ bool showsSomething(const View& v) {
 }
 
 bool truncating(LineBreakMode mode) {
-    return mode == LineBreakMode::byTruncatingTail || mode == LineBreakMode::byTruncatingHead || mode == LineBreakMode::byTruncatingMiddle;
+    return mode == LineBreakMode::byTruncatingTail || mode == LineBreakMode::byTruncatingHead ||
+           mode == LineBreakMode::byTruncatingMiddle;
 }
 
 // Whether the view's own settings ask for its text to be cut: a label whose
@@ -529,7 +544,6 @@ bool showsClearImage(const View& v) {
     return hasPixels(image) && !anyInk(*image->bitmap());
 }
 
-
 // A view's name as a fault gives it: its identifier, else its nearest
 // identified ancestor's and its class.
 std::string nameOf(const View& v) {
@@ -540,9 +554,8 @@ std::string nameOf(const View& v) {
 }
 
 bool hasTapRecognizer(const View& v) {
-    return std::any_of(v.gestureRecognizers().begin(), v.gestureRecognizers().end(), [](const auto& g) {
-        return g->isEnabled && dynamic_cast<const TapGestureRecognizer*>(g.get());
-    });
+    return std::any_of(v.gestureRecognizers().begin(), v.gestureRecognizers().end(),
+                       [](const auto& g) { return g->isEnabled && dynamic_cast<const TapGestureRecognizer*>(g.get()); });
 }
 
 // A navigation bar's title: a text drawn by the bar, not a control.
@@ -562,12 +575,14 @@ bool actsOnTap(const Control& control) {
 // A clear view that acts on a tap, it or what holds it below `until`: a tap
 // area laid over a control on purpose (a field that opens a chooser).
 bool isTapArea(const View& v, const View* until) {
-    if (auto fill = v.backgroundColor(); fill && fill->resolved(v.traitCollection().userInterfaceStyle).alpha > 0.05) return false;
+    if (auto fill = v.backgroundColor(); fill && fill->resolved(v.traitCollection().userInterfaceStyle).alpha > 0.05)
+        return false;
     if (!v.visibleTexts().empty() || v.layer().borderWidth > 0) return false;
     if (auto image = dynamic_cast<const ImageView*>(&v); image && image->image) return false;
     for (const View* p = &v; p && p != until; p = p->superview().get()) {
         if (hasTapRecognizer(*p)) return true;
-        if (auto control = dynamic_cast<const Control*>(p); control && control->hasActions(touchUpInside | primaryActionTriggered | touchDown))
+        if (auto control = dynamic_cast<const Control*>(p);
+            control && control->hasActions(touchUpInside | primaryActionTriggered | touchDown))
             return true;
     }
     return false;
@@ -584,7 +599,8 @@ struct PixelBox {
 
 PixelBox pixelsOf(const Box& b, const Bitmap& picture) {
     return {std::max(0, static_cast<int>(std::floor(b.x0))), std::max(0, static_cast<int>(std::floor(b.y0))),
-            std::min(picture.width, static_cast<int>(std::ceil(b.x1))), std::min(picture.height, static_cast<int>(std::ceil(b.y1)))};
+            std::min(picture.width, static_cast<int>(std::ceil(b.x1))),
+            std::min(picture.height, static_cast<int>(std::ceil(b.y1)))};
 }
 
 double pixelLuminance(const std::uint8_t* p) { return luminance(p[0] / 255.0, p[1] / 255.0, p[2] / 255.0); }
@@ -671,7 +687,8 @@ std::optional<std::string> chartScaleFault(const ChartView& chart) {
             }
         }
         if (bars >= 2 && highValue - lowValue > 1e-9 && highHeight - lowHeight <= slack)
-            return std::to_string(bars) + " bars all " + num(highHeight) + " high for values " + num(lowValue) + " to " + num(highValue);
+            return std::to_string(bars) + " bars all " + num(highHeight) + " high for values " + num(lowValue) + " to " +
+                   num(highValue);
         return std::nullopt;
     }
     struct Mark {
@@ -708,7 +725,8 @@ std::optional<std::string> chartScaleFault(const ChartView& chart) {
                 if (!first) first = &marks[i];
             }
     if (over == 0) return std::nullopt;
-    return std::to_string(over) + " pairs of its " + std::to_string(marks.size()) + " value labels over each other (" + quoted(first->text) + ")";
+    return std::to_string(over) + " pairs of its " + std::to_string(marks.size()) + " value labels over each other (" +
+           quoted(first->text) + ")";
 }
 
 // Whether each row of pixels from y0 to y1 (window pixels, within x0..x1) is
@@ -780,8 +798,10 @@ void collectRowParts(const View& v, const std::string& path, RowParts& parts) {
         const bool holds = std::any_of(sub.subviews().begin(), sub.subviews().end(),
                                        [](const auto& inner) { return !inner->isHidden() && inner->alpha() >= 0.01; });
         const auto fill = sub.backgroundColor();
-        const bool drawn = (fill && fill->resolved(sub.traitCollection().userInterfaceStyle).alpha > 0.1) || sub.layer().borderWidth > 0;
-        if (!holds && drawn && !dynamic_cast<const ImageView*>(&sub) && !dynamic_cast<const Control*>(&sub)) parts.bars.emplace(key, &sub);
+        const bool drawn =
+            (fill && fill->resolved(sub.traitCollection().userInterfaceStyle).alpha > 0.1) || sub.layer().borderWidth > 0;
+        if (!holds && drawn && !dynamic_cast<const ImageView*>(&sub) && !dynamic_cast<const Control*>(&sub))
+            parts.bars.emplace(key, &sub);
         collectRowParts(sub, key, parts);
     }
 }
@@ -808,7 +828,9 @@ std::vector<LookFault> barRowFaults(const std::vector<Seen>& rows) {
             for (const auto& p : parts) {
                 const auto found = p.labels.find(key);
                 const auto texts = found == p.labels.end() ? std::vector<std::string>{} : found->second->visibleTexts();
-                const auto value = texts.size() == 1 && std::isdigit(static_cast<unsigned char>(texts[0][0])) ? shownNumber(texts[0]) : std::nullopt;
+                const auto value = texts.size() == 1 && std::isdigit(static_cast<unsigned char>(texts[0][0]))
+                                       ? shownNumber(texts[0])
+                                       : std::nullopt;
                 if (!value || *value != std::floor(*value) || *value <= last) {
                     grows = false;
                     break;
@@ -868,8 +890,8 @@ std::vector<LookFault> barRowFaults(const std::vector<Seen>& rows) {
                     break;
                 }
             faults.push_back({"chart-scale", list ? nameOf(*list) : cells.front()->name,
-                              std::to_string(bars) + " bars " + key + " all " + num(high) + " high for values " + num(lowValue) + " to " +
-                                  num(highValue)});
+                              std::to_string(bars) + " bars " + key + " all " + num(high) + " high for values " + num(lowValue) +
+                                  " to " + num(highValue)});
         }
     }
     return faults;
@@ -882,13 +904,15 @@ std::vector<LookFault> barRowFaults(const std::vector<Seen>& rows) {
 struct GlyphShare {
     int ink = 0, seen = 0;
 };
-std::optional<GlyphShare> glyphSeen(const View& v, const Box& at, const Bitmap& picture, const Bitmap& without, const PixelBox& region) {
+std::optional<GlyphShare> glyphSeen(const View& v, const Box& at, const Bitmap& picture, const Bitmap& without,
+                                    const PixelBox& region) {
     const auto* button = dynamic_cast<const Button*>(&v);
     if (!button) return std::nullopt;
     auto& b = const_cast<Button&>(*button);
     const auto title = b.currentTitle();
     if (!b.currentImage() || (title && !title->empty()) || b.backgroundImage(b.state())) return std::nullopt;
-    if (auto fill = v.backgroundColor(); fill && fill->resolved(v.traitCollection().userInterfaceStyle).alpha > 0.1) return std::nullopt;
+    if (auto fill = v.backgroundColor(); fill && fill->resolved(v.traitCollection().userInterfaceStyle).alpha > 0.1)
+        return std::nullopt;
     const Size size = v.bounds().size;
     if (size.width < 3 || size.height < 3) return std::nullopt;
     GraphicsContext context({std::floor(size.width), std::floor(size.height)}, 1, false);
@@ -922,7 +946,8 @@ double contrastOnOwnFill(const Bitmap& picture, const PixelBox& box) {
             ++counts[(std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2]];
         }
     if (counts.empty()) return 1;
-    const auto most = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+    const auto most =
+        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })->first;
     const std::uint8_t fill[3] = {std::uint8_t(most >> 16), std::uint8_t(most >> 8), std::uint8_t(most)};
     const double lf = pixelLuminance(fill);
     double best = 1;
@@ -1042,7 +1067,6 @@ bool canScrollClear(const ScrollView& list, const Box& item, const Box& over) {
 // Around a point tapped: what of a control or row must come out from under a box.
 Box around(const Point& p) { return {p.x - 1, p.y - 1, p.x + 1, p.y + 1}; }
 
-
 // The columns (window points) where a text view's glyphs are drawn: the
 // view drawn alone, its own fill left out. None when it draws no glyph.
 std::optional<std::pair<double, double>> glyphColumns(const View& v, const Box& at) {
@@ -1057,7 +1081,9 @@ std::optional<std::pair<double, double>> glyphColumns(const View& v, const Box& 
     for (int x = 0; x < alone.width; ++x)
         for (int y = 0; y < alone.height; ++y) {
             const auto* p = alone.at(x, y);
-            if (p[3] < 64 || (fill && fill->alpha > 0.1 && near(p[0], fill->red) && near(p[1], fill->green) && near(p[2], fill->blue))) continue;
+            if (p[3] < 64 ||
+                (fill && fill->alpha > 0.1 && near(p[0], fill->red) && near(p[1], fill->green) && near(p[2], fill->blue)))
+                continue;
             if (first < 0) first = x;
             last = x;
             break;
@@ -1093,7 +1119,9 @@ std::vector<LookFault> touchingTexts(const std::vector<const Seen*>& drawn, cons
             // Labels and buttons' titles: what draws glyphs alone, not a picture or a container.
             const auto writes = [](const View* v) { return dynamic_cast<const Label*>(v) || dynamic_cast<const Button*>(v); };
             if (!writes(a->view) || !writes(b->view)) continue;
-            if (a->inBar != b->inBar || a->shown.crosses(b->shown) || isAncestor(a->view, b->view) || isAncestor(b->view, a->view)) continue;
+            if (a->inBar != b->inBar || a->shown.crosses(b->shown) || isAncestor(a->view, b->view) ||
+                isAncestor(b->view, a->view))
+                continue;
             // On one line: most of the shorter's height shared.
             const double shared = std::min(a->shown.y1, b->shown.y1) - std::max(a->shown.y0, b->shown.y0);
             if (shared < 0.5 * std::min(a->shown.y1 - a->shown.y0, b->shown.y1 - b->shown.y0)) continue;
@@ -1111,7 +1139,8 @@ std::vector<LookFault> touchingTexts(const std::vector<const Seen*>& drawn, cons
             const Seen& first = a->order < b->order ? *a : *b;
             const Seen& second = &first == a ? *b : *a;
             if (hiddenBetween(first, second, left->shown.meet(right->shown))) continue;
-            faults.push_back({"overlap", a->name + " + " + b->name, "glyphs touch at x " + num(end) + " " + describe(a->shown.meet(b->shown))});
+            faults.push_back({"overlap", a->name + " + " + b->name,
+                              "glyphs touch at x " + num(end) + " " + describe(a->shown.meet(b->shown))});
         }
     return faults;
 }
@@ -1147,8 +1176,8 @@ std::optional<Badge> badgeOf(const Seen& s) {
     }
     if (!shape) return std::nullopt;
     const auto holder = s.view->superview();
-    const std::string kind = s.view->className() + "/" + (holder ? holder->className() : std::string()) + "/" + nameOf(*s.view) + "/" +
-                             std::to_string(std::lround(width)) + "x" + std::to_string(std::lround(height));
+    const std::string kind = s.view->className() + "/" + (holder ? holder->className() : std::string()) + "/" + nameOf(*s.view) +
+                             "/" + std::to_string(std::lround(width)) + "x" + std::to_string(std::lround(height));
     const auto texts = s.view->visibleTexts();
     const bool glyph = std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
         return std::any_of(t.begin(), t.end(), [](char c) { return !std::isspace(static_cast<unsigned char>(c)); });
@@ -1170,10 +1199,10 @@ std::vector<LookFault> blankBadges(const std::vector<Seen>& labels) {
     std::set<const View*> named;
     for (const auto& b : badges)
         if (!b.glyph && carrying.count(b.kind) && named.insert(b.seen->view).second)
-            faults.push_back({"blank-badge", b.seen->name, "its shape drawn without the glyph its kind carries " + describe(b.seen->box)});
+            faults.push_back(
+                {"blank-badge", b.seen->name, "its shape drawn without the glyph its kind carries " + describe(b.seen->box)});
     return faults;
 }
-
 
 } // namespace looks
 } // namespace
@@ -1198,7 +1227,9 @@ struct DrawnPart {
     bool enabled = true;
 };
 
-Box offsetBox(const Box& origin, Rect r) { return {origin.x0 + r.minX(), origin.y0 + r.minY(), origin.x0 + r.maxX(), origin.y0 + r.maxY()}; }
+Box offsetBox(const Box& origin, Rect r) {
+    return {origin.x0 + r.minX(), origin.y0 + r.minY(), origin.x0 + r.maxX(), origin.y0 + r.maxY()};
+}
 
 std::vector<DrawnPart> drawnParts(const Walk& walk) {
     std::vector<DrawnPart> parts;
@@ -1207,7 +1238,8 @@ std::vector<DrawnPart> drawnParts(const Walk& walk) {
             const Rect cancel = bar->cancelButtonFrame();
             if (cancel.width() > 0) {
                 const double width = std::ceil(GraphicsContext::measureText(systemText::cancel, Font::system(17)).width);
-                const Rect title{cancel.minX() + 8, cancel.minY(), std::min(width, std::max(0.0, cancel.width() - 16)), cancel.height()};
+                const Rect title{cancel.minX() + 8, cancel.minY(), std::min(width, std::max(0.0, cancel.width() - 16)),
+                                 cancel.height()};
                 parts.push_back({&c, offsetBox(c.box, cancel), offsetBox(c.box, title), c.name + ".cancel", true, true});
             }
             auto& field = const_cast<SearchBar*>(bar)->searchTextField();
@@ -1215,7 +1247,8 @@ std::vector<DrawnPart> drawnParts(const Walk& walk) {
             if (clear.width() > 0 && !field->isHidden()) {
                 const Box fieldBox = windowBox(*field);
                 const double icon = clear.width() - 14;
-                parts.push_back({&c, offsetBox(fieldBox, clear), offsetBox(fieldBox, {clear.minX() + 6, (clear.height() - icon) / 2, icon, icon}),
+                parts.push_back({&c, offsetBox(fieldBox, clear),
+                                 offsetBox(fieldBox, {clear.minX() + 6, (clear.height() - icon) / 2, icon, icon}),
                                  c.name + ".clear", false, true});
             }
         } else if (const auto* segments = dynamic_cast<const SegmentedControl*>(c.view)) {
@@ -1234,11 +1267,13 @@ std::vector<DrawnPart> drawnParts(const Walk& walk) {
                 const auto& item = *toolbar->items[place.index];
                 // A custom view is a view of its own, judged as such.
                 if (item.customView) continue;
-                const Rect at{place.frame.minX() - b.minX(), place.frame.minY() - b.minY(), place.frame.width(), place.frame.height()};
+                const Rect at{place.frame.minX() - b.minX(), place.frame.minY() - b.minY(), place.frame.width(),
+                              place.frame.height()};
                 const bool titled = item.title && !item.title->empty();
-                std::string name = c.name + "." + (!item.accessibilityIdentifier.empty() ? item.accessibilityIdentifier
-                                                   : titled                               ? *item.title
-                                                                                          : "item" + std::to_string(place.index));
+                std::string name = c.name + "." +
+                                   (!item.accessibilityIdentifier.empty() ? item.accessibilityIdentifier
+                                    : titled                              ? *item.title
+                                                                          : "item" + std::to_string(place.index));
                 parts.push_back({&c, offsetBox(c.box, at), offsetBox(c.box, at), name, titled, item.isEnabled});
             }
         }
@@ -1272,7 +1307,8 @@ void drawnPartFaults(Window& window, const Walk& walk, const Bitmap& picture, co
                 continue;
             }
             if (hit.get() != owner.view && !isAncestor(owner.view, hit.get()) && !contains(windowBox(*hit), walk.screen)) {
-                faults.push_back({"covered", part.name + " + " + nameOf(*hit), "tapped at " + num(middle.x) + "," + num(middle.y)});
+                faults.push_back(
+                    {"covered", part.name + " + " + nameOf(*hit), "tapped at " + num(middle.x) + "," + num(middle.y)});
                 continue;
             }
         }
@@ -1282,7 +1318,8 @@ void drawnPartFaults(Window& window, const Walk& walk, const Bitmap& picture, co
         const double contrast = contrastOnOwnFill(picture, box);
         const double least = !part.enabled ? fadedControlContrast : part.titled ? minimumTextContrast : fadedControlContrast;
         if (contrast < least)
-            faults.push_back({"invisible-control", part.name, "contrast " + num(contrast) + " against what is behind it " + describe(part.box)});
+            faults.push_back({"invisible-control", part.name,
+                              "contrast " + num(contrast) + " against what is behind it " + describe(part.box)});
     }
 }
 
@@ -1323,10 +1360,11 @@ bool closesItsCard(const View& v) {
         if (const auto item = bar->topItem())
             for (const auto* side : {&item->leftBarButtonItems, &item->rightBarButtonItems})
                 for (const auto& barItem : *side)
-                    if (barItem && (namesAWayOut(barItem->title.value_or("")) || namesAWayOut(barItem->accessibilityIdentifier) ||
-                                    barItem->systemItem == System::done || barItem->systemItem == System::cancel ||
-                                    barItem->systemItem == System::close || (barItem->image && namesAWayOut(barItem->image->name())) ||
-                                    (barItem->customView && closesItsCard(*barItem->customView))))
+                    if (barItem &&
+                        (namesAWayOut(barItem->title.value_or("")) || namesAWayOut(barItem->accessibilityIdentifier) ||
+                         barItem->systemItem == System::done || barItem->systemItem == System::cancel ||
+                         barItem->systemItem == System::close || (barItem->image && namesAWayOut(barItem->image->name())) ||
+                         (barItem->customView && closesItsCard(*barItem->customView))))
                         return true;
     }
     if (const auto* search = dynamic_cast<const SearchBar*>(&v); search && search->showsCancelButton()) return true;
@@ -1378,7 +1416,8 @@ void unclosablePopupFaults(const Walk& walk, std::vector<LookFault>& faults) {
             return std::any_of(v.subviews().begin(), v.subviews().end(), [&](const auto& sub) { return holdsPage(*sub); });
         };
         const bool page = holdsPage(*layer.view);
-        if (page || closesItsCard(*layer.view) || closesOnOutsideTap(*layer.view, walk.screen) || actingButtons(*layer.view) >= 2) continue;
+        if (page || closesItsCard(*layer.view) || closesOnOutsideTap(*layer.view, walk.screen) || actingButtons(*layer.view) >= 2)
+            continue;
         faults.push_back({"no-way-out", controller->className(), "no control of its own closes it " + describe(layer.shown)});
     }
 }
@@ -1389,7 +1428,8 @@ void unclosablePopupFaults(const Walk& walk, std::vector<LookFault>& faults) {
 // the height of what it holds (a summary's value stretched into a pillar).
 constexpr double trackWidth = 12;
 
-void tallBoxFaults(const Window& window, const Walk& walk, const std::function<bool(const Seen&)>& inUse, std::vector<LookFault>& faults) {
+void tallBoxFaults(const Window& window, const Walk& walk, const std::function<bool(const Seen&)>& inUse,
+                   std::vector<LookFault>& faults) {
     // A band along the screen's edge runs on under the safe area's insets (a
     // bar's room over the home indicator): only what lies inside them counts.
     const auto insets = window.safeAreaInsets();
@@ -1400,7 +1440,8 @@ void tallBoxFaults(const Window& window, const Walk& walk, const std::function<b
         // Judged on the screen in use, where what it holds is seen (not under a sheet over it).
         if (!judged.insert(&v).second || s.inBar || s.shown.empty() || !inUse(s) || walk.hidden(s)) return;
         if (dynamic_cast<const ScrollView*>(&v) || dynamic_cast<const Control*>(&v) || dynamic_cast<const ImageView*>(&v) ||
-            dynamic_cast<const TableViewCell*>(&v) || dynamic_cast<const CollectionViewCell*>(&v) || v.superview().get() == walk.root)
+            dynamic_cast<const TableViewCell*>(&v) || dynamic_cast<const CollectionViewCell*>(&v) ||
+            v.superview().get() == walk.root)
             return;
         // A list's own backdrop or a section's, as wide as the list, is no box.
         for (auto p = v.superview(); p; p = p->superview())
@@ -1411,11 +1452,13 @@ void tallBoxFaults(const Window& window, const Walk& walk, const std::function<b
         // A track a few points wide (a progress bar's down a column) is a line, not a box holding anything.
         if (s.box.x1 - s.box.x0 < trackWidth) return;
         const auto fill = v.backgroundColor();
-        const bool drawn = (fill && fill->resolved(v.traitCollection().userInterfaceStyle).alpha > 0.1) || v.layer().borderWidth > 0;
+        const bool drawn =
+            (fill && fill->resolved(v.traitCollection().userInterfaceStyle).alpha > 0.1) || v.layer().borderWidth > 0;
         const double height = std::min(s.box.y1, bottom) - std::max(s.box.y0, top);
         if (!drawn || height < blankBand || contains(s.box, walk.screen)) return;
         // A screen's or a list's background, as wide as the screen and most of its height, is no box.
-        if (s.box.x1 - s.box.x0 >= walk.screen.x1 - walk.screen.x0 - slack && height >= 0.5 * (walk.screen.y1 - walk.screen.y0)) return;
+        if (s.box.x1 - s.box.x0 >= walk.screen.x1 - walk.screen.x0 - slack && height >= 0.5 * (walk.screen.y1 - walk.screen.y0))
+            return;
         // What it holds: the views laid in it that show, as they are laid (a
         // wrapper filling it holds as much as it).
         Box held{1e9, 1e9, -1e9, -1e9};
@@ -1429,7 +1472,8 @@ void tallBoxFaults(const Window& window, const Walk& walk, const std::function<b
         }
         if (!any) return;
         if (height > 2 * (held.y1 - held.y0))
-            faults.push_back({"blank-band", s.name, num(height) + " points tall around " + num(held.y1 - held.y0) + " of content " + describe(s.box)});
+            faults.push_back({"blank-band", s.name,
+                              num(height) + " points tall around " + num(held.y1 - held.y0) + " of content " + describe(s.box)});
     };
     for (const auto& c : walk.covers) judge(c);
     for (const auto& v : walk.veils) judge(v.seen);
@@ -1461,7 +1505,8 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
     walk.dropHidden();
     std::vector<LookFault> faults;
     for (const auto& n : walk.negatives)
-        faults.push_back({"negative-size", n.name, "(" + num(n.at.x) + "," + num(n.at.y) + " " + num(n.size.width) + "x" + num(n.size.height) + ")"});
+        faults.push_back({"negative-size", n.name,
+                          "(" + num(n.at.x) + "," + num(n.at.y) + " " + num(n.size.width) + "x" + num(n.size.height) + ")"});
     std::vector<const Seen*> drawn;
     // A text or a control a person cannot see whole: past any of the screen's edges.
     std::set<const View*> outside;
@@ -1507,7 +1552,8 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
             // banner, a logo on a shirt) is meant to be: only a text covered
             // by what is drawn after it is hidden. `a` is drawn first.
             if (dynamic_cast<const ImageView*>(a.view)) continue;
-            if (a.shown.crosses(b.shown) && !walk.hiddenBetween(a, b, a.shown.meet(b.shown))) faults.push_back({"overlap", a.name + " + " + b.name, describe(a.shown.meet(b.shown))});
+            if (a.shown.crosses(b.shown) && !walk.hiddenBetween(a, b, a.shown.meet(b.shown)))
+                faults.push_back({"overlap", a.name + " + " + b.name, describe(a.shown.meet(b.shown))});
         }
     // The window drawn once at a point a pixel: the texts' backdrops, and what
     // each control adds to it.
@@ -1559,7 +1605,8 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
     // Scrolled out of its list but for a sliver (less than half of it in
     // sight): a person scrolls to the rest, and it is judged there.
     const auto sliverOfAList = [](const Seen& s) {
-        const double shown = (s.shown.x1 - s.shown.x0) * (s.shown.y1 - s.shown.y0), whole = (s.box.x1 - s.box.x0) * (s.box.y1 - s.box.y0);
+        const double shown = (s.shown.x1 - s.shown.x0) * (s.shown.y1 - s.shown.y0),
+                     whole = (s.box.x1 - s.box.x0) * (s.box.y1 - s.box.y0);
         if (shown >= 0.5 * whole) return false;
         for (auto p = s.view->superview(); p; p = p->superview())
             if (dynamic_cast<const ScrollView*>(p.get())) return !contains(windowBox(*p), s.box);
@@ -1588,8 +1635,10 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
     // view whose image is all clear.
     for (const auto& d : walk.drawings) {
         if (d.box.empty() || d.shown.empty() || walk.dimmed(d)) continue;
-        const auto paint = std::find_if(walk.paints.begin(), walk.paints.end(), [&d](const Paint& p) { return p.seen.view == d.view; });
-        const bool shows = paint != walk.paints.end() ? anyInk(paint->pixels) : drawsBeyondItsBackground(const_cast<View&>(*d.view));
+        const auto paint =
+            std::find_if(walk.paints.begin(), walk.paints.end(), [&d](const Paint& p) { return p.seen.view == d.view; });
+        const bool shows =
+            paint != walk.paints.end() ? anyInk(paint->pixels) : drawsBeyondItsBackground(const_cast<View&>(*d.view));
         if (!shows) faults.push_back({"draws-nothing", d.name, d.view->className() + " " + describe(d.box)});
     }
     for (const auto& p : walk.pictures)
@@ -1648,11 +1697,13 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
                 for (int j = 0; j < 7 && !clear; ++j) {
                     const double x = content.x0 + (content.x1 - content.x0) * (0.05 + 0.15 * i);
                     const double y = content.y0 + (content.y1 - content.y0) * (0.05 + 0.15 * j);
-                    const bool covered =
-                        std::any_of(walk.covers.begin(), walk.covers.end(), [&](const Seen& c) {
-                            return own(part, c.view) && x >= c.shown.x0 && x < c.shown.x1 && y >= c.shown.y0 && y < c.shown.y1;
-                        }) ||
-                        std::any_of(walk.paints.begin(), walk.paints.end(), [&](const Paint& p) { return own(part, p.seen.view) && p.hides(x, y); });
+                    const bool covered = std::any_of(walk.covers.begin(), walk.covers.end(),
+                                                     [&](const Seen& c) {
+                                                         return own(part, c.view) && x >= c.shown.x0 && x < c.shown.x1 &&
+                                                                y >= c.shown.y0 && y < c.shown.y1;
+                                                     }) ||
+                                         std::any_of(walk.paints.begin(), walk.paints.end(),
+                                                     [&](const Paint& p) { return own(part, p.seen.view) && p.hides(x, y); });
                     if (!covered) clear = Point{x, y};
                 }
             if (clear) {
@@ -1664,9 +1715,11 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
         // What of the screen beneath shows there, for the report.
         std::string beneath = "the screen";
         for (const auto& t : walk.texts)
-            if (t.order < layer.order && !own(layer.view, t.view) && contains(t.shown, {clear->x, clear->y, clear->x, clear->y})) beneath = t.name;
+            if (t.order < layer.order && !own(layer.view, t.view) && contains(t.shown, {clear->x, clear->y, clear->x, clear->y}))
+                beneath = t.name;
         const std::string name = layer.view->accessibilityIdentifier.empty() && controller ? controller->className() : layer.name;
-        faults.push_back({"see-through", name, beneath + " shows through at " + num(clear->x) + "," + num(clear->y) + " of " + describe(clearIn)});
+        faults.push_back({"see-through", name,
+                          beneath + " shows through at " + num(clear->x) + "," + num(clear->y) + " of " + describe(clearIn)});
     }
     // At a tablet's width, a screen whose content all ends within a phone's
     // width is still laid out on a phone's frames (a list's rows as wide as
@@ -1698,7 +1751,9 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
     if (const auto top = topScreen(window); top && top->isViewLoaded())
         for (const auto& l : walk.layers)
             if (l.view == top->view().get() || isAncestor(l.view, top->view().get())) topLayer = l.layer;
-    const auto inUse = [&](const Seen& s) { return !s.shown.meet(walk.screen).empty() && !walk.dimmed(s) && s.layer >= topLayer; };
+    const auto inUse = [&](const Seen& s) {
+        return !s.shown.meet(walk.screen).empty() && !walk.dimmed(s) && s.layer >= topLayer;
+    };
     // A control is tapped at its middle, as a finger would: what takes the
     // touch there must be the control or what it holds.
     std::set<const View*> refused;
@@ -1781,11 +1836,13 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
         for (auto p = t->view->superview(); p && !inList; p = p->superview()) inList = dynamic_cast<const ScrollView*>(p.get());
         if (!inList) continue;
         for (const auto& c : walk.covers) {
-            if (c.order <= t->order || c.layer != t->layer || c.shown.empty() || contains(c.shown, walk.screen) || inABar(*c.view) ||
-                isAncestor(t->view, c.view))
+            if (c.order <= t->order || c.layer != t->layer || c.shown.empty() || contains(c.shown, walk.screen) ||
+                inABar(*c.view) || isAncestor(t->view, c.view))
                 continue;
             const Box on = c.shown.meet(t->shown);
-            if (on.empty() || (on.x1 - on.x0) * (on.y1 - on.y0) < 0.25 * (t->shown.x1 - t->shown.x0) * (t->shown.y1 - t->shown.y0)) continue;
+            if (on.empty() ||
+                (on.x1 - on.x0) * (on.y1 - on.y0) < 0.25 * (t->shown.x1 - t->shown.x0) * (t->shown.y1 - t->shown.y0))
+                continue;
             bool passes = false;
             for (auto p = t->view->superview(); p && !passes; p = p->superview())
                 if (const auto* list = dynamic_cast<const ScrollView*>(p.get()))
@@ -1802,12 +1859,15 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
     // out: a person never sees it.
     for (const auto& [s, c] : hiddenInLists) {
         // A covered row's texts are named with it.
-        if (!inUse(s) || (s.row && rowsCovered.count(s.row)) || s.opacity < faintestSeen || c->layer != s.layer || contains(c->shown, walk.screen) || inABar(*c->view)) continue;
+        if (!inUse(s) || (s.row && rowsCovered.count(s.row)) || s.opacity < faintestSeen || c->layer != s.layer ||
+            contains(c->shown, walk.screen) || inABar(*c->view))
+            continue;
         if (const auto* control = dynamic_cast<const Control*>(s.view); control && !control->isEnabled()) continue;
         bool passes = false;
         for (auto p = s.view->superview(); p && !passes; p = p->superview())
             if (const auto* list = dynamic_cast<const ScrollView*>(p.get()))
-                passes = canScrollClear(*list, s.box, c->shown) || overTheListOnPurpose(*c->view, *s.view, windowBox(*list).meet(walk.screen));
+                passes = canScrollClear(*list, s.box, c->shown) ||
+                         overTheListOnPurpose(*c->view, *s.view, windowBox(*list).meet(walk.screen));
         if (passes) continue;
         const std::string name = s.name + " + " + c->name;
         if (cutLines.insert(name).second) faults.push_back({"covered", name, "hidden under it at " + describe(s.shown)});
@@ -1846,7 +1906,8 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
         const double area = (c.shown.x1 - c.shown.x0) * (c.shown.y1 - c.shown.y0);
         if (std::any_of(walk.bars.begin(), walk.bars.end(), [&](const Seen& b) {
                 const Box on = b.shown.meet(c.shown);
-                return b.order > c.order && !isAncestor(b.view, c.view) && !on.empty() && (on.x1 - on.x0) * (on.y1 - on.y0) >= 0.5 * area;
+                return b.order > c.order && !isAncestor(b.view, c.view) && !on.empty() &&
+                       (on.x1 - on.x0) * (on.y1 - on.y0) >= 0.5 * area;
             }))
             continue;
         // Scrolled out of its list but for a sliver (less than half of it left
@@ -1859,7 +1920,8 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
         if (scrolledOut) continue;
         const PixelBox box = pixelsOf(c.shown.meet(walk.screen), picture);
         if (box.width() < 3 || box.height() < 3) continue;
-        const Bitmap without = renderWindowRegion(window, {double(box.x0), double(box.y0), double(box.width()), double(box.height())}, c.view);
+        const Bitmap without =
+            renderWindowRegion(window, {double(box.x0), double(box.y0), double(box.width()), double(box.height())}, c.view);
         const Difference added = differenceIn(picture, without, box, box);
         // A slider's handles must stand out from what is behind them, the track
         // aside: one drawing its track alone is named for that.
@@ -1868,7 +1930,8 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
         const Rect all{0, 0, c.view->bounds().width(), c.view->bounds().height()};
         if (const auto* slider = dynamic_cast<const Slider*>(c.view)) {
             const double knob = slider->thumbDiameter(all), x = slider->thumbCentreX(all, slider->value());
-            thumbs.push_back({c.box.x0 + x - knob / 2, c.box.y0 + all.height() / 2 - knob / 2, c.box.x0 + x + knob / 2, c.box.y0 + all.height() / 2 + knob / 2});
+            thumbs.push_back({c.box.x0 + x - knob / 2, c.box.y0 + all.height() / 2 - knob / 2, c.box.x0 + x + knob / 2,
+                              c.box.y0 + all.height() / 2 + knob / 2});
             const Rect track = slider->trackRect(all);
             trackFrom = static_cast<int>(std::floor(c.box.y0 + track.minY()));
             trackTo = static_cast<int>(std::ceil(c.box.y0 + track.maxY()));
@@ -1876,23 +1939,28 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
             const double knob = range->handleSize(all), mid = range->lineY(all), line = std::max(1.0, range->lineHeight);
             for (const double value : {range->selectedMinValue(), range->selectedMaxValue()}) {
                 const double x = range->handleCentreX(all, value);
-                thumbs.push_back({c.box.x0 + x - knob / 2, c.box.y0 + mid - knob / 2, c.box.x0 + x + knob / 2, c.box.y0 + mid + knob / 2});
+                thumbs.push_back(
+                    {c.box.x0 + x - knob / 2, c.box.y0 + mid - knob / 2, c.box.x0 + x + knob / 2, c.box.y0 + mid + knob / 2});
             }
             trackFrom = static_cast<int>(std::floor(c.box.y0 + mid - line / 2));
             trackTo = static_cast<int>(std::ceil(c.box.y0 + mid + line / 2));
         }
         int unseen = 0;
         for (const Box& thumb : thumbs)
-            if (differenceIn(picture, without, box, pixelsOf(thumb.meet(c.shown), picture), trackFrom, trackTo).contrast < 1.2) ++unseen;
+            if (differenceIn(picture, without, box, pixelsOf(thumb.meet(c.shown), picture), trackFrom, trackTo).contrast < 1.2)
+                ++unseen;
         if (unseen > 0) {
-            faults.push_back({"empty-slider", c.name, std::to_string(unseen) + " of its " + std::to_string(thumbs.size()) + " handles not drawn " + describe(c.box)});
+            faults.push_back(
+                {"empty-slider", c.name,
+                 std::to_string(unseen) + " of its " + std::to_string(thumbs.size()) + " handles not drawn " + describe(c.box)});
             continue;
         }
         // A text laid over it, not held in it (a title beside the control in
         // the tree), is what a person reads it by; its own contrast is checked as a text's.
         const bool titled = std::any_of(walk.texts.begin(), walk.texts.end(), [&](const Seen& t) {
             const Box on = t.shown.meet(c.shown);
-            return t.view != c.view && t.layer == c.layer && !isAncestor(c.view, t.view) && !isAncestor(t.view, c.view) && !on.empty() &&
+            return t.view != c.view && t.layer == c.layer && !isAncestor(c.view, t.view) && !isAncestor(t.view, c.view) &&
+                   !on.empty() &&
                    (on.x1 - on.x0) * (on.y1 - on.y0) >= 0.5 * (t.shown.x1 - t.shown.x0) * (t.shown.y1 - t.shown.y0);
         });
         const bool field = dynamic_cast<const TextField*>(c.view) || dynamic_cast<const TextView*>(c.view);
@@ -1908,8 +1976,9 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
             // A text view's placeholder is a label it holds.
             if (const auto* t = dynamic_cast<const TextView*>(&v))
                 return !t->text().empty() || t->layer().borderWidth > 0 ||
-                       std::any_of(v.subviews().begin(), v.subviews().end(),
-                                   [](const auto& sub) { return !sub->isHidden() && sub->alpha() >= 0.01 && !sub->visibleTexts().empty(); });
+                       std::any_of(v.subviews().begin(), v.subviews().end(), [](const auto& sub) {
+                           return !sub->isHidden() && sub->alpha() >= 0.01 && !sub->visibleTexts().empty();
+                       });
             return std::any_of(v.subviews().begin(), v.subviews().end(), [&](const auto& sub) { return fieldShown(*sub); });
         };
         const bool fieldSeen = fieldShown(*c.view);
@@ -1919,7 +1988,7 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
         const auto* control = dynamic_cast<const Control*>(c.view);
         // One drawn faded that takes no touch is shown unavailable on purpose, as a disabled one is.
         const bool fadedUnused = control && c.opacity < 0.9 && !control->isTouchable();
-        const double least = control && !control->isEnabled()                   ? fadedControlContrast
+        const double least = control && !control->isEnabled()                 ? fadedControlContrast
                              : dynamic_cast<const Switch*>(c.view) || c.inBar ? 1.0
                              : fadedUnused                                    ? fadedControlContrast
                                                                               : minimumTextContrast;
@@ -1927,29 +1996,34 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
             // A clear tap area over a picture, a text or a card shows what lies under it.
             const auto under = [&](const std::vector<Seen>& list) {
                 return std::any_of(list.begin(), list.end(), [&](const Seen& s) {
-                    return s.order < c.order && !isAncestor(c.view, s.view) && !s.shown.meet(c.shown).empty() && !s.shown.empty() &&
-                           !contains(s.shown, walk.screen) && s.layer == c.layer;
+                    return s.order < c.order && !isAncestor(c.view, s.view) && !s.shown.meet(c.shown).empty() &&
+                           !s.shown.empty() && !contains(s.shown, walk.screen) && s.layer == c.layer;
                 });
             };
             // One that draws a title or a picture of its own is lost there, not a tap area.
-            if (!field && !drawsOwnContent(*c.view) && (under(walk.pictures) || under(walk.texts) || under(walk.covers))) continue;
+            if (!field && !drawsOwnContent(*c.view) && (under(walk.pictures) || under(walk.texts) || under(walk.covers)))
+                continue;
             // A clear tap area laid alone over the whole screen under a card laid
             // above it (a menu's panel) is the outside a person taps to end that card.
-            const bool ownLayer = std::any_of(walk.layers.begin(), walk.layers.end(), [&](const Seen& l) { return l.view == c.view; });
+            const bool ownLayer =
+                std::any_of(walk.layers.begin(), walk.layers.end(), [&](const Seen& l) { return l.view == c.view; });
             if (!field && !drawsOwnContent(*c.view) && ownLayer && contains(c.shown, walk.screen) &&
-                std::any_of(walk.layers.begin(), walk.layers.end(), [&](const Seen& l) { return l.layer > c.layer && !l.shown.meet(walk.screen).empty(); }))
+                std::any_of(walk.layers.begin(), walk.layers.end(),
+                            [&](const Seen& l) { return l.layer > c.layer && !l.shown.meet(walk.screen).empty(); }))
                 continue;
             // A field laid in a box of its own (a search bar's rounded well) is made out by that box.
             const bool boxed = field && std::any_of(walk.covers.begin(), walk.covers.end(), [&](const Seen& s) {
-                return s.order < c.order && s.layer == c.layer && contains(s.shown, c.shown) &&
-                       s.shown.y1 - s.shown.y0 <= c.shown.y1 - c.shown.y0 + 24 && s.shown.x1 - s.shown.x0 <= c.shown.x1 - c.shown.x0 + 80;
-            });
+                                   return s.order < c.order && s.layer == c.layer && contains(s.shown, c.shown) &&
+                                          s.shown.y1 - s.shown.y0 <= c.shown.y1 - c.shown.y0 + 24 &&
+                                          s.shown.x1 - s.shown.x0 <= c.shown.x1 - c.shown.x0 + 80;
+                               });
             if (boxed) continue;
             faults.push_back({"invisible-control", c.name, "draws nothing over what is behind it " + describe(c.box)});
         } else if (added.contrast < least && !fieldSeen &&
                    // One on an opaque fill of its own (a sheet's row) is made out by what it draws on that fill.
                    !(hasOpaqueFill(*c.view) && drawsOwnContent(*c.view) && contrastOnOwnFill(picture, box) >= least)) {
-            faults.push_back({"invisible-control", c.name, "contrast " + num(added.contrast) + " against what is behind it " + describe(c.box)});
+            faults.push_back({"invisible-control", c.name,
+                              "contrast " + num(added.contrast) + " against what is behind it " + describe(c.box)});
         } else if (const auto glyph = glyphSeen(*c.view, c.box, picture, without, box); glyph && glyph->seen * 2 < glyph->ink) {
             faults.push_back({"invisible-control", c.name,
                               std::to_string(glyph->ink - glyph->seen) + " of its glyph's " + std::to_string(glyph->ink) +
@@ -1965,7 +2039,9 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
         if (!font) continue;
         for (const auto& text : t->view->visibleTexts())
             if (const auto missing = GraphicsContext::missingGlyph(text, *font, true)) {
-                faults.push_back({"missing-glyph", t->name, codePointName(*missing) + " in " + quoted(text) + " (" + GraphicsContext::resolvedFace(*font) + ")"});
+                faults.push_back(
+                    {"missing-glyph", t->name,
+                     codePointName(*missing) + " in " + quoted(text) + " (" + GraphicsContext::resolvedFace(*font) + ")"});
                 break;
             }
     }
@@ -1974,7 +2050,8 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
         if (const auto* chart = dynamic_cast<const ChartView*>(d.view); chart && !d.shown.empty() && !walk.dimmed(d))
             if (auto fault = chartScaleFault(*chart)) faults.push_back({"chart-scale", d.name, *fault});
     std::vector<Seen> shownRows;
-    std::copy_if(walk.rows.begin(), walk.rows.end(), std::back_inserter(shownRows), [&](const Seen& r) { return !walk.dimmed(r); });
+    std::copy_if(walk.rows.begin(), walk.rows.end(), std::back_inserter(shownRows),
+                 [&](const Seen& r) { return !walk.dimmed(r); });
     for (auto& fault : barRowFaults(shownRows)) faults.push_back(std::move(fault));
     // Bare background where content should start: under the screen's
     // navigation bar, at the top of a presented card; a row's card off its middle.
@@ -2000,20 +2077,23 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
             const View* screenView = top->view().get();
             const Seen* bar = nullptr;
             for (const auto& b : walk.bars)
-                if (dynamic_cast<const NavigationBar*>(b.view) && !b.shown.empty() && b.layer == topLayer && b.shown.y0 < size.height / 3 &&
-                    !walk.dimmed(b) && (!bar || b.shown.y1 > bar->shown.y1))
+                if (dynamic_cast<const NavigationBar*>(b.view) && !b.shown.empty() && b.layer == topLayer &&
+                    b.shown.y0 < size.height / 3 && !walk.dimmed(b) && (!bar || b.shown.y1 > bar->shown.y1))
                     bar = &b;
             if (bar) {
                 const Box screenBox = windowBox(*screenView).meet(walk.screen);
                 const double from = bar->shown.y1, first = firstContentBelow(from, screenView, screenBox);
                 double end = screenBox.y1;
                 for (const auto& b : walk.bars)
-                    if (dynamic_cast<const TabBar*>(b.view) && !b.shown.empty() && b.shown.y0 > from) end = std::min(end, b.shown.y0);
+                    if (dynamic_cast<const TabBar*>(b.view) && !b.shown.empty() && b.shown.y0 > from)
+                        end = std::min(end, b.shown.y0);
                 // Content set in the middle of the screen (a lone notice) is meant so.
                 const bool centred = first < 1e9 && setInTheMiddle(first - from, end - lastContent(screenView));
                 if (first < 1e9 && first - from >= blankBand && !centred &&
-                    bareBand(picture, static_cast<int>(screenBox.x0), static_cast<int>(screenBox.x1), static_cast<int>(std::ceil(from)), static_cast<int>(first)))
-                    faults.push_back({"blank-band", top->className(), num(first - from) + " points of bare background under the navigation bar"});
+                    bareBand(picture, static_cast<int>(screenBox.x0), static_cast<int>(screenBox.x1),
+                             static_cast<int>(std::ceil(from)), static_cast<int>(first)))
+                    faults.push_back({"blank-band", top->className(),
+                                      num(first - from) + " points of bare background under the navigation bar"});
             }
         }
     for (const auto& [card, layer] : cards) {
@@ -2023,9 +2103,12 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
         const double first = firstContentBelow(box.y0, card, box);
         if (first >= 1e9 || first - box.y0 < blankBand) continue;
         if (setInTheMiddle(first - box.y0, box.y1 - lastContent(card))) continue;
-        if (!bareBand(picture, static_cast<int>(box.x0), static_cast<int>(box.x1), static_cast<int>(std::ceil(box.y0)), static_cast<int>(first))) continue;
+        if (!bareBand(picture, static_cast<int>(box.x0), static_cast<int>(box.x1), static_cast<int>(std::ceil(box.y0)),
+                      static_cast<int>(first)))
+            continue;
         const auto controller = layer->view->owningViewController();
-        faults.push_back({"blank-band", card->accessibilityIdentifier.empty() && controller ? controller->className() : nameOf(*card),
+        faults.push_back({"blank-band",
+                          card->accessibilityIdentifier.empty() && controller ? controller->className() : nameOf(*card),
                           num(first - box.y0) + " points of bare background at the top of " + describe(box)});
     }
     for (const auto& r : walk.rows) {
@@ -2039,20 +2122,22 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
         for (const View* v : candidates) {
             if (v->isHidden() || v->alpha() < 0.01) continue;
             const auto fill = v->backgroundColor();
-            const bool drawn = (fill && fill->resolved(v->traitCollection().userInterfaceStyle).alpha > 0.1) || v->layer().borderWidth > 0;
+            const bool drawn =
+                (fill && fill->resolved(v->traitCollection().userInterfaceStyle).alpha > 0.1) || v->layer().borderWidth > 0;
             if (!drawn) continue;
             const Box b = windowBox(*v);
             if (b.x1 - b.x0 < 0.6 * width || b.y1 - b.y0 < 0.5 * height || contains(b, r.box)) continue;
             // A card holds the row's texts; one beside a picture or a text of the row is a part of it.
-            const bool holdsAll = std::all_of(walk.texts.begin(), walk.texts.end(), [&](const Seen& t) {
-                return t.row != r.view || t.shown.empty() || isAncestor(v, t.view);
-            }) && std::all_of(walk.pictures.begin(), walk.pictures.end(), [&](const Seen& p) {
-                return p.row != r.view || p.shown.empty() || isAncestor(v, p.view);
-            });
+            const bool holdsAll =
+                std::all_of(walk.texts.begin(), walk.texts.end(),
+                            [&](const Seen& t) { return t.row != r.view || t.shown.empty() || isAncestor(v, t.view); }) &&
+                std::all_of(walk.pictures.begin(), walk.pictures.end(),
+                            [&](const Seen& p) { return p.row != r.view || p.shown.empty() || isAncestor(v, p.view); });
             if (!holdsAll) break;
             const double left = b.x0 - r.box.x0, right = r.box.x1 - b.x1;
             if (std::abs(left - right) > rowInsetsApart)
-                faults.push_back({"blank-band", nameOf(*v), "insets " + num(left) + " left and " + num(right) + " right in its row " + describe(r.box)});
+                faults.push_back({"blank-band", nameOf(*v),
+                                  "insets " + num(left) + " left and " + num(right) + " right in its row " + describe(r.box)});
             break;
         }
     }
@@ -2060,7 +2145,9 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
     {
         std::vector<const Seen*> inUseTexts;
         std::copy_if(drawn.begin(), drawn.end(), std::back_inserter(inUseTexts), [&](const Seen* t) { return !walk.dimmed(*t); });
-        const auto between = [&walk](const Seen& under, const Seen& over, const Box& where) { return walk.hiddenBetween(under, over, where); };
+        const auto between = [&walk](const Seen& under, const Seen& over, const Box& where) {
+            return walk.hiddenBetween(under, over, where);
+        };
         for (auto& fault : touchingTexts(inUseTexts, between)) faults.push_back(std::move(fault));
         std::vector<Seen> shownLabels;
         std::copy_if(walk.labels.begin(), walk.labels.end(), std::back_inserter(shownLabels),
@@ -2079,7 +2166,8 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
 
 std::string formatLookFaults(const std::vector<LookFault>& faults) {
     std::string out;
-    for (const auto& f : faults) out += f.kind + " " + f.view + "  (" + f.detail + (f.where.empty() ? "" : "; named at " + f.where) + ")\n";
+    for (const auto& f : faults)
+        out += f.kind + " " + f.view + "  (" + f.detail + (f.where.empty() ? "" : "; named at " + f.where) + ")\n";
     return out;
 }
 

@@ -24,6 +24,6 @@ UI_EXPORT int mapTownSizeShown(double metresPerPoint);
 // The towns inside the region between the two corners that the scale shows,
 // the larger first (then north to south).
 UI_EXPORT std::vector<const MapTown*> mapTownsWithin(LocationCoordinate2D topLeft, LocationCoordinate2D bottomRight,
-                                                    double metresPerPoint);
+                                                     double metresPerPoint);
 
 } // namespace ui

@@ -60,9 +60,7 @@ void MapView::panTo(LocationCoordinate2D center) {
 namespace {
 constexpr double mapMetresPerDegree = 111320;
 constexpr double mapPi = 3.14159265358979323846;
-double mapMetresPerLongitude(double latitude) {
-    return mapMetresPerDegree * std::max(0.01, std::cos(latitude * mapPi / 180));
-}
+double mapMetresPerLongitude(double latitude) { return mapMetresPerDegree * std::max(0.01, std::cos(latitude * mapPi / 180)); }
 } // namespace
 
 double MapView::metresPerPoint() const {

@@ -26,9 +26,12 @@ bool MenuButton::chooseMenuAction(std::size_t index) {
 void MenuButton::contextMenuWillDisplay() {
     if (!menu || menu->children.empty()) return;
     std::weak_ptr<MenuButton> weak = std::static_pointer_cast<MenuButton>(shared_from_this());
-    presentation_ = ContextMenuPresentation::present(shared_from_this(), *menu, [weak] {
-        if (auto self = weak.lock()) self->dismissContextMenu();
-    }, true);
+    presentation_ = ContextMenuPresentation::present(
+        shared_from_this(), *menu,
+        [weak] {
+            if (auto self = weak.lock()) self->dismissContextMenu();
+        },
+        true);
 }
 
 void MenuButton::contextMenuWillEnd() {

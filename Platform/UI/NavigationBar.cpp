@@ -140,8 +140,12 @@ std::vector<NavigationBar::Placed> NavigationBar::plan() const {
                 const Size intrinsic = item->customView->intrinsicContentSize();
                 if (intrinsic.width > 0 && intrinsic.height > 0) size = intrinsic;
             }
-            out.push_back({NavigationBarItemView::Kind::item, item, item->customView, {},
-                           {fromRight ? x - size.width : x, (h - size.height) / 2, size.width, size.height}, true});
+            out.push_back({NavigationBarItemView::Kind::item,
+                           item,
+                           item->customView,
+                           {},
+                           {fromRight ? x - size.width : x, (h - size.height) / 2, size.width, size.height},
+                           true});
             return size.width;
         }
         double width = 0;
@@ -149,10 +153,15 @@ std::vector<NavigationBar::Placed> NavigationBar::plan() const {
             const Size size = item->image->size();
             width = size.width > 0 && size.height > 0 ? size.width : imageItemSize.width;
         } else {
-            width = std::min(textWidth(shownTitle(*item), barButtonItemFont(*item, look.buttonTitleTextAttributes)), widestItemTitle);
+            width =
+                std::min(textWidth(shownTitle(*item), barButtonItemFont(*item, look.buttonTitleTextAttributes)), widestItemTitle);
         }
-        out.push_back({NavigationBarItemView::Kind::item, item, nullptr, shownTitle(*item),
-                       {fromRight ? x - width : x, 0, width, h}, item->isEnabled});
+        out.push_back({NavigationBarItemView::Kind::item,
+                       item,
+                       nullptr,
+                       shownTitle(*item),
+                       {fromRight ? x - width : x, 0, width, h},
+                       item->isEnabled});
         return width;
     };
     for (auto& item : top->leftBarButtonItems) left += place(item, left, false) + itemGap;
@@ -161,8 +170,12 @@ std::vector<NavigationBar::Placed> NavigationBar::plan() const {
     // The title centred on the bar, kept between the items.
     if (top->titleView) {
         const Size size = top->titleView->frame().size;
-        out.push_back({NavigationBarItemView::Kind::title, nullptr, top->titleView, {},
-                       {w / 2 - size.width / 2, (h - size.height) / 2, size.width, size.height}, true});
+        out.push_back({NavigationBarItemView::Kind::title,
+                       nullptr,
+                       top->titleView,
+                       {},
+                       {w / 2 - size.width / 2, (h - size.height) / 2, size.width, size.height},
+                       true});
     } else if (top->title) {
         // Centred while it fits there; a longer title moves off centre into
         // all the room between the items rather than being cut.
@@ -183,7 +196,8 @@ bool NavigationBar::isItemView(const View* view) const {
 
 void NavigationBar::layoutItemViews() {
     auto wanted = plan();
-    bool attached = std::all_of(itemViews_.begin(), itemViews_.end(), [this](const auto& v) { return v->superview().get() == this; });
+    bool attached =
+        std::all_of(itemViews_.begin(), itemViews_.end(), [this](const auto& v) { return v->superview().get() == this; });
     if (wanted == placed_ && attached) return;
     for (auto& v : itemViews_)
         if (v->superview().get() == this) v->removeFromSuperview();

@@ -69,8 +69,8 @@ std::shared_ptr<SearchController> NavigationController::wantedSearch() const {
 
 NavigationController::LaidOut NavigationController::currentLayout() const {
     auto search = wantedSearch();
-    return {bar_->isHidden(), bar_->isTranslucent, isToolbarHidden, toolbar_ && toolbar_->isTranslucent, search.get(),
-            search && search->isActive()};
+    return {bar_->isHidden(), bar_->isTranslucent,         isToolbarHidden, toolbar_ && toolbar_->isTranslucent,
+            search.get(),     search && search->isActive()};
 }
 
 bool NavigationController::contentLayoutChanged() const {
@@ -115,13 +115,15 @@ void NavigationController::placeSearch() {
     auto search = wantedSearch();
     if (shownSearch_ && shownSearch_ != search) {
         if (shownSearch_->searchBar()->superview().get() == v.get()) shownSearch_->searchBar()->removeFromSuperview();
-        if (shownSearch_->isViewLoaded() && shownSearch_->view()->superview().get() == v.get()) shownSearch_->view()->removeFromSuperview();
+        if (shownSearch_->isViewLoaded() && shownSearch_->view()->superview().get() == v.get())
+            shownSearch_->view()->removeFromSuperview();
     }
     shownSearch_ = search;
     if (!search) return;
     const Rect b = v->bounds();
     const auto& searchBar = search->searchBar();
-    if (searchBar->accessibilityIdentifier.empty()) searchBar->accessibilityIdentifier = stack_.back()->className() + ".searchBar";
+    if (searchBar->accessibilityIdentifier.empty())
+        searchBar->accessibilityIdentifier = stack_.back()->className() + ".searchBar";
     if (searchBar->superview().get() != v.get()) v->addSubview(searchBar);
     place(*searchBar, {b.minX(), bar_->frame().maxY(), b.width(), searchBarHeight});
     const auto& results = search->searchResultsController();
@@ -139,7 +141,8 @@ void NavigationController::placeSearch() {
 const std::shared_ptr<NavigationBar>& NavigationController::navigationBar() {
     if (!bar_) {
         const Rect screen = Screen::main().bounds();
-        bar_ = std::make_shared<NavigationBar>(Rect{0, Screen::main().safeAreaInsets().top, screen.width(), NavigationBar::height});
+        bar_ =
+            std::make_shared<NavigationBar>(Rect{0, Screen::main().safeAreaInsets().top, screen.width(), NavigationBar::height});
         bar_->accessibilityIdentifier.clear();
     }
     return bar_;
@@ -238,7 +241,8 @@ void NavigationController::placeChildView(const std::shared_ptr<ViewController>&
 void NavigationController::pushViewController(const std::shared_ptr<ViewController>& controller, bool animated) {
     if (!controller) return;
     if (std::find(stack_.begin(), stack_.end(), controller) != stack_.end()) {
-        fnd::LogSink::write("UI", "Pushing the same view controller instance (" + controller->className() + ") more than once is not supported");
+        fnd::LogSink::write(
+            "UI", "Pushing the same view controller instance (" + controller->className() + ") more than once is not supported");
         return;
     }
     if (controller->parent() && controller->parent().get() != this) {
@@ -262,8 +266,8 @@ std::vector<std::shared_ptr<ViewController>> NavigationController::popToRootView
     return popToViewController(stack_.front(), animated);
 }
 
-std::vector<std::shared_ptr<ViewController>> NavigationController::popToViewController(const std::shared_ptr<ViewController>& controller,
-                                                                                      bool animated) {
+std::vector<std::shared_ptr<ViewController>> NavigationController::popToViewController(
+    const std::shared_ptr<ViewController>& controller, bool animated) {
     auto it = std::find(stack_.begin(), stack_.end(), controller);
     if (it == stack_.end() || it + 1 == stack_.end()) return {};
     if (transitioning_ && pending_ && pending_->isInteractive() && !popInteraction_) return {};
@@ -291,7 +295,8 @@ void NavigationController::setViewControllers(std::vector<std::shared_ptr<ViewCo
 }
 
 void NavigationController::transition(std::shared_ptr<ViewController> from, std::shared_ptr<ViewController> to,
-                                      NavigationOperation op, bool animated, std::vector<std::shared_ptr<ViewController>> previousStack,
+                                      NavigationOperation op, bool animated,
+                                      std::vector<std::shared_ptr<ViewController>> previousStack,
                                       std::vector<std::shared_ptr<ViewController>> removed,
                                       std::shared_ptr<InteractiveTransitioning> interactor) {
     // A default transition still running ends now, so the next starts from a settled stack.
@@ -357,27 +362,28 @@ void NavigationController::transition(std::shared_ptr<ViewController> from, std:
     }
     detail::runTransition(context, animator, interactor, transitionDuration,
                           [self, from, to, animated, previousStack, settle](bool completed) {
-        self->transitioning_ = false;
-        self->pending_.reset();
-        to->movingToParent_ = false;
-        if (from) from->movingFromParent_ = false;
-        if (completed) {
-            if (from && from->viewIfLoaded() && from != self->topViewController()) from->view_->removeFromSuperview();
-            if (from) from->endAppearanceTransition();
-            to->endAppearanceTransition();
-            settle();
-            if (auto d = self->delegate.lock()) d->didShow(*self, *to, animated);
-        } else {
-            self->stack_ = previousStack;
-            if (from) from->beginAppearanceTransition(true, animated);
-            to->beginAppearanceTransition(false, animated);
-            to->endAppearanceTransition();
-            if (from) from->endAppearanceTransition();
-            if (to->viewIfLoaded() && to != self->topViewController()) to->view_->removeFromSuperview();
-            self->children_ = self->stack_;
-            self->syncBarItems();
-        }
-    });
+                              self->transitioning_ = false;
+                              self->pending_.reset();
+                              to->movingToParent_ = false;
+                              if (from) from->movingFromParent_ = false;
+                              if (completed) {
+                                  if (from && from->viewIfLoaded() && from != self->topViewController())
+                                      from->view_->removeFromSuperview();
+                                  if (from) from->endAppearanceTransition();
+                                  to->endAppearanceTransition();
+                                  settle();
+                                  if (auto d = self->delegate.lock()) d->didShow(*self, *to, animated);
+                              } else {
+                                  self->stack_ = previousStack;
+                                  if (from) from->beginAppearanceTransition(true, animated);
+                                  to->beginAppearanceTransition(false, animated);
+                                  to->endAppearanceTransition();
+                                  if (from) from->endAppearanceTransition();
+                                  if (to->viewIfLoaded() && to != self->topViewController()) to->view_->removeFromSuperview();
+                                  self->children_ = self->stack_;
+                                  self->syncBarItems();
+                              }
+                          });
 }
 
 void NavigationController::handlePopGesture(GestureRecognizer& g) {

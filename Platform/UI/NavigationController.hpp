@@ -27,7 +27,9 @@ public:
     virtual void didShow(NavigationController&, ViewController&, bool animated) { (void)animated; }
     virtual std::shared_ptr<AnimatedTransitioning> animationController(NavigationController&, NavigationOperation,
                                                                        ViewController& from, ViewController& to) {
-        (void)from; (void)to; return nullptr;
+        (void)from;
+        (void)to;
+        return nullptr;
     }
     virtual std::shared_ptr<InteractiveTransitioning> interactionController(NavigationController&,
                                                                             const std::shared_ptr<AnimatedTransitioning>&) {
@@ -52,7 +54,8 @@ public:
     // Null when the root is on top.
     std::shared_ptr<ViewController> popViewController(bool animated);
     std::vector<std::shared_ptr<ViewController>> popToRootViewController(bool animated);
-    std::vector<std::shared_ptr<ViewController>> popToViewController(const std::shared_ptr<ViewController>& controller, bool animated);
+    std::vector<std::shared_ptr<ViewController>> popToViewController(const std::shared_ptr<ViewController>& controller,
+                                                                     bool animated);
 
     std::weak_ptr<NavigationControllerDelegate> delegate;
 

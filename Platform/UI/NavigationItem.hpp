@@ -32,8 +32,14 @@ public:
 
     BarButtonItemPtr leftBarButtonItem() const { return leftBarButtonItems.empty() ? nullptr : leftBarButtonItems.front(); }
     BarButtonItemPtr rightBarButtonItem() const { return rightBarButtonItems.empty() ? nullptr : rightBarButtonItems.front(); }
-    void setLeftBarButtonItem(BarButtonItemPtr i) { leftBarButtonItems.clear(); if (i) leftBarButtonItems.push_back(std::move(i)); }
-    void setRightBarButtonItem(BarButtonItemPtr i) { rightBarButtonItems.clear(); if (i) rightBarButtonItems.push_back(std::move(i)); }
+    void setLeftBarButtonItem(BarButtonItemPtr i) {
+        leftBarButtonItems.clear();
+        if (i) leftBarButtonItems.push_back(std::move(i));
+    }
+    void setRightBarButtonItem(BarButtonItemPtr i) {
+        rightBarButtonItems.clear();
+        if (i) rightBarButtonItems.push_back(std::move(i));
+    }
 };
 
 } // namespace ui

@@ -27,7 +27,8 @@ fnd::VoidResult writePNGFile(const Bitmap& bitmap, const std::filesystem::path& 
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     std::error_code ec;
     if (fs::exists(folder, ec) && !fs::is_directory(folder, ec))
-        return pngFileError(fnd::FileManager::noSuchFile, "\u201c" + folder.string() + "\u201d of " + quoted + " is not a folder", path);
+        return pngFileError(fnd::FileManager::noSuchFile, "\u201c" + folder.string() + "\u201d of " + quoted + " is not a folder",
+                            path);
     if (!fs::is_directory(folder, ec))
         return pngFileError(fnd::FileManager::noSuchFile,
                             "The folder \u201c" + folder.string() + "\u201d of " + quoted + " does not exist", path);
@@ -35,12 +36,9 @@ fnd::VoidResult writePNGFile(const Bitmap& bitmap, const std::filesystem::path& 
     // picture in place of a link, a device or a pipe.
     switch (fs::symlink_status(path, ec).type()) {
     case fs::file_type::not_found:
-    case fs::file_type::regular:
-        break;
-    case fs::file_type::directory:
-        return pngFileError(fnd::FileManager::writeUnknown, quoted + " is a folder", path);
-    case fs::file_type::symlink:
-        return pngFileError(fnd::FileManager::writeUnknown, quoted + " is a symbolic link", path);
+    case fs::file_type::regular: break;
+    case fs::file_type::directory: return pngFileError(fnd::FileManager::writeUnknown, quoted + " is a folder", path);
+    case fs::file_type::symlink: return pngFileError(fnd::FileManager::writeUnknown, quoted + " is a symbolic link", path);
     default:
         if (ec) return pngFileError(fnd::FileManager::writeUnknown, quoted + " could not be read: " + ec.message(), path);
         return pngFileError(fnd::FileManager::writeUnknown, quoted + " is not a regular file", path);

@@ -9,7 +9,10 @@ class UI_EXPORT PageControl : public Control {
 public:
     using Control::Control;
     int numberOfPages() const { return pages_; }
-    void setNumberOfPages(int n) { pages_ = std::max(0, n); currentPage_ = std::min(currentPage_, std::max(0, pages_ - 1)); }
+    void setNumberOfPages(int n) {
+        pages_ = std::max(0, n);
+        currentPage_ = std::min(currentPage_, std::max(0, pages_ - 1));
+    }
     int currentPage() const { return currentPage_; }
     void setCurrentPage(int p) { currentPage_ = std::clamp(p, 0, std::max(0, pages_ - 1)); }
     bool hidesForSinglePage = false;

@@ -9,7 +9,8 @@
 
 namespace ui {
 
-PageViewController::PageViewController(PageViewControllerTransitionStyle style, PageViewControllerNavigationOrientation orientation)
+PageViewController::PageViewController(PageViewControllerTransitionStyle style,
+                                       PageViewControllerNavigationOrientation orientation)
     : style_(style), orientation_(orientation) {}
 
 PageViewController::~PageViewController() = default;
@@ -24,8 +25,8 @@ void PageViewController::viewDidLoad() {
 
 std::vector<std::shared_ptr<ViewController>> PageViewController::childrenForAppearance() const { return pages_; }
 
-void PageViewController::setViewControllers(std::vector<std::shared_ptr<ViewController>> controllers, Direction direction, bool animated,
-                                            std::function<void(bool)> completion) {
+void PageViewController::setViewControllers(std::vector<std::shared_ptr<ViewController>> controllers, Direction direction,
+                                            bool animated, std::function<void(bool)> completion) {
     (void)direction; // only where the new page slides in from
     if (controllers.empty() || std::find(controllers.begin(), controllers.end(), nullptr) != controllers.end()) {
         fnd::LogSink::write("UI", "page view controller: no page to show");
@@ -41,7 +42,8 @@ bool PageViewController::swipe(Direction direction, bool complete) {
     if (!ds) return false;
     auto self = shared_from_this();
     auto current = pages_.front();
-    auto next = direction == Direction::forward ? ds->viewControllerAfter(*this, *current) : ds->viewControllerBefore(*this, *current);
+    auto next =
+        direction == Direction::forward ? ds->viewControllerAfter(*this, *current) : ds->viewControllerBefore(*this, *current);
     if (!next || next == current) return false;
     auto d = delegate.lock();
     std::vector<std::shared_ptr<ViewController>> pending{next}, previous = pages_;
@@ -60,7 +62,8 @@ bool PageViewController::swipe(Direction direction, bool complete) {
     return true;
 }
 
-void PageViewController::show(std::vector<std::shared_ptr<ViewController>> controllers, bool animated, std::function<void(bool)> done) {
+void PageViewController::show(std::vector<std::shared_ptr<ViewController>> controllers, bool animated,
+                              std::function<void(bool)> done) {
     auto old = pages_;
     bool visible = isVisible() && isViewLoaded();
     std::vector<std::shared_ptr<ViewController>> leaving, arriving;

@@ -32,7 +32,9 @@ public:
 class UI_EXPORT PageViewControllerDelegate {
 public:
     virtual ~PageViewControllerDelegate() = default;
-    virtual void willTransitionTo(PageViewController&, const std::vector<std::shared_ptr<ViewController>>& pending) { (void)pending; }
+    virtual void willTransitionTo(PageViewController&, const std::vector<std::shared_ptr<ViewController>>& pending) {
+        (void)pending;
+    }
     virtual void didFinishAnimating(PageViewController&, bool finished,
                                     const std::vector<std::shared_ptr<ViewController>>& previous, bool completed) {
         (void)finished, (void)previous, (void)completed;
@@ -44,8 +46,9 @@ public:
     using Direction = PageViewControllerNavigationDirection;
     static constexpr double transitionDuration = 0.35;
 
-    explicit PageViewController(PageViewControllerTransitionStyle style = PageViewControllerTransitionStyle::scroll,
-                                PageViewControllerNavigationOrientation orientation = PageViewControllerNavigationOrientation::horizontal);
+    explicit PageViewController(
+        PageViewControllerTransitionStyle style = PageViewControllerTransitionStyle::scroll,
+        PageViewControllerNavigationOrientation orientation = PageViewControllerNavigationOrientation::horizontal);
     ~PageViewController() override;
 
     PageViewControllerTransitionStyle transitionStyle() const { return style_; }

@@ -17,6 +17,7 @@ class PickerView;
 
 namespace ui::reactive {
 
-UI_EXPORT rx::Disposable itemTitles(const rx::Observable<std::vector<std::string>>& titles, const std::shared_ptr<PickerView>& picker);
+UI_EXPORT rx::Disposable itemTitles(const rx::Observable<std::vector<std::string>>& titles,
+                                    const std::shared_ptr<PickerView>& picker);
 
 } // namespace ui::reactive

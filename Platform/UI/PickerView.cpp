@@ -30,7 +30,8 @@ int PickerView::numberOfComponents() const {
 
 int PickerView::numberOfRows(int component) const {
     auto ds = dataSource.lock();
-    return ds && component >= 0 && component < numberOfComponents() ? ds->numberOfRows(const_cast<PickerView&>(*this), component) : 0;
+    return ds && component >= 0 && component < numberOfComponents() ? ds->numberOfRows(const_cast<PickerView&>(*this), component)
+                                                                    : 0;
 }
 
 int PickerView::selectedRow(int component) const {
@@ -108,7 +109,8 @@ void PickerView::layoutSubviews() {
             if (row.text() != text) row.setText(text);
             row.chosen = r == selected;
             row.textColor = row.chosen ? Color::black() : Color::grey(0.4);
-            row.setFrame({b.minX() + columnWidth * c, middle - rowHeight / 2 + (r - selected) * rowHeight + turned, columnWidth, rowHeight});
+            row.setFrame({b.minX() + columnWidth * c, middle - rowHeight / 2 + (r - selected) * rowHeight + turned, columnWidth,
+                          rowHeight});
         }
     }
 }
@@ -118,7 +120,8 @@ void PickerView::layoutSubviews() {
 bool PickerView::turn(Point point, double points) {
     const int components = numberOfComponents();
     if (components <= 0 || bounds().width() <= 0 || points == 0 || !isUserInteractionEnabled()) return false;
-    const int component = std::clamp(static_cast<int>((point.x - bounds().minX()) / (bounds().width() / components)), 0, components - 1);
+    const int component =
+        std::clamp(static_cast<int>((point.x - bounds().minX()) / (bounds().width() / components)), 0, components - 1);
     const int rows = numberOfRows(component);
     if (rows <= 0) return false;
     const int steps = std::max(1, static_cast<int>(std::lround(std::abs(points) / rowHeight)));

@@ -35,8 +35,15 @@ public:
 class UI_EXPORT PickerViewDelegate {
 public:
     virtual ~PickerViewDelegate() = default;
-    virtual std::optional<std::string> titleForRow(PickerView&, int row, int component) { (void)row; (void)component; return std::nullopt; }
-    virtual void didSelectRow(PickerView&, int row, int component) { (void)row; (void)component; }
+    virtual std::optional<std::string> titleForRow(PickerView&, int row, int component) {
+        (void)row;
+        (void)component;
+        return std::nullopt;
+    }
+    virtual void didSelectRow(PickerView&, int row, int component) {
+        (void)row;
+        (void)component;
+    }
 };
 
 class UI_EXPORT PickerView : public View {

@@ -48,9 +48,9 @@ constexpr double popoverMargin = 8;
 } // namespace
 
 ModalPresentationStyle PopoverPresentationControllerDelegate::adaptivePresentationStyle(const ViewController&,
-                                                                                       const TraitCollection& traits) {
+                                                                                        const TraitCollection& traits) {
     return traits.userInterfaceIdiom == UserInterfaceIdiom::phone ? ModalPresentationStyle::overFullScreen
-                                                                 : ModalPresentationStyle::none;
+                                                                  : ModalPresentationStyle::none;
 }
 
 void setPreferredContentSize(const ViewController& controller, Size size) { popoverEntry(controller).preferredSize = size; }
@@ -91,15 +91,19 @@ Rect popoverFrame(ViewController& controller, Rect windowBounds) {
     const double height = std::min(size.height, windowBounds.height() - 2 * popoverMargin);
     if (popover.permittedArrowDirections == 0) {
         // With no arrow to point, it stands centred on its source rectangle, inside the margins.
-        const auto inside = [](double at, double lowest, double highest) { return std::clamp(at, lowest, std::max(lowest, highest)); };
-        return {inside(anchor.midX() - width / 2, windowBounds.minX() + popoverMargin, windowBounds.maxX() - popoverMargin - width),
-                inside(anchor.midY() - height / 2, windowBounds.minY() + popoverMargin, windowBounds.maxY() - popoverMargin - height),
-                width, height};
+        const auto inside = [](double at, double lowest, double highest) {
+            return std::clamp(at, lowest, std::max(lowest, highest));
+        };
+        return {
+            inside(anchor.midX() - width / 2, windowBounds.minX() + popoverMargin, windowBounds.maxX() - popoverMargin - width),
+            inside(anchor.midY() - height / 2, windowBounds.minY() + popoverMargin, windowBounds.maxY() - popoverMargin - height),
+            width, height};
     }
     double x = std::clamp(anchor.minX(), windowBounds.minX() + popoverMargin,
                           std::max(windowBounds.minX() + popoverMargin, windowBounds.maxX() - popoverMargin - width));
     double y = anchor.maxY();
-    if (y + height > windowBounds.maxY() - popoverMargin) y = std::max(windowBounds.minY() + popoverMargin, anchor.minY() - height);
+    if (y + height > windowBounds.maxY() - popoverMargin)
+        y = std::max(windowBounds.minY() + popoverMargin, anchor.minY() - height);
     return {x, y, width, height};
 }
 

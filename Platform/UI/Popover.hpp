@@ -26,7 +26,8 @@ public:
 // The size the presented controller asks for (none set: 320 by 320 points).
 UI_EXPORT void setPreferredContentSize(const ViewController& controller, Size size);
 UI_EXPORT Size preferredContentSize(const ViewController& controller);
-UI_EXPORT void setPopoverDelegate(const ViewController& controller, std::weak_ptr<PopoverPresentationControllerDelegate> delegate);
+UI_EXPORT void setPopoverDelegate(const ViewController& controller,
+                                  std::weak_ptr<PopoverPresentationControllerDelegate> delegate);
 UI_EXPORT std::shared_ptr<PopoverPresentationControllerDelegate> popoverDelegate(const ViewController& controller);
 // The style a presentation of the controller takes in these traits.
 UI_EXPORT ModalPresentationStyle adaptedPresentationStyle(const ViewController& controller, const TraitCollection& traits);

@@ -10,7 +10,10 @@ class UI_EXPORT ProgressView : public View {
 public:
     using View::View;
     double progress() const { return progress_; }
-    void setProgress(double p, bool animated = false) { (void)animated; progress_ = std::clamp(p, 0.0, 1.0); }
+    void setProgress(double p, bool animated = false) {
+        (void)animated;
+        progress_ = std::clamp(p, 0.0, 1.0);
+    }
     std::optional<Color> progressTintColor, trackTintColor;
 
 private:

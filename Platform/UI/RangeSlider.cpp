@@ -55,8 +55,8 @@ bool RangeSlider::endTouches() {
 double RangeSlider::lineY(Rect forBounds) const {
     const double knob = handleSize(forBounds);
     if (hideLabels) return forBounds.height() / 2;
-    const double labels = std::ceil(std::max(minLabelFont.value_or(Font::system(12)).pointSize(),
-                                             maxLabelFont.value_or(Font::system(12)).pointSize()) * 1.3);
+    const double labels = std::ceil(
+        std::max(minLabelFont.value_or(Font::system(12)).pointSize(), maxLabelFont.value_or(Font::system(12)).pointSize()) * 1.3);
     return std::min(forBounds.height() - knob / 2, labels + knob / 2 + 2);
 }
 

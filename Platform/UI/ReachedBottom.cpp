@@ -25,9 +25,7 @@ rx::Observable<rx::Void> reachedBottomOf(const std::shared_ptr<V>& view, Reached
         return atEndStream.filter([](bool atBottom) { return atBottom; })
             .map([](bool) { return rx::Void{}; })
             .throttle(rx::Duration(options.repeatEvery), rx::MainScheduler::instance(), false);
-    return atEndStream.distinctUntilChanged()
-        .filter([](bool atBottom) { return atBottom; })
-        .map([](bool) { return rx::Void{}; });
+    return atEndStream.distinctUntilChanged().filter([](bool atBottom) { return atBottom; }).map([](bool) { return rx::Void{}; });
 }
 
 } // namespace reached_bottom_detail

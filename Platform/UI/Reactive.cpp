@@ -47,7 +47,8 @@ rx::Observable<T> property(const std::shared_ptr<C>& control, unsigned events, R
 } // namespace
 
 rx::Observable<rx::Void> controlEvent(const std::shared_ptr<Control>& control, unsigned events) {
-    return property<rx::Void>(control, events, [](Control&) { return rx::Void{}; }, false);
+    return property<rx::Void>(
+        control, events, [](Control&) { return rx::Void{}; }, false);
 }
 
 rx::Observable<rx::Void> tap(const std::shared_ptr<Button>& button) {
@@ -55,20 +56,23 @@ rx::Observable<rx::Void> tap(const std::shared_ptr<Button>& button) {
 }
 
 rx::Observable<std::optional<std::string>> text(const std::shared_ptr<TextField>& field) {
-    return property<std::optional<std::string>>(field, allEditingEvents | valueChanged,
-                                                [](TextField& f) { return std::optional<std::string>(f.text()); }, true);
+    return property<std::optional<std::string>>(
+        field, allEditingEvents | valueChanged, [](TextField& f) { return std::optional<std::string>(f.text()); }, true);
 }
 
 rx::Observable<bool> isOn(const std::shared_ptr<Switch>& control) {
-    return property<bool>(control, valueChanged, [](Switch& s) { return s.isOn(); }, true);
+    return property<bool>(
+        control, valueChanged, [](Switch& s) { return s.isOn(); }, true);
 }
 
 rx::Observable<int> selectedSegmentIndex(const std::shared_ptr<SegmentedControl>& control) {
-    return property<int>(control, valueChanged, [](SegmentedControl& s) { return s.selectedSegmentIndex(); }, true);
+    return property<int>(
+        control, valueChanged, [](SegmentedControl& s) { return s.selectedSegmentIndex(); }, true);
 }
 
 rx::Observable<double> value(const std::shared_ptr<Slider>& control) {
-    return property<double>(control, valueChanged, [](Slider& s) { return s.value(); }, true);
+    return property<double>(
+        control, valueChanged, [](Slider& s) { return s.value(); }, true);
 }
 
 rx::Observable<Size> contentSize(const std::shared_ptr<ScrollView>& scrollView) {
@@ -94,7 +98,7 @@ namespace {
 // every change the view reports; the observer goes with the subscription.
 template <class T, class V, class Read, class Observe, class Remove>
 rx::Observable<T> reactiveObservedValue(const std::shared_ptr<V>& view, bool startWithCurrent, Read read, Observe observe,
-                                Remove remove) {
+                                        Remove remove) {
     std::weak_ptr<V> weak = view;
     return rx::Observable<T>::create([=](const rx::Observer<T>& observer) {
         auto token = std::make_shared<std::size_t>(0);

@@ -8,15 +8,15 @@
 
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
+#include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/ContextMenu.hpp"
 #include "Platform/UI/Control.hpp"
 #include "Platform/UI/DatePicker.hpp"
-#include "Platform/UI/InputViews.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/InputViews.hpp"
 #include "Platform/UI/Label.hpp"
-#include "Platform/UI/Button.hpp"
 #include "Platform/UI/MenuButton.hpp"
 #include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -62,8 +62,7 @@ bool screenActionsShows(const View& v, const std::string& text) {
 }
 
 // Every controller reachable from the window's root: children and what they present.
-void screenActionsControllers(const std::shared_ptr<ViewController>& c,
-                              std::vector<std::shared_ptr<ViewController>>& out) {
+void screenActionsControllers(const std::shared_ptr<ViewController>& c, std::vector<std::shared_ptr<ViewController>>& out) {
     if (!c) return;
     out.push_back(c);
     for (const auto& child : c->children()) screenActionsControllers(child, out);
@@ -80,8 +79,7 @@ bool screenActionsItemMatches(const BarButtonItem& item, const std::string& targ
 bool screenActionsRecognise(View& v, const View& tapped, bool& hasRecognizer) {
     bool recognised = false;
     const auto bounds = tapped.bounds();
-    const Point at = &tapped == &v ? Point{bounds.midX(), bounds.midY()}
-                                   : tapped.convert({bounds.midX(), bounds.midY()}, &v);
+    const Point at = &tapped == &v ? Point{bounds.midX(), bounds.midY()} : tapped.convert({bounds.midX(), bounds.midY()}, &v);
     for (const auto& recognizer : std::vector<std::shared_ptr<GestureRecognizer>>(v.gestureRecognizers()))
         if (auto tapRecognizer = std::dynamic_pointer_cast<TapGestureRecognizer>(recognizer)) {
             hasRecognizer = true;
@@ -149,17 +147,14 @@ ActionResult screenActionsPickDate(DatePicker& picker, const std::string& identi
     for (const char* pattern : {DatePicker::consolePattern, "yyyy-MM-dd"})
         if (!date) date = fnd::DateFormatter(pattern, fnd::TimeZone::current(), fnd::Locale::posix()).date(text);
     if (!date)
-        return ActionResult::failure("date picker \"" + identifier + "\" takes a date as yyyy-MM-dd HH:mm, not \"" + text +
-                                     "\"");
+        return ActionResult::failure("date picker \"" + identifier + "\" takes a date as yyyy-MM-dd HH:mm, not \"" + text + "\"");
     const auto shown = [](const fnd::Date& d) {
         return fnd::DateFormatter(DatePicker::consolePattern, fnd::TimeZone::current(), fnd::Locale::posix()).string(d);
     };
     if (picker.minimumDate && *date < *picker.minimumDate)
-        return ActionResult::failure("date picker \"" + identifier + "\" goes back to " + shown(*picker.minimumDate) +
-                                     " only");
+        return ActionResult::failure("date picker \"" + identifier + "\" goes back to " + shown(*picker.minimumDate) + " only");
     if (picker.maximumDate && *picker.maximumDate < *date)
-        return ActionResult::failure("date picker \"" + identifier + "\" goes up to " + shown(*picker.maximumDate) +
-                                     " only");
+        return ActionResult::failure("date picker \"" + identifier + "\" goes up to " + shown(*picker.maximumDate) + " only");
     if (!picker.beginEditing()) return ActionResult::failure("date picker \"" + identifier + "\" cannot be touched now");
     picker.pick(*date);
     picker.endEditing();
@@ -347,7 +342,8 @@ ActionResult ScreenActions::tap(const std::string& target) const {
 
 ActionResult ScreenActions::tapAt(Point point) const {
     auto hit = root_ ? root_->hitTest(point) : nullptr;
-    if (!hit) return ActionResult::failure("nothing to tap at (" + std::to_string(point.x) + ", " + std::to_string(point.y) + ")");
+    if (!hit)
+        return ActionResult::failure("nothing to tap at (" + std::to_string(point.x) + ", " + std::to_string(point.y) + ")");
     // A toolbar's items are drawn, not views: the one under the finger.
     if (auto toolbar = std::dynamic_pointer_cast<Toolbar>(hit)) {
         const Point local = root_->convert(point, toolbar.get());
@@ -412,7 +408,8 @@ ActionResult ScreenActions::tapAt(Point point) const {
 ActionResult ScreenActions::holdAt(Point point, double seconds, std::shared_ptr<LongPressGestureRecognizer>& held) const {
     held.reset();
     auto hit = root_ ? root_->hitTest(point) : nullptr;
-    if (!hit) return ActionResult::failure("nothing to press at (" + std::to_string(point.x) + ", " + std::to_string(point.y) + ")");
+    if (!hit)
+        return ActionResult::failure("nothing to press at (" + std::to_string(point.x) + ", " + std::to_string(point.y) + ")");
     for (auto v = hit; v; v = v == root_ ? nullptr : v->superview())
         for (const auto& recognizer : std::vector<std::shared_ptr<GestureRecognizer>>(v->gestureRecognizers()))
             if (auto press = std::dynamic_pointer_cast<LongPressGestureRecognizer>(recognizer))
@@ -435,11 +432,13 @@ ActionResult ScreenActions::holdAt(Point point, double seconds, std::shared_ptr<
             auto path = collection->indexPathForCell(*cell);
             auto menu = delegate && path ? delegate->contextMenuConfigurationForItem(*collection, *path) : std::nullopt;
             if (!menu) return ActionResult::failure("the pressed item has no menu");
-            if (!ContextMenuPresentation::present(cell, std::move(*menu))) return ActionResult::failure("the pressed item's menu is empty");
+            if (!ContextMenuPresentation::present(cell, std::move(*menu)))
+                return ActionResult::failure("the pressed item's menu is empty");
             return ActionResult::success();
         }
     }
-    return ActionResult::failure("nothing at (" + std::to_string(point.x) + ", " + std::to_string(point.y) + ") takes a long press");
+    return ActionResult::failure("nothing at (" + std::to_string(point.x) + ", " + std::to_string(point.y) +
+                                 ") takes a long press");
 }
 
 ActionResult ScreenActions::pressAt(Point point, double seconds, const std::function<void(double)>& whileHeld) const {
@@ -486,7 +485,8 @@ ActionResult ScreenActions::type(const std::string& identifier, const std::strin
     }
     // A field of a web page on screen, by its name, placeholder, label or id.
     if (!v)
-        for (const auto& shown : findAll([](const View& view) { return dynamic_cast<const WebView*>(&view) && view.isEffectivelyVisible(); }))
+        for (const auto& shown :
+             findAll([](const View& view) { return dynamic_cast<const WebView*>(&view) && view.isEffectivelyVisible(); }))
             if (std::static_pointer_cast<WebView>(shown)->typeIntoField(identifier, text)) return ActionResult::success();
     return ActionResult::failure("no text field \"" + identifier + "\" on screen");
 }

@@ -266,9 +266,9 @@ std::size_t ScrollView::observeContentSize(Observer observer) {
 }
 
 void ScrollView::removeContentSizeObserver(std::size_t token) {
-    sizeObservers_.erase(std::remove_if(sizeObservers_.begin(), sizeObservers_.end(),
-                                        [token](const auto& e) { return e.first == token; }),
-                         sizeObservers_.end());
+    sizeObservers_.erase(
+        std::remove_if(sizeObservers_.begin(), sizeObservers_.end(), [token](const auto& e) { return e.first == token; }),
+        sizeObservers_.end());
 }
 
 void ScrollView::didScroll() {

@@ -18,7 +18,10 @@ public:
     virtual ~ScrollViewDelegate() = default;
     virtual void scrollViewDidScroll(ScrollView&) {}
     virtual void scrollViewWillBeginDragging(ScrollView&) {}
-    virtual void scrollViewWillEndDragging(ScrollView&, Point velocity, Point& targetOffset) { (void)velocity; (void)targetOffset; }
+    virtual void scrollViewWillEndDragging(ScrollView&, Point velocity, Point& targetOffset) {
+        (void)velocity;
+        (void)targetOffset;
+    }
     virtual void scrollViewDidEndDragging(ScrollView&, bool willDecelerate) { (void)willDecelerate; }
     virtual void scrollViewWillBeginDecelerating(ScrollView&) {}
     virtual void scrollViewDidEndDecelerating(ScrollView&) {}

@@ -23,9 +23,8 @@ ImagePtr contentSnapshot(ScrollView& view) {
     const int pages = visibleHeight > 0 ? static_cast<int>(std::ceil(content.height / visibleHeight)) : 1;
     for (int page = 0; page < pages; ++page) {
         const Rect current = view.frame();
-        view.scrollRectToVisible({0, page * current.height() - view.adjustedContentInset().bottom, current.width(),
-                                  current.height()},
-                                 false);
+        view.scrollRectToVisible(
+            {0, page * current.height() - view.adjustedContentInset().bottom, current.width(), current.height()}, false);
         renderView(context, view);
     }
     auto image = context.makeImage();

@@ -75,8 +75,7 @@ void SearchBar::layoutSubviews() {
     constexpr double side = 8, fieldHeight = 36;
     const Size size = bounds().size;
     double trailing = side;
-    if (showsCancel_)
-        trailing += std::ceil(GraphicsContext::measureText(systemText::cancel, Font::system(17)).width) + side;
+    if (showsCancel_) trailing += std::ceil(GraphicsContext::measureText(systemText::cancel, Font::system(17)).width) + side;
     const double height = std::min(fieldHeight, std::max(0.0, size.height - 2 * 2.0));
     field_->setFrame({side, std::round((size.height - height) / 2), std::max(0.0, size.width - side - trailing), height});
 }

@@ -26,7 +26,7 @@ namespace detail {
 
 template <class Id>
 std::string describeIdentity(const Id& id) {
-    if constexpr (requires(std::ostream& os) { os << id; }) {
+    if constexpr (requires(std::ostream & os) { os << id; }) {
         std::ostringstream os;
         os << id;
         return os.str();

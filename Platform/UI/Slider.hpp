@@ -13,7 +13,10 @@ public:
     using Control::Control;
     double minimumValue = 0, maximumValue = 1;
     double value() const { return value_; }
-    void setValue(double v, bool animated = false) { (void)animated; value_ = std::clamp(v, minimumValue, maximumValue); }
+    void setValue(double v, bool animated = false) {
+        (void)animated;
+        value_ = std::clamp(v, minimumValue, maximumValue);
+    }
     bool isContinuous = true;
     std::optional<Color> minimumTrackTintColor, maximumTrackTintColor, thumbTintColor;
     ImagePtr thumbImage;

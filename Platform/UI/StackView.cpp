@@ -58,9 +58,15 @@ std::string StackView::layoutSignature() const {
         int axis, alignment, distribution, relative;
         double spacing, top, left, bottom, right;
     };
-    const Head head{static_cast<int>(axis), static_cast<int>(alignment), static_cast<int>(distribution),
-                    isLayoutMarginsRelativeArrangement ? 1 : 0, spacing, layoutMargins.top, layoutMargins.left,
-                    layoutMargins.bottom, layoutMargins.right};
+    const Head head{static_cast<int>(axis),
+                    static_cast<int>(alignment),
+                    static_cast<int>(distribution),
+                    isLayoutMarginsRelativeArrangement ? 1 : 0,
+                    spacing,
+                    layoutMargins.top,
+                    layoutMargins.left,
+                    layoutMargins.bottom,
+                    layoutMargins.right};
     struct Entry {
         const View* view;
         double spacing;
@@ -78,8 +84,9 @@ std::string StackView::layoutSignature() const {
 }
 
 void StackView::willRemoveSubview(View* subview) {
-    arranged_.erase(std::remove_if(arranged_.begin(), arranged_.end(), [subview](const ViewPtr& v) { return v.get() == subview; }),
-                    arranged_.end());
+    arranged_.erase(
+        std::remove_if(arranged_.begin(), arranged_.end(), [subview](const ViewPtr& v) { return v.get() == subview; }),
+        arranged_.end());
     layout_engine::structureChanged(*this);
 }
 

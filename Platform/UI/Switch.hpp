@@ -8,7 +8,10 @@ class UI_EXPORT Switch : public Control {
 public:
     using Control::Control;
     bool isOn() const { return on_; }
-    void setOn(bool on, bool animated = false) { (void)animated; on_ = on; }
+    void setOn(bool on, bool animated = false) {
+        (void)animated;
+        on_ = on;
+    }
     std::optional<Color> onTintColor, thumbTintColor;
     bool tap() override {
         if (!isTouchable()) return false;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Platform/UI/BarContainerView.hpp"
-#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/View.hpp"
 
 namespace ui {
@@ -26,7 +26,8 @@ Rect tabBarFrame(Rect bounds, double bottomInset) {
 } // namespace
 
 const std::shared_ptr<TabBar>& TabBarController::tabBar() {
-    if (!tabBar_) tabBar_ = std::make_shared<TabBar>(tabBarFrame(Screen::main().bounds(), Screen::main().safeAreaInsets().bottom));
+    if (!tabBar_)
+        tabBar_ = std::make_shared<TabBar>(tabBarFrame(Screen::main().bounds(), Screen::main().safeAreaInsets().bottom));
     return tabBar_;
 }
 

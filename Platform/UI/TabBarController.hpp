@@ -19,8 +19,11 @@ public:
     virtual ~TabBarControllerDelegate() = default;
     virtual bool shouldSelect(TabBarController&, ViewController&) { return true; }
     virtual void didSelect(TabBarController&, ViewController&) {}
-    virtual std::shared_ptr<AnimatedTransitioning> animationController(TabBarController&, ViewController& from, ViewController& to) {
-        (void)from; (void)to; return nullptr;
+    virtual std::shared_ptr<AnimatedTransitioning> animationController(TabBarController&, ViewController& from,
+                                                                       ViewController& to) {
+        (void)from;
+        (void)to;
+        return nullptr;
     }
 };
 

@@ -9,15 +9,19 @@
 namespace ui {
 
 TabSwipeController::TabSwipeController(std::vector<std::string> items)
-    : items_(std::move(items)), controllers_(items_.size()), bar_(std::make_shared<TabSwipeBar>(items_)),
-      strip_(std::make_shared<ScrollView>()), pages_(std::make_shared<ScrollView>()) {
+    : items_(std::move(items)),
+      controllers_(items_.size()),
+      bar_(std::make_shared<TabSwipeBar>(items_)),
+      strip_(std::make_shared<ScrollView>()),
+      pages_(std::make_shared<ScrollView>()) {
     if (!items_.empty()) bar_->setSelectedSegmentIndex(0);
     strip_->showsHorizontalScrollIndicator = false;
     pages_->isPagingEnabled = true;
     pages_->showsHorizontalScrollIndicator = false;
 }
 
-std::shared_ptr<TabSwipeController> TabSwipeController::create(std::vector<std::string> items, const std::shared_ptr<TabSwipeDelegate>& d) {
+std::shared_ptr<TabSwipeController> TabSwipeController::create(std::vector<std::string> items,
+                                                               const std::shared_ptr<TabSwipeDelegate>& d) {
     std::shared_ptr<TabSwipeController> c(new TabSwipeController(std::move(items)));
     c->delegate = d;
     std::weak_ptr<TabSwipeController> weak = c;
@@ -26,7 +30,8 @@ std::shared_ptr<TabSwipeController> TabSwipeController::create(std::vector<std::
         if (!self) return;
         int index = self->bar_->selectedSegmentIndex();
         // A tab whose page cannot be shown leaves the strip where it was.
-        if (index < 0 || !self->moveTo(static_cast<std::size_t>(index))) self->bar_->setSelectedSegmentIndex(static_cast<int>(self->current_));
+        if (index < 0 || !self->moveTo(static_cast<std::size_t>(index)))
+            self->bar_->setSelectedSegmentIndex(static_cast<int>(self->current_));
     });
     // A finger's drag over the pages: once they come to rest on another page, it is the current one
     // (one that cannot be shown sends them back).
@@ -46,7 +51,8 @@ std::shared_ptr<TabSwipeController> TabSwipeController::create(std::vector<std::
 
 TabSwipeController::~TabSwipeController() = default;
 
-void TabSwipeController::insertIntoRootViewController(const std::shared_ptr<ViewController>& root, const std::shared_ptr<View>& targetView) {
+void TabSwipeController::insertIntoRootViewController(const std::shared_ptr<ViewController>& root,
+                                                      const std::shared_ptr<View>& targetView) {
     if (!root) return;
     auto self = shared_from_this();
     root->addChild(self);

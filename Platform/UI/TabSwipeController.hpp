@@ -33,14 +33,16 @@ public:
     static constexpr double defaultBarHeight = 40;
 
     // The delegate is held weakly (it is usually the root that owns this).
-    static std::shared_ptr<TabSwipeController> create(std::vector<std::string> items, const std::shared_ptr<TabSwipeDelegate>& delegate);
+    static std::shared_ptr<TabSwipeController> create(std::vector<std::string> items,
+                                                      const std::shared_ptr<TabSwipeDelegate>& delegate);
     ~TabSwipeController() override;
 
     const std::vector<std::string>& items() const { return items_; }
     std::weak_ptr<TabSwipeDelegate> delegate;
 
     // Becomes a child of `root`, its view filling `targetView` (root's view when null).
-    void insertIntoRootViewController(const std::shared_ptr<ViewController>& root, const std::shared_ptr<View>& targetView = nullptr);
+    void insertIntoRootViewController(const std::shared_ptr<ViewController>& root,
+                                      const std::shared_ptr<View>& targetView = nullptr);
 
     // -- The strip --
     const std::shared_ptr<TabSwipeBar>& segmentedControl() const { return bar_; }

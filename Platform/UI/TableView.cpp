@@ -40,8 +40,8 @@ std::shared_ptr<TableViewCell> TableView::dequeueReusableCell(const std::string&
     bool reused = false;
     auto cell = cells_.take(identifier, reused);
     if (!cell) {
-        fnd::LogSink::write("UI", "unable to dequeue a cell with identifier \"" + identifier +
-                                      "\": register a class or a nib for it first");
+        fnd::LogSink::write(
+            "UI", "unable to dequeue a cell with identifier \"" + identifier + "\": register a class or a nib for it first");
         return nullptr;
     }
     cell->reuseIdentifier_ = identifier;
@@ -101,8 +101,7 @@ void TableView::reloadData() {
     for (auto& m : {&headers_, &footers_}) {
         for (auto& [s, v] : *m) {
             v->removeFromSuperview();
-            if (auto hf = std::dynamic_pointer_cast<TableViewHeaderFooterView>(v))
-                headerFooters_.put(hf->reuseIdentifier(), hf);
+            if (auto hf = std::dynamic_pointer_cast<TableViewHeaderFooterView>(v)) headerFooters_.put(hf->reuseIdentifier(), hf);
         }
         m->clear();
     }
@@ -321,7 +320,8 @@ void TableView::computeGeometry() {
 // constraints. None (0) where no constraint reaches the content or they give
 // no height, as the platform then keeps the estimate.
 double TableView::measure(View& content) const {
-    auto fitted = layout_engine::fittingSize(content, {rowWidth(), 0}, LayoutPriority::required, LayoutPriority::fittingSizeLevel);
+    auto fitted =
+        layout_engine::fittingSize(content, {rowWidth(), 0}, LayoutPriority::required, LayoutPriority::fittingSizeLevel);
     return fitted && fitted->height > 0 ? fitted->height : 0;
 }
 
@@ -413,7 +413,8 @@ bool TableView::placeVisible() {
         for (std::size_t r = 0; r < g.rowTops.size(); ++r) {
             double top = g.rowTops[r], bottom = top + g.rowHeights[r];
             if (bottom > visible.minY() && top < visible.maxY()) wanted.insert({s, static_cast<int>(r)});
-            else if (g.rowHeights[r] == 0 && top >= visible.minY() && top < visible.maxY()) wanted.insert({s, static_cast<int>(r)});
+            else if (g.rowHeights[r] == 0 && top >= visible.minY() && top < visible.maxY())
+                wanted.insert({s, static_cast<int>(r)});
         }
     }
     for (auto it = visible_.begin(); it != visible_.end();) {
@@ -471,7 +472,8 @@ bool TableView::placeVisible() {
         auto& g = geometry_[static_cast<std::size_t>(s)];
         if (g.bottom < visible.minY() || g.top > visible.maxY()) continue;
         // Shown ones follow their section when rows above were measured anew.
-        if (auto it = headers_.find(s); it != headers_.end()) it->second->setFrame({0, headerTop(g, visible), rowWidth(), g.headerHeight});
+        if (auto it = headers_.find(s); it != headers_.end())
+            it->second->setFrame({0, headerTop(g, visible), rowWidth(), g.headerHeight});
         if (auto it = footers_.find(s); it != footers_.end())
             it->second->setFrame({0, g.bottom - g.footerHeight, rowWidth(), g.footerHeight});
         if (g.headerHeight > 0 && !headers_.count(s)) {
@@ -522,9 +524,7 @@ bool TableView::placeVisible() {
     return remeasured;
 }
 
-double TableView::rowWidth() const {
-    return std::max(0.0, bounds().width() - (indexTitles_.empty() ? 0.0 : sectionIndexWidth));
-}
+double TableView::rowWidth() const { return std::max(0.0, bounds().width() - (indexTitles_.empty() ? 0.0 : sectionIndexWidth)); }
 
 void TableView::loadSectionIndex() {
     auto source = std::dynamic_pointer_cast<TableViewSectionIndexSource>(dataSource());

@@ -41,22 +41,43 @@ public:
     virtual int numberOfSections(TableView&) { return 1; }
     virtual int numberOfRows(TableView&, int section) = 0;
     virtual std::shared_ptr<TableViewCell> cellForRow(TableView&, IndexPath indexPath) = 0;
-    virtual std::optional<std::string> titleForHeader(TableView&, int section) { (void)section; return std::nullopt; }
-    virtual std::optional<std::string> titleForFooter(TableView&, int section) { (void)section; return std::nullopt; }
+    virtual std::optional<std::string> titleForHeader(TableView&, int section) {
+        (void)section;
+        return std::nullopt;
+    }
+    virtual std::optional<std::string> titleForFooter(TableView&, int section) {
+        (void)section;
+        return std::nullopt;
+    }
     virtual bool canEditRow(TableView&, IndexPath) { return true; }
     virtual bool canMoveRow(TableView&, IndexPath) { return false; }
     virtual void commitEditing(TableView&, TableViewCellEditingStyle, IndexPath) {}
-    virtual void moveRow(TableView&, IndexPath from, IndexPath to) { (void)from; (void)to; }
+    virtual void moveRow(TableView&, IndexPath from, IndexPath to) {
+        (void)from;
+        (void)to;
+    }
 };
 
 class UI_EXPORT TableViewDelegate : public ScrollViewDelegate {
 public:
     // None: the table's rowHeight (or section header/footer height).
     virtual std::optional<double> heightForRow(TableView&, IndexPath) { return std::nullopt; }
-    virtual std::optional<double> heightForHeader(TableView&, int section) { (void)section; return std::nullopt; }
-    virtual std::optional<double> heightForFooter(TableView&, int section) { (void)section; return std::nullopt; }
-    virtual std::shared_ptr<View> viewForHeader(TableView&, int section) { (void)section; return nullptr; }
-    virtual std::shared_ptr<View> viewForFooter(TableView&, int section) { (void)section; return nullptr; }
+    virtual std::optional<double> heightForHeader(TableView&, int section) {
+        (void)section;
+        return std::nullopt;
+    }
+    virtual std::optional<double> heightForFooter(TableView&, int section) {
+        (void)section;
+        return std::nullopt;
+    }
+    virtual std::shared_ptr<View> viewForHeader(TableView&, int section) {
+        (void)section;
+        return nullptr;
+    }
+    virtual std::shared_ptr<View> viewForFooter(TableView&, int section) {
+        (void)section;
+        return nullptr;
+    }
     // The row to select instead, or none to refuse.
     virtual std::optional<IndexPath> willSelectRow(TableView&, IndexPath p) { return p; }
     virtual void didSelectRow(TableView&, IndexPath) {}
@@ -66,7 +87,10 @@ public:
     virtual void didEndDisplayingCell(TableView&, TableViewCell&, IndexPath) {}
     virtual TableViewCellEditingStyle editingStyleForRow(TableView&, IndexPath) { return TableViewCellEditingStyle::deleteStyle; }
     virtual bool shouldIndentWhileEditingRow(TableView&, IndexPath) { return true; }
-    virtual IndexPath targetIndexPathForMove(TableView&, IndexPath from, IndexPath proposed) { (void)from; return proposed; }
+    virtual IndexPath targetIndexPathForMove(TableView&, IndexPath from, IndexPath proposed) {
+        (void)from;
+        return proposed;
+    }
 };
 
 class UI_EXPORT TableView : public ScrollView {
@@ -87,13 +111,17 @@ public:
 
     // -- Registration and reuse --
     template <class Cell>
-    void registerClass(const std::string& identifier) { cells_.registerClass<Cell>(identifier); }
+    void registerClass(const std::string& identifier) {
+        cells_.registerClass<Cell>(identifier);
+    }
     void registerNib(const std::string& nibName, const std::string& identifier) { cells_.registerNib(nibName, identifier); }
     void registerCellFactory(const std::string& identifier, std::function<std::shared_ptr<TableViewCell>()> f) {
         cells_.registerFactory(identifier, std::move(f));
     }
     template <class V>
-    void registerHeaderFooterClass(const std::string& identifier) { headerFooters_.registerClass<V>(identifier); }
+    void registerHeaderFooterClass(const std::string& identifier) {
+        headerFooters_.registerClass<V>(identifier);
+    }
     // The nib's root view must be a header/footer view.
     void registerHeaderFooterNib(const std::string& nibName, const std::string& identifier) {
         headerFooters_.registerNib(nibName, identifier);

@@ -97,7 +97,8 @@ void rowEditingReorder(GestureRecognizer& g) {
         cell->layer().zPosition = 0;
         cell->setFrame(home);
         // Where the finger is, in the list's content.
-        const Point finger = table->convertFromWindow(control->convertToWindow({pan.location().x + pan.translation().x, pan.location().y + pan.translation().y}));
+        const Point finger = table->convertFromWindow(
+            control->convertToWindow({pan.location().x + pan.translation().x, pan.location().y + pan.translation().y}));
         auto to = table->indexPathForRow(finger);
         if (!to) {
             const int last = table->numberOfSections() - 1;
@@ -181,8 +182,9 @@ bool revealTrailingActions(TableView& table, IndexPath row) {
         auto button = std::make_shared<Button>(ButtonType::custom);
         // Named for the console by its title, else its picture's name, else its place.
         const std::string name = action->title && !action->title->empty() ? *action->title
-                                 : action->image && !action->image->name().empty() ? action->image->name()
-                                                                                   : std::to_string(actions->subviews().size() + 1);
+                                 : action->image && !action->image->name().empty()
+                                     ? action->image->name()
+                                     : std::to_string(actions->subviews().size() + 1);
         button->accessibilityIdentifier = std::string("TableViewSwipeActions.") + name;
         button->setTitle(action->title);
         button->setTitleColor(Color::white());
@@ -192,9 +194,8 @@ bool revealTrailingActions(TableView& table, IndexPath row) {
         if (image && !image->bitmap() && !image->name().empty())
             if (auto named = Image::named(image->name()); named && named->bitmap()) image = named;
         if (image) button->setImage(image);
-        button->setBackgroundColor(action->backgroundColor.value_or(action->style == ContextualActionStyle::destructive
-                                                                        ? Color(1, 0.23, 0.19)
-                                                                        : Color::grey(0.56)));
+        button->setBackgroundColor(action->backgroundColor.value_or(
+            action->style == ContextualActionStyle::destructive ? Color(1, 0.23, 0.19) : Color::grey(0.56)));
         const double w = std::max(74.0, std::ceil(GraphicsContext::measureText(action->title.value_or(""), font).width) + 30);
         button->setFrame({width, 0, w, b.height()});
         width += w;
@@ -217,7 +218,8 @@ bool revealTrailingActions(TableView& table, IndexPath row) {
 void updateRowEditingControls(TableView& table) {
     auto offering = std::dynamic_pointer_cast<TableViewSwipeActionsDelegate>(table.delegate());
     const auto& recognizers = table.gestureRecognizers();
-    const bool hasPan = std::any_of(recognizers.begin(), recognizers.end(), [](const auto& g) { return g && isRowActionsPan(*g); });
+    const bool hasPan =
+        std::any_of(recognizers.begin(), recognizers.end(), [](const auto& g) { return g && isRowActionsPan(*g); });
     if (offering && !hasPan) {
         auto pan = std::make_shared<RowActionsPan>();
         pan->addTarget(rowEditingPan);

@@ -39,7 +39,8 @@ inline bool chooseSectionIndexTitle(TableView& table, int index) {
     const int section = source->sectionForSectionIndexTitle(table, titles[static_cast<std::size_t>(index)], index);
     if (section < 0 || section >= table.numberOfSections()) return false;
     const EdgeInsets inset = table.adjustedContentInset();
-    const double y = std::clamp(table.rectForSection(section).minY(), -inset.top, std::max(-inset.top, table.maximumContentOffset().y));
+    const double y =
+        std::clamp(table.rectForSection(section).minY(), -inset.top, std::max(-inset.top, table.maximumContentOffset().y));
     table.setContentOffset({table.contentOffset().x, y}, false);
     return true;
 }

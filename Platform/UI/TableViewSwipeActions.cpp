@@ -5,8 +5,7 @@
 namespace ui {
 
 std::optional<SwipeActionsConfiguration> swipeTrailing(TableView& table, IndexPath row) {
-    if (row.section < 0 || row.section >= table.numberOfSections() || row.item < 0 ||
-        row.item >= table.numberOfRows(row.section))
+    if (row.section < 0 || row.section >= table.numberOfSections() || row.item < 0 || row.item >= table.numberOfRows(row.section))
         return std::nullopt;
     auto source = table.dataSource();
     if (source && !source->canEditRow(table, row)) return std::nullopt;

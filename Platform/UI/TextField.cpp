@@ -80,8 +80,7 @@ std::shared_ptr<void> TextField::observePlaceholderTextColor(PlaceholderColorObs
     placeholderObservers_->list.emplace_back(id, std::move(observer));
     std::weak_ptr<PlaceholderObservers> weak = placeholderObservers_;
     return std::shared_ptr<void>(nullptr, [weak, id](void*) {
-        if (auto observers = weak.lock())
-            std::erase_if(observers->list, [id](const auto& entry) { return entry.first == id; });
+        if (auto observers = weak.lock()) std::erase_if(observers->list, [id](const auto& entry) { return entry.first == id; });
     });
 }
 

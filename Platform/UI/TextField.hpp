@@ -20,7 +20,17 @@ namespace ui {
 class TextField;
 
 enum class ReturnKeyType { defaultKey, go, google, join, next, route, search, send, yahoo, done, emergencyCall, continueKey };
-enum class KeyboardType { defaultType, asciiCapable, numbersAndPunctuation, url, numberPad, phonePad, namePhonePad, emailAddress, decimalPad };
+enum class KeyboardType {
+    defaultType,
+    asciiCapable,
+    numbersAndPunctuation,
+    url,
+    numberPad,
+    phonePad,
+    namePhonePad,
+    emailAddress,
+    decimalPad
+};
 enum class TextFieldViewMode { never, whileEditing, unlessEditing, always };
 enum class TextAutocapitalization { none, words, sentences, allCharacters };
 enum class BorderStyle { none, line, bezel, roundedRect };

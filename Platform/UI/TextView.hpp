@@ -25,7 +25,10 @@ public:
     using ScrollView::ScrollView;
 
     const std::string& text() const { return text_; }
-    void setText(std::string text) { text_ = std::move(text); attributedText_.reset(); }
+    void setText(std::string text) {
+        text_ = std::move(text);
+        attributedText_.reset();
+    }
     const std::optional<AttributedString>& attributedText() const { return attributedText_; }
     void setAttributedText(std::optional<AttributedString> t) {
         attributedText_ = std::move(t);

@@ -143,7 +143,8 @@ void TouchInput::release() {
         // The same for the back gesture from the edge.
         const auto participants = pan_->participants();
         const bool kept = std::any_of(participants.begin(), participants.end(), [this](const auto& g) {
-            return (isRowActionsPan(*g) || std::dynamic_pointer_cast<ScreenEdgePanGestureRecognizer>(g)) && pan_->isRecognizing(*g);
+            return (isRowActionsPan(*g) || std::dynamic_pointer_cast<ScreenEdgePanGestureRecognizer>(g)) &&
+                   pan_->isRecognizing(*g);
         });
         if (!kept && swipe()) pan_->cancel();
         else pan_->release(velocity_);
@@ -194,8 +195,9 @@ bool TouchInput::swipe() {
     // edge's swipe (the side menu's), as the platform's edge gestures are.
     const Rect screen = window_->bounds();
     const bool rightToLeft = effectiveUserInterfaceLayoutDirection(*window_) == UserInterfaceLayoutDirection::rightToLeft;
-    const bool fromEdge = horizontal && (rightToLeft ? start_.x >= screen.maxX() - ScreenEdgePanGestureRecognizer::edgeWidth && moved.x < 0
-                                                     : start_.x <= screen.minX() + ScreenEdgePanGestureRecognizer::edgeWidth && moved.x > 0);
+    const bool fromEdge =
+        horizontal && (rightToLeft ? start_.x >= screen.maxX() - ScreenEdgePanGestureRecognizer::edgeWidth && moved.x < 0
+                                   : start_.x <= screen.minX() + ScreenEdgePanGestureRecognizer::edgeWidth && moved.x > 0);
     if (distance < slop * 2 || (speed < swipeSpeed && !fromEdge)) return false;
     const unsigned direction = horizontal ? (moved.x > 0 ? swipeRight : swipeLeft) : (moved.y > 0 ? swipeDown : swipeUp);
     for (auto v = window_->hitTest(start_); v; v = v->superview()) {
@@ -249,7 +251,8 @@ void TouchInput::hover(Point point) {
 
 bool TouchInput::scroll(Point point, double points) {
     for (auto v = window_->hitTest(point); v; v = v->superview()) {
-        if (auto* tracking = dynamic_cast<TouchTracking*>(v.get()); tracking && tracking->wheel(window_->convert(point, v.get()), points))
+        if (auto* tracking = dynamic_cast<TouchTracking*>(v.get());
+            tracking && tracking->wheel(window_->convert(point, v.get()), points))
             return true;
         if (auto picker = std::dynamic_pointer_cast<PickerView>(v)) return picker->turn(window_->convert(point, v.get()), points);
         auto scrollView = std::dynamic_pointer_cast<ScrollView>(v);

@@ -10,8 +10,17 @@ enum class UserInterfaceIdiom { phone, pad };
 
 // Ordered from smallest to largest.
 enum class ContentSizeCategory {
-    extraSmall, small, medium, large, extraLarge, extraExtraLarge, extraExtraExtraLarge,
-    accessibilityMedium, accessibilityLarge, accessibilityExtraLarge, accessibilityExtraExtraLarge,
+    extraSmall,
+    small,
+    medium,
+    large,
+    extraLarge,
+    extraExtraLarge,
+    extraExtraExtraLarge,
+    accessibilityMedium,
+    accessibilityLarge,
+    accessibilityExtraLarge,
+    accessibilityExtraExtraLarge,
     accessibilityExtraExtraExtraLarge
 };
 

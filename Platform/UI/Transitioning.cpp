@@ -13,7 +13,10 @@ TransitionContext::TransitionContext(std::shared_ptr<ViewController> from, std::
     : from_(std::move(from)), to_(std::move(to)), container_(std::move(container)), animated_(animated) {}
 
 void TransitionContext::updateInteractiveTransition(double percent) { percent_ = std::clamp(percent, 0.0, 1.0); }
-void TransitionContext::finishInteractiveTransition() { cancelled_ = false; percent_ = 1; }
+void TransitionContext::finishInteractiveTransition() {
+    cancelled_ = false;
+    percent_ = 1;
+}
 void TransitionContext::cancelInteractiveTransition() { cancelled_ = true; }
 
 void TransitionContext::completeTransition(bool didComplete) {

@@ -17,8 +17,8 @@ class ViewController;
 
 class UI_EXPORT TransitionContext : public std::enable_shared_from_this<TransitionContext> {
 public:
-    TransitionContext(std::shared_ptr<ViewController> from, std::shared_ptr<ViewController> to,
-                      std::shared_ptr<View> container, bool animated);
+    TransitionContext(std::shared_ptr<ViewController> from, std::shared_ptr<ViewController> to, std::shared_ptr<View> container,
+                      bool animated);
 
     const std::shared_ptr<ViewController>& fromViewController() const { return from_; }
     const std::shared_ptr<ViewController>& toViewController() const { return to_; }
@@ -66,7 +66,8 @@ public:
 
 class UI_EXPORT PercentDrivenInteractiveTransition : public InteractiveTransitioning {
 public:
-    void startInteractiveTransition(const TransitionContextPtr& context, std::shared_ptr<AnimatedTransitioning> animator) override;
+    void startInteractiveTransition(const TransitionContextPtr& context,
+                                    std::shared_ptr<AnimatedTransitioning> animator) override;
     void update(double percent);
     void finish();
     void cancel();
@@ -83,12 +84,24 @@ private:
 class UI_EXPORT ViewControllerTransitioningDelegate {
 public:
     virtual ~ViewControllerTransitioningDelegate() = default;
-    virtual std::shared_ptr<AnimatedTransitioning> animationControllerForPresented(ViewController& presented, ViewController& presenting) {
-        (void)presented; (void)presenting; return nullptr;
+    virtual std::shared_ptr<AnimatedTransitioning> animationControllerForPresented(ViewController& presented,
+                                                                                   ViewController& presenting) {
+        (void)presented;
+        (void)presenting;
+        return nullptr;
     }
-    virtual std::shared_ptr<AnimatedTransitioning> animationControllerForDismissed(ViewController& dismissed) { (void)dismissed; return nullptr; }
-    virtual std::shared_ptr<InteractiveTransitioning> interactionControllerForPresentation(const std::shared_ptr<AnimatedTransitioning>&) { return nullptr; }
-    virtual std::shared_ptr<InteractiveTransitioning> interactionControllerForDismissal(const std::shared_ptr<AnimatedTransitioning>&) { return nullptr; }
+    virtual std::shared_ptr<AnimatedTransitioning> animationControllerForDismissed(ViewController& dismissed) {
+        (void)dismissed;
+        return nullptr;
+    }
+    virtual std::shared_ptr<InteractiveTransitioning> interactionControllerForPresentation(
+        const std::shared_ptr<AnimatedTransitioning>&) {
+        return nullptr;
+    }
+    virtual std::shared_ptr<InteractiveTransitioning> interactionControllerForDismissal(
+        const std::shared_ptr<AnimatedTransitioning>&) {
+        return nullptr;
+    }
 };
 
 namespace detail {
@@ -96,7 +109,8 @@ namespace detail {
 // default animation (completing after `duration` on the dispatcher clock; at
 // once when not animated). `done(completed)` runs once at the end.
 UI_EXPORT void runTransition(const TransitionContextPtr& context, std::shared_ptr<AnimatedTransitioning> animator,
-                             std::shared_ptr<InteractiveTransitioning> interactor, double duration, std::function<void(bool)> done);
+                             std::shared_ptr<InteractiveTransitioning> interactor, double duration,
+                             std::function<void(bool)> done);
 } // namespace detail
 
 } // namespace ui

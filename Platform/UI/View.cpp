@@ -67,7 +67,10 @@ private:
 void View::safeAreaInputsChanged() { ++safeAreaEra; }
 
 View::View() : layer_(std::make_unique<Layer>()) { layer_->owner_ = this; }
-View::View(Rect frame) : View() { frame_ = frame; layer_->frame = frame; }
+View::View(Rect frame) : View() {
+    frame_ = frame;
+    layer_->frame = frame;
+}
 View::View(FromNib, Rect frame) : View(frame) { fromNib_ = true; }
 View::~View() {
     for (auto& weak : unownedConstraints_)
@@ -116,8 +119,7 @@ void View::setBounds(Rect bounds) {
 namespace {
 // One axis: the flexible parts among (leading margin, length, trailing margin)
 // take the change in proportion to their lengths, equally when all are zero.
-void resizeAxis(double& origin, double& length, double before, double after, bool flexLead, bool flexLength,
-                bool flexTrail) {
+void resizeAxis(double& origin, double& length, double before, double after, bool flexLead, bool flexLength, bool flexTrail) {
     double delta = after - before;
     if (delta == 0 || !(flexLead || flexLength || flexTrail)) return;
     double lead = origin, trail = before - origin - length;
@@ -138,10 +140,10 @@ void View::resizeSubviews(Size previous) {
         if (m == autoresizingNone || !sub->translatesAutoresizingMaskIntoConstraints) continue;
         Rect f = sub->frame();
         if (sub->transform_ != AffineTransform{}) continue; // a transformed frame is not a box to stretch
-        resizeAxis(f.origin.x, f.size.width, previous.width, frame_.size.width, m & flexibleLeftMargin,
-                   m & flexibleWidth, m & flexibleRightMargin);
-        resizeAxis(f.origin.y, f.size.height, previous.height, frame_.size.height, m & flexibleTopMargin,
-                   m & flexibleHeight, m & flexibleBottomMargin);
+        resizeAxis(f.origin.x, f.size.width, previous.width, frame_.size.width, m & flexibleLeftMargin, m & flexibleWidth,
+                   m & flexibleRightMargin);
+        resizeAxis(f.origin.y, f.size.height, previous.height, frame_.size.height, m & flexibleTopMargin, m & flexibleHeight,
+                   m & flexibleBottomMargin);
         sub->setFrame(f);
     }
 }
@@ -179,7 +181,7 @@ void View::reportSafeAreaInsets() {
     if (now != lastLaidOutSafeArea_) {
         lastLaidOutSafeArea_ = now;
         layout_engine::inputsChanged();
-        needsLayout_ = true; // what is placed by the safe area moves
+        needsLayout_ = true;                 // what is placed by the safe area moves
         auto self = weak_from_this().lock(); // the hook may release the last owner
         OutsideCode outside;
         safeAreaInsetsDidChange();
@@ -277,7 +279,8 @@ std::shared_ptr<View> View::hitTest(Point p) {
         return shared_from_this();
     }
     std::vector<std::shared_ptr<View>> stacked = subviews_;
-    std::stable_sort(stacked.begin(), stacked.end(), [](const auto& l, const auto& r) { return l->layer().zPosition < r->layer().zPosition; });
+    std::stable_sort(stacked.begin(), stacked.end(),
+                     [](const auto& l, const auto& r) { return l->layer().zPosition < r->layer().zPosition; });
     for (auto it = stacked.rbegin(); it != stacked.rend(); ++it)
         if (auto hit = hitIn(*it)) return hit;
     return shared_from_this();
@@ -371,7 +374,8 @@ void View::insertSubview(std::shared_ptr<View> view, std::size_t index) {
 
 void View::insertSubviewAbove(std::shared_ptr<View> view, const std::shared_ptr<View>& sibling) {
     auto it = std::find(subviews_.begin(), subviews_.end(), sibling);
-    insertSubview(std::move(view), it == subviews_.end() ? subviews_.size() : static_cast<std::size_t>(it - subviews_.begin()) + 1);
+    insertSubview(std::move(view),
+                  it == subviews_.end() ? subviews_.size() : static_cast<std::size_t>(it - subviews_.begin()) + 1);
 }
 
 void View::insertSubviewBelow(std::shared_ptr<View> view, const std::shared_ptr<View>& sibling) {
@@ -535,7 +539,8 @@ Size View::systemLayoutSizeFitting(Size target) const {
 }
 
 Size View::systemLayoutSizeFitting(Size target, float horizontalFittingPriority, float verticalFittingPriority) const {
-    if (auto solved = layout_engine::fittingSize(*this, target, horizontalFittingPriority, verticalFittingPriority)) return *solved;
+    if (auto solved = layout_engine::fittingSize(*this, target, horizontalFittingPriority, verticalFittingPriority))
+        return *solved;
     Size intrinsic = intrinsicContentSize();
     Size fitted{intrinsic.width >= 0 ? intrinsic.width : 0, intrinsic.height >= 0 ? intrinsic.height : 0};
     if (intrinsic.width < 0 || intrinsic.height < 0) {
@@ -637,8 +642,7 @@ DirectionalEdgeInsets View::directionalLayoutMargins() const {
 void View::setDirectionalLayoutMargins(DirectionalEdgeInsets margins) {
     if (effectiveUserInterfaceLayoutDirection(*this) == UserInterfaceLayoutDirection::rightToLeft)
         layoutMargins = {margins.top, margins.trailing, margins.bottom, margins.leading};
-    else
-        layoutMargins = {margins.top, margins.leading, margins.bottom, margins.trailing};
+    else layoutMargins = {margins.top, margins.leading, margins.bottom, margins.trailing};
     needsLayout_ = true;
 }
 

@@ -222,7 +222,10 @@ public:
     // setNeedsDisplay (a new view needs one). layoutIfNeeded runs the pass
     // for the views it lays out; displayIfNeeded for this view alone.
     virtual void draw(Rect rect) { (void)rect; }
-    void setNeedsDisplay() { ++displayCount_; needsDisplay_ = true; }
+    void setNeedsDisplay() {
+        ++displayCount_;
+        needsDisplay_ = true;
+    }
     bool needsDisplay() const { return needsDisplay_; }
     void displayIfNeeded();
     int displayRequests() const { return displayCount_; }

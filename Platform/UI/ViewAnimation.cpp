@@ -132,13 +132,14 @@ PresentedValues difference(const PresentedValues& from, const PresentedValues& t
                from.frame.height() - to.frame.height()};
     d.boundsOrigin = {from.boundsOrigin.x - to.boundsOrigin.x, from.boundsOrigin.y - to.boundsOrigin.y};
     d.alpha = from.alpha - to.alpha;
-    d.transform = {from.transform.a - to.transform.a, from.transform.b - to.transform.b, from.transform.c - to.transform.c,
+    d.transform = {from.transform.a - to.transform.a, from.transform.b - to.transform.b,   from.transform.c - to.transform.c,
                    from.transform.d - to.transform.d, from.transform.tx - to.transform.tx, from.transform.ty - to.transform.ty};
     // A colour appearing or going is faded from or to the clear version of the other.
     if (from.background || to.background) {
         const Color a = from.background ? *from.background : to.background->withAlpha(0);
         const Color b = to.background ? *to.background : from.background->withAlpha(0);
-        d.background = Color(minus(a.resolved(lightStyle), b.resolved(lightStyle)), minus(a.resolved(darkStyle), b.resolved(darkStyle)));
+        d.background =
+            Color(minus(a.resolved(lightStyle), b.resolved(lightStyle)), minus(a.resolved(darkStyle), b.resolved(darkStyle)));
     }
     return d;
 }
@@ -166,11 +167,12 @@ PresentedValues presentedValues(const View& view) {
         if (k == 0) continue;
         const auto& d = track.delta;
         shown.frame = {shown.frame.minX() + d.frame.minX() * k, shown.frame.minY() + d.frame.minY() * k,
-                       std::max(0.0, shown.frame.width() + d.frame.width() * k), std::max(0.0, shown.frame.height() + d.frame.height() * k)};
+                       std::max(0.0, shown.frame.width() + d.frame.width() * k),
+                       std::max(0.0, shown.frame.height() + d.frame.height() * k)};
         shown.boundsOrigin = {shown.boundsOrigin.x + d.boundsOrigin.x * k, shown.boundsOrigin.y + d.boundsOrigin.y * k};
         shown.alpha = std::clamp(shown.alpha + d.alpha * k, 0.0, 1.0);
         const auto& t = d.transform;
-        shown.transform = {shown.transform.a + t.a * k, shown.transform.b + t.b * k, shown.transform.c + t.c * k,
+        shown.transform = {shown.transform.a + t.a * k, shown.transform.b + t.b * k,   shown.transform.c + t.c * k,
                            shown.transform.d + t.d * k, shown.transform.tx + t.tx * k, shown.transform.ty + t.ty * k};
         if (d.background) {
             const Color base = shown.background.value_or(Color::clear());
@@ -269,8 +271,8 @@ struct AnimationRegistry {
             for (const auto& weak : r->views)
                 if (auto view = weak.lock())
                     if (auto before = r->shownBefore.find(view.get()); before != r->shownBefore.end())
-                        addTrack(*view, before->second, begin, duration, Timing{options, springDamping}, repeats,
-                                 r->autoreverses, cycles);
+                        addTrack(*view, before->second, begin, duration, Timing{options, springDamping}, repeats, r->autoreverses,
+                                 cycles);
             r->shownBefore.clear();
         }
         double cycles = 1;
@@ -340,10 +342,13 @@ void View::animateWithSpring(double duration, double delay, double damping, doub
 void View::transition(const std::shared_ptr<View>& view, double duration, unsigned options,
                       const std::function<void()>& animations, Completion completion) {
     if (view) recordTransition(*view, options);
-    AnimationRegistry::run(duration, 0, options, [&] {
-        if (view) view->noteAnimatableChange();
-        if (animations) animations();
-    }, std::move(completion));
+    AnimationRegistry::run(
+        duration, 0, options,
+        [&] {
+            if (view) view->noteAnimatableChange();
+            if (animations) animations();
+        },
+        std::move(completion));
 }
 
 void View::performWithoutAnimation(const std::function<void()>& actions) {

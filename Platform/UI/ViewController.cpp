@@ -291,35 +291,34 @@ void ViewController::present(const std::shared_ptr<ViewController>& controller, 
         auto start = presentedValues(shown);
         if (style == ModalPresentationStyle::popover || controller->modalTransitionStyle == ModalTransitionStyle::crossDissolve)
             start.alpha = 0;
-        else
-            start.frame.origin.y += window->bounds().height();
+        else start.frame.origin.y += window->bounds().height();
         animatePresentation(shown, start, modalDuration);
     }
     detail::runTransition(context, animator, interactor, modalDuration,
                           [host, controller, visible, covers, animated, window, completion](bool completed) {
-        host->presentationInProgress_ = false;
-        controller->beingPresented_ = false;
-        if (!completed) { // an interactive presentation given up
-            if (visible) {
-                controller->beginAppearanceTransition(false, animated);
-                if (covers) host->beginAppearanceTransition(true, animated);
-                controller->endAppearanceTransition();
-                if (covers) host->endAppearanceTransition();
-            }
-            if (controller->viewIfLoaded()) controller->view_->removeFromSuperview();
-            detail::detachPopoverBackdrop(*controller);
-            controller->presenting_.reset();
-            host->presented_.reset();
-            return;
-        }
-        if (visible) {
-            controller->endAppearanceTransition();
-            if (covers) host->endAppearanceTransition();
-        }
-        if (covers && window && host->viewIfLoaded() && host->view_->superview().get() == window.get())
-            host->view_->removeFromSuperview();
-        if (completion) completion();
-    });
+                              host->presentationInProgress_ = false;
+                              controller->beingPresented_ = false;
+                              if (!completed) { // an interactive presentation given up
+                                  if (visible) {
+                                      controller->beginAppearanceTransition(false, animated);
+                                      if (covers) host->beginAppearanceTransition(true, animated);
+                                      controller->endAppearanceTransition();
+                                      if (covers) host->endAppearanceTransition();
+                                  }
+                                  if (controller->viewIfLoaded()) controller->view_->removeFromSuperview();
+                                  detail::detachPopoverBackdrop(*controller);
+                                  controller->presenting_.reset();
+                                  host->presented_.reset();
+                                  return;
+                              }
+                              if (visible) {
+                                  controller->endAppearanceTransition();
+                                  if (covers) host->endAppearanceTransition();
+                              }
+                              if (covers && window && host->viewIfLoaded() && host->view_->superview().get() == window.get())
+                                  host->view_->removeFromSuperview();
+                              if (completion) completion();
+                          });
 }
 
 void ViewController::dismiss(bool animated, Completion completion) {
@@ -371,33 +370,32 @@ void ViewController::dismiss(bool animated, Completion completion) {
         if (adaptedPresentationStyle(*top, host->traitCollection()) == ModalPresentationStyle::popover ||
             top->modalTransitionStyle == ModalTransitionStyle::crossDissolve)
             end.alpha = 0;
-        else
-            end.frame.origin.y += window->bounds().height();
+        else end.frame.origin.y += window->bounds().height();
         animatePresentationAway(leaving, end, modalDuration);
     }
     detail::runTransition(context, animator, interactor, modalDuration,
                           [host, top, chain, visible, hostAppears, animated, completion](bool completed) {
-        host->presentationInProgress_ = false;
-        for (auto& vc : chain) vc->beingDismissed_ = false;
-        if (!completed) { // an interactive dismissal given up: the sheet stays
-            if (hostAppears) host->beginAppearanceTransition(false, animated);
-            if (visible) top->beginAppearanceTransition(true, animated);
-            if (hostAppears) host->endAppearanceTransition();
-            if (visible) top->endAppearanceTransition();
-            return;
-        }
-        if (hostAppears) host->endAppearanceTransition();
-        if (visible) top->endAppearanceTransition();
-        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-            auto& vc = *it;
-            if (vc->viewIfLoaded()) vc->view_->removeFromSuperview();
-            detail::detachPopoverBackdrop(*vc);
-            vc->presenting_.reset();
-            vc->presented_.reset();
-        }
-        host->presented_.reset();
-        if (completion) completion();
-    });
+                              host->presentationInProgress_ = false;
+                              for (auto& vc : chain) vc->beingDismissed_ = false;
+                              if (!completed) { // an interactive dismissal given up: the sheet stays
+                                  if (hostAppears) host->beginAppearanceTransition(false, animated);
+                                  if (visible) top->beginAppearanceTransition(true, animated);
+                                  if (hostAppears) host->endAppearanceTransition();
+                                  if (visible) top->endAppearanceTransition();
+                                  return;
+                              }
+                              if (hostAppears) host->endAppearanceTransition();
+                              if (visible) top->endAppearanceTransition();
+                              for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+                                  auto& vc = *it;
+                                  if (vc->viewIfLoaded()) vc->view_->removeFromSuperview();
+                                  detail::detachPopoverBackdrop(*vc);
+                                  vc->presenting_.reset();
+                                  vc->presented_.reset();
+                              }
+                              host->presented_.reset();
+                              if (completion) completion();
+                          });
 }
 
 TraitCollection ViewController::traitCollection() const {

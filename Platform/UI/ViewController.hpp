@@ -36,7 +36,18 @@ class TabBarItem;
 class BarButtonItem;
 class ViewControllerTransitioningDelegate;
 
-enum class ModalPresentationStyle { automatic, fullScreen, pageSheet, formSheet, currentContext, custom, overFullScreen, overCurrentContext, popover, none };
+enum class ModalPresentationStyle {
+    automatic,
+    fullScreen,
+    pageSheet,
+    formSheet,
+    currentContext,
+    custom,
+    overFullScreen,
+    overCurrentContext,
+    popover,
+    none
+};
 enum class ModalTransitionStyle { coverVertical, flipHorizontal, crossDissolve, partialCurl };
 enum class StatusBarStyle { defaultStyle, lightContent, darkContent };
 

@@ -226,8 +226,9 @@ struct TextLook {
 void drawTextIn(const Pen& pen, const std::string& text, Rect box, TextLook look) {
     if (text.empty() || isEmpty(box)) return;
     if (look.shrinkToFit && look.numberOfLines == 1) look.font = fontShrunkToFit(text, look.font, box.width(), look.minimumScale);
-    std::vector<std::string> lines =
-        look.numberOfLines == 1 ? std::vector<std::string>{text.substr(0, text.find_first_of("\r\n"))} : wrappedLines(text, look.font, box.width());
+    std::vector<std::string> lines = look.numberOfLines == 1
+                                         ? std::vector<std::string>{text.substr(0, text.find_first_of("\r\n"))}
+                                         : wrappedLines(text, look.font, box.width());
     const double lineHeight = GraphicsContext::measureText("Ag", look.font).height;
     std::size_t allowed = look.numberOfLines > 0 ? static_cast<std::size_t>(look.numberOfLines) : lines.size();
     // Never more lines than the box holds (at least one).
@@ -311,8 +312,8 @@ bool hasPixels(const ImagePtr& image) { return image && image->bitmap() && !imag
 // of the automatic mode as templates (bars, system buttons).
 void drawPixels(const Pen& pen, const Image& image, Rect rect, const Color& viewTint, bool automaticIsTemplate = false) {
     const auto mode = image.renderingMode();
-    const bool isTemplate = mode == ImageRenderingMode::alwaysTemplate ||
-                            (mode == ImageRenderingMode::automatic && automaticIsTemplate);
+    const bool isTemplate =
+        mode == ImageRenderingMode::alwaysTemplate || (mode == ImageRenderingMode::automatic && automaticIsTemplate);
     if (image.tintColor() && mode != ImageRenderingMode::alwaysOriginal)
         pen.g.drawImage(image, rect, pen.resolve(*image.tintColor()));
     else if (isTemplate) pen.g.drawImage(image, rect, pen.resolve(viewTint));
@@ -348,8 +349,8 @@ void drawGradient(const Pen& pen, const GradientLayer& layer, Rect r) {
     const std::size_t n = layer.colors.size();
     for (std::size_t i = 0; i < n; ++i) {
         double location = i < layer.locations.size() ? layer.locations[i]
-                          : n == 1                    ? 0
-                                                      : static_cast<double>(i) / static_cast<double>(n - 1);
+                          : n == 1                   ? 0
+                                                     : static_cast<double>(i) / static_cast<double>(n - 1);
         stops.push_back({std::clamp(location, 0.0, 1.0), pen.resolve(layer.colors[i])});
     }
     auto at = [&](Point unit) { return Point{r.minX() + unit.x * r.width(), r.minY() + unit.y * r.height()}; };
@@ -462,7 +463,11 @@ std::shared_ptr<ImageView> imageViewShowing(const View& view, const ImagePtr& im
 
 void drawLabel(const Pen& pen, const Label& label, Rect b) {
     const std::string text = label.attributedText() ? label.attributedText()->string : label.text().value_or("");
-    TextLook look{label.font, label.textColor, label.textAlignment, label.numberOfLines, label.adjustsFontSizeToFitWidth,
+    TextLook look{label.font,
+                  label.textColor,
+                  label.textAlignment,
+                  label.numberOfLines,
+                  label.adjustsFontSizeToFitWidth,
                   label.minimumScaleFactor};
     applyAttributes(look, label.attributedText());
     if (label.isHighlighted && label.highlightedTextColor) look.color = *label.highlightedTextColor;
@@ -588,11 +593,10 @@ void drawTextField(const Pen& pen, TextField& field, Rect b) {
 }
 
 void drawTextView(const Pen& pen, const TextView& view, Rect b) {
-    TextLook look{view.font.value_or(Font::system(12)), view.textColor.value_or(Color::label()), view.textAlignment, 0,
-                  false, 0};
+    TextLook look{view.font.value_or(Font::system(12)), view.textColor.value_or(Color::label()), view.textAlignment, 0, false, 0};
     applyAttributes(look, view.attributedText());
-    const Rect box = Rect{-b.minX(), -b.minY(), b.width(), std::max(b.height(), view.contentSize().height)}.insetBy(
-        view.textContainerInset);
+    const Rect box =
+        Rect{-b.minX(), -b.minY(), b.width(), std::max(b.height(), view.contentSize().height)}.insetBy(view.textContainerInset);
     // Top-aligned, as a text view lays its text.
     const auto lines = wrappedLines(view.text(), look.font, box.width() - 10);
     const double lineHeight = GraphicsContext::measureText("Ag", look.font).height;
@@ -600,7 +604,8 @@ void drawTextView(const Pen& pen, const TextView& view, Rect b) {
     const auto& attributed = view.attributedText();
     if (!attributed || attributed->runs.size() < 2) {
         for (auto& line : lines) {
-            drawTextIn(pen, line, {box.minX() + 5, y, box.width() - 10, lineHeight}, TextLook{look.font, look.color, look.alignment, 1, false, 0});
+            drawTextIn(pen, line, {box.minX() + 5, y, box.width() - 10, lineHeight},
+                       TextLook{look.font, look.color, look.alignment, 1, false, 0});
             y += lineHeight;
         }
         return;
@@ -756,8 +761,7 @@ void drawToolbar(const Pen& pen, const Toolbar& bar, Rect b) {
         if (!item.isEnabled) ink = Color(RGBA{0.6, 0.6, 0.6, 1});
         if (item.title && !item.title->empty())
             drawTextIn(pen, *item.title, box, TextLook{toolbarItemFont(item), ink, TextAlignment::center, 1, false, 0});
-        else if (item.image)
-            drawImageOrPlaceholder(pen, item.image, {box.midX() - 12, box.midY() - 12, 24, 24}, ink);
+        else if (item.image) drawImageOrPlaceholder(pen, item.image, {box.midX() - 12, box.midY() - 12, 24, 24}, ink);
     }
 }
 
@@ -888,7 +892,8 @@ void drawChartPlot(const Pen& pen, const ChartView& chart, const ChartData& data
                             {{area.minX(), y}, {area.maxX(), y}});
             if (chart.leftAxis.drawLabelsEnabled)
                 drawTextIn(pen, chart.leftAxis.label(value), {0, y - 6, area.minX() - 4, 12},
-                           TextLook{labelFont, chart.leftAxis.labelTextColor.value_or(Color::grey(0.4)), TextAlignment::right, 1, false, 0});
+                           TextLook{labelFont, chart.leftAxis.labelTextColor.value_or(Color::grey(0.4)), TextAlignment::right, 1,
+                                    false, 0});
         }
     }
     if (chart.xAxis.enabled && chart.xAxis.drawLabelsEnabled && !data.dataSets.empty()) {
@@ -913,7 +918,8 @@ void drawChartPlot(const Pen& pen, const ChartView& chart, const ChartData& data
             for (std::size_t i = 0; i < set.entries.size(); ++i) {
                 const auto& e = set.entries[i];
                 if (!inView(e.x)) continue;
-                const Point a = at(e.x - data.barWidth / 2, std::max(0.0, e.y)), z = at(e.x + data.barWidth / 2, std::min(0.0, e.y));
+                const Point a = at(e.x - data.barWidth / 2, std::max(0.0, e.y)),
+                            z = at(e.x + data.barWidth / 2, std::min(0.0, e.y));
                 pen.fillColor(set.color(i));
                 pen.g.fill({a.x, a.y, z.x - a.x, z.y - a.y});
             }
@@ -1014,7 +1020,8 @@ void drawChartRadar(const Pen& pen, const ChartView& chart, const ChartData& dat
     for (const auto& set : data.dataSets) {
         if (!set.visible || set.entries.empty()) continue;
         std::vector<Point> shape;
-        for (std::size_t i = 0; i < set.entries.size(); ++i) shape.push_back(spoke(i, std::clamp(set.entries[i].y / top, 0.0, 1.0)));
+        for (std::size_t i = 0; i < set.entries.size(); ++i)
+            shape.push_back(spoke(i, std::clamp(set.entries[i].y / top, 0.0, 1.0)));
         if (set.drawFilledEnabled) {
             pen.g.saveState();
             pen.g.setAlpha(set.fillAlpha);
@@ -1107,7 +1114,8 @@ void drawMap(const Pen& pen, const MapView& map, Rect b) {
         const Rect whole{p.x - 4, name.minY(), name.maxX() - (p.x - 4), name.height()};
         if (std::any_of(taken.begin(), taken.end(), [&](const Rect& r) {
                 return r.minX() < whole.maxX() && whole.minX() < r.maxX() && r.minY() < whole.maxY() && whole.minY() < r.maxY();
-            })) continue;
+            }))
+            continue;
         taken.push_back(whole);
         pen.fillColor(Color::white());
         pen.g.fillEllipse({p.x - 4, p.y - 4, 8, 8});
@@ -1154,7 +1162,9 @@ void drawDatePicker(const Pen& pen, const DatePicker& picker, Rect b) {
         total += widths.back();
     }
     // Narrower than its texts: the boxes share the width.
-    const double scale = total > b.width() ? std::max(0.0, b.width() - gap * static_cast<double>(parts.size() - 1)) / (total - gap * static_cast<double>(parts.size() - 1)) : 1;
+    const double scale = total > b.width() ? std::max(0.0, b.width() - gap * static_cast<double>(parts.size() - 1)) /
+                                                 (total - gap * static_cast<double>(parts.size() - 1))
+                                           : 1;
     double x = b.width() - std::min(total, b.width());
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const Rect box{x, 0, widths[i] * scale, b.height()};
@@ -1166,7 +1176,8 @@ void drawDatePicker(const Pen& pen, const DatePicker& picker, Rect b) {
 }
 
 bool isEmptyImage(const Image& image) {
-    return image.name().empty() && image.size().width <= 0 && image.size().height <= 0 && !(image.bitmap() && !image.bitmap()->empty());
+    return image.name().empty() && image.size().width <= 0 && image.size().height <= 0 &&
+           !(image.bitmap() && !image.bitmap()->empty());
 }
 
 // A bar's background (it reaches up under the status bar when the bar starts
@@ -1183,8 +1194,8 @@ void drawBarBackground(const Pen& pen, View& bar, Rect b, const BarAppearance& l
     const Rect area{0, top, b.width(), b.height() - top};
     if (look.background != BarAppearance::Background::transparent) {
         Color fill = look.backgroundColor ? *look.backgroundColor
-                     : tint              ? *tint
-                                         : Color(RGBA{0.976, 0.976, 0.976, 1}, RGBA{0.09, 0.09, 0.09, 1});
+                     : tint               ? *tint
+                                          : Color(RGBA{0.976, 0.976, 0.976, 1}, RGBA{0.09, 0.09, 0.09, 1});
         pen.fillColor(fill);
         pen.g.fill(area);
         // An empty image (no name, no size) draws nothing: the bar shows its colour.
@@ -1286,8 +1297,8 @@ void drawTabBarButton(const Pen& pen, TabBarButton& button, Rect b) {
             pen.fillRounded(r, 5);
         }
     }
-    TextLook look{item->titleFont(selected).value_or(Font::system(10, FontWeight::medium)), colour, TextAlignment::center, 1,
-                  false, 0};
+    TextLook look{
+        item->titleFont(selected).value_or(Font::system(10, FontWeight::medium)), colour, TextAlignment::center, 1, false, 0};
     applyAttributes(look, state.titleTextAttributes);
     drawTextIn(pen, item->title.value_or(""), {cell.minX() + 2, cell.minY() + 33, cell.width() - 4, 14}, look);
     if (item->badgeValue) {
@@ -1319,8 +1330,8 @@ void drawNavigationBarItem(const Pen& pen, NavigationBarItemView& view, Rect b) 
         if (hasPixels(look.backIndicatorImage)) {
             Size size = look.backIndicatorImage->size();
             if (size.width <= 0 || size.height <= 0) size = {12, 20};
-            drawPixels(pen, *look.backIndicatorImage, {0, (height - size.height) / 2, size.width, size.height},
-                       bar->tintColor(), true);
+            drawPixels(pen, *look.backIndicatorImage, {0, (height - size.height) / 2, size.width, size.height}, bar->tintColor(),
+                       true);
         } else {
             drawTextIn(pen, "\u2039", {0, 0, 14, height},
                        TextLook{Font::system(28), bar->tintColor(), TextAlignment::left, 1, false, 0});
@@ -1339,10 +1350,15 @@ void drawNavigationBarItem(const Pen& pen, NavigationBarItemView& view, Rect b) 
             else drawPlaceholder(pen, r, 4);
             return;
         }
-        TextLook itemLook{barButtonItemFont(*item, look.buttonTitleTextAttributes), item->tintColor.value_or(bar->tintColor()),
-                          TextAlignment::left, 1, false, 0};
+        TextLook itemLook{barButtonItemFont(*item, look.buttonTitleTextAttributes),
+                          item->tintColor.value_or(bar->tintColor()),
+                          TextAlignment::left,
+                          1,
+                          false,
+                          0};
         applyAttributes(itemLook, look.buttonTitleTextAttributes);
-        if (auto own = item->titleTextAttributes.find(0); own != item->titleTextAttributes.end()) applyAttributes(itemLook, own->second);
+        if (auto own = item->titleTextAttributes.find(0); own != item->titleTextAttributes.end())
+            applyAttributes(itemLook, own->second);
         if (!item->isEnabled) itemLook.color = Color::systemGray();
         drawTextIn(pen, view.text(), {0, 0, b.width() + 1, height}, itemLook);
         break;
@@ -1480,8 +1496,8 @@ void drawView(GraphicsContext& g, View& view) {
         const Rect clip = g.clipBounds();
         double margin = 8;
         if (drawingDamage && view.layer().shadowOpacity > 0)
-            margin = std::max(margin, 2 * view.layer().shadowRadius +
-                                          std::max(std::abs(view.layer().shadowOffset.width), std::abs(view.layer().shadowOffset.height)));
+            margin = std::max(margin, 2 * view.layer().shadowRadius + std::max(std::abs(view.layer().shadowOffset.width),
+                                                                               std::abs(view.layer().shadowOffset.height)));
         outside = b.width() + 2 * margin <= 0 || clip.maxX() < -margin || clip.maxY() < -margin ||
                   clip.minX() > b.width() + margin || clip.minY() > b.height() + margin;
         if (outside && (view.clipsToBounds() || dynamic_cast<ScrollView*>(&view))) return;
@@ -1592,7 +1608,8 @@ void drawWindowPart(GraphicsContext& context, Window& window, Rect part, const V
         context.fill({0, 0, part.width(), part.height()});
     }
     const Rect f = window.frame();
-    context.translate(f.minX() - Screen::main().bounds().minX() - part.minX(), f.minY() - Screen::main().bounds().minY() - part.minY());
+    context.translate(f.minX() - Screen::main().bounds().minX() - part.minX(),
+                      f.minY() - Screen::main().bounds().minY() - part.minY());
     auto* const record = cutRecord;
     cutRecord = nullptr;
     leftOut = without;
@@ -1667,9 +1684,7 @@ void drawViewTree(GraphicsContext& context, View& view) { viewrender::drawView(c
 
 Rect placedContent(Size size, Rect box, ContentMode mode) { return viewrender::placedImage(size, box, mode); }
 
-Bitmap renderWindow(Window& window) {
-    return renderWindow(window, Screen::main().bounds().size, Screen::main().scale());
-}
+Bitmap renderWindow(Window& window) { return renderWindow(window, Screen::main().bounds().size, Screen::main().scale()); }
 
 Bitmap renderWindow(Window& window, Size size, double scale) {
     // The pass the platform runs before a frame: pending layouts and drawing.
@@ -1863,7 +1878,8 @@ std::optional<std::vector<Rect>> redrawWindowRegions(Window& window, GraphicsCon
         const int x1 = std::clamp(static_cast<int>(std::ceil(region.maxX() * scale)), 0, width);
         const int y1 = std::clamp(static_cast<int>(std::ceil(region.maxY() * scale)), 0, height);
         if (x1 <= x0 || y1 <= y0) continue;
-        boxes.push_back({static_cast<double>(x0), static_cast<double>(y0), static_cast<double>(x1 - x0), static_cast<double>(y1 - y0)});
+        boxes.push_back(
+            {static_cast<double>(x0), static_cast<double>(y0), static_cast<double>(x1 - x0), static_cast<double>(y1 - y0)});
     }
     if (boxes.empty()) return boxes;
     // The pass the platform runs before a frame, as for a whole picture.
@@ -1899,8 +1915,7 @@ std::optional<std::vector<Rect>> redrawWindowRegions(Window& window, GraphicsCon
         return grew;
     };
     for (Rect& box : boxes)
-        while (widen(box, met.pictures)) {
-        }
+        while (widen(box, met.pictures)) {}
     // Inside the player's box, a region starts from what the last whole
     // picture held under the player, and only the player and what is drawn
     // after it are drawn (the views under it did not change since).
@@ -1938,7 +1953,8 @@ std::optional<std::vector<Rect>> redrawWindowRegions(Window& window, GraphicsCon
             const Rect& box = boxes[i];
             const bool inside = std::any_of(boxes.begin(), boxes.end(), [&](const Rect& d) {
                 if (&d == &box) return false;
-                const bool within = box.minX() >= d.minX() && box.minY() >= d.minY() && box.maxX() <= d.maxX() && box.maxY() <= d.maxY();
+                const bool within =
+                    box.minX() >= d.minX() && box.minY() >= d.minY() && box.maxX() <= d.maxX() && box.maxY() <= d.maxY();
                 // Of two equal ones the first stays.
                 return within && (d != box || &d < &box);
             });

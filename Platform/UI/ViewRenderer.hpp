@@ -10,8 +10,8 @@
 // transparent views are left out. Text fields in secure entry show bullets.
 // The drawing only reads the tree, after the layout and display pass the
 // platform runs before each frame.
-#include <optional>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -109,7 +109,8 @@ UI_EXPORT std::optional<std::vector<Rect>> redrawWindowRegions(Window& window, B
 // The same into `canvas`, a whole picture renderWindow drew into it at its
 // scale: the regions reach its pixels with no copy. None when the canvas is
 // not of the screen's size.
-UI_EXPORT std::optional<std::vector<Rect>> redrawWindowRegions(Window& window, GraphicsContext& canvas, const std::vector<Rect>& regions);
+UI_EXPORT std::optional<std::vector<Rect>> redrawWindowRegions(Window& window, GraphicsContext& canvas,
+                                                               const std::vector<Rect>& regions);
 // After work on the main queue: the parts of the window (in its points) that
 // may show otherwise than the picture on `canvas`, the last one renderWindow
 // drew into it whole (brought up to date by the regions drawn since): where

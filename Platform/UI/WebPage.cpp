@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
@@ -80,9 +80,9 @@ span.drovo-button { display: inline-block; border: 1px solid #767676; border-rad
 
 // Elements whose end tag may be left out: they do not deepen the nesting count.
 bool webPageClosesItself(std::string_view tag) {
-    static const char* const names[] = {"area", "base", "br", "col", "embed", "hr", "img", "input", "link",
-                                        "meta", "param", "source", "track", "wbr", "p", "li", "td", "th",
-                                        "tr", "dt", "dd", "option", "thead", "tbody", "tfoot", "!doctype"};
+    static const char* const names[] = {"area", "base",  "br",     "col",    "embed", "hr",    "img",   "input",   "link",
+                                        "meta", "param", "source", "track",  "wbr",   "p",     "li",    "td",      "th",
+                                        "tr",   "dt",    "dd",     "option", "thead", "tbody", "tfoot", "!doctype"};
     return std::any_of(std::begin(names), std::end(names), [&](const char* n) { return tag == n; });
 }
 
@@ -160,7 +160,8 @@ std::string webPageFieldsDrawn(const std::string& markup) {
             std::size_t end = close + 1;
             for (;;) {
                 end = markup.find("</", end);
-                if (end == std::string::npos || webPageLower(std::string_view(markup).substr(end + 2, name.size())) == name) break;
+                if (end == std::string::npos || webPageLower(std::string_view(markup).substr(end + 2, name.size())) == name)
+                    break;
                 end += 2;
             }
             const std::size_t stop = end == std::string::npos ? markup.size() : end;
@@ -168,7 +169,8 @@ std::string webPageFieldsDrawn(const std::string& markup) {
             i = stop;
             continue;
         }
-        const bool isInput = lower.starts_with("input") && (tag.size() == 5 || std::isspace(static_cast<unsigned char>(tag[5])) || tag[5] == '/');
+        const bool isInput =
+            lower.starts_with("input") && (tag.size() == 5 || std::isspace(static_cast<unsigned char>(tag[5])) || tag[5] == '/');
         if (!isInput) {
             out.append(markup, open, close + 1 - open);
             i = close + 1;
@@ -198,7 +200,11 @@ std::string webPageFieldsDrawn(const std::string& markup) {
             placeholder = !text.empty();
         }
         if (button && text.empty()) text = type == "reset" ? "Reimposta" : "Invia";
-        std::string box = std::string("<span class=\"") + (button ? "drovo-button" : placeholder ? "drovo-field drovo-placeholder" : "drovo-field") + "\"";
+        std::string box = std::string("<span class=\"") +
+                          (button        ? "drovo-button"
+                           : placeholder ? "drovo-field drovo-placeholder"
+                                         : "drovo-field") +
+                          "\"";
         for (const auto& [name, value] : attributes) {
             if (name == "class" || name == "style") continue;
             box += " " + name;
@@ -234,7 +240,8 @@ std::string webPageFamilyFrom(const char* faceName) {
         const auto comma = list.find(',');
         std::string_view one = list.substr(0, comma);
         list = comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 1);
-        while (!one.empty() && (std::isspace(static_cast<unsigned char>(one.front())) || one.front() == '"' || one.front() == '\''))
+        while (!one.empty() &&
+               (std::isspace(static_cast<unsigned char>(one.front())) || one.front() == '"' || one.front() == '\''))
             one.remove_prefix(1);
         while (!one.empty() && (std::isspace(static_cast<unsigned char>(one.back())) || one.back() == '"' || one.back() == '\''))
             one.remove_suffix(1);
@@ -248,7 +255,9 @@ std::string webPageFamilyFrom(const char* faceName) {
     return Font::systemFamily;
 }
 
-Color webPageColorFrom(const litehtml::web_color& c) { return Color(c.red / 255.0, c.green / 255.0, c.blue / 255.0, c.alpha / 255.0); }
+Color webPageColorFrom(const litehtml::web_color& c) {
+    return Color(c.red / 255.0, c.green / 255.0, c.blue / 255.0, c.alpha / 255.0);
+}
 
 Rect webPageRectFrom(const litehtml::position& p) { return Rect{double(p.x), double(p.y), double(p.width), double(p.height)}; }
 
@@ -311,8 +320,8 @@ struct WebPage::Impl final : litehtml::document_container {
         target->drawText(text, Point{double(pos.x), double(pos.y)}, font.font, ink);
         if (font.decoration & (litehtml::font_decoration_underline | litehtml::font_decoration_linethrough)) {
             const double w = GraphicsContext::measureText(text, font.font).width;
-            const double y = (font.decoration & litehtml::font_decoration_underline) ? pos.y + font.ascent + 1.5
-                                                                                    : pos.y + font.ascent * 0.65;
+            const double y =
+                (font.decoration & litehtml::font_decoration_underline) ? pos.y + font.ascent + 1.5 : pos.y + font.ascent * 0.65;
             target->setFillColor(ink);
             target->fill(Rect{double(pos.x), y, w, 1});
         }
@@ -364,11 +373,13 @@ struct WebPage::Impl final : litehtml::document_container {
         if (!bg.image.empty()) {
             auto found = images.find(absolute(bg.image.c_str(), bg.baseurl.c_str()));
             if (found != images.end() && found->second && bg.image_size.width > 0 && bg.image_size.height > 0) {
-                                const double w = bg.image_size.width, h = bg.image_size.height;
+                const double w = bg.image_size.width, h = bg.image_size.height;
                 // The image's position is on the page already.
                 const double x0 = bg.position_x, y0 = bg.position_y;
-                const bool repeatX = bg.repeat == litehtml::background_repeat_repeat || bg.repeat == litehtml::background_repeat_repeat_x;
-                const bool repeatY = bg.repeat == litehtml::background_repeat_repeat || bg.repeat == litehtml::background_repeat_repeat_y;
+                const bool repeatX =
+                    bg.repeat == litehtml::background_repeat_repeat || bg.repeat == litehtml::background_repeat_repeat_x;
+                const bool repeatY =
+                    bg.repeat == litehtml::background_repeat_repeat || bg.repeat == litehtml::background_repeat_repeat_y;
                 const Rect clip = webPageRectFrom(bg.clip_box);
                 // Tiles only over the clip box, and never more than a bounded number.
                 const double startX = repeatX ? x0 - std::ceil((x0 - clip.minX()) / w) * w : x0;
@@ -475,8 +486,7 @@ std::string WebPage::bounded(const std::string& markup) {
         const bool ending = !tag.empty() && tag.front() == '/';
         if (ending) tag.remove_prefix(1);
         std::size_t nameEnd = 0;
-        while (nameEnd < tag.size() && !std::isspace(static_cast<unsigned char>(tag[nameEnd])) && tag[nameEnd] != '/')
-            ++nameEnd;
+        while (nameEnd < tag.size() && !std::isspace(static_cast<unsigned char>(tag[nameEnd])) && tag[nameEnd] != '/') ++nameEnd;
         const std::string name = webPageLower(tag.substr(0, nameEnd));
         const bool selfClosed = !tag.empty() && tag.back() == '/';
         i = close + 1;
@@ -537,8 +547,8 @@ void WebPage::setImage(const std::string& url, ImagePtr image) {
 void WebPage::draw(GraphicsContext& context, Rect visible) const {
     if (!impl_->document) return;
     impl_->target = &context;
-    litehtml::position clip(int(std::floor(visible.minX())), int(std::floor(visible.minY())),
-                            int(std::ceil(visible.width())), int(std::ceil(visible.height())));
+    litehtml::position clip(int(std::floor(visible.minX())), int(std::floor(visible.minY())), int(std::ceil(visible.width())),
+                            int(std::ceil(visible.height())));
     impl_->document->draw(0, 0, 0, &clip);
     while (!impl_->clips.empty()) impl_->del_clip();
     impl_->target = nullptr;
@@ -580,7 +590,8 @@ std::vector<std::string> WebPage::texts(Rect visible) const {
     std::vector<WebPageTextPiece> pieces;
     webPageCollectTexts(impl_->document->root(), visible, pieces, 0);
     // Pieces of one line share their top within a few points (mixed fonts).
-    std::stable_sort(pieces.begin(), pieces.end(), [](const WebPageTextPiece& a, const WebPageTextPiece& b) { return a.y < b.y; });
+    std::stable_sort(pieces.begin(), pieces.end(),
+                     [](const WebPageTextPiece& a, const WebPageTextPiece& b) { return a.y < b.y; });
     std::vector<std::vector<WebPageTextPiece>> rows;
     for (auto& piece : pieces) {
         if (rows.empty() || piece.y - rows.back().front().y > 4) rows.emplace_back();

@@ -4,12 +4,12 @@
 #include <libxml/HTMLparser.h>
 #include <litehtml/url.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/JsonParser.hpp"
@@ -63,7 +63,8 @@ void webScriptTreeOf(xmlNode* node, nlohmann::json& out, int depth) {
             }
             nlohmann::json children = nlohmann::json::array();
             if (depth < webScriptMaxTreeDepth) webScriptTreeOf(node->children, children, depth + 1);
-            out.push_back(nlohmann::json::array({reinterpret_cast<const char*>(node->name), std::move(attributes), std::move(children)}));
+            out.push_back(
+                nlohmann::json::array({reinterpret_cast<const char*>(node->name), std::move(attributes), std::move(children)}));
         }
     }
 }
@@ -84,8 +85,9 @@ xmlNode* webScriptFindFragment(xmlNode* node, int depth) {
 } // namespace
 
 std::string WebScript::parsedTree(const std::string& markup, bool wholeDocument) {
-    const std::string text = wholeDocument ? WebPage::bounded(markup)
-                                           : "<html><body><div id=\"drovo-fragment\">" + WebPage::bounded(markup) + "</div></body></html>";
+    const std::string text = wholeDocument
+                                 ? WebPage::bounded(markup)
+                                 : "<html><body><div id=\"drovo-fragment\">" + WebPage::bounded(markup) + "</div></body></html>";
     nlohmann::json out = nlohmann::json::array();
     htmlDocPtr document = htmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, "UTF-8",
                                          HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET);
@@ -95,7 +97,8 @@ std::string WebScript::parsedTree(const std::string& markup, bool wholeDocument)
         else if (auto fragment = webScriptFindFragment(root, 0)) webScriptTreeOf(fragment->children, out, 0);
         xmlFreeDoc(document);
     }
-    if (wholeDocument && out.empty()) out.push_back({"html", nlohmann::json::array(), {{"body", nlohmann::json::array(), nlohmann::json::array()}}});
+    if (wholeDocument && out.empty())
+        out.push_back({"html", nlohmann::json::array(), {{"body", nlohmann::json::array(), nlohmann::json::array()}}});
     return out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
@@ -183,23 +186,25 @@ struct WebScript::Impl : std::enable_shared_from_this<WebScript::Impl> {
     static void nativeTimer(int id, double milliseconds, gpointer self) {
         std::weak_ptr<Impl> weak = static_cast<Impl*>(self)->weak_from_this();
         dispatch::Queue::main()->asyncAfter(milliseconds / 1000.0, [weak, id] {
-            if (auto impl = weak.lock()) impl->call("fire", [&](JSCValue* engine) {
-                return jsc_value_object_invoke_method(engine, "fire", G_TYPE_INT, id, G_TYPE_NONE);
-            });
+            if (auto impl = weak.lock())
+                impl->call("fire", [&](JSCValue* engine) {
+                    return jsc_value_object_invoke_method(engine, "fire", G_TYPE_INT, id, G_TYPE_NONE);
+                });
         });
     }
-    static void nativeFetch(int id, const char* method, const char* address, const char* headers, const char* body, gpointer self) {
+    static void nativeFetch(int id, const char* method, const char* address, const char* headers, const char* body,
+                            gpointer self) {
         auto& impl = *static_cast<Impl*>(self);
         std::weak_ptr<Impl> weak = impl.weak_from_this();
         auto answer = [weak, id](Reply reply) {
             auto impl = weak.lock();
             if (!impl) return;
-            const std::string fields = nlohmann::json(reply.headers).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            const std::string fields =
+                nlohmann::json(reply.headers).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
             impl->call("fetched", [&](JSCValue* engine) {
-                return jsc_value_object_invoke_method(engine, "fetched", G_TYPE_INT, id, G_TYPE_INT, reply.status, G_TYPE_STRING,
-                                                      reply.body.c_str(), G_TYPE_STRING,
-                                                      reply.error ? reply.error->c_str() : nullptr, G_TYPE_STRING, fields.c_str(),
-                                                      G_TYPE_NONE);
+                return jsc_value_object_invoke_method(
+                    engine, "fetched", G_TYPE_INT, id, G_TYPE_INT, reply.status, G_TYPE_STRING, reply.body.c_str(), G_TYPE_STRING,
+                    reply.error ? reply.error->c_str() : nullptr, G_TYPE_STRING, fields.c_str(), G_TYPE_NONE);
             });
         };
         Request request{method ? method : "GET", address ? address : "", {}, body ? body : ""};
@@ -238,7 +243,8 @@ struct WebScript::Impl : std::enable_shared_from_this<WebScript::Impl> {
         define(natives, "viewHeight", nativeViewHeight, G_TYPE_DOUBLE, {});
         define(natives, "height", nativePageHeight, G_TYPE_DOUBLE, {});
         define(natives, "timer", nativeTimer, G_TYPE_NONE, {G_TYPE_INT, G_TYPE_DOUBLE});
-        define(natives, "fetch", nativeFetch, G_TYPE_NONE, {G_TYPE_INT, G_TYPE_STRING, G_TYPE_STRING, G_TYPE_STRING, G_TYPE_STRING});
+        define(natives, "fetch", nativeFetch, G_TYPE_NONE,
+               {G_TYPE_INT, G_TYPE_STRING, G_TYPE_STRING, G_TYPE_STRING, G_TYPE_STRING});
         jsc_context_set_value(context, "__native", natives);
         g_object_unref(natives);
         g_object_unref(jsc_context_evaluate_with_source_uri(context, webScriptDOMSource, -1, "drovo:document", 1));
@@ -274,10 +280,13 @@ struct WebScript::Impl : std::enable_shared_from_this<WebScript::Impl> {
                 text = webScriptTakeString(jsc_exception_to_string(failure));
             }
             log(std::string("Script error (") + what + ") on " + url + ": " + text);
-            fnd::Error::UserInfo info{{fnd::Error::localizedDescriptionKey, fnd::Value(std::string("A JavaScript exception occurred"))},
-                                      {"WKJavaScriptExceptionMessage", fnd::Value(text)}};
-            if (const char* source = jsc_exception_get_source_uri(failure)) info.emplace("WKJavaScriptExceptionSourceURL", fnd::Value(std::string(source)));
-            info.emplace("WKJavaScriptExceptionLineNumber", fnd::Value(static_cast<long long>(jsc_exception_get_line_number(failure))));
+            fnd::Error::UserInfo info{
+                {fnd::Error::localizedDescriptionKey, fnd::Value(std::string("A JavaScript exception occurred"))},
+                {"WKJavaScriptExceptionMessage", fnd::Value(text)}};
+            if (const char* source = jsc_exception_get_source_uri(failure))
+                info.emplace("WKJavaScriptExceptionSourceURL", fnd::Value(std::string(source)));
+            info.emplace("WKJavaScriptExceptionLineNumber",
+                         fnd::Value(static_cast<long long>(jsc_exception_get_line_number(failure))));
             lastError = fnd::Error(errorDomain, javaScriptExceptionOccurred, std::move(info));
             jsc_context_clear_exception(context);
             if (value) g_object_unref(value);
@@ -358,21 +367,24 @@ void WebScript::start() {
             const std::string code = source.get<std::string>();
             const std::string where = impl_->url + "#script" + std::to_string(++index);
             JSCValue* value = impl_->call("script", [&](JSCValue*) {
-                return jsc_context_evaluate_with_source_uri(impl_->context, code.c_str(), static_cast<gssize>(code.size()), where.c_str(), 1);
+                return jsc_context_evaluate_with_source_uri(impl_->context, code.c_str(), static_cast<gssize>(code.size()),
+                                                            where.c_str(), 1);
             });
             if (value) g_object_unref(value);
             if (!impl_->context) return;
         }
-    JSCValue* loaded = impl_->call("load", [](JSCValue* engine) { return jsc_value_object_invoke_method(engine, "loaded", G_TYPE_NONE); });
+    JSCValue* loaded =
+        impl_->call("load", [](JSCValue* engine) { return jsc_value_object_invoke_method(engine, "loaded", G_TYPE_NONE); });
     if (loaded) g_object_unref(loaded);
 }
 
 WebScript::Answer WebScript::evaluate(const std::string& script) {
     Answer answer;
     if (!impl_->context) {
-        answer.error = fnd::Error(errorDomain, javaScriptExceptionOccurred,
-                                  {{fnd::Error::localizedDescriptionKey, fnd::Value(std::string("A JavaScript exception occurred"))},
-                                   {"WKJavaScriptExceptionMessage", fnd::Value(std::string("the page runs no script"))}});
+        answer.error =
+            fnd::Error(errorDomain, javaScriptExceptionOccurred,
+                       {{fnd::Error::localizedDescriptionKey, fnd::Value(std::string("A JavaScript exception occurred"))},
+                        {"WKJavaScriptExceptionMessage", fnd::Value(std::string("the page runs no script"))}});
         return answer;
     }
     std::string code = script;
@@ -388,9 +400,11 @@ WebScript::Answer WebScript::evaluate(const std::string& script) {
         return shown;
     });
     if (!result) {
-        answer.error = impl_->lastError ? *impl_->lastError
-                                        : fnd::Error(errorDomain, javaScriptExceptionOccurred,
-                                                     {{fnd::Error::localizedDescriptionKey, fnd::Value(std::string("A JavaScript exception occurred"))}});
+        answer.error =
+            impl_->lastError
+                ? *impl_->lastError
+                : fnd::Error(errorDomain, javaScriptExceptionOccurred,
+                             {{fnd::Error::localizedDescriptionKey, fnd::Value(std::string("A JavaScript exception occurred"))}});
         return answer;
     }
     described = webScriptTakeString(jsc_value_to_string(result));
@@ -419,7 +433,8 @@ bool WebScript::clickText(const std::string& text) {
 
 bool WebScript::input(const std::string& field, const std::string& value) {
     return impl_->callFlag("input", [&](JSCValue* engine) {
-        return jsc_value_object_invoke_method(engine, "input", G_TYPE_STRING, field.c_str(), G_TYPE_STRING, value.c_str(), G_TYPE_NONE);
+        return jsc_value_object_invoke_method(engine, "input", G_TYPE_STRING, field.c_str(), G_TYPE_STRING, value.c_str(),
+                                              G_TYPE_NONE);
     });
 }
 

@@ -26,8 +26,7 @@ void NavigationDelegate::decidePolicyForNavigationResponse(WebView&, const WebRe
     handler(NavigationActionPolicy::allow);
 }
 
-void NavigationDelegate::didReceiveAuthenticationChallenge(WebView&, const AuthenticationChallenge&,
-                                                           ChallengeHandler handler) {
+void NavigationDelegate::didReceiveAuthenticationChallenge(WebView&, const AuthenticationChallenge&, ChallengeHandler handler) {
     handler(AuthChallengeDisposition::performDefaultHandling, std::nullopt);
 }
 
@@ -206,36 +205,36 @@ void WebView::fetch(const std::shared_ptr<Navigation>& navigation) {
         failProvisionally(fnd::Error(fnd::Error::urlErrorDomain, -1009));
         return;
     }
-    auto cancel = loader->fetch(request, [weak, navigation, failProvisionally](std::optional<WebResponse> response,
-                                                                           std::optional<fnd::Error> error) {
-        auto self = std::static_pointer_cast<WebView>(weak.lock());
-        if (!self) return;
-        if (error || !response) {
-            failProvisionally(error ? *error : fnd::Error(fnd::Error::urlErrorDomain, -1011));
-            return;
-        }
-        if (self->fetching_ != navigation) return;
-        auto delegate = self->navigationDelegate.lock();
-        if (!delegate) {
-            self->fetching_ = nullptr;
-            self->cancelFetch_ = nullptr;
-            self->show(navigation, std::move(*response));
-            return;
-        }
-        auto reply = std::make_shared<WebResponse>(std::move(*response));
-        delegate->decidePolicyForNavigationResponse(
-            *self, *reply, [weak, navigation, failProvisionally, reply](NavigationActionPolicy policy) {
-                auto self = std::static_pointer_cast<WebView>(weak.lock());
-                if (!self || self->fetching_ != navigation) return;
-                if (policy == NavigationActionPolicy::cancel) {
-                    failProvisionally(fnd::Error(webKitErrorDomain, frameLoadInterruptedByPolicyChange));
-                    return;
-                }
+    auto cancel = loader->fetch(
+        request, [weak, navigation, failProvisionally](std::optional<WebResponse> response, std::optional<fnd::Error> error) {
+            auto self = std::static_pointer_cast<WebView>(weak.lock());
+            if (!self) return;
+            if (error || !response) {
+                failProvisionally(error ? *error : fnd::Error(fnd::Error::urlErrorDomain, -1011));
+                return;
+            }
+            if (self->fetching_ != navigation) return;
+            auto delegate = self->navigationDelegate.lock();
+            if (!delegate) {
                 self->fetching_ = nullptr;
                 self->cancelFetch_ = nullptr;
-                self->show(navigation, std::move(*reply));
-            });
-    });
+                self->show(navigation, std::move(*response));
+                return;
+            }
+            auto reply = std::make_shared<WebResponse>(std::move(*response));
+            delegate->decidePolicyForNavigationResponse(
+                *self, *reply, [weak, navigation, failProvisionally, reply](NavigationActionPolicy policy) {
+                    auto self = std::static_pointer_cast<WebView>(weak.lock());
+                    if (!self || self->fetching_ != navigation) return;
+                    if (policy == NavigationActionPolicy::cancel) {
+                        failProvisionally(fnd::Error(webKitErrorDomain, frameLoadInterruptedByPolicyChange));
+                        return;
+                    }
+                    self->fetching_ = nullptr;
+                    self->cancelFetch_ = nullptr;
+                    self->show(navigation, std::move(*reply));
+                });
+        });
     if (fetching_ == navigation) cancelFetch_ = std::move(cancel);
 }
 
@@ -305,21 +304,21 @@ void WebView::fetchImages(const std::shared_ptr<WebPage>& page) {
         }
         auto url = fnd::URL::fromString(address);
         if (!url || (url->scheme() != "http" && url->scheme() != "https")) continue;
-        loader->fetch(WebRequest(*url), [weakView, weakPage, address](std::optional<WebResponse> response,
-                                                                      std::optional<fnd::Error>) {
-            auto self = std::static_pointer_cast<WebView>(weakView.lock());
-            auto page = weakPage.lock();
-            if (!self || !page || page != self->page()) return;
-            ImagePtr image;
-            if (response && response->statusCode < 400 && response->body.size() <= webViewMaxImageBytes) {
-                auto decoded = ImageCodec::decode(fnd::Data(response->body.begin(), response->body.end()));
-                if (decoded) image = Image::withBitmap(std::make_shared<Bitmap>(std::move(decoded.value())));
-            }
-            // One that does not decode stays blank.
-            if (self->images_.size() < webViewMaxImages) self->images_[address] = image;
-            page->setImage(address, image);
-            self->pageView_->relayout();
-        });
+        loader->fetch(WebRequest(*url),
+                      [weakView, weakPage, address](std::optional<WebResponse> response, std::optional<fnd::Error>) {
+                          auto self = std::static_pointer_cast<WebView>(weakView.lock());
+                          auto page = weakPage.lock();
+                          if (!self || !page || page != self->page()) return;
+                          ImagePtr image;
+                          if (response && response->statusCode < 400 && response->body.size() <= webViewMaxImageBytes) {
+                              auto decoded = ImageCodec::decode(fnd::Data(response->body.begin(), response->body.end()));
+                              if (decoded) image = Image::withBitmap(std::make_shared<Bitmap>(std::move(decoded.value())));
+                          }
+                          // One that does not decode stays blank.
+                          if (self->images_.size() < webViewMaxImages) self->images_[address] = image;
+                          page->setImage(address, image);
+                          self->pageView_->relayout();
+                      });
     }
 }
 
@@ -357,8 +356,10 @@ std::shared_ptr<WebScript> WebView::makeScript(const std::string& markup) {
     host.cookies = [self] {
         auto view = self();
         if (!view || !view->url_) return std::string();
-        auto store = view->configuration_.websiteDataStore ? view->configuration_.websiteDataStore : WebsiteDataStore::defaultDataStore();
-        return store && store->httpCookieStore() ? webViewCookieHeader(store->httpCookieStore()->cookies(), *view->url_) : std::string();
+        auto store =
+            view->configuration_.websiteDataStore ? view->configuration_.websiteDataStore : WebsiteDataStore::defaultDataStore();
+        return store && store->httpCookieStore() ? webViewCookieHeader(store->httpCookieStore()->cookies(), *view->url_)
+                                                 : std::string();
     };
     host.viewWidth = [self] { return self() ? self()->bounds().width() : 0.0; };
     host.viewHeight = [self] { return self() ? self()->bounds().height() : 0.0; };
@@ -375,7 +376,9 @@ std::shared_ptr<WebScript> WebView::makeScript(const std::string& markup) {
             if (view && url && !sameOrigin)
                 fnd::LogSink::write("WebView", "A page of " + (view->url_ ? view->url_->host().value_or("") : std::string()) +
                                                    " may not fetch from another origin: " + request.url);
-            dispatch::Queue::main()->async([answer, address = request.url] { answer({0, {}, {}, "Failed to fetch " + address}); });
+            dispatch::Queue::main()->async([answer, address = request.url] {
+                answer({0, {}, {}, "Failed to fetch " + address});
+            });
             return;
         }
         WebRequest outgoing(*url);
@@ -383,14 +386,19 @@ std::shared_ptr<WebScript> WebView::makeScript(const std::string& markup) {
         if (!request.body.empty() || request.method != "GET") outgoing.httpBody = request.body;
         outgoing.httpHeaderFields = request.headers;
         // The page's cookies go with its own requests.
-        auto store = view->configuration_.websiteDataStore ? view->configuration_.websiteDataStore : WebsiteDataStore::defaultDataStore();
+        auto store =
+            view->configuration_.websiteDataStore ? view->configuration_.websiteDataStore : WebsiteDataStore::defaultDataStore();
         if (store && store->httpCookieStore()) {
             const std::string cookies = webViewCookieHeader(store->httpCookieStore()->cookies(), *url);
             if (!cookies.empty()) outgoing.httpHeaderFields["Cookie"] = cookies;
         }
         loader->fetch(outgoing, [answer](std::optional<WebResponse> response, std::optional<fnd::Error> error) {
             if (!response || error) {
-                answer({0, {}, {}, "Failed to fetch: " + (error ? error->domain() + " " + std::to_string(error->code()) : std::string("no answer"))});
+                answer({0,
+                        {},
+                        {},
+                        "Failed to fetch: " +
+                            (error ? error->domain() + " " + std::to_string(error->code()) : std::string("no answer"))});
                 return;
             }
             WebScript::Reply reply;
@@ -557,8 +565,9 @@ void WebView::evaluateJavaScript(const std::string& script, JavaScriptCompletion
                 return;
             }
             if (!self) {
-                completion(std::nullopt, fnd::Error(errorDomain, javaScriptExceptionOccurred,
-                                                    {{fnd::Error::localizedDescriptionKey, fnd::Value(std::string("The web view is gone"))}}));
+                completion(std::nullopt,
+                           fnd::Error(errorDomain, javaScriptExceptionOccurred,
+                                      {{fnd::Error::localizedDescriptionKey, fnd::Value(std::string("The web view is gone"))}}));
                 return;
             }
             const auto answer = self->script().evaluate(script);
@@ -603,8 +612,8 @@ void WebView::postScriptMessage(const std::string& name, fnd::Value body, std::f
         auto controller = self.configuration_.userContentController;
         std::weak_ptr<View> weak = self.weak_from_this();
         FrameInfo from = frame ? *frame : FrameInfo{true, self.url_};
-        bool taken = controller &&
-                     controller->deliver(ScriptMessage{name, body, std::static_pointer_cast<WebView>(weak.lock()), from});
+        bool taken =
+            controller && controller->deliver(ScriptMessage{name, body, std::static_pointer_cast<WebView>(weak.lock()), from});
         if (delivered) delivered(taken);
     });
 }

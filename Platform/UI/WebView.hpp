@@ -116,7 +116,12 @@ struct AuthenticationChallenge {
     std::shared_ptr<ServerTrust> serverTrust;
 };
 
-enum class AuthChallengeDisposition { useCredential, performDefaultHandling, cancelAuthenticationChallenge, rejectProtectionSpace };
+enum class AuthChallengeDisposition {
+    useCredential,
+    performDefaultHandling,
+    cancelAuthenticationChallenge,
+    rejectProtectionSpace
+};
 
 struct URLCredential {
     std::shared_ptr<ServerTrust> trust;
@@ -205,7 +210,8 @@ public:
 
 class UI_EXPORT WebView : public View {
 public:
-    using JavaScriptCompletion = std::function<void(const std::optional<fnd::Value>& result, const std::optional<fnd::Error>& error)>;
+    using JavaScriptCompletion =
+        std::function<void(const std::optional<fnd::Value>& result, const std::optional<fnd::Error>& error)>;
     struct JavaScriptAnswer {
         std::optional<fnd::Value> result;
         std::optional<fnd::Error> error;

@@ -46,7 +46,6 @@ bool UserContentController::deliver(const ScriptMessage& message) {
 }
 
 WebViewConfiguration::WebViewConfiguration()
-    : userContentController(std::make_shared<UserContentController>()),
-      websiteDataStore(WebsiteDataStore::defaultDataStore()) {}
+    : userContentController(std::make_shared<UserContentController>()), websiteDataStore(WebsiteDataStore::defaultDataStore()) {}
 
 } // namespace ui

@@ -10,9 +10,7 @@ namespace {
 void answerDataStoreOnMain(std::function<void()> work) {
     if (work) dispatch::Queue::main()->async(std::move(work));
 }
-bool sameCookie(const HTTPCookie& a, const HTTPCookie& b) {
-    return a.name == b.name && a.domain == b.domain && a.path == b.path;
-}
+bool sameCookie(const HTTPCookie& a, const HTTPCookie& b) { return a.name == b.name && a.domain == b.domain && a.path == b.path; }
 } // namespace
 
 // -- Cookies --
@@ -72,8 +70,12 @@ std::shared_ptr<WebsiteDataStore> WebsiteDataStore::defaultDataStore() {
 }
 
 std::set<std::string> WebsiteDataStore::allWebsiteDataTypes() {
-    return {WebsiteDataTypes::cookies,      WebsiteDataTypes::diskCache,          WebsiteDataTypes::memoryCache,
-            WebsiteDataTypes::localStorage, WebsiteDataTypes::sessionStorage,     WebsiteDataTypes::indexedDBDatabases,
+    return {WebsiteDataTypes::cookies,
+            WebsiteDataTypes::diskCache,
+            WebsiteDataTypes::memoryCache,
+            WebsiteDataTypes::localStorage,
+            WebsiteDataTypes::sessionStorage,
+            WebsiteDataTypes::indexedDBDatabases,
             WebsiteDataTypes::serviceWorkerRegistrations};
 }
 

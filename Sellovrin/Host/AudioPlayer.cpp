@@ -20,18 +20,19 @@ bool AudioPlayer::isPlayableAudio(const fnd::Data& bytes) {
     if (audioSignatureAt(bytes, 0, "ID3")) return true;
     if (bytes[0] == 0xFF && (bytes[1] & 0xE0) == 0xE0) return true; // MPEG audio or ADTS frame
     if (audioSignatureAt(bytes, 4, "ftyp")) return true;
-    return audioSignatureAt(bytes, 0, "caff") || audioSignatureAt(bytes, 0, "OggS") ||
-           audioSignatureAt(bytes, 0, "fLaC");
+    return audioSignatureAt(bytes, 0, "caff") || audioSignatureAt(bytes, 0, "OggS") || audioSignatureAt(bytes, 0, "fLaC");
 }
 
 std::shared_ptr<AudioPlayer> AudioPlayer::make(const fnd::Data& bytes) {
     if (!isPlayableAudio(bytes)) return nullptr;
     // Decoded within the sound files' bounds; what does not decode is a player heard by nobody.
     auto sound = audio::AudioFile::read(bytes, audio::AudioDevice::sampleRate);
-    return std::make_shared<AudioPlayer>(bytes.size(), sound.isSuccess() ? std::make_unique<audio::AudioClip>(std::move(sound).value()) : nullptr);
+    return std::make_shared<AudioPlayer>(
+        bytes.size(), sound.isSuccess() ? std::make_unique<audio::AudioClip>(std::move(sound).value()) : nullptr);
 }
 
-AudioPlayer::AudioPlayer(std::size_t byteCount, std::unique_ptr<audio::AudioClip> sound) : bytes_(byteCount), sound_(std::move(sound)) {}
+AudioPlayer::AudioPlayer(std::size_t byteCount, std::unique_ptr<audio::AudioClip> sound)
+    : bytes_(byteCount), sound_(std::move(sound)) {}
 
 AudioPlayer::~AudioPlayer() {
     if (soundID_) audio::AudioDevice::shared().stopSound(*soundID_);

@@ -42,8 +42,7 @@ std::vector<std::string> cookieSplitJoined(const std::string& field) {
 
 bool cookieDomainMatches(const CookieStore::Cookie& cookie, const std::string& host) {
     if (cookie.hostOnly) return host == cookie.domain;
-    return host == cookie.domain ||
-           (host.size() > cookie.domain.size() && host.ends_with("." + cookie.domain));
+    return host == cookie.domain || (host.size() > cookie.domain.size() && host.ends_with("." + cookie.domain));
 }
 
 bool cookiePathMatches(const std::string& cookiePath, const std::string& path) {
@@ -99,8 +98,7 @@ void CookieStore::store(Cookie cookie, bool remove) {
     std::lock_guard lock(mutex_);
     cookies_.erase(std::remove_if(cookies_.begin(), cookies_.end(),
                                   [&](const Cookie& c) {
-                                      return c.name == cookie.name && c.domain == cookie.domain &&
-                                             c.path == cookie.path;
+                                      return c.name == cookie.name && c.domain == cookie.domain && c.path == cookie.path;
                                   }),
                    cookies_.end());
     if (!remove) cookies_.push_back(std::move(cookie));

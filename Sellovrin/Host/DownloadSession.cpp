@@ -2,11 +2,11 @@
 
 #include <curl/curl.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <thread>
-#include <unistd.h>
 
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/Foundation/SecureRandom.hpp"
@@ -127,8 +127,7 @@ void DownloadSessionDelegate::didResumeAtOffset(DownloadSession&, DownloadTask&,
 
 DownloadTask::DownloadTask(std::weak_ptr<DownloadSession> session, std::uint64_t identifier, fnd::URL url,
                            std::optional<ResumePoint> resumePoint)
-    : session_(std::move(session)), identifier_(identifier), url_(std::move(url)),
-      resumePoint_(std::move(resumePoint)) {}
+    : session_(std::move(session)), identifier_(identifier), url_(std::move(url)), resumePoint_(std::move(resumePoint)) {}
 
 DownloadTask::State DownloadTask::state() const {
     std::lock_guard lock(mutex_);
@@ -216,8 +215,7 @@ void DownloadTask::run(std::shared_ptr<DownloadSession> session) {
         }
         error = downloadErrorFor(result, std::move(extra));
     }
-    if (!finished && !(error && error->userInfo().count(DownloadSession::resumeDataKey)))
-        std::filesystem::remove(file, ec);
+    if (!finished && !(error && error->userInfo().count(DownloadSession::resumeDataKey))) std::filesystem::remove(file, ec);
 
     bool resumed = t.resuming && t.status == 206;
     std::int64_t resumedAt = t.baseOffset;
@@ -243,8 +241,7 @@ void DownloadTask::run(std::shared_ptr<DownloadSession> session) {
 
 // -- Session --
 
-std::shared_ptr<DownloadSession> DownloadSession::make(std::string identifier,
-                                                       std::shared_ptr<DownloadSessionDelegate> delegate,
+std::shared_ptr<DownloadSession> DownloadSession::make(std::string identifier, std::shared_ptr<DownloadSessionDelegate> delegate,
                                                        dispatch::QueuePtr delegateQueue) {
     static const bool curlReady = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     (void)curlReady;
@@ -276,8 +273,8 @@ std::shared_ptr<DownloadTask> DownloadSession::downloadTask(const fnd::Value& re
     auto* fileText = field("file");
     auto* offset = field("offset");
     auto* validator = field("validator");
-    if (!urlText || !urlText->asString() || !fileText || !fileText->asString() || !offset || !offset->asInteger() ||
-        !validator || !validator->asString())
+    if (!urlText || !urlText->asString() || !fileText || !fileText->asString() || !offset || !offset->asInteger() || !validator ||
+        !validator->asString())
         return nullptr;
     auto url = fnd::URL::fromString(*urlText->asString());
     if (!url) return nullptr;

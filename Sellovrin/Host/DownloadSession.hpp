@@ -33,8 +33,7 @@ class SELLOVRIN_EXPORT DownloadSessionDelegate {
 public:
     virtual ~DownloadSessionDelegate();
     // The file exists while this runs: move it to keep it.
-    virtual void didFinishDownloading(DownloadSession& session, DownloadTask& task,
-                                      const std::filesystem::path& location);
+    virtual void didFinishDownloading(DownloadSession& session, DownloadTask& task, const std::filesystem::path& location);
     virtual void didComplete(DownloadSession& session, DownloadTask& task, const std::optional<fnd::Error>& error);
     virtual void didBecomeInvalid(DownloadSession& session, const std::optional<fnd::Error>& error);
     virtual void didResumeAtOffset(DownloadSession& session, DownloadTask& task, std::int64_t offset,
@@ -79,8 +78,7 @@ public:
     static constexpr const char* resumeDataKey = "NSURLSessionDownloadTaskResumeData";
 
     // The session holds its delegate until it has become invalid.
-    static std::shared_ptr<DownloadSession> make(std::string identifier,
-                                                 std::shared_ptr<DownloadSessionDelegate> delegate,
+    static std::shared_ptr<DownloadSession> make(std::string identifier, std::shared_ptr<DownloadSessionDelegate> delegate,
                                                  dispatch::QueuePtr delegateQueue);
     ~DownloadSession();
 
@@ -94,8 +92,7 @@ public:
     bool isInvalidating() const;
     CookieStore& cookieStorage() { return cookies_; }
 
-    DownloadSession(std::string identifier, std::shared_ptr<DownloadSessionDelegate> delegate,
-                    dispatch::QueuePtr delegateQueue);
+    DownloadSession(std::string identifier, std::shared_ptr<DownloadSessionDelegate> delegate, dispatch::QueuePtr delegateQueue);
 
 private:
     friend class DownloadTask;

@@ -1,12 +1,12 @@
 #include "Sellovrin/Host/FileAttributes.hpp"
 
-#include <cerrno>
-#include <cmath>
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
 
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/Error.hpp"
@@ -24,8 +24,7 @@ timespec fileAttributesTimespec(double seconds) {
     return t;
 }
 
-bool fileAttributesSetTimes(const std::filesystem::path& path, std::optional<double> access,
-                            std::optional<double> modification) {
+bool fileAttributesSetTimes(const std::filesystem::path& path, std::optional<double> access, std::optional<double> modification) {
     timespec times[2];
     times[0] = access ? fileAttributesTimespec(*access) : timespec{0, UTIME_OMIT};
     times[1] = modification ? fileAttributesTimespec(*modification) : timespec{0, UTIME_OMIT};

@@ -37,8 +37,7 @@ void InAppBrowserController::viewDidLoad() {
     auto doneButton = std::make_shared<ui::Button>(ui::ButtonType::system);
     doneButton->accessibilityIdentifier = doneIdentifier;
     doneButton->setTitle(std::string("Fine"));
-    std::weak_ptr<InAppBrowserController> weak =
-        std::static_pointer_cast<InAppBrowserController>(shared_from_this());
+    std::weak_ptr<InAppBrowserController> weak = std::static_pointer_cast<InAppBrowserController>(shared_from_this());
     doneButton->addAction(ui::touchUpInside, [weak](ui::Control&) {
         if (auto self = weak.lock()) self->done();
     });

@@ -85,9 +85,7 @@ void SpriteNode::evaluateActions(double now, bool paused, std::vector<ActionComp
             alpha = a.duration() <= 0 ? 0 : r.startAlpha * std::max(0.0, 1 - r.elapsed / a.duration());
             if (done) alpha = 0;
             break;
-        case SpriteAction::Kind::removeFromParent:
-            removeSelf = true;
-            break;
+        case SpriteAction::Kind::removeFromParent: removeSelf = true; break;
         }
         if (done) {
             if (r.completion) completions.push_back(std::move(r.completion));

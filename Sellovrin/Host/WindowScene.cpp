@@ -39,8 +39,7 @@ void WindowScene::addWindow(std::shared_ptr<ui::Window> window, double level) {
 }
 
 void WindowScene::removeWindow(const std::shared_ptr<ui::Window>& window) {
-    windows_.erase(std::remove_if(windows_.begin(), windows_.end(),
-                                  [&](const SceneWindow& w) { return w.window == window; }),
+    windows_.erase(std::remove_if(windows_.begin(), windows_.end(), [&](const SceneWindow& w) { return w.window == window; }),
                    windows_.end());
 }
 

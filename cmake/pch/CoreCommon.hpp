@@ -20,6 +20,15 @@
 #include <variant>
 #include <vector>
 
+#include "Core/Helper/AssetColor.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Persistence/RealmManager.hpp"
+#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/ViewControllers/Base/BaseViewController.hpp"
+#include "Core/ViewControllers/Base/BaseXIBController.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 #include "Platform/Foundation/URL.hpp"
@@ -40,12 +49,3 @@
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/View.hpp"
-#include "Pictoran/DownloadableImageView.hpp"
-#include "Pictoran/ImageDownloader.hpp"
-#include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Persistence/RealmManager.hpp"
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
-#include "Core/ViewControllers/Base/BaseViewController.hpp"
-#include "Core/ViewControllers/Base/BaseXIBController.hpp"

@@ -13,8 +13,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "support/TempDir.hpp"
 #include "support/BuildPaths.hpp"
+#include "support/TempDir.hpp"
 
 namespace {
 
@@ -138,8 +138,7 @@ TEST(Program, RejectsBadCommandLinesAndUnreadableConfiguration) {
         {{"--reply-wait", "soon"}, 2, "--reply-wait takes 0 to 600 seconds, not \"soon\""},
         {{"--reply-wait", "-1"}, 2, "--reply-wait takes 0 to 600 seconds"},
         {{"--reply-wait", "601"}, 2, "--reply-wait takes 0 to 600 seconds"},
-        {{"--data-dir", (tmp.path() / "d").string(), "--config", (tmp.path() / "missing.json").string()}, 1,
-         "configuration"},
+        {{"--data-dir", (tmp.path() / "d").string(), "--config", (tmp.path() / "missing.json").string()}, 1, "configuration"},
         {{"--data-dir", (tmp.path() / "d").string(), "--config", malformed.string()}, 1, "configuration"},
     };
     for (const auto& c : cases) {
@@ -158,8 +157,8 @@ TEST(Program, HelpListsEveryConsoleCommand) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     const auto text = readAll(run.output);
-    for (const char* command : {"  dump ", "  tap TARGET ", "  type TARGET TEXT ", "  clear TARGET ", "  scroll TARGET POINTS ",
-                                "  scroll TARGET X Y ", "  swipe TARGET DIRECTION ", "  drag FROM TO ", "  back ",
-                                "  wait SECONDS ", "  shot FILE ", "  help ", "  quit "})
+    for (const char* command :
+         {"  dump ", "  tap TARGET ", "  type TARGET TEXT ", "  clear TARGET ", "  scroll TARGET POINTS ", "  scroll TARGET X Y ",
+          "  swipe TARGET DIRECTION ", "  drag FROM TO ", "  back ", "  wait SECONDS ", "  shot FILE ", "  help ", "  quit "})
         EXPECT_NE(text.find(std::string("\n") + command), std::string::npos) << command << "\n" << text;
 }

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <linux/capability.h>
+#include <poll.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -24,8 +24,8 @@
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/UI/ImageCodec.hpp"
 #include "SampleBackend/SampleBackend.hpp"
-#include "support/TempDir.hpp"
 #include "support/BuildPaths.hpp"
+#include "support/TempDir.hpp"
 
 namespace drovo::test {
 namespace {
@@ -110,9 +110,9 @@ protected:
 };
 
 TEST_F(StartupProgram, LogsInOnTheConsoleAndComesBackLoggedIn) {
-    const std::string login = std::string("wait 4\ndump\ntap OnBoardingChoice.login\nwait 1\n") +
-                              "type Login.username.field " + sample::SampleBackend::demoUsername + "\n" +
-                              "type Login.password.field " + sample::SampleBackend::demoPassword + "\n" +
+    const std::string login = std::string("wait 4\ndump\ntap OnBoardingChoice.login\nwait 1\n") + "type Login.username.field " +
+                              sample::SampleBackend::demoUsername + "\n" + "type Login.password.field " +
+                              sample::SampleBackend::demoPassword + "\n" +
                               "tap Login.login\nwait 2\ndump\nhelp\ntap MainTabBar.sideMenu\nwait 1\nquit\n";
     auto first = runDrovo(args(), login);
     ASSERT_TRUE(exitedCleanly(first)) << first.output;
@@ -206,8 +206,8 @@ TEST_F(StartupProgram, ADamagedDatabaseIsMovedAsideAndALoginWorksAgain) {
 
         auto again = runDrovo(args(), login);
         ASSERT_TRUE(exitedCleanly(again)) << again.output;
-        EXPECT_NE(again.output.find("screen: OnBoardingChoiceController"), std::string::npos)
-            << "the login is asked for again\n" << again.output;
+        EXPECT_NE(again.output.find("screen: OnBoardingChoiceController"), std::string::npos) << "the login is asked for again\n"
+                                                                                              << again.output;
         EXPECT_NE(again.output.find("screen: MainTabBarController"), std::string::npos) << "and works\n" << again.output;
         EXPECT_EQ(again.output.find("Si è verificato un errore"), std::string::npos) << again.output;
         std::size_t aside = 0;
@@ -348,7 +348,8 @@ TEST_F(StartupProgram, AFullDiskTellsThePersonToFreeSpace) {
 TEST_F(StartupProgram, VerboseLogsWhatEachStoredListWrote) {
     const auto storedListLines = [](const std::filesystem::path& folder) {
         std::ifstream log(folder / "Logs" / "drovo.log");
-        const std::regex line(R"(\[RealmManager\] Replaced by [0-9]+ RLM_Province: 1 transaction, [1-9][0-9]* pages, [1-9][0-9]* bytes)");
+        const std::regex line(
+            R"(\[RealmManager\] Replaced by [0-9]+ RLM_Province: 1 transaction, [1-9][0-9]* pages, [1-9][0-9]* bytes)");
         std::size_t found = 0;
         for (std::string text; std::getline(log, text);)
             if (std::regex_search(text, line)) ++found;
@@ -371,10 +372,10 @@ TEST_F(StartupProgram, VerboseLogsWhatEachStoredListWrote) {
 
 TEST_F(StartupProgram, ShotWritesAPictureOfTheHomeScreen) {
     const auto picture = tmp.path() / "home.png";
-    const std::string script = std::string("wait 4\ntap OnBoardingChoice.login\nwait 1\n") +
-                               "type Login.username.field " + sample::SampleBackend::demoUsername + "\n" +
-                               "type Login.password.field " + sample::SampleBackend::demoPassword + "\n" +
-                               "tap Login.login\nwait 3\nshot " + picture.string() + "\nquit\n";
+    const std::string script = std::string("wait 4\ntap OnBoardingChoice.login\nwait 1\n") + "type Login.username.field " +
+                               sample::SampleBackend::demoUsername + "\n" + "type Login.password.field " +
+                               sample::SampleBackend::demoPassword + "\n" + "tap Login.login\nwait 3\nshot " + picture.string() +
+                               "\nquit\n";
     auto run = runDrovo(args(), script);
     ASSERT_TRUE(exitedCleanly(run)) << run.output;
     EXPECT_NE(run.output.find("wrote " + picture.string() + " (1170 x 2532 pixels)\n"), std::string::npos) << run.output;

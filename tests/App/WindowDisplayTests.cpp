@@ -108,7 +108,8 @@ protected:
     const ui::EdgeInsets phoneInsets_ = ui::Screen::main().safeAreaInsets();
     std::string savedDisplay_;
     PrivateXServer server;
-    WindowPointer pointer{[this] { return window(); }, [] {
+    WindowPointer pointer{[this] { return window(); },
+                          [] {
                               settle();
                               advance(0.5);
                           }};
@@ -183,4 +184,3 @@ TEST_F(DesktopWindowDisplayTest, TheTabletWindowFitsTheDisplayAndAClickSelectsAS
 
 } // namespace
 } // namespace drovo::test
-

@@ -8,8 +8,8 @@
 #include "Core/Scenes/SetLineup/SetLineupEditorCells.hpp"
 #include "Core/Scenes/SetLineup/SetLineupFieldBenchDataModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupScreenTestSupport.hpp"
-#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/ViewDump.hpp"
 #include "support/ui/UIDriver.hpp"
 

@@ -53,8 +53,11 @@ public:
         const int y1 = std::min(picture.height, static_cast<int>(rect.maxY() * f));
         ui::Bitmap out(std::max(0, x1 - x0), std::max(0, y1 - y0));
         for (int y = y0; y < y1; ++y)
-            std::memcpy(out.at(0, y - y0), picture.pixels.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x0)) * 4,
-                        static_cast<std::size_t>(x1 - x0) * 4);
+            std::memcpy(
+                out.at(0, y - y0),
+                picture.pixels.data() +
+                    (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x0)) * 4,
+                static_cast<std::size_t>(x1 - x0) * 4);
         return out;
     }
 
@@ -124,7 +127,8 @@ public:
         push(event);
     }
     static ui::Point centre(const ui::View& view) {
-        return view.convertToWindow({view.bounds().minX() + view.bounds().width() / 2, view.bounds().minY() + view.bounds().height() / 2});
+        return view.convertToWindow(
+            {view.bounds().minX() + view.bounds().width() / 2, view.bounds().minY() + view.bounds().height() / 2});
     }
 
     std::unique_ptr<app::DesktopWindow> desktop;

@@ -49,10 +49,11 @@ protected:
         ASSERT_TRUE(view) << identifier << "\n" << ui::dumpViewTree(*window());
         pointer.click(*view);
     }
-    WindowPointer pointer{[this] { return window(); }, [] {
-                        settle();
-                        advance(0.5);
-                    }};
+    WindowPointer pointer{[this] { return window(); },
+                          [] {
+                              settle();
+                              advance(0.5);
+                          }};
 };
 
 TEST_F(DesktopWindowTest, ClicksAndTypingLogInAndTheWheelScrollsTheDashboard) {
@@ -530,7 +531,8 @@ TEST_F(DesktopWindowIdleTest, UnderASideMenuAndAPopupTheAnimationCostsWhatShowsA
             ASSERT_TRUE(pointer.desktop->pump());
             const auto expected = ui::renderWindow(*window, screen, f);
             ASSERT_EQ(pointer.desktop->shown(), expected) << over << ", frame " << frame << " differs from the whole picture";
-            EXPECT_EQ(pointer.under(*player), pointer.region(expected, player->frame())) << over << ", frame " << frame << " on screen";
+            EXPECT_EQ(pointer.under(*player), pointer.region(expected, player->frame()))
+                << over << ", frame " << frame << " on screen";
         }
         // A frame whose changes all lie under the opaque views draws nothing.
         EXPECT_GT(pointer.desktop->regionPicturesMade(), regions) << over;
@@ -628,7 +630,8 @@ TEST_F(PictureDamageParts, ARegionRedrawnIntoAWholePictureLeavesItAsItWasWhereve
     for (int y = 60; y < 330; y += 13)
         for (int x = 40; x < 420; x += 11)
             for (const ui::Size box : {ui::Size{3, 2}, ui::Size{20, 30}, ui::Size{70, 45}}) {
-                const auto drawn = ui::redrawWindowRegions(*window, again, {{x / 3.0, y / 3.0, box.width / 3, box.height / 3}}, 3);
+                const auto drawn =
+                    ui::redrawWindowRegions(*window, again, {{x / 3.0, y / 3.0, box.width / 3, box.height / 3}}, 3);
                 ASSERT_TRUE(drawn);
                 ++tried;
                 // What was drawn is compared, and put back for the next region.

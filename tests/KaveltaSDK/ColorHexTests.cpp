@@ -20,11 +20,11 @@ TEST(ColourText, TextsReadByTheirTrimmedLength) {
         {" #c827f2 ", {200 / 255.0, 39 / 255.0, 242 / 255.0, 1}},
         {"#0F8", {0, 1, 136 / 255.0, 1}},
         {"80FF0000", {1, 0, 0, 128 / 255.0}},
-        {"0xFFFFFF", {1, 1, 1, 0}},         // eight characters: alpha, red, green, blue
-        {"0xFFFF0000", {0, 0, 0, 1}},       // ten characters: opaque black
+        {"0xFFFFFF", {1, 1, 1, 0}},   // eight characters: alpha, red, green, blue
+        {"0xFFFF0000", {0, 0, 0, 1}}, // ten characters: opaque black
         {"#12345", {0, 0, 0, 1}},
         {"", {0, 0, 0, 1}},
-        {"#ZZZZZZ", {0, 0, 0, 1}},          // six characters, nothing readable: 0
+        {"#ZZZZZZ", {0, 0, 0, 1}},           // six characters, nothing readable: 0
         {"#FFGG00", {0, 0, 0xFF / 255.0, 1}} // read up to the first non-digit: 0xFF
     };
     for (const auto& c : cases) EXPECT_EQ(colorFromHex(c.text).light(), c.expected) << "\"" << c.text << "\"";

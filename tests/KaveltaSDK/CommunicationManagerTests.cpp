@@ -8,8 +8,8 @@
 #include "KaveltaSDK/MessageHandlers.hpp"
 #include "KaveltaSDK/NativePayload.hpp"
 #include "KaveltaTestSupport.hpp"
-#include "support/JsonValues.hpp"
 #include "Platform/UI/Application.hpp"
+#include "support/JsonValues.hpp"
 
 namespace kaveltatest {
 namespace {
@@ -73,10 +73,11 @@ TEST_F(Bridge, EveryMessageNameHasItsStatusAndAnyOtherIsAnError) {
 TEST_F(Bridge, TheViewListensForTheFifteenNamesInRegistrationOrder) {
     std::vector<std::string> names;
     for (auto handler : kavelta::allMessageHandlers()) names.push_back(kavelta::toRaw(handler));
-    EXPECT_THAT(names, testing::ElementsAre("needRefreshHandler", "authenticatedHandler", "firstCallHandler", "quizMessageHandler",
-                                            "endQuizMessageHandler", "updateHeight", "openUrlHandler", "contestPoliciesHandler",
-                                            "closeHandler", "updateUserHandler", "pixelUrlHandler", "updateColorsHandler",
-                                            "setShowDialogOnStartup", "CTAClickedHandler", "CTAPregameClickedHandler"));
+    EXPECT_THAT(names,
+                testing::ElementsAre("needRefreshHandler", "authenticatedHandler", "firstCallHandler", "quizMessageHandler",
+                                     "endQuizMessageHandler", "updateHeight", "openUrlHandler", "contestPoliciesHandler",
+                                     "closeHandler", "updateUserHandler", "pixelUrlHandler", "updateColorsHandler",
+                                     "setShowDialogOnStartup", "CTAClickedHandler", "CTAPregameClickedHandler"));
     EXPECT_THAT(embedded->webView()->configuration().userContentController->handlerNames(),
                 testing::UnorderedElementsAreArray(names));
     for (const auto& name : names) EXPECT_EQ(kavelta::messageHandlerFromRaw(name).has_value(), true) << name;
@@ -139,9 +140,12 @@ TEST_F(Bridge, AQuizInAMessageReplacesTheLastOneOnlyWhenNewAndRunnable) {
 }
 
 TEST_F(Bridge, ThePayloadReachesThePageExactlyAndTheLogShowsNoSecret) {
-    fnd::UserDefaults::standard().set("policies", fnd::Value(Payload{
-        {"7", R"({"url":"https://b/u","contest_id":7,"fields":{"bucket":"b","X-Amz-Algorithm":"A","X-Amz-Credential":"C","X-Amz-Date":"D","Policy":"P","X-Amz-Signature":"S"}})"},
-        {"9", "not a policy"}}));
+    fnd::UserDefaults::standard().set(
+        "policies",
+        fnd::Value(Payload{
+            {"7",
+             R"({"url":"https://b/u","contest_id":7,"fields":{"bucket":"b","X-Amz-Algorithm":"A","X-Amz-Credential":"C","X-Amz-Date":"D","Policy":"P","X-Amz-Signature":"S"}})"},
+            {"9", "not a policy"}}));
     signIn(R"({"id":7,"name":"Mario","surname":"D'Amico \\ \"jr\"\nsecondo"})", "secret.jwt.token");
     post("firstCallHandler");
     auto scripts = embedded->webView()->pendingScripts();
@@ -164,7 +168,9 @@ TEST_F(Bridge, ThePayloadReachesThePageExactlyAndTheLogShowsNoSecret) {
     testing::internal::CaptureStdout();
     page->answerScript(fnd::Value());
     std::string printed = testing::internal::GetCapturedStdout();
-    EXPECT_THAT(printed, testing::HasSubstr("JS Event sent: \njavascript:(function() {fromClientSetPayload('***','***','***','***',false);})()"));
+    EXPECT_THAT(
+        printed,
+        testing::HasSubstr("JS Event sent: \njavascript:(function() {fromClientSetPayload('***','***','***','***',false);})()"));
     EXPECT_THAT(printed, testing::Not(testing::HasSubstr("secret.jwt.token")));
     EXPECT_THAT(printed, testing::Not(testing::HasSubstr("host-key")));
 }
@@ -214,11 +220,13 @@ TEST_F(Bridge, ThePayloadGoesOnlyToAPageOnTheQuizHost) {
 
     page->tapLink(quizWebHost() + "/quiz?x=1");
     dispatch::TestMode::runUntilIdle();
-    EXPECT_EQ(embedded->webView()->evaluatedScripts().size(), before + 1) << "back on the quiz host, the payload follows the load";
+    EXPECT_EQ(embedded->webView()->evaluatedScripts().size(), before + 1)
+        << "back on the quiz host, the payload follows the load";
 }
 
 TEST_F(Bridge, MessagesFromAFrameOfAnotherOriginAreDropped) {
-    EXPECT_TRUE(page->postMessageFromFrame("CTAClickedHandler", Payload{{"message", Payload{}}}, "https://ads.example.net/frame"));
+    EXPECT_TRUE(
+        page->postMessageFromFrame("CTAClickedHandler", Payload{{"message", Payload{}}}, "https://ads.example.net/frame"));
     EXPECT_TRUE(page->postMessageFromFrame("setShowDialogOnStartup", Payload{{"message", Payload{{"value", true}}}},
                                            "http://127.0.0.1:4011/dev-page"));
     EXPECT_TRUE(statuses.empty());
@@ -386,14 +394,16 @@ TEST_F(Bridge, TheAppStateGoesToTheFullScreenPageFirst) {
     page->failScript(fnd::Error("WKErrorDomain", 4, {{fnd::Error::localizedDescriptionKey, "script failed"}}));
     std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_THAT(printed, testing::HasSubstr("JS Event error: script failed"));
-    EXPECT_THAT(printed, testing::HasSubstr("JS Event sendAppStatusToWeb: \njavascript:(function() {onAppStatusChanged(false);})()"));
+    EXPECT_THAT(printed,
+                testing::HasSubstr("JS Event sendAppStatusToWeb: \njavascript:(function() {onAppStatusChanged(false);})()"));
 
     HostScreen screen;
     auto quiz = std::dynamic_pointer_cast<kavelta::MainController>(KaveltaSDK::shared()->getController());
     screen.present(quiz);
     ui::Application::shared().setApplicationState(ui::ApplicationState::active);
     dispatch::TestMode::runUntilIdle();
-    EXPECT_EQ(quiz->mainView.lock()->webView()->evaluatedScripts().back(), "javascript:(function() {onAppStatusChanged(true);})()");
+    EXPECT_EQ(quiz->mainView.lock()->webView()->evaluatedScripts().back(),
+              "javascript:(function() {onAppStatusChanged(true);})()");
 }
 
 } // namespace

@@ -55,8 +55,9 @@ TEST_F(FloatingEntry, ASponsoredQuizRestylesItAtTheNextLayoutAndItsLookStays) {
     EXPECT_EQ(b->backgroundColor(), ui::Color(200 / 255.0, 39 / 255.0, 242 / 255.0, 1)) << "one colour alone changes nothing";
     EXPECT_FALSE(b->titleColor(ui::controlStateNormal));
 
-    knowQuiz(R"("sponsorship":{"primary_color":"#FFFFFF","secondary_color":"80112233"},)"
-             R"("custom_configs":[{"key":"floating_button_cta","value":"Gioca ora"},{"key":"floating_button_cta","value":"Secondo"}])");
+    knowQuiz(
+        R"("sponsorship":{"primary_color":"#FFFFFF","secondary_color":"80112233"},)"
+        R"("custom_configs":[{"key":"floating_button_cta","value":"Gioca ora"},{"key":"floating_button_cta","value":"Secondo"}])");
     relayout(b);
     EXPECT_EQ(b->backgroundColor(), ui::Color(0x11 / 255.0, 0x22 / 255.0, 0x33 / 255.0, 0x80 / 255.0));
     EXPECT_EQ(b->titleColor(ui::controlStateNormal), ui::Color(1, 1, 1));

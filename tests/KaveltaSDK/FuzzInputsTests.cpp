@@ -5,6 +5,4 @@
 #include "fuzz/FuzzReplay.hpp"
 #include "fuzz/QuizFuzz.hpp"
 
-TEST(FuzzInputs, QuizScheduleAndPageMessagesKeepTheirProperties) {
-    drovo::fuzz::replayFuzzInputs("quiz", drovo::fuzz::fuzzQuiz);
-}
+TEST(FuzzInputs, QuizScheduleAndPageMessagesKeepTheirProperties) { drovo::fuzz::replayFuzzInputs("quiz", drovo::fuzz::fuzzQuiz); }

@@ -54,7 +54,8 @@ TEST_F(Facade, InitialisingStartsPollingThenAsksTheAnswererOnce) {
 TEST_F(Facade, TheTokenInitialiserLogsInOnlyANonEmptyToken) {
     api.route("/api/auth/login", drovo::test::Route{200, {}, R"({"id":1})", "application/json"});
     int refreshes = 0;
-    facade()->initialize(std::optional<std::string>("key"), std::optional<std::string>(""), recordStatuses(), [&] { ++refreshes; });
+    facade()->initialize(std::optional<std::string>("key"), std::optional<std::string>(""), recordStatuses(),
+                         [&] { ++refreshes; });
     kaveltaSettle(0.1);
     EXPECT_TRUE(logins().empty());
     EXPECT_EQ(facade()->userInfo(), nullptr) << "nothing asked, no login started";
@@ -184,7 +185,8 @@ TEST_F(Facade, ATickWithoutARunnableQuizNeverReachesTheHost) {
     EXPECT_EQ(statuses[1]->status, QuizStatusType::CTAClicked);
 
     std::vector<kavelta::QuizStatusEntityPtr> replaced;
-    facade()->initialize(std::nullopt, [&](const kavelta::QuizStatusEntityPtr& s) { replaced.push_back(s); }, nullptr);
+    facade()->initialize(
+        std::nullopt, [&](const kavelta::QuizStatusEntityPtr& s) { replaced.push_back(s); }, nullptr);
     send(QuizStatusType::Authenticated, nullptr);
     EXPECT_EQ(statuses.size(), 3u) << "the earlier callback is released";
     EXPECT_EQ(replaced.size(), 1u);

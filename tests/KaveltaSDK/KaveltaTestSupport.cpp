@@ -27,8 +27,7 @@ std::optional<std::string> readLiteral(const std::string& text, std::size_t& i) 
         char c = text[i++];
         if (c == '\'') return out;
         if (c == '\n' || c == '\r') return std::nullopt; // a raw line break ends the script's line
-        if (static_cast<unsigned char>(c) == 0xE2 && i + 1 < text.size() &&
-            static_cast<unsigned char>(text[i]) == 0x80 &&
+        if (static_cast<unsigned char>(c) == 0xE2 && i + 1 < text.size() && static_cast<unsigned char>(text[i]) == 0x80 &&
             (static_cast<unsigned char>(text[i + 1]) == 0xA8 || static_cast<unsigned char>(text[i + 1]) == 0xA9))
             return std::nullopt; // so do the line and paragraph separators
         if (c != '\\') {

@@ -33,8 +33,8 @@
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/ViewController.hpp"
-#include "Platform/UI/Window.hpp"
 #include "Platform/UI/WebsiteDataStore.hpp"
+#include "Platform/UI/Window.hpp"
 #include "support/DispatchTestMode.hpp"
 #include "support/LoopbackServer.hpp"
 #include "support/ui/WebViewDriver.hpp"
@@ -102,7 +102,9 @@ public:
 // A user-state listener that records each state it hears.
 class RecordingListener : public kavelta::KaveltaUserInfo {
 public:
-    void userInfo(const kavelta::UserInfoPtr& info) override { heard.push_back(info ? info->snapshot() : kavelta::UserInfo::Fields{}); }
+    void userInfo(const kavelta::UserInfoPtr& info) override {
+        heard.push_back(info ? info->snapshot() : kavelta::UserInfo::Fields{});
+    }
     std::vector<kavelta::UserInfo::Fields> heard;
 };
 
@@ -235,7 +237,6 @@ protected:
 
 } // namespace kaveltatest
 
-
 namespace kaveltatest {
 
 // The host on screen: a window with a root screen that presents the quiz
@@ -267,8 +268,9 @@ protected:
     void SetUp() override {
         KaveltaTest::SetUp();
         host = std::make_shared<RecordingHost>();
-        kavelta::KaveltaSDK::shared()->initialize(std::optional<std::string>("host-key"),
-                                                  [this](const kavelta::QuizStatusEntityPtr& s) { statuses.push_back(s); }, host);
+        kavelta::KaveltaSDK::shared()->initialize(
+            std::optional<std::string>("host-key"), [this](const kavelta::QuizStatusEntityPtr& s) { statuses.push_back(s); },
+            host);
         embedded = kavelta::KaveltaSDK::shared()->getMainView();
         page = std::make_unique<drovo::test::WebViewDriver>(embedded->webView());
         page->navigateAll();

@@ -16,8 +16,8 @@ using kavelta::MainView;
 class QuizViews : public KaveltaTest {
 protected:
     void seedWebData() {
-        ui::HTTPCookieStore::shared()->seed({ui::HTTPCookie{"session", "abc", "127.0.0.1", "/", std::nullopt,
-                                                            fnd::Date::fromTimeIntervalSince1970(1e9)}});
+        ui::HTTPCookieStore::shared()->seed(
+            {ui::HTTPCookie{"session", "abc", "127.0.0.1", "/", std::nullopt, fnd::Date::fromTimeIntervalSince1970(1e9)}});
         ui::WebsiteDataStore::defaultDataStore()->seed(
             {ui::WebsiteDataRecord{"127.0.0.1", {ui::WebsiteDataTypes::localStorage, ui::WebsiteDataTypes::diskCache}, {}},
              ui::WebsiteDataRecord{"cdn.example", {ui::WebsiteDataTypes::memoryCache}, {}}});

@@ -55,8 +55,8 @@ TEST_F(Payloads, TheFlagIsTheLastArgumentAsABooleanLiteral) {
 
 TEST(PayloadLiterals, TextsReachThePageFunctionUnchanged) {
     const std::vector<std::string> texts{
-        "D'Amico", "back\\slash", "line\nbreak\rreturn", "tab\tand\x01control", "sep\u2028ara\u2029tori", "accènti è ü", "",
-        "'; alert(1); '",
+        "D'Amico", "back\\slash",    "line\nbreak\rreturn", "tab\tand\x01control", "sep\u2028ara\u2029tori", "accènti è ü",
+        "",        "'; alert(1); '",
     };
     for (const auto& text : texts) {
         auto literal = NativePayload::scriptStringLiteral(text);

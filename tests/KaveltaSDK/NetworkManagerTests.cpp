@@ -167,8 +167,8 @@ TEST(QuizEnvironments, AddressesComeFromTheSettingsWithoutATrailingSlash) {
     EXPECT_EQ(manager.apiUrl(), settings->apiUrlDev);
     kavelta::KaveltaSettings::setShared(nullptr);
     auto builtIn = kavelta::KaveltaSettings::defaults();
-    for (const auto& url : {builtIn.webUrlProd, builtIn.webUrlDev, builtIn.apiUrlProd, builtIn.apiUrlDev, builtIn.cdnUrlProd,
-                            builtIn.cdnUrlDev})
+    for (const auto& url :
+         {builtIn.webUrlProd, builtIn.webUrlDev, builtIn.apiUrlProd, builtIn.apiUrlDev, builtIn.cdnUrlProd, builtIn.cdnUrlDev})
         EXPECT_EQ(url.rfind("https://", 0), 0u) << "the built-in hosts are secure: " << url;
 }
 

@@ -19,9 +19,7 @@ ContestPolicyPayload policyFor(std::int64_t contest, const std::string& signatur
                                                     "20240101T000000Z", "eyJwb2xpY3kiOnt9fQ==", signature});
 }
 
-std::string policyText(std::int64_t contest, const std::string& signature) {
-    return policyFor(contest, signature).toJSON();
-}
+std::string policyText(std::int64_t contest, const std::string& signature) { return policyFor(contest, signature).toJSON(); }
 
 TEST(ContestPolicies, ALaterPolicyReplacesTheContestsAndKeepsTheOthers) {
     drovo::test::TempDir folder;

@@ -26,7 +26,9 @@ protected:
     std::shared_ptr<PollingManager> poller() { return PollingManager::shared(); }
     std::size_t feedRequests() const { return contentRequests("/live/test_quiz.json").size(); }
     // Waits for the schedule request in flight, if any, to be answered.
-    void answered() { ASSERT_TRUE(kaveltaPumpUntil([&] { return !poller()->isExecutingRequest(); })); }
+    void answered() {
+        ASSERT_TRUE(kaveltaPumpUntil([&] { return !poller()->isExecutingRequest(); }));
+    }
     // One tick; what it printed.
     std::string tick() {
         testing::internal::CaptureStdout();
@@ -99,7 +101,8 @@ TEST_F(SchedulePolling, TheFullScreenQuizStopsRequestsButNotTheButton) {
 TEST_F(SchedulePolling, AnAnswerWithARunnableQuizGivesTheViewItsHeightAndTicksTheHost) {
     std::vector<kavelta::QuizStatusEntityPtr> statuses;
     serveFeed(quizStartingIn(30));
-    KaveltaSDK::shared()->initialize(std::nullopt, [&](const kavelta::QuizStatusEntityPtr& s) { statuses.push_back(s); }, nullptr);
+    KaveltaSDK::shared()->initialize(
+        std::nullopt, [&](const kavelta::QuizStatusEntityPtr& s) { statuses.push_back(s); }, nullptr);
     ASSERT_TRUE(kaveltaPumpUntil([&] { return !statuses.empty(); }));
     ASSERT_TRUE(poller()->lastQuizEntityReceived());
     EXPECT_EQ(poller()->lastQuizEntityReceived()->id, 11);
@@ -118,7 +121,8 @@ TEST_F(SchedulePolling, AnAnswerWithARunnableQuizGivesTheViewItsHeightAndTicksTh
 
 TEST_F(SchedulePolling, AnAnswerWithAQuizThatIsOverResetsTheHeightAndTurnsPollingOn) {
     std::vector<kavelta::QuizStatusEntityPtr> statuses;
-    KaveltaSDK::shared()->initialize(std::nullopt, [&](const kavelta::QuizStatusEntityPtr& s) { statuses.push_back(s); }, nullptr);
+    KaveltaSDK::shared()->initialize(
+        std::nullopt, [&](const kavelta::QuizStatusEntityPtr& s) { statuses.push_back(s); }, nullptr);
     answered();
     poller()->stopTimer();
     serveFeed(quizStartingIn(-700));
@@ -127,7 +131,8 @@ TEST_F(SchedulePolling, AnAnswerWithAQuizThatIsOverResetsTheHeightAndTurnsPollin
     poller()->networkRequest();
     answered();
     dispatch::TestMode::runUntilIdle();
-    EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::HasSubstr("Entity quiz nil or not runnable during tick status."));
+    EXPECT_THAT(testing::internal::GetCapturedStdout(),
+                testing::HasSubstr("Entity quiz nil or not runnable during tick status."));
     EXPECT_TRUE(statuses.empty()) << "the Tick is built but not passed on";
     EXPECT_EQ(CommunicationManager::shared()->lastQuizStatusReceived()->viewHeight, 0);
     EXPECT_EQ(CommunicationManager::shared()->lastHeightReceived(), 0);
@@ -202,7 +207,9 @@ TEST_F(SchedulePolling, BackInTheForegroundTheNextCurrentQuizReloadsThePage) {
     auto webView = KaveltaSDK::shared()->mainView()->webView();
     dispatch::TestMode::runUntilIdle();
     auto loads = webView->loadedRequests().size();
-    serveFeed(quizStartingIn(30, 600, R"("custom_configs":[{"key":"quiz_url_path_param","value":"live"},{"key":"quiz_url_query_param","value":"cta"}])"));
+    serveFeed(quizStartingIn(
+        30, 600,
+        R"("custom_configs":[{"key":"quiz_url_path_param","value":"live"},{"key":"quiz_url_query_param","value":"cta"}])"));
     ui::Application::shared().setApplicationState(ui::ApplicationState::background);
     ui::Application::shared().setApplicationState(ui::ApplicationState::active);
     answered();

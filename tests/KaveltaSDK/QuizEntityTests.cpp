@@ -135,8 +135,9 @@ TEST(QuizRecords, AWrittenQuizHasAllItsKeysAndReadsBackButForItsStart) {
     EXPECT_EQ(*written.find("scheduled_ts"), fnd::Value(1700000000)) << "written as a number";
     EXPECT_TRUE(written.find("contest")->isNull());
     EXPECT_TRUE(written.find("media")->isNull());
-    EXPECT_EQ(written.find("reward")->find("reward_type")->asString() ? *written.find("reward")->find("reward_type")->asString() : "",
-              "party");
+    EXPECT_EQ(
+        written.find("reward")->find("reward_type")->asString() ? *written.find("reward")->find("reward_type")->asString() : "",
+        "party");
     EXPECT_TRUE(written.find("reward")->find("media")->isNull());
     const auto* sponsorship = written.find("sponsorship");
     EXPECT_EQ(sponsorship->asObject()->size(), 8u);
@@ -178,9 +179,9 @@ TEST_F(QuizClock, ClockTestsOfAQuizOfTenMinutes) {
         std::int64_t seconds;
     };
     const std::vector<Case> table{
-        {30, true, false, true, 30},      {200, true, false, false, 200}, {-60, true, true, true, -60},
-        {-120, true, false, true, -120}, {-0.5, true, false, true, 0},    {-700, false, false, false, -700},
-        {120, true, false, false, 120},  {119, true, false, true, 119},   {-119.5, true, true, true, -119},
+        {30, true, false, true, 30},     {200, true, false, false, 200}, {-60, true, true, true, -60},
+        {-120, true, false, true, -120}, {-0.5, true, false, true, 0},   {-700, false, false, false, -700},
+        {120, true, false, false, 120},  {119, true, false, true, 119},  {-119.5, true, true, true, -119},
     };
     for (const auto& c : table) {
         dispatch::TestMode::setWallClock(static_cast<double>(start) - c.startMinusNow);

@@ -58,14 +58,17 @@ TEST_F(LibraryThreads, ConcurrentLoginRequestsRunOneFlowAtATime) {
     };
     std::vector<std::thread> hosts;
     for (int i = 0; i < 6; ++i)
-        hosts.emplace_back([&, i] { KaveltaSDK::shared()->setUser(std::to_string(40 + i), "user", Auth::AuthType::AUTH_WITH_USER_ID, handler); });
+        hosts.emplace_back([&, i] {
+            KaveltaSDK::shared()->setUser(std::to_string(40 + i), "user", Auth::AuthType::AUTH_WITH_USER_ID, handler);
+        });
     // Meanwhile the page reads and changes the same state on the main thread.
     for (int i = 0; i < 50; ++i) {
         kavelta::CommunicationManager::shared()->sendMessageToWeb(KaveltaSDK::shared()->isRunningFullscreen());
         runMainUntil([] { return false; }, 0.002);
     }
     for (auto& t : hosts) t.join();
-    ASSERT_TRUE(runMainUntil([&] { return logged + running + refused == 6 && !kavelta::AuthManager::shared()->authFlowRunning(); }));
+    ASSERT_TRUE(
+        runMainUntil([&] { return logged + running + refused == 6 && !kavelta::AuthManager::shared()->authFlowRunning(); }));
     EXPECT_GE(logged.load(), 1);
     EXPECT_EQ(refused.load(), 0);
     EXPECT_EQ(static_cast<std::size_t>(logged.load()), logins().size()) << "every proceeding flow logged in once";
@@ -79,13 +82,14 @@ TEST_F(LibraryThreads, PollingTicksOnMainWhileAnswersArriveOnTheSessionsThread) 
     std::mutex mutex;
     std::set<bool> statusOnMain, eventsOnMain;
     int statusCount = 0;
-    KaveltaSDK::shared()->initialize(std::nullopt,
-                                     [&](const kavelta::QuizStatusEntityPtr&) {
-                                         std::lock_guard lock(mutex);
-                                         statusOnMain.insert(dispatch::Queue::isMainThread());
-                                         ++statusCount;
-                                     },
-                                     nullptr);
+    KaveltaSDK::shared()->initialize(
+        std::nullopt,
+        [&](const kavelta::QuizStatusEntityPtr&) {
+            std::lock_guard lock(mutex);
+            statusOnMain.insert(dispatch::Queue::isMainThread());
+            ++statusCount;
+        },
+        nullptr);
     KaveltaSDK::shared()->getFloatingButton([&](bool, kavelta::FloatingButtonEvent) {
         std::lock_guard lock(mutex);
         eventsOnMain.insert(dispatch::Queue::isMainThread());
@@ -105,8 +109,9 @@ TEST_F(LibraryThreads, PollingTicksOnMainWhileAnswersArriveOnTheSessionsThread) 
     int round = 0;
     while (std::chrono::steady_clock::now() < deadline && (round < 160 || !seenEnough())) {
         auto webView = KaveltaSDK::shared()->mainView()->webView();
-        webView->postScriptMessage("updateHeight", fnd::Value::Object{{"message", fnd::Value::Object{{"height", (round++ % 3) * 40}, {"force", true}}}},
-                                   {}, ui::FrameInfo{true, fnd::URL::fromString(quizWebHost())});
+        webView->postScriptMessage(
+            "updateHeight", fnd::Value::Object{{"message", fnd::Value::Object{{"height", (round++ % 3) * 40}, {"force", true}}}},
+            {}, ui::FrameInfo{true, fnd::URL::fromString(quizWebHost())});
         runMainUntil([] { return false; }, 0.005);
     }
     poller->stopTimer();

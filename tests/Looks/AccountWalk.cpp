@@ -121,7 +121,8 @@ protected:
         page("Elimina account", "settings-delete-account");
         // Refused by the server: the list tells it in its bottom toast, read
         // while it shows (two seconds on, it fades).
-        backend().server().route("/v1_utente/Elimina", test::Route(500, {}, "<html><body>Internal Server Error</body></html>", "text/html"));
+        backend().server().route("/v1_utente/Elimina",
+                                 test::Route(500, {}, "<html><body>Internal Server Error</body></html>", "text/html"));
         if (go("Elimina account")) {
             EXPECT_TRUE(go("ConfirmPopup.accept", 0)) << run("dump").text;
             // The reply can come late under load: looked at once the toast has

@@ -30,7 +30,8 @@ inline AllowedFaults readAllowedFaults(const std::string& text) {
         const std::string fault = colon == std::string::npos ? "" : line.substr(0, colon);
         const std::string reason = colon == std::string::npos ? "" : line.substr(colon + 2);
         const auto space = fault.find(' ');
-        if (space == std::string::npos || space == 0 || space + 1 >= fault.size() || reason.find_first_not_of(' ') == std::string::npos)
+        if (space == std::string::npos || space == 0 || space + 1 >= fault.size() ||
+            reason.find_first_not_of(' ') == std::string::npos)
             out.errors.push_back("line " + std::to_string(number) + " is not \"KIND VIEW: reason\": " + line);
         else if (!out.reasons.emplace(fault, reason).second)
             out.errors.push_back("line " + std::to_string(number) + " lists \"" + fault + "\" a second time");

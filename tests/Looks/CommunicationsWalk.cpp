@@ -74,8 +74,7 @@ protected:
     }
 
     // A notice board's new-item form saved empty: refused, the top toast telling why.
-    void refusedEmpty(const std::string& entry, const std::string& newButton, const std::string& save,
-                      const std::string& why) {
+    void refusedEmpty(const std::string& entry, const std::string& newButton, const std::string& save, const std::string& why) {
         if (!openFromMenu(entry)) return;
         if (go(newButton, 2)) {
             if (go(save, 1)) EXPECT_EQ(checkAfterTopToast("refused-" + entry), why);

@@ -37,7 +37,7 @@ protected:
     // The header's views are named after its kind, which the size chooses.
     std::string header() {
         return run("dump").identifiers("DashboardHeaderView.shareButton").empty() ? "DashboardLegaHeaderView."
-                                                                                   : "DashboardHeaderView.";
+                                                                                  : "DashboardHeaderView.";
     }
 
     void headerPopups() {
@@ -79,7 +79,8 @@ protected:
         expect("DashboardTwoTeamCell.footer", "BottomSheetController", "footer-last-day");
         back();
         // The next matchday's card, a screenful down: its sheet of the probable line-ups.
-        for (int i = 0; i < 4 && !run("dump").shows("Prossima giornata"); ++i) run("scroll DashboardController.collectionView 300");
+        for (int i = 0; i < 4 && !run("dump").shows("Prossima giornata"); ++i)
+            run("scroll DashboardController.collectionView 300");
         expect("Prossima giornata", "BottomSheetController", "footer-next-day");
         back();
         run("scroll DashboardController.collectionView -5000");

@@ -38,7 +38,8 @@ protected:
 
     void inboxAndShowcase() {
         if (go("MainTabBar.bell", 3)) {
-            EXPECT_EQ(checkAfterTopToast("failed-inbox"), "Il server non ha potuto rispondere alla richiesta: riprova più tardi.");
+            EXPECT_EQ(checkAfterTopToast("failed-inbox"),
+                      "Il server non ha potuto rispondere alla richiesta: riprova più tardi.");
             toTabs();
         }
         go("MainTabBar.sideMenu", 1);

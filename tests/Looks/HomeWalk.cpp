@@ -234,7 +234,8 @@ protected:
         if (go("Formazioni")) {
             check("lineups-full-time");
             for (const char* step : {"lineups-full-time-scrolled", "lineups-full-time-end"}) {
-                run(std::string("scroll LiveSerieADetailLineups.tableView ") + (step == std::string("lineups-full-time-end") ? "5000" : "500"));
+                run(std::string("scroll LiveSerieADetailLineups.tableView ") +
+                    (step == std::string("lineups-full-time-end") ? "5000" : "500"));
                 run("wait 1");
                 check(step);
             }

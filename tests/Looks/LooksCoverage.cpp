@@ -172,7 +172,8 @@ std::vector<Controller> coreControllers(const std::filesystem::path& root) {
             for (auto& declaration : declarationsIn(source)) {
                 bases[declaration.name].insert(declaration.bases.begin(), declaration.bases.end());
                 if (core && !folderOf.count(declaration.name))
-                    folderOf[declaration.name] = std::filesystem::relative(entry.path().parent_path(), root / "Core").generic_string();
+                    folderOf[declaration.name] =
+                        std::filesystem::relative(entry.path().parent_path(), root / "Core").generic_string();
             }
         }
     }
@@ -279,8 +280,9 @@ TEST(LooksCoverageScan, FindsControllerDeclarationsAsWritten) {
 }
 
 TEST(LooksCoverageScan, ReadsTheUnreachedListAndRefusesWhatIsNotAnEntry) {
-    const auto list = readUnreached("# comment\n\nPenaltiesController: needs a shoot-out\nNoReason:\n"
-                                    "two words: x\nPenaltiesController: again\n");
+    const auto list = readUnreached(
+        "# comment\n\nPenaltiesController: needs a shoot-out\nNoReason:\n"
+        "two words: x\nPenaltiesController: again\n");
     EXPECT_EQ(list.reasons, (std::map<std::string, std::string>{{"PenaltiesController", "needs a shoot-out"}}));
     ASSERT_EQ(list.errors.size(), 3u);
     EXPECT_NE(list.errors[0].find("line 4"), std::string::npos) << list.errors[0];
@@ -339,8 +341,8 @@ TEST(LooksCoverage, EveryControllerIsSeenAtBothSizesOrListedAsUnreached) {
     EXPECT_TRUE(stale.empty()) << "take these entries out of " << listFile << " (the list only shrinks):\n" << stale;
 
     const auto count = unreached.reasons.size();
-    std::printf("unreached.txt: %zu entries (%zu of them \"%s\"); at most %zu once every walk is written\n", count,
-                placeholders, notWalkedYet, unreachedAtMost);
+    std::printf("unreached.txt: %zu entries (%zu of them \"%s\"); at most %zu once every walk is written\n", count, placeholders,
+                notWalkedYet, unreachedAtMost);
     if (placeholders > 0) {
         EXPECT_LE(count, unreachedCeiling) << listFile << " grew past its ceiling: it only shrinks";
     } else {
@@ -349,11 +351,12 @@ TEST(LooksCoverage, EveryControllerIsSeenAtBothSizesOrListedAsUnreached) {
 }
 
 TEST(LooksCoverageScan, ReadsTheAllowedFaultsAndRefusesWhatIsNotAnEntry) {
-    const auto list = tour::readAllowedFaults("# comment\n\ninvisible-control Sponsor.ok: white on white, as drawn\n"
-                                              "covered A.b + C.d: the panel lies over its list\nnoview: x\n"
-                                              "covered A.b:\ninvisible-control Sponsor.ok: again\n");
+    const auto list = tour::readAllowedFaults(
+        "# comment\n\ninvisible-control Sponsor.ok: white on white, as drawn\n"
+        "covered A.b + C.d: the panel lies over its list\nnoview: x\n"
+        "covered A.b:\ninvisible-control Sponsor.ok: again\n");
     EXPECT_EQ(list.reasons, (std::map<std::string, std::string>{{"invisible-control Sponsor.ok", "white on white, as drawn"},
-                                                                 {"covered A.b + C.d", "the panel lies over its list"}}));
+                                                                {"covered A.b + C.d", "the panel lies over its list"}}));
     ASSERT_EQ(list.errors.size(), 3u);
     EXPECT_NE(list.errors[0].find("line 5"), std::string::npos) << list.errors[0];
     EXPECT_NE(list.errors[1].find("line 6"), std::string::npos) << list.errors[1];

@@ -63,7 +63,8 @@ std::string withoutLineNumbers(std::string text) {
 // Whether the overlay ad plays over the screen (its player is shown).
 bool adPlaying(const Screen& screen) {
     const auto lines = screen.linesWith("#sellovrin.player ");
-    return std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.find("[transparent]") == std::string::npos; });
+    return std::any_of(lines.begin(), lines.end(),
+                       [](const std::string& l) { return l.find("[transparent]") == std::string::npos; });
 }
 
 } // namespace
@@ -106,7 +107,6 @@ Screen LooksWalk::loginChecking(bool checkOnTheWay) {
     EXPECT_EQ(tabs.name(), "MainTabBarController") << tabs.text;
     return tabs;
 }
-
 
 void LooksWalk::check(const std::string& step) {
     // A person waits out the ad that plays over the screen before reading it.
@@ -159,8 +159,10 @@ void LooksWalk::check(const std::string& step) {
     for (auto at = logged.find(missingGlyphLog); at != std::string::npos; at = logged.find(missingGlyphLog, at + 1)) {
         const std::string line = logged.substr(at, logged.find('\n', at) - at);
         const auto face = line.rfind(" (");
-        const std::string fault = size() + " " + screen + " missing-glyph " +
-                                  line.substr(std::strlen(missingGlyphLog), face == std::string::npos ? std::string::npos : face - std::strlen(missingGlyphLog));
+        const std::string fault =
+            size() + " " + screen + " missing-glyph " +
+            line.substr(std::strlen(missingGlyphLog),
+                        face == std::string::npos ? std::string::npos : face - std::strlen(missingGlyphLog));
         found_.push_back(fault);
         details_[fault] = step + ": " + line;
     }
@@ -169,8 +171,9 @@ void LooksWalk::check(const std::string& step) {
     for (auto at = logged.find(brokenConstraintLog); at != std::string::npos; at = logged.find(brokenConstraintLog, at + 1)) {
         const std::string line = logged.substr(at, logged.find('\n', at) - at);
         const auto named = line.find(brokenConstraintNamed);
-        const std::string fault = size() + " " + screen + " broken-constraint " +
-                                  (named == std::string::npos ? "-" : withoutLineNumbers(line.substr(named + std::strlen(brokenConstraintNamed))));
+        const std::string fault =
+            size() + " " + screen + " broken-constraint " +
+            (named == std::string::npos ? "-" : withoutLineNumbers(line.substr(named + std::strlen(brokenConstraintNamed))));
         if (!brokenSeen_.insert(fault).second) continue;
         found_.push_back(fault);
         details_[fault] = step + ": " + line;
@@ -241,8 +244,8 @@ void LooksWalk::compareOrWrite(const std::string& name, int fewest) {
     // Where its real time went (a shard should stay well under 200 s).
     std::string slowest;
     for (const auto& line : program().slowestLines()) slowest += "; " + line;
-    std::printf("%s (%s): %d screens, %.0f s answering, %.1f CPU s in the program%s\n", name.c_str(), size().c_str(),
-                screens_, program().secondsAnswering(), program().cpuSeconds(), slowest.c_str());
+    std::printf("%s (%s): %d screens, %.0f s answering, %.1f CPU s in the program%s\n", name.c_str(), size().c_str(), screens_,
+                program().secondsAnswering(), program().cpuSeconds(), slowest.c_str());
     const std::filesystem::path list = std::filesystem::path(DROVO_LOOKS_EXPECTED) / (name + ".txt");
     const int fd = ::open(list.c_str(), O_RDWR | O_CREAT, 0644);
     ASSERT_GE(fd, 0) << list;

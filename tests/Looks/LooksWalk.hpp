@@ -81,8 +81,8 @@ private:
 
 // One walk at both sizes, each size a suite of its own (so the two run in
 // separate shards, side by side).
-#define DROVO_LOOKS_WALK(Fixture)                                                                                  \
-    INSTANTIATE_TEST_SUITE_P(Phone, Fixture, ::testing::Values("phone"),                                         \
-                             [](const auto& info) { return std::string(info.param); });                          \
-    INSTANTIATE_TEST_SUITE_P(Tablet, Fixture, ::testing::Values("tablet"),                                       \
+#define DROVO_LOOKS_WALK(Fixture)                                                       \
+    INSTANTIATE_TEST_SUITE_P(Phone, Fixture, ::testing::Values("phone"),                \
+                             [](const auto& info) { return std::string(info.param); }); \
+    INSTANTIATE_TEST_SUITE_P(Tablet, Fixture, ::testing::Values("tablet"),              \
                              [](const auto& info) { return std::string(info.param); })

@@ -64,7 +64,8 @@ protected:
     // The search bar under the probable line-ups' title (the next matchday's
     // card opens them): a text too short, then players found.
     void searchProbableLineups() {
-        for (int i = 0; i < 4 && !run("dump").shows("Prossima giornata"); ++i) run("scroll DashboardController.collectionView 300");
+        for (int i = 0; i < 4 && !run("dump").shows("Prossima giornata"); ++i)
+            run("scroll DashboardController.collectionView 300");
         if (!go("Prossima giornata", 2) || !go("Probabili", 3)) {
             ADD_FAILURE() << "no probable line-ups from the home\n" << run("dump").text;
             return;

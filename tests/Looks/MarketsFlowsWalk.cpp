@@ -70,9 +70,11 @@ protected:
         if (!go("Movimenti", 3)) return;
         // The first closed auction (the other team opens auctions of its own too).
         if (!at("smart-movements-closed", "MarketsPlayMovementCell.playerNameLabel")) return;
-        if (visit(firstText("MarketsPlayMovementCell.playerNameLabel"), "smart-closed-auction", "MarketsPlaySmartAuctionMovementsAuctionDetailController"))
+        if (visit(firstText("MarketsPlayMovementCell.playerNameLabel"), "smart-closed-auction",
+                  "MarketsPlaySmartAuctionMovementsAuctionDetailController"))
             backToHub();
-        searchedTeam("smart-movements", "MarketsPlayMovementsList.searchTextField", "MarketsPlaySmartAuctionMovementDetailController");
+        searchedTeam("smart-movements", "MarketsPlayMovementsList.searchTextField",
+                     "MarketsPlaySmartAuctionMovementDetailController");
     }
 
     void sealedBids() {
@@ -92,8 +94,7 @@ protected:
         run("wait 200");
         if (!go("Movimenti", 3)) return;
         at("sealed-movements-closed", "MarketsPlaySealedBidMovementsListController.tableView");
-        if (visit(player, "sealed-envelope", "MarketsPlaySealedBidMovementDetailController"))
-            backToHub();
+        if (visit(player, "sealed-envelope", "MarketsPlaySealedBidMovementDetailController")) backToHub();
         searchedTeam("sealed-movements", "MarketsPlaySealedBidMovementsListController.searchTextField",
                      "MarketsPlaySealedBidMovementDetailsController");
     }
@@ -107,8 +108,9 @@ TEST_P(MarketsAuctionsWalk, EveryScreenLooksAsExpected) {
         book.market("m-102")["tmout"] = 1;
         book.market("m-102")["pfree"] = 2;
         book.market("m-106")["pfree"] = 2;
-        book.market("m-106")["rnds"] = nlohmann::json::array(
-            {{{"id", "b-walk"}, {"sDate", sample::marketDate(now - 60 * minute)}, {"eDate", sample::marketDate((now / minute + 3) * minute)}}});
+        book.market("m-106")["rnds"] = nlohmann::json::array({{{"id", "b-walk"},
+                                                               {"sDate", sample::marketDate(now - 60 * minute)},
+                                                               {"eDate", sample::marketDate((now / minute + 3) * minute)}}});
     });
     loginChecking(false);
     // The sealed bids first: their round closes on the clock a few minutes

@@ -111,8 +111,7 @@ protected:
         for (int i = 0; i < 3; ++i) {
             const Screen now = run("dump");
             if (now.shows("Chiudi")) program().run("tap Chiudi");
-            else if (!closeButton.empty() && !now.identifiers(closeButton).empty())
-                program().run("tap " + closeButton);
+            else if (!closeButton.empty() && !now.identifiers(closeButton).empty()) program().run("tap " + closeButton);
             else break;
             run("wait 1");
         }

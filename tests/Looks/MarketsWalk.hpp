@@ -63,8 +63,7 @@ protected:
             program().run("scroll MarketsList.collectionView 450");
             list = run("wait 1");
         }
-        if (!go("MarketsListCell.moreButton@" + title, 1) || !go("Modifica", 3) ||
-            !on("MarketsCreateWizardController")) {
+        if (!go("MarketsListCell.moreButton@" + title, 1) || !go("Modifica", 3) || !on("MarketsCreateWizardController")) {
             ADD_FAILURE() << "no wizard for " << title << "\n" << run("dump").text;
             return false;
         }

@@ -36,17 +36,18 @@ protected:
         program().run("type MarketsCreateWizardTextCell.textField Buste di prova");
         program().run("type MarketsCreateWizardDateView.startDatePicker 2027-06-01 10:00");
         program().run("type MarketsCreateWizardDateView.endDatePicker 2027-06-20 10:00");
-        for (int page = 0; page < 4 && !showing("MarketsCreateWizardNewSealedBidRoundCell.rolesButton"); ++page)
-            go("Avanti", 1);
+        for (int page = 0; page < 4 && !showing("MarketsCreateWizardNewSealedBidRoundCell.rolesButton"); ++page) go("Avanti", 1);
         if (!at("sealed-rounds-none", "MarketsCreateWizardNewSealedBidRoundCell.rolesButton")) return;
         program().run("type MarketsCreateWizardNewSealedBidRoundCell.startDatePicker 2027-06-02 10:00");
         program().run("type MarketsCreateWizardNewSealedBidRoundCell.endDatePicker 2027-06-05 10:00");
-        if (visit("MarketsCreateWizardNewSealedBidRoundCell.rolesButton", "sealed-round-roles", "MarketsRoleSelectorController", 1)) {
+        if (visit("MarketsCreateWizardNewSealedBidRoundCell.rolesButton", "sealed-round-roles", "MarketsRoleSelectorController",
+                  1)) {
             go("MarketsRoleSelectorCell.mainLabel", 1);
             check("sealed-round-role-chosen");
             back();
         }
-        if (visit("MarketsCreateWizardNewSealedBidRoundCell.button", "sealed-round-added", "MarketsCreateWizardSealedBidRoundsListItemCell", 1)) {
+        if (visit("MarketsCreateWizardNewSealedBidRoundCell.button", "sealed-round-added",
+                  "MarketsCreateWizardSealedBidRoundsListItemCell", 1)) {
             program().run("type MarketsCreateWizardNewSealedBidRoundCell.startDatePicker 2027-06-06 10:00");
             program().run("type MarketsCreateWizardNewSealedBidRoundCell.endDatePicker 2027-06-09 10:00");
             if (go("MarketsCreateWizardNewSealedBidRoundCell.button", 1)) check("sealed-rounds-two");

@@ -11,7 +11,8 @@ namespace {
 class ProbableLineupsWalk : public ScreensWalk {
 protected:
     void probableLineups() {
-        for (int i = 0; i < 4 && !run("dump").shows("Prossima giornata"); ++i) run("scroll DashboardController.collectionView 300");
+        for (int i = 0; i < 4 && !run("dump").shows("Prossima giornata"); ++i)
+            run("scroll DashboardController.collectionView 300");
         ASSERT_TRUE(go("Prossima giornata", 2)) << "no next matchday's card on the home tab\n" << run("dump").text;
         ASSERT_TRUE(expect("Probabili", "ProbableLineupsController", "probable-lineups", 3));
         // Down to the line-ups' footer, whose button opens the last match's news.

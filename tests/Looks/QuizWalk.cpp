@@ -26,7 +26,8 @@ protected:
 
     void floatingButton() {
         // The program's clock started at the wall clock's time and moves by the waits only.
-        const auto now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+        const auto now =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
         const auto next = sample::QuizService::nextQuiz(now * 1000, backend().firstQuizStart());
         // A minute and a half before the start; the button shows from two minutes before.
         if (next.start - now > 90) run("wait " + std::to_string(next.start - now - 90));

@@ -14,7 +14,7 @@ protected:
     void standings() {
         ASSERT_TRUE(go("Classifica")) << run("dump").text;
         ASSERT_TRUE(go("RankingController.viewSettingsButton", 1)) << "the standings offer no view settings\n"
-                                                                    << run("dump").text;
+                                                                   << run("dump").text;
         check("ranking-settings");
         if (go("RankingController.compactViewSwitch", 1)) check("ranking-compact");
         go("RankingController.compactViewSwitch", 1);

@@ -45,8 +45,8 @@ protected:
         check("cup-shoot-out");
         const auto& row = rows.front();
         const auto quote = row.find('"');
-        if (!visit(row.substr(quote + 1, row.find('"', quote + 1) - quote - 1), "shoot-out-match",
-                   "MatchDetailTabBarController", true, 3))
+        if (!visit(row.substr(quote + 1, row.find('"', quote + 1) - quote - 1), "shoot-out-match", "MatchDetailTabBarController",
+                   true, 3))
             return;
         visit("MatchDetailDoubleTeamHeaderCell.penaltiesDetail", "shoot-out", "MatchDetailPenaltiesController");
         // The penalties fade out before the match goes back.

@@ -53,7 +53,8 @@ protected:
                 // Another article than the one it opened on (on the tablet, beside the list).
                 std::vector<std::string> titles;
                 for (const auto& text : run("dump").texts())
-                    if (text.find(": la partita della ") != std::string::npos && text.ends_with("giornata")) titles.push_back(text);
+                    if (text.find(": la partita della ") != std::string::npos && text.ends_with("giornata"))
+                        titles.push_back(text);
                 EXPECT_GT(titles.size(), 1u) << "the news list shows fewer than two articles";
                 if (titles.size() > 1 && go(titles[1], 2)) check("news-second-article");
                 break;

@@ -66,8 +66,7 @@ TEST_F(ImageViews, AReusedCellShowsOnlyItsNewPictureWhileASiblingStillGetsTheSha
     server.route("/home.png", imageRoute(pngBytes(7, 7), "image/png", 0.3));
     server.route("/away.png", imageRoute(pngBytes(3, 3)));
     auto rows = std::make_shared<CrestRows>();
-    rows->addresses = {server.url("/home.png"), server.url("/home.png"), server.url("/away.png"),
-                       server.url("/away.png")};
+    rows->addresses = {server.url("/home.png"), server.url("/home.png"), server.url("/away.png"), server.url("/away.png")};
     rows->downloader = downloader;
     auto table = std::make_shared<ui::TableView>(ui::Rect{0, 0, 320, 88}, ui::TableViewStyle::plain);
     table->registerClass<CrestCell>("crest");

@@ -78,7 +78,6 @@ public:
     std::vector<Delivery> deliveries;
 };
 
-
 // A downloader on a private cache folder, a loopback server and a recorder,
 // on the deterministic dispatch mode.
 class DownloaderTest : public drovo::test::DispatchTestMode {

@@ -84,15 +84,18 @@ protected:
 
 TEST_F(AccessGuard, NoCodeRouteLetsInWithoutThePassword) {
     // A new account waits for its mailed code.
-    const auto made = call("POST", "/v1_utente/registra",
-                           {{"username", "nuovoutente"}, {"email", "nuovo@example.org"}, {"password", "password1"}, {"squadra", "Nuova FC"}});
+    const auto made =
+        call("POST", "/v1_utente/registra",
+             {{"username", "nuovoutente"}, {"email", "nuovo@example.org"}, {"password", "password1"}, {"squadra", "Nuova FC"}});
     ASSERT_EQ(errorId(made), "") << made.dump();
     const auto confirmation = mailedCode("nuovo@example.org");
     ASSERT_EQ(confirmation.size(), 6u);
     const auto demo = tokenOf(login("demo", "demo1234"));
     ASSERT_FALSE(demo.empty());
     // Demo asks for a new address: its code goes to that address.
-    ASSERT_EQ(errorId(call("PUT", "/v2_utente/modificaUsernameEmail", {{"username", "demo"}, {"email", "altro@example.org"}}, demo)), "");
+    ASSERT_EQ(
+        errorId(call("PUT", "/v2_utente/modificaUsernameEmail", {{"username", "demo"}, {"email", "altro@example.org"}}, demo)),
+        "");
     const auto addressCode = mailedCode("altro@example.org");
     ASSERT_EQ(addressCode.size(), 6u);
 
@@ -103,20 +106,40 @@ TEST_F(AccessGuard, NoCodeRouteLetsInWithoutThePassword) {
         std::string token;
         std::string refusal;
     } cases[] = {
-        {"a confirmed account with the old constant code", "POST", "/v1_utente/confermaregistrazione",
-         {{"username", "demo"}, {"codice", "123456"}}, "", "UT31"},
-        {"a confirmed account with no code", "POST", "/v1_utente/confermaregistrazione", {{"username", "demo"}, {"codice", ""}}, "",
+        {"a confirmed account with the old constant code",
+         "POST",
+         "/v1_utente/confermaregistrazione",
+         {{"username", "demo"}, {"codice", "123456"}},
+         "",
          "UT31"},
-        {"a waiting account with another code", "POST", "/v1_utente/confermaregistrazione",
-         {{"username", "nuovoutente"}, {"codice", otherThan(confirmation)}}, "", "UT31"},
-        {"a new address with another code", "POST", "/v2_utente/aggiornaemail",
-         {{"email", "altro@example.org"}, {"code", otherThan(addressCode)}}, demo, "UT13"},
-        {"a new address nobody asked for, with its code", "POST", "/v2_utente/aggiornaemail",
-         {{"email", "nuovo@example.org"}, {"code", addressCode}}, demo, "UT13"},
-        {"a reset nobody asked for", "GET", "/v1_utente/resettaPassword?username=demo&password=presa12345&codice=123456",
-         nullptr, "", "UT32"},
-        {"a reset of nobody", "GET", "/v1_utente/resettaPassword?username=nessuno&password=presa12345&codice=123456",
-         nullptr, "", "UT32"},
+        {"a confirmed account with no code",
+         "POST",
+         "/v1_utente/confermaregistrazione",
+         {{"username", "demo"}, {"codice", ""}},
+         "",
+         "UT31"},
+        {"a waiting account with another code",
+         "POST",
+         "/v1_utente/confermaregistrazione",
+         {{"username", "nuovoutente"}, {"codice", otherThan(confirmation)}},
+         "",
+         "UT31"},
+        {"a new address with another code",
+         "POST",
+         "/v2_utente/aggiornaemail",
+         {{"email", "altro@example.org"}, {"code", otherThan(addressCode)}},
+         demo,
+         "UT13"},
+        {"a new address nobody asked for, with its code",
+         "POST",
+         "/v2_utente/aggiornaemail",
+         {{"email", "nuovo@example.org"}, {"code", addressCode}},
+         demo,
+         "UT13"},
+        {"a reset nobody asked for", "GET", "/v1_utente/resettaPassword?username=demo&password=presa12345&codice=123456", nullptr,
+         "", "UT32"},
+        {"a reset of nobody", "GET", "/v1_utente/resettaPassword?username=nessuno&password=presa12345&codice=123456", nullptr, "",
+         "UT32"},
     };
     for (const auto& c : cases) {
         const auto reply = c.method == "GET" ? call("GET", c.path, nullptr, c.token) : call(c.method, c.path, c.body, c.token);
@@ -129,12 +152,15 @@ TEST_F(AccessGuard, NoCodeRouteLetsInWithoutThePassword) {
 
     // Each true code does its one thing, once (after the second the wrong tries above earned).
     clock += 1000;
-    const auto confirmed = call("POST", "/v1_utente/confermaregistrazione", {{"username", "nuovoutente"}, {"codice", confirmation}});
+    const auto confirmed =
+        call("POST", "/v1_utente/confermaregistrazione", {{"username", "nuovoutente"}, {"codice", confirmation}});
     EXPECT_EQ(errorId(confirmed), "") << confirmed.dump();
     EXPECT_FALSE(tokenOf(confirmed).empty());
-    EXPECT_EQ(errorId(call("POST", "/v1_utente/confermaregistrazione", {{"username", "nuovoutente"}, {"codice", confirmation}})), "UT31")
+    EXPECT_EQ(errorId(call("POST", "/v1_utente/confermaregistrazione", {{"username", "nuovoutente"}, {"codice", confirmation}})),
+              "UT31")
         << "a used code opens nothing";
-    EXPECT_EQ(errorId(call("POST", "/v2_utente/aggiornaemail", {{"email", "altro@example.org"}, {"code", addressCode}}, demo)), "");
+    EXPECT_EQ(errorId(call("POST", "/v2_utente/aggiornaemail", {{"email", "altro@example.org"}, {"code", addressCode}}, demo)),
+              "");
     EXPECT_EQ(backend->state().get(json::json_pointer("/accounts/0")).value("email", ""), "altro@example.org");
 }
 
@@ -143,8 +169,12 @@ TEST_F(AccessGuard, NoCodeRouteLetsInWithoutThePassword) {
 TEST(AccessGuardOlderState, AWaitingAccountWithoutACodeGetsOneByMail) {
     TempDir dir;
     const auto file = dir.path() / "state.json";
-    std::ofstream(file) << json{{"accounts", json::array({{{"key", 2}, {"username", "vecchio"}, {"email", "vecchio@example.org"},
-                                                           {"password", "password1"}, {"confermato", false}}})}}.dump();
+    std::ofstream(file) << json{{"accounts", json::array({{{"key", 2},
+                                                           {"username", "vecchio"},
+                                                           {"email", "vecchio@example.org"},
+                                                           {"password", "password1"},
+                                                           {"confermato", false}}})}}
+                               .dump();
     SampleBackend::Options options;
     options.stateFile = file;
     SampleBackend backend(options);
@@ -267,7 +297,8 @@ TEST_F(AccessGuard, ALogoutAndAResetEndSessionsAndOneAccountsLoginsNoOthers) {
                            {{"username", "secondo"}, {"email", "secondo@example.org"}, {"password", "password2"}});
     ASSERT_EQ(errorId(made), "");
     ASSERT_EQ(errorId(call("POST", "/v1_utente/confermaregistrazione",
-                           {{"username", "secondo"}, {"codice", mailedCode("secondo@example.org")}})), "");
+                           {{"username", "secondo"}, {"codice", mailedCode("secondo@example.org")}})),
+              "");
     const auto other = login("secondo", "password2");
     const auto otherToken = tokenOf(other);
     const auto otherChat = other["data"].value("sendbird_token", "");

@@ -26,7 +26,7 @@ protected:
         httplib::Headers with{{"app_key", SampleBackend::apiKey}};
         if (!token.empty()) with.emplace("user_token", token);
         const auto text = body.is_null() ? std::string() : body.dump();
-        auto reply = method == "GET"  ? client.Get(path, with)
+        auto reply = method == "GET"   ? client.Get(path, with)
                      : method == "PUT" ? client.Put(path, with, text, "application/json")
                                        : client.Post(path, with, text, "application/json");
         return reply ? json::parse(reply->body, nullptr, false) : json();
@@ -46,7 +46,8 @@ protected:
         std::string code;
         for (const auto& a : backend.state().get(json::json_pointer("/accounts"), json::array()))
             if (a.value("username", "") == username) code = a.value("codice", "");
-        const auto confirmed = call(backend, "POST", "/v1_utente/confermaregistrazione", {{"username", username}, {"codice", code}});
+        const auto confirmed =
+            call(backend, "POST", "/v1_utente/confermaregistrazione", {{"username", username}, {"codice", code}});
         ASSERT_EQ(errorOf(confirmed), "") << confirmed.dump();
     }
     TempDir dir;
@@ -57,13 +58,16 @@ TEST_F(AccountRecords, ARenamedUserLogsInWithTheNewNameAndTheNewPassword) {
     auto signedIn = login(backend, "demo", "demo1234");
     ASSERT_EQ(errorOf(signedIn), "");
     const auto token = signedIn["data"]["utente"].value("utente_token", "");
-    auto renamed = call(backend, "PUT", "/v2_utente/modificaUsernameEmail", {{"username", "demo2"}, {"email", "demo@example.org"}}, token);
+    auto renamed =
+        call(backend, "PUT", "/v2_utente/modificaUsernameEmail", {{"username", "demo2"}, {"email", "demo@example.org"}}, token);
     ASSERT_EQ(errorOf(renamed), "") << renamed.dump();
     EXPECT_EQ(renamed["data"]["utente"]["username"], "demo2");
     // The current password is the account's own.
-    EXPECT_EQ(errorOf(call(backend, "PUT", "/v1_utente/modificaPassword", {{"password", "wrong-one"}, {"nuova_password", "nuova-parola"}}, token)),
+    EXPECT_EQ(errorOf(call(backend, "PUT", "/v1_utente/modificaPassword",
+                           {{"password", "wrong-one"}, {"nuova_password", "nuova-parola"}}, token)),
               "La password attuale non è corretta");
-    const auto changed = call(backend, "PUT", "/v1_utente/modificaPassword", {{"password", "demo1234"}, {"nuova_password", "nuova-parola"}}, token);
+    const auto changed = call(backend, "PUT", "/v1_utente/modificaPassword",
+                              {{"password", "demo1234"}, {"nuova_password", "nuova-parola"}}, token);
     ASSERT_EQ(errorOf(changed), "") << changed.dump();
 
     struct Case {
@@ -95,8 +99,8 @@ TEST_F(AccountRecords, EachAccountSeesItsOwnRecordAndNoPasswordIsKeptInTheClear)
     const auto marcoToken = marco["data"]["utente"].value("utente_token", "");
     const auto demoToken = demo["data"]["utente"].value("utente_token", "");
     // Another login does not take the first one's name: each profile is its own account's.
-    for (const auto& [token, name, email] : {std::tuple{marcoToken, "marco.bianchi", "marco@example.org"},
-                                             std::tuple{demoToken, "demo", "demo@example.org"}}) {
+    for (const auto& [token, name, email] :
+         {std::tuple{marcoToken, "marco.bianchi", "marco@example.org"}, std::tuple{demoToken, "demo", "demo@example.org"}}) {
         const auto profile = call(backend, "GET", "/v1_utente/profilo", nullptr, token);
         EXPECT_EQ(profile["data"]["utente"]["username"], name);
         EXPECT_EQ(profile["data"]["utente"]["email"], email);
@@ -124,8 +128,10 @@ TEST_F(AccountRecords, EachAccountSeesItsOwnRecordAndNoPasswordIsKeptInTheClear)
 TEST_F(AccountRecords, AnOlderStatesClearPasswordsAndProfileEditsCarryOver) {
     const auto file = dir.path() / "state.json";
     std::ofstream(file) << json{{"user", {{"squadra", "Vecchia FC"}, {"provincia", "TO"}}},
-                                {"accounts", json::array({{{"username", "luisa"}, {"email", "luisa@example.org"},
-                                                           {"password", "luisa-parola"}, {"confermato", true}}})}}
+                                {"accounts", json::array({{{"username", "luisa"},
+                                                           {"email", "luisa@example.org"},
+                                                           {"password", "luisa-parola"},
+                                                           {"confermato", true}}})}}
                                .dump();
     SampleBackend backend(SampleBackend::Options{file});
     const auto luisa = login(backend, "luisa", "luisa-parola");
@@ -148,8 +154,9 @@ TEST_F(AccountRecords, ARegisteredNameFollowsTheProgramsRuleAndIsNobodysInAnyCas
     const auto accountCount = [&backend] { return backend.state().get(json::json_pointer("/accounts"), json::array()).size(); };
     const auto before = accountCount();
     const auto registerAs = [&](const std::string& username, const std::string& mailbox) {
-        return call(backend, "POST", "/v1_utente/registra",
-                    {{"username", username}, {"email", mailbox + "@example.org"}, {"password", "password1"}, {"squadra", "Nuova FC"}});
+        return call(
+            backend, "POST", "/v1_utente/registra",
+            {{"username", username}, {"email", mailbox + "@example.org"}, {"password", "password1"}, {"squadra", "Nuova FC"}});
     };
     const auto accepted = registerAs("mario.rossi_90", "mario");
     ASSERT_EQ(errorOf(accepted), "") << accepted.dump();

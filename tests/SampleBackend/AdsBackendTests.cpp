@@ -79,7 +79,8 @@ TEST_F(AdsBackendTest, TheConfiguredTagsLeadThroughTheWrapperToTheManifestAndIts
     EXPECT_NE(wrapper.body.find("<Wrapper>"), std::string::npos);
     const auto adTagUris = elementTexts(wrapper.body, "VASTAdTagURI");
     ASSERT_EQ(adTagUris.size(), 1u);
-    EXPECT_EQ(elementTexts(wrapper.body, "Impression"), std::vector<std::string>{backend.base() + "/ads/track?event=impression&doc=wrapper"});
+    EXPECT_EQ(elementTexts(wrapper.body, "Impression"),
+              std::vector<std::string>{backend.base() + "/ads/track?event=impression&doc=wrapper"});
 
     // The inline ad, from the ad server's network: the ad library accepts no other.
     const std::string inlineUrl = replaced(adTagUris[0], "[timestamp]", "456");
@@ -87,7 +88,8 @@ TEST_F(AdsBackendTest, TheConfiguredTagsLeadThroughTheWrapperToTheManifestAndIts
     const auto inlineAd = fetch(backend, inlineUrl);
     ASSERT_EQ(inlineAd.status, 200);
     EXPECT_NE(inlineAd.body.find("<InLine>"), std::string::npos);
-    EXPECT_EQ(elementTexts(inlineAd.body, "Impression"), std::vector<std::string>{backend.base() + "/ads/track?event=impression&doc=inline"});
+    EXPECT_EQ(elementTexts(inlineAd.body, "Impression"),
+              std::vector<std::string>{backend.base() + "/ads/track?event=impression&doc=inline"});
     std::regex tracking("<Tracking event=\"([A-Za-z]+)\"><!\\[CDATA\\[([^\\]]*)\\]\\]>");
     std::map<std::string, std::string> trackings;
     for (auto it = std::sregex_iterator(inlineAd.body.begin(), inlineAd.body.end(), tracking); it != std::sregex_iterator(); ++it)
@@ -125,9 +127,8 @@ TEST_F(AdsBackendTest, TheConfiguredTagsLeadThroughTheWrapperToTheManifestAndIts
 
 TEST_F(AdsBackendTest, AdUnitsOfOtherNetworksAndUnknownPathsGetNoAd) {
     SampleBackend backend;
-    for (const std::string path : {"/ads/vast/inline?iu=/1234/drovo_overlay", "/ads/vast/inline",
-                                   "/ads/vast/wrapper?iu=7700321", "/ads/vast/other?iu=/7700321/drovo_overlay",
-                                   "/ads/media/other.clip"})
+    for (const std::string path : {"/ads/vast/inline?iu=/1234/drovo_overlay", "/ads/vast/inline", "/ads/vast/wrapper?iu=7700321",
+                                   "/ads/vast/other?iu=/7700321/drovo_overlay", "/ads/media/other.clip"})
         EXPECT_EQ(fetch(backend, backend.base() + path).status, 404) << path;
 }
 

@@ -25,8 +25,10 @@ protected:
     SampleBackend backend;
     TimedMarketsClient client{backend};
 
-    int rival() const { return client.league().teams.front().id == client.userTeam() ? client.league().teams[1].id
-                                                                                     : client.league().teams.front().id; }
+    int rival() const {
+        return client.league().teams.front().id == client.userTeam() ? client.league().teams[1].id
+                                                                     : client.league().teams.front().id;
+    }
     // A free agent the user may put up for auction, with the round he goes in.
     std::pair<int, std::string> freePlayer(std::size_t index = 0) {
         const auto ids = client.get("v1/smartauction/action/freeagency/" + market);
@@ -34,8 +36,8 @@ protected:
         const int player = ids.at(index).get<int>();
         const auto* p = backend.season().player(player);
         const std::map<std::string, int> role{{"P", 1}, {"D", 2}, {"C", 3}, {"A", 4}};
-        const auto round = client.get("v1/smartauction/action/round/" + market + "/" +
-                                      std::to_string(role.at(p->classicRole)) + "/");
+        const auto round =
+            client.get("v1/smartauction/action/round/" + market + "/" + std::to_string(role.at(p->classicRole)) + "/");
         return {player, round.value("id", std::string())};
     }
     TimedReply open(int player, int cost, const std::string& round, int ceiling = 0) {
@@ -151,7 +153,10 @@ TEST_F(AuctionTest, RefusesBadBidsWithTheMarketsErrorAndChangesNothing) {
         {"over the credits", {{"abid", 0}, {"plyr", {{"id", player}, {"cost", credits + 1}}}, {"rndid", round}}, 409, "AB011"},
         {"an unknown round", {{"abid", 0}, {"plyr", {{"id", player}, {"cost", 1}}}, {"rndid", "r999"}}, 409, "AB033"},
         {"a player of a roster", {{"abid", 0}, {"plyr", {{"id", owned}, {"cost", 1}}}, {"rndid", round}}, 409, "AB013"},
-        {"an automatic bid under the bid", {{"abid", 1}, {"plyr", {{"id", player}, {"cost", minimum(player)}}}, {"rndid", round}}, 400, "AB021"},
+        {"an automatic bid under the bid",
+         {{"abid", 1}, {"plyr", {{"id", player}, {"cost", minimum(player)}}}, {"rndid", round}},
+         400,
+         "AB021"},
         {"no player", {{"abid", 0}, {"rndid", round}}, 400, "RQ02"},
     };
     const auto revision = backend.state().revision();

@@ -36,16 +36,18 @@ protected:
     static constexpr const char* demoChat = "<demo chat>";
 
     // A call at a moment of the program's clock, with the demo's token unless told.
-    static ChatReply chatCall(SampleBackend& backend, const std::string& method, const std::string& target, const json& body = nullptr,
-                              std::int64_t clock = chatTestStart, const std::string& token = demoChat) {
+    static ChatReply chatCall(SampleBackend& backend, const std::string& method, const std::string& target,
+                              const json& body = nullptr, std::int64_t clock = chatTestStart,
+                              const std::string& token = demoChat) {
         httplib::Client client("127.0.0.1", backend.server().port());
         httplib::Headers headers{{"Drovo-Clock", std::to_string(clock)}};
         const auto session = [&] { return backend.openSession(SampleBackend::demoUsername)->chatToken; };
         if (!token.empty()) headers.emplace("Chat-Token", token == demoChat ? session() : token);
         json sent = body;
         if (sent.is_object() && sent.value("access_token", "") == demoChat) sent["access_token"] = session();
-        auto result = method == "GET" ? client.Get("/chat/v1/" + target, headers)
-                                      : client.Post("/chat/v1/" + target, headers, sent.is_null() ? "" : sent.dump(), "application/json");
+        auto result = method == "GET"
+                          ? client.Get("/chat/v1/" + target, headers)
+                          : client.Post("/chat/v1/" + target, headers, sent.is_null() ? "" : sent.dump(), "application/json");
         ChatReply reply;
         if (!result) return reply;
         reply.status = result->status;
@@ -61,9 +63,7 @@ protected:
     }
 
     // A small valid PNG header: 640 x 480.
-    static std::string pngBase64() {
-        return "iVBORw0KGgoAAAANSUhEUgAAAoAAAAHgCAYAAAAAAAAA";
-    }
+    static std::string pngBase64() { return "iVBORw0KGgoAAAANSUhEUgAAAoAAAAHgCAYAAAAAAAAA"; }
 
     TempDir dir;
 };
@@ -85,8 +85,12 @@ TEST_F(ChatServiceTest, TheLoginsTokenConnectsTheDemoUserAndEveryCallChecksIt) {
         {"connecting without a token", "POST", "connect", "", {{"user_id", "3"}}, 401},
         {"connecting as someone else", "POST", "connect", "", {{"user_id", "171"}, {"access_token", demoChat}}, 401},
         {"listing without a token", "GET", "channels", "", nullptr, 401},
-        {"sending with an unknown token", "POST", "messages/send", "guess",
-         {{"channel", "league-7"}, {"request_id", "r1"}, {"message", "ciao"}}, 401},
+        {"sending with an unknown token",
+         "POST",
+         "messages/send",
+         "guess",
+         {{"channel", "league-7"}, {"request_id", "r1"}, {"message", "ciao"}},
+         401},
     };
     for (const auto& c : cases) {
         const auto before = backend.state().revision();
@@ -104,9 +108,8 @@ TEST_F(ChatServiceTest, ListsOneChannelPerLeagueWithItsMembersAndAdministrators)
     const auto& channels = reply.body["channels"];
     // The leagues the user is in: the open one only once entered.
     const auto& leagues = backend.season().leagues();
-    ASSERT_EQ(channels.size(), static_cast<std::size_t>(std::count_if(leagues.begin(), leagues.end(), [&](const auto& l) {
-                  return backend.isMember(l);
-              })));
+    ASSERT_EQ(channels.size(), static_cast<std::size_t>(std::count_if(leagues.begin(), leagues.end(),
+                                                                      [&](const auto& l) { return backend.isMember(l); })));
     ASSERT_LT(channels.size(), leagues.size());
     const auto& league = backend.season().leagues().front();
     const auto& first = channels.front();
@@ -128,7 +131,8 @@ TEST_F(ChatServiceTest, TheOtherMemberAnswersOnTheProgramsClockAndARestartKeepsT
     const auto file = dir.path() / "state.json";
     {
         SampleBackend backend(SampleBackend::Options{file});
-        auto sent = chatCall(backend, "POST", "messages/send", {{"channel", "league-7"}, {"request_id", "r1"}, {"message", "Chi vince?"}});
+        auto sent = chatCall(backend, "POST", "messages/send",
+                             {{"channel", "league-7"}, {"request_id", "r1"}, {"message", "Chi vince?"}});
         ASSERT_EQ(sent.status, 200) << sent.raw;
         EXPECT_EQ(sent.body["message"]["created_at"], chatTestStart);
         EXPECT_EQ(sent.body["message"]["sender"]["user_id"], "3");
@@ -148,7 +152,8 @@ TEST_F(ChatServiceTest, TheOtherMemberAnswersOnTheProgramsClockAndARestartKeepsT
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[0]["message"], "Chi vince?");
     // Newer ones only, for a poll.
-    auto after = chatCall(restarted, "GET", "messages?channel=league-7&after=" + std::to_string(kept[0]["id"].get<std::int64_t>()));
+    auto after =
+        chatCall(restarted, "GET", "messages?channel=league-7&after=" + std::to_string(kept[0]["id"].get<std::int64_t>()));
     ASSERT_EQ(after.body["messages"].size(), 1u);
     EXPECT_EQ(after.body["messages"][0]["id"], kept[1]["id"]);
 }
@@ -158,8 +163,12 @@ TEST_F(ChatServiceTest, TheOtherMemberAnswersOnTheProgramsClockAndARestartKeepsT
 TEST_F(ChatServiceTest, AVoiceMessageIsAnsweredWithARecordingOfTheMembersOwn) {
     SampleBackend backend;
     auto sent = chatCall(backend, "POST", "files/send",
-                         {{"channel", "league-7"}, {"request_id", "v1"}, {"file", "AAECAw=="}, {"mime_type", "audio"},
-                          {"custom_type", "FileMessagePayload"}, {"data", R"({"type":2,"mediaDuration":1000})"}});
+                         {{"channel", "league-7"},
+                          {"request_id", "v1"},
+                          {"file", "AAECAw=="},
+                          {"mime_type", "audio"},
+                          {"custom_type", "FileMessagePayload"},
+                          {"data", R"({"type":2,"mediaDuration":1000})"}});
     ASSERT_EQ(sent.status, 200) << sent.raw;
     const auto messages = messagesOfChannel(backend, "league-7", chatTestStart + sample::chatAnswerDelay);
     ASSERT_EQ(messages.size(), 2u);
@@ -193,7 +202,8 @@ TEST_F(ChatServiceTest, AVoiceMessageIsAnsweredWithARecordingOfTheMembersOwn) {
     EXPECT_NEAR(toneFrequency(sound.value()), 330, 10);
 
     // A text is still answered in words.
-    chatCall(backend, "POST", "messages/send", {{"channel", "league-7"}, {"request_id", "t1"}, {"message", "E allora?"}}, chatTestStart + 5000);
+    chatCall(backend, "POST", "messages/send", {{"channel", "league-7"}, {"request_id", "t1"}, {"message", "E allora?"}},
+             chatTestStart + 5000);
     const auto later = messagesOfChannel(backend, "league-7", chatTestStart + 5000 + sample::chatAnswerDelay);
     ASSERT_EQ(later.size(), 4u);
     EXPECT_EQ(later[3]["kind"], "user");
@@ -202,7 +212,10 @@ TEST_F(ChatServiceTest, AVoiceMessageIsAnsweredWithARecordingOfTheMembersOwn) {
 
 TEST_F(ChatServiceTest, DirectChannelsAreDistinctAndAnsweredByTheOtherMember) {
     SampleBackend backend;
-    const json create{{"is_distinct", true}, {"custom_type", "OneToOneGroup"}, {"name", "GC_1TO1_3_172"}, {"user_ids", {"3", "172"}},
+    const json create{{"is_distinct", true},
+                      {"custom_type", "OneToOneGroup"},
+                      {"name", "GC_1TO1_3_172"},
+                      {"user_ids", {"3", "172"}},
                       {"data", R"({"userIds":["3","172"]})"}};
     auto made = chatCall(backend, "POST", "channels/create", create);
     ASSERT_EQ(made.status, 200) << made.raw;
@@ -221,7 +234,8 @@ TEST_F(ChatServiceTest, DirectChannelsAreDistinctAndAnsweredByTheOtherMember) {
 
     // Blocked, the other member stays silent.
     chatCall(backend, "POST", "block", {{"user_id", "172"}});
-    chatCall(backend, "POST", "messages/send", {{"channel", url}, {"request_id", "d2"}, {"message", "Ci sei?"}}, chatTestStart + 5000);
+    chatCall(backend, "POST", "messages/send", {{"channel", url}, {"request_id", "d2"}, {"message", "Ci sei?"}},
+             chatTestStart + 5000);
     EXPECT_EQ(messagesOfChannel(backend, url, chatTestStart + 20'000).size(), 3u);
 }
 
@@ -281,8 +295,12 @@ TEST_F(ChatServiceTest, FilesAreStoredWithTheirThumbnailsAndFetchedOnlyWithTheir
 
 TEST_F(ChatServiceTest, RefusesUntrustedPayloadsAndChangesNothing) {
     SampleBackend backend;
-    const json file{{"channel", "league-7"}, {"request_id", "f"}, {"file", "AAECAw=="}, {"mime_type", "audio"},
-                    {"custom_type", "FileMessagePayload"}, {"data", R"({"type":2,"mediaDuration":10})"}};
+    const json file{{"channel", "league-7"},
+                    {"request_id", "f"},
+                    {"file", "AAECAw=="},
+                    {"mime_type", "audio"},
+                    {"custom_type", "FileMessagePayload"},
+                    {"data", R"({"type":2,"mediaDuration":10})"}};
     auto with = [&](const std::string& key, const json& value) {
         json out = file;
         out[key] = value;
@@ -316,11 +334,23 @@ TEST_F(ChatServiceTest, RefusesUntrustedPayloadsAndChangesNothing) {
         {"a thumbnail size that is text", "files/send", with("thumbnail_sizes", {{{"width", "10"}, {"height", 10}}}), 400},
         {"another person's channel", "files/send", with("channel", "league-8"), 404},
         {"an empty text", "messages/send", {{"channel", "league-7"}, {"request_id", "t"}, {"message", ""}}, 400},
-        {"a text too long", "messages/send", {{"channel", "league-7"}, {"request_id", "t"}, {"message", std::string(6000, 'x')}}, 400},
+        {"a text too long",
+         "messages/send",
+         {{"channel", "league-7"}, {"request_id", "t"}, {"message", std::string(6000, 'x')}},
+         400},
         {"a text without request", "messages/send", {{"channel", "league-7"}, {"message", "ciao"}}, 400},
-        {"a user payload of the wrong type", "messages/send",
-         {{"channel", "league-7"}, {"request_id", "t"}, {"message", "x"}, {"custom_type", "UserMessagePayload"}, {"data", R"({"type":"0"})"}}, 400},
-        {"a direct channel of three", "channels/create", {{"custom_type", "OneToOneGroup"}, {"user_ids", {"3", "171", "172"}}}, 400},
+        {"a user payload of the wrong type",
+         "messages/send",
+         {{"channel", "league-7"},
+          {"request_id", "t"},
+          {"message", "x"},
+          {"custom_type", "UserMessagePayload"},
+          {"data", R"({"type":"0"})"}},
+         400},
+        {"a direct channel of three",
+         "channels/create",
+         {{"custom_type", "OneToOneGroup"}, {"user_ids", {"3", "171", "172"}}},
+         400},
         {"a channel with a stranger", "channels/create", {{"user_ids", {"3", "999"}}}, 404},
         {"a channel with only oneself", "channels/create", {{"user_ids", {"3"}}}, 400},
         {"deleting another member's message", "messages/delete", {{"channel", "league-7"}, {"id", 2}}, 403},
@@ -328,7 +358,10 @@ TEST_F(ChatServiceTest, RefusesUntrustedPayloadsAndChangesNothing) {
         {"an unknown notification option", "push-trigger", {{"channel", "league-7"}, {"option", "loud"}}, 400},
         {"blocking oneself", "block", {{"user_id", "3"}}, 404},
         {"a report of a category out of range", "report", {{"channel", "league-7"}, {"user_id", "171"}, {"category", 99}}, 400},
-        {"a report of someone outside the channel", "report", {{"channel", "league-7"}, {"user_id", "191"}, {"category", 1}}, 404},
+        {"a report of someone outside the channel",
+         "report",
+         {{"channel", "league-7"}, {"user_id", "191"}, {"category", 1}},
+         404},
         {"metadata that is not text", "me/metadata", {{"metadata", {{"isProfileComplete", true}}}}, 400},
         {"a profile picture that is no picture", "me", {{"profile_image", "AAECAw=="}}, 400},
         {"an empty nickname", "me", {{"nickname", ""}}, 400},

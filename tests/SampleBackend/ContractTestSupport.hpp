@@ -17,10 +17,10 @@
 #include "Core/Network/NetworkPipeline.hpp"
 #include "Core/Network/NetworkRequest.hpp"
 #include "Core/Network/NetworkResponseProtocol.hpp"
+#include "MarketsTestSupport.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 #include "Platform/Http/URLRequest.hpp"
 #include "SampleBackend/SampleBackend.hpp"
-#include "MarketsTestSupport.hpp"
 
 namespace drovo::test::contract {
 
@@ -130,15 +130,15 @@ std::string check(sample::SampleBackend& backend, const Service& service, Expect
     }
     if (!httpOk) return where + "HTTP " + std::to_string(sent.status) + " " + excerpt(sent.body);
     auto decoded = service.decodeResponse(sent.body);
-    if (decoded.isFailure())
-        return where + "does not decode: " + errorDescription(decoded.error()) + " in " + excerpt(sent.body);
-    if constexpr (Strict) if (expect.strictKeys) {
-        auto strict = fnd::json::decode<Response>(
-            sent.body, fnd::json::ReaderOptions::rejectingUnknownKeys().withDates(service.dateDecodingStrategy()));
-        if (strict.isFailure())
-            return where + "a key the record does not name: " + errorDescription(strict.error()) + " in " +
-                   excerpt(sent.body);
-    }
+    if (decoded.isFailure()) return where + "does not decode: " + errorDescription(decoded.error()) + " in " + excerpt(sent.body);
+    if constexpr (Strict)
+        if (expect.strictKeys) {
+            auto strict = fnd::json::decode<Response>(
+                sent.body, fnd::json::ReaderOptions::rejectingUnknownKeys().withDates(service.dateDecodingStrategy()));
+            if (strict.isFailure())
+                return where + "a key the record does not name: " + errorDescription(strict.error()) + " in " +
+                       excerpt(sent.body);
+        }
     const auto error = NetworkResponseTraits<Response>::error(decoded.value());
     if (expect.refusal) {
         if (!error) return where + "accepted, expected the refusal \"" + *expect.refusal + "\"";
@@ -159,8 +159,8 @@ struct Row {
 namespace drovo::test::contract {
 
 template <class Service>
-std::string checkAsItsServiceReads(sample::SampleBackend& backend, const Service& service, Expect expect,
-                                   Host host = Host::main, const Caller& caller = {}) {
+std::string checkAsItsServiceReads(sample::SampleBackend& backend, const Service& service, Expect expect, Host host = Host::main,
+                                   const Caller& caller = {}) {
     return check<Service, false>(backend, service, expect, host, caller);
 }
 

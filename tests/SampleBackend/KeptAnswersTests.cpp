@@ -49,9 +49,9 @@ protected:
                const httplib::Headers& with = {}) {
         httplib::Client client("127.0.0.1", backend.server().port());
         const auto all = with.empty() ? headers() : with;
-        auto result = method == "GET"    ? client.Get(target, all)
-                      : method == "PUT"  ? client.Put(target, all, body.is_null() ? "" : body.dump(), "application/json")
-                                         : client.Post(target, all, body.is_null() ? "" : body.dump(), "application/json");
+        auto result = method == "GET"   ? client.Get(target, all)
+                      : method == "PUT" ? client.Put(target, all, body.is_null() ? "" : body.dump(), "application/json")
+                                        : client.Post(target, all, body.is_null() ? "" : body.dump(), "application/json");
         Reply reply;
         if (!result) return reply;
         reply.status = result->status;
@@ -113,9 +113,10 @@ TEST_F(KeptAnswersTest, TheOpenLeaguesSeatIsNoOnesTeamUntilTheUserCreatesItThere
     EXPECT_EQ(row->fantasyPoints, 0);
 
     // Created: the user's name and coach, the legal note accepted.
-    data(send("PUT", "/v1_lega/anagrafica",
-              {{"tipo", 0}, {"squadra", "Nuova Squadra"}, {"nome", "Mario"}, {"cognome", "Rossi"}, {"allenatore", "Mister Rossi"}},
-              headers("token-11")));
+    data(
+        send("PUT", "/v1_lega/anagrafica",
+             {{"tipo", 0}, {"squadra", "Nuova Squadra"}, {"nome", "Mario"}, {"cognome", "Rossi"}, {"allenatore", "Mister Rossi"}},
+             headers("token-11")));
     mine = teamOf(data(send("GET", "/v1_lega/squadre", nullptr, headers("token-11"))), open.userTeamId);
     EXPECT_EQ(mine["n"], "Nuova Squadra");
     EXPECT_EQ(mine["idu"], sample::Season::demoUserId);
@@ -253,8 +254,12 @@ TEST_F(KeptAnswersTest, ThePlainMemberPlaysItsOwnTeamOfLegaDemoAndIsNotItsAdmini
 
     // Another team's line-up is the administrator's to set, not the member's.
     const auto refused = send("POST", "/v1_legaFormazioni/salvaAdmin",
-                              {{"id_comp", 101}, {"id_squadra", demo.userTeamId}, {"giornata_lega", sample::Season::currentDay},
-                               {"modulo", "433"}, {"titolari", json::array()}, {"panchinari", json::array()}},
+                              {{"id_comp", 101},
+                               {"id_squadra", demo.userTeamId},
+                               {"giornata_lega", sample::Season::currentDay},
+                               {"modulo", "433"},
+                               {"titolari", json::array()},
+                               {"panchinari", json::array()}},
                               memberHeaders());
     EXPECT_EQ(refused.parsed["error_msgs"][0]["id"], "FO03") << refused.body;
 }

@@ -14,9 +14,7 @@
 
 #include "ContractTestSupport.hpp"
 #include "Core/Helper/ErrorDescription.hpp"
-#include "Core/Scenes/Communications/AnnouncementsCenterSettings.hpp"
 #include "Core/Network/ResponseWrapper.hpp"
-#include "Core/Persistence/JsonRecordReader.hpp"
 #include "Core/Network/Services/AnnouncementsCenterCountResponse.hpp"
 #include "Core/Network/Services/CompetitionBattleRoyaleService.hpp"
 #include "Core/Network/Services/CompetitionDetailService.hpp"
@@ -36,12 +34,14 @@
 #include "Core/Network/Services/TeamRemoveSecondCoachService.hpp"
 #include "Core/Network/Services/TimerService.hpp"
 #include "Core/Network/Services/UserProfileService.hpp"
+#include "Core/Persistence/JsonRecordReader.hpp"
 #include "Core/Scenes/Bet/BetArchiveService.hpp"
 #include "Core/Scenes/Bet/BetPlayService.hpp"
 #include "Core/Scenes/Calculation/CalculationServices.hpp"
 #include "Core/Scenes/Calendar/Competitions/CompetitionAdministrationServices.hpp"
 #include "Core/Scenes/Communications/AdminLogRecords.hpp"
 #include "Core/Scenes/Communications/AnnouncementsCenterServices.hpp"
+#include "Core/Scenes/Communications/AnnouncementsCenterSettings.hpp"
 #include "Core/Scenes/Communications/AnnouncementsCenterSettingsServices.hpp"
 #include "Core/Scenes/Communications/CommunicationServices.hpp"
 #include "Core/Scenes/Communications/DocumentServices.hpp"
@@ -121,8 +121,8 @@ std::vector<Row> mainRows() {
         return check(b, LoginService(LoginRequest{"demo", "demo1234"}), accepted(), Host::main, signedOut());
     });
     add("login refused", [](SampleBackend& b) {
-        return check(b, LoginService(LoginRequest{"demo", "wrong"}), refused("Username o password non corretti"),
-                     Host::main, signedOut());
+        return check(b, LoginService(LoginRequest{"demo", "wrong"}), refused("Username o password non corretti"), Host::main,
+                     signedOut());
     });
     add("profile", [](SampleBackend& b) { return check(b, UserProfileService{}, accepted()); });
     add("profile signed out", [](SampleBackend& b) {
@@ -133,8 +133,7 @@ std::vector<Row> mainRows() {
     });
     add("marketing", [](SampleBackend& b) { return check(b, MarketingService(MarketingRequest{1}), accepted()); });
     add("username and email", [](SampleBackend& b) {
-        return check(b, ChangeUsernameAndEmailService(ChangeUsernameAndEmailRequest{"demo", "nuova@example.org"}),
-                     accepted());
+        return check(b, ChangeUsernameAndEmailService(ChangeUsernameAndEmailRequest{"demo", "nuova@example.org"}), accepted());
     });
     add("email change confirmed", [](SampleBackend& b) {
         return check(b, ConfirmEmailChangeService(http::HTTPMethod::post, ConfirmEmailChangeRequest{"x@example.org", "000000"}),
@@ -185,8 +184,7 @@ std::vector<Row> mainRows() {
         body.team = "Confermata FC";
         body.city = "RM";
         body.birthYear = "1995";
-        if (auto failure = check(b, RegisterService(body), accepted(), Host::main, signedOut()); !failure.empty())
-            return failure;
+        if (auto failure = check(b, RegisterService(body), accepted(), Host::main, signedOut()); !failure.empty()) return failure;
         const auto outbox = b.state().get(json::json_pointer("/outbox"), json::array());
         if (outbox.empty() || outbox.back().value("to", "") != "confermato@example.org") return std::string("no mail sent");
         if (outbox.back().value("link", "").rfind("https://drovo.page.link/?link=https%3A%2F%2F", 0) != 0)
@@ -198,9 +196,8 @@ std::vector<Row> mainRows() {
                      signedOut());
     });
     add("registration mail again", [](SampleBackend& b) { return check(b, ResendRegistrationMailService{}, accepted()); });
-    add("password recovery", [](SampleBackend& b) {
-        return check(b, RecoverPasswordService("demo"), accepted(), Host::main, signedOut());
-    });
+    add("password recovery",
+        [](SampleBackend& b) { return check(b, RecoverPasswordService("demo"), accepted(), Host::main, signedOut()); });
     add("password reset with a wrong code", [](SampleBackend& b) {
         return check(b, ResetPasswordService(ResetPasswordRequest{"demo", "nuovapassword", "000000"}),
                      refused("Codice non valido"), Host::main, signedOut());
@@ -243,12 +240,14 @@ std::vector<Row> mainRows() {
     add("team credits", [](SampleBackend& b) { return check(b, LeagueTeamCreditsService(71), accepted()); });
     add("credits list", [](SampleBackend& b) { return check(b, TeamListCreditsService{}, accepted()); });
     add("team name", [](SampleBackend& b) { return check(b, EditTeamNameService(EditTeamNameRequest{"Demo FC"}), accepted()); });
-    add("coach name", [](SampleBackend& b) { return check(b, EditCoachNameService(EditCoachNameRequest{"Mister"}), accepted()); });
+    add("coach name",
+        [](SampleBackend& b) { return check(b, EditCoachNameService(EditCoachNameRequest{"Mister"}), accepted()); });
     add("second coach added", [](SampleBackend& b) {
         return checkAsItsServiceReads(b, TeamAddSecondCoachService(TeamAddSecondCoachRequest{"vice@example.org", "Demo FC"}, 7),
                                       accepted());
     });
-    add("second coach removed", [](SampleBackend& b) { return checkAsItsServiceReads(b, TeamRemoveSecondCoachService(7), accepted()); });
+    add("second coach removed",
+        [](SampleBackend& b) { return checkAsItsServiceReads(b, TeamRemoveSecondCoachService(7), accepted()); });
     add("shirt sponsors", [](SampleBackend& b) { return check(b, SponsorListService{}, accepted()); });
     add("shirt", [](SampleBackend& b) {
         EditShirtRequest body;
@@ -266,15 +265,16 @@ std::vector<Row> mainRows() {
         // logo; its picture is then the photo; bytes that are no PNG are refused.
         const std::string png("\x89PNG\r\n\x1a\n-pixels-", 17);
         httplib::Client client("127.0.0.1", b.server().port());
-        httplib::Headers headers{{"app_key", SampleBackend::apiKey}, {"user_token", demoSessionToken(b)},
-                                 {"lega_token", "token-7"}};
+        httplib::Headers headers{
+            {"app_key", SampleBackend::apiKey}, {"user_token", demoSessionToken(b)}, {"lega_token", "token-7"}};
         const auto upload = [&](const std::string& bytes) {
             EditLogoService service(EditLogoService::ServiceType::league, std::nullopt,
                                     {NetworkFormData{fnd::Data(bytes.begin(), bytes.end()), "Logo", "Logo.png", "image/png"}});
             const auto form = NetworkPipeline::multipartForm(service.multipartFormData, std::nullopt);
             const auto body = form.encode();
             auto reply = client.Post("/" + service.path(), headers, std::string(body.begin(), body.end()), form.contentType());
-            return reply ? service.decodeResponse(reply->body) : fnd::Result<EditLogoService::ResponseModel>::failure(fnd::Error("no reply", 1));
+            return reply ? service.decodeResponse(reply->body)
+                         : fnd::Result<EditLogoService::ResponseModel>::failure(fnd::Error("no reply", 1));
         };
         auto decoded = upload(png);
         if (decoded.isFailure()) return "does not decode: " + errorDescription(decoded.error());
@@ -290,9 +290,8 @@ std::vector<Row> mainRows() {
         if (refused.isSuccess() && !refused.value().error()) return std::string("bytes that are no PNG are taken");
         return std::string();
     });
-    add("line-up mails", [](SampleBackend& b) {
-        return check(b, MailNotificationsService(MailNotificationsRequest{true}), accepted());
-    });
+    add("line-up mails",
+        [](SampleBackend& b) { return check(b, MailNotificationsService(MailNotificationsRequest{true}), accepted()); });
     add("team registry", [](SampleBackend& b) {
         return check(b, CreateTeamService(CreateTeamRequest{1, "Demo FC", "Mario", "Rossi", "", "Mario"}), accepted());
     });
@@ -329,19 +328,20 @@ std::vector<Row> mainRows() {
         SampleBackend b;
         return check(b, EnterLeagueCodeService("APERTA0011"), accepted());
     });
-    add("join by a wrong code", [](SampleBackend& b) {
-        return check(b, EnterLeagueCodeService("ZZZZZZZZZZ"), refused("Codice d'invito non valido"));
-    });
+    add("join by a wrong code",
+        [](SampleBackend& b) { return check(b, EnterLeagueCodeService("ZZZZZZZZZZ"), refused("Codice d'invito non valido")); });
     // Each entry into the open league on a back-end of its own: the league has one free seat.
     add("join by passphrase", [](SampleBackend&) {
         SampleBackend b;
-        return check(b, EnterLeaguePassphraseService(EnterLeaguePassphraseService::joinEndpoint, http::HTTPMethod::post,
-                                                     EnterLeaguePassphraseRequest{"fantacalcio", "Lega Aperta"}),
+        return check(b,
+                     EnterLeaguePassphraseService(EnterLeaguePassphraseService::joinEndpoint, http::HTTPMethod::post,
+                                                  EnterLeaguePassphraseRequest{"fantacalcio", "Lega Aperta"}),
                      accepted());
     });
     add("join by a wrong passphrase", [](SampleBackend& b) {
-        return check(b, EnterLeaguePassphraseService(EnterLeaguePassphraseService::joinEndpoint, http::HTTPMethod::post,
-                                                     EnterLeaguePassphraseRequest{"sbagliata", "Lega Aperta"}),
+        return check(b,
+                     EnterLeaguePassphraseService(EnterLeaguePassphraseService::joinEndpoint, http::HTTPMethod::post,
+                                                  EnterLeaguePassphraseRequest{"sbagliata", "Lega Aperta"}),
                      refused("Parola d'ordine non corretta"));
     });
     add("public leagues", [](SampleBackend& b) {
@@ -356,8 +356,9 @@ std::vector<Row> mainRows() {
         const auto page = json::parse(send(b, list, Host::main, {}).body);
         for (const auto& league : page["data"]["drovo"]) {
             if (league.value("nI", 0) >= league.value("nP", 0)) continue;
-            return check(b, EnterOpenLeagueService(EnterOpenLeagueService::joinEndpoint, http::HTTPMethod::post,
-                                                   EnterOpenLeagueRequest{league.value("idL", 0), league.value("n", "")}),
+            return check(b,
+                         EnterOpenLeagueService(EnterOpenLeagueService::joinEndpoint, http::HTTPMethod::post,
+                                                EnterOpenLeagueRequest{league.value("idL", 0), league.value("n", "")}),
                          accepted());
         }
         return std::string("no public league with a free place");
@@ -368,8 +369,9 @@ std::vector<Row> mainRows() {
         const auto page = json::parse(send(b, list, Host::main, {}).body);
         for (const auto& league : page["data"]["drovo"]) {
             if (league.value("nI", 0) < league.value("nP", 0)) continue;
-            return check(b, EnterOpenLeagueService(EnterOpenLeagueService::joinEndpoint, http::HTTPMethod::post,
-                                                   EnterOpenLeagueRequest{league.value("idL", 0), league.value("n", "")}),
+            return check(b,
+                         EnterOpenLeagueService(EnterOpenLeagueService::joinEndpoint, http::HTTPMethod::post,
+                                                EnterOpenLeagueRequest{league.value("idL", 0), league.value("n", "")}),
                          refused("La lega è al completo"));
         }
         return std::string("no full public league");
@@ -382,8 +384,8 @@ std::vector<Row> mainRows() {
     });
     add("private league created", [](SampleBackend& b) {
         CreateLeagueService service;
-        service.body = CreateLeagueFormModel{"Lega Nuova", 1, 500, {25, 3, 8, 8, 6}, "Nuova FC", "Mario", "Rossi", "Mario",
-                                             false, false, std::nullopt};
+        service.body = CreateLeagueFormModel{"Lega Nuova", 1,     500,   {25, 3, 8, 8, 6}, "Nuova FC", "Mario", "Rossi",
+                                             "Mario",      false, false, std::nullopt};
         service.query = CreateLeagueQueryRequest{true};
         if (auto failure = check(b, service, accepted()); !failure.empty()) return failure;
         // The new league answers with its token, in its set-up.
@@ -391,8 +393,8 @@ std::vector<Row> mainRows() {
     });
     add("league created with a taken name", [](SampleBackend& b) {
         CreateLeagueService service;
-        service.body = CreateLeagueFormModel{"Lega Demo", 1, 500, {25, 3, 8, 8, 6}, "Nuova FC", "Mario", "Rossi", "Mario",
-                                             false, false, std::nullopt};
+        service.body = CreateLeagueFormModel{"Lega Demo", 1,     500,   {25, 3, 8, 8, 6}, "Nuova FC", "Mario", "Rossi",
+                                             "Mario",     false, false, std::nullopt};
         service.query = CreateLeagueQueryRequest{true};
         return check(b, service, refused("Esiste già una lega con questo nome"));
     });
@@ -413,21 +415,16 @@ std::vector<Row> mainRows() {
     add("competition of another league", [](SampleBackend& b) {
         return check(b, CompetitionDetailService(103, "token-7"), refused("Competizione non trovata in questa lega"));
     });
-    add("battle royale rounds", [](SampleBackend& b) {
-        return check(b, CompetitionBattleRoyaleService(102, "token-7"), accepted());
-    });
-    add("competition enabled", [](SampleBackend& b) {
-        return check(b, CompetitionEnableService(CompetitionDeleteRequest{102}), accepted());
-    });
-    add("competition deleted", [](SampleBackend& b) {
-        return check(b, CompetitionDeleteService(CompetitionDeleteRequest{102}), accepted());
-    });
-    add("competition reset", [](SampleBackend& b) {
-        return check(b, CompetitionResetService(CompetitionResetRequest{101}), accepted());
-    });
-    add("competition order", [](SampleBackend& b) {
-        return check(b, CompetitionSortService(CompetitionSortRequest{"102;101"}), accepted());
-    });
+    add("battle royale rounds",
+        [](SampleBackend& b) { return check(b, CompetitionBattleRoyaleService(102, "token-7"), accepted()); });
+    add("competition enabled",
+        [](SampleBackend& b) { return check(b, CompetitionEnableService(CompetitionDeleteRequest{102}), accepted()); });
+    add("competition deleted",
+        [](SampleBackend& b) { return check(b, CompetitionDeleteService(CompetitionDeleteRequest{102}), accepted()); });
+    add("competition reset",
+        [](SampleBackend& b) { return check(b, CompetitionResetService(CompetitionResetRequest{101}), accepted()); });
+    add("competition order",
+        [](SampleBackend& b) { return check(b, CompetitionSortService(CompetitionSortRequest{"102;101"}), accepted()); });
     add("penalty assigned", [](SampleBackend& b) {
         return check(b, PenaltiesAddService(PenaltiesAddRequest::make(71, 101, -2, "Ritardo")), accepted());
     });
@@ -438,9 +435,7 @@ std::vector<Row> mainRows() {
         send(b, PenaltiesAddService(PenaltiesAddRequest::make(73, 101, 1, "Premio")), Host::main, {});
         return check(b, PenaltiesListService(PenaltiesListRequest{101}), accepted());
     });
-    add("calculation days", [](SampleBackend& b) {
-        return check(b, CalculusDaysService(CalculusDaysRequest{101}), accepted());
-    });
+    add("calculation days", [](SampleBackend& b) { return check(b, CalculusDaysService(CalculusDaysRequest{101}), accepted()); });
     add("calculation modules", [](SampleBackend& b) {
         return check(b, CalculusModulesService(CalculusModulesRequest{101, 1}), accepted());
     });
@@ -465,14 +460,14 @@ std::vector<Row> mainRows() {
 
     // Line-ups and simulations.
     add("line-up shown", [](SampleBackend& b) {
-        return check(b, ViewFormationService(SetLineupGetRequest{"101", 70, std::nullopt},
-                                             http::CachePolicy::useProtocolCachePolicy),
-                     accepted());
+        return check(
+            b, ViewFormationService(SetLineupGetRequest{"101", 70, std::nullopt}, http::CachePolicy::useProtocolCachePolicy),
+            accepted());
     });
-    add("line-up saved", [](SampleBackend& b) { return check(b, SaveFormationService(currentLineup(b, false), false), accepted()); });
-    add("line-up saved by the administrator", [](SampleBackend& b) {
-        return check(b, SaveFormationService(currentLineup(b, true), true), accepted());
-    });
+    add("line-up saved",
+        [](SampleBackend& b) { return check(b, SaveFormationService(currentLineup(b, false), false), accepted()); });
+    add("line-up saved by the administrator",
+        [](SampleBackend& b) { return check(b, SaveFormationService(currentLineup(b, true), true), accepted()); });
     add("line-up states", [](SampleBackend& b) {
         return check(b, SetLineupAdminStatusService(SetLineupAdminStatusServiceRequest{101, 1}), accepted());
     });
@@ -533,23 +528,22 @@ std::vector<Row> mainRows() {
                      accepted(), Host::main, velandra);
     });
     add("Velandra simulation in a classic league", [](SampleBackend& b) {
-        return check(b, VelandraSimulatorService(VelandraSimulatorService::simulatorEndpoint, http::HTTPMethod::post,
-                                                 VelandraSimulatorRequest{}),
+        return check(b,
+                     VelandraSimulatorService(VelandraSimulatorService::simulatorEndpoint, http::HTTPMethod::post,
+                                              VelandraSimulatorRequest{}),
                      refused("Il simulatore è solo per le leghe Velandra"));
     });
 
     // Statistics and the pools.
     add("players", [](SampleBackend& b) { return check(b, PlayersService{}, accepted(), Host::main, signedOut()); });
-    add("team statistics", [](SampleBackend& b) {
-        return check(b, StatisticsPlayersService(StatisticsPlayersRequest{70}), accepted());
-    });
-    add("top team", [](SampleBackend& b) { return check(b, StatisticsTopTeamService(StatisticsTopTeamRequest{70}), accepted()); });
+    add("team statistics",
+        [](SampleBackend& b) { return check(b, StatisticsPlayersService(StatisticsPlayersRequest{70}), accepted()); });
+    add("top team",
+        [](SampleBackend& b) { return check(b, StatisticsTopTeamService(StatisticsTopTeamRequest{70}), accepted()); });
     add("head to head", [](SampleBackend& b) {
         return check(b, StatisticsComparisonService(StatisticsComparisonRequest{70, 71, 101}), accepted());
     });
-    add("pool played", [](SampleBackend& b) {
-        return check(b, BetPlayService(BetPlayRequest{101, 1, "1X2"}), accepted());
-    });
+    add("pool played", [](SampleBackend& b) { return check(b, BetPlayService(BetPlayRequest{101, 1, "1X2"}), accepted()); });
     add("pools archive", [](SampleBackend& b) {
         send(b, BetPlayService(BetPlayRequest{101, 1, "1X2"}), Host::main, {});
         return check(b, BetArchiveService(BetArchiveRequest{101}), accepted());
@@ -584,8 +578,8 @@ std::vector<Row> mainRows() {
         const auto form = NetworkPipeline::multipartForm(parts.value(), std::nullopt);
         const auto bytes = form.encode();
         httplib::Client client("127.0.0.1", b.server().port());
-        httplib::Headers headers{{"app_key", SampleBackend::apiKey}, {"user_token", demoSessionToken(b)},
-                                 {"lega_token", "token-7"}};
+        httplib::Headers headers{
+            {"app_key", SampleBackend::apiKey}, {"user_token", demoSessionToken(b)}, {"lega_token", "token-7"}};
         auto reply = client.Put("/" + service.path(), headers, std::string(bytes.begin(), bytes.end()), form.contentType());
         if (!reply) return std::string("no reply");
         auto decoded = service.decodeResponse(reply->body);
@@ -598,7 +592,8 @@ std::vector<Row> mainRows() {
                 const auto link = doc.value("link", "");
                 const auto path = link.substr(link.find("/docs/"));
                 auto file = client.Get(path);
-                if (!file || file->status != 200 || file->body != "%PDF-1.4\n") return "the link " + link + " does not download it";
+                if (!file || file->status != 200 || file->body != "%PDF-1.4\n")
+                    return "the link " + link + " does not download it";
                 return std::string();
             }
         return std::string("the uploaded document is not listed");
@@ -645,9 +640,8 @@ std::vector<Row> mainRows() {
         return std::string();
     });
     add("activity log", [](SampleBackend& b) { return check(b, AdminLogService{}, accepted()); });
-    add("push topics", [](SampleBackend& b) {
-        return check(b, NotificationInfoService(NotificationInfoRequest{"push-token"}), accepted());
-    });
+    add("push topics",
+        [](SampleBackend& b) { return check(b, NotificationInfoService(NotificationInfoRequest{"push-token"}), accepted()); });
     return rows;
 }
 

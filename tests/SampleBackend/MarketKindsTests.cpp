@@ -20,11 +20,10 @@ constexpr std::int64_t day = 24LL * 3600 * 1000;
 class MarketKinds : public ::testing::Test {
 protected:
     MarketBook book() {
-        return MarketBook(backend.season(), *backend.season().league(7), backend.state().snapshot(),
-                          backend.marketAnchor(), true);
+        return MarketBook(backend.season(), *backend.season().league(7), backend.state().snapshot(), backend.marketAnchor(),
+                          true);
     }
-    MarketReply send(const std::string& method, const std::string& path, const json& body = nullptr,
-                     std::int64_t clock = 0) {
+    MarketReply send(const std::string& method, const std::string& path, const json& body = nullptr, std::int64_t clock = 0) {
         return sendMarket(backend, method, path, body, marketHeaders("jwt-7", clock ? clock : backend.marketAnchor()));
     }
     json ok(const MarketReply& reply) {
@@ -72,10 +71,10 @@ TEST_F(MarketKinds, StandardPurchaseAndReleaseMoveThePlayerAndTheCreditsAndShowI
     const auto agents = ok(send("GET", "v1/standard/action/freeagency/A/m-101"));
     ASSERT_GE(agents.size(), 2u);
     const int a = agents[0], b = agents[1];
-    const auto bought = ok(send("POST", "v1/standard/action/purchase/A/m-101",
-                                json::array({{{"id", a}, {"cost", 12}}, {{"id", b}, {"cost", 3}}})));
-    EXPECT_EQ(bought, json::parse(R"([{"id":)" + std::to_string(a) + R"(,"cost":12},{"id":)" + std::to_string(b) +
-                                  R"(,"cost":3}])"));
+    const auto bought = ok(
+        send("POST", "v1/standard/action/purchase/A/m-101", json::array({{{"id", a}, {"cost", 12}}, {{"id", b}, {"cost", 3}}})));
+    EXPECT_EQ(bought,
+              json::parse(R"([{"id":)" + std::to_string(a) + R"(,"cost":12},{"id":)" + std::to_string(b) + R"(,"cost":3}])"));
     EXPECT_TRUE(inRoster(70, a));
     const auto after = ok(send("GET", "v1/standard/action/A/m-101"));
     EXPECT_EQ(after["budg"], credits - 15) << "the credits spent are the new budget";
@@ -99,16 +98,22 @@ TEST_F(MarketKinds, StandardPurchaseAndReleaseMoveThePlayerAndTheCreditsAndShowI
     const int theirs = book().roster(71).front();
     const int free = left[2];
     expectRefused({
-        {"more than the credits", "POST", "v1/standard/action/purchase/A/m-101", json::array({{{"id", free}, {"cost", credits}}}), 409, "MK14"},
-        {"another team's player", "POST", "v1/standard/action/purchase/A/m-101", json::array({{{"id", theirs}, {"cost", 1}}}), 409, "MK13"},
-        {"a price of nothing", "POST", "v1/standard/action/purchase/A/m-101", json::array({{{"id", free}, {"cost", 0}}}), 400, "MK23"},
+        {"more than the credits", "POST", "v1/standard/action/purchase/A/m-101", json::array({{{"id", free}, {"cost", credits}}}),
+         409, "MK14"},
+        {"another team's player", "POST", "v1/standard/action/purchase/A/m-101", json::array({{{"id", theirs}, {"cost", 1}}}),
+         409, "MK13"},
+        {"a price of nothing", "POST", "v1/standard/action/purchase/A/m-101", json::array({{{"id", free}, {"cost", 0}}}), 400,
+         "MK23"},
         {"no players", "POST", "v1/standard/action/purchase/A/m-101", json::array(), 400, "MK20"},
         {"a player without a price", "POST", "v1/standard/action/purchase/A/m-101", json::array({{{"id", free}}}), 400, "MK21"},
         {"one good and one bad", "POST", "v1/standard/action/purchase/A/m-101",
          json::array({{{"id", free}, {"cost", 1}}, {{"id", theirs}, {"cost", 1}}}), 409, "MK13"},
-        {"releasing a player not in the roster", "PUT", "v1/standard/action/free/A/m-101", json::array({{{"id", theirs}, {"cost", 1}}}), 409, "MK15"},
-        {"the expired market", "POST", "v1/standard/action/purchase/A/m-110", json::array({{{"id", free}, {"cost", 1}}}), 409, "MK04"},
-        {"a market of another kind", "POST", "v1/standard/action/purchase/A/m-104", json::array({{{"id", free}, {"cost", 1}}}), 404, "MK02"},
+        {"releasing a player not in the roster", "PUT", "v1/standard/action/free/A/m-101",
+         json::array({{{"id", theirs}, {"cost", 1}}}), 409, "MK15"},
+        {"the expired market", "POST", "v1/standard/action/purchase/A/m-110", json::array({{{"id", free}, {"cost", 1}}}), 409,
+         "MK04"},
+        {"a market of another kind", "POST", "v1/standard/action/purchase/A/m-104", json::array({{{"id", free}, {"cost", 1}}}),
+         404, "MK02"},
         {"an unknown market", "GET", "v1/standard/action/A/m-999", nullptr, 404, "MK01"},
     });
 }
@@ -121,8 +126,8 @@ TEST_F(MarketKinds, QuotationBuysAtTheQuotationCountsThePurchasesAndCancelsAMove
     const int quotation = book().quotationOf(player);
     expectRefused({{"a price other than the quotation", "POST", "v1/playerquotation/action/purchase/A/m-104",
                     json::array({{{"id", player}, {"cost", quotation + 1}}}), 400, "MK25"}});
-    const auto after = ok(send("POST", "v1/playerquotation/action/purchase/A/m-104",
-                               json::array({{{"id", player}, {"cost", quotation}}})));
+    const auto after =
+        ok(send("POST", "v1/playerquotation/action/purchase/A/m-104", json::array({{{"id", player}, {"cost", quotation}}})));
     EXPECT_EQ(after["budg"], credits - quotation);
     EXPECT_EQ(after["prchs"], purchases - 1);
     EXPECT_EQ(ok(send("GET", "v1/playerquotation/action/purchase/A/m-104/70")), purchases - 1);
@@ -136,8 +141,8 @@ TEST_F(MarketKinds, QuotationBuysAtTheQuotationCountsThePurchasesAndCancelsAMove
     EXPECT_EQ(restored["budg"], credits);
     EXPECT_EQ(restored["prchs"], purchases);
     EXPECT_TRUE(ok(send("GET", "v1/playerquotation/purchases/closed/A/m-104?lastId="))["oprs"][0]["del"]);
-    expectRefused({{"cancelling twice", "DELETE",
-                    "v1/playerquotation/action/cancel/A/m-104/" + movement["id"].get<std::string>(), nullptr, 409, "MK27"}});
+    expectRefused({{"cancelling twice", "DELETE", "v1/playerquotation/action/cancel/A/m-104/" + movement["id"].get<std::string>(),
+                    nullptr, 409, "MK27"}});
 }
 
 TEST_F(MarketKinds, TheAdministratorAssignsAndReleasesForAnyTeam) {
@@ -145,7 +150,8 @@ TEST_F(MarketKinds, TheAdministratorAssignsAndReleasesForAnyTeam) {
     const auto before = ok(send("GET", "v1/admin/action/roster/A/" + std::to_string(team)));
     const int credits = before["budg"];
     const int player = ok(send("GET", "v1/admin/action/freeagency/A"))[0];
-    EXPECT_EQ(ok(send("POST", "v1/admin/action/purchase/A/" + std::to_string(team), json::array({{{"id", player}, {"cost", 9}}})))[0]["id"],
+    EXPECT_EQ(ok(send("POST", "v1/admin/action/purchase/A/" + std::to_string(team),
+                      json::array({{{"id", player}, {"cost", 9}}})))[0]["id"],
               player);
     EXPECT_TRUE(inRoster(team, player));
     const auto after = ok(send("GET", "v1/admin/action/roster/A/" + std::to_string(team)));
@@ -163,9 +169,12 @@ TEST_F(MarketKinds, TheAdministratorAssignsAndReleasesForAnyTeam) {
     EXPECT_EQ(ok(send("GET", "v1/overlaps/A/9?startDate=" + sample::marketDate(backend.marketAnchor()))), true)
         << "the roster market runs";
     expectRefused({
-        {"a team of another league", "POST", "v1/admin/action/purchase/A/90", json::array({{{"id", player}, {"cost", 1}}}), 404, "MK10"},
-        {"a player of another team", "POST", "v1/admin/action/purchase/A/71", json::array({{{"id", player}, {"cost", 1}}}), 409, "MK13"},
-        {"a negative release value", "PUT", "v1/admin/action/free/A/73", json::array({{{"id", player}, {"cost", -1}}}), 400, "MK12"},
+        {"a team of another league", "POST", "v1/admin/action/purchase/A/90", json::array({{{"id", player}, {"cost", 1}}}), 404,
+         "MK10"},
+        {"a player of another team", "POST", "v1/admin/action/purchase/A/71", json::array({{{"id", player}, {"cost", 1}}}), 409,
+         "MK13"},
+        {"a negative release value", "PUT", "v1/admin/action/free/A/73", json::array({{{"id", player}, {"cost", -1}}}), 400,
+         "MK12"},
     });
 }
 
@@ -187,9 +196,24 @@ TEST_F(MarketKinds, TokensBuyOncePerMatchdayUntilItStarts) {
     EXPECT_EQ(after["mpuch"]["pid"], player);
     EXPECT_EQ(ok(send("GET", "v1/token/purchases/A/m-107?order=desc&lastId="))["tmktp"][0]["pid"], player);
     expectRefused({
-        {"a second purchase on the matchday", "POST", "v1/token/action/purchase/A/m-107", {{"pid", second}, {"tid", 70}, {"mday", matchday}}, 409, "MK43"},
-        {"a matchday already started", "POST", "v1/token/action/purchase/A/m-107", {{"pid", second}, {"tid", 70}, {"mday", matchday - 1}}, 409, "MK42"},
-        {"for another team", "POST", "v1/token/action/purchase/A/m-107", {{"pid", second}, {"tid", 71}, {"mday", matchday}}, 403, "MK41"},
+        {"a second purchase on the matchday",
+         "POST",
+         "v1/token/action/purchase/A/m-107",
+         {{"pid", second}, {"tid", 70}, {"mday", matchday}},
+         409,
+         "MK43"},
+        {"a matchday already started",
+         "POST",
+         "v1/token/action/purchase/A/m-107",
+         {{"pid", second}, {"tid", 70}, {"mday", matchday - 1}},
+         409,
+         "MK42"},
+        {"for another team",
+         "POST",
+         "v1/token/action/purchase/A/m-107",
+         {{"pid", second}, {"tid", 71}, {"mday", matchday}},
+         403,
+         "MK41"},
         {"without the matchday", "POST", "v1/token/action/purchase/A/m-107", {{"pid", second}, {"tid", 70}}, 400, "MK40"},
     });
     // A week on, the next matchday is open and the purchase of the last one stays.
@@ -198,11 +222,13 @@ TEST_F(MarketKinds, TokensBuyOncePerMatchdayUntilItStarts) {
     EXPECT_EQ(later["mday"], matchday + 1);
     EXPECT_FALSE(later.contains("mpuch"));
     expectRefused({{"taking back a started matchday's purchase", "DELETE",
-                    "v1/token/action/purchase/A/m-107/70/" + std::to_string(matchday) + "/" + std::to_string(player), nullptr, 409, "MK42"}},
+                    "v1/token/action/purchase/A/m-107/70/" + std::to_string(matchday) + "/" + std::to_string(player), nullptr,
+                    409, "MK42"}},
                   nextWeek);
     ok(send("POST", "v1/token/action/purchase/A/m-107", {{"pid", second}, {"tid", 70}, {"mday", matchday + 1}}, nextWeek));
-    const auto undone = ok(send("DELETE", "v1/token/action/purchase/A/m-107/70/" + std::to_string(matchday + 1) + "/" +
-                                              std::to_string(second), nullptr, nextWeek));
+    const auto undone =
+        ok(send("DELETE", "v1/token/action/purchase/A/m-107/70/" + std::to_string(matchday + 1) + "/" + std::to_string(second),
+                nullptr, nextWeek));
     EXPECT_EQ(undone["budg"], credits - 1);
     EXPECT_FALSE(inRoster(70, second));
 }
@@ -226,9 +252,14 @@ TEST_F(MarketKinds, ATokenPurchaseKeepsTheRosterWithinItsRolesMaximum) {
         strikers.pop_back();
     }
     ok(send("POST", "v1/admin/action/purchase/A/70", assigned));
-    expectRefused({{"a striker over the maximum", "POST", "v1/token/action/purchase/A/m-107",
-                    {{"pid", strikers.back()}, {"tid", 70}, {"mday", matchday}}, 409, "MK27"}});
-    const auto reply = send("POST", "v1/token/action/purchase/A/m-107", {{"pid", strikers.back()}, {"tid", 70}, {"mday", matchday}});
+    expectRefused({{"a striker over the maximum",
+                    "POST",
+                    "v1/token/action/purchase/A/m-107",
+                    {{"pid", strikers.back()}, {"tid", 70}, {"mday", matchday}},
+                    409,
+                    "MK27"}});
+    const auto reply =
+        send("POST", "v1/token/action/purchase/A/m-107", {{"pid", strikers.back()}, {"tid", 70}, {"mday", matchday}});
     // Said as Italian says it: "gli" before eight.
     ASSERT_EQ(maximum, 8);
     EXPECT_EQ(reply.parsed.value("message", ""), "La rosa supererebbe gli 8 attaccanti");
@@ -240,7 +271,8 @@ TEST_F(MarketKinds, AHiddenReleaseStaysSecretUntilTheMarketEndsAndThenPaysItsPro
     const int credits = item["budg"];
     const int player = book().roster(70).front();
     const int paid = book().costOf(70, player);
-    const auto promised = ok(send("POST", "v1/hiddenrelease/action/release/A/m-108", json::array({{{"id", player}, {"cost", 0}}})));
+    const auto promised =
+        ok(send("POST", "v1/hiddenrelease/action/release/A/m-108", json::array({{{"id", player}, {"cost", 0}}})));
     EXPECT_EQ(promised[0]["cost"], paid) << "the promise is the market's release value";
     EXPECT_TRUE(inRoster(70, player)) << "released only when the market ends";
     const auto open = ok(send("GET", "v1/hiddenrelease/releases/open/A/m-108?lastId="));
@@ -273,8 +305,8 @@ TEST_F(MarketKinds, TheWizardCreatesAndModifiesMarketsWithTheServersChecks) {
     const auto anchor = backend.marketAnchor();
     const auto start = sample::marketDate(anchor + 60 * day), end = sample::marketDate(anchor + 70 * day);
     const json recovery = {{"fType", 1}, {"value", 50}};
-    const json standard = {{"divis", "A"}, {"msDat", start}, {"meDat", end},
-                           {"mLabl", {{"title", "Mercato di primavera"}, {"color", "#ff0000"}}},
+    const json standard = {{"divis", "A"},      {"msDat", start},
+                           {"meDat", end},      {"mLabl", {{"title", "Mercato di primavera"}, {"color", "#ff0000"}}},
                            {"frees", recovery}, {"frews", recovery}};
     EXPECT_EQ(ok(send("GET", "v1/overlaps/A/1?startDate=" + start)), true);
     const auto created = send("POST", "v1/standard/create", standard);
@@ -297,22 +329,30 @@ TEST_F(MarketKinds, TheWizardCreatesAndModifiesMarketsWithTheServersChecks) {
         out[json::json_pointer(at)] = value;
         return out;
     };
-    const json token = {{"divis", "A"}, {"msDat", sample::marketDate(anchor + 80 * day)}, {"meDat", sample::marketDate(anchor + 90 * day)},
-                        {"mLabl", {{"title", "Gettoni"}, {"color", "#00ff00"}}}, {"otime", false}, {"elply", false},
-                        {"cost", 2}, {"plys", {{"lply", 1}, {"value", 0}}}, {"prchs", {{"pType", 1}, {"value", 3}}}};
+    const json token = {{"divis", "A"},
+                        {"msDat", sample::marketDate(anchor + 80 * day)},
+                        {"meDat", sample::marketDate(anchor + 90 * day)},
+                        {"mLabl", {{"title", "Gettoni"}, {"color", "#00ff00"}}},
+                        {"otime", false},
+                        {"elply", false},
+                        {"cost", 2},
+                        {"plys", {{"lply", 1}, {"value", 0}}},
+                        {"prchs", {{"pType", 1}, {"value", 3}}}};
     expectRefused({
         {"no name", "POST", "v1/standard/create", changed(standard, "/mLabl/title", ""), 400, "MK60"},
         {"a name of two letters", "POST", "v1/standard/create", changed(standard, "/mLabl/title", "Mè"), 400, "MK60"},
         {"a name longer than the wizard's field", "POST", "v1/standard/create",
          changed(standard, "/mLabl/title", "Mercato di primaverae"), 400, "MK60"},
         {"no end", "POST", "v1/standard/create", changed(standard, "/meDat", ""), 400, "MK63"},
-        {"an end already past", "POST", "v1/standard/create", changed(standard, "/meDat", sample::marketDate(anchor - day)), 400, "MK75"},
+        {"an end already past", "POST", "v1/standard/create", changed(standard, "/meDat", sample::marketDate(anchor - day)), 400,
+         "MK75"},
         {"a start that is no date", "POST", "v1/standard/create", changed(standard, "/msDat", "domani"), 400, "MK62"},
-        {"an end before the start", "POST", "v1/standard/create", changed(standard, "/meDat", sample::marketDate(anchor + 50 * day)), 400, "MK76"},
+        {"an end before the start", "POST", "v1/standard/create",
+         changed(standard, "/meDat", sample::marketDate(anchor + 50 * day)), 400, "MK76"},
         {"another division", "POST", "v1/standard/create", changed(standard, "/divis", "Z"), 400, "MK61"},
         {"a recovery over 100%", "POST", "v1/standard/create", changed(standard, "/frees/value", 150), 400, "MK65"},
-        {"overlapping September's market", "POST", "v1/standard/create",
-         changed(standard, "/msDat", sample::marketDate(anchor)), 409, "MK70"},
+        {"overlapping September's market", "POST", "v1/standard/create", changed(standard, "/msDat", sample::marketDate(anchor)),
+         409, "MK70"},
         {"a token price of nothing", "POST", "v1/token/create", changed(token, "/cost", 0), 400, "MK80"},
         {"a stale version", "PUT", "v1/standard/modify", changed(modify, "/mLabl/title", "Altro"), 409, "MK72"},
         {"modifying a market of another kind", "PUT", "v1/token/modify", changed(modify, "/mLabl/title", "Altro"), 404, "MK02"},
@@ -331,30 +371,63 @@ TEST_F(MarketKinds, EveryKindIsCreatedAndModifiedAndItsOwnValuesAreChecked) {
     const auto& teams = backend.season().league(7)->teams;
     const std::string team = std::to_string(teams.front().id), other = std::to_string(teams.back().id);
     const int freeAgent = book().freeAgents().front();
-    const json recovery = {{"fType", 1}, {"value", 50}}, pause = {{"brk", false}, {"abrkDp", false}, {"brkDp", false}, {"lbrk", false}};
+    const json recovery = {{"fType", 1}, {"value", 50}},
+               pause = {{"brk", false}, {"abrkDp", false}, {"brkDp", false}, {"lbrk", false}};
     const auto label = [](const char* title) { return json{{"title", title}, {"color", "#5765E2"}}; };
-    const json smart = {{"divis", "A"}, {"msDat", at(60)}, {"mLabl", label("Asta di primavera")},
+    const json smart = {{"divis", "A"},
+                        {"msDat", at(60)},
+                        {"mLabl", label("Asta di primavera")},
                         {"rnds", {{{"roles", {3, 4}}, {"eDate", at(64)}}, {{"roles", {1, 2}}, {"eDate", at(62)}}}},
-                        {"paftw", true}, {"tmout", 20}, {"crnds", 30}, {"nrnds", 30}, {"timef", 60}, {"abid", false},
-                        {"shighb", true}, {"pfree", 1}, {"frees", recovery}, {"frews", recovery}, {"iauvs", {{"iaTyp", 1}}}};
+                        {"paftw", true},
+                        {"tmout", 20},
+                        {"crnds", 30},
+                        {"nrnds", 30},
+                        {"timef", 60},
+                        {"abid", false},
+                        {"shighb", true},
+                        {"pfree", 1},
+                        {"frees", recovery},
+                        {"frews", recovery},
+                        {"iauvs", {{"iaTyp", 1}}}};
     const json sealed = {{"msDat", at(60)},
-                         {"rnds", {{{"sDate", at(62)}, {"eDate", at(63)}, {"roles", {3, 4}}},
-                                   {{"sDate", at(60, 1)}, {"eDate", at(61)}, {"roles", {1, 2}}}}},
-                         {"paftw", false}, {"mLabl", label("Buste di primavera")}, {"shbid", true}, {"pfree", 2},
-                         {"frees", recovery}, {"frews", recovery}, {"iauvs", {{"iaTyp", 2}, {"value", 50}}}, {"divis", "A"}};
-    const json trades = {{"divis", "A"}, {"msDat", at(60)}, {"meDat", at(70)}, {"mLabl", label("Scambi di primavera")},
-                         {"brks", pause}, {"pfree", 1}, {"frees", recovery}, {"prchs", {{"pType", 1}, {"value", 5}}}};
-    const json quotation = {{"divis", "A"}, {"msDat", at(60)}, {"meDat", at(70)}, {"mLabl", label("Quotazioni")},
-                            {"brks", pause}, {"plys", {{"lply", 3}, {"value", 40}}}, {"prchs", {{"ptype", 1}, {"value", 3}}},
-                            {"cprtm", {{{"tid", team}, {"mprch", 5}}}}, {"paftw", false}, {"frees", recovery},
-                            {"frews", recovery}, {"imkt", false}};
-    const json token = {{"divis", "A"}, {"msDat", at(60)}, {"meDat", at(70)}, {"mLabl", label("Gettoni di primavera")},
-                        {"otime", true}, {"elply", true}, {"cost", 2},
-                        {"plys", {{"lply", 2}, {"value", 30}, {"plyrs", {freeAgent}}}}, {"prchs", {{"pType", 1}, {"value", 3}}}};
-    const json hidden = {{"divis", "A"}, {"msDat", at(60)}, {"meDat", at(70)}, {"mLabl", label("Svincoli di marzo")},
+                         {"rnds",
+                          {{{"sDate", at(62)}, {"eDate", at(63)}, {"roles", {3, 4}}},
+                           {{"sDate", at(60, 1)}, {"eDate", at(61)}, {"roles", {1, 2}}}}},
+                         {"paftw", false},
+                         {"mLabl", label("Buste di primavera")},
+                         {"shbid", true},
+                         {"pfree", 2},
+                         {"frees", recovery},
+                         {"frews", recovery},
+                         {"iauvs", {{"iaTyp", 2}, {"value", 50}}},
+                         {"divis", "A"}};
+    const json trades = {{"divis", "A"},  {"msDat", at(60)}, {"meDat", at(70)},   {"mLabl", label("Scambi di primavera")},
+                         {"brks", pause}, {"pfree", 1},      {"frees", recovery}, {"prchs", {{"pType", 1}, {"value", 5}}}};
+    const json quotation = {{"divis", "A"},
+                            {"msDat", at(60)},
+                            {"meDat", at(70)},
+                            {"mLabl", label("Quotazioni")},
+                            {"brks", pause},
+                            {"plys", {{"lply", 3}, {"value", 40}}},
+                            {"prchs", {{"ptype", 1}, {"value", 3}}},
+                            {"cprtm", {{{"tid", team}, {"mprch", 5}}}},
+                            {"paftw", false},
+                            {"frees", recovery},
+                            {"frews", recovery},
+                            {"imkt", false}};
+    const json token = {{"divis", "A"},
+                        {"msDat", at(60)},
+                        {"meDat", at(70)},
+                        {"mLabl", label("Gettoni di primavera")},
+                        {"otime", true},
+                        {"elply", true},
+                        {"cost", 2},
+                        {"plys", {{"lply", 2}, {"value", 30}, {"plyrs", {freeAgent}}}},
+                        {"prchs", {{"pType", 1}, {"value", 3}}}};
+    const json hidden = {{"divis", "A"},      {"msDat", at(60)},   {"meDat", at(70)}, {"mLabl", label("Svincoli di marzo")},
                          {"frees", recovery}, {"frews", recovery}, {"lmapr", 2}};
-    const json live = {{"divis", "A"}, {"msDat", at(60)}, {"mLabl", label("Asta dal vivo")}, {"tmky", 1}, {"aid", team},
-                       {"tmsis", {team, other}}};
+    const json live = {{"divis", "A"}, {"msDat", at(60)}, {"mLabl", label("Asta dal vivo")},
+                       {"tmky", 1},    {"aid", team},     {"tmsis", {team, other}}};
     struct Kind {
         const char* word;
         json body;
@@ -362,9 +435,12 @@ TEST_F(MarketKinds, EveryKindIsCreatedAndModifiedAndItsOwnValuesAreChecked) {
         json changedTo;
     };
     const std::vector<Kind> kinds = {
-        {"smartauction", smart, "/tmout", 15},          {"sealedbid", sealed, "/shbid", false},
-        {"trades", trades, "/prchs/value", 9},          {"playerquotation", quotation, "/plys/value", 25},
-        {"token", token, "/cost", 4},                   {"hiddenrelease", hidden, "/lmapr", 0},
+        {"smartauction", smart, "/tmout", 15},
+        {"sealedbid", sealed, "/shbid", false},
+        {"trades", trades, "/prchs/value", 9},
+        {"playerquotation", quotation, "/plys/value", 25},
+        {"token", token, "/cost", 4},
+        {"hiddenrelease", hidden, "/lmapr", 0},
         {"liveauction", live, "/tmsis", json{team}},
     };
     for (const auto& kind : kinds) {
@@ -433,27 +509,34 @@ TEST_F(MarketKinds, EveryKindIsCreatedAndModifiedAndItsOwnValuesAreChecked) {
                token2 = later(token), hidden2 = later(hidden), live2 = later(live);
     expectRefused({
         {"an auction without rounds", "POST", "v1/smartauction/create", changed(smart2, "/rnds", json::array()), 400, "MK77"},
-        {"a round ending before the market starts", "POST", "v1/smartauction/create", changed(smart2, "/rnds/0/eDate", at(99)), 400, "MK67"},
+        {"a round ending before the market starts", "POST", "v1/smartauction/create", changed(smart2, "/rnds/0/eDate", at(99)),
+         400, "MK67"},
         {"a round without roles", "POST", "v1/smartauction/create", changed(smart2, "/rnds/0/roles", json::array()), 400, "MK78"},
-        {"a round with a role of the other mode", "POST", "v1/smartauction/create", changed(smart2, "/rnds/0/roles", {1, 12}), 400, "MK78"},
+        {"a round with a role of the other mode", "POST", "v1/smartauction/create", changed(smart2, "/rnds/0/roles", {1, 12}),
+         400, "MK78"},
         {"an auction time-out of five minutes", "POST", "v1/smartauction/create", changed(smart2, "/tmout", 5), 400, "MK86"},
         {"more auctions than players a round", "POST", "v1/smartauction/create", changed(smart2, "/nrnds", 31), 400, "MK86"},
         {"a timeshift of ten seconds", "POST", "v1/smartauction/create", changed(smart2, "/timef", 10), 400, "MK86"},
         {"a starting bid of no kind", "POST", "v1/smartauction/create", changed(smart2, "/iauvs/iaTyp", 4), 400, "MK83"},
         {"a promise without its level", "POST", "v1/smartauction/create", changed(smart2, "/pfree", 0), 400, "MK84"},
-        {"a sealed round starting before the market", "POST", "v1/sealedbid/create", changed(sealed2, "/rnds/0/sDate", at(99)), 400, "MK67"},
+        {"a sealed round starting before the market", "POST", "v1/sealedbid/create", changed(sealed2, "/rnds/0/sDate", at(99)),
+         400, "MK67"},
         {"two sealed rounds at once", "POST", "v1/sealedbid/create",
          changed(sealed2, "/rnds/1", {{"sDate", at(100, 2)}, {"eDate", at(102)}, {"roles", {1}}}), 400, "MK67"},
         {"a starting percentage over 100", "POST", "v1/sealedbid/create", changed(sealed2, "/iauvs/value", 150), 400, "MK83"},
         {"trades of no rule", "POST", "v1/trades/create", changed(trades2, "/prchs/pType", 3), 400, "MK68"},
         {"a fixed number of no trades", "POST", "v1/trades/create", changed(trades2, "/prchs/value", 0), 400, "MK85"},
-        {"per-team purchases of a stranger", "POST", "v1/playerquotation/create", changed(quotation2, "/cprtm/0/tid", "999999"), 400, "MK69"},
+        {"per-team purchases of a stranger", "POST", "v1/playerquotation/create", changed(quotation2, "/cprtm/0/tid", "999999"),
+         400, "MK69"},
         {"an availability of no kind", "POST", "v1/playerquotation/create", changed(quotation2, "/plys/lply", 4), 400, "MK81"},
-        {"a limited availability without its number", "POST", "v1/playerquotation/create", changed(quotation2, "/plys", {{"lply", 3}}), 400, "MK81"},
-        {"a fixed number of no purchases", "POST", "v1/playerquotation/create", changed(quotation2, "/prchs/value", 0), 400, "MK79"},
+        {"a limited availability without its number", "POST", "v1/playerquotation/create",
+         changed(quotation2, "/plys", {{"lply", 3}}), 400, "MK81"},
+        {"a fixed number of no purchases", "POST", "v1/playerquotation/create", changed(quotation2, "/prchs/value", 0), 400,
+         "MK79"},
         {"a token price over 100", "POST", "v1/token/create", changed(token2, "/cost", 101), 400, "MK80"},
         {"an exclusion of no kind", "POST", "v1/token/create", changed(token2, "/plys/lply", 5), 400, "MK81"},
-        {"an excluded player who does not exist", "POST", "v1/token/create", changed(token2, "/plys/plyrs", {999999}), 400, "MK82"},
+        {"an excluded player who does not exist", "POST", "v1/token/create", changed(token2, "/plys/plyrs", {999999}), 400,
+         "MK82"},
         {"more hidden releases than 50", "POST", "v1/hiddenrelease/create", changed(hidden2, "/lmapr", 51), 400, "MK66"},
         {"a live auction with a stranger", "POST", "v1/liveauction/create", changed(live2, "/tmsis/1", "999999"), 400, "MK87"},
         {"a live auction run by a stranger", "POST", "v1/liveauction/create", changed(live2, "/aid", "999999"), 400, "MK87"},
@@ -461,11 +544,19 @@ TEST_F(MarketKinds, EveryKindIsCreatedAndModifiedAndItsOwnValuesAreChecked) {
         {"a live auction while the open-ended one is on", "POST", "v1/liveauction/create", live2, 409, "MK70"},
     });
     for (const auto& body : {smart2, sealed2, trades2, quotation2, token2, hidden2})
-        EXPECT_EQ(send("POST", std::string("v1/") + [&] {
-            for (const auto& k : kinds)
-                if (k.body["mLabl"] == body["mLabl"]) return k.word;
-            return "";
-        }() + "/create", body).status, 200) << "the unchanged bodies of the table are accepted: " << body.dump();
+        EXPECT_EQ(send(
+                      "POST",
+                      std::string("v1/") +
+                          [&] {
+                              for (const auto& k : kinds)
+                                  if (k.body["mLabl"] == body["mLabl"]) return k.word;
+                              return "";
+                          }() +
+                          "/create",
+                      body)
+                      .status,
+                  200)
+            << "the unchanged bodies of the table are accepted: " << body.dump();
 }
 
 } // namespace

@@ -25,7 +25,8 @@ std::vector<std::string> titles(const MarketReply& reply) {
 // The first player of the roster, its team's cost and the team's credits as the main API shows them.
 json teamOf(SampleBackend& backend, int teamId) {
     httplib::Client client("127.0.0.1", backend.server().port());
-    auto result = client.Get("/v1_lega/squadre", {{"app_key", SampleBackend::apiKey}, {"user_token", backend.openSession(SampleBackend::demoUsername)->userToken},
+    auto result = client.Get("/v1_lega/squadre", {{"app_key", SampleBackend::apiKey},
+                                                  {"user_token", backend.openSession(SampleBackend::demoUsername)->userToken},
                                                   {"lega_token", "token-7"}});
     if (!result) return nullptr;
     const auto teams = json::parse(result->body);
@@ -44,9 +45,9 @@ TEST(MarketLedger, ListsTheDemoMarketsByPhaseOnTheProgramsClock) {
     const auto anchor = backend.marketAnchor();
     const auto current = sendMarket(backend, "GET", "v1/currents/A", nullptr, marketHeaders("jwt-7", anchor));
     ASSERT_TRUE(current.ok()) << current.body;
-    EXPECT_EQ(titles(current), (std::vector<std::string>{"Mercato di settembre", "Asta smart", "Scambi d'autunno",
-                                                          "Mercato a quotazione", "Gestione rose", "Buste chiuse",
-                                                          "Mercato a gettoni", "Svincoli segreti"}));
+    EXPECT_EQ(titles(current),
+              (std::vector<std::string>{"Mercato di settembre", "Asta smart", "Scambi d'autunno", "Mercato a quotazione",
+                                        "Gestione rose", "Buste chiuse", "Mercato a gettoni", "Svincoli segreti"}));
     EXPECT_EQ(titles(sendMarket(backend, "GET", "v1/scheduled/A?lastId=", nullptr, marketHeaders("jwt-7", anchor))),
               (std::vector<std::string>{"Buste di gennaio", "Gettoni di febbraio", "Asta di Carnevale"}));
     EXPECT_EQ(titles(sendMarket(backend, "GET", "v1/expired/A?lastId=", nullptr, marketHeaders("jwt-7", anchor))),
@@ -138,7 +139,12 @@ TEST(MarketLedger, RefusesWhatWouldBreakTheLedgerAndChangesNothing) {
         {"releasing a player of another team", [&](MarketBook& b) { b.release(70, theirs, 0); }, "MK15"},
         {"a team of another league", [&](MarketBook& b) { b.buy(90, free, 1); }, "MK10"},
         {"an unknown market", [&](MarketBook& b) { b.record("m-1", json::object(), 0); }, "MK01"},
-        {"half a change", [&](MarketBook& b) { b.buy(70, free, 1); b.buy(70, theirs, 1); }, "MK13"},
+        {"half a change",
+         [&](MarketBook& b) {
+             b.buy(70, free, 1);
+             b.buy(70, theirs, 1);
+         },
+         "MK13"},
     };
     for (const auto& c : cases) {
         const auto before = backend.state().revision();

@@ -56,8 +56,7 @@ std::string checkMarket(SampleBackend& b, int kind, const std::string& id) {
     }
     case MarketsType::smartAuction: {
         auto item = check(b, MarketsPlaySmartAuctionItemService(division, id), accepted(), Host::markets);
-        return item.empty() ? check(b, MarketsPlaySmartAuctionRosterService(division, id), accepted(), Host::markets)
-                            : item;
+        return item.empty() ? check(b, MarketsPlaySmartAuctionRosterService(division, id), accepted(), Host::markets) : item;
     }
     case MarketsType::sealedBid: {
         auto item = check(b, MarketsPlaySealedBidItemService(division, id), accepted(), Host::markets);
@@ -66,8 +65,7 @@ std::string checkMarket(SampleBackend& b, int kind, const std::string& id) {
     case MarketsType::token: return check(b, MarketsPlayTokenItemService(division, id), accepted(), Host::markets);
     case MarketsType::hiddenReleases: {
         auto item = check(b, MarketsPlayHiddenReleasesItemService(division, id), accepted(), Host::markets);
-        return item.empty() ? check(b, MarketsPlayHiddenReleasesRosterService(division, id), accepted(), Host::markets)
-                            : item;
+        return item.empty() ? check(b, MarketsPlayHiddenReleasesRosterService(division, id), accepted(), Host::markets) : item;
     }
     default: return "";
     }
@@ -79,9 +77,8 @@ TEST(MarketsContract, TheListsReadAsTheMarketsScreensReadThem) {
         SCOPED_TRACE(static_cast<int>(type));
         EXPECT_EQ(check(backend, MarketsListService(type, "A"), accepted(), Host::markets), "");
     }
-    EXPECT_NE(check(backend, MarketsListService(MarketsListType::current, "A"), accepted(), Host::markets,
-                    Caller{"", "", "jwt-0"}),
-              "")
+    EXPECT_NE(
+        check(backend, MarketsListService(MarketsListType::current, "A"), accepted(), Host::markets, Caller{"", "", "jwt-0"}), "")
         << "a token of no league is refused";
 }
 
@@ -122,7 +119,7 @@ TEST(MarketsContract, AHiddenReleasesItemListsOnlyThePlayersAlreadyReleased) {
         const MarketsPlayHiddenReleasesReleasePlayersService::Body body{{roster.front(), 5}};
         const auto sent = send(backend, MarketsPlayHiddenReleasesReleasePlayersService(http::HTTPMethod::post, body, "A", id),
                                Host::markets, {});
-        if (sent.status != 200) continue;  // a market not open for releases
+        if (sent.status != 200) continue; // a market not open for releases
         EXPECT_EQ(released(), (std::vector<std::int64_t>{roster.front()})) << "only the released player";
         return;
     }

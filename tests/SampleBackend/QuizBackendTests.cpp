@@ -66,10 +66,10 @@ TEST(QuizBackendTest, TheFeedNamesTheEveningsQuizUntilItEndsThenTheNextOne) {
         std::int64_t clock;
         std::int64_t scheduled;
     } cases[] = {
-        {dayStart + 10 * 60 * minute, start},                        // the morning
-        {dayStart + (19 * 60 + 29) * minute, start},                 // a minute before
-        {dayStart + (19 * 60 + 39) * minute, start},                 // running
-        {dayStart + (19 * 60 + 40) * minute, start + 86400},         // ended: tomorrow's
+        {dayStart + 10 * 60 * minute, start},                // the morning
+        {dayStart + (19 * 60 + 29) * minute, start},         // a minute before
+        {dayStart + (19 * 60 + 39) * minute, start},         // running
+        {dayStart + (19 * 60 + 40) * minute, start + 86400}, // ended: tomorrow's
         {dayStart + (23 * 60 + 59) * minute, start + 86400},
     };
     for (const auto& c : cases) {
@@ -110,10 +110,10 @@ TEST(QuizBackendTest, TheQuizTheOptionsPlaceStartsThatLongAfterTheBackEndsStartT
         std::int64_t clock;
         std::int64_t scheduled;
     } cases[] = {
-        {before * 1000, first},                                                       // at the start
-        {(first - 86400 - 60) * 1000, first},                                         // a day before: still the first
-        {(first + QuizService::durationSeconds - 1) * 1000, first},                   // running
-        {(first + QuizService::durationSeconds) * 1000, first + 86400},               // ended: the next day's
+        {before * 1000, first},                                         // at the start
+        {(first - 86400 - 60) * 1000, first},                           // a day before: still the first
+        {(first + QuizService::durationSeconds - 1) * 1000, first},     // running
+        {(first + QuizService::durationSeconds) * 1000, first + 86400}, // ended: the next day's
         {(first + 3 * 86400 + QuizService::durationSeconds) * 1000, first + 4 * 86400},
     };
     for (const auto& c : cases) {
@@ -164,18 +164,18 @@ TEST(QuizBackendTest, TheLoginRefusesEveryOtherToken) {
     const std::string good = token(hs256, claims, demoKey);
     const std::string unsignedToken = base64Url(json({{"alg", "none"}}).dump()) + "." + base64Url(claims.dump()) + ".";
     const std::optional<std::string> refused[] = {
-        std::nullopt,                                                    // no header
-        good,                                                            // no scheme
-        "Basic " + good,                                                 // another scheme
-        "Bearer " + token(hs256, claims, QuizService::keyPartInApp),     // the configured part alone
-        "Bearer " + token(hs256, claims, "another key"),                 // another key
-        "Bearer " + unsignedToken,                                       // not signed
-        "Bearer " + token({{"alg", "HS512"}}, claims, demoKey),          // another algorithm
-        "Bearer " + token(hs256, {{"username", "demo"}}, demoKey),       // no subject
-        "Bearer " + token(hs256, {{"sub", ""}}, demoKey),                // an empty subject
-        "Bearer " + token(hs256, {{"sub", 42}}, demoKey),                // a subject that is no text
-        "Bearer " + good.substr(0, good.size() - 2),                     // a cut signature
-        "Bearer " + good + ".x",                                         // four parts
+        std::nullopt,                                                // no header
+        good,                                                        // no scheme
+        "Basic " + good,                                             // another scheme
+        "Bearer " + token(hs256, claims, QuizService::keyPartInApp), // the configured part alone
+        "Bearer " + token(hs256, claims, "another key"),             // another key
+        "Bearer " + unsignedToken,                                   // not signed
+        "Bearer " + token({{"alg", "HS512"}}, claims, demoKey),      // another algorithm
+        "Bearer " + token(hs256, {{"username", "demo"}}, demoKey),   // no subject
+        "Bearer " + token(hs256, {{"sub", ""}}, demoKey),            // an empty subject
+        "Bearer " + token(hs256, {{"sub", 42}}, demoKey),            // a subject that is no text
+        "Bearer " + good.substr(0, good.size() - 2),                 // a cut signature
+        "Bearer " + good + ".x",                                     // four parts
         "Bearer not-a-token",
     };
     for (const auto& authorization : refused) {
@@ -210,14 +210,14 @@ TEST(QuizBackendTest, TheLeaderboardCountsTheRightAnswersTheUserSent) {
         json body;
         int status;
     } sent[] = {
-        {bearer, {{"quiz", quiz}, {"question", 0}, {"answer", 0}}, 200},       // right
-        {bearer, {{"quiz", quiz}, {"question", 0}, {"answer", 0}}, 409},       // the same question again
-        {bearer, {{"quiz", quiz}, {"question", 1}, {"answer", 0}}, 200},       // wrong
-        {bearer, {{"quiz", quiz}, {"question", 2}, {"answer", 1}}, 200},       // right
-        {bearer, {{"quiz", quiz}, {"question", 9}, {"answer", 0}}, 422},       // no such question
-        {bearer, {{"quiz", quiz}, {"question", 3}, {"answer", 7}}, 422},       // no such answer
-        {bearer, {{"quiz", quiz + 1}, {"question", 3}, {"answer", 1}}, 422},   // another evening's quiz
-        {"", {{"quiz", quiz}, {"question", 3}, {"answer", 1}}, 401},           // no token
+        {bearer, {{"quiz", quiz}, {"question", 0}, {"answer", 0}}, 200},     // right
+        {bearer, {{"quiz", quiz}, {"question", 0}, {"answer", 0}}, 409},     // the same question again
+        {bearer, {{"quiz", quiz}, {"question", 1}, {"answer", 0}}, 200},     // wrong
+        {bearer, {{"quiz", quiz}, {"question", 2}, {"answer", 1}}, 200},     // right
+        {bearer, {{"quiz", quiz}, {"question", 9}, {"answer", 0}}, 422},     // no such question
+        {bearer, {{"quiz", quiz}, {"question", 3}, {"answer", 7}}, 422},     // no such answer
+        {bearer, {{"quiz", quiz + 1}, {"question", 3}, {"answer", 1}}, 422}, // another evening's quiz
+        {"", {{"quiz", quiz}, {"question", 3}, {"answer", 1}}, 401},         // no token
         {"Bearer " + token(hs256, {{"sub", "42"}}, "another key"), {{"quiz", quiz}, {"question", 3}, {"answer", 1}}, 401},
     };
     for (const auto& s : sent) EXPECT_EQ(answer(s.authorization, s.body), s.status) << s.body.dump();

@@ -6,8 +6,8 @@
 #include <httplib.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -18,22 +18,22 @@
 #include <set>
 #include <sstream>
 
-#include "Core/Network/Services/LeagueTeamsService.hpp"
-#include "Core/Scenes/Shared/Shop/ShopService.hpp"
-#include "Core/Scenes/Settings/SettingCreator.hpp"
 #include "Core/Helper/ApplicationKeys.hpp"
+#include "Core/Network/Services/LeagueTeamsService.hpp"
 #include "Core/Network/Services/SectionsSponsorService.hpp"
 #include "Core/Network/Services/SponsorService.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Fantasquadre_Meta.hpp"
+#include "Core/Scenes/Settings/SettingCreator.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorObjectValues.hpp"
+#include "Core/Scenes/Shared/Shop/ShopService.hpp"
+#include "MarketsTestSupport.hpp"
 #include "Platform/Foundation/Data.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 #include "Platform/UI/ImageCodec.hpp"
-#include "MarketsTestSupport.hpp"
 #include "SampleBackend/SampleBackend.hpp"
-#include "support/TempDir.hpp"
 #include "support/BuildPaths.hpp"
+#include "support/TempDir.hpp"
 
 namespace drovo::test {
 namespace {
@@ -60,15 +60,16 @@ protected:
         if (!league.empty()) out.emplace("lega_token", league);
         return out;
     }
-    static Reply send(SampleBackend& backend, const std::string& method, const std::string& target,
-                      const json& body = nullptr, httplib::Headers with = headers()) {
+    static Reply send(SampleBackend& backend, const std::string& method, const std::string& target, const json& body = nullptr,
+                      httplib::Headers with = headers()) {
         if (auto it = with.find("user_token"); it != with.end() && it->second == demoSession)
             it->second = backend.openSession(SampleBackend::demoUsername)->userToken;
         httplib::Client client("127.0.0.1", backend.server().port());
-        httplib::Result result = method == "GET"    ? client.Get(target, with)
-                                 : method == "POST" ? client.Post(target, with, body.is_null() ? "" : body.dump(), "application/json")
-                                 : method == "PUT"  ? client.Put(target, with, body.is_null() ? "" : body.dump(), "application/json")
-                                                    : client.Delete(target, with, body.is_null() ? "" : body.dump(), "application/json");
+        httplib::Result result =
+            method == "GET"    ? client.Get(target, with)
+            : method == "POST" ? client.Post(target, with, body.is_null() ? "" : body.dump(), "application/json")
+            : method == "PUT"  ? client.Put(target, with, body.is_null() ? "" : body.dump(), "application/json")
+                               : client.Delete(target, with, body.is_null() ? "" : body.dump(), "application/json");
         Reply reply;
         if (!result) return reply;
         reply.status = result->status;
@@ -82,12 +83,22 @@ protected:
         EXPECT_TRUE(reply.parsed.is_object() && reply.parsed.value("success", false)) << reply.body;
         return reply.parsed.is_object() ? reply.parsed.value("data", json()) : json();
     }
-    static json lineupBody(const json& players, const std::vector<std::string>& starters,
-                           const std::vector<std::string>& bench) {
+    static json lineupBody(const json& players, const std::vector<std::string>& starters, const std::vector<std::string>& bench) {
         (void)players;
-        return {{"id", 0}, {"id_comp", 101}, {"id_squadra", 70}, {"giornata_lega", 20}, {"modulo", "433"},
-                {"titolari", starters}, {"panchinari", bench}, {"capitani", json::array()}, {"tutte_comp", true},
-                {"visibile", true}, {"is_insert", false}, {"switch", 0}, {"switchA", 0}, {"switchB", 0},
+        return {{"id", 0},
+                {"id_comp", 101},
+                {"id_squadra", 70},
+                {"giornata_lega", 20},
+                {"modulo", "433"},
+                {"titolari", starters},
+                {"panchinari", bench},
+                {"capitani", json::array()},
+                {"tutte_comp", true},
+                {"visibile", true},
+                {"is_insert", false},
+                {"switch", 0},
+                {"switchA", 0},
+                {"switchB", 0},
                 {"switchModulo", ""}};
     }
 
@@ -170,7 +181,8 @@ std::set<std::string> declaredMarketPaths() {
     }
     const std::regex literal(R"re("(v1/[a-z\-]+/[a-z\-/]*))re");
     const std::regex kindHelper(R"re(std::string (\w+)\(const std::string& (\w+)[^)]*\)\s*\{\s*return "v1/([a-z]+)/" \+ \2)re");
-    const std::regex forwarding(R"re(std::string (\w+)\(const std::string& (\w+)[^)]*\) const \{\s*(?:std::string \w+ = |return )(\w+)\(\2,)re");
+    const std::regex forwarding(
+        R"re(std::string (\w+)\(const std::string& (\w+)[^)]*\) const \{\s*(?:std::string \w+ = |return )(\w+)\(\2,)re");
     const std::regex call(R"re(\b(\w+)\("([a-z\-/]*)")re");
     const std::regex words(R"re("((?:action|purchases|releases|sent|received|accepted)/[a-z\-/]*)")re");
     const std::regex anyKind(R"re("v1/" \+ kindWord\(\w+\) \+ "/([a-z\-/]+)")re");
@@ -198,11 +210,13 @@ std::set<std::string> declaredMarketPaths() {
             for (std::sregex_iterator it(text.begin(), text.end(), prefixConstant), end; it != end; ++it)
                 prefixNames[(*it)[1]] = (*it)[2];
         if (has(text, "\"v1/"))
-            for (std::sregex_iterator it(text.begin(), text.end(), prefixLiteral), end; it != end; ++it) allPrefixes.insert((*it)[1]);
+            for (std::sregex_iterator it(text.begin(), text.end(), prefixLiteral), end; it != end; ++it)
+                allPrefixes.insert((*it)[1]);
     }
     for (const auto& text : texts) {
         if (has(text, "\"v1/") || !has(text, "/\"")) continue;
-        if (std::any_of(prefixNames.begin(), prefixNames.end(), [&](const auto& n) { return has(text, n.first.c_str()); })) continue;
+        if (std::any_of(prefixNames.begin(), prefixNames.end(), [&](const auto& n) { return has(text, n.first.c_str()); }))
+            continue;
         std::set<std::string> found;
         for (std::sregex_iterator it(text.begin(), text.end(), words), end; it != end; ++it) found.insert((*it)[1]);
         if (found.empty()) continue;
@@ -273,8 +287,8 @@ TEST_F(SampleBackendTest, RoutesEveryMarketsPathTheApplicationBuilds) {
         kinds.insert(kind);
         EXPECT_TRUE(servedBeginning(path)) << "not routed: " << path;
     }
-    for (const char* kind : {"v1/currents/", "v1/standard/", "v1/playerquotation/", "v1/admin/", "v1/token/",
-                             "v1/hiddenrelease/", "v1/overlaps/"})
+    for (const char* kind :
+         {"v1/currents/", "v1/standard/", "v1/playerquotation/", "v1/admin/", "v1/token/", "v1/hiddenrelease/", "v1/overlaps/"})
         EXPECT_TRUE(kinds.count(kind)) << kind;
     // Each route answers the markets error body, never the page of a path nobody serves.
     const auto marketToken = demoMarketToken(backend, 7);
@@ -317,13 +331,14 @@ TEST_F(SampleBackendTest, RefusesBadRequestsWithTheEnvelopesErrorAndChangesNothi
         {"a missing field", "POST", "/v1_legasquadra/nome", json::object(), headers(), "RQ02"},
         {"an empty body", "POST", "/v1_legaComunicazioni/inserisci", nullptr, headers(), "RQ02"},
         {"a body that is not an object", "POST", "/v1_legaComunicazioni/inserisci", "testo", headers(), "RQ01"},
-        {"a field of another type", "POST", "/v1_legaFormazioni/salva",
-         changed(lineupBody({}, {}, {}), "titolari", rostered), headers(), "RQ02"},
+        {"a field of another type", "POST", "/v1_legaFormazioni/salva", changed(lineupBody({}, {}, {}), "titolari", rostered),
+         headers(), "RQ02"},
         {"a wrong password", "POST", "/v1_utente/login", {{"username", "demo"}, {"password", "nope"}}, headers("", ""), "UT01"},
         {"another league's team", "GET", "/v1_legaFormazioni/visualizza?id_comp=101&id_squadra=90", nullptr, headers(), "SQ01"},
         {"a line-up with a player outside the roster", "PUT", "/v1_legaFormazioni/salva",
          lineupBody({}, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}, {}), headers(), "FO05"},
-        {"a line-up without eleven starters", "PUT", "/v1_legaFormazioni/salva", lineupBody({}, {rostered}, {}), headers(), "FO04"},
+        {"a line-up without eleven starters", "PUT", "/v1_legaFormazioni/salva", lineupBody({}, {rostered}, {}), headers(),
+         "FO04"},
         {"another team's line-up without the administrator's path", "PUT", "/v1_legaFormazioni/salva",
          changed(lineupBody({}, {}, {}), "id_squadra", 71), headers(), "FO01"},
         {"reading an unknown message", "POST", "/v1_messaggi/Leggi", {{"key", "nope"}}, headers(), "MS01"},
@@ -364,8 +379,13 @@ TEST_F(SampleBackendTest, WritesShowOnTheNextReadAndLastAcrossARestart) {
                               {{"id", 3}, {"squadra", "Demo Rinnovata"}, {"provincia", "MI"}, {"nascita", "1991"}}))
                         .is_object());
         EXPECT_TRUE(data(send(backend, "POST", "/v1_legaComunicazioni/inserisci",
-                              {{"id_lega", 7}, {"titolo", "Cena di fine girone"}, {"testo", "Venerdì alle 20"},
-                               {"descrizione", ""}, {"id_utente", 3}, {"visibile", true}, {"inviato", 1}})));
+                              {{"id_lega", 7},
+                               {"titolo", "Cena di fine girone"},
+                               {"testo", "Venerdì alle 20"},
+                               {"descrizione", ""},
+                               {"id_utente", 3},
+                               {"visibile", true},
+                               {"inviato", 1}})));
         EXPECT_TRUE(data(send(backend, "POST", "/v1_messaggi/Leggi", {{"key", "7-msg-1"}})));
         const auto invite = data(send(backend, "POST", "/v2_lega/invita", {{"email", "nuovo@example.org"}}));
         const auto joined = data(send(backend, "POST", "/v3_lega/UnisciLegaCodice", {{"codice", invite["codice"]}}));
@@ -395,7 +415,8 @@ TEST_F(SampleBackendTest, WritesShowOnTheNextReadAndLastAcrossARestart) {
     std::string cursor;
     for (char ch : coms[0]["data"].get<std::string>())
         if (std::isdigit(static_cast<unsigned char>(ch))) cursor += ch;
-    const auto older = data(send(restarted, "GET", "/v1_legaComunicazioni/lista?data=" + cursor.substr(0, 14) + "00&visibile=true"))["coms"];
+    const auto older =
+        data(send(restarted, "GET", "/v1_legaComunicazioni/lista?data=" + cursor.substr(0, 14) + "00&visibile=true"))["coms"];
     EXPECT_EQ(older.size(), coms.size() - 1) << "a page after the newest holds the others";
     const auto messages = data(send(restarted, "GET", "/v1_messaggi/lista"));
     for (const auto& m : messages) EXPECT_EQ(m["Letto"], m["Key"] == "7-msg-1" ? 1 : 0) << m.dump();
@@ -410,8 +431,9 @@ TEST_F(SampleBackendTest, WritesShowOnTheNextReadAndLastAcrossARestart) {
 TEST_F(SampleBackendTest, PenaltiesAndExtraPointsReadBackWithTheirSignAndInTheTable) {
     SampleBackend backend;
     const auto add = [&](int team, int malus, int bonus, const char* reason) {
-        return data(send(backend, "POST", "/v1_legaCompetizioni/Penalizzazione",
-                         {{"id_squadra", team}, {"id_competizione", 101}, {"malus", malus}, {"bonus", bonus}, {"motivo", reason}}));
+        return data(
+            send(backend, "POST", "/v1_legaCompetizioni/Penalizzazione",
+                 {{"id_squadra", team}, {"id_competizione", 101}, {"malus", malus}, {"bonus", bonus}, {"motivo", reason}}));
     };
     const auto extra = add(72, 0, 2, "Fair play");
     const auto penalty = add(72, -3, 0, "Ritardo");
@@ -464,8 +486,9 @@ TEST_F(SampleBackendTest, TeamsAndTheLeagueCarryTheirShirtAndLogoDescriptions) {
     }
     EXPECT_TRUE(colourful(data(send(backend, "GET", "/v1_lega/profilo"))["lega"]["logo_meta"]));
 
-    const json shirt = {{"forma", "07"}, {"motivo", "00"}, {"simbolo", "00"}, {"sponsor", ""}, {"sponsor_id", 0},
-                        {"colori", {"#ED1C23", "#FFFFFF", "#000000"}}, {"badge", {"01"}}, {"versione", 0}};
+    const json shirt = {{"forma", "07"},   {"motivo", "00"},  {"simbolo", "00"},
+                        {"sponsor", ""},   {"sponsor_id", 0}, {"colori", {"#ED1C23", "#FFFFFF", "#000000"}},
+                        {"badge", {"01"}}, {"versione", 0}};
     ASSERT_TRUE(data(send(backend, "POST", "/v4_legaSquadra/maglia", {{"meta", shirt}})).is_object());
     teams = data(send(backend, "GET", "/v1_lega/squadre"));
     EXPECT_EQ(teams[0]["n"], "Demo FC");
@@ -517,7 +540,7 @@ TEST_F(SampleBackendTest, TheDemoUsersTeamsWearTheLeagueSponsor) {
         auto decoded = LeagueTeamsService(leagueId, token).decodeResponse(reply.body);
         EXPECT_TRUE(decoded.isSuccess() && decoded.value().data) << reply.body;
         return decoded.isSuccess() && decoded.value().data ? *decoded.value().data
-                                                            : std::vector<std::shared_ptr<RLM_Fantasquadre>>{};
+                                                           : std::vector<std::shared_ptr<RLM_Fantasquadre>>{};
     };
     int sponsored = 0;
     for (const auto& league : backend.season().leagues()) {
@@ -541,7 +564,8 @@ TEST_F(SampleBackendTest, TheDemoUsersTeamsWearTheLeagueSponsor) {
             const auto worn = picture(base + shirts + team->maglia_sponsor());
             const auto plain = picture(base + shirts + team->maglia());
             ASSERT_TRUE(worn && plain) << team->maglia_sponsor();
-            EXPECT_NE(send(backend, "GET", shirts + team->maglia_sponsor()).body, send(backend, "GET", shirts + team->maglia()).body)
+            EXPECT_NE(send(backend, "GET", shirts + team->maglia_sponsor()).body,
+                      send(backend, "GET", shirts + team->maglia()).body)
                 << "the sponsor shows on the sponsored shirt";
         }
     }
@@ -553,8 +577,9 @@ TEST_F(SampleBackendTest, TheDemoUsersTeamsWearTheLeagueSponsor) {
 
     // The shirt saved without the sponsor, then with it again.
     const auto& demo = backend.season().leagues().front();
-    json shirt = {{"forma", "07"}, {"motivo", "00"}, {"simbolo", "00"}, {"sponsor", ""}, {"sponsor_id", 0},
-                  {"colori", {"#ED1C23", "#FFFFFF", "#000000"}}, {"badge", json::array()}, {"ver", 0}};
+    json shirt = {{"forma", "07"},          {"motivo", "00"},  {"simbolo", "00"},
+                  {"sponsor", ""},          {"sponsor_id", 0}, {"colori", {"#ED1C23", "#FFFFFF", "#000000"}},
+                  {"badge", json::array()}, {"ver", 0}};
     auto userShirt = [&] {
         for (const auto& team : teamsOf(demo.id, demo.token))
             if (team->id() == demo.userTeamId) return team->maglia_sponsor();
@@ -614,7 +639,8 @@ TEST_F(SampleBackendTest, PlaceSearchesAnswerTheTownsTypedOrNearest) {
     }
     // The open sea off Africa and the middle of the Tyrrhenian: no town.
     for (const auto& [lat, lon] : {std::pair{0.0, 0.0}, std::pair{40.0, 12.0}})
-        EXPECT_EQ(data(send(backend, "POST", "/v3_lega/luogo", {{"lat", lat}, {"lon", lon}})), json::array()) << lat << ", " << lon;
+        EXPECT_EQ(data(send(backend, "POST", "/v3_lega/luogo", {{"lat", lat}, {"lon", lon}})), json::array())
+            << lat << ", " << lon;
 }
 
 TEST_F(SampleBackendTest, TellsOneSeasonInEveryReply) {
@@ -638,8 +664,8 @@ TEST_F(SampleBackendTest, TellsOneSeasonInEveryReply) {
             }
         }
         // The table of the profile is what the calendar's results add up to.
-        const auto detail = data(send(backend, "GET", "/v2_legaCompetizioni/completa?id=" + std::to_string(competition),
-                                      nullptr, headers(league)));
+        const auto detail = data(
+            send(backend, "GET", "/v2_legaCompetizioni/completa?id=" + std::to_string(competition), nullptr, headers(league)));
         std::map<int, int> points;
         for (const auto& day : detail["cale"]["cinc"])
             for (const auto& m : day["inc"]) points[m["ida"]] += m["pca"].get<int>(), points[m["idb"]] += m["pcb"].get<int>();
@@ -750,8 +776,9 @@ TEST_F(SampleBackendTest, TheHonoursArchiveKeepsThePastSeasonsOwnTables) {
     std::set<std::vector<int>> tables;
     for (const auto& season : seasons) {
         for (const auto& competition : season["comp"]) {
-            const auto ended = data(send(backend, "GET", "/v1_legaAlbo/competizione?id_a_s=" + season["id"].dump() +
-                                                             "&id_a_c=" + competition["id"].dump()));
+            const auto ended =
+                data(send(backend, "GET",
+                          "/v1_legaAlbo/competizione?id_a_s=" + season["id"].dump() + "&id_a_c=" + competition["id"].dump()));
             const auto& rows = ended["sq"];
             ASSERT_EQ(rows.size(), 8u) << ended.dump();
             std::vector<int> order;
@@ -827,7 +854,8 @@ TEST_F(SampleBackendTest, DrawsThePicturesTheDataNames) {
     const auto colourAt = [&](const std::string& address, double fx, double fy, const std::string& near) {
         auto picture = ui::ImageCodec::decode(fnd::dataFromString(send(backend, "GET", address).body));
         if (picture.isFailure()) return std::string("(no picture)");
-        const auto* p = picture.value().at(static_cast<int>(picture.value().width * fx), static_cast<int>(picture.value().height * fy));
+        const auto* p =
+            picture.value().at(static_cast<int>(picture.value().width * fx), static_cast<int>(picture.value().height * fy));
         const auto wanted = std::stoul(near, nullptr, 16);
         bool close = true;
         for (int i = 0; i < 3; ++i) close = close && std::abs(int(p[i]) - int((wanted >> (16 - 8 * i)) & 0xff)) <= 12;
@@ -835,11 +863,13 @@ TEST_F(SampleBackendTest, DrawsThePicturesTheDataNames) {
         std::snprintf(hex, sizeof hex, "%02X%02X%02X", p[0], p[1], p[2]);
         return close ? near : std::string(hex);
     };
-    const json shirt = {{"forma", "02"}, {"motivo", "00"}, {"simbolo", "00"}, {"sponsor", ""}, {"sponsor_id", 0},
-                        {"colori", {"#ED1C23", "#FFFFFF", "#000000"}}, {"badge", json::array()}, {"ver", 0}};
+    const json shirt = {{"forma", "02"},          {"motivo", "00"},  {"simbolo", "00"},
+                        {"sponsor", ""},          {"sponsor_id", 0}, {"colori", {"#ED1C23", "#FFFFFF", "#000000"}},
+                        {"badge", json::array()}, {"ver", 0}};
     ASSERT_TRUE(data(send(backend, "POST", "/v4_legaSquadra/maglia", {{"meta", shirt}})).is_object());
-    const json composed = {{"forma", "08"}, {"motivo", "01"}, {"simbolo", "01"}, {"sponsor", ""}, {"sponsor_id", -1},
-                           {"colori", {"#22B573", "#FFFFFF", "#000000"}}, {"badge", json::array()}, {"ver", 0}};
+    const json composed = {{"forma", "08"},          {"motivo", "01"},   {"simbolo", "01"},
+                           {"sponsor", ""},          {"sponsor_id", -1}, {"colori", {"#22B573", "#FFFFFF", "#000000"}},
+                           {"badge", json::array()}, {"ver", 0}};
     ASSERT_TRUE(send(backend, "POST", "/v3_legaSquadra/logo", {{"meta", composed}}).status == 200);
     const auto saved = data(send(backend, "GET", "/v1_lega/squadre"))[0];
     EXPECT_NE(saved["m"], teams[0]["m"]) << "a new design, a new address";
@@ -850,9 +880,9 @@ TEST_F(SampleBackendTest, DrawsThePicturesTheDataNames) {
     // A description the drawing cannot read still gives a picture.
     const json broken = {{"forma", "xx"}, {"colori", {"nero", 7}}};
     ASSERT_TRUE(data(send(backend, "POST", "/v4_legaSquadra/maglia", {{"meta", broken}})).is_object());
-    EXPECT_EQ(colourAt("/img/shirt/" + data(send(backend, "GET", "/v1_lega/squadre"))[0]["m"].get<std::string>(), 0.36, 0.8,
-                       "FFFFFF"),
-              "FFFFFF");
+    EXPECT_EQ(
+        colourAt("/img/shirt/" + data(send(backend, "GET", "/v1_lega/squadre"))[0]["m"].get<std::string>(), 0.36, 0.8, "FFFFFF"),
+        "FFFFFF");
 }
 
 // Every string of a reply, with the key it is the value of.
@@ -887,7 +917,10 @@ TEST_F(SampleBackendTest, ServesAPictureAtEveryImageAddressItsRepliesHold) {
     for (const auto& league : backend.season().leagues())
         for (const auto& path : backend.mainPaths())
             replies.push_back(send(backend, "GET", "/" + path, nullptr, headers(league.token)));
-    std::vector<std::string> files = {"/check.json", "/data/news.json", "/data/video-categories.json", "/data/sponsor.json",
+    std::vector<std::string> files = {"/check.json",
+                                      "/data/news.json",
+                                      "/data/video-categories.json",
+                                      "/data/sponsor.json",
                                       "/data/section-sponsors.json",
                                       "/data/squadre_" + std::to_string(sample::Season::seasonId) + ".json",
                                       "/data/indisponibili-" + std::to_string(sample::Season::currentDay) + ".json",
@@ -901,9 +934,12 @@ TEST_F(SampleBackendTest, ServesAPictureAtEveryImageAddressItsRepliesHold) {
         for (const auto& [key, value] : strings) {
             if (value.rfind(base + "/", 0) == 0 && endsWithPicture(value)) addresses.insert(value.substr(base.size()));
             // Named alone: a team's shirt or logo, a league's logo, a player's picture.
-            else if (value.rfind("maglia-", 0) == 0 && endsWithPicture(value)) addresses.insert(folders["url_maglia"].substr(base.size()) + value);
-            else if (value.rfind("logo-", 0) == 0 && endsWithPicture(value)) addresses.insert(folders["url_logo_squadra"].substr(base.size()) + value);
-            else if (value.rfind("league-", 0) == 0 && endsWithPicture(value)) addresses.insert(folders["url_logo_lega"].substr(base.size()) + value);
+            else if (value.rfind("maglia-", 0) == 0 && endsWithPicture(value))
+                addresses.insert(folders["url_maglia"].substr(base.size()) + value);
+            else if (value.rfind("logo-", 0) == 0 && endsWithPicture(value))
+                addresses.insert(folders["url_logo_squadra"].substr(base.size()) + value);
+            else if (value.rfind("league-", 0) == 0 && endsWithPicture(value))
+                addresses.insert(folders["url_logo_lega"].substr(base.size()) + value);
             else if (key == "img" && !value.empty() && value.find_first_not_of("0123456789") == std::string::npos)
                 addresses.insert(folders["campioncini"].substr(base.size()) + "/" + value + ".png?1");
         }
@@ -1017,7 +1053,8 @@ TEST_F(SampleBackendTest, PlayersPicturesShowTheirInitialsInTheirClubsColours) {
     }
     ASSERT_TRUE(first && other);
     auto picture = [&](int id) {
-        auto decoded = ui::ImageCodec::decode(fnd::dataFromString(send(backend, "GET", "/img/player/" + std::to_string(id) + ".png").body));
+        auto decoded =
+            ui::ImageCodec::decode(fnd::dataFromString(send(backend, "GET", "/img/player/" + std::to_string(id) + ".png").body));
         EXPECT_TRUE(decoded.isSuccess());
         return decoded.isSuccess() ? decoded.value() : ui::Bitmap();
     };
@@ -1072,9 +1109,10 @@ TEST_F(SampleBackendTest, KeptFilesStayTheSeasonsAndClockedOnesFollowTheClock) {
     }
     const auto& first = season.players()[0];
     const int lastDay = statistics.parsed[0]["g"].back().get<int>(), playedDays = sample::Season::currentDay - 1;
-    EXPECT_EQ(statistics.parsed[0]["q"].back(), first.initialQuotation + (first.quotation - first.initialQuotation) * lastDay / playedDays);
-    EXPECT_EQ(velandra.parsed[0]["q"].back(), first.initialQuotationVelandra +
-                                                  (first.quotationVelandra - first.initialQuotationVelandra) * lastDay / playedDays);
+    EXPECT_EQ(statistics.parsed[0]["q"].back(),
+              first.initialQuotation + (first.quotation - first.initialQuotation) * lastDay / playedDays);
+    EXPECT_EQ(velandra.parsed[0]["q"].back(),
+              first.initialQuotationVelandra + (first.quotationVelandra - first.initialQuotationVelandra) * lastDay / playedDays);
 
     const auto players = data(send(backend, "GET", "/v1_calciatori/lista"));
     EXPECT_EQ(data(send(backend, "GET", "/v1_calciatori/lista")), players);

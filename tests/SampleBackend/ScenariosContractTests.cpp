@@ -105,9 +105,8 @@ TEST(ScenariosContract, APostponedMatchIsOfferedForTheDefaultGradeAndMarkedInThe
     }
     EXPECT_EQ(offered, 1);
 
-    const auto live = json::parse(
-        get(backend, "/live/" + std::to_string(sample::Season::seasonId) + "/live_" +
-                         std::to_string(sample::Season::currentDay) + ".json"));
+    const auto live = json::parse(get(backend, "/live/" + std::to_string(sample::Season::seasonId) + "/live_" +
+                                                   std::to_string(sample::Season::currentDay) + ".json"));
     int postponed = 0;
     for (const auto& m : live["data"]["inc"]) postponed += m.value("sto", 0) == 6;
     EXPECT_EQ(postponed, 1);
@@ -170,7 +169,8 @@ TEST(ScenariosContract, TheNewFeaturesAreSwitchedOnByTheCheckAndTheirPagesAndAni
     EXPECT_TRUE(pages.value().pages[1].image);
     auto frame = [&](const std::string& address, double at) {
         auto parsed = ui::VectorAnimation::fromJSON(get(backend, address), address);
-        EXPECT_TRUE(parsed.isSuccess()) << address << ": " << (parsed.isSuccess() ? std::string() : errorDescription(parsed.error()));
+        EXPECT_TRUE(parsed.isSuccess()) << address << ": "
+                                        << (parsed.isSuccess() ? std::string() : errorDescription(parsed.error()));
         if (!parsed.isSuccess()) return ui::Bitmap();
         EXPECT_TRUE(parsed.value().drawable()) << address;
         return parsed.value().render(at, 155, 155);

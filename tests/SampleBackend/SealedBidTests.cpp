@@ -134,7 +134,9 @@ TEST_F(SealedBidTest, RefusesOffersTheRulesDoNotAllowAndChangesNothing) {
         {"over the credits", {{"plyr", {{"id", player}, {"cost", credits + 1}}}}, 409, "AB011"},
         {"a player of a roster", {{"plyr", {{"id", owned}, {"cost", 5}}}}, 409, "AB013"},
         {"a promise the market does not take",
-         {{"plyr", {{"id", player}, {"cost", minimum(player)}}}, {"plyrf", {{"id", owned}, {"cost", 1}}}}, 400, "AB040"},
+         {{"plyr", {{"id", player}, {"cost", minimum(player)}}}, {"plyrf", {{"id", owned}, {"cost", 1}}}},
+         400,
+         "AB040"},
         {"no player", json::object(), 400, "RQ02"},
     };
     const auto revision = backend.state().revision();

@@ -114,8 +114,8 @@ TEST(SeasonRecordsContract, TheStandardHubsTopPlayersAreTheBestFreeAgentsOfEachR
         for (const auto& top : item.topPlayers)
             if (backend.season().player(static_cast<int>(top.id))->classicRole == p.classicRole)
                 lowestListed = std::min(lowestListed, top.quotation);
-        const bool listed = std::any_of(item.topPlayers.begin(), item.topPlayers.end(),
-                                        [&](const auto& t) { return t.id == p.id; });
+        const bool listed =
+            std::any_of(item.topPlayers.begin(), item.topPlayers.end(), [&](const auto& t) { return t.id == p.id; });
         if (!listed) EXPECT_LE(p.quotation, lowestListed) << p.name << " left out for a cheaper player";
     }
 }
@@ -170,18 +170,19 @@ TEST(SeasonRecordsContract, LineUpsComeAndGoOnlyInTheLeaguesModules) {
     const std::set<std::string> allowed{"343", "433"};
     for (std::int64_t team = 70; team < 78; ++team)
         for (std::int64_t day : {1, 19, 20}) {
-            const auto sent = send(backend, ViewFormationService(SetLineupGetRequest{"101", team, day},
-                                                                  http::CachePolicy::useProtocolCachePolicy),
-                                   Host::main, {});
+            const auto sent = send(
+                backend, ViewFormationService(SetLineupGetRequest{"101", team, day}, http::CachePolicy::useProtocolCachePolicy),
+                Host::main, {});
             const auto body = json::parse(sent.body, nullptr, false);
             ASSERT_TRUE(body.is_object()) << sent.body;
-            EXPECT_TRUE(allowed.count(body["data"]["formazione"].value("modulo", ""))) << team << " day " << day << ": "
-                                                                                       << body["data"]["formazione"].dump();
+            EXPECT_TRUE(allowed.count(body["data"]["formazione"].value("modulo", "")))
+                << team << " day " << day << ": " << body["data"]["formazione"].dump();
         }
-    const auto view = json::parse(send(backend, ViewFormationService(SetLineupGetRequest{"101", 70, std::nullopt},
-                                                                     http::CachePolicy::useProtocolCachePolicy),
-                                       Host::main, {})
-                                      .body);
+    const auto view = json::parse(
+        send(backend,
+             ViewFormationService(SetLineupGetRequest{"101", 70, std::nullopt}, http::CachePolicy::useProtocolCachePolicy),
+             Host::main, {})
+            .body);
     SaveFormationRequest body;
     body.competitionIdentifier = 101;
     body.teamIdentifier = 70;
@@ -198,10 +199,12 @@ TEST(SeasonRecordsContract, LineUpsComeAndGoOnlyInTheLeaguesModules) {
 TEST(SeasonRecordsContract, TheCreditsListShowsTheAdministratorsChangesAndTheTeamsNewNames) {
     SampleBackend backend;
     ASSERT_EQ(check(backend, EditTeamNameService(EditTeamNameRequest{"Demo Rinominata"}), accepted()), "");
-    const auto sent = send(backend, TeamCreditsUpdateService(std::vector<TeamCreditsUpdateRequestModel>{{71, "A", 25}, {72, "A", -10}}),
-                           Host::markets, {});
+    const auto sent =
+        send(backend, TeamCreditsUpdateService(std::vector<TeamCreditsUpdateRequestModel>{{71, "A", 25}, {72, "A", -10}}),
+             Host::markets, {});
     ASSERT_EQ(sent.status, 200) << sent.body;
-    ASSERT_EQ(send(backend, TeamCreditsUpdateService(std::vector<TeamCreditsUpdateRequestModel>{{71, "A", 5}}), Host::markets, {}).status,
+    ASSERT_EQ(send(backend, TeamCreditsUpdateService(std::vector<TeamCreditsUpdateRequestModel>{{71, "A", 5}}), Host::markets, {})
+                  .status,
               200);
     const auto list = decoded(backend, TeamListCreditsService{});
     ASSERT_TRUE(list.data);

@@ -158,8 +158,7 @@ TEST(SampleBackendSessions, TheMarketsTokenIsTheLoginsOwnForOneLeague) {
         if (!reply) return tokens;
         // The parsed reply lives past the loop: the loop's range is a part of it.
         const auto profile = json::parse(reply->body, nullptr, false);
-        for (const auto& league : profile["data"]["drovo"])
-            tokens[league.value("id", 0)] = league.value("jwt", "");
+        for (const auto& league : profile["data"]["drovo"]) tokens[league.value("id", 0)] = league.value("jwt", "");
         return tokens;
     };
     const auto first = tokensOf(login(backend, SampleBackend::demoUsername, SampleBackend::demoPassword));
@@ -203,9 +202,10 @@ TEST(SampleBackendDocuments, ADocumentGoesOnlyToItsLeaguesMembers) {
     ASSERT_TRUE(session);
     httplib::Client client("127.0.0.1", backend.server().port());
     // An upload to league 7, and the link its list gives.
-    httplib::MultipartFormDataItems form{{"payload", json{{"titolo", "Quote"}, {"testo", "Le quote"}, {"nome_allegato", "quote"},
-                                                          {"formato", "pdf"}}.dump(), "", "application/json"},
-                                         {"file", "%PDF-1.4 segreto della lega", "quote.pdf", "application/pdf"}};
+    httplib::MultipartFormDataItems form{
+        {"payload", json{{"titolo", "Quote"}, {"testo", "Le quote"}, {"nome_allegato", "quote"}, {"formato", "pdf"}}.dump(), "",
+         "application/json"},
+        {"file", "%PDF-1.4 segreto della lega", "quote.pdf", "application/pdf"}};
     auto uploaded = client.Put("/v1_legaDocumenti/set", mainHeaders(session->userToken), form);
     ASSERT_TRUE(uploaded);
     ASSERT_EQ(errorId(json::parse(uploaded->body, nullptr, false)), "") << uploaded->body;
@@ -261,8 +261,9 @@ TEST(SampleBackendRequests, UploadsAreLetGoAndBodiesOverTheLimitRefused) {
     const std::string megabyte(1024 * 1024, 'x');
     auto upload = [&](int i) {
         httplib::MultipartFormDataItems form{
-            {"payload", json{{"titolo", "Grande"}, {"testo", std::to_string(i)}, {"nome_allegato", "grande"}, {"formato", "pdf"}}.dump(),
-             "", "application/json"},
+            {"payload",
+             json{{"titolo", "Grande"}, {"testo", std::to_string(i)}, {"nome_allegato", "grande"}, {"formato", "pdf"}}.dump(), "",
+             "application/json"},
             {"file", megabyte, "grande.pdf", "application/pdf"}};
         auto reply = client.Put("/v1_legaDocumenti/set", mainHeaders(token), form);
         ASSERT_TRUE(reply) << i;
@@ -281,8 +282,8 @@ TEST(SampleBackendRequests, UploadsAreLetGoAndBodiesOverTheLimitRefused) {
         for (const auto& part : r.form) EXPECT_LE(part.content.size(), 64u * 1024);
     }
     // A body over the largest upload is refused before it is read whole.
-    auto huge = client.Post("/v1_legaComunicazioni/inserisci", mainHeaders(token), std::string(9 * 1024 * 1024, ' '),
-                            "application/json");
+    auto huge =
+        client.Post("/v1_legaComunicazioni/inserisci", mainHeaders(token), std::string(9 * 1024 * 1024, ' '), "application/json");
     ASSERT_TRUE(huge);
     EXPECT_EQ(huge->status, 413);
 }
@@ -334,8 +335,9 @@ TEST(SampleBackendConnections, SlowSendersLeaveAProbeAnsweredWithinASecond) {
     for (int i = 0; i < 130; ++i) {
         const int fd = connectFrom("127.0.0.1", port);
         ASSERT_GE(fd, 0);
-        const std::string start = "POST /v1_utente/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
-                                  "Content-Length: 1000\r\n\r\n{";
+        const std::string start =
+            "POST /v1_utente/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+            "Content-Length: 1000\r\n\r\n{";
         ASSERT_EQ(::send(fd, start.data(), start.size(), MSG_NOSIGNAL), static_cast<ssize_t>(start.size()));
         slow.push_back(fd);
     }
@@ -392,7 +394,8 @@ TEST(SampleBackendConnections, SlowSendersFromManyAddressesLeaveAProbeAnsweredWi
         const std::string from = "127.0." + std::to_string(1 + i / 250) + "." + std::to_string(1 + i % 250);
         const int fd = connectFrom(from.c_str(), port);
         ASSERT_GE(fd, 0) << from;
-        std::string start = "POST /v1_legaComunicazioni/inserisci HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n";
+        std::string start =
+            "POST /v1_legaComunicazioni/inserisci HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n";
         switch (i % 4) {
         case 0: start += "Content-Length: 1000\r\n\r\n{"; break;
         case 1: start += "Content-Length: 4000000\r\n\r\n{"; break;
@@ -421,7 +424,8 @@ TEST(SampleBackendConnections, SlowSendersFromManyAddressesLeaveAProbeAnsweredWi
     std::size_t toldToGoOn = 0;
     for (std::size_t i = 3; i < slow.size(); i += 4) {
         char said[64] = {};
-        if (::recv(slow[i], said, sizeof said - 1, MSG_DONTWAIT) > 0 && std::string(said).rfind("HTTP/1.1 100 Continue\r\n\r\n", 0) == 0)
+        if (::recv(slow[i], said, sizeof said - 1, MSG_DONTWAIT) > 0 &&
+            std::string(said).rfind("HTTP/1.1 100 Continue\r\n\r\n", 0) == 0)
             ++toldToGoOn;
     }
     EXPECT_EQ(toldToGoOn, slow.size() / 4);
@@ -442,8 +446,8 @@ TEST(SampleBackendRequests, ABodyLengthThatIsNoNumberIsAnsweredAtOnce) {
     for (const char* length : {"-5", "5x", "99999999999999999999999", "5, 5"}) {
         const int fd = connectFrom("127.0.0.1", backend.server().port());
         ASSERT_GE(fd, 0);
-        const std::string request = std::string("POST /v1_utente/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: ") +
-                                    length + "\r\n\r\n";
+        const std::string request =
+            std::string("POST /v1_utente/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: ") + length + "\r\n\r\n";
         ASSERT_EQ(::send(fd, request.data(), request.size(), MSG_NOSIGNAL), static_cast<ssize_t>(request.size()));
         // Well before a read would give up on the body.
         ASSERT_TRUE(endedByServer(fd, 1000)) << length;

@@ -158,10 +158,8 @@ TEST_F(SettlementTest, TheCloseKeepsTheRosterWithinItsRulesAndEveryLoserKeepsWhy
     for (const auto& e : data["envelopes"]) {
         if (e["pid"] != enveloped) continue;
         EXPECT_TRUE(e["closed"].get<bool>());
-        if (e["tid"] == user())
-            EXPECT_EQ(e["result"], "La rosa supererebbe gli 8 attaccanti") << e;
-        else
-            EXPECT_EQ(e["result"], "Aggiudicata") << e;
+        if (e["tid"] == user()) EXPECT_EQ(e["result"], "La rosa supererebbe gli 8 attaccanti") << e;
+        else EXPECT_EQ(e["result"], "Aggiudicata") << e;
     }
     const auto moves = client.get("v1/sealedbid/purchases/closed/" + envelopes + "?lastId=")["auct"];
     ASSERT_EQ(moves.size(), 1u) << moves;
@@ -213,10 +211,11 @@ TEST_F(SettlementTest, AnAuctionNoBidderCanTakeClosesUnassignedWithItsReasonAndO
     for (int team : {user(), rival()})
         while (count(team, "A") < 8) {
             const int id = strikers.at(next++);
-            ASSERT_EQ(client.send("POST", "v1/admin/action/purchase/A/" + std::to_string(team),
-                                  json::array({{{"id", id}, {"cost", 1}}}))
-                          .status,
-                      200);
+            ASSERT_EQ(
+                client
+                    .send("POST", "v1/admin/action/purchase/A/" + std::to_string(team), json::array({{{"id", id}, {"cost", 1}}}))
+                    .status,
+                200);
         }
 
     client.clock = close + second;

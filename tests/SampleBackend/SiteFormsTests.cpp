@@ -62,7 +62,9 @@ TEST_F(SiteFormsTest, ExtraPointsSentFromThePageAreKeptAndShown) {
     const auto& league = *backend.season().league(7);
     const auto& team = league.teams.at(1);
     ui::WebRequest request(*fnd::URL::fromString(backend.base() + "/sito/v1_utente/login?s=11"));
-    request.httpHeaderFields = {{"app_key", SampleBackend::apiKey}, {"user_token", backend.openSession(SampleBackend::demoUsername)->userToken}, {"lega_token", league.token}};
+    request.httpHeaderFields = {{"app_key", SampleBackend::apiKey},
+                                {"user_token", backend.openSession(SampleBackend::demoUsername)->userToken},
+                                {"lega_token", league.token}};
     webView->load(request);
     ASSERT_TRUE(pumpUntil([&] { return journal->finished == 1; }));
     EXPECT_TRUE(siteFormShows(webView, "Nessun punto extra assegnato."));
@@ -89,7 +91,9 @@ TEST_F(SiteFormsTest, ACompetitionsNewNameSentFromItsPageIsKeptAndShownOnTheSite
     const auto& competition = league.competitions.front();
     auto open = [&](const std::string& code) {
         ui::WebRequest request(*fnd::URL::fromString(backend.base() + "/sito/v1_utente/login?s=" + code));
-        request.httpHeaderFields = {{"app_key", SampleBackend::apiKey}, {"user_token", backend.openSession(SampleBackend::demoUsername)->userToken}, {"lega_token", league.token}};
+        request.httpHeaderFields = {{"app_key", SampleBackend::apiKey},
+                                    {"user_token", backend.openSession(SampleBackend::demoUsername)->userToken},
+                                    {"lega_token", league.token}};
         const int before = journal->finished;
         webView->load(request);
         return pumpUntil([&] { return journal->finished > before; });
@@ -137,10 +141,10 @@ TEST_F(SiteFormsTest, AHallOfFameNoteSentFromItsPageBecomesThatPastCompetitionsD
 
     // A note for no past season, or of no length, keeps nothing.
     const std::string key = backend.siteForms().formKey(league.token);
-    for (const std::string& body : {"lega=" + league.token + "&chiave=" + key + "&stagione=1999&competizione=" +
-                                        std::to_string(competition.id) + "&nota=x",
-                                    "lega=" + league.token + "&chiave=" + key + "&stagione=" + std::to_string(season.id) +
-                                        "&competizione=" + std::to_string(competition.id) + "&nota=+"}) {
+    for (const std::string& body :
+         {"lega=" + league.token + "&chiave=" + key + "&stagione=1999&competizione=" + std::to_string(competition.id) + "&nota=x",
+          "lega=" + league.token + "&chiave=" + key + "&stagione=" + std::to_string(season.id) +
+              "&competizione=" + std::to_string(competition.id) + "&nota=+"}) {
         auto reply = client.Post("/sito/v1_utente/albo", body, "application/x-www-form-urlencoded");
         ASSERT_TRUE(reply);
         EXPECT_EQ(reply->status, 422) << body;

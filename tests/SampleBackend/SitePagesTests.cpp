@@ -33,8 +33,9 @@ TEST(SitePages, EachPageCodeTheApplicationOpensShowsWhatItIsAbout) {
         std::vector<std::string> shows;
     };
     const std::vector<Case> cases = {
-        {"1", {"<title>Regolamento</title>", "Bonus e malus", "Gol segnato", "+3", "Ammonizione", "-0,5", "Modificatori",
-               "25 giocatori", "Formazione", league.name}},
+        {"1",
+         {"<title>Regolamento</title>", "Bonus e malus", "Gol segnato", "+3", "Ammonizione", "-0,5", "Modificatori",
+          "25 giocatori", "Formazione", league.name}},
         {"18", {"<title>Divisioni</title>", "Divisione A", league.teams.front().name, league.teams.back().name}},
         {"2", {"Partecipanti", league.teams.front().owner}},
         {"3", {"Competizioni", league.competitions.front().name}},
@@ -68,7 +69,8 @@ TEST(SitePages, ARenamedTeamShowsByItsNewName) {
     const auto& league = *backend.season().league(7);
     const auto& team = league.teams.front();
     backend.state().change([&](nlohmann::json& doc) { doc["teams"][std::to_string(team.id)]["name"] = "Nuovo Nome FC"; });
-    for (const std::string& code : {"5&id=" + std::to_string(league.competitions.front().id), std::string("18"), std::string("3")}) {
+    for (const std::string& code :
+         {"5&id=" + std::to_string(league.competitions.front().id), std::string("18"), std::string("3")}) {
         auto reply = getPage(backend, code);
         ASSERT_TRUE(reply) << code;
         EXPECT_NE(reply->body.find("Nuovo Nome FC"), std::string::npos) << code;
@@ -110,11 +112,14 @@ TEST(SitePages, ANewsOrVideoLinkOpensItsOwnPage) {
         std::vector<std::string> shows;
     };
     const std::vector<Case> cases = {
-        {"/news/" + std::to_string(3000 + sample::Season::currentDay - 1) + ".html", 200,
+        {"/news/" + std::to_string(3000 + sample::Season::currentDay - 1) + ".html",
+         200,
          {": la partita della " + lastDay + "ª giornata", "Giornata " + lastDay}},
         {"/news/2999.html", 404, {"Pagina non trovata"}},
         // The player's picture before it starts, its day and its length.
-        {"/video/player?" + lastVideo, 200, {"<img src=\"" + backend.base() + "/img/video/" + lastVideo + ".png\"", "Giornata " + lastDay, "Durata 3:2"}},
+        {"/video/player?" + lastVideo,
+         200,
+         {"<img src=\"" + backend.base() + "/img/video/" + lastVideo + ".png\"", "Giornata " + lastDay, "Durata 3:2"}},
         {"/video/player?77", 404, {"Pagina non trovata"}},
     };
     for (const auto& c : cases) {

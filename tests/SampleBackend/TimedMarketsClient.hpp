@@ -11,8 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "SampleBackend/SampleBackend.hpp"
 #include "MarketsTestSupport.hpp"
+#include "SampleBackend/SampleBackend.hpp"
 
 namespace drovo::test {
 

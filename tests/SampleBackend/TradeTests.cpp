@@ -90,9 +90,9 @@ TEST_F(TradeTest, TheHubListsOnlyTheProposalsStillWaitingForTheUsersAnswer) {
     const auto offer = received.front()["id"].get<std::string>();
     // The user's own proposal is not one "in arrivo".
     const auto mine = byValue(client.userTeam()), theirs = byValue(rival());
-    ASSERT_EQ(propose({{"recId", rival()}, {"senId", client.userTeam()}, {"pofed", {mine.front()}}, {"preqe", {theirs.back()}}})
-                  .status,
-              200);
+    ASSERT_EQ(
+        propose({{"recId", rival()}, {"senId", client.userTeam()}, {"pofed", {mine.front()}}, {"preqe", {theirs.back()}}}).status,
+        200);
     EXPECT_EQ(ids(), std::vector<std::string>{offer});
     // Refused, it leaves the hub.
     ASSERT_EQ(client.send("PUT", "v1/trades/action/proposal/" + market + "/" + offer).status, 200);
@@ -103,13 +103,13 @@ TEST_F(TradeTest, TheOtherTeamAnswersTheUsersProposalsAMinuteLater) {
     const int before = credits();
     const auto mine = byValue(client.userTeam()), theirs = byValue(rival());
     // Their least valued player for the user's best: fair for them.
-    const auto fair = propose({{"recId", rival()}, {"senId", client.userTeam()}, {"pofed", {mine.front()}},
-                               {"preqe", {theirs.back()}}, {"offed", 2}});
+    const auto fair = propose(
+        {{"recId", rival()}, {"senId", client.userTeam()}, {"pofed", {mine.front()}}, {"preqe", {theirs.back()}}, {"offed", 2}});
     ASSERT_EQ(fair.status, 200) << fair.body;
     EXPECT_EQ(fair.parsed["status"], 1);
     // Their best for nothing: refused.
-    const auto greedy = propose({{"recId", rival()}, {"senId", client.userTeam()}, {"pofed", json::array()},
-                                 {"preqe", {theirs.front()}}});
+    const auto greedy =
+        propose({{"recId", rival()}, {"senId", client.userTeam()}, {"pofed", json::array()}, {"preqe", {theirs.front()}}});
     ASSERT_EQ(greedy.status, 200) << greedy.body;
 
     client.clock += 59 * second;
@@ -137,11 +137,30 @@ TEST_F(TradeTest, RefusesProposalsThatCannotBeCarriedOutAndChangesNothing) {
         const char* code;
     };
     const std::vector<Case> cases{
-        {"for another team", {{"recId", rival()}, {"senId", other}, {"pofed", {theirs.front()}}, {"preqe", json::array()}}, 403, "TR01"},
-        {"a player the user does not have", {{"recId", rival()}, {"senId", client.userTeam()}, {"pofed", {theirs.front()}}, {"preqe", json::array()}}, 409, "TR03"},
-        {"more credits than the team has", {{"recId", rival()}, {"senId", client.userTeam()}, {"pofed", json::array()}, {"preqe", {theirs.back()}}, {"offed", 100000}}, 409, "TR04"},
-        {"nothing at all", {{"recId", rival()}, {"senId", client.userTeam()}, {"pofed", json::array()}, {"preqe", json::array()}}, 400, "TR09"},
-        {"the user's own team", {{"recId", client.userTeam()}, {"senId", client.userTeam()}, {"pofed", {mine.front()}}}, 400, "TR02"},
+        {"for another team",
+         {{"recId", rival()}, {"senId", other}, {"pofed", {theirs.front()}}, {"preqe", json::array()}},
+         403,
+         "TR01"},
+        {"a player the user does not have",
+         {{"recId", rival()}, {"senId", client.userTeam()}, {"pofed", {theirs.front()}}, {"preqe", json::array()}},
+         409,
+         "TR03"},
+        {"more credits than the team has",
+         {{"recId", rival()},
+          {"senId", client.userTeam()},
+          {"pofed", json::array()},
+          {"preqe", {theirs.back()}},
+          {"offed", 100000}},
+         409,
+         "TR04"},
+        {"nothing at all",
+         {{"recId", rival()}, {"senId", client.userTeam()}, {"pofed", json::array()}, {"preqe", json::array()}},
+         400,
+         "TR09"},
+        {"the user's own team",
+         {{"recId", client.userTeam()}, {"senId", client.userTeam()}, {"pofed", {mine.front()}}},
+         400,
+         "TR02"},
     };
     client.get("v1/trades/action/" + market);
     const auto revision = backend.state().revision();
@@ -155,7 +174,8 @@ TEST_F(TradeTest, RefusesProposalsThatCannotBeCarriedOutAndChangesNothing) {
     // The other side's proposal is the user's to answer, not to withdraw.
     const auto received = client.get("v1/trades/received/" + market + "?lastId=")["oprs"];
     ASSERT_FALSE(received.empty());
-    const auto withdraw = client.send("DELETE", "v1/trades/action/proposal/" + market + "/" + received[0]["id"].get<std::string>());
+    const auto withdraw =
+        client.send("DELETE", "v1/trades/action/proposal/" + market + "/" + received[0]["id"].get<std::string>());
     EXPECT_EQ(withdraw.status, 403);
     EXPECT_EQ(withdraw.code(), "TR10");
 }

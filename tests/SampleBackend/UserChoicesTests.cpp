@@ -48,8 +48,9 @@ protected:
         std::string code;
         for (const auto& mail : backend.state().get(json::json_pointer("/outbox"), json::array()))
             if (mail.value("to", "") == "secondo@example.org") code = mail.value("code", "");
-        EXPECT_EQ(errorId(call(backend, "POST", "/v1_utente/confermaregistrazione",
-                               {{"username", "secondo"}, {"codice", code}}, "", "")), "");
+        EXPECT_EQ(errorId(call(backend, "POST", "/v1_utente/confermaregistrazione", {{"username", "secondo"}, {"codice", code}},
+                               "", "")),
+                  "");
         return backend.openSession("secondo")->userToken;
     }
     // The profile's leagues as (id, "ordine", "ordine_comp").
@@ -124,8 +125,8 @@ protected:
     }
     // The round's first match as the match detail reads it.
     json firstMatch() {
-        const auto live = data(call(backend, "GET", "/v2_legaFormazioni/formazioniLive?id_comp=101&giornata=" +
-                                                        std::to_string(round), nullptr, token));
+        const auto live = data(call(
+            backend, "GET", "/v2_legaFormazioni/formazioniLive?id_comp=101&giornata=" + std::to_string(round), nullptr, token));
         return live["formazioni"].empty() ? json() : live["formazioni"][0];
     }
     // A team's fantasy points over the season, as the league's table gives them.

@@ -37,17 +37,19 @@ protected:
         }
         ui::Application::shared().setApplicationState(ui::ApplicationState::background);
         ui::Application::shared().setApplicationState(ui::ApplicationState::active);
-        pumpUntil([] { return sellovrin::SellovrinMediaManager::sharedInstance()->fileDownloadManager().runningSessionCount() == 0; });
+        pumpUntil(
+            [] { return sellovrin::SellovrinMediaManager::sharedInstance()->fileDownloadManager().runningSessionCount() == 0; });
         facade->setDelegate({});
         SellovrinTest::TearDown();
     }
 
     // Wrapper, wrapper, inline; the inline ad's "iu" is given.
     void serveChain(const std::string& iu = "/1234/unit") {
-        serve("/vast/w1", vastFixture("wrapper.xml", {{"BASE", base()}, {"NAME", "w1"},
-                                                      {"NEXT", base() + "/vast/w2?corr=[timestamp]"}}));
-        serve("/vast/w2", vastFixture("wrapper.xml", {{"BASE", base()}, {"NAME", "w2"},
-                                                      {"NEXT", base() + "/vast/inline?iu=" + iu + "&c=%%CACHEBUSTER%%"}}));
+        serve("/vast/w1",
+              vastFixture("wrapper.xml", {{"BASE", base()}, {"NAME", "w1"}, {"NEXT", base() + "/vast/w2?corr=[timestamp]"}}));
+        serve("/vast/w2",
+              vastFixture("wrapper.xml",
+                          {{"BASE", base()}, {"NAME", "w2"}, {"NEXT", base() + "/vast/inline?iu=" + iu + "&c=%%CACHEBUSTER%%"}}));
         serve("/vast/inline", vastFixture("inline.xml", {{"BASE", base()}}));
     }
     void serve(const std::string& path, const std::string& body, const std::string& type = "application/xml") {
@@ -58,8 +60,7 @@ protected:
         clip = clipBytes(shape);
         serve("/clips/portrait", clip, "application/octet-stream");
         serve("/manifest/portrait.json",
-              manifestJSON({{"portrait", base() + "/clips/portrait", md5Hex(clip)}}, wait, true, settings),
-              "application/json");
+              manifestJSON({{"portrait", base() + "/clips/portrait", md5Hex(clip)}}, wait, true, settings), "application/json");
     }
     static ClipShape fortyFrames() {
         ClipShape shape;
@@ -172,10 +173,9 @@ TEST_F(SellovrinFacade, WrapperChainToAVerifiedClipPlaysWithItsTrackingOnTheWire
         paths.insert(r.path);
         EXPECT_EQ(r.header("User-Agent"), sellovrin::SellovrinUserAgentInfo::userAgent()) << r.path;
     }
-    EXPECT_EQ(paths, (std::multiset<std::string>{
-                         "/track/impression/w1", "/track/impression/w2", "/track/impression/inline", "/track/start/w1",
-                         "/track/start/w2", "/track/start", "/track/firstQuartile", "/track/midpoint",
-                         "/track/thirdQuartile", "/track/complete"}));
+    EXPECT_EQ(paths, (std::multiset<std::string>{"/track/impression/w1", "/track/impression/w2", "/track/impression/inline",
+                                                 "/track/start/w1", "/track/start/w2", "/track/start", "/track/firstQuartile",
+                                                 "/track/midpoint", "/track/thirdQuartile", "/track/complete"}));
     // The inline impression's placeholder went out as a number.
     for (const auto& r : hits("/track/impression/inline")) EXPECT_EQ(r.query.find("[timestamp]"), std::string::npos);
     // The clip is in the cache under its name and still verifies.
@@ -251,7 +251,8 @@ TEST_F(SellovrinFacade, ManifestThatIsNotJSONAndClipsNotYetHere) {
     EXPECT_EQ(host->description(1), "No ad available (prefetching in progress)");
     EXPECT_FALSE(facade->player());
     EXPECT_FALSE(facade->isRequestInProgress());
-    ASSERT_TRUE(pumpUntil([] { return sellovrin::SellovrinMediaManager::sharedInstance()->fileDownloadManager().runningSessionCount() == 0; }));
+    ASSERT_TRUE(pumpUntil(
+        [] { return sellovrin::SellovrinMediaManager::sharedInstance()->fileDownloadManager().runningSessionCount() == 0; }));
     facade->requestAdWithTags({base() + "/vast/w1"});
     ASSERT_TRUE(waitForOutcome(3));
     EXPECT_EQ(host->events.back(), "ready");
@@ -290,8 +291,7 @@ TEST_F(SellovrinFacade, BackgroundingWhilePlayingBreaksThePlaybackAndPurges) {
     EXPECT_FALSE(facade->player());
     EXPECT_FALSE(facade->isRequestInProgress());
     EXPECT_FALSE(std::filesystem::exists(directory + "/stale.brumavel"));
-    EXPECT_TRUE(window->subviews().empty() ||
-                !std::dynamic_pointer_cast<sellovrin::SellovrinPlayer>(window->subviews().back()));
+    EXPECT_TRUE(window->subviews().empty() || !std::dynamic_pointer_cast<sellovrin::SellovrinPlayer>(window->subviews().back()));
 }
 
 TEST_F(SellovrinFacade, PlayerSceneGoingToTheBackgroundDropsTheAdSilently) {

@@ -55,7 +55,8 @@ TEST_F(SellovrinMacros, RandomPlaceholdersDrawPerPlaceholderNotPerOccurrence) {
 TEST_F(SellovrinMacros, DeviceValuesAreEscapedAndPlaceholdersCaseSensitive) {
     sellovrin::host::DeviceInfo::setModel("iPhone Pro");
     sellovrin::host::DeviceInfo::setSystemVersion("17.2");
-    EXPECT_EQ(macroReplaced("m=%%KLMZDEVMOD%%&v=%%KLMZDEVSYSVER%%&n=%%KLMZDEVSYSNAME%%&f=%%KLMZDEVMAN%%&s=%%KLMZSDKVER%%&p=%%KLMZPLSERV%%"),
+    EXPECT_EQ(macroReplaced(
+                  "m=%%KLMZDEVMOD%%&v=%%KLMZDEVSYSVER%%&n=%%KLMZDEVSYSNAME%%&f=%%KLMZDEVMAN%%&s=%%KLMZSDKVER%%&p=%%KLMZPLSERV%%"),
               "m=iPhone%20Pro&v=17.2&n=iOS&f=Apple&s=9.0.3&p=0");
     EXPECT_EQ(macroReplaced("%%klmzdevmod%%"), "%%klmzdevmod%%");
     EXPECT_FALSE(SellovrinMacroReplacer::replaceMacros(std::nullopt));

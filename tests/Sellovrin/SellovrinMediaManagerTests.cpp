@@ -40,9 +40,8 @@ protected:
     }
     // Waits for the manifest's answer (real time), at virtual time 0.
     void waitForDownloads() {
-        ASSERT_TRUE(pumpUntil([] {
-            return SellovrinMediaManager::sharedInstance()->fileDownloadManager().runningSessionCount() == 0;
-        }));
+        ASSERT_TRUE(
+            pumpUntil([] { return SellovrinMediaManager::sharedInstance()->fileDownloadManager().runningSessionCount() == 0; }));
     }
     std::string clipURL(const std::string& name) const { return base() + "/clips/" + name; }
     double start = 1000;
@@ -76,9 +75,7 @@ TEST_F(SellovrinMedia, ManifestProblemsFailAndDownloadNothing) {
 }
 
 TEST_F(SellovrinMedia, ValidationTable) {
-    auto valid = [](const std::string& json) {
-        return SellovrinMediaManager::validateBrumap(fnd::json::parse(json).value());
-    };
+    auto valid = [](const std::string& json) { return SellovrinMediaManager::validateBrumap(fnd::json::parse(json).value()); };
     EXPECT_TRUE(valid(manifestJSON({{"portrait", "HTTP://h/c", "m"}})));
     EXPECT_FALSE(valid(manifestJSON({{"portrait", "ftp://h/c", "m"}})));
     EXPECT_FALSE(valid(R"({"brumavel":{"version":1,"supported_orientations":[],"media_files":{}}})"));
@@ -96,8 +93,7 @@ TEST_F(SellovrinMedia, ClipArrivingInTheWindowIsFoundAtTheThirdPass) {
     auto bytes = clipBytes(shape);
     // The server cannot deliver the clip: the test puts it in place itself,
     // 1.5 seconds into the window, as a download finishing then would.
-    server.route("/manifest", {200, {}, manifestJSON({{"portrait", clipURL("late"), md5Hex(bytes)}}, 3),
-                               "application/json"});
+    server.route("/manifest", {200, {}, manifestJSON({{"portrait", clipURL("late"), md5Hex(bytes)}}, 3), "application/json"});
     auto result = check("/manifest");
     ASSERT_TRUE(pumpUntil([&] { return !hits("/clips/late").empty(); }));
     waitForDownloads();

@@ -42,8 +42,7 @@ TEST(SellovrinClipFormat, HeaderFramesAndAudioAreIndexed) {
     EXPECT_FLOAT_EQ(static_cast<float>(p.clip.duration), 0.2f);
     ASSERT_EQ(p.frames.size(), 3u);
     // Each range holds exactly one PNG.
-    for (const auto& r : p.frames)
-        EXPECT_TRUE(ui::ImageCodec::decode(toData(bytes.substr(r.location, r.length))).isSuccess());
+    for (const auto& r : p.frames) EXPECT_TRUE(ui::ImageCodec::decode(toData(bytes.substr(r.location, r.length))).isSuccess());
     ASSERT_TRUE(p.clip.audioFileRange);
     EXPECT_EQ(bytes.substr(p.clip.audioFileRange->location, p.clip.audioFileRange->length), shape.audio);
     ASSERT_TRUE(p.clip.callToAction);
@@ -80,8 +79,8 @@ TEST(SellovrinClipFormat, Table) {
     auto chunkLength = [](const std::string& lengthText, const std::string& payload) {
         ClipShape shape;
         shape.frames = 1;
-        return fnd::Base64::encode(std::string_view(clipHeaderJSON(shape))) + ";" + shape.boundaryFrame + lengthText +
-               ";" + payload;
+        return fnd::Base64::encode(std::string_view(clipHeaderJSON(shape))) + ";" + shape.boundaryFrame + lengthText + ";" +
+               payload;
     };
     struct Case {
         const char* name;
@@ -90,20 +89,40 @@ TEST(SellovrinClipFormat, Table) {
         std::size_t frames;
     } cases[] = {
         {"header with line breaks", headerWithBreaks(), true, 4},
-        {"3 chunks, 2 announced", with([](ClipShape& s) { s.frames = 3; s.headerFrames = 2; }), false, 0},
-        {"3 chunks, 4 announced", with([](ClipShape& s) { s.frames = 3; s.headerFrames = 4; }), false, 0},
+        {"3 chunks, 2 announced", with([](ClipShape& s) {
+             s.frames = 3;
+             s.headerFrames = 2;
+         }),
+         false, 0},
+        {"3 chunks, 4 announced", with([](ClipShape& s) {
+             s.frames = 3;
+             s.headerFrames = 4;
+         }),
+         false, 0},
         {"length 0", chunkLength("0", ""), false, 0},
         {"length not a number", chunkLength("1x", "ab"), false, 0},
         {"length past the end", chunkLength("10", "abc"), false, 0},
         {"length above the limit", chunkLength("16777217", "abc"), false, 0},
         {"\";\" and the marker inside payloads", semicolonPayload(), true, 2},
         {"no audio, audio chunk last", with([](ClipShape& s) { s.audio = waveSound(); }), true, 4},
-        {"no audio, audio chunk first", with([](ClipShape& s) { s.audio = waveSound(); s.audioFirst = true; }), false, 0},
-        {"no audio, audio first, no frames announced",
-         with([](ClipShape& s) { s.audio = waveSound(); s.audioFirst = true; s.headerFrames = 0; }), true, 0},
+        {"no audio, audio chunk first", with([](ClipShape& s) {
+             s.audio = waveSound();
+             s.audioFirst = true;
+         }),
+         false, 0},
+        {"no audio, audio first, no frames announced", with([](ClipShape& s) {
+             s.audio = waveSound();
+             s.audioFirst = true;
+             s.headerFrames = 0;
+         }),
+         true, 0},
         {"audio announced but absent", with([](ClipShape& s) { s.hasAudio = true; }), true, 4},
         {"fps 0", with([](ClipShape& s) { s.fps = 0; }), false, 0},
-        {"frame width 0", with([](ClipShape& s) { s.width = 0; s.frames = 0; }), false, 0},
+        {"frame width 0", with([](ClipShape& s) {
+             s.width = 0;
+             s.frames = 0;
+         }),
+         false, 0},
         {"unknown chunk", with([](ClipShape& s) { s.boundaryAudio = "--x--"; }) + "junk", false, 0},
         {"no separator", "eyJhIjoxfQ==", false, 0},
         {"header not JSON", fnd::Base64::encode(std::string_view("not json")) + ";", false, 0},

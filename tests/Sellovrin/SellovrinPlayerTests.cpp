@@ -34,7 +34,8 @@ protected:
     // A manifest whose clips are in the cache already.
     fnd::Value manifestFor(const std::optional<ClipShape>& portrait, const std::optional<ClipShape>& landscape) {
         fnd::Value::Object files;
-        if (portrait) files["portrait"] = fnd::Value::Object{{"unique_media_filename", cacheClip("http://h/p", clipBytes(*portrait))}};
+        if (portrait)
+            files["portrait"] = fnd::Value::Object{{"unique_media_filename", cacheClip("http://h/p", clipBytes(*portrait))}};
         if (landscape)
             files["landscape"] = fnd::Value::Object{{"unique_media_filename", cacheClip("http://h/l", clipBytes(*landscape))}};
         return fnd::Value(fnd::Value::Object{{"brumavel", fnd::Value::Object{{"media_files", files}}}});
@@ -45,8 +46,8 @@ protected:
         if (!player->bindWindow()) return false;
         player->setDelegate(reports);
         bool done = false, failed = false;
-        player->setupPlaybackWithBrumapData(manifest, showMute, muted, pauseOnRotation, timeout, appInteraction,
-                                            [&] { done = true; }, [&] { failed = true; });
+        player->setupPlaybackWithBrumapData(
+            manifest, showMute, muted, pauseOnRotation, timeout, appInteraction, [&] { done = true; }, [&] { failed = true; });
         dispatch::TestMode::runUntilIdle();
         return done && !failed;
     }
@@ -84,8 +85,7 @@ TEST_F(SellovrinOverlay, FortyFramesPlayInBatchesWithQuartilesOnTime) {
         if (action) current = action;
     }
     EXPECT_EQ(batches, (std::vector<std::size_t>{15, 15, 10}));
-    EXPECT_EQ(reports->names(),
-              (std::vector<std::string>{"start", "firstQuartile", "midpoint", "thirdQuartile", "complete"}));
+    EXPECT_EQ(reports->names(), (std::vector<std::string>{"start", "firstQuartile", "midpoint", "thirdQuartile", "complete"}));
     EXPECT_EQ(reports->find("start")->value, 2.0);
     EXPECT_DOUBLE_EQ(reports->find("firstQuartile")->value, 0.5);
     EXPECT_DOUBLE_EQ(reports->find("midpoint")->value, 1.0);
@@ -183,7 +183,8 @@ TEST_F(SellovrinOverlay, MuteButtonFollowsTheClipsAudioAndTheSetting) {
     dispatch::TestMode::runUntilIdle();
     advanceBy(0.3);
     EXPECT_EQ(player->muteButton()->alpha(), 1);
-    EXPECT_EQ(player->muteButton()->currentImage()->size(), (ui::Size{90 / fnd::Device::current().screenScale(), 90 / fnd::Device::current().screenScale()}));
+    EXPECT_EQ(player->muteButton()->currentImage()->size(),
+              (ui::Size{90 / fnd::Device::current().screenScale(), 90 / fnd::Device::current().screenScale()}));
     // The white speaker stands on a dark disc, so it reads over a white bar too.
     const auto disc = player->muteButton()->backgroundColor();
     ASSERT_TRUE(disc);

@@ -17,13 +17,13 @@
 
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/Base64.hpp"
+#include "Platform/Foundation/Device.hpp"
 #include "Platform/Foundation/Digest.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
+#include "Platform/UI/Application.hpp"
 #include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/ImageCodec.hpp"
 #include "Platform/UI/ViewController.hpp"
-#include "Platform/UI/Application.hpp"
-#include "Platform/Foundation/Device.hpp"
 #include "Platform/UI/Window.hpp"
 #include "Sellovrin/Host/AudioSession.hpp"
 #include "Sellovrin/Host/Screen.hpp"
@@ -85,13 +85,13 @@ struct ClipShape {
     int width = 9;
     int height = 16;
     bool hasAudio = false;
-    std::string audio;          // the audio chunk's payload; none when empty
+    std::string audio; // the audio chunk's payload; none when empty
     bool audioFirst = false;
     std::string callToAction = "[]";
     std::string boundaryFrame = "--frame--";
     std::string boundaryAudio = "--audio--";
-    int headerFrames = -1;      // "number_of_frames", the real count unless set
-    std::string headerExtra;    // more header keys, e.g. ,"fps":0
+    int headerFrames = -1;   // "number_of_frames", the real count unless set
+    std::string headerExtra; // more header keys, e.g. ,"fps":0
 };
 
 inline std::string clipHeaderJSON(const ClipShape& shape) {
@@ -138,9 +138,8 @@ inline std::string manifestJSON(const std::vector<ManifestClip>& clips, int wait
         files += "\"" + c.orientation + "\":{\"content_url\":\"" + c.contentURL + "\",\"md5sum\":\"" + c.md5 +
                  "\",\"frame_width\":9,\"frame_height\":16}";
     }
-    std::string json = "{\"brumavel\":{\"version\":\"1\",\"supported_orientations\":[" + orientations +
-                       "],\"media_files\":{" + files + "},\"prefetching_waiting_time_before_failure\":" +
-                       std::to_string(wait);
+    std::string json = "{\"brumavel\":{\"version\":\"1\",\"supported_orientations\":[" + orientations + "],\"media_files\":{" +
+                       files + "},\"prefetching_waiting_time_before_failure\":" + std::to_string(wait);
     if (withSettings)
         json += settings.empty() ? ",\"show_mute_button\":true,\"is_initially_muted\":false,"
                                    "\"pause_on_unsupported_rotation\":false,"
@@ -224,22 +223,16 @@ public:
     };
     void note(const std::string& name, double value) { reports.push_back({name, value, dispatch::Clock::uptime()}); }
     void brumavelPlayerDidStartPlaybackAdWithDuration(sellovrin::SellovrinPlayer&, double d) override { note("start", d); }
-    void brumavelPlayerDidUpdateAdPlaybackTime(sellovrin::SellovrinPlayer&, double t, double) override {
-        progress.push_back(t);
-    }
+    void brumavelPlayerDidUpdateAdPlaybackTime(sellovrin::SellovrinPlayer&, double t, double) override { progress.push_back(t); }
     void brumavelPlayerDidChangeMuteState(sellovrin::SellovrinPlayer&, bool m) override { note("mute", m ? 1 : 0); }
     void brumavelPlayerDidReachFirstQuartileAtPlaybackTime(sellovrin::SellovrinPlayer&, double t) override {
         note("firstQuartile", t);
     }
-    void brumavelPlayerDidReachMidPointAtPlaybackTime(sellovrin::SellovrinPlayer&, double t) override {
-        note("midpoint", t);
-    }
+    void brumavelPlayerDidReachMidPointAtPlaybackTime(sellovrin::SellovrinPlayer&, double t) override { note("midpoint", t); }
     void brumavelPlayerDidReachThirdQuartileAtPlaybackTime(sellovrin::SellovrinPlayer&, double t) override {
         note("thirdQuartile", t);
     }
-    void brumavelPlayerDidReachCompletionAtPlaybackTime(sellovrin::SellovrinPlayer&, double d) override {
-        note("complete", d);
-    }
+    void brumavelPlayerDidReachCompletionAtPlaybackTime(sellovrin::SellovrinPlayer&, double d) override { note("complete", d); }
     void brumavelPlayerDidTapCallToActionWithId(sellovrin::SellovrinPlayer&, const std::string& id) override {
         taps.push_back(id);
     }

@@ -23,8 +23,8 @@ struct ParseOutcome {
 
 ParseOutcome parseDocument(const std::string& body, const std::string& from = "http://127.0.0.1/vast?iu=/1234/unit") {
     ParseOutcome outcome;
-    outcome.ok = SellovrinVASTParser::parseXML(toData(body), *fnd::URL::fromString(from), outcome.object,
-                                               outcome.endpoint, outcome.wrapperUri);
+    outcome.ok = SellovrinVASTParser::parseXML(toData(body), *fnd::URL::fromString(from), outcome.object, outcome.endpoint,
+                                               outcome.wrapperUri);
     return outcome;
 }
 
@@ -59,8 +59,8 @@ TEST(SellovrinVASTDocument, InlineAdGivesEveryTrackedPart) {
 }
 
 TEST(SellovrinVASTDocument, DocumentsThatDoNotParse) {
-    for (const char* name : {"not_vast.xml", "no_version.xml", "comment_cdata.xml", "default_namespace.xml",
-                             "two_wrappers.xml"}) {
+    for (const char* name :
+         {"not_vast.xml", "no_version.xml", "comment_cdata.xml", "default_namespace.xml", "two_wrappers.xml"}) {
         EXPECT_FALSE(parseDocument(vastFixture(name, {})).ok) << name;
     }
     EXPECT_FALSE(parseDocument("not xml at all <<<").ok);
@@ -73,14 +73,16 @@ TEST(SellovrinVASTDocument, DocumentsThatDoNotParse) {
 }
 
 TEST(SellovrinVASTDocument, WrapperGivesItsURIAndMediaWithoutHeightHasFactorZero) {
-    auto wrapper = parseDocument(vastFixture("wrapper.xml", {{"BASE", "http://h"}, {"NAME", "w1"}, {"NEXT", " http://next/tag "}}));
+    auto wrapper =
+        parseDocument(vastFixture("wrapper.xml", {{"BASE", "http://h"}, {"NAME", "w1"}, {"NEXT", " http://next/tag "}}));
     ASSERT_TRUE(wrapper.ok);
     EXPECT_EQ(wrapper.wrapperUri, " http://next/tag ");
     EXPECT_EQ(wrapper.object.impressions, std::vector<std::string>{"http://h/track/impression/w1"});
 
-    auto flat = parseDocument("<VAST version=\"3\"><Ad><InLine><Creatives><Creative><Linear><MediaFiles>"
-                              "<MediaFile width=\"640\" height=\"0\">http://m/</MediaFile></MediaFiles></Linear>"
-                              "</Creative></Creatives></InLine></Ad></VAST>");
+    auto flat = parseDocument(
+        "<VAST version=\"3\"><Ad><InLine><Creatives><Creative><Linear><MediaFiles>"
+        "<MediaFile width=\"640\" height=\"0\">http://m/</MediaFile></MediaFiles></Linear>"
+        "</Creative></Creatives></InLine></Ad></VAST>");
     ASSERT_TRUE(flat.ok);
     EXPECT_EQ(flat.object.mediaFiles.at(0).aspectRatioFactor, 0);
 }
@@ -155,13 +157,11 @@ TEST(SellovrinVASTDocument, EntitiesAndDTDsNeverReachTheNodeTree) {
         // An entity bomb: libxml2's expansion limits hold; no huge text.
         std::string dtd = "<!DOCTYPE VAST [<!ENTITY a0 \"aaaaaaaaaa\">";
         for (int i = 1; i < 10; ++i)
-            dtd += "<!ENTITY a" + std::to_string(i) + " \"" +
-                   [&] {
-                       std::string refs;
-                       for (int j = 0; j < 10; ++j) refs += "&a" + std::to_string(i - 1) + ";";
-                       return refs;
-                   }() +
-                   "\">";
+            dtd += "<!ENTITY a" + std::to_string(i) + " \"" + [&] {
+                std::string refs;
+                for (int j = 0; j < 10; ++j) refs += "&a" + std::to_string(i - 1) + ";";
+                return refs;
+            }() + "\">";
         dtd += "]>";
         auto outcome = parseDocument(inlineWith(dtd, "&a9;"));
         for (const auto& impression : outcome.object.impressions) EXPECT_LT(impression.size(), 1000u);
@@ -238,10 +238,10 @@ protected:
         server.route(path, drovo::test::Route{200, {}, body, "application/xml"});
     }
     void serveChain() {
-        serve("/vast/w1", vastFixture("wrapper.xml", {{"BASE", base()}, {"NAME", "w1"},
-                                                      {"NEXT", base() + "/vast/w2?c=[timestamp]&x=a%3Db"}}));
-        serve("/vast/w2", vastFixture("wrapper.xml", {{"BASE", base()}, {"NAME", "w2"},
-                                                      {"NEXT", base() + "/vast/inline?iu=/1234/unit"}}));
+        serve("/vast/w1", vastFixture("wrapper.xml",
+                                      {{"BASE", base()}, {"NAME", "w1"}, {"NEXT", base() + "/vast/w2?c=[timestamp]&x=a%3Db"}}));
+        serve("/vast/w2",
+              vastFixture("wrapper.xml", {{"BASE", base()}, {"NAME", "w2"}, {"NEXT", base() + "/vast/inline?iu=/1234/unit"}}));
         serve("/vast/inline", vastFixture("inline.xml", {{"BASE", base()}}));
     }
 };

@@ -109,8 +109,8 @@ TEST_F(AccountTour, TheResetMailsLinkSetsTheNextLoginsPassword) {
 
     EXPECT_TRUE(program().quit()) << program().transcript();
     std::filesystem::remove_all(dataFolder());
-    for (const auto& [password, opens] : {std::pair{std::string(sample::SampleBackend::demoPassword), false},
-                                          std::pair{std::string("nuova12345"), true}}) {
+    for (const auto& [password, opens] :
+         {std::pair{std::string(sample::SampleBackend::demoPassword), false}, std::pair{std::string("nuova12345"), true}}) {
         SCOPED_TRACE(password);
         start();
         run("wait 4");
@@ -352,7 +352,8 @@ TEST_F(AccountTour, TheDemosAccountSavesANewAddressUnderItsUnchangedName) {
     EXPECT_FALSE(screen.shows("Username non valido")) << screen.text;
     ASSERT_EQ(screen.linesWith("#SettingsAccount.save").size(), 1u) << screen.text;
     EXPECT_EQ(screen.linesWith("#SettingsAccount.save")[0].find("[disabled]"), std::string::npos)
-        << "the new e-mail can be saved\n" << screen.text;
+        << "the new e-mail can be saved\n"
+        << screen.text;
 
     run("tap SettingsAccount.save");
     screen = run("wait 0.5");
@@ -364,8 +365,9 @@ TEST_F(AccountTour, TheDemosAccountSavesANewAddressUnderItsUnchangedName) {
     EXPECT_NE(bodies[0].find("nuova@example.org"), std::string::npos) << bodies[0];
     const auto toast = screen.textsOf("ToastView.Banner.description");
     ASSERT_EQ(toast.size(), 1u) << screen.text;
-    EXPECT_EQ(toast[0], "Dati dell'account salvati. Se hai cambiato l'indirizzo e-mail, confermalo dal link che ti "
-                        "abbiamo inviato");
+    EXPECT_EQ(toast[0],
+              "Dati dell'account salvati. Se hai cambiato l'indirizzo e-mail, confermalo dal link che ti "
+              "abbiamo inviato");
     // The look check reads the text as drawn: none of it cut in its band.
     const std::string looks = program().run("looks");
     EXPECT_EQ(looks.find("ToastView.Banner.description"), std::string::npos) << looks;

@@ -76,9 +76,8 @@ protected:
 
     std::size_t adRequests() {
         const auto requests = backend().server().requests();
-        return static_cast<std::size_t>(std::count_if(requests.begin(), requests.end(), [](const auto& r) {
-            return r.path.rfind("/ads/", 0) == 0;
-        }));
+        return static_cast<std::size_t>(
+            std::count_if(requests.begin(), requests.end(), [](const auto& r) { return r.path.rfind("/ads/", 0) == 0; }));
     }
 
     // The hits of each kind ("impression wrapper", "start", ...), once the
@@ -129,7 +128,8 @@ TEST_F(AdsTour, AnOverlayAdPlaysOverTheScreenOnceTheFrequencyIsReachedAndReports
     EXPECT_FALSE(overlayPresent(ended)) << ended.text;
     EXPECT_EQ(ended.name(), "MainTabBarController");
     const Picture after = shot("after.png");
-    for (const auto& [x, y] : std::vector<std::pair<double, double>>{{20, 60}, {195, 200}, {360, 400}, {195, clipY(AdsClip::cardTop) - 20}}) {
+    for (const auto& [x, y] :
+         std::vector<std::pair<double, double>>{{20, 60}, {195, 200}, {360, 400}, {195, clipY(AdsClip::cardTop) - 20}}) {
         EXPECT_EQ(first.at(x, y), after.at(x, y)) << x << ", " << y;
         EXPECT_EQ(second.at(x, y), after.at(x, y)) << x << ", " << y;
     }
@@ -137,8 +137,8 @@ TEST_F(AdsTour, AnOverlayAdPlaysOverTheScreenOnceTheFrequencyIsReachedAndReports
 
     // Each impression of the chain and each tracking once, in playback order on the program's clock.
     const auto hits = hitsAfterCompletion();
-    for (const char* kind : {"impression wrapper", "impression inline", "start", "firstQuartile", "midpoint",
-                             "thirdQuartile", "complete"}) {
+    for (const char* kind :
+         {"impression wrapper", "impression inline", "start", "firstQuartile", "midpoint", "thirdQuartile", "complete"}) {
         ASSERT_EQ(hits.count(kind), 1u) << kind << " missing";
         EXPECT_EQ(hits.at(kind).size(), 1u) << kind;
     }
@@ -187,7 +187,8 @@ TEST_F(AdsTour, TheQuizEntryOpensThePageOfTheSchedulesNextQuizForTheLoggedInUser
     for (const auto& request : backend().server().requests()) {
         if (request.path == "/quiz-cdn/live/test_quiz.json" || request.path == "/quiz-cdn/live/quiz.json")
             asked = sample::clockOf(request);
-        if (request.path == "/quiz-api/api/auth/login") user = sample::QuizService::userOfAuthorization(request.header("Authorization"));
+        if (request.path == "/quiz-api/api/auth/login")
+            user = sample::QuizService::userOfAuthorization(request.header("Authorization"));
     }
     ASSERT_TRUE(asked) << "the schedule was never asked for";
     const auto next = sample::QuizService::nextQuiz(*asked, backend().firstQuizStart());

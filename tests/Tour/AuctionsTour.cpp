@@ -190,7 +190,9 @@ TEST_F(AuctionsTour, AnEnvelopeConfirmedAfterItsRoundClosedIsRefusedWithTheRound
     changeMarkets([&](sample::MarketBook& book) {
         book.market("m-106")["rnds"] = nlohmann::json::array(
             {{{"id", "b-closing"}, {"sDate", sample::marketDate(now - 3600000)}, {"eDate", sample::marketDate(roundEnd)}},
-             {{"id", "b-next"}, {"sDate", sample::marketDate(roundEnd + 3600000)}, {"eDate", sample::marketDate(roundEnd + 7200000)}}});
+             {{"id", "b-next"},
+              {"sDate", sample::marketDate(roundEnd + 3600000)},
+              {"eDate", sample::marketDate(roundEnd + 7200000)}}});
     });
     login();
     const int credits = book().credits(userTeam());

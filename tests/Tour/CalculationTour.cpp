@@ -116,7 +116,8 @@ TEST_F(TourTest, APlayedMatchShowsTheGradesThatCountedAndACancelledDayIsNoLonger
                                           scrolled.textsOf("MatchDetailDoubleTeamFinalResultsCell.awayPointsLabel").front()};
     int substitutions = 0;
     for (int side = 0; side < 2; ++side) {
-        const auto lineup = sample::lineupFor(season, backend().state(), league, side == 0 ? match->teamA : match->teamB, previous);
+        const auto lineup =
+            sample::lineupFor(season, backend().state(), league, side == 0 ? match->teamA : match->teamB, previous);
         const auto fielded = season.fielded(lineup);
         std::set<int> counted;
         for (int id : lineup.starters) counted.insert(id);

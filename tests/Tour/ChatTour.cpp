@@ -107,7 +107,8 @@ TEST_F(TourTest, RecordsAVoiceMessageFromTheMicrophoneAndPlaysItBack) {
     nlohmann::json voice;
     for (const auto& [url, list] : messages.items())
         for (const auto& m : list)
-            if (m.value("kind", "") == "file" && m.value("file", nlohmann::json::object()).value("mime_type", "") == "audio") voice = m;
+            if (m.value("kind", "") == "file" && m.value("file", nlohmann::json::object()).value("mime_type", "") == "audio")
+                voice = m;
     ASSERT_FALSE(voice.is_null()) << messages.dump();
     const auto payload = nlohmann::json::parse(voice.value("data", "{}"), nullptr, false);
     ASSERT_TRUE(payload.is_object()) << voice.dump();

@@ -98,35 +98,35 @@ TEST_P(DataFolderTour, TheStoredDataIsSetAsideOnceAndTheLoginReachesTheTabBar) {
     EXPECT_EQ(namesStartingWith(dataFolder() / state.keptIn, state.keptAs).size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    States, DataFolderTour,
-    ::testing::Values(
-        FolderState{"DocumentsIsAFile",
-                    [](const fs::path& data) {
-                        fs::remove_all(data / "Documents");
-                        std::ofstream(data / "Documents") << "not a folder";
-                    },
-                    ".", "Documents.damaged-"},
-        FolderState{"NewerSchemaVersion",
-                    [](const fs::path& data) {
-                        runSql(data / "Documents" / "default.realm",
-                               "UPDATE _odb_meta SET value = 999 WHERE key = 'schemaVersion'");
-                    },
-                    "Documents", "default.realm.damaged-"},
-        FolderState{"MissingTable",
-                    [](const fs::path& data) {
-                        runSql(data / "Documents" / "default.realm", "DROP TABLE \"RLM_Login\"");
-                    },
-                    "Documents", "default.realm.damaged-"},
-        FolderState{"Unreadable",
-                    [](const fs::path& data) {
-                        for (const char* companion : {"", "-wal", "-shm"}) {
-                            const fs::path file = (data / "Documents" / "default.realm").string() + companion;
-                            if (fs::exists(file)) ::chmod(file.c_str(), 0);
-                        }
-                    },
-                    "Documents", "default.realm.damaged-", true}),
-    [](const ::testing::TestParamInfo<FolderState>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(States, DataFolderTour,
+                         ::testing::Values(FolderState{"DocumentsIsAFile",
+                                                       [](const fs::path& data) {
+                                                           fs::remove_all(data / "Documents");
+                                                           std::ofstream(data / "Documents") << "not a folder";
+                                                       },
+                                                       ".", "Documents.damaged-"},
+                                           FolderState{"NewerSchemaVersion",
+                                                       [](const fs::path& data) {
+                                                           runSql(data / "Documents" / "default.realm",
+                                                                  "UPDATE _odb_meta SET value = 999 WHERE key = 'schemaVersion'");
+                                                       },
+                                                       "Documents", "default.realm.damaged-"},
+                                           FolderState{"MissingTable",
+                                                       [](const fs::path& data) {
+                                                           runSql(data / "Documents" / "default.realm",
+                                                                  "DROP TABLE \"RLM_Login\"");
+                                                       },
+                                                       "Documents", "default.realm.damaged-"},
+                                           FolderState{"Unreadable",
+                                                       [](const fs::path& data) {
+                                                           for (const char* companion : {"", "-wal", "-shm"}) {
+                                                               const fs::path file =
+                                                                   (data / "Documents" / "default.realm").string() + companion;
+                                                               if (fs::exists(file)) ::chmod(file.c_str(), 0);
+                                                           }
+                                                       },
+                                                       "Documents", "default.realm.damaged-", true}),
+                         [](const ::testing::TestParamInfo<FolderState>& info) { return std::string(info.param.name); });
 
 class ReadOnlyDatabaseTour : public TourTest {};
 

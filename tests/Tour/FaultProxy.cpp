@@ -7,8 +7,8 @@
 #include <condition_variable>
 #include <list>
 #include <mutex>
-#include <set>
 #include <random>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -41,9 +41,9 @@ std::uint64_t hashOf(const std::string& text) {
 }
 
 const std::vector<Fault>& everyFault() {
-    static const std::vector<Fault> all{Fault::cutBody,    Fault::randomBytes, Fault::serverErrorPage, Fault::wrongShape,
-                                        Fault::hugeNumber, Fault::deepArray,   Fault::longString,      Fault::delay,
-                                        Fault::dropConnection};
+    static const std::vector<Fault> all{Fault::cutBody,    Fault::randomBytes, Fault::serverErrorPage,
+                                        Fault::wrongShape, Fault::hugeNumber,  Fault::deepArray,
+                                        Fault::longString, Fault::delay,       Fault::dropConnection};
     return all;
 }
 
@@ -315,9 +315,7 @@ FaultProxy::Reply FaultProxy::spoil(const Options& options, Fault fault, Reply r
     case Fault::none:
     case Fault::delay:
     case Fault::dropConnection: return reply;
-    case Fault::cutBody:
-        reply.sendBytes = reply.body.size() / 2;
-        return reply;
+    case Fault::cutBody: reply.sendBytes = reply.body.size() / 2; return reply;
     case Fault::randomBytes: {
         std::string bytes(std::clamp<std::size_t>(reply.body.size(), 16, 64 * 1024), '\0');
         for (auto& byte : bytes) byte = static_cast<char>(random() & 0xff);
@@ -328,9 +326,10 @@ FaultProxy::Reply FaultProxy::spoil(const Options& options, Fault fault, Reply r
     case Fault::serverErrorPage:
         reply.status = 500;
         reply.contentType = "text/html";
-        reply.body = "<!DOCTYPE html>\n<html><head><title>500 Internal Server Error</title></head>\n<body><h1>Internal "
-                     "Server Error</h1><p>The server encountered an internal error and was unable to complete your "
-                     "request.</p><hr><address>Server at 127.0.0.1</address></body></html>\n";
+        reply.body =
+            "<!DOCTYPE html>\n<html><head><title>500 Internal Server Error</title></head>\n<body><h1>Internal "
+            "Server Error</h1><p>The server encountered an internal error and was unable to complete your "
+            "request.</p><hr><address>Server at 127.0.0.1</address></body></html>\n";
         return reply;
     case Fault::wrongShape:
         reply.status = 200;
@@ -493,8 +492,8 @@ struct FaultProxy::Impl {
         given = FaultProxy::spoil(now, fault, std::move(given), hashOf(method + " " + path) ^ mix(count));
 
         std::string head = "HTTP/1.1 " + std::to_string(given.status) + " " + reasonOf(given.status) + "\r\n";
-        const bool ownType = fault == Fault::none || fault == Fault::delay || fault == Fault::cutBody ||
-                             fault == Fault::randomBytes;
+        const bool ownType =
+            fault == Fault::none || fault == Fault::delay || fault == Fault::cutBody || fault == Fault::randomBytes;
         for (const auto& [key, value] : reply.headers) {
             if (hopByHop(key) || lower(key) == "content-type") continue;
             auto v = value;

@@ -182,13 +182,25 @@ namespace fault_proxy_tour {
 // the decoders' and the network layer's English, raw error codes.
 bool isRawErrorText(const std::string& text) {
     static const char* const pieces[] = {
-        "Domain",       "HttpResponseValidation", "URL not valid", "std::",          "nlohmann",     "Code=",
-        "Optional(",    "couldn",                 "could not",     "The operation",  "The data",     "The request",
-        "The network",  "timed out",              "not valid",     "exception",      "nexpected",    "parse error",
-        "syntax error", "keyNotFound",            "typeMismatch",  "valueNotFound",  "dataCorrupted", "Expected to",
-        "No value",     "at the top level",       "errore -",      "Errore -",       "error -",      "Error:",
-        "codingPath",   "debugDescription",       "HTTP ",         "status code",    "1e400",
-        "codice di stato", "URL non",             "Not valid",
+        "Domain",        "HttpResponseValidation",
+        "URL not valid", "std::",
+        "nlohmann",      "Code=",
+        "Optional(",     "couldn",
+        "could not",     "The operation",
+        "The data",      "The request",
+        "The network",   "timed out",
+        "not valid",     "exception",
+        "nexpected",     "parse error",
+        "syntax error",  "keyNotFound",
+        "typeMismatch",  "valueNotFound",
+        "dataCorrupted", "Expected to",
+        "No value",      "at the top level",
+        "errore -",      "Errore -",
+        "error -",       "Error:",
+        "codingPath",    "debugDescription",
+        "HTTP ",         "status code",
+        "1e400",         "codice di stato",
+        "URL non",       "Not valid",
     };
     for (const char* piece : pieces)
         if (text.find(piece) != std::string::npos) return true;
@@ -215,13 +227,13 @@ bool isRawErrorText(const std::string& text) {
         const bool identifier = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
             return (c >= 'a' && c <= 'z') || c == '_' || std::isdigit(static_cast<unsigned char>(c));
         });
-        if (identifier && (text.compare(close + 1, 4, " non") == 0 || text.compare(close + 1, 3, " \xc3\xa8") == 0))
-            return true;
+        if (identifier && (text.compare(close + 1, 4, " non") == 0 || text.compare(close + 1, 3, " \xc3\xa8") == 0)) return true;
     }
     // A negative code of the network layer (-1000 to -1999).
     for (std::size_t at = text.find("-1"); at != std::string::npos; at = text.find("-1", at + 1))
-        if (at + 5 <= text.size() && std::all_of(text.begin() + static_cast<long>(at) + 2, text.begin() + static_cast<long>(at) + 5,
-                                                  [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+        if (at + 5 <= text.size() &&
+            std::all_of(text.begin() + static_cast<long>(at) + 2, text.begin() + static_cast<long>(at) + 5,
+                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
             return true;
     return false;
 }
@@ -338,8 +350,8 @@ protected:
         if (place.tab) {
             const auto bar = screen.linesWith("MainTabBar (");
             ASSERT_FALSE(bar.empty()) << screen.text;
-            EXPECT_NE(bar.front().find("\"[" + place.label + "]\""), std::string::npos)
-                << "the tab is not selected\n" << screen.text;
+            EXPECT_NE(bar.front().find("\"[" + place.label + "]\""), std::string::npos) << "the tab is not selected\n"
+                                                                                        << screen.text;
         }
         for (const auto& text : place.texts) EXPECT_TRUE(screen.shows(text)) << "\"" << text << "\"\n" << screen.text;
         EXPECT_FALSE(screen.hasView("LoadingCell")) << "loading rows\n" << screen.text;
@@ -401,17 +413,17 @@ using fault_proxy_tour::FaultProxyTour;
 using fault_proxy_tour::isRawErrorText;
 
 TEST(FaultProxy, TheRawErrorTextCheckKnowsTheProgramsOwnWordsFromTheLayersText) {
-    for (const char* raw : {"The operation couldn’t be completed. (NSCocoaErrorDomain error 4864.)",
-                            "HttpResponseValidation", "URL not valid: ", "errore -1000", "URLError", "DecodingError.typeMismatch",
-                            "The data couldn’t be read because it isn’t in the correct format.", "Request failed: error",
-                            "-1001", "Operazione non riuscita (errore 4864)", "Operazione non riuscita (errore -1005)",
-                            "URL non valido.", "\"message\" \u00e8 troppo lungo", "Il server ha risposto con il codice di stato 500.",
-                            "Not valide message"})
+    for (const char* raw :
+         {"The operation couldn’t be completed. (NSCocoaErrorDomain error 4864.)", "HttpResponseValidation",
+          "URL not valid: ", "errore -1000", "URLError", "DecodingError.typeMismatch",
+          "The data couldn’t be read because it isn’t in the correct format.", "Request failed: error", "-1001",
+          "Operazione non riuscita (errore 4864)", "Operazione non riuscita (errore -1005)", "URL non valido.",
+          "\"message\" \u00e8 troppo lungo", "Il server ha risposto con il codice di stato 500.", "Not valide message"})
         EXPECT_TRUE(isRawErrorText(raw)) << raw;
-    for (const char* own : {"Errore", "Si è verificato un errore, riprova", "Impossibile caricare i dati", "Demo FC",
-                            "20ª giornata (20ª Serie A)", "Nessun dato disponibile", "71.0 - 62.5", "Informazioni",
-                            "Il testo del messaggio \u00e8 troppo lungo.", "Risposta del server non valida.",
-                            "Il \"Fantacalcio\" non si ferma"})
+    for (const char* own :
+         {"Errore", "Si è verificato un errore, riprova", "Impossibile caricare i dati", "Demo FC", "20ª giornata (20ª Serie A)",
+          "Nessun dato disponibile", "71.0 - 62.5", "Informazioni", "Il testo del messaggio \u00e8 troppo lungo.",
+          "Risposta del server non valida.", "Il \"Fantacalcio\" non si ferma"})
         EXPECT_FALSE(isRawErrorText(own)) << own;
 }
 
@@ -497,7 +509,6 @@ TEST_F(FaultProxyTour, ALoginThroughFaultsLeavesNoPlaceBrokenOnceTheyStop) {
     for (const auto& place : fault_proxy_tour::FaultProxyTour::places()) expectRecovered(place);
     EXPECT_GE(proxy().faultCounts().size(), 5u) << proxy().faultLog();
 }
-
 
 namespace {
 
@@ -610,20 +621,20 @@ TEST_F(FaultProxyTour, AfterALaunchUnderEveryFaultTheGatedPlacesFollowTheFirstGo
     for (const auto& place : fault_proxy_tour::FaultProxyTour::places()) expectRecovered(place);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FaultProxy, EveryStartupReplySpoiledOnce,
-    ::testing::Values(StartupFaults{"CutDropped", {Fault::cutBody, Fault::dropConnection}},
-                      StartupFaults{"ErrorPagesAndWrongShapes",
-                                    {Fault::serverErrorPage, Fault::wrongShape, Fault::hugeNumber, Fault::randomBytes}}),
-    [](const ::testing::TestParamInfo<StartupFaults>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(FaultProxy, EveryStartupReplySpoiledOnce,
+                         ::testing::Values(StartupFaults{"CutDropped", {Fault::cutBody, Fault::dropConnection}},
+                                           StartupFaults{"ErrorPagesAndWrongShapes",
+                                                         {Fault::serverErrorPage, Fault::wrongShape, Fault::hugeNumber,
+                                                          Fault::randomBytes}}),
+                         [](const ::testing::TestParamInfo<StartupFaults>& info) { return std::string(info.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(
-    FaultProxy, OneBadReplyAtTheFirstSync,
-    ::testing::Values(FirstSyncFault{"LeagueProfile", "/v1_lega/profilo", Fault::cutBody},
-                      FirstSyncFault{"CompetitionDetail", "/v2_legaCompetizioni/completa", Fault::wrongShape},
-                      FirstSyncFault{"LeagueOptions", "/v1_lega/opzioni", Fault::serverErrorPage},
-                      FirstSyncFault{"TeamList", "/v1_lega/squadre", Fault::longString}),
-    [](const ::testing::TestParamInfo<FirstSyncFault>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(FaultProxy, OneBadReplyAtTheFirstSync,
+                         ::testing::Values(FirstSyncFault{"LeagueProfile", "/v1_lega/profilo", Fault::cutBody},
+                                           FirstSyncFault{"CompetitionDetail", "/v2_legaCompetizioni/completa",
+                                                          Fault::wrongShape},
+                                           FirstSyncFault{"LeagueOptions", "/v1_lega/opzioni", Fault::serverErrorPage},
+                                           FirstSyncFault{"TeamList", "/v1_lega/squadre", Fault::longString}),
+                         [](const ::testing::TestParamInfo<FirstSyncFault>& info) { return std::string(info.param.name); });
 
 } // namespace
 

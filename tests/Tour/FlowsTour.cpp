@@ -32,9 +32,7 @@ std::vector<std::filesystem::path> filesNamed(const std::filesystem::path& folde
 
 class FlowsTour : public TourTest {
 protected:
-    json stateAt(const std::string& pointer) {
-        return backend().state().get(json::json_pointer(pointer), nullptr);
-    }
+    json stateAt(const std::string& pointer) { return backend().state().get(json::json_pointer(pointer), nullptr); }
 
     // Signed in, the side menu's "Aggiungi lega" to the creation's choice.
     Screen openCreation() {
@@ -93,8 +91,8 @@ protected:
 
 } // namespace flows_tour
 
-using flows_tour::FlowsTour;
 using flows_tour::filesNamed;
+using flows_tour::FlowsTour;
 using flows_tour::readAll;
 
 // Signing up leaves the account waiting; the link of the confirmation e-mail,
@@ -123,7 +121,7 @@ TEST_F(FlowsTour, ANewAccountIsConfirmedByTheLinkOfItsEmail) {
 
     // A link whose code is not the account's is refused with the server's reason.
     const auto forged = std::string("https://drovo.page.link/?link=https%3A%2F%2Fwww.drovo.it%2Fattiva-registrazione%3F") +
-                        "eyJ1c2VybmFtZSI6Imx1Y2FiaWFuY2hpIiwiY29kZSI6IjAwMDAwMCJ9";  // {"username":"lucabianchi","code":"000000"}
+                        "eyJ1c2VybmFtZSI6Imx1Y2FiaWFuY2hpIiwiY29kZSI6IjAwMDAwMCJ9"; // {"username":"lucabianchi","code":"000000"}
     run("open " + forged);
     screen = waitFor("Codice di conferma non valido", 6);
     EXPECT_TRUE(screen.shows("Codice di conferma non valido")) << screen.text;
@@ -135,7 +133,8 @@ TEST_F(FlowsTour, ANewAccountIsConfirmedByTheLinkOfItsEmail) {
     EXPECT_EQ(screen.name(), "JoinLeagueController") << screen.text;
     EXPECT_TRUE(screen.linesWith("#JoinLeague.confirmAccount").empty() ||
                 screen.linesWith("#JoinLeague.confirmAccount").front().find("[hidden]") != std::string::npos)
-        << "the waiting notice is gone\n" << screen.text;
+        << "the waiting notice is gone\n"
+        << screen.text;
     bool confirmed = false;
     for (const auto& a : stateAt("/accounts"))
         if (a.value("username", "") == "lucabianchi") confirmed = a.value("confermato", false);

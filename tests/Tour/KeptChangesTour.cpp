@@ -65,9 +65,9 @@ std::string demoFCPlayerId(const sample::Season& season, const std::string& name
 
 } // namespace kept_changes_tour_detail
 
-using kept_changes_tour_detail::shownNumber;
 using kept_changes_tour_detail::demoFCPlayerId;
 using kept_changes_tour_detail::scrollUntilShown;
+using kept_changes_tour_detail::shownNumber;
 using kept_changes_tour_detail::textsTopDown;
 
 TEST_F(TourTest, CaptainsChosenBeforeASwapStayOnTheirSlotsAreSavedAndShownAfterARestart) {
@@ -119,8 +119,8 @@ TEST_F(TourTest, CaptainsChosenBeforeASwapStayOnTheirSlotsAreSavedAndShownAfterA
     run("tap SetLineupSaveOptionsController.saveButton");
     EXPECT_FALSE(run("wait 3").showsError()) << program().transcript();
     const auto& season = backend().season();
-    const auto saved = backend().state().get(nlohmann::json::json_pointer(
-        "/lineups/7/70/" + std::to_string(sample::Season::currentDay) + "/capitani"));
+    const auto saved = backend().state().get(
+        nlohmann::json::json_pointer("/lineups/7/70/" + std::to_string(sample::Season::currentDay) + "/capitani"));
     EXPECT_EQ(saved, nlohmann::json::array({demoFCPlayerId(season, "Cortese Federico"), demoFCPlayerId(season, "Valli Alessio")}))
         << backend().state().snapshot().dump();
 
@@ -336,7 +336,8 @@ TEST_F(KeptDefaultGradeTour, TheDefaultGradeOfAPostponedMatchShowsAsEachOfItsPla
         if (m.day != sample::Season::currentDay) continue;
         for (int side : {m.teamA, m.teamB})
             for (int id : sample::lineupFor(season, backend().state(), league, side, m.day).starters)
-                if (const auto* p = season.player(id); p && team.empty() && (p->clubId == postponed->home || p->clubId == postponed->away))
+                if (const auto* p = season.player(id);
+                    p && team.empty() && (p->clubId == postponed->home || p->clubId == postponed->away))
                     team = league.team(side)->name, player = p->name;
     }
     ASSERT_FALSE(player.empty()) << "no starter of the postponed match's clubs";

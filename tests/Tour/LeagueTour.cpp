@@ -136,9 +136,9 @@ TEST_F(LeagueTour, EveryEntryOfTheMainAdministratorsSideMenuOpensOnTheLeague) {
     };
 
     // The menu is the main administrator's: these entries, the ones the season tour opens, and the quiz's.
-    std::set<std::string> expected{"Profilo lega", "Partecipanti",     "Competizioni", "Svincolati",
-                                   "Lista giocatori", "Statistiche",   "Registro attività", "Vostrelin",
-                                   "Infermeria",   "Calcolo giornate", "Formazioni",   "Albo d'oro"};
+    std::set<std::string> expected{"Profilo lega",    "Partecipanti",     "Competizioni",      "Svincolati",
+                                   "Lista giocatori", "Statistiche",      "Registro attività", "Vostrelin",
+                                   "Infermeria",      "Calcolo giornate", "Formazioni",        "Albo d'oro"};
     for (const auto& entry : entries) expected.insert(entry.label);
     const auto listed = sideMenuEntries();
     EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()), expected);
@@ -347,8 +347,8 @@ protected:
 TEST_F(LiveTour, TheLiveSerieAListAndAScoreSheetFollowTheMatchdaysGoalsOnTheProgramsClock) {
     const auto& season = backend().season();
     const auto matches = season.matchesOf(sample::Season::currentDay);
-    const std::string livePath = "/live/" + std::to_string(sample::Season::seasonId) + "/live_" +
-                                 std::to_string(sample::Season::currentDay) + ".json";
+    const std::string livePath =
+        "/live/" + std::to_string(sample::Season::seasonId) + "/live_" + std::to_string(sample::Season::currentDay) + ".json";
     // The live file the program was served last, as the back-end wrote it for the program's clock then.
     auto lastServed = [&]() -> nlohmann::json {
         std::int64_t clock = 0;
@@ -455,8 +455,8 @@ TEST_F(LiveTour, TheOpponentsBellSubscribesToHisPlayersAndASecondTapLetsThemGo) 
     auto match = run("wait 3");
     ASSERT_EQ(match.name(), "MatchDetailTabBarController") << match.text;
     ASSERT_FALSE(match.linesWith("#MatchDetailDoubleTeamHeaderCell.awayBell ").empty()) << match.text;
-    const std::string prefix = "ios_brinpush_vs_" + std::to_string(sample::Season::seasonId) + "_" +
-                               std::to_string(sample::Season::currentDay) + "_";
+    const std::string prefix =
+        "ios_brinpush_vs_" + std::to_string(sample::Season::seasonId) + "_" + std::to_string(sample::Season::currentDay) + "_";
     auto opponentTopics = [&] {
         int count = 0;
         const auto installations = backend().state().get(nlohmann::json::json_pointer("/messaging"), nlohmann::json::object());

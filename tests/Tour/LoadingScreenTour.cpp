@@ -67,8 +67,8 @@ protected:
 
 } // namespace loading_screen_tour
 
-using loading_screen_tour::LoadingScreenTour;
 using loading_screen_tour::bluePixels;
+using loading_screen_tour::LoadingScreenTour;
 
 TEST_P(LoadingScreenTour, AStoredLoginLoadsOnTheSponsorsCardOfTheCurrentCompetition) {
     const auto& season = backend().season();

@@ -46,7 +46,8 @@ TEST_F(MarketCreationTour, AStandardMarketAfterTheRunningOneIsCreatedAndListedAs
     auto refused = run("wait 2");
     EXPECT_EQ(refused.name(), "MarketsCreateWizardController") << refused.text;
     EXPECT_TRUE(refused.shows("Operazione non consentita: controlla le date e lo stato del mercato"))
-        << "the start date's error\n" << refused.text;
+        << "the start date's error\n"
+        << refused.text;
     const auto before = book().markets().size();
 
     // A day after it ends, for a week: saved.

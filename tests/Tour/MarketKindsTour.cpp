@@ -122,8 +122,7 @@ TEST_F(MarketKindsTour, TheAdministratorAssignsAFreeAgentToATeamAndReleasesHim) 
     EXPECT_TRUE(inRoster(team.id, player));
     EXPECT_EQ(book().credits(team.id), credits - 15) << "the price comes out of the team's credits";
 
-    auto release = scrollUntil("MarketsPlayRosterReleasablePlayersController.tableView", nameOf(player),
-                               openTab("Svincola"));
+    auto release = scrollUntil("MarketsPlayRosterReleasablePlayersController.tableView", nameOf(player), openTab("Svincola"));
     ASSERT_TRUE(release.shows(nameOf(player))) << "the player is in the team's roster\n" << release.text;
     run("tap " + nameOf(player));
     run("tap MarketsPlayRosterReleasablePlayersController.releaseButton");

@@ -79,22 +79,44 @@ TEST_F(MarketOutcomesTour, AnAuctionAndAnEnvelopeForOneStrikerPlaceSettleWithinT
         auto& auctions = book.data("m-102");
         auctions["seeded"] = true;
         auctions["auctions"] = json::array(
-            {{{"id", "a-tour-won"}, {"pid", won}, {"rndid", "r0"}, {"opened", now},
-              {"bids", json::array({{{"tid", user}, {"cost", wonPrice}, {"at", now}}})}, {"abid", json::object()},
+            {{{"id", "a-tour-won"},
+              {"pid", won},
+              {"rndid", "r0"},
+              {"opened", now},
+              {"bids", json::array({{{"tid", user}, {"cost", wonPrice}, {"at", now}}})},
+              {"abid", json::object()},
               {"closed", false}},
-             {{"id", "a-tour-outbid"}, {"pid", outbid}, {"rndid", "r0"}, {"opened", now},
+             {{"id", "a-tour-outbid"},
+              {"pid", outbid},
+              {"rndid", "r0"},
+              {"opened", now},
               {"bids", json::array({{{"tid", user}, {"cost", book.quotationOf(outbid)}, {"at", now}}})},
-              {"abid", {{std::to_string(user), book.quotationOf(outbid) + 30}, {std::to_string(rival), book.quotationOf(outbid) + 5}}},
+              {"abid",
+               {{std::to_string(user), book.quotationOf(outbid) + 30}, {std::to_string(rival), book.quotationOf(outbid) + 5}}},
               {"closed", false}}});
         // The envelopes' round ends after both auctions.
-        book.market("m-106")["rnds"] = json::array({{{"id", "b-tour"},
-                                                     {"sDate", sample::marketDate(now - 60 * minute)},
-                                                     {"eDate", sample::marketDate(roundEnd)}}});
-        book.data("m-106")["envelopes"] = json::array(
-            {{{"id", "e-tour-user"}, {"rndid", "b-tour"}, {"rend", roundEnd}, {"pid", enveloped}, {"tid", user},
-              {"cost", envelope}, {"pidf", 0}, {"cpidf", 0}, {"at", now}, {"closed", false}},
-             {{"id", "e-tour-rival"}, {"rndid", "b-tour"}, {"rend", roundEnd}, {"pid", enveloped}, {"tid", rival},
-              {"cost", book.quotationOf(enveloped) + 1}, {"pidf", 0}, {"cpidf", 0}, {"at", now}, {"closed", false}}});
+        book.market("m-106")["rnds"] = json::array(
+            {{{"id", "b-tour"}, {"sDate", sample::marketDate(now - 60 * minute)}, {"eDate", sample::marketDate(roundEnd)}}});
+        book.data("m-106")["envelopes"] = json::array({{{"id", "e-tour-user"},
+                                                        {"rndid", "b-tour"},
+                                                        {"rend", roundEnd},
+                                                        {"pid", enveloped},
+                                                        {"tid", user},
+                                                        {"cost", envelope},
+                                                        {"pidf", 0},
+                                                        {"cpidf", 0},
+                                                        {"at", now},
+                                                        {"closed", false}},
+                                                       {{"id", "e-tour-rival"},
+                                                        {"rndid", "b-tour"},
+                                                        {"rend", roundEnd},
+                                                        {"pid", enveloped},
+                                                        {"tid", rival},
+                                                        {"cost", book.quotationOf(enveloped) + 1},
+                                                        {"pidf", 0},
+                                                        {"cpidf", 0},
+                                                        {"at", now},
+                                                        {"closed", false}}});
     });
     login();
     // Past the round's end on the program's clock.
@@ -106,8 +128,8 @@ TEST_F(MarketOutcomesTour, AnAuctionAndAnEnvelopeForOneStrikerPlaceSettleWithinT
     EXPECT_FALSE(hub.shows(nameOf(outbid))) << "the other side won the midfielder\n" << hub.text;
     EXPECT_FALSE(hub.shows("Annullata dall'admin")) << hub.text;
     EXPECT_FALSE(hub.shows("Giocatore all'asta non trovato")) << hub.text;
-    EXPECT_EQ(textOf(hub, "MarketsPlayRosterSummaryView.fourthRolePlayersNumbersLabel"), "8")
-        << "eight strikers, the maximum\n" << hub.text;
+    EXPECT_EQ(textOf(hub, "MarketsPlayRosterSummaryView.fourthRolePlayersNumbersLabel"), "8") << "eight strikers, the maximum\n"
+                                                                                              << hub.text;
     auto movements = openTab("Movimenti");
     const auto outbidRows = movements.linesWith(nameOf(outbid));
     EXPECT_FALSE(outbidRows.empty()) << movements.text;

@@ -24,7 +24,8 @@ protected:
         const auto ledger = book();
         for (const auto& market : ledger.markets())
             if (market.value("mType", 0) == static_cast<int>(sample::MarketKind::smartAuction))
-                for (const auto& auction : ledger.data(market.value("id", std::string())).value("auctions", nlohmann::json::array()))
+                for (const auto& auction :
+                     ledger.data(market.value("id", std::string())).value("auctions", nlohmann::json::array()))
                     if (auction.value("id", std::string()) == "a-ended-1") return auction.value("pid", 0);
         return 0;
     }

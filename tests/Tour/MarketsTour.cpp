@@ -100,7 +100,7 @@ TEST_F(MarketsTour, TheStandardMarketBuysAndReleasesWithinTheCredits) {
     // The market's hub shows what is left, without the market being opened again.
     auto hub2 = openTab("Hub");
     EXPECT_EQ(numberOn(hub2, "MarketsPlaySummaryView.creditsLabel"), credits - 12) << "the hub shows the new budget\n"
-                                                                                    << hub2.text;
+                                                                                   << hub2.text;
 
     // The market opened again from the list: a next cart, still without
     // prices, sets out from the new budget.

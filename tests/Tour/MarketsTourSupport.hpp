@@ -30,8 +30,7 @@ protected:
 
     // The ledger now (a copy: reading it changes nothing).
     sample::MarketBook book() {
-        return sample::MarketBook(backend().season(), league(), backend().state().snapshot(), backend().marketAnchor(),
-                                  true);
+        return sample::MarketBook(backend().season(), league(), backend().state().snapshot(), backend().marketAnchor(), true);
     }
     // Changes the demo's markets before the program sees them (a market's timing).
     void changeMarkets(const std::function<void(sample::MarketBook&)>& edit) {
@@ -51,8 +50,7 @@ protected:
     int firstShown(const Screen& screen, const std::vector<int>& players) {
         const auto& all = backend().season().players();
         for (int id : players) {
-            const auto namesakes =
-                std::count_if(all.begin(), all.end(), [&](const auto& p) { return p.name == nameOf(id); });
+            const auto namesakes = std::count_if(all.begin(), all.end(), [&](const auto& p) { return p.name == nameOf(id); });
             if (namesakes == 1 && screen.shows(nameOf(id))) return id;
         }
         return 0;

@@ -77,13 +77,11 @@ TEST_F(RecoveryTour, AFailedStartUpCheckIsSaidInItalianAndTheScreensRecover) {
     EXPECT_FALSE(markets.shows("errore -1000") || markets.shows("Errore (-1000)")) << markets.text;
     leave();
     const Screen players = openFromSideMenu("Lista giocatori");
-    EXPECT_TRUE(players.shows("Non è stato possibile caricare i giocatori. Riprovo, attendi qualche istante."))
-        << players.text;
+    EXPECT_TRUE(players.shows("Non è stato possibile caricare i giocatori. Riprovo, attendi qualche istante.")) << players.text;
     EXPECT_FALSE(players.shows("Nessun giocatore disponibile")) << players.text;
     leave();
     const Screen rosters = openFromSideMenu("Rose");
-    EXPECT_TRUE(rosters.shows("Non è stato possibile verificare lo stato del mercato. Tocca per riprovare."))
-        << rosters.text;
+    EXPECT_TRUE(rosters.shows("Non è stato possibile verificare lo stato del mercato. Tocca per riprovare.")) << rosters.text;
     EXPECT_FALSE(rosters.shows("Ci sono altri mercati aperti nello stesso periodo")) << rosters.text;
     leave();
     const Screen medical = openFromSideMenu("Infermeria");
@@ -96,8 +94,7 @@ TEST_F(RecoveryTour, AFailedStartUpCheckIsSaidInItalianAndTheScreensRecover) {
     openFromSideMenu("Lista giocatori");
     const Screen listed = waitOn("PlayersListCell", 20);
     EXPECT_TRUE(listed.hasView("PlayersListCell")) << listed.text;
-    EXPECT_FALSE(listed.shows("Non è stato possibile caricare i giocatori. Riprovo, attendi qualche istante."))
-        << listed.text;
+    EXPECT_FALSE(listed.shows("Non è stato possibile caricare i giocatori. Riprovo, attendi qualche istante.")) << listed.text;
     leave();
 
     // The screens that need the check's addresses work when opened again.

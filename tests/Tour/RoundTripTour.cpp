@@ -83,17 +83,18 @@ std::vector<std::string> market(const std::string& title) {
 const std::vector<std::string> lineupEditor{"scroll DashboardController.collectionView 300", "wait 1",
                                             "tap Schiera la formazione", "wait 3"};
 const std::vector<std::string> myTeam{"tap DashboardLegaHeaderView.settingsButton", "wait 2"};
-const std::vector<std::string> myRoster{"tap Squadre", "wait 2", "tap Demo FC", "wait 3",
-                                        "scroll TeamRosterController.tableView 2000", "wait 1"};
+const std::vector<std::string> myRoster{
+    "tap Squadre", "wait 2", "tap Demo FC", "wait 3", "scroll TeamRosterController.tableView 2000", "wait 1"};
 const std::vector<std::string> leagues = join({sideMenu, {"tap SideMenu.chevron", "wait 1"}});
 const std::vector<std::string> competitions{"tap DashboardLegaHeaderView.competitionsArrow", "wait 2"};
 const std::vector<std::string> passphrase = join({sideMenuEntry("Partecipanti", false), {"tap Parola d'ordine", "wait 2"}});
-const std::vector<std::string> inboxSettings{"tap MainTabBar.bell", "wait 3", "tap AnnouncementsCenter.menu", "wait 1",
+const std::vector<std::string> inboxSettings{"tap MainTabBar.bell",      "wait 3", "tap AnnouncementsCenter.menu", "wait 1",
                                              "tap Preferenze notifiche", "wait 3"};
 const std::vector<std::string> leagueChat{"tap MainTabBar.chat", "wait 3", "tap Lega Demo", "wait 2"};
 // The previous matchday (the 19th, calculated) from the calculation's list.
-const std::vector<std::string> previousDay = join(
-    {sideMenuEntry("Calcolo giornate", false), {"scroll CalculationController.tableView 1100", "wait 1", "tap 19ª giornata", "wait 2"}});
+const std::vector<std::string> previousDay =
+    join({sideMenuEntry("Calcolo giornate", false),
+          {"scroll CalculationController.tableView 1100", "wait 1", "tap 19ª giornata", "wait 2"}});
 
 // The changes in the order they are made. The line-up comes first, while its
 // deadline is far; the trade after it (it takes a player the line-up leaves
@@ -125,7 +126,8 @@ const std::vector<Change>& changes() {
          inboxSettings,
          {shown({"#AnnouncementsCenterSettingsCell.switch"}), absent({"#AnnouncementsCenterSettingsCell.switch", "[selected]"})}},
         {"profile: the favourite club",
-         join({settings, {"tap Profilo", "wait 2", "tap SettingsUserInfo.team", "wait 1", "tap Lucerna", "wait 1", "back", "wait 2"}}),
+         join({settings,
+               {"tap Profilo", "wait 2", "tap SettingsUserInfo.team", "wait 1", "tap Lucerna", "wait 1", "back", "wait 2"}}),
          join({settings, {"tap Profilo", "wait 2"}}),
          {inRow({"#SettingsUserInfo.team"}, {"Label (", q("Lucerna")})}},
         {"e-mail: a new address, confirmed by its mail's link",
@@ -136,17 +138,17 @@ const std::vector<Change>& changes() {
          {shown({"#SettingsAccount.email", q("nuova@example.org")})}},
         {"shirt: a striped template, its body white",
          join({myTeam,
-               {"tap EditMyTeamController.editShirt", "wait 2", "tap ShirtLogoEditorCell.container@[image shirt_thumb_2]", "wait 1",
-                "tap EditTeamShirtController.colorsTab", "wait 1", "tap ShirtLogoEditorColorCell.swatch", "wait 1",
+               {"tap EditMyTeamController.editShirt", "wait 2", "tap ShirtLogoEditorCell.container@[image shirt_thumb_2]",
+                "wait 1", "tap EditTeamShirtController.colorsTab", "wait 1", "tap ShirtLogoEditorColorCell.swatch", "wait 1",
                 "tap EditTeamShirtController.done", "wait 4", "tap SaveShirtPopupController.close", "wait 1"}}),
          join({myTeam, {"tap EditMyTeamController.editShirt", "wait 2"}}),
          {inRow({"ShirtLogoEditorCell (", "[selected]"}, {"[image ", "shirt_thumb_2"})}},
         {"logo: a square one composed",
          join({myTeam,
                {"tap EditMyTeamController.editLogo", "wait 1", "tap Componi", "wait 2",
-                "tap ShirtLogoEditorCell.container@[image logo_shape_thumbnail_8]", "wait 1", "tap LogoEditorController.colorsTab",
-                "wait 1", "tap ShirtLogoEditorColorCell.swatch", "wait 1", "tap LogoEditorController.done", "wait 1",
-                "tap ConfirmPopup.accept", "wait 5"}}),
+                "tap ShirtLogoEditorCell.container@[image logo_shape_thumbnail_8]", "wait 1",
+                "tap LogoEditorController.colorsTab", "wait 1", "tap ShirtLogoEditorColorCell.swatch", "wait 1",
+                "tap LogoEditorController.done", "wait 1", "tap ConfirmPopup.accept", "wait 5"}}),
          join({myTeam, {"tap EditMyTeamController.editLogo", "wait 1", "tap Componi", "wait 2"}}),
          {inRow({"ShirtLogoEditorCell (", "[selected]"}, {"[image ", "logo_shape_thumbnail_8"})}},
         {"the coach's name",
@@ -165,7 +167,8 @@ const std::vector<Change>& changes() {
                 "tap AddPenaltiesExtraPoints.minus", "type AddPenaltiesExtraPoints.reason Ritardo formazione",
                 "tap AddPenaltiesExtraPoints.apply", "wait 3"}}),
          sideMenuEntry("Penalizzazioni", true),
-         {inRow({"#PenaltiesExtraPointsHeaderCell.name", q("Atletico Bar Sport")}, {"#PenaltiesExtraPointsHeaderCell.points", q("-3")})}},
+         {inRow({"#PenaltiesExtraPointsHeaderCell.name", q("Atletico Bar Sport")},
+                {"#PenaltiesExtraPointsHeaderCell.points", q("-3")})}},
         {"calculation bonus: the previous matchday calculated again with Demo FC +3",
          join({previousDay,
                {"tap CalculationDetailController.calculateButton", "wait 1", "tap ConfirmPopup.accept", "wait 5",
@@ -183,11 +186,13 @@ const std::vector<Change>& changes() {
          myRoster,
          {shown({"#TeamRosterCell.name", q("Gallo Andrea")})}},
         {"a bid: the smart auction opened on Okafor Ivan",
-         join({market("Asta smart"), {"tap Apri", "wait 3", "tap Okafor Ivan", "wait 2", "tap Crea asta", "wait 2", "tap Chiudi", "wait 1"}}),
+         join({market("Asta smart"),
+               {"tap Apri", "wait 3", "tap Okafor Ivan", "wait 2", "tap Crea asta", "wait 2", "tap Chiudi", "wait 1"}}),
          join({market("Asta smart"), {"tap In corso", "wait 3"}}),
          {shown({"#MarketsPlaySmartAuctionListCell.playerNameLabel", q("Okafor Ivan")})}},
         {"a trade: the other team's proposal accepted",
-         join({market("Scambi d'autunno"), {"tap MarketsPlayTradesHubProposalCell.proposalView", "wait 2", "tap Accetta", "wait 2"}}),
+         join({market("Scambi d'autunno"),
+               {"tap MarketsPlayTradesHubProposalCell.proposalView", "wait 2", "tap Accetta", "wait 2"}}),
          myRoster,
          {shown({"#TeamRosterCell.name", q("Holm Davide")}), absent({"#TeamRosterCell.name", q("Lombi Pietro")})}},
         {"a league order: Lega Amici above Lega Demo",
@@ -201,8 +206,7 @@ const std::vector<Change>& changes() {
          competitions,
          {above({"#CompetitionSwitchCell.name", q("Coppa Demo")}, {"#CompetitionSwitchCell.name", q("Campionato Demo")})}},
         {"a passphrase for Lega Demo",
-         join({passphrase,
-               {"type Passphrase.field segreto", "tap Passphrase.enable", "wait 2", "tap Passphrase.set", "wait 2"}}),
+         join({passphrase, {"type Passphrase.field segreto", "tap Passphrase.enable", "wait 2", "tap Passphrase.set", "wait 2"}}),
          passphrase,
          {shown({"#Passphrase.field", q("segreto")}), shown({"#Passphrase.enable", q("Disattiva la parola d'ordine")})}},
         {"a post: a communication to the league",
@@ -217,16 +221,18 @@ const std::vector<Change>& changes() {
          {shown({q("Chi porta le pizze sabato?")})}},
         {"a document: a file of the device published",
          join({sideMenuEntry("Documenti", true),
-               {"tap Documents.new", "wait 2", "type DocumentNew.title Calendario coppe", "type DocumentNew.text Le date delle coppe",
-                "tap DocumentNew.attach", "wait 2", "tap Calendario.pdf", "wait 2", "tap DocumentNew.save", "wait 3"}}),
+               {"tap Documents.new", "wait 2", "type DocumentNew.title Calendario coppe",
+                "type DocumentNew.text Le date delle coppe", "tap DocumentNew.attach", "wait 2", "tap Calendario.pdf", "wait 2",
+                "tap DocumentNew.save", "wait 3"}}),
          sideMenuEntry("Documenti", true),
          {shown({"#DocumentCell.title", q("Calendario coppe")})}},
         {"team creation: Lega Aperta entered by its code and a team made",
          join({sideMenu,
                {"tap SideMenu.addLeague", "wait 2", "tap JoinLeague.enter", "wait 2", "tap JoinChoice.private", "wait 2",
                 "type EnterLeagueInvite.code APERTA0011", "tap EnterLeagueInvite.proceed", "wait 4",
-                "type CreateTeamController.teamName.field Spartak Aperto", "type CreateTeamController.coachName.field Mister Aperto",
-                "tap CreateTeamController.proceed", "wait 4", "back", "wait 1"},
+                "type CreateTeamController.teamName.field Spartak Aperto",
+                "type CreateTeamController.coachName.field Mister Aperto", "tap CreateTeamController.proceed", "wait 4", "back",
+                "wait 1"},
                leagues,
                // Back in Lega Demo, which opens on the first of its competitions (the cup, since the order
                // above): the championship chosen again, as the other rows read it.
@@ -323,7 +329,8 @@ protected:
         return outbox.empty() ? std::string() : outbox.back().value("link", "");
     }
     Screen step(std::string line) {
-        if (const auto at = line.find(mailLink); at != std::string::npos) line.replace(at, std::string(mailLink).size(), lastMailLink());
+        if (const auto at = line.find(mailLink); at != std::string::npos)
+            line.replace(at, std::string(mailLink).size(), lastMailLink());
         return run(line);
     }
 };

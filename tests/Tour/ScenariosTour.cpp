@@ -157,11 +157,13 @@ TEST_F(ShootOutTour, ACupTieLevelOnGoalsShowsItsShootOut) {
     const auto penalties = run("wait 2");
     ASSERT_EQ(penalties.name(), "MatchDetailPenaltiesController") << penalties.text;
     // Six pairs of kicks, the first takers by name.
-    for (const char* position : {"1°", "2°", "3°", "4°", "5°", "6°"}) EXPECT_TRUE(penalties.shows(position)) << position << "\n" << penalties.text;
+    for (const char* position : {"1°", "2°", "3°", "4°", "5°", "6°"})
+        EXPECT_TRUE(penalties.shows(position)) << position << "\n" << penalties.text;
     for (const auto* side : {&shootOut->home, &shootOut->away}) {
         const auto* taker = season.player(side->front().first);
         ASSERT_NE(taker, nullptr);
-        EXPECT_FALSE(penalties.linesWith(taker->name.substr(0, taker->name.find(' '))).empty()) << taker->name << "\n" << penalties.text;
+        EXPECT_FALSE(penalties.linesWith(taker->name.substr(0, taker->name.find(' '))).empty()) << taker->name << "\n"
+                                                                                                << penalties.text;
     }
     run("back");
     EXPECT_EQ(run("wait 1").name(), "MatchDetailTabBarController");

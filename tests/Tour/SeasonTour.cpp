@@ -94,11 +94,11 @@ TEST_F(TourTest, TheFiveTabsAndTheLastMatchShowTheDemoSeason) {
 TEST_F(TourTest, TheAdministratorsSideMenuEntriesOpenOnTheLeague) {
     login();
     const std::vector<std::pair<std::string, std::string>> entries{
-        {"Profilo lega", "LeagueProfileController"},     {"Partecipanti", "ParticipantsController"},
-        {"Competizioni", "CompetitionsController"},      {"Svincolati", "PlayersListController"},
-        {"Lista giocatori", "PlayersListController"},    {"Statistiche", "StatisticsMenuController"},
-        {"Registro attività", "AdminLogController"},     {"Infermeria", "MedicalListController"},
-        {"Calcolo giornate", "CalculationController"},   {"Formazioni", "SetLineupAdminController"},
+        {"Profilo lega", "LeagueProfileController"},   {"Partecipanti", "ParticipantsController"},
+        {"Competizioni", "CompetitionsController"},    {"Svincolati", "PlayersListController"},
+        {"Lista giocatori", "PlayersListController"},  {"Statistiche", "StatisticsMenuController"},
+        {"Registro attività", "AdminLogController"},   {"Infermeria", "MedicalListController"},
+        {"Calcolo giornate", "CalculationController"}, {"Formazioni", "SetLineupAdminController"},
     };
     for (const auto& [entry, screenName] : entries) {
         auto screen = openFromSideMenu(entry);
@@ -201,7 +201,7 @@ TEST_F(TourTest, TheTeamTheHonoursAPlayersCardAndACalendarMatchShowTheDemoSeason
     EXPECT_EQ(rows.name(), "MatchDetailTabBarController") << rows.text;
     expectFilled(rows, {home.front(), away.front()}, "match list");
     const auto side = home.front() == "Demo FC" ? "MatchDetailListDoublePlayerCell.homePlayerNameLabel"
-                                                 : "MatchDetailListDoublePlayerCell.awayPlayerNameLabel";
+                                                : "MatchDetailListDoublePlayerCell.awayPlayerNameLabel";
     const auto listedMine = textsOf(rows, side);
     EXPECT_GE(listedMine.size(), 2u) << rows.text;
     EXPECT_EQ(countIn(listedMine, myPlayers), listedMine.size()) << rows.text;
@@ -261,7 +261,8 @@ TEST_F(TourTest, AStarterSwappedInTheLineupEditorIsThereAfterARestart) {
     ASSERT_TRUE(saved.is_array()) << backend().state().snapshot().dump();
     auto holds = [&saved](int id) {
         for (const auto& entry : saved)
-            if ((entry.is_number() && entry.get<int>() == id) || (entry.is_string() && entry.get<std::string>() == std::to_string(id)))
+            if ((entry.is_number() && entry.get<int>() == id) ||
+                (entry.is_string() && entry.get<std::string>() == std::to_string(id)))
                 return true;
         return false;
     };

@@ -43,8 +43,8 @@ protected:
     // Ends that session on the server, as a logout elsewhere does.
     void endSessionOnServer(const std::string& token) {
         httplib::Client client("127.0.0.1", backend().server().port());
-        auto reply = client.Post("/v1_utente/logout", {{"app_key", sample::SampleBackend::apiKey}, {"user_token", token}},
-                                 "{}", "application/json");
+        auto reply = client.Post("/v1_utente/logout", {{"app_key", sample::SampleBackend::apiKey}, {"user_token", token}}, "{}",
+                                 "application/json");
         ASSERT_TRUE(reply);
         ASSERT_NE(reply->body.find("\"success\":true"), std::string::npos) << reply->body;
     }

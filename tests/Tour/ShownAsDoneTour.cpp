@@ -255,9 +255,11 @@ TEST_F(TourTest, TheShowcasesAgesKeepOnlyTheLeaguesOfThoseAges) {
     run("tap LeaguesShowcaseFilter.done");
     list = run("wait 3");
     // The showcase's leagues and their oldest players' ages.
-    const std::vector<std::pair<std::string, int>> oldest{{"Lega Aperta", 70}, {"Lega Aperta del Lunedì", 45},
-                                                         {"Velandra Milano", 50}, {"Torneo del Golfo", 35},
-                                                         {"Fanta Torino", 99}};
+    const std::vector<std::pair<std::string, int>> oldest{{"Lega Aperta", 70},
+                                                          {"Lega Aperta del Lunedì", 45},
+                                                          {"Velandra Milano", 50},
+                                                          {"Torneo del Golfo", 35},
+                                                          {"Fanta Torino", 99}};
     std::vector<std::string> expected;
     for (const auto& [name, age] : oldest)
         if (age >= youngest) expected.push_back(name);

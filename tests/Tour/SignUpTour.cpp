@@ -20,8 +20,7 @@ class SignUpTour : public TourTest {
 protected:
     // The back-end's record of an account, or null.
     nlohmann::json account(const std::string& username) {
-        const auto accounts =
-            backend().state().get(nlohmann::json::json_pointer("/accounts"), nlohmann::json::array());
+        const auto accounts = backend().state().get(nlohmann::json::json_pointer("/accounts"), nlohmann::json::array());
         for (const auto& a : accounts)
             if (a.value("username", "") == username) return a;
         return nullptr;

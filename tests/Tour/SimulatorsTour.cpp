@@ -32,8 +32,8 @@ protected:
         }
         return out;
     }
-    static void expectAllIn(const std::vector<std::string>& names, const std::set<std::string>& roster,
-                            std::size_t atLeast, const Screen& screen) {
+    static void expectAllIn(const std::vector<std::string>& names, const std::set<std::string>& roster, std::size_t atLeast,
+                            const Screen& screen) {
         EXPECT_GE(names.size(), atLeast) << screen.text;
         for (const auto& name : names) EXPECT_TRUE(roster.count(name)) << name << " is not in the roster";
     }

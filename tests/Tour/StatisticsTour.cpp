@@ -178,8 +178,9 @@ TEST_F(TourTest, TheStatisticsAndAPlayersFiguresTellTheSeasonAsTheLeaguesRulesCo
     run("tap " + player->name);
     const auto card = run("wait 3");
     ASSERT_EQ(card.name(), "PlayerDetailController") << card.text;
-    EXPECT_EQ(card.textsOf("PlayerDetail.age"),
-              std::vector<std::string>{std::to_string(statistics_tour_detail::ageAt(player->birthDate, sample::SampleBackend::now()))})
+    EXPECT_EQ(
+        card.textsOf("PlayerDetail.age"),
+        std::vector<std::string>{std::to_string(statistics_tour_detail::ageAt(player->birthDate, sample::SampleBackend::now()))})
         << card.text;
     EXPECT_EQ(card.textsOf("PlayerDetail.foot"), std::vector<std::string>{player->foot == "destro" ? "Destro" : "Sinistro"})
         << card.text;

@@ -58,7 +58,8 @@ TEST_F(TextInputTour, ANameThatIsNoUtf8TextIsRefusedAndAnyRealCharacterIsKept) {
             {"\xf0\x9f\x98", name.refused},
             // Control characters, and a name that shows nothing.
             {"Demo\x01\x1b[31mFC", "Il testo contiene caratteri di controllo, che non si possono salvare: toglili e riprova."},
-            {"\xe2\x80\x8b\xe2\x80\x8c\xe2\x80\x8d\xef\xbb\xbf", "Il nome non può essere fatto solo di spazi o di caratteri invisibili."},
+            {"\xe2\x80\x8b\xe2\x80\x8c\xe2\x80\x8d\xef\xbb\xbf",
+             "Il nome non può essere fatto solo di spazi o di caratteri invisibili."},
         };
         for (const auto& refusal : refusals) {
             SCOPED_TRACE(::testing::PrintToString(std::string(refusal.typed)));

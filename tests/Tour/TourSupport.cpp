@@ -98,8 +98,7 @@ std::string Program::run(const std::string& line, std::chrono::seconds bound) {
     const std::string sent = (line.empty() ? std::string() : line + "\n") + mark + "\n";
     std::string out;
     const auto began = std::chrono::steady_clock::now();
-    if (!tour_support::writeAll(input_, sent) ||
-        !readUntilLine("error: unknown command \"" + mark + "\"", bound, out)) {
+    if (!tour_support::writeAll(input_, sent) || !readUntilLine("error: unknown command \"" + mark + "\"", bound, out)) {
         ADD_FAILURE() << "the program did not answer \"" << line << "\"; it printed:\n"
                       << transcript_ << out << "\nits errors:\n"
                       << errors();
@@ -123,8 +122,7 @@ double Program::cpuSeconds() const {
     if (close == std::string::npos) return 0;
     std::istringstream fields(stat.substr(close + 2));
     std::string field;
-    for (int i = 3; i < 14 && fields >> field; ++i) {
-    }
+    for (int i = 3; i < 14 && fields >> field; ++i) {}
     unsigned long long user = 0, system = 0;
     if (!(fields >> user >> system)) return 0;
     return static_cast<double>(user + system) / static_cast<double>(::sysconf(_SC_CLK_TCK));
@@ -348,8 +346,8 @@ std::vector<ui::Rect> shownRectsOf(const Screen& screen, const std::string& piec
         for (const auto& [identifier, offset] : scrolled)
             if (line.find("#" + identifier + " ") != std::string::npos)
                 origins[depth] = {origins[depth].x - offset.x, origins[depth].y - offset.y};
-        hidden[depth] = parentHidden || line.find("[hidden]") != std::string::npos ||
-                        line.find("[transparent]") != std::string::npos;
+        hidden[depth] =
+            parentHidden || line.find("[hidden]") != std::string::npos || line.find("[transparent]") != std::string::npos;
         const std::string name = line.substr(start, line.find_first_of(" ", start) - start);
         const bool named = piece.starts_with("#") ? line.find(piece + " ") != std::string::npos : name == piece;
         if (named && !hidden[depth]) found.push_back({origins[depth], frame.size});
@@ -364,11 +362,10 @@ Program& TourTest::start(const std::vector<std::string>& extraArgs, bool permiss
     lastArgs_ = extraArgs;
     lastPermissionBitsBind_ = permissionBitsBind;
     lastOnRealClock_ = false;
-    std::vector<std::string> args{"--data-dir", data_.string(), "--config", config_.string(), "--virtual-clock",
-                                  "--tracking", "authorized"};
+    std::vector<std::string> args{"--data-dir",      data_.string(), "--config",  config_.string(),
+                                  "--virtual-clock", "--tracking",   "authorized"};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
-    program_ = std::make_unique<Program>(args, tmp_.path() / ("errors-" + std::to_string(++runs_) + ".txt"),
-                                         permissionBitsBind);
+    program_ = std::make_unique<Program>(args, tmp_.path() / ("errors-" + std::to_string(++runs_) + ".txt"), permissionBitsBind);
     return *program_;
 }
 

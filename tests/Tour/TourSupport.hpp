@@ -29,8 +29,7 @@ public:
     // console takes commands.
     // With `permissionBitsBind`, a program started by root lacks root's
     // right to pass over permission bits, as a user's program does.
-    explicit Program(const std::vector<std::string>& args, std::filesystem::path errorLog,
-                     bool permissionBitsBind = false);
+    explicit Program(const std::vector<std::string>& args, std::filesystem::path errorLog, bool permissionBitsBind = false);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

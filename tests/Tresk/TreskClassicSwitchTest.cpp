@@ -23,8 +23,7 @@ Listing pairs(const SwitchBenchwarmersOutput& out) {
 }
 
 // Bench: 10 goalkeeper, 20 defender, 30 midfielder, 40 striker, 50 defender+midfielder, 60 no roles.
-const std::vector<SoccerPlayerTresk> kBench{{10, {1}}, {20, {2}}, {30, {3}}, {40, {4}},
-                                            {50, {2, 3}}, {60, {}}};
+const std::vector<SoccerPlayerTresk> kBench{{10, {1}}, {20, {2}}, {30, {3}}, {40, {4}}, {50, {2, 3}}, {60, {}}};
 
 } // namespace
 
@@ -51,8 +50,7 @@ TEST(TreskClassicListing, ErrorsInCheckingOrder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        const auto out =
-            engine.getAvailableSoccerPlayersInClassicMode(c.role, c.tactic, c.allowed, c.bench, c.change, false);
+        const auto out = engine.getAvailableSoccerPlayersInClassicMode(c.role, c.tactic, c.allowed, c.bench, c.change, false);
         EXPECT_FALSE(out.data().has_value());
         EXPECT_EQ(out.errorCode(), std::string(c.expected));
     }
@@ -69,27 +67,37 @@ TEST(TreskClassicListing, Lists) {
         Listing expected;
     };
     const Case cases[] = {
-        {"midfielder out, 343 with 352 433 442 allowed", 3, "343", {"343", "352", "433", "442"}, true,
+        {"midfielder out, 343 with 352 433 442 allowed",
+         3,
+         "343",
+         {"343", "352", "433", "442"},
+         true,
          {{30, "343"}, {50, "343"}, {20, "433"}, {50, "433"}}},
-        {"striker out: strikers, then midfielders, then defenders", 4, "343", {"343", "352", "442"}, true,
+        {"striker out: strikers, then midfielders, then defenders",
+         4,
+         "343",
+         {"343", "352", "442"},
+         true,
          {{40, "343"}, {30, "352"}, {50, "352"}, {20, "442"}, {50, "442"}}},
         {"no change ignores bad formation and empty allowed list", 2, "zz", {}, false, {{20, "zz"}, {50, "zz"}}},
         {"goalkeeper keeps the formation", 1, "343", {"343", "433"}, true, {{10, "343"}}},
         {"other formations not allowed: only same role", 2, "442", {"442"}, true, {{20, "442"}, {50, "442"}}},
-        {"allowed list repeats the current formation", 2, "442", {"442", "442", "352"}, true,
+        {"allowed list repeats the current formation",
+         2,
+         "442",
+         {"442", "442", "352"},
+         true,
          {{30, "352"}, {50, "352"}, {20, "442"}, {50, "442"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        EXPECT_EQ(pairs(engine.getAvailableSoccerPlayersInClassicMode(c.role, c.tactic, c.allowed, kBench, c.change,
-                                                                      true)),
+        EXPECT_EQ(pairs(engine.getAvailableSoccerPlayersInClassicMode(c.role, c.tactic, c.allowed, kBench, c.change, true)),
                   c.expected);
     }
 }
 
 TEST(TreskClassicListing, NoMatchingBenchPlayerIsAnEmptyList) {
-    const auto out = TreskSwitch().getAvailableSoccerPlayersInClassicMode(4, "343", {"343"}, {{1, {2}}, {2, {}}},
-                                                                          true, false);
+    const auto out = TreskSwitch().getAvailableSoccerPlayersInClassicMode(4, "343", {"343"}, {{1, {2}}, {2, {}}}, true, false);
     ASSERT_TRUE(out.data().has_value());
     EXPECT_TRUE(out.data()->empty());
     EXPECT_FALSE(out.errorCode().has_value());
@@ -110,36 +118,96 @@ TEST(TreskClassicBuild, Table) {
         std::optional<std::string> error;
     };
     const Case cases[] = {
-        {"343 to 433: defender closes the defence", 6, {99, {2}}, lineup, "343", "433", true,
-         std::vector<std::int32_t>{1, 2, 3, 4, 99, 5, 7, 8, 9, 10, 11}, std::nullopt},
+        {"343 to 433: defender closes the defence",
+         6,
+         {99, {2}},
+         lineup,
+         "343",
+         "433",
+         true,
+         std::vector<std::int32_t>{1, 2, 3, 4, 99, 5, 7, 8, 9, 10, 11},
+         std::nullopt},
         {"bad output formation comes first", 77, {99, {2}}, lineup, "343", "34", true, std::nullopt, "invalid_tactic"},
-        {"bad output formation also without change", 6, {99, {2}}, lineup, "343", "abc", false, std::nullopt,
-         "invalid_tactic"},
-        {"outgoing player not a starter", 77, {99, {2}}, lineup, "343", "433", true, std::nullopt,
-         "switch_from_not_found"},
-        {"same codes replace in place, roles unread", 6, {99, {999}}, lineup, "343", "343", true,
-         std::vector<std::int32_t>{1, 2, 3, 4, 5, 99, 7, 8, 9, 10, 11}, std::nullopt},
-        {"no change replaces in place", 3, {99, {4}}, lineup, "343", "433", false,
-         std::vector<std::int32_t>{1, 2, 99, 4, 5, 6, 7, 8, 9, 10, 11}, std::nullopt},
+        {"bad output formation also without change", 6, {99, {2}}, lineup, "343", "abc", false, std::nullopt, "invalid_tactic"},
+        {"outgoing player not a starter", 77, {99, {2}}, lineup, "343", "433", true, std::nullopt, "switch_from_not_found"},
+        {"same codes replace in place, roles unread",
+         6,
+         {99, {999}},
+         lineup,
+         "343",
+         "343",
+         true,
+         std::vector<std::int32_t>{1, 2, 3, 4, 5, 99, 7, 8, 9, 10, 11},
+         std::nullopt},
+        {"no change replaces in place",
+         3,
+         {99, {4}},
+         lineup,
+         "343",
+         "433",
+         false,
+         std::vector<std::int32_t>{1, 2, 99, 4, 5, 6, 7, 8, 9, 10, 11},
+         std::nullopt},
         {"unknown first role", 6, {99, {101, 2}}, lineup, "343", "433", true, std::nullopt, "invalid_role"},
         {"incoming player without roles", 6, {99, {}}, lineup, "343", "433", true, std::nullopt, "invalid_role"},
-        {"goalkeeper goes to place 0", 1, {99, {1}}, lineup, "343", "352", true,
-         std::vector<std::int32_t>{99, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, std::nullopt},
-        {"striker for defender: 343 to 244, striker appended", 2, {99, {4}}, lineup, "343", "244", true,
-         std::vector<std::int32_t>{1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 99}, std::nullopt},
-        {"velandra C goes to the end of midfield", 9, {99, {12}}, lineup, "343", "352", true,
-         std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 99, 10, 11}, std::nullopt},
-        {"velandra Dc is appended", 5, {99, {9}}, lineup, "343", "433", true,
-         std::vector<std::int32_t>{1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 99}, std::nullopt},
-        {"first occurrence of the outgoing id", 5, {99, {3}}, {1, 5, 5}, "343", "343", true,
-         std::vector<std::int32_t>{1, 99, 5}, std::nullopt},
-        {"list too short for the insertion place", 3, {99, {4}}, {1, 2, 3}, "343", "433", true, std::nullopt,
+        {"goalkeeper goes to place 0",
+         1,
+         {99, {1}},
+         lineup,
+         "343",
+         "352",
+         true,
+         std::vector<std::int32_t>{99, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+         std::nullopt},
+        {"striker for defender: 343 to 244, striker appended",
+         2,
+         {99, {4}},
+         lineup,
+         "343",
+         "244",
+         true,
+         std::vector<std::int32_t>{1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 99},
+         std::nullopt},
+        {"velandra C goes to the end of midfield",
+         9,
+         {99, {12}},
+         lineup,
+         "343",
+         "352",
+         true,
+         std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 99, 10, 11},
+         std::nullopt},
+        {"velandra Dc is appended",
+         5,
+         {99, {9}},
+         lineup,
+         "343",
+         "433",
+         true,
+         std::vector<std::int32_t>{1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 99},
+         std::nullopt},
+        {"first occurrence of the outgoing id",
+         5,
+         {99, {3}},
+         {1, 5, 5},
+         "343",
+         "343",
+         true,
+         std::vector<std::int32_t>{1, 99, 5},
+         std::nullopt},
+        {"list too short for the insertion place",
+         3,
+         {99, {4}},
+         {1, 2, 3},
+         "343",
+         "433",
+         true,
+         std::nullopt,
          "invalid_starting_soccer_players"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        const auto out =
-            engine.buildLineupInClassicMode(c.from, c.to, c.starters, c.in, c.out, c.change, false);
+        const auto out = engine.buildLineupInClassicMode(c.from, c.to, c.starters, c.in, c.out, c.change, false);
         EXPECT_EQ(out.data(), c.data);
         EXPECT_EQ(out.errorCode(), c.error);
     }

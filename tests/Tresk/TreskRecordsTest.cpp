@@ -22,8 +22,7 @@ TEST(TreskRecords, TextForms) {
     EXPECT_EQ(SoccerPlayerTresk(7, {}).toString(), "SoccerPlayerTresk(id=7, roles=[])");
     EXPECT_EQ(SwitchLineupOutput(std::nullopt, "unable_to_build").toString(),
               "SwitchLineupOutput(data=null, errorCode=unable_to_build)");
-    EXPECT_EQ(SwitchLineupOutput(std::vector<std::int32_t>{1, 2}).toString(),
-              "SwitchLineupOutput(data=[1, 2], errorCode=null)");
+    EXPECT_EQ(SwitchLineupOutput(std::vector<std::int32_t>{1, 2}).toString(), "SwitchLineupOutput(data=[1, 2], errorCode=null)");
     EXPECT_EQ(SwitchBenchwarmersOutput(std::vector<Bench>{Bench(5, TacticSet{"343", "433"})}).toString(),
               "SwitchBenchwarmersOutput(data=[AvailableBenchwarmer(id=5, tactics=[343, 433])], errorCode=null)");
 }
@@ -66,8 +65,7 @@ TEST(TreskRecordJson, RoundTrips) {
     EXPECT_EQ(std::get<SwitchLineupOutput>(back), error);
 
     const SwitchBenchwarmersOutput listing(std::vector<Bench>{Bench(1, TacticSet{"343"}), Bench(2, TacticSet{})});
-    auto listingBack =
-        RecordJson::decodeSwitchBenchwarmersOutput(std::get<std::string>(RecordJson::encode(listing)));
+    auto listingBack = RecordJson::decodeSwitchBenchwarmersOutput(std::get<std::string>(RecordJson::encode(listing)));
     ASSERT_TRUE(std::holds_alternative<SwitchBenchwarmersOutput>(listingBack));
     EXPECT_EQ(std::get<SwitchBenchwarmersOutput>(listingBack), listing);
 }

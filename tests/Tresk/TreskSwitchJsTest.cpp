@@ -28,18 +28,17 @@ TEST(TreskSwitchJs, StrictReaderFailuresBecomeAnswers) {
     const Case cases[] = {
         {"switchTo empty text", js.buildLineupInVelandraMode(6, "", kLineup442, "442", "442", true, false)},
         {"switchTo not JSON", js.buildLineupInClassicMode(6, "{id:1}", "[1]", "343", "343", false, false)},
-        {"player with extra key", js.buildLineupInVelandraMode(6, R"({"id":50,"roles":[10],"name":"x"})", kLineup442,
-                                                               "442", "442", true, false)},
+        {"player with extra key",
+         js.buildLineupInVelandraMode(6, R"({"id":50,"roles":[10],"name":"x"})", kLineup442, "442", "442", true, false)},
         {"player without roles", js.buildLineupInClassicMode(6, R"({"id":50})", "[6]", "343", "343", false, false)},
-        {"starter ids with a text", js.buildLineupInClassicMode(6, R"({"id":50,"roles":[2]})", R"([1,"6"])", "343",
-                                                                "343", false, false)},
-        {"starter id beyond 32 bits", js.buildLineupInClassicMode(6, R"({"id":50,"roles":[2]})", "[1,4294967296]",
-                                                                  "343", "343", false, false)},
-        {"fractional starter id", js.buildLineupInClassicMode(6, R"({"id":50,"roles":[2]})", "[6.5]", "343", "343",
-                                                              false, false)},
+        {"starter ids with a text",
+         js.buildLineupInClassicMode(6, R"({"id":50,"roles":[2]})", R"([1,"6"])", "343", "343", false, false)},
+        {"starter id beyond 32 bits",
+         js.buildLineupInClassicMode(6, R"({"id":50,"roles":[2]})", "[1,4294967296]", "343", "343", false, false)},
+        {"fractional starter id",
+         js.buildLineupInClassicMode(6, R"({"id":50,"roles":[2]})", "[6.5]", "343", "343", false, false)},
         {"available tactics holding a number",
-         js.getAvailableSoccerPlayersInClassicMode(3, "343", R"(["343",433])", R"([{"id":1,"roles":[3]}])", true,
-                                                   false)},
+         js.getAvailableSoccerPlayersInClassicMode(3, "343", R"(["343",433])", R"([{"id":1,"roles":[3]}])", true, false)},
         {"bench that is an object",
          js.getAvailableSoccerPlayersInVelandraMode(6, "442", kLineup442, R"({"id":1,"roles":[3]})", true, false)},
         {"starters with a trailing comma",
@@ -57,18 +56,14 @@ TEST(TreskSwitchJs, EngineAnswersPassThrough) {
     EXPECT_EQ(js.getAvailableSoccerPlayersInVelandraMode(6, "442", kLineup442, "[]", true, false),
               R"({"errorCode":"empty_benchwarmer_soccer_players"})");
     // Quotes around a formation code are part of the code.
-    EXPECT_EQ(js.getAvailableSoccerPlayersInVelandraMode(6, "\"442\"", kLineup442, R"([{"id":50,"roles":[10]}])",
-                                                         true, false),
+    EXPECT_EQ(js.getAvailableSoccerPlayersInVelandraMode(6, "\"442\"", kLineup442, R"([{"id":50,"roles":[10]}])", true, false),
               R"({"errorCode":"invalid_tactic"})");
-    EXPECT_EQ(js.getAvailableSoccerPlayersInVelandraMode(6, "442", kLineup442, R"([{"id":50,"roles":[10]}])", false,
-                                                         false),
+    EXPECT_EQ(js.getAvailableSoccerPlayersInVelandraMode(6, "442", kLineup442, R"([{"id":50,"roles":[10]}])", false, false),
               R"({"data":[{"id":50,"tactics":["442"]}]})");
     EXPECT_EQ(js.getAvailableSoccerPlayersInClassicMode(3, "343", R"(["343","352","433","442"])",
-                                                        R"([{"id":20,"roles":[2]},{"id":30,"roles":[3]}])", true,
-                                                        false),
+                                                        R"([{"id":20,"roles":[2]},{"id":30,"roles":[3]}])", true, false),
               R"({"data":[{"id":30,"tactics":["343"]},{"id":20,"tactics":["433"]}]})");
-    EXPECT_EQ(js.buildLineupInClassicMode(6, R"({"id":99,"roles":[2]})", "[1,2,3,4,5,6,7,8,9,10,11]", "343", "433",
-                                          true, false),
+    EXPECT_EQ(js.buildLineupInClassicMode(6, R"({"id":99,"roles":[2]})", "[1,2,3,4,5,6,7,8,9,10,11]", "343", "433", true, false),
               R"({"data":[1,2,3,4,99,5,7,8,9,10,11]})");
     EXPECT_EQ(js.buildLineupInVelandraMode(6, R"({"id":50,"roles":[14]})", kLineup442, "442", "442", true, false),
               R"({"data":[1,2,3,4,5,9,7,8,50,10,11]})");
@@ -79,7 +74,7 @@ TEST(TreskSwitchJs, EngineAnswersPassThrough) {
 TEST(TreskSwitchJs, TextsThatAreNotUtf8StillGetAnAnswer) {
     const TreskSwitchJs js;
     // The formation code is echoed into the answer; bytes that cannot be written make an error answer.
-    const std::string answer = js.getAvailableSoccerPlayersInClassicMode(2, "\xff\xfe", "[]",
-                                                                         R"([{"id":1,"roles":[2]}])", false, false);
+    const std::string answer =
+        js.getAvailableSoccerPlayersInClassicMode(2, "\xff\xfe", "[]", R"([{"id":1,"roles":[2]}])", false, false);
     EXPECT_EQ(answer.rfind(R"({"errorCode":"EncodingFailure: )", 0), 0u) << answer;
 }

@@ -15,11 +15,18 @@ TEST(TreskRoles, LookupByIdentifier) {
         std::optional<std::string> code;
     };
     const Case cases[] = {
-        {1, RoleTresk::CLASSIC_GOALKEEPER, "P"}, {3, RoleTresk::CLASSIC_MIDFIELDER, "C"},
-        {6, RoleTresk::VELANDRA_GOALKEEPER, "Por"}, {12, RoleTresk::VELANDRA_C, "C"},
-        {19, RoleTresk::VELANDRA_B, "B"}, {13, RoleTresk::VELANDRA_T, "T"},
-        {5, std::nullopt, std::nullopt}, {17, std::nullopt, std::nullopt}, {18, std::nullopt, std::nullopt},
-        {0, std::nullopt, std::nullopt}, {-4, std::nullopt, std::nullopt}, {20, std::nullopt, std::nullopt},
+        {1, RoleTresk::CLASSIC_GOALKEEPER, "P"},
+        {3, RoleTresk::CLASSIC_MIDFIELDER, "C"},
+        {6, RoleTresk::VELANDRA_GOALKEEPER, "Por"},
+        {12, RoleTresk::VELANDRA_C, "C"},
+        {19, RoleTresk::VELANDRA_B, "B"},
+        {13, RoleTresk::VELANDRA_T, "T"},
+        {5, std::nullopt, std::nullopt},
+        {17, std::nullopt, std::nullopt},
+        {18, std::nullopt, std::nullopt},
+        {0, std::nullopt, std::nullopt},
+        {-4, std::nullopt, std::nullopt},
+        {20, std::nullopt, std::nullopt},
         {99, std::nullopt, std::nullopt},
     };
     for (const auto& c : cases) {
@@ -51,9 +58,9 @@ TEST(TreskRoles, TableOrderIdentifiersAndNames) {
 TEST(TreskClassicFormation, CodesParseToLineCounts) {
     using T = std::tuple<std::int32_t, std::int32_t, std::int32_t>;
     const std::pair<std::string, std::optional<T>> cases[] = {
-        {"343", T{3, 4, 3}}, {"451", T{4, 5, 1}}, {"550", T{5, 5, 0}}, {"055", T{0, 5, 5}},
-        {"333", std::nullopt}, {"4411", std::nullopt}, {"", std::nullopt}, {"34", std::nullopt},
-        {"3a3", std::nullopt}, {"3-4", std::nullopt}, {" 343", std::nullopt}, {"+55", std::nullopt},
+        {"343", T{3, 4, 3}},   {"451", T{4, 5, 1}},    {"550", T{5, 5, 0}},    {"055", T{0, 5, 5}},
+        {"333", std::nullopt}, {"4411", std::nullopt}, {"", std::nullopt},     {"34", std::nullopt},
+        {"3a3", std::nullopt}, {"3-4", std::nullopt},  {" 343", std::nullopt}, {"+55", std::nullopt},
     };
     for (const auto& [code, expected] : cases) {
         SCOPED_TRACE(code);

@@ -26,17 +26,16 @@ public:
     }
     ~LogLines() { setThreadLogReceiver({}); }
     std::size_t count(std::string_view prefix) const {
-        return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
-            return l.rfind(prefix, 0) == 0;
-        }));
+        return static_cast<std::size_t>(
+            std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
     }
     std::vector<std::string> lines;
 };
 
 // A 442 line-up: position 4 (E) goes out.
 Players lineup442() {
-    return {{1, {POR}},    {2, {DS}},    {3, {DC}},     {4, {DC}},     {5, {DD}},     {6, {E}},
-            {7, {C}},      {8, {M, C}},  {9, {E, W}},   {10, {A, PC}}, {11, {A, PC}}};
+    return {{1, {POR}}, {2, {DS}},   {3, {DC}},   {4, {DC}},     {5, {DD}},    {6, {E}},
+            {7, {C}},   {8, {M, C}}, {9, {E, W}}, {10, {A, PC}}, {11, {A, PC}}};
 }
 
 std::vector<std::string> tacticsOf(const SwitchBenchwarmersOutput& out, std::int32_t id) {
@@ -66,12 +65,17 @@ TEST(TreskVelandraListing, ErrorsInCheckingOrder) {
         {"formation before outgoing", 99, "4-4-2", eleven, bench, true, "invalid_tactic"},
         {"outgoing not found before count", 99, "442", ten, bench, true, "switch_from_not_found"},
         {"ten starters with change", 6, "442", ten, bench, true, "invalid_starting_soccer_players"},
-        {"outfield starter in the goalkeeper's place", 1, "442", {{1, {DC}}, {2, {DS}}, {3, {DC}}, {4, {DC}}, {5, {DD}}, {6, {E}}, {7, {C}}, {8, {M}}, {9, {E}}, {10, {A}}, {11, {A}}}, bench, true, "invalid_starting_soccer_players"},
+        {"outfield starter in the goalkeeper's place",
+         1,
+         "442",
+         {{1, {DC}}, {2, {DS}}, {3, {DC}}, {4, {DC}}, {5, {DD}}, {6, {E}}, {7, {C}}, {8, {M}}, {9, {E}}, {10, {A}}, {11, {A}}},
+         bench,
+         true,
+         "invalid_starting_soccer_players"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        const auto out =
-            engine.getAvailableSoccerPlayersInVelandraMode(c.from, c.tactic, c.starters, c.bench, c.change, false);
+        const auto out = engine.getAvailableSoccerPlayersInVelandraMode(c.from, c.tactic, c.starters, c.bench, c.change, false);
         EXPECT_FALSE(out.data());
         EXPECT_EQ(out.errorCode(), std::string(c.expected));
     }
@@ -149,8 +153,7 @@ TEST(TreskVelandraListing, GoalkeeperAndDegenerateStarters) {
     EXPECT_TRUE(out.data()->empty());
     const auto expected = treskref::listing(6, "442", noKeeper, bench, true);
     EXPECT_GT(expected.missingRoleFailures, 0u);
-    EXPECT_EQ(log.count("Switch - InvalidCombinationFailure: getMissingRole input string: ["),
-              expected.missingRoleFailures);
+    EXPECT_EQ(log.count("Switch - InvalidCombinationFailure: getMissingRole input string: ["), expected.missingRoleFailures);
     EXPECT_EQ(log.lines.size(), expected.missingRoleFailures);
 }
 
@@ -171,9 +174,8 @@ TEST(TreskVelandraListing, TraceModeWritesItsLinesAndAgrees) {
     EXPECT_EQ(log.count("Switch - tactic: 343, size: 32, combinations: [[Dc, Dc, Dc, E, C, M, E, W, A, W], "), 1u);
     EXPECT_GT(log.count("Switch - tactic: 442, role: "), 0u);
     // The first grouped line belongs to the current formation.
-    const auto firstGroup = std::find_if(log.lines.begin(), log.lines.end(), [](const std::string& l) {
-        return l.find(", role: ") != std::string::npos;
-    });
+    const auto firstGroup = std::find_if(log.lines.begin(), log.lines.end(),
+                                         [](const std::string& l) { return l.find(", role: ") != std::string::npos; });
     ASSERT_NE(firstGroup, log.lines.end());
     EXPECT_EQ(firstGroup->rfind("Switch - tactic: 442, role: E", 0), 0u);
     EXPECT_EQ(traced, TreskSwitch().getAvailableSoccerPlayersInVelandraMode(6, "442", lineup442(), bench, true, false));
@@ -199,25 +201,60 @@ TEST(TreskVelandraBuild, Table) {
         std::optional<std::string> error;
     };
     const Case cases[] = {
-        {"ten starters before the outgoing check", 99, {50, {E}}, Players(eleven.begin(), eleven.end() - 1), "442",
-         "442", true, std::nullopt, "invalid_starting_soccer_players"},
+        {"ten starters before the outgoing check",
+         99,
+         {50, {E}},
+         Players(eleven.begin(), eleven.end() - 1),
+         "442",
+         "442",
+         true,
+         std::nullopt,
+         "invalid_starting_soccer_players"},
         {"outgoing not found", 99, {50, {E}}, eleven, "442", "442", true, std::nullopt, "switch_from_not_found"},
         {"no change ignores formations", 6, {50, {POR}}, eleven, "x", "y", false, with(5, 50), std::nullopt},
         {"bad input formation", 6, {50, {E}}, eleven, "4-4-2", "442", true, std::nullopt, "invalid_tactic"},
         {"bad output formation", 6, {50, {E}}, eleven, "442", "4-4-2", true, std::nullopt, "invalid_tactic"},
-        {"goalkeeper out, roles of the incoming player unread", 1, {50, {DC}}, eleven, "442", "433", true,
-         with(0, 50), std::nullopt},
-        {"same formation, freed place allowed", 6, {50, {W, E}}, eleven, "442", "442", true, with(5, 50),
+        {"goalkeeper out, roles of the incoming player unread",
+         1,
+         {50, {DC}},
+         eleven,
+         "442",
+         "433",
+         true,
+         with(0, 50),
          std::nullopt},
+        {"same formation, freed place allowed", 6, {50, {W, E}}, eleven, "442", "442", true, with(5, 50), std::nullopt},
         // W cannot play position 4 but the E/W starter moves there.
-        {"same formation, rebuilt", 6, {50, {W}}, eleven, "442", "442", true,
-         std::vector<std::int32_t>{1, 2, 3, 4, 5, 9, 7, 8, 50, 10, 11}, std::nullopt},
+        {"same formation, rebuilt",
+         6,
+         {50, {W}},
+         eleven,
+         "442",
+         "442",
+         true,
+         std::vector<std::int32_t>{1, 2, 3, 4, 5, 9, 7, 8, 50, 10, 11},
+         std::nullopt},
         {"classic roles fill nothing", 6, {50, {3}}, eleven, "442", "442", true, std::nullopt, "unable_to_build"},
         {"no complete assignment", 6, {50, {DS}}, eleven, "442", "442", true, std::nullopt, "unable_to_build"},
-        {"outfield starter in the goalkeeper's place", 1, {50, {DC}},
-         {{1, {DC}}, {2, {DS}}, {3, {DC}}, {4, {DC}}, {5, {DD}}, {6, {E}}, {7, {C}}, {8, {M, C}}, {9, {E, W}},
-          {10, {A, PC}}, {11, {A, PC}}},
-         "442", "442", true, std::nullopt, "invalid_starting_soccer_players"},
+        {"outfield starter in the goalkeeper's place",
+         1,
+         {50, {DC}},
+         {{1, {DC}},
+          {2, {DS}},
+          {3, {DC}},
+          {4, {DC}},
+          {5, {DD}},
+          {6, {E}},
+          {7, {C}},
+          {8, {M, C}},
+          {9, {E, W}},
+          {10, {A, PC}},
+          {11, {A, PC}}},
+         "442",
+         "442",
+         true,
+         std::nullopt,
+         "invalid_starting_soccer_players"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -231,8 +268,8 @@ TEST(TreskVelandraBuild, ForcedPassAndLowerIdentifierFirst) {
     const TreskSwitch engine;
     // 433 wants Ds Dc Dc Dd C M (M,C) (W,A) (A,Pc) (W,A). Players 30 and 20 both hold M and C:
     // the forced pass fills the single-candidate places, the search puts 20 (lower) in the first open one.
-    const Players lonelyM{{1, {POR}}, {2, {DS}}, {3, {DC}}, {4, {DC}}, {5, {DD}}, {30, {C}},
-                          {20, {C}}, {8, {M}}, {9, {W}}, {10, {PC}}, {11, {A}}};
+    const Players lonelyM{{1, {POR}}, {2, {DS}}, {3, {DC}}, {4, {DC}},  {5, {DD}}, {30, {C}},
+                          {20, {C}},  {8, {M}},  {9, {W}},  {10, {PC}}, {11, {A}}};
     testing::internal::CaptureStdout();
     const auto out = engine.buildLineupInVelandraMode(8, {40, {E}}, lonelyM, "442", "433", true, false);
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
@@ -241,8 +278,8 @@ TEST(TreskVelandraBuild, ForcedPassAndLowerIdentifierFirst) {
               "output corrente [1, 2, 0, 0, 5, 0, 0, 0, 0, 0, 0]\n");
     EXPECT_EQ(out.errorCode(), "unable_to_build");
 
-    const Players starters{{1, {POR}}, {2, {DS}}, {3, {DC}}, {4, {DC}}, {5, {DD}}, {30, {C, M}},
-                           {20, {M, C}}, {8, {M}}, {9, {W}}, {10, {PC}}, {11, {A}}};
+    const Players starters{{1, {POR}},   {2, {DS}}, {3, {DC}}, {4, {DC}},  {5, {DD}}, {30, {C, M}},
+                           {20, {M, C}}, {8, {M}},  {9, {W}},  {10, {PC}}, {11, {A}}};
     const auto built = engine.buildLineupInVelandraMode(8, {40, {M}}, starters, "442", "433", true, false);
     ASSERT_TRUE(built.data());
     // Place 5 (C): 20 and 30 both fit, 20 wins; place 6 (M): then 30 or 40 — 30 is lower.
@@ -332,7 +369,7 @@ bool holdsEntry(const SoccerPlayerTresk& p, const TacticVelandra::Position& allo
 TEST(TreskVelandraDifferential, ListingMatchesBruteForce) {
     const TreskSwitch engine;
     Generator gen(20240601);
-    const LogLines log;  // keeps the missing-role lines of odd line-ups out of the system log
+    const LogLines log; // keeps the missing-role lines of odd line-ups out of the system log
     std::size_t withData = 0;
     for (int round = 0; round < 2500; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
@@ -342,7 +379,10 @@ TEST(TreskVelandraDifferential, ListingMatchesBruteForce) {
         if (gen.chance(0.03)) starters.pop_back();
         const Players bench = gen.bench(ids, 20);
         const std::int32_t from =
-            gen.chance(0.03) ? 999 : starters[static_cast<std::size_t>(gen.chance(0.1) ? 0 : 1 + gen.pick(static_cast<int>(starters.size()) - 1))].id();
+            gen.chance(0.03)
+                ? 999
+                : starters[static_cast<std::size_t>(gen.chance(0.1) ? 0 : 1 + gen.pick(static_cast<int>(starters.size()) - 1))]
+                      .id();
         const std::string code = gen.tacticCode(tactic);
         const bool change = gen.chance(0.85);
         const std::size_t before = log.lines.size();
@@ -364,7 +404,7 @@ TEST(TreskVelandraDifferential, BuildMatchesBruteForceAndIsValid) {
     const TreskSwitch engine;
     Generator gen(777);
     std::size_t rebuilt = 0;
-    testing::internal::CaptureStdout();  // the rebuild's console lines
+    testing::internal::CaptureStdout(); // the rebuild's console lines
     for (int round = 0; round < 4000; ++round) {
         SCOPED_TRACE(testing::Message() << "round " << round);
         auto ids = gen.uniqueIds();
@@ -373,7 +413,8 @@ TEST(TreskVelandraDifferential, BuildMatchesBruteForceAndIsValid) {
         if (gen.chance(0.02)) starters.pop_back();
         const Players bench = gen.bench(ids, 20);
         const SoccerPlayerTresk& to = bench[static_cast<std::size_t>(gen.pick(static_cast<int>(bench.size())))];
-        const std::size_t j = gen.chance(0.08) ? 0 : static_cast<std::size_t>(1 + gen.pick(static_cast<int>(starters.size()) - 1));
+        const std::size_t j =
+            gen.chance(0.08) ? 0 : static_cast<std::size_t>(1 + gen.pick(static_cast<int>(starters.size()) - 1));
         const std::int32_t from = gen.chance(0.02) ? 999 : starters[j].id();
         const std::string in(tactic.code());
         const std::string outCode = gen.chance(0.4) ? in : gen.tacticCode(tactic);
@@ -394,8 +435,8 @@ TEST(TreskVelandraDifferential, BuildMatchesBruteForceAndIsValid) {
 
         // A rebuilt line-up puts every player where his roles allow.
         const auto output = TacticVelandra::from(outCode);
-        const bool isRebuild = change && output && !treskref::holds(starters[j], 6) &&
-                               !(outCode == in && holdsEntry(to, output->slots()[j - 1]));
+        const bool isRebuild =
+            change && output && !treskref::holds(starters[j], 6) && !(outCode == in && holdsEntry(to, output->slots()[j - 1]));
         if (!isRebuild) continue;
         ++rebuilt;
         std::vector<SoccerPlayerTresk> all = starters;

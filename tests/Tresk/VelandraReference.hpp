@@ -56,9 +56,9 @@ inline const std::array<FormationRow, 11>& formationRows() {
 // The Velandra entry of a role code.
 inline RoleTresk velandraRole(std::string_view code) {
     static const std::pair<std::string_view, RoleTresk::Entry> roles[] = {
-        {"Dc", RoleTresk::VELANDRA_DC}, {"B", RoleTresk::VELANDRA_B},  {"Ds", RoleTresk::VELANDRA_DS},
-        {"Dd", RoleTresk::VELANDRA_DD}, {"C", RoleTresk::VELANDRA_C},  {"M", RoleTresk::VELANDRA_M},
-        {"E", RoleTresk::VELANDRA_E},   {"A", RoleTresk::VELANDRA_A},  {"Pc", RoleTresk::VELANDRA_PC},
+        {"Dc", RoleTresk::VELANDRA_DC}, {"B", RoleTresk::VELANDRA_B}, {"Ds", RoleTresk::VELANDRA_DS},
+        {"Dd", RoleTresk::VELANDRA_DD}, {"C", RoleTresk::VELANDRA_C}, {"M", RoleTresk::VELANDRA_M},
+        {"E", RoleTresk::VELANDRA_E},   {"A", RoleTresk::VELANDRA_A}, {"Pc", RoleTresk::VELANDRA_PC},
         {"W", RoleTresk::VELANDRA_W},   {"T", RoleTresk::VELANDRA_T},
     };
     for (const auto& [c, entry] : roles)
@@ -144,8 +144,8 @@ struct ListingResult {
 };
 
 inline ListingResult listing(std::int32_t switchFromId, const std::string& tacticCode,
-                             const std::vector<SoccerPlayerTresk>& starters,
-                             const std::vector<SoccerPlayerTresk>& bench, bool change) {
+                             const std::vector<SoccerPlayerTresk>& starters, const std::vector<SoccerPlayerTresk>& bench,
+                             bool change) {
     using B = SwitchBenchwarmersOutput::AvailableBenchwarmer;
     auto err = [](const char* c) { return ListingResult{SwitchBenchwarmersOutput(std::nullopt, c)}; };
     if (bench.empty()) return err("empty_benchwarmer_soccer_players");
@@ -258,8 +258,7 @@ inline bool holdsZero(const std::vector<std::int32_t>& v) { return std::find(v.b
 
 inline std::vector<std::int32_t> recurse(const std::vector<std::vector<RoleTresk>>& positions, int index,
                                          const std::vector<Player>& players, const std::vector<std::int32_t>& output) {
-    if (index < 0 || index >= static_cast<int>(positions.size()) || index >= static_cast<int>(output.size()))
-        return output;
+    if (index < 0 || index >= static_cast<int>(positions.size()) || index >= static_cast<int>(output.size())) return output;
     if (output[static_cast<std::size_t>(index)] != 0) return recurse(positions, index + 1, players, output);
     for (const auto& [p, at] : availableForRoles(players, positions[static_cast<std::size_t>(index)])) {
         auto rest = players;
@@ -273,8 +272,8 @@ inline std::vector<std::int32_t> recurse(const std::vector<std::vector<RoleTresk
 }
 
 inline SwitchLineupOutput build(std::int32_t switchFromId, const SoccerPlayerTresk& switchTo,
-                                const std::vector<SoccerPlayerTresk>& starters, const std::string& in,
-                                const std::string& out, bool change) {
+                                const std::vector<SoccerPlayerTresk>& starters, const std::string& in, const std::string& out,
+                                bool change) {
     auto err = [](const char* c) { return SwitchLineupOutput(std::nullopt, c); };
     if (starters.size() != 11) return err("invalid_starting_soccer_players");
     std::size_t j = 0;

@@ -16,9 +16,9 @@ inline void fuzzPercent(const std::uint8_t* data, std::size_t size) {
     auto decoded = PercentEncoding::decode(text);
     if (!decoded) return;
     check(PercentEncoding::isValidUtf8(*decoded), "decoded text is UTF-8");
-    for (auto set : {PercentEncoding::Allowed::user, PercentEncoding::Allowed::host, PercentEncoding::Allowed::path,
-                     PercentEncoding::Allowed::query, PercentEncoding::Allowed::queryItem,
-                     PercentEncoding::Allowed::unreserved}) {
+    for (auto set :
+         {PercentEncoding::Allowed::user, PercentEncoding::Allowed::host, PercentEncoding::Allowed::path,
+          PercentEncoding::Allowed::query, PercentEncoding::Allowed::queryItem, PercentEncoding::Allowed::unreserved}) {
         auto encoded = PercentEncoding::encode(*decoded, set);
         check(encoded.has_value(), "UTF-8 text encodes");
         if (!encoded) continue;

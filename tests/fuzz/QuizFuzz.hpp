@@ -43,7 +43,8 @@ inline void fuzzQuizBridge(const std::uint8_t* data, std::size_t size) {
     auto message = object.find("message");
     if (message == object.end() || !message->second.asObject()) return;
     const auto& payload = *message->second.asObject();
-    if (auto quiz = kavelta::QuizEntity::parseQuizFromPayload(payload)) checkQuizWritten(*quiz, "a page's quiz writes all its keys");
+    if (auto quiz = kavelta::QuizEntity::parseQuizFromPayload(payload))
+        checkQuizWritten(*quiz, "a page's quiz writes all its keys");
     if (auto user = kavelta::User::parseUserFromPayload(payload)) checkRoundTrip(*user, "a page's user writes back as itself");
     for (const char* key : {"policies", "topColor", "bottomColor", "name"}) {
         auto field = payload.find(key);

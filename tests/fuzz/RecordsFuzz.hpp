@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "Core/Persistence/JsonRecordReader.hpp"
+#include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RLM_CalciatoriStatisticheClassic.hpp"
 #include "Core/Persistence/RLM_CalciatoriStatisticheVelandra.hpp"
-#include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RLM_Calendario.hpp"
 #include "Core/Persistence/RLM_Campionati.hpp"
 #include "Core/Persistence/RLM_Check.hpp"

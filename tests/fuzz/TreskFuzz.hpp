@@ -43,12 +43,8 @@ inline void fuzzTresk(const std::uint8_t* data, std::size_t size) {
     switch (entry) {
     case 0: answer = js.buildLineupInClassicMode(id, texts[0], texts[1], texts[2], texts[3], changeTactic, debug); break;
     case 1: answer = js.buildLineupInVelandraMode(id, texts[0], texts[1], texts[2], texts[3], changeTactic, debug); break;
-    case 2:
-        answer = js.getAvailableSoccerPlayersInClassicMode(id, texts[0], texts[1], texts[2], changeTactic, debug);
-        break;
-    default:
-        answer = js.getAvailableSoccerPlayersInVelandraMode(id, texts[0], texts[1], texts[2], changeTactic, debug);
-        break;
+    case 2: answer = js.getAvailableSoccerPlayersInClassicMode(id, texts[0], texts[1], texts[2], changeTactic, debug); break;
+    default: answer = js.getAvailableSoccerPlayersInVelandraMode(id, texts[0], texts[1], texts[2], changeTactic, debug); break;
     }
     tresk::setThreadLogReceiver({});
     auto parsed = fnd::json::parse(answer);

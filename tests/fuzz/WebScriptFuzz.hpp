@@ -16,7 +16,8 @@ namespace drovo::fuzz {
 inline void fuzzWebScript(const std::uint8_t* data, std::size_t size) {
     // The first half is markup, the rest one script inside it.
     const std::string input(reinterpret_cast<const char*>(data), size);
-    const std::string markup = "<html><body>" + input.substr(0, size / 2) + "<script>" + input.substr(size / 2) + "</script></body></html>";
+    const std::string markup =
+        "<html><body>" + input.substr(0, size / 2) + "<script>" + input.substr(size / 2) + "</script></body></html>";
     int changes = 0;
     ui::WebScript::Host host;
     host.documentChanged = [&](const std::string& changed) {

@@ -32,8 +32,8 @@ inline void execOnDatabaseFile(const std::filesystem::path& file, const std::str
 inline void refuseOnDatabaseFile(const std::filesystem::path& file, const std::string& name, const std::string& event,
                                  const std::string& table, const std::string& when = "") {
     execOnDatabaseFile(file, "CREATE TRIGGER \"" + name + "\" BEFORE " + event + " ON \"" + table + "\"" +
-                                 (when.empty() ? "" : " WHEN " + when) + " BEGIN SELECT RAISE(ABORT, '" +
-                                 refusedWriteMessage + "'); END;");
+                                 (when.empty() ? "" : " WHEN " + when) + " BEGIN SELECT RAISE(ABORT, '" + refusedWriteMessage +
+                                 "'); END;");
 }
 
 inline void allowOnDatabaseFile(const std::filesystem::path& file, const std::string& name) {

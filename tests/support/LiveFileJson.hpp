@@ -21,9 +21,9 @@ struct LiveMatchJson {
 
     std::string json() const {
         return "{\"id_a\":" + std::to_string(home) + ",\"id_b\":" + std::to_string(away) + ",\"n_a\":\"" + homeName +
-               "\",\"n_b\":\"" + awayName + "\",\"g_a\":" + std::to_string(homeGoals) + ",\"g_b\":" +
-               std::to_string(awayGoals) + ",\"m_a\":\"343\",\"m_b\":\"442\",\"t\":1,\"sto\":" + std::to_string(status) +
-               ",\"p_t\":\"" + firstHalf + "\",\"s_t\":\"" + secondHalf + "\",\"d\":\"" + date + "\"}";
+               "\",\"n_b\":\"" + awayName + "\",\"g_a\":" + std::to_string(homeGoals) + ",\"g_b\":" + std::to_string(awayGoals) +
+               ",\"m_a\":\"343\",\"m_b\":\"442\",\"t\":1,\"sto\":" + std::to_string(status) + ",\"p_t\":\"" + firstHalf +
+               "\",\"s_t\":\"" + secondHalf + "\",\"d\":\"" + date + "\"}";
     }
 };
 

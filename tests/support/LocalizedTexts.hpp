@@ -1,10 +1,10 @@
 #pragma once
 // The application's Italian texts for tests that read what a person reads:
 // the table from the checkout, loaded into the application's table.
-#include "support/FixturesDir.hpp"
 #include <filesystem>
 #include <map>
 #include <string>
+#include "support/FixturesDir.hpp"
 
 #include "Core/Helper/LocalizationTableFile.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
@@ -12,7 +12,8 @@
 namespace drovo::test {
 
 inline std::filesystem::path localizationTableSource() {
-    return std::filesystem::path(drovo::test::fixturesDir()).parent_path().parent_path() / "Core" / "Resources" / localizationTableFileName;
+    return std::filesystem::path(drovo::test::fixturesDir()).parent_path().parent_path() / "Core" / "Resources" /
+           localizationTableFileName;
 }
 
 // True when the table loaded; a test that reads texts asserts on it.

@@ -105,8 +105,8 @@ public:
         if (budgetMs_ > 0) {
             const auto allowed = std::chrono::milliseconds(
                 budgetMs_ + (bytesPerSecond_ ? static_cast<std::int64_t>(received_ * 1000 / bytesPerSecond_) : 0));
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                start_ + allowed - std::chrono::steady_clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(start_ + allowed - std::chrono::steady_clock::now());
             if (left.count() <= 0) return -1;
             wait = static_cast<int>(std::min<std::int64_t>(wait, left.count()));
         }
@@ -131,7 +131,8 @@ private:
         while (n < 0 && errno == EINTR);
         return n > 0 && (fd.revents & (events | POLLHUP | POLLERR)) != 0;
     }
-    template <typename Get> void address(Get get, std::string& ip, int& port) const {
+    template <typename Get>
+    void address(Get get, std::string& ip, int& port) const {
         sockaddr_in addr{};
         socklen_t len = sizeof addr;
         if (get(sock_, reinterpret_cast<sockaddr*>(&addr), &len) != 0) return;
@@ -453,8 +454,7 @@ public:
             std::lock_guard lock(clientsMutex_);
             if (const auto found = connections_.find(sock); found != connections_.end()) {
                 const auto client = clients_.find(found->second.client);
-                if (client != clients_.end() && --client->second.open == 0 && client->second.served == 0)
-                    clients_.erase(client);
+                if (client != clients_.end() && --client->second.open == 0 && client->second.served == 0) clients_.erase(client);
                 connections_.erase(found);
             }
         }
@@ -692,8 +692,7 @@ void ConnectionPool::watch() {
         const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next - std::chrono::steady_clock::now());
         ::poll(fds.data(), fds.size(), static_cast<int>(std::max<std::int64_t>(0, wait.count()) + 1));
         char drain[64];
-        while (::read(wake_[0], drain, sizeof drain) > 0) {
-        }
+        while (::read(wake_[0], drain, sizeof drain) > 0) {}
         std::vector<Parked> ready;
         std::vector<int> expired;
         {
@@ -726,7 +725,8 @@ void ConnectionPool::watch() {
                     const auto earned = std::chrono::milliseconds(
                         rate ? static_cast<std::int64_t>((p.arrived.size() - before) * 1000 / rate) : 0);
                     const auto until =
-                        (began ? std::chrono::steady_clock::now() + std::chrono::milliseconds(server_.requestBudgetMs) : p.until) +
+                        (began ? std::chrono::steady_clock::now() + std::chrono::milliseconds(server_.requestBudgetMs)
+                               : p.until) +
                         earned;
                     std::lock_guard lock(mutex_);
                     parked_.push_back({p.sock, until, std::move(p.arrived)});
@@ -782,8 +782,7 @@ struct LoopbackServer::Impl {
     void handle(const httplib::Request& req, httplib::Response& res) {
         int now = ++inFlight;
         int seen = maxInFlight.load();
-        while (now > seen && !maxInFlight.compare_exchange_weak(seen, now)) {
-        }
+        while (now > seen && !maxInFlight.compare_exchange_weak(seen, now)) {}
         RecordedRequest record;
         record.method = req.method;
         record.path = req.path;
@@ -797,7 +796,8 @@ struct LoopbackServer::Impl {
         record.body = req.body;
         record.remoteAddress = req.remote_addr;
         record.remotePort = req.remote_port;
-        for (const auto& [name, part] : req.files) record.form.push_back({part.name, part.filename, part.content_type, part.content});
+        for (const auto& [name, part] : req.files)
+            record.form.push_back({part.name, part.filename, part.content_type, part.content});
         Route route;
         route.status = 404;
         route.contentType.clear();
@@ -807,8 +807,13 @@ struct LoopbackServer::Impl {
             std::lock_guard lock(mutex);
             if (recordLimit > 0) {
                 // Cut copies: a copy cut down would keep the whole body's room.
-                RecordedRequest kept{record.method, record.path, record.query, record.headers,
-                                     record.body.substr(0, recordBodyLimit), {}, record.remoteAddress,
+                RecordedRequest kept{record.method,
+                                     record.path,
+                                     record.query,
+                                     record.headers,
+                                     record.body.substr(0, recordBodyLimit),
+                                     {},
+                                     record.remoteAddress,
                                      record.remotePort};
                 for (const auto& part : record.form)
                     kept.form.push_back({part.name, part.filename, part.contentType, part.content.substr(0, recordBodyLimit)});
@@ -826,22 +831,20 @@ struct LoopbackServer::Impl {
         }
         if (!scripted && answer)
             if (auto answered = answer(record)) route = std::move(*answered);
-        if (route.delaySeconds > 0)
-            std::this_thread::sleep_for(std::chrono::duration<double>(route.delaySeconds));
+        if (route.delaySeconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(route.delaySeconds));
         res.status = route.status;
         for (const auto& [k, v] : route.headers) res.set_header(k, v);
         if (route.closeAfterBytes) {
             auto body = std::make_shared<std::string>(route.body);
             std::size_t cut = std::min(*route.closeAfterBytes, body->size());
-            res.set_content_provider(
-                body->size(), route.contentType,
-                [body, cut](size_t offset, size_t, httplib::DataSink& sink) {
-                    if (offset < cut) {
-                        sink.write(body->data() + offset, cut - offset);
-                        return true;
-                    }
-                    return false; // drops the connection with the body unfinished
-                });
+            res.set_content_provider(body->size(), route.contentType,
+                                     [body, cut](size_t offset, size_t, httplib::DataSink& sink) {
+                                         if (offset < cut) {
+                                             sink.write(body->data() + offset, cut - offset);
+                                             return true;
+                                         }
+                                         return false; // drops the connection with the body unfinished
+                                     });
         } else if (!route.contentType.empty()) {
             res.set_content(route.body, route.contentType);
         } else {
@@ -892,8 +895,7 @@ LoopbackServer::LoopbackServer(int preferredPort) : impl_(std::make_unique<Impl>
     });
     if (preferredPort > 0 && preferredPort < 65536 && impl->server.bind_to_port("127.0.0.1", preferredPort))
         impl->port = preferredPort;
-    else
-        impl->port = impl->server.bind_to_any_port("127.0.0.1");
+    else impl->port = impl->server.bind_to_any_port("127.0.0.1");
     if (impl->port <= 0) throw std::runtime_error("loopback server: no free port");
     widenListenQueue(impl->port);
     impl->thread = std::thread([impl] { impl->server.listen_after_bind(); });

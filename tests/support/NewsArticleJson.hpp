@@ -5,8 +5,8 @@
 
 namespace drovo::test {
 
-inline std::string newsArticleJson(std::int64_t id, const std::string& guid = "g", const std::string& date = "2023-11-14T23:13:20",
-                                   const std::string& link = "") {
+inline std::string newsArticleJson(std::int64_t id, const std::string& guid = "g",
+                                   const std::string& date = "2023-11-14T23:13:20", const std::string& link = "") {
     const std::string address = link.empty() ? "https://news.example/a" + std::to_string(id) : link;
     return "{\"id\":" + std::to_string(id) + ",\"titolo\":\"Title " + std::to_string(id) +
            "\",\"descrizione\":\"d\",\"link\":\"" + address + "\",\"guid\":\"" + guid + "\",\"data\":\"" + date +

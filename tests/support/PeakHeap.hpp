@@ -43,8 +43,7 @@ inline void onMalloc(const volatile void*, std::size_t) {
     if (!measuring().load(std::memory_order_relaxed)) return;
     std::size_t now = __sanitizer_get_current_allocated_bytes();
     std::size_t seen = peak().load(std::memory_order_relaxed);
-    while (now > seen && !peak().compare_exchange_weak(seen, now, std::memory_order_relaxed)) {
-    }
+    while (now > seen && !peak().compare_exchange_weak(seen, now, std::memory_order_relaxed)) {}
 }
 inline void onFree(const volatile void*) {}
 inline bool installed() {

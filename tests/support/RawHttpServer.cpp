@@ -117,9 +117,7 @@ RawHttpServer::~RawHttpServer() {
 
 int RawHttpServer::port() const { return impl_->port; }
 
-std::string RawHttpServer::url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(impl_->port) + path;
-}
+std::string RawHttpServer::url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(impl_->port) + path; }
 
 std::vector<RecordedRequest> RawHttpServer::requests() const {
     std::lock_guard lock(impl_->mutex);

@@ -66,8 +66,7 @@ protected:
     // Moves the data folder to one whose database file is a folder, so no handle opens.
     void useFolderWithoutDatabase() {
         ASSERT_TRUE(fnd::FileManager::defaultManager().setDataFolder(dir.path() / "unusable"));
-        std::filesystem::create_directories(fnd::FileManager::defaultManager().documentsDirectory() /
-                                            RealmManager::fileName);
+        std::filesystem::create_directories(fnd::FileManager::defaultManager().documentsDirectory() / RealmManager::fileName);
     }
 
     TempDir dir;

@@ -15,7 +15,9 @@
 
 namespace drovo::test {
 
-inline std::filesystem::path sourceRoot() { return std::filesystem::path(drovo::test::fixturesDir()).parent_path().parent_path(); }
+inline std::filesystem::path sourceRoot() {
+    return std::filesystem::path(drovo::test::fixturesDir()).parent_path().parent_path();
+}
 
 inline std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

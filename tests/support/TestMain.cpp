@@ -113,8 +113,8 @@ bool wholeNumberFromEnv(const char* name, long fallback, long& value) {
 bool dealShard(std::vector<Suite>& suites) {
     long total = 1;
     long index = 0;
-    if (!wholeNumberFromEnv("GTEST_TOTAL_SHARDS", 1, total) || !wholeNumberFromEnv("GTEST_SHARD_INDEX", 0, index) ||
-        total < 1 || index >= total) {
+    if (!wholeNumberFromEnv("GTEST_TOTAL_SHARDS", 1, total) || !wholeNumberFromEnv("GTEST_SHARD_INDEX", 0, index) || total < 1 ||
+        index >= total) {
         std::fprintf(stderr, "GTEST_TOTAL_SHARDS and GTEST_SHARD_INDEX must be whole numbers, the index below the total\n");
         return false;
     }
@@ -233,14 +233,11 @@ bool runInChild(const std::vector<std::string>& tests, long timeoutSeconds, Chil
     }
     if (watched[0].fd >= 0) close(watched[0].fd);
     if (pidfd >= 0) close(pidfd);
-    while (waitpid(child, &run.status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(child, &run.status, 0) < 0 && errno == EINTR) {}
     return true;
 }
 
-bool clean(const ChildRun& run) {
-    return run.inTime && WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0;
-}
+bool clean(const ChildRun& run) { return run.inTime && WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0; }
 
 std::string describe(int status) {
     if (WIFEXITED(status)) return "exit status " + std::to_string(WEXITSTATUS(status));
@@ -302,8 +299,8 @@ int runEachInChild() {
                         suite.name.c_str());
         }
     }
-    std::printf("\n[==========] %zu tests in %zu processes: %zu passed, %zu failed\n", tests, children,
-                tests - failures.size(), failures.size());
+    std::printf("\n[==========] %zu tests in %zu processes: %zu passed, %zu failed\n", tests, children, tests - failures.size(),
+                failures.size());
     for (const auto& failure : failures) std::printf("[  FAILED  ] %s\n", failure.c_str());
     std::fflush(stdout);
     return failures.empty() ? 0 : 1;

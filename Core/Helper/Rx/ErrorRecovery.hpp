@@ -46,9 +46,8 @@ rx::Observable<T> catchErrorJustComplete(const rx::Observable<T>& source, H hand
 template <class T, class H>
 rx::Observable<T> catchErrorAndRetry(const rx::Observable<T>& source, H handler) {
     return source
-        .doOn(nullptr, [handler = std::move(handler)](const fnd::Error& error) {
-            (void)detail::runStreamErrorHandler(handler, error);
-        })
+        .doOn(nullptr,
+              [handler = std::move(handler)](const fnd::Error& error) { (void)detail::runStreamErrorHandler(handler, error); })
         .retry();
 }
 
@@ -77,8 +76,12 @@ rx::Observable<T> catchErrorAndRetry(const rx::Observable<T>& source, H handler,
         double delay = 0;
 
         State(rx::Observable<T> s, H h, RetryBackoff b, rx::SchedulerPtr sc, rx::Observer<T> o)
-            : source(std::move(s)), handler(std::move(h)), backoff(b), scheduler(std::move(sc)),
-              downstream(std::move(o)), delay(b.firstDelay) {}
+            : source(std::move(s)),
+              handler(std::move(h)),
+              backoff(b),
+              scheduler(std::move(sc)),
+              downstream(std::move(o)),
+              delay(b.firstDelay) {}
 
         void subscribe() {
             std::weak_ptr<State> weak = this->shared_from_this();

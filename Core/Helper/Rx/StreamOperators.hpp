@@ -30,9 +30,8 @@ namespace detail {
 template <class T, class... Os>
 auto combinedWith(const T& value, const Os&... others) {
     if constexpr (sizeof...(Os) == 1) {
-        return rx::detail::toObservable(others...).map([value](const auto& latest) {
-            return std::tuple<T, rx::detail::ElementOf<Os>...>(value, latest);
-        });
+        return rx::detail::toObservable(others...).map(
+            [value](const auto& latest) { return std::tuple<T, rx::detail::ElementOf<Os>...>(value, latest); });
     } else {
         return rx::combineLatest(others...).map(
             [value](const auto& latest) { return std::tuple_cat(std::tuple<T>(value), latest); });

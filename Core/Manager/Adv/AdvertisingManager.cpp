@@ -11,12 +11,12 @@
 #include "Core/Manager/Adv/AdvertisingSettings.hpp"
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Manager/Logger.hpp"
+#include "Core/Manager/ShellScreens.hpp"
 #include "Core/Manager/UserSessionManager.hpp"
 #include "Core/Manager/UserTargeting.hpp"
 #include "Core/Persistence/RLM_Squadre.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/Manager/ShellScreens.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/SharedInstance.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
@@ -81,12 +81,11 @@ AdvertisingManager::~AdvertisingManager() = default;
 void AdvertisingManager::start() {
     auto demand = services::EnrichingBidder::shared();
     demand->setVerboseLogging(true);
-    demand->registerPublisher(
-        AdvertisingSettings::secondBidderPublisherId(), storeId_.value_or(""),
-        {services::DemandAdUnit{services::DemandAdUnit::Kind::interstitial, AdvertisingSettings::interstitialAdUnit(),
-                                std::nullopt},
-         services::DemandAdUnit{services::DemandAdUnit::Kind::banner, AdvertisingSettings::bannerAdUnitPath(),
-                                services::AdSize{320, 50}}});
+    demand->registerPublisher(AdvertisingSettings::secondBidderPublisherId(), storeId_.value_or(""),
+                              {services::DemandAdUnit{services::DemandAdUnit::Kind::interstitial,
+                                                      AdvertisingSettings::interstitialAdUnit(), std::nullopt},
+                               services::DemandAdUnit{services::DemandAdUnit::Kind::banner,
+                                                      AdvertisingSettings::bannerAdUnitPath(), services::AdSize{320, 50}}});
 
     auto slots = services::SlotBidder::shared();
     slots->setApplicationKey(AdvertisingSettings::firstBidderAppKey());
@@ -199,8 +198,8 @@ std::string AdvertisingManager::userIdSuffix() const {
     std::string suffix;
     suffix.reserve(userIdSuffixLength);
     for (std::size_t i = 0; i < userIdSuffixLength; ++i) {
-        std::size_t index = random_ ? random_(advertisingUserIdAlphabet.size())
-                                    : advertisingSystemRandomIndex(advertisingUserIdAlphabet.size());
+        std::size_t index =
+            random_ ? random_(advertisingUserIdAlphabet.size()) : advertisingSystemRandomIndex(advertisingUserIdAlphabet.size());
         char c = advertisingUserIdAlphabet[index % advertisingUserIdAlphabet.size()];
         suffix += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
@@ -378,16 +377,14 @@ void AdvertisingManager::updateMeasurementConsent() {
 
 bool AdvertisingManager::hasVendorConsent(int vendor) {
     if (vendor < 1) return false;
-    const std::string consents =
-        fnd::UserDefaults::standard().string(services::ConsentKeys::vendorConsents).value_or("");
+    const std::string consents = fnd::UserDefaults::standard().string(services::ConsentKeys::vendorConsents).value_or("");
     const auto position = static_cast<std::size_t>(vendor);
     if (consents.size() < position) return false;
     return consents[position - 1] == '1';
 }
 
 bool AdvertisingManager::hasAdditionalConsent(int provider) {
-    const std::string text =
-        fnd::UserDefaults::standard().string(services::ConsentKeys::additionalConsent).value_or("");
+    const std::string text = fnd::UserDefaults::standard().string(services::ConsentKeys::additionalConsent).value_or("");
     if (text.empty()) {
         Logger::logError(fnd::Error(emptyAdditionalConsentDomain, 0));
         return false;

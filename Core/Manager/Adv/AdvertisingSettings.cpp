@@ -18,9 +18,7 @@ bool advertisingIsNetworkCode(const std::string& text) {
 
 std::string AdvertisingSettings::firstBidderAppKey() { return advertisingSetting(firstBidderAppKeyName); }
 std::string AdvertisingSettings::furtherNetworkAssetKey() { return advertisingSetting(furtherNetworkAssetKeyName); }
-std::string AdvertisingSettings::firstBidderInterstitialSlotId() {
-    return advertisingSetting(firstBidderInterstitialSlotName);
-}
+std::string AdvertisingSettings::firstBidderInterstitialSlotId() { return advertisingSetting(firstBidderInterstitialSlotName); }
 std::string AdvertisingSettings::bannerSlotId() { return advertisingSetting(bannerSlotIdName); }
 std::string AdvertisingSettings::interstitialAdUnit() { return advertisingSetting(interstitialAdUnitName); }
 std::string AdvertisingSettings::bannerAdUnitPath() { return advertisingSetting(bannerAdUnitPathName); }

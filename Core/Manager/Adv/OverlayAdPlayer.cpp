@@ -45,8 +45,6 @@ OverlayAdPlayerDelegate::~OverlayAdPlayerDelegate() = default;
 OverlayAdPlayer::~OverlayAdPlayer() = default;
 
 std::shared_ptr<OverlayAdPlayer> OverlayAdPlayer::getInstance() { return overlayAdPlayerInstance().get(); }
-void OverlayAdPlayer::setShared(std::shared_ptr<OverlayAdPlayer> instance) {
-    overlayAdPlayerInstance().set(std::move(instance));
-}
+void OverlayAdPlayer::setShared(std::shared_ptr<OverlayAdPlayer> instance) { overlayAdPlayerInstance().set(std::move(instance)); }
 
 } // namespace drovo

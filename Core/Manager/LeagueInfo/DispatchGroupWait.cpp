@@ -6,9 +6,7 @@ void waitThenNotify(const std::shared_ptr<dispatch::Group>& group, const dispatc
                     std::function<void()> completion) {
     // The group stays alive until its notification has run.
     group->notify(dispatch::Queue::global(dispatch::QoS::defaultQoS),
-                  [group, queue, completion = std::move(completion)]() mutable {
-                      queue->async(std::move(completion));
-                  });
+                  [group, queue, completion = std::move(completion)]() mutable { queue->async(std::move(completion)); });
 }
 
 } // namespace drovo

@@ -137,9 +137,7 @@ void LeagueInfo::setTeamIdentifier(std::int64_t identifier) {
 rx::BehaviorSubject<CompetitionType> LeagueInfo::competitionTypeSubject() const { return subjects_->competitionType; }
 rx::BehaviorSubject<LeagueType> LeagueInfo::leagueTypeSubject() const { return subjects_->leagueType; }
 rx::BehaviorSubject<std::int64_t> LeagueInfo::leagueIdentifierSubject() const { return subjects_->leagueIdentifier; }
-rx::BehaviorSubject<std::int64_t> LeagueInfo::competitionIdentifierSubject() const {
-    return subjects_->competitionIdentifier;
-}
+rx::BehaviorSubject<std::int64_t> LeagueInfo::competitionIdentifierSubject() const { return subjects_->competitionIdentifier; }
 rx::BehaviorSubject<std::int64_t> LeagueInfo::teamIdentifierSubject() const { return subjects_->teamIdentifier; }
 rx::BehaviorSubject<std::string> LeagueInfo::leagueJWTSubject() const { return subjects_->jwt; }
 
@@ -203,8 +201,7 @@ void LeagueInfo::load() {
     subjects_->jwt.onNext(token);
 }
 
-bool LeagueInfo::loadCurrentLeague(const RLM_Drovo& league, std::int64_t competitionId,
-                                   std::optional<odb::Database> realm) {
+bool LeagueInfo::loadCurrentLeague(const RLM_Drovo& league, std::int64_t competitionId, std::optional<odb::Database> realm) {
     if (!realm) realm = RealmManager::shared().realm();
     if (!realm) return false;
     auto login = RLM_Login::current(realm);
@@ -218,10 +215,8 @@ bool LeagueInfo::loadCurrentLeague(const RLM_Drovo& league, std::int64_t competi
             if (competition && !competition->eliminata()) order.push_back(competition->id());
     }
     std::int64_t choice = 0;
-    if (competitionId >= 1 && std::find(order.begin(), order.end(), competitionId) != order.end())
-        choice = competitionId;
-    else if (!order.empty())
-        choice = order.front();
+    if (competitionId >= 1 && std::find(order.begin(), order.end(), competitionId) != order.end()) choice = competitionId;
+    else if (!order.empty()) choice = order.front();
 
     bool stands = false;
     if (auto stored = realm->object<RLM_Competizioni>(choice); stored && profile) {
@@ -340,16 +335,15 @@ void LeagueInfo::refresh(const RLM_Drovo* league, bool reload, std::function<voi
     group->enter();
     LeagueCheckService check;
     check.token = token;
-    check.request(leagueInfoUtilityQueue(), main,
-                  [group, serverStamps](fnd::Result<LeagueCheckService::ResponseModel> result) {
-                      if (result.isFailure()) {
-                          Logger::log("League update check failed: " + errorDescription(result.error()));
-                      } else if (result.value().update) {
-                          // An unchanged answer carries no stamps to compare (its body is not kept).
-                          *serverStamps = result.value().data.value_or(nullptr);
-                      }
-                      group->leave();
-                  });
+    check.request(leagueInfoUtilityQueue(), main, [group, serverStamps](fnd::Result<LeagueCheckService::ResponseModel> result) {
+        if (result.isFailure()) {
+            Logger::log("League update check failed: " + errorDescription(result.error()));
+        } else if (result.value().update) {
+            // An unchanged answer carries no stamps to compare (its body is not kept).
+            *serverStamps = result.value().data.value_or(nullptr);
+        }
+        group->leave();
+    });
 
     // Set by any download the screens are built from that failed.
     auto failed = std::make_shared<std::atomic<bool>>(false);
@@ -394,21 +388,20 @@ void LeagueInfo::refresh(const RLM_Drovo* league, bool reload, std::function<voi
             service.request(leagueInfoUtilityQueue(), main,
                             [this, group, copy, reload, failed](fnd::Result<LeagueProfileService::ResponseModel> result) {
                                 fnd::Result<std::shared_ptr<RLM_Lega>> profileResult =
-                                    result.isFailure()
-                                        ? fnd::Result<std::shared_ptr<RLM_Lega>>(result.error())
-                                        : fnd::Result<std::shared_ptr<RLM_Lega>>(
-                                              result.value().data ? result.value().data->league : nullptr);
+                                    result.isFailure() ? fnd::Result<std::shared_ptr<RLM_Lega>>(result.error())
+                                                       : fnd::Result<std::shared_ptr<RLM_Lega>>(
+                                                             result.value().data ? result.value().data->league : nullptr);
                                 if (result.isFailure())
                                     Logger::log("League profile request failed: " + errorDescription(result.error()));
-                                refreshChangedCompetitions(profileResult, copy, reload, *this,
-                                                           [group] { group->leave(); }, failed);
+                                refreshChangedCompetitions(
+                                    profileResult, copy, reload, *this, [group] { group->leave(); }, failed);
                             });
         } else if (auto storedProfile = RLM_Lega::current(); storedProfile && (!copy || storedProfile->id() == copy->id())) {
             // The profile stands, but a competition whose detail failed to come
             // with it is asked again (only those older than the profile says).
             group->enter();
-            refreshChangedCompetitions(fnd::Result<std::shared_ptr<RLM_Lega>>(storedProfile), copy, false, *this,
-                                       [group] { group->leave(); }, failed);
+            refreshChangedCompetitions(
+                fnd::Result<std::shared_ptr<RLM_Lega>>(storedProfile), copy, false, *this, [group] { group->leave(); }, failed);
         }
         if (!profile && reload) {
             auto current = RLM_Drovo::current();
@@ -440,8 +433,7 @@ void LeagueInfo::requestTeams(std::shared_ptr<RLM_Drovo> league, std::function<v
     LeagueTeamsService::forLeague(league.get())
         .request(leagueInfoUtilityQueue(), dispatch::Queue::main(),
                  [this, league, session, done = std::move(done)](fnd::Result<LeagueTeamsService::ResponseModel> result) {
-                     if (result.isFailure())
-                         Logger::log("League teams request failed: " + errorDescription(result.error()));
+                     if (result.isFailure()) Logger::log("League teams request failed: " + errorDescription(result.error()));
                      teamsAnswered(league, result.isFailure(), session);
                      if (done) done();
                  });
@@ -519,8 +511,7 @@ void LeagueInfo::leagueDataAnswered(std::shared_ptr<RLM_Drovo> league, bool fail
         if (leagueDataRetries_ >= teamsRetryLimit) return;
         attempt = leagueDataRetries_++;
     }
-    dispatch::Queue::main()->asyncAfter(teamsRetryDelay(attempt),
-                                        [this, session] { requestLeagueDataAgain(session, true); });
+    dispatch::Queue::main()->asyncAfter(teamsRetryDelay(attempt), [this, session] { requestLeagueDataAgain(session, true); });
 }
 
 void LeagueInfo::requestLeagueDataAgain(std::uint64_t session, bool automatic) {
@@ -598,13 +589,13 @@ void LeagueInfo::reset(bool all) {
 }
 
 rx::Observable<LeagueSessionInfo> LeagueInfo::sessionInfo() const {
-    return rx::combineLatest(subjects_->competitionIdentifier.asObservable(),
-                             subjects_->competitionType.asObservable(), subjects_->leagueIdentifier.asObservable(),
-                             subjects_->leagueType.asObservable(), subjects_->teamIdentifier.asObservable())
+    return rx::combineLatest(subjects_->competitionIdentifier.asObservable(), subjects_->competitionType.asObservable(),
+                             subjects_->leagueIdentifier.asObservable(), subjects_->leagueType.asObservable(),
+                             subjects_->teamIdentifier.asObservable())
         .debounce(std::chrono::milliseconds(1), rx::MainScheduler::instance())
         .map([](const std::tuple<std::int64_t, CompetitionType, std::int64_t, LeagueType, std::int64_t>& values) {
-            return LeagueSessionInfo{std::get<0>(values), std::get<1>(values), std::get<2>(values),
-                                     std::get<3>(values), std::get<4>(values)};
+            return LeagueSessionInfo{std::get<0>(values), std::get<1>(values), std::get<2>(values), std::get<3>(values),
+                                     std::get<4>(values)};
         });
 }
 

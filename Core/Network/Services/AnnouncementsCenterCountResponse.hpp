@@ -32,8 +32,7 @@ struct AnnouncementsCenterCountResponse {
 };
 
 class CORE_EXPORT AnnouncementsCenterCountService
-    : public DrovoService<AnnouncementsCenterCountService,
-                          ResponseWrapper<std::vector<AnnouncementsCenterCountResponse>>> {
+    : public DrovoService<AnnouncementsCenterCountService, ResponseWrapper<std::vector<AnnouncementsCenterCountResponse>>> {
 public:
     std::string path() const { return "v1_messaggi/conta"; }
     http::HTTPMethod method() const { return http::HTTPMethod::get; }

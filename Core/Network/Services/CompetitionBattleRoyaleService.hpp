@@ -24,7 +24,8 @@ public:
     CompetitionBattleRoyaleService() = default;
     // The competition's identifier also as the query's "id".
     CompetitionBattleRoyaleService(std::int64_t competitionId, std::string leagueToken)
-        : competitionId(competitionId), leagueToken(std::move(leagueToken)),
+        : competitionId(competitionId),
+          leagueToken(std::move(leagueToken)),
           query(CompetitionBattleRoyaleRequest{competitionId}) {}
 
     std::string path() const { return "v2_LegaCompetizioni/VNP"; }

@@ -21,13 +21,11 @@ struct EnterOpenLeagueRequest {
     std::string name;
     static constexpr auto fields() {
         using namespace fnd::json;
-        return std::tuple{required("id_lega", &EnterOpenLeagueRequest::id),
-                          required("nome_lega", &EnterOpenLeagueRequest::name)};
+        return std::tuple{required("id_lega", &EnterOpenLeagueRequest::id), required("nome_lega", &EnterOpenLeagueRequest::name)};
     }
 };
 
-class CORE_EXPORT EnterOpenLeagueService
-    : public DrovoService<EnterOpenLeagueService, ResponseWrapper<EnterLeagueResponse>> {
+class CORE_EXPORT EnterOpenLeagueService : public DrovoService<EnterOpenLeagueService, ResponseWrapper<EnterLeagueResponse>> {
 public:
     static constexpr const char* joinEndpoint = "v3_lega/unisciLegaOpen";
 

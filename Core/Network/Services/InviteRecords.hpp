@@ -59,9 +59,12 @@ struct WaitingInvite {
     std::string code;
     static constexpr auto fields() {
         using namespace fnd::json;
-        return std::tuple{required("id", &WaitingInvite::id), required("id_user", &WaitingInvite::userId),
-                          required("id_lega", &WaitingInvite::leagueId), required("email", &WaitingInvite::email),
-                          required("accettato", &WaitingInvite::accepted), required("codice", &WaitingInvite::code)};
+        return std::tuple{required("id", &WaitingInvite::id),
+                          required("id_user", &WaitingInvite::userId),
+                          required("id_lega", &WaitingInvite::leagueId),
+                          required("email", &WaitingInvite::email),
+                          required("accettato", &WaitingInvite::accepted),
+                          required("codice", &WaitingInvite::code)};
     }
     bool operator==(const WaitingInvite&) const = default;
 };

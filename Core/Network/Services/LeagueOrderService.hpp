@@ -51,8 +51,7 @@ struct LeagueTeamRequest {
     bool operator==(const LeagueTeamRequest&) const = default;
 };
 
-class CORE_EXPORT LeagueTeamCreditsService
-    : public DrovoService<LeagueTeamCreditsService, ResponseWrapper<std::int64_t>> {
+class CORE_EXPORT LeagueTeamCreditsService : public DrovoService<LeagueTeamCreditsService, ResponseWrapper<std::int64_t>> {
 public:
     LeagueTeamCreditsService() = default;
     explicit LeagueTeamCreditsService(std::int64_t teamId) : query(LeagueTeamRequest{teamId}) {}

@@ -49,8 +49,7 @@ std::vector<std::shared_ptr<odb::Object>> LeagueTeamsService::realmObjects(const
 }
 
 void LeagueTeamsService::storeResponse(const ResponseModel& response) const {
-    RLM_DrovoUpdateCheck::storeWithData(leagueId, RLM_DrovoUpdateCheck::Data::rosters, response.state,
-                                        realmObjects(response));
+    RLM_DrovoUpdateCheck::storeWithData(leagueId, RLM_DrovoUpdateCheck::Data::rosters, response.state, realmObjects(response));
 }
 
 std::optional<LeagueTeamsService::ResponseModel> LeagueTeamsService::fallbackResponse() const {

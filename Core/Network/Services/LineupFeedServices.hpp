@@ -24,8 +24,7 @@ public:
     std::int64_t day = 0;
 };
 
-class CORE_EXPORT UnavailableLineupsService
-    : public NetworkService<UnavailableLineupsService, std::vector<UnavailableLineups>> {
+class CORE_EXPORT UnavailableLineupsService : public NetworkService<UnavailableLineupsService, std::vector<UnavailableLineups>> {
 public:
     // The configured template with "{matchDay}" replaced by the matchday,
     // then "{seasonId}" by the season.

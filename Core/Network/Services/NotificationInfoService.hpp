@@ -53,8 +53,7 @@ struct NotificationInfoResponse {
 
 class CORE_EXPORT NotificationInfoService : public DrovoService<NotificationInfoService, NotificationInfoResponse> {
 public:
-    explicit NotificationInfoService(std::optional<NotificationInfoRequest> query = std::nullopt)
-        : query_(std::move(query)) {}
+    explicit NotificationInfoService(std::optional<NotificationInfoRequest> query = std::nullopt) : query_(std::move(query)) {}
     std::string path() const { return "v1_notification/topics"; }
     http::HTTPMethod method() const { return http::HTTPMethod::get; }
     std::optional<NotificationInfoRequest> queryRequest() const { return query_; }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Core/Network/StoredListService.hpp"
 #include "Core/Network/Services/ConfiguredAddress.hpp"
+#include "Core/Network/StoredListService.hpp"
 #include "Core/Persistence/RLM_CalciatoriStatisticheClassic.hpp"
 #include "Core/Persistence/RLM_CalciatoriStatisticheVelandra.hpp"
 #include "CoreExport.hpp"

@@ -72,9 +72,9 @@ struct ProbableLineupsNews {
 };
 
 struct ProbableLineupsTeam {
-    std::int64_t id = 0;     // the stored club's key
-    std::string comment;     // HTML
-    std::string formation;   // such as "343"
+    std::int64_t id = 0;   // the stored club's key
+    std::string comment;   // HTML
+    std::string formation; // such as "343"
     std::vector<ProbableLineupsPlayer> starters;
     std::vector<ProbableLineupsPlayer> benchPlayers;
     std::vector<ProbableLineupsDoubt> doubts;
@@ -85,11 +85,10 @@ struct ProbableLineupsTeam {
     static constexpr auto fields() {
         using namespace fnd::json;
         using T = ProbableLineupsTeam;
-        return std::tuple{required("id", &T::id),          required("c", &T::comment),
-                          required("m", &T::formation),    required("t", &T::starters),
-                          required("p", &T::benchPlayers), required("b", &T::doubts),
-                          required("s", &T::banned),       required("d", &T::warned),
-                          required("n", &T::inDoubt),      required("i", &T::unavailable)};
+        return std::tuple{required("id", &T::id),        required("c", &T::comment),      required("m", &T::formation),
+                          required("t", &T::starters),   required("p", &T::benchPlayers), required("b", &T::doubts),
+                          required("s", &T::banned),     required("d", &T::warned),       required("n", &T::inDoubt),
+                          required("i", &T::unavailable)};
     }
     bool operator==(const ProbableLineupsTeam&) const = default;
 };
@@ -106,10 +105,9 @@ struct ProbableLineups {
     static constexpr auto fields() {
         using namespace fnd::json;
         using M = ProbableLineups;
-        return std::tuple{required("id", &M::id),          required("g", &M::matchDay),
-                          required("s", &M::matchDate),    required("l", &M::lastUpdated),
-                          required("r", &M::referee),      required("h", &M::homeTeam),
-                          required("a", &M::awayTeam),     optional("u", &M::news)};
+        return std::tuple{required("id", &M::id),         required("g", &M::matchDay), required("s", &M::matchDate),
+                          required("l", &M::lastUpdated), required("r", &M::referee),  required("h", &M::homeTeam),
+                          required("a", &M::awayTeam),    optional("u", &M::news)};
     }
     bool operator==(const ProbableLineups&) const = default;
 };

@@ -25,10 +25,14 @@ struct UnavailableLineups {
     static constexpr auto fields() {
         using namespace fnd::json;
         using U = UnavailableLineups;
-        return std::tuple{required("teamId", &U::teamId),          required("teamName", &U::teamName),
-                          required("teamLogo", &U::teamLogo),      required("teamLogoDark", &U::teamLogoDark),
-                          defaulted("doubts", &U::doubts),         defaulted("disqualifieds", &U::disqualifieds),
-                          defaulted("unavailables", &U::unavailables), defaulted("cautioneds", &U::cautioneds)};
+        return std::tuple{required("teamId", &U::teamId),
+                          required("teamName", &U::teamName),
+                          required("teamLogo", &U::teamLogo),
+                          required("teamLogoDark", &U::teamLogoDark),
+                          defaulted("doubts", &U::doubts),
+                          defaulted("disqualifieds", &U::disqualifieds),
+                          defaulted("unavailables", &U::unavailables),
+                          defaulted("cautioneds", &U::cautioneds)};
     }
     bool operator==(const UnavailableLineups&) const = default;
 };

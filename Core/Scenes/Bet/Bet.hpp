@@ -1,4 +1,3 @@
 #pragma once
 // The coupon game, as the shell reaches it: its resources.
 #include "Core/Scenes/Bet/BetResources.hpp"
-

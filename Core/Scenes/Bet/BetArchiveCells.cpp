@@ -12,8 +12,8 @@
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/Label.hpp"
-#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 
 namespace drovo {
 

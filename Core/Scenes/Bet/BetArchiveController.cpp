@@ -8,8 +8,8 @@
 #include "Core/Scenes/Shared/Views/CarouselView.hpp"
 #include "Core/View/Components/CollectionViewRegistration.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
-#include "Platform/UI/CollectionView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 
 namespace drovo {
@@ -23,8 +23,8 @@ void BetArchiveController::viewDidLoad() {
     auto carousel = carouselView.lock();
     if (carousel) registerNib<BetArchivePage>(*carousel->dataCollectionView());
     auto league = RLM_Lega::current();
-    setNavigationTitle(*this, league ? league->nome() : std::string(), localizedString("betArchive"), std::nullopt,
-                       std::nullopt, false);
+    setNavigationTitle(*this, league ? league->nome() : std::string(), localizedString("betArchive"), std::nullopt, std::nullopt,
+                       false);
     if (carousel) carousel->setDataSource(std::dynamic_pointer_cast<CarouselViewDataSource>(shared_from_this()));
 }
 

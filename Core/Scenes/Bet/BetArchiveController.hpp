@@ -17,9 +17,7 @@ namespace drovo {
 class BetDay;
 class CarouselView;
 
-class CORE_EXPORT BetArchiveController : public BaseViewController,
-                                         public CarouselViewDataSource,
-                                         public AdsBannerViewDelegate {
+class CORE_EXPORT BetArchiveController : public BaseViewController, public CarouselViewDataSource, public AdsBannerViewDelegate {
 public:
     static constexpr const char* typeName = "BetArchiveController";
     BetArchiveController();

@@ -11,8 +11,8 @@
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/Label.hpp"
-#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
@@ -48,19 +48,19 @@ std::vector<Section> sections(const std::shared_ptr<BetDay>& day,
 class Rows : public ui::TableViewSectionedReloadDataSource<Section>, public ui::TableViewDelegate {
 public:
     Rows()
-        : TableViewSectionedReloadDataSource([](auto&, ui::TableView& table, ui::IndexPath path,
-                                                const Row& row) -> std::shared_ptr<ui::TableViewCell> {
-              if (row.winner) {
-                  auto cell = dequeueReusableCell<BetWinnerTeamCell>(table);
+        : TableViewSectionedReloadDataSource(
+              [](auto&, ui::TableView& table, ui::IndexPath path, const Row& row) -> std::shared_ptr<ui::TableViewCell> {
+                  if (row.winner) {
+                      auto cell = dequeueReusableCell<BetWinnerTeamCell>(table);
+                      if (!cell) return std::make_shared<ui::TableViewCell>();
+                      cell->configure(row.winner->teamIdentifier, row.winner->winningValue);
+                      return cell;
+                  }
+                  auto cell = table.dequeue<BetPlayedTeamCell>(BetPlayedTeamCell::typeName, path);
                   if (!cell) return std::make_shared<ui::TableViewCell>();
-                  cell->configure(row.winner->teamIdentifier, row.winner->winningValue);
+                  if (row.match && row.day) cell->configure(row.day->bet, *row.match, path);
                   return cell;
-              }
-              auto cell = table.dequeue<BetPlayedTeamCell>(BetPlayedTeamCell::typeName, path);
-              if (!cell) return std::make_shared<ui::TableViewCell>();
-              if (row.match && row.day) cell->configure(row.day->bet, *row.match, path);
-              return cell;
-          }) {}
+              }) {}
 
     std::shared_ptr<ui::View> viewForHeader(ui::TableView& table, int section) override {
         if (section < 0 || section >= static_cast<int>(sections_.size())) return nullptr;

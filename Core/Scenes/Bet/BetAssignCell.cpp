@@ -138,8 +138,8 @@ void BetAssignCell::registerLayout() {
         auto signs = std::make_shared<ui::StackView>();
         signs->spacing = 24;
         for (const auto& sign : {first, draw, second}) signs->addArrangedSubview(sign);
-        for (ui::ViewPtr v : {ui::ViewPtr(leftBadge), ui::ViewPtr(rightBadge), ui::ViewPtr(left), ui::ViewPtr(right),
-                              ui::ViewPtr(signs)})
+        for (ui::ViewPtr v :
+             {ui::ViewPtr(leftBadge), ui::ViewPtr(rightBadge), ui::ViewPtr(left), ui::ViewPtr(right), ui::ViewPtr(signs)})
             container->addSubview(v);
         layout::fill(container, *cell->contentView(), {6, 12, 6, 12});
         // The two shirts at the ends with the teams' names between them, the

@@ -5,8 +5,6 @@
 
 namespace drovo {
 
-std::string betRequestErrorText(const fnd::Error& error) {
-    return errorToastText(error);
-}
+std::string betRequestErrorText(const fnd::Error& error) { return errorToastText(error); }
 
 } // namespace drovo

@@ -30,8 +30,8 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
-#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/StackView.hpp"
 
 namespace drovo {
 
@@ -83,8 +83,8 @@ void BetMainController::loadArchive() {
                         }
                         auto self = std::static_pointer_cast<BetMainController>(weak.lock());
                         if (!self) return;
-                        self->dataModel = BetDay::days(result.value().data.value_or(std::vector<BetArchiveElement>{}),
-                                                       betMainUserTeamId());
+                        self->dataModel =
+                            BetDay::days(result.value().data.value_or(std::vector<BetArchiveElement>{}), betMainUserTeamId());
                         self->updateSummary();
                     });
 }
@@ -117,11 +117,10 @@ void BetMainController::setupHeader() {
 
 void BetMainController::setupNavigationBar() {
     std::weak_ptr<ui::ViewController> weak = weak_from_this();
-    auto archive = std::make_shared<ui::BarButtonItem>(ui::Image::named("Archivio"), ui::BarButtonItem::Style::plain,
-                                                       [weak](ui::BarButtonItem&) {
-                                                           if (auto self = std::static_pointer_cast<BetMainController>(weak.lock()))
-                                                               self->archiveButtonPressed();
-                                                       });
+    auto archive = std::make_shared<ui::BarButtonItem>(
+        ui::Image::named("Archivio"), ui::BarButtonItem::Style::plain, [weak](ui::BarButtonItem&) {
+            if (auto self = std::static_pointer_cast<BetMainController>(weak.lock())) self->archiveButtonPressed();
+        });
     archive->accessibilityIdentifier = "BetMainController.archive";
     auto league = RLM_Drovo::current();
     setNavigationTitle(*this, league ? league->nome() : std::string(), localizedString("bet"), std::nullopt,
@@ -217,8 +216,8 @@ void BetMainController::registerLayout() {
             label->minimumScaleFactor = 0.5;
             totals->addArrangedSubview(label);
         }
-        for (ui::ViewPtr v : {ui::ViewPtr(competition), ui::ViewPtr(day), ui::ViewPtr(ring), ui::ViewPtr(timerText),
-                              ui::ViewPtr(totals)})
+        for (ui::ViewPtr v :
+             {ui::ViewPtr(competition), ui::ViewPtr(day), ui::ViewPtr(ring), ui::ViewPtr(timerText), ui::ViewPtr(totals)})
             header->addSubview(v);
         auto carousel = std::make_shared<CarouselView>(ui::fromNib);
         carousel->accessibilityIdentifier = "BetMainController.carousel";

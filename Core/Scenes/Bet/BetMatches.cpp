@@ -12,8 +12,7 @@ std::vector<std::shared_ptr<RLM_Calendario_Incontri_Incontri>> betCouponMatches(
     if (!day) return matches;
     for (const auto& match : day->incontri())
         if (match && match->id_squadra_a() != -1 && match->id_squadra_b() != -1) matches.push_back(match);
-    std::stable_sort(matches.begin(), matches.end(),
-                     [](const auto& a, const auto& b) { return a->id() < b->id(); });
+    std::stable_sort(matches.begin(), matches.end(), [](const auto& a, const auto& b) { return a->id() < b->id(); });
     return matches;
 }
 

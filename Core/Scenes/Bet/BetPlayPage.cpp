@@ -16,12 +16,12 @@
 #include "Core/Scenes/Shared/Views/DashboardAlertCell.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/Button.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/UI/Label.hpp"
-#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
@@ -77,8 +77,8 @@ public:
             return out;
         }
         for (std::size_t i = 0; i < page.dataModel.size(); ++i)
-            out.push_back({std::nullopt, page.dataModel[i],
-                           i < page.currentColumn.size() ? page.currentColumn[i] : BetCase::none});
+            out.push_back(
+                {std::nullopt, page.dataModel[i], i < page.currentColumn.size() ? page.currentColumn[i] : BetCase::none});
         return out;
     }
 };

@@ -41,8 +41,7 @@ struct BetPlayRequest {
     static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("id_competizione", &BetPlayRequest::competitionIdentifier),
-                          required("giornata", &BetPlayRequest::day),
-                          required("colonna", &BetPlayRequest::column)};
+                          required("giornata", &BetPlayRequest::day), required("colonna", &BetPlayRequest::column)};
     }
     bool operator==(const BetPlayRequest&) const = default;
 };

@@ -8,9 +8,7 @@ namespace drovo {
 
 BetRoundedRadiusButton::BetRoundedRadiusButton(ui::Rect frame) : RoundedView(frame) { setupAppearance(); }
 
-BetRoundedRadiusButton::BetRoundedRadiusButton(ui::FromNib nib, ui::Rect frame) : RoundedView(nib, frame) {
-    setupAppearance();
-}
+BetRoundedRadiusButton::BetRoundedRadiusButton(ui::FromNib nib, ui::Rect frame) : RoundedView(nib, frame) { setupAppearance(); }
 
 void BetRoundedRadiusButton::setupAppearance() {
     layer().borderColor = betColors::border();

@@ -6,7 +6,9 @@
 
 namespace drovo {
 
-void openCalculation(const std::shared_ptr<ui::NavigationController>& navigation) { std::make_shared<CalculationCoordinator>(navigation)->trigger(CalculationRoute::main); }
+void openCalculation(const std::shared_ptr<ui::NavigationController>& navigation) {
+    std::make_shared<CalculationCoordinator>(navigation)->trigger(CalculationRoute::main);
+}
 
 std::shared_ptr<ui::ViewController> makePenaltiesExtraPointsScreen() {
     return std::make_shared<PenaltiesExtraPointsController>(std::make_shared<PenaltiesExtraPointsViewModel>());

@@ -85,12 +85,12 @@ CalculationController::CalculationController(std::shared_ptr<CalculationViewMode
     : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)) {
     registerCalculationResources();
     using DataSource = ui::TableViewSectionedReloadDataSource<CalculationSection>;
-    dataSource = std::make_shared<DataSource>(
-        [](DataSource&, ui::TableView& table, ui::IndexPath path, const CalculationCellViewModel& row) -> std::shared_ptr<ui::TableViewCell> {
-            auto cell = table.dequeueReusableCell(CalculationCell::typeName, path);
-            if (auto typed = std::dynamic_pointer_cast<CalculationCell>(cell)) typed->configure(row);
-            return cell;
-        });
+    dataSource = std::make_shared<DataSource>([](DataSource&, ui::TableView& table, ui::IndexPath path,
+                                                 const CalculationCellViewModel& row) -> std::shared_ptr<ui::TableViewCell> {
+        auto cell = table.dequeueReusableCell(CalculationCell::typeName, path);
+        if (auto typed = std::dynamic_pointer_cast<CalculationCell>(cell)) typed->configure(row);
+        return cell;
+    });
 }
 
 CalculationController::~CalculationController() = default;
@@ -158,8 +158,7 @@ void CalculationController::loadView() {
 void CalculationController::viewDidLoad() {
     BaseXIBController::viewDidLoad();
     setNavigationTitle(*this, localizedString("calculation_main.title"), "");
-    if (auto table = tableView.lock())
-        table->setDelegate(std::dynamic_pointer_cast<ui::TableViewDelegate>(shared_from_this()));
+    if (auto table = tableView.lock()) table->setDelegate(std::dynamic_pointer_cast<ui::TableViewDelegate>(shared_from_this()));
 }
 
 void CalculationController::bindOutputs() {
@@ -171,10 +170,11 @@ void CalculationController::bindOutputs() {
     }));
     std::weak_ptr<EmptyTableView> empty = emptyView;
     std::weak_ptr<ui::TableView> weakTable = tableView;
-    disposeBag.insert(viewModel->emptyViewVisible().asObservable().subscribe([empty, weakTable](const CalculationEmptyState& state) {
-        if (auto view = empty.lock()) emptyState(view).onNext(state);
-        if (auto t = weakTable.lock()) t->setHidden(state.first);
-    }));
+    disposeBag.insert(
+        viewModel->emptyViewVisible().asObservable().subscribe([empty, weakTable](const CalculationEmptyState& state) {
+            if (auto view = empty.lock()) emptyState(view).onNext(state);
+            if (auto t = weakTable.lock()) t->setHidden(state.first);
+        }));
     std::weak_ptr<ui::Button> retry = retryButton;
     disposeBag.insert(viewModel->loadFailed().asObservable().subscribe([retry](const bool& failed) {
         if (auto button = retry.lock()) button->setHidden(!failed);

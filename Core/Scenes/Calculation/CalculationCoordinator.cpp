@@ -20,7 +20,8 @@ namespace drovo {
 
 const CalculationRoute CalculationRoute::main{};
 
-CalculationRoute CalculationRoute::competitionsList(std::function<void(std::int64_t)> observer, const std::shared_ptr<ui::View>& anchor) {
+CalculationRoute CalculationRoute::competitionsList(std::function<void(std::int64_t)> observer,
+                                                    const std::shared_ptr<ui::View>& anchor) {
     CalculationRoute route;
     route.kind = Kind::competitionsList;
     route.competitionIdObserver = std::move(observer);
@@ -88,7 +89,8 @@ ui::Transition CalculationCoordinator::prepareTransition(CalculationRoute route)
     using Kind = CalculationRoute::Kind;
     switch (route.kind) {
     case Kind::main:
-        return ui::Transition::push(std::make_shared<CalculationController>(std::make_shared<CalculationViewModel>(strongRouter())));
+        return ui::Transition::push(
+            std::make_shared<CalculationController>(std::make_shared<CalculationViewModel>(strongRouter())));
     case Kind::detail:
         if (!route.model) return ui::Transition::none();
         return ui::Transition::push(std::make_shared<CalculationDetailController>(
@@ -109,9 +111,7 @@ ui::Transition CalculationCoordinator::prepareTransition(CalculationRoute route)
         if (!route.model) return ui::Transition::none();
         return ui::Transition::push(std::make_shared<CalculationDefaultGradeController>(
             std::make_shared<CalculationDefaultGradeViewModel>(route.model, strongRouter())));
-    case Kind::competitionsList:
-        presentCompetitions(route);
-        return ui::Transition::none();
+    case Kind::competitionsList: presentCompetitions(route); return ui::Transition::none();
     case Kind::cancelCalculation:
         std::make_shared<GenericConfirmPopupCoordinator>(rootViewController())
             ->trigger(GenericConfirmPopupRoute::main(route.configuration, route.completion));
@@ -123,7 +123,8 @@ ui::Transition CalculationCoordinator::prepareTransition(CalculationRoute route)
 }
 
 void CalculationCoordinator::presentCompetitions(const CalculationRoute& route) {
-    auto sheet = std::make_shared<ui::AlertController>(std::string("Competizioni"), std::nullopt, ui::AlertController::Style::actionSheet);
+    auto sheet =
+        std::make_shared<ui::AlertController>(std::string("Competizioni"), std::nullopt, ui::AlertController::Style::actionSheet);
     auto observer = route.competitionIdObserver;
     for (const auto& competition : RLM_Competizioni::ordered(0)) {
         if (!competition) continue;

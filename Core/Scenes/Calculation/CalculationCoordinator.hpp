@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
-#include "Core/Scenes/Calculation/CalculationRoute.hpp"
 #include "Core/Scenes/Calculation/Calculation.hpp"
+#include "Core/Scenes/Calculation/CalculationRoute.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Coordinator.hpp"
 

@@ -21,8 +21,9 @@ void registerCalculationResources() {
     CalculationDetailSectionHeader::registerLayout();
     PenaltiesExtraPointsHeaderCell::registerLayout();
     PenaltiesExtraPointsInfoCell::registerLayout();
-    for (const char* name : {"calculation_icon_enable", "calculation_icon_disable", "calculation_edit_bonus", "close_background_icon",
-                             "calculation_chevron", "penalties_info_icon", "calculation_add_icon", "calculation_calculated_icon"})
+    for (const char* name :
+         {"calculation_icon_enable", "calculation_icon_disable", "calculation_edit_bonus", "close_background_icon",
+          "calculation_chevron", "penalties_info_icon", "calculation_add_icon", "calculation_calculated_icon"})
         if (!ui::Image::named(name)) ui::Image::registerNamed(name, {24, 24}, 3);
     auto& texts = fnd::LocalizationTable::main();
     for (const auto& [key, text] : std::map<std::string, std::string>{

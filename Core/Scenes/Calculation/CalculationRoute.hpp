@@ -21,13 +21,13 @@ struct CORE_EXPORT CalculationRoute {
     enum class Kind { competitionsList, detail, bonus, addBonus, defaultGrade, cancelCalculation, main, dismiss, pop };
     Kind kind = Kind::main;
 
-    std::function<void(std::int64_t)> competitionIdObserver; // competitionsList
-    std::weak_ptr<ui::View> view;                            // competitionsList: the sheet's anchor
-    std::shared_ptr<CalculationDetailDataModel> model;       // detail, bonus, defaultGrade
-    std::optional<BonusMalus> bonus;                         // addBonus
+    std::function<void(std::int64_t)> competitionIdObserver;           // competitionsList
+    std::weak_ptr<ui::View> view;                                      // competitionsList: the sheet's anchor
+    std::shared_ptr<CalculationDetailDataModel> model;                 // detail, bonus, defaultGrade
+    std::optional<BonusMalus> bonus;                                   // addBonus
     std::optional<rx::BehaviorRelay<std::vector<BonusMalus>>> bonuses; // addBonus
-    ConfirmPopupConfiguration configuration;                 // cancelCalculation
-    std::function<void()> completion;                        // cancelCalculation
+    ConfirmPopupConfiguration configuration;                           // cancelCalculation
+    std::function<void()> completion;                                  // cancelCalculation
 
     // The list of league days (also the side menu's entry).
     static const CalculationRoute main;

@@ -26,8 +26,8 @@ struct Fields<drovo::CalculusDayResentMatch> {
     static constexpr auto get() {
         using M = drovo::CalculusDayResentMatch;
         return std::tuple{required("id_a", &M::firstTeamIdentifier), required("id_b", &M::secondTeamIdentifier),
-                          required("squadra_a", &M::firstTeamName), required("squadra_b", &M::secondTeamName),
-                          required("logo_a", &M::firstTeamLogo), required("logo_b", &M::secondTeamLogo)};
+                          required("squadra_a", &M::firstTeamName),  required("squadra_b", &M::secondTeamName),
+                          required("logo_a", &M::firstTeamLogo),     required("logo_b", &M::secondTeamLogo)};
     }
 };
 } // namespace fnd::json
@@ -53,7 +53,9 @@ struct CalculusDayRecord {
 
 struct CalculusDaysRequest {
     std::int64_t competitionIdentifier = 0;
-    static constexpr auto fields() { return std::tuple{fnd::json::required("id_competizione", &CalculusDaysRequest::competitionIdentifier)}; }
+    static constexpr auto fields() {
+        return std::tuple{fnd::json::required("id_competizione", &CalculusDaysRequest::competitionIdentifier)};
+    }
 };
 
 struct CalculusModulesRequest {
@@ -72,7 +74,8 @@ struct CalculusModuleBonusMalus {
     std::string module;
     static constexpr auto fields() {
         using namespace fnd::json;
-        return std::tuple{required("id", &CalculusModuleBonusMalus::teamIdentifier), required("m", &CalculusModuleBonusMalus::module)};
+        return std::tuple{required("id", &CalculusModuleBonusMalus::teamIdentifier),
+                          required("m", &CalculusModuleBonusMalus::module)};
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Persistence/RLM_Competizioni.hpp"
@@ -9,7 +10,6 @@
 #include "Core/Scenes/Calculation/CalculationCellViewModel.hpp"
 #include "Core/Scenes/Calculation/CalculationRoute.hpp"
 #include "Core/Scenes/Calculation/CalculationServices.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/ObjectStore/RxChanges.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -102,7 +102,8 @@ CalculationViewModel::CalculationViewModel(ui::StrongRouter<CalculationRoute> ro
                             for (const auto& record : *response.data) days.push_back(record.makeDay());
                         return std::optional<CalculationDays>(std::move(days));
                     })
-                    .catchError([](const fnd::Error&) { return rx::Observable<std::optional<CalculationDays>>::just(std::nullopt); });
+                    .catchError(
+                        [](const fnd::Error&) { return rx::Observable<std::optional<CalculationDays>>::just(std::nullopt); });
             });
         })
         .subscribe([data, failed, emptyView](const std::optional<CalculationDays>& days) {
@@ -119,10 +120,8 @@ CalculationViewModel::CalculationViewModel(ui::StrongRouter<CalculationRoute> ro
     auto empty = s.emptyViewVisible;
     s.sections
         .subscribe([empty](const std::vector<CalculationSection>& sections) {
-            if (sections.empty())
-                empty.accept({true, localizedString("calculation_main.competition_not_started.warning")});
-            else
-                empty.accept({false, std::nullopt});
+            if (sections.empty()) empty.accept({true, localizedString("calculation_main.competition_not_started.warning")});
+            else empty.accept({false, std::nullopt});
         })
         .disposed(s.disposeBag);
     s.competitionCount = RLM_Competizioni::ordered(0).size();
@@ -135,8 +134,8 @@ CalculationViewModel::CalculationViewModel(ui::StrongRouter<CalculationRoute> ro
             auto state = weak.lock();
             if (!state || state->competitionCount == 0) return;
             auto subject = state->currentCompetitionId;
-            state->router.trigger(CalculationRoute::competitionsList(
-                [subject](std::int64_t identifier) { subject.onNext(identifier); }, anchor));
+            state->router.trigger(
+                CalculationRoute::competitionsList([subject](std::int64_t identifier) { subject.onNext(identifier); }, anchor));
         })
         .disposed(s.disposeBag);
     s.dayTapped.asObservable()
@@ -145,19 +144,23 @@ CalculationViewModel::CalculationViewModel(ui::StrongRouter<CalculationRoute> ro
             if (!state) return;
             const auto days = state->data.value();
             if (!days) return;
-            auto found = std::find_if(days->begin(), days->end(),
-                                      [index](const std::shared_ptr<CalculusDay>& day) { return day && day->leagueDayIndex == index; });
+            auto found = std::find_if(days->begin(), days->end(), [index](const std::shared_ptr<CalculusDay>& day) {
+                return day && day->leagueDayIndex == index;
+            });
             if (found == days->end()) return;
             const auto competitionId = state->currentCompetitionId.value();
             if (competitionId.isFailure()) return;
-            state->router.trigger(CalculationRoute::detail(std::make_shared<CalculationDetailDataModel>(competitionId.value(), *found)));
+            state->router.trigger(
+                CalculationRoute::detail(std::make_shared<CalculationDetailDataModel>(competitionId.value(), *found)));
         })
         .disposed(s.disposeBag);
 }
 
 CalculationViewModel::~CalculationViewModel() = default;
 
-rx::PublishRelay<std::shared_ptr<ui::View>> CalculationViewModel::competitionsTabTapped() const { return state_->competitionsTabTapped; }
+rx::PublishRelay<std::shared_ptr<ui::View>> CalculationViewModel::competitionsTabTapped() const {
+    return state_->competitionsTabTapped;
+}
 rx::PublishRelay<std::int64_t> CalculationViewModel::dayTapped() const { return state_->dayTapped; }
 rx::PublishRelay<rx::Void> CalculationViewModel::retryTapped() const { return state_->retryTapped; }
 rx::BehaviorRelay<bool> CalculationViewModel::loadFailed() const { return state_->loadFailed; }

@@ -33,9 +33,8 @@ CORE_EXPORT std::shared_ptr<ui::View> makeLastDayRankingLoadingView(const RLM_Sp
 // The switch between the league's competitions.
 CORE_EXPORT std::shared_ptr<ui::ViewController> makeCompetitionSwitchScreen();
 // A battle royale's day for the team, with the competition's detail.
-CORE_EXPORT std::shared_ptr<ui::ViewController>
-makeCalendarBattleRoyaleScreen(std::shared_ptr<RLM_Calendario_Incontri> day, std::int64_t teamId,
-                               std::shared_ptr<RLM_CompetizioniDettaglio> competition);
+CORE_EXPORT std::shared_ptr<ui::ViewController> makeCalendarBattleRoyaleScreen(
+    std::shared_ptr<RLM_Calendario_Incontri> day, std::int64_t teamId, std::shared_ptr<RLM_CompetizioniDettaglio> competition);
 // The calendar page of a team's detail, over the stored team.
 CORE_EXPORT std::shared_ptr<ui::ViewController> makeTeamCalendarScreen(const std::shared_ptr<RLM_Fantasquadre>& team);
 

@@ -1,9 +1,9 @@
 #include "Core/Scenes/Calendar/CalendarBattleRoyaleController.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Calendar/CalendarBattleRoyaleViewModel.hpp"
 #include "Core/Scenes/Calendar/Cells/CalendarTableFilling.hpp"
 #include "Core/Scenes/Calendar/Model/CalendarSectionViewModel.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -20,8 +20,10 @@ struct CalendarBattleRoyaleController::DataSource : ui::TableViewSectionedReload
 };
 
 CalendarBattleRoyaleController::CalendarBattleRoyaleController(std::shared_ptr<CalendarBattleRoyaleViewModel> viewModel)
-    : BaseViewController(ClassName(typeName)), tableView(std::make_shared<ui::TableView>(ui::TableViewStyle::plain)),
-      viewModel(std::move(viewModel)), dataSource_(std::make_shared<DataSource>()) {}
+    : BaseViewController(ClassName(typeName)),
+      tableView(std::make_shared<ui::TableView>(ui::TableViewStyle::plain)),
+      viewModel(std::move(viewModel)),
+      dataSource_(std::make_shared<DataSource>()) {}
 
 CalendarBattleRoyaleController::~CalendarBattleRoyaleController() = default;
 
@@ -49,7 +51,8 @@ void CalendarBattleRoyaleController::bindOutputs() {
 
 void CalendarBattleRoyaleController::bindInputs() {
     auto relay = viewModel->selectedItem();
-    disposeBag.insert(tableView->modelSelected<CalendarCellType>().subscribe([relay](const CalendarCellType& row) { relay.accept(row); }));
+    disposeBag.insert(
+        tableView->modelSelected<CalendarCellType>().subscribe([relay](const CalendarCellType& row) { relay.accept(row); }));
 }
 
 void CalendarBattleRoyaleController::viewWillAppear(bool animated) {

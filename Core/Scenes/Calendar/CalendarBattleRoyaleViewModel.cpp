@@ -19,8 +19,8 @@ namespace {
 // The day itself while it is stored; after a new download replaced it, the
 // day of the same number in the competition's new calendar.
 std::shared_ptr<RLM_Calendario_Incontri> calendarBattleRoyaleCurrentDay(const std::shared_ptr<RLM_Calendario_Incontri>& day,
-                                                                       std::int64_t leagueDay,
-                                                                       const RLM_CompetizioniDettaglio& competition) {
+                                                                        std::int64_t leagueDay,
+                                                                        const RLM_CompetizioniDettaglio& competition) {
     if (day && !day->isInvalidated()) return day;
     auto calendar = competition.calendario();
     if (!calendar) return nullptr;
@@ -40,7 +40,8 @@ std::vector<CalendarSection> makeCalendarBattleRoyaleDay(const RLM_Calendario_In
     for (const auto& match : day.incontri())
         if (match && (match->id_squadra_a() == teamId || match->id_squadra_b() == teamId)) matches.push_back(match);
     CalendarSection section{CalendarSectionViewModel(day), {}};
-    if (!matches.empty()) section.items.push_back(CalendarCellType::header(CalendarTeamHeaderCellViewModel(type, *matches.front())));
+    if (!matches.empty())
+        section.items.push_back(CalendarCellType::header(CalendarTeamHeaderCellViewModel(type, *matches.front())));
     sortCalendarDayMatches(matches, type);
     for (std::size_t k = 0; k < matches.size(); ++k)
         section.items.push_back(CalendarCellType::doubleTeam(

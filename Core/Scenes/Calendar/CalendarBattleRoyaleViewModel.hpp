@@ -50,8 +50,7 @@ private:
 };
 
 // The day's section for the team (none without a detail).
-CORE_EXPORT std::vector<CalendarSection> makeCalendarBattleRoyaleDay(const RLM_Calendario_Incontri& day,
-                                                                     std::int64_t teamId,
+CORE_EXPORT std::vector<CalendarSection> makeCalendarBattleRoyaleDay(const RLM_Calendario_Incontri& day, std::int64_t teamId,
                                                                      const RLM_CompetizioniDettaglio* competition);
 
 // Opens the match detail of a tapped team row from `from`; nothing for other

@@ -1,10 +1,10 @@
 #include "Core/Scenes/Calendar/CalendarController.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
+#include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Scenes/Calendar/CalendarViewModel.hpp"
 #include "Core/Scenes/Calendar/Cells/CalendarTableFilling.hpp"
 #include "Core/Scenes/Calendar/Model/CalendarSectionViewModel.hpp"
-#include "Core/Helper/AssetColor.hpp"
-#include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/View/Components/CompetitionSwitchHeader.hpp"
 #include "Core/View/Components/EmptyTableView.hpp"
 #include "Core/View/Layout.hpp"
@@ -22,8 +22,7 @@
 
 namespace drovo {
 
-struct CalendarController::DataSource : ui::TableViewSectionedReloadDataSource<CalendarSection>,
-                                        ui::TableViewSectionIndexSource {
+struct CalendarController::DataSource : ui::TableViewSectionedReloadDataSource<CalendarSection>, ui::TableViewSectionIndexSource {
     DataSource()
         : ui::TableViewSectionedReloadDataSource<CalendarSection>(
               [](auto&, ui::TableView& table, ui::IndexPath, const CalendarCellType& row) { return calendarCell(table, row); }) {}
@@ -36,7 +35,8 @@ struct CalendarController::DataSource : ui::TableViewSectionedReloadDataSource<C
 };
 
 CalendarController::CalendarController()
-    : MainBaseController(ClassName(typeName)), viewModel(std::make_shared<CalendarViewModel>()),
+    : MainBaseController(ClassName(typeName)),
+      viewModel(std::make_shared<CalendarViewModel>()),
       dataSource_(std::make_shared<DataSource>()) {}
 
 CalendarController::~CalendarController() = default;
@@ -121,7 +121,8 @@ void CalendarController::bindInputs() {
     auto table = tableView.lock();
     if (!table) return;
     auto relay = viewModel->selectedItem();
-    disposeBag.insert(table->modelSelected<CalendarCellType>().subscribe([relay](const CalendarCellType& row) { relay.accept(row); }));
+    disposeBag.insert(
+        table->modelSelected<CalendarCellType>().subscribe([relay](const CalendarCellType& row) { relay.accept(row); }));
 }
 
 void CalendarController::viewDidAppear(bool animated) {

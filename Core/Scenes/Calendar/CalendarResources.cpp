@@ -10,8 +10,8 @@
 #include "Core/Scenes/Calendar/Ranking/LastDayRankingLoadingView.hpp"
 #include "Core/Scenes/Calendar/Team/TeamCalendarController.hpp"
 #include "Core/ViewControllers/MainBaseController.hpp"
-#include "Platform/UI/Image.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
+#include "Platform/UI/Image.hpp"
 
 namespace drovo {
 
@@ -22,8 +22,8 @@ void registerCalendarResources() {
     CompetitionsController::registerLayout();
     LastDayRankingLoadingView::registerLayout();
     TeamCalendarHeaderView::registerLayout();
-    for (const char* name : {"edit.icon", "calendar.icon", "shirt.icon", "chain.icon", "close.yellow.icon",
-                             "trash.bin.red.icon", "reset.icon"})
+    for (const char* name :
+         {"edit.icon", "calendar.icon", "shirt.icon", "chain.icon", "close.yellow.icon", "trash.bin.red.icon", "reset.icon"})
         if (!ui::Image::named(name)) ui::Image::registerNamed(name, {24, 24}, 3);
     // The tab roots' header opens the switcher.
     MainBaseController::setCompetitionSwitchFactory(

@@ -8,9 +8,9 @@
 #include "Core/Manager/Logger.hpp"
 #include "Core/Manager/StreamErrorHandlers.hpp"
 #include "Core/Manager/TimerManager.hpp"
+#include "Core/Persistence/CompetitionDetailOnceStored.hpp"
 #include "Core/Persistence/RLM_Calendario.hpp"
 #include "Core/Persistence/RLM_Calendario_Incontri.hpp"
-#include "Core/Persistence/CompetitionDetailOnceStored.hpp"
 #include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RealmManager.hpp"
@@ -21,9 +21,9 @@
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/BehaviorSubject.hpp"
 #include "Platform/Rx/Combine.hpp"
+#include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
-#include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -51,13 +51,13 @@ rx::Observable<CalendarViewModelDetail> calendarViewModelLiveDetail(std::int64_t
     }
     // The live record ends when it is deleted: that is its failure, logged;
     // the last calendar stays until the identifier changes.
-    return odb::RxChanges::from(detail).doOn(
-        nullptr,
-        [](const fnd::Error& error) { StreamErrorHandlers::logError(calendarViewModelLogFile)(error); },
-        [identifier] {
-            Logger::log("The stored competition " + std::to_string(identifier) + " is no longer valid",
-                        calendarViewModelLogFile, calendarViewModelLogFile);
-        })
+    return odb::RxChanges::from(detail)
+        .doOn(
+            nullptr, [](const fnd::Error& error) { StreamErrorHandlers::logError(calendarViewModelLogFile)(error); },
+            [identifier] {
+                Logger::log("The stored competition " + std::to_string(identifier) + " is no longer valid",
+                            calendarViewModelLogFile, calendarViewModelLogFile);
+            })
         .catchErrorJustComplete();
 }
 
@@ -84,13 +84,14 @@ struct CalendarViewModel::State {
 
 CalendarViewModel::CalendarViewModel() : state_(std::make_shared<State>()) {
     auto& info = LeagueInfo::shared();
-    state_->competition = info.competitionIdentifierSubject()
-                              .asObservable()
-                              .filter([](const std::int64_t&) { return calendarViewModelLeagueSelected(); })
-                              .distinctUntilChanged()
-                              .flatMapLatest([](const std::int64_t& identifier) { return calendarViewModelLiveDetail(identifier); })
-                              .catchAndReturn(nullptr)
-                              .share(1);
+    state_->competition =
+        info.competitionIdentifierSubject()
+            .asObservable()
+            .filter([](const std::int64_t&) { return calendarViewModelLeagueSelected(); })
+            .distinctUntilChanged()
+            .flatMapLatest([](const std::int64_t& identifier) { return calendarViewModelLiveDetail(identifier); })
+            .catchAndReturn(nullptr)
+            .share(1);
 
     auto team = info.sessionInfo()
                     .observeOn(rx::MainScheduler::instance())
@@ -105,13 +106,13 @@ CalendarViewModel::CalendarViewModel() : state_(std::make_shared<State>()) {
                        })
                        .share(1);
 
-    state_->disposeBag.insert(state_->competition
-                                  .filter([](const CalendarViewModelDetail&) { return calendarViewModelLeagueSelected(); })
-                                  .map([](const CalendarViewModelDetail& detail) {
-                                      if (!detail) return CalendarViewModelEmpty{true, localizedString("dashboard.info_noCompetitionsAvailable")};
-                                      return CalendarViewModelEmpty{false, std::string()};
-                                  })
-                                  .bind(state_->emptyViewVisible));
+    state_->disposeBag.insert(
+        state_->competition.filter([](const CalendarViewModelDetail&) { return calendarViewModelLeagueSelected(); })
+            .map([](const CalendarViewModelDetail& detail) {
+                if (!detail) return CalendarViewModelEmpty{true, localizedString("dashboard.info_noCompetitionsAvailable")};
+                return CalendarViewModelEmpty{false, std::string()};
+            })
+            .bind(state_->emptyViewVisible));
 
     // Once per competition: the first time the screen has appeared with its data.
     state_->scrollToIndexPath =
@@ -138,8 +139,9 @@ CalendarViewModel::CalendarViewModel() : state_(std::make_shared<State>()) {
     auto competition = state_->competition;
     state_->disposeBag.insert(
         state_->selectedItem.asObservable()
-            .withLatestFrom(state_->competition,
-                            [](const CalendarCellType& row, const CalendarViewModelDetail& detail) { return std::make_pair(row, detail); })
+            .withLatestFrom(
+                state_->competition,
+                [](const CalendarCellType& row, const CalendarViewModelDetail& detail) { return std::make_pair(row, detail); })
             .subscribe([weak, self, competition](const std::pair<CalendarCellType, CalendarViewModelDetail>& tap) {
                 if (!weak.lock()) return;
                 auto from = self->referenceController.lock();
@@ -152,7 +154,8 @@ CalendarViewModel::CalendarViewModel() : state_(std::make_shared<State>()) {
                     openCalendarMatchDetail(*from, row);
                     return;
                 }
-                if (row.kind() == CalendarCellType::Kind::singleTeam) openCalendarBattleRoyaleDay(*from, row, *detail, competition);
+                if (row.kind() == CalendarCellType::Kind::singleTeam)
+                    openCalendarBattleRoyaleDay(*from, row, *detail, competition);
             }));
 }
 

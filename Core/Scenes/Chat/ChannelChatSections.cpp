@@ -36,7 +36,8 @@ public:
     };
 
     ChannelChatSectionsCalendar(const fnd::TimeZone& zone, fnd::Date now)
-        : key_("yyyy-MM-dd", zone, fnd::Locale::posix()), time_("HH:mm", zone, fnd::Locale::posix()),
+        : key_("yyyy-MM-dd", zone, fnd::Locale::posix()),
+          time_("HH:mm", zone, fnd::Locale::posix()),
           older_("dd/MM/yy", zone, fnd::Locale::posix()) {
         today_ = key_.string(now);
         // The last moment before today's midnight lies in yesterday.
@@ -61,7 +62,8 @@ private:
     // the proleptic Gregorian calendar counts them); none for another text.
     static std::optional<std::string> followingKey(const std::string& key) {
         int y = 0, m = 0, d = 0;
-        if (key.size() != 10 || std::sscanf(key.c_str(), "%4d-%2d-%2d", &y, &m, &d) != 3 || m < 1 || m > 12 || d < 1) return std::nullopt;
+        if (key.size() != 10 || std::sscanf(key.c_str(), "%4d-%2d-%2d", &y, &m, &d) != 3 || m < 1 || m > 12 || d < 1)
+            return std::nullopt;
         static constexpr int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
         const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
         const int length = m == 2 && leap ? 29 : lengths[m - 1];
@@ -102,7 +104,8 @@ private:
         if (!made.isToday) {
             // "dd/MM/yy" is the key's own digits.
             if (made.key == yesterday_) made.messageDate = "ieri";
-            else if (made.key.size() == 10) made.messageDate = made.key.substr(8, 2) + "/" + made.key.substr(5, 2) + "/" + made.key.substr(2, 2);
+            else if (made.key.size() == 10)
+                made.messageDate = made.key.substr(8, 2) + "/" + made.key.substr(5, 2) + "/" + made.key.substr(2, 2);
             else made.messageDate = older_.string(date);
         }
         if (start && end && *start <= t && t < *end) {
@@ -214,7 +217,8 @@ std::vector<ChannelChatSection> ChannelChatSections::chatSections(const std::vec
                 row.kind = ChatItem::Kind::audioMessage;
                 row.audioMessage = std::make_shared<ChatAudioMessageCellViewModel>();
                 row.audioMessage->baseViewModel = std::move(base);
-                if (audioPlayer) row.audioMessage->audioPlayerViewModel = audioPlayer(audio->url, audio->timeDuration.value_or(0));
+                if (audioPlayer)
+                    row.audioMessage->audioPlayerViewModel = audioPlayer(audio->url, audio->timeDuration.value_or(0));
             } else {
                 row.kind = ChatItem::Kind::emptyCell;
                 row.emptyCell = std::move(base);

@@ -56,8 +56,7 @@ public:
         std::function<std::shared_ptr<ChatAudioMessageCellPlayerViewModel>(const std::optional<fnd::URL>& url, double duration)>;
 
     static std::vector<ChannelChatSection> chatSections(const std::vector<ChatMessage>& messages,
-                                                        const AudioPlayerBuilder& audioPlayer,
-                                                        ChatChannelType channelType);
+                                                        const AudioPlayerBuilder& audioPlayer, ChatChannelType channelType);
     // "HH:mm" today, "ieri" yesterday, "dd/MM/yy" before, in the device's zone.
     static std::string messageTimeText(fnd::Date date, fnd::Date now);
 };

@@ -10,9 +10,8 @@ void openChatChannels(const std::shared_ptr<ui::NavigationController>& navigatio
 std::function<void()> chatPushConnection(const std::shared_ptr<ui::NavigationController>& navigation) {
     auto coordinator = ChatCoordinator::make(navigation);
     return [coordinator] {
-        coordinator->connectToChatService([coordinator](const ChatCoordinator::ConnectResult& result) {
-            coordinator->handleConnectResult(result);
-        });
+        coordinator->connectToChatService(
+            [coordinator](const ChatCoordinator::ConnectResult& result) { coordinator->handleConnectResult(result); });
     };
 }
 

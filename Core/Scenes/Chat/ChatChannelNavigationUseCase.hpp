@@ -15,11 +15,11 @@ namespace drovo {
 struct ChatChannelNavigationAction {
     enum class Kind { goToImagePreview, goToCamera, goToPhotoFromCameraPreview, goToChannelInfo };
     Kind kind = Kind::goToChannelInfo;
-    std::optional<fnd::URL> imageURL;  // goToImagePreview
-    ChatRoute::OnCapture onCapture;    // goToCamera
-    ui::ImagePtr image;                // goToPhotoFromCameraPreview
-    ChatRoute::OnConfirm onConfirm;    // goToPhotoFromCameraPreview
-    ChatChannelInterfacePtr channel;   // goToChannelInfo
+    std::optional<fnd::URL> imageURL; // goToImagePreview
+    ChatRoute::OnCapture onCapture;   // goToCamera
+    ui::ImagePtr image;               // goToPhotoFromCameraPreview
+    ChatRoute::OnConfirm onConfirm;   // goToPhotoFromCameraPreview
+    ChatChannelInterfacePtr channel;  // goToChannelInfo
 };
 
 class CORE_EXPORT ChatChannelNavigationUseCase {

@@ -7,9 +7,9 @@
 #include "Core/Manager/Logger.hpp"
 #include "Core/Manager/UserSessionManager.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
-#include "Core/Scenes/Chat/ChatResources.hpp"
 #include "Core/Scenes/Chat/Channels/ChatChannelsListController.hpp"
 #include "Core/Scenes/Chat/Channels/ChatChannelsListSendbirdRepository.hpp"
+#include "Core/Scenes/Chat/ChatResources.hpp"
 #include "Core/Scenes/Chat/Model/ChatError.hpp"
 #include "Core/Scenes/Chat/NewChat/CreateNewChatController.hpp"
 #include "Core/Scenes/Chat/Profile/ChatProfileViewController.hpp"
@@ -27,23 +27,24 @@ void chatRegisterPendingPushToken() {
     auto client = services::ChatClient::shared();
     auto token = client->pendingPushToken();
     if (!token) return;
-    client->registerDevicePushToken(*token, false, [](services::PushTokenRegistrationStatus status,
-                                                      const std::optional<fnd::Error>& error) {
-        if (!error) {
-            chatCoordinatorLog("**** Sendbird token is successfully registered.");
-            return;
-        }
-        chatCoordinatorLog(std::string("**** Sendbird register token status ") + services::toString(status));
-        Logger::logError(*error);
-    });
+    client->registerDevicePushToken(
+        *token, false, [](services::PushTokenRegistrationStatus status, const std::optional<fnd::Error>& error) {
+            if (!error) {
+                chatCoordinatorLog("**** Sendbird token is successfully registered.");
+                return;
+            }
+            chatCoordinatorLog(std::string("**** Sendbird register token status ") + services::toString(status));
+            Logger::logError(*error);
+        });
 }
 
 // The stack with the first screen of type T left out and `top` on top, or none without such a screen.
 template <class T>
-std::optional<std::vector<std::shared_ptr<ui::ViewController>>> chatStackReplacing(const ui::NavigationController& navigation,
-                                                                                   const std::shared_ptr<ui::ViewController>& top) {
+std::optional<std::vector<std::shared_ptr<ui::ViewController>>> chatStackReplacing(
+    const ui::NavigationController& navigation, const std::shared_ptr<ui::ViewController>& top) {
     auto stack = navigation.viewControllers();
-    auto found = std::find_if(stack.begin(), stack.end(), [](const auto& c) { return std::dynamic_pointer_cast<T>(c) != nullptr; });
+    auto found =
+        std::find_if(stack.begin(), stack.end(), [](const auto& c) { return std::dynamic_pointer_cast<T>(c) != nullptr; });
     if (found == stack.end()) return std::nullopt;
     stack.erase(found);
     stack.push_back(top);
@@ -127,7 +128,8 @@ ui::Transition ChatCoordinator::prepareTransition(ChatRoute route) {
     case ChatRoute::Kind::list: {
         auto list = diContainer->makeChatChannelsListController(strongRouter());
         if (navigation)
-            if (auto stack = chatStackReplacing<ChatProfileViewController>(*navigation, list)) return ui::Transition::set(*stack, true);
+            if (auto stack = chatStackReplacing<ChatProfileViewController>(*navigation, list))
+                return ui::Transition::set(*stack, true);
         return ui::Transition::push(list);
     }
     case ChatRoute::Kind::back: return ui::Transition::pop();
@@ -153,7 +155,8 @@ ui::Transition ChatCoordinator::prepareTransition(ChatRoute route) {
     case ChatRoute::Kind::imageDetail:
         if (!route.imageURL) return ui::Transition::none();
         return ui::Transition::present(diContainer->makeChatDetailImageController(strongRouter(), *route.imageURL));
-    case ChatRoute::Kind::camera: return ui::Transition::present(diContainer->makeChatCameraController(strongRouter(), route.onCapture));
+    case ChatRoute::Kind::camera:
+        return ui::Transition::present(diContainer->makeChatCameraController(strongRouter(), route.onCapture));
     }
     return ui::Transition::none();
 }

@@ -19,13 +19,13 @@
 #include "Core/Scenes/Chat/NewChat/CreateNewChatController.hpp"
 #include "Core/Scenes/Chat/NewChat/CreateNewChatViewModel.hpp"
 #include "Core/Scenes/Chat/Profile/ChatProfileUseCases.hpp"
+#include "Core/Scenes/Chat/Profile/ChatProfileViewController.hpp"
+#include "Core/Scenes/Chat/Profile/ChatProfileViewModel.hpp"
+#include "Core/Scenes/Chat/Profile/ChatSendbirdChatProfileRepository.hpp"
 #include "Core/Scenes/Chat/Report/ChatReportRepository.hpp"
 #include "Core/Scenes/Chat/Report/ChatReportUseCases.hpp"
 #include "Core/Scenes/Chat/Report/ChatReportUserController.hpp"
 #include "Core/Scenes/Chat/Report/ChatReportViewModel.hpp"
-#include "Core/Scenes/Chat/Profile/ChatProfileViewController.hpp"
-#include "Core/Scenes/Chat/Profile/ChatProfileViewModel.hpp"
-#include "Core/Scenes/Chat/Profile/ChatSendbirdChatProfileRepository.hpp"
 
 namespace drovo {
 
@@ -34,7 +34,8 @@ ChatDIContainer::ChatDIContainer(std::shared_ptr<ChatChannelsRepository> reposit
 
 ChatDIContainer::~ChatDIContainer() = default;
 
-std::shared_ptr<ChatChannelsListUseCases> ChatDIContainer::makeChatChannelsListUseCases(ui::StrongRouter<ChatRoute> router) const {
+std::shared_ptr<ChatChannelsListUseCases> ChatDIContainer::makeChatChannelsListUseCases(
+    ui::StrongRouter<ChatRoute> router) const {
     return std::make_shared<ChatChannelsListUseCases>(
         std::make_shared<ChatChannelsListObserveChannelsListUseCase>(sharedChannelsRepository),
         std::make_shared<ChatChannelsListLoadChannelsListUseCase>(sharedChannelsRepository),
@@ -51,7 +52,8 @@ std::shared_ptr<ui::ViewController> ChatDIContainer::makeChatChannelsListControl
 std::shared_ptr<ui::ViewController> ChatDIContainer::makeChannelChatController(ui::StrongRouter<ChatRoute> router,
                                                                                ChatChannelInterfacePtr channel) const {
     auto repository = ChatMessagesSendbirdRepository::make(std::move(channel));
-    auto useCases = ChatChannelsUseCases::make(repository, repository, std::make_shared<ChatChannelNavigationUseCase>(std::move(router)));
+    auto useCases =
+        ChatChannelsUseCases::make(repository, repository, std::make_shared<ChatChannelNavigationUseCase>(std::move(router)));
     auto viewModel = std::make_shared<ChannelChatViewModel>(std::move(useCases), std::make_shared<ChatAudioMessagePlayer>());
     return std::make_shared<ChannelChatController>(std::move(viewModel));
 }
@@ -79,24 +81,28 @@ std::shared_ptr<ui::ViewController> ChatDIContainer::makeCreateNewChatController
 }
 
 std::shared_ptr<ui::ViewController> ChatDIContainer::makeChatChannelDetailInfoController(ui::StrongRouter<ChatRoute> router,
-                                                                                        ChatChannelInterfacePtr channel) const {
+                                                                                         ChatChannelInterfacePtr channel) const {
     auto repository = std::make_shared<ChatSendbirdChatChannelDetailInfoRepository>(std::move(channel));
-    auto createGroup = std::make_shared<ChatCreateNewChatCreateGroupUseCase>(std::make_shared<ChatSendbirdCreateNewChatRepository>());
+    auto createGroup =
+        std::make_shared<ChatCreateNewChatCreateGroupUseCase>(std::make_shared<ChatSendbirdCreateNewChatRepository>());
     auto useCases = ChatChannelDetailInfoUseCases::make(std::move(repository), std::move(router), std::move(createGroup));
-    return std::make_shared<ChatChannelDetailInfoController>(std::make_shared<ChatChannelDetailInfoViewModel>(std::move(useCases)));
+    return std::make_shared<ChatChannelDetailInfoController>(
+        std::make_shared<ChatChannelDetailInfoViewModel>(std::move(useCases)));
 }
 
 std::shared_ptr<ui::ViewController> ChatDIContainer::makeChatReportUserController(ui::StrongRouter<ChatRoute> router,
-                                                                                 ChatChannelInterfacePtr channel) const {
+                                                                                  ChatChannelInterfacePtr channel) const {
     auto useCases = std::make_shared<ChatReportUseCases>(
         std::make_shared<ChatReportSendReportUseCases>(std::make_shared<ChatSendbirdChatReportRepository>(std::move(channel))),
         std::make_shared<ChatReportNavigationUseCase>(std::move(router)));
     return std::make_shared<ChatReportUserController>(std::make_shared<ChatReportViewModel>(std::move(useCases)));
 }
 
-std::shared_ptr<ui::ViewController> ChatDIContainer::makeChatImagePreviewController(ui::StrongRouter<ChatRoute> router, ui::ImagePtr image,
-                                                                                   ChatRoute::OnConfirm onConfirm) const {
-    auto useCases = std::make_shared<ChatImagePreviewUseCases>(std::make_shared<ChatImagePreviewNavigationUseCase>(std::move(router)));
+std::shared_ptr<ui::ViewController> ChatDIContainer::makeChatImagePreviewController(ui::StrongRouter<ChatRoute> router,
+                                                                                    ui::ImagePtr image,
+                                                                                    ChatRoute::OnConfirm onConfirm) const {
+    auto useCases =
+        std::make_shared<ChatImagePreviewUseCases>(std::make_shared<ChatImagePreviewNavigationUseCase>(std::move(router)));
     auto controller = std::make_shared<ChatImagePreviewController>(
         std::make_shared<ChatImagePreviewViewModel>(std::move(image), std::move(onConfirm), std::move(useCases)));
     controller->modalPresentationStyle = ui::ModalPresentationStyle::fullScreen;
@@ -104,16 +110,17 @@ std::shared_ptr<ui::ViewController> ChatDIContainer::makeChatImagePreviewControl
 }
 
 std::shared_ptr<ui::ViewController> ChatDIContainer::makeChatDetailImageController(ui::StrongRouter<ChatRoute> router,
-                                                                                  fnd::URL imageURL) const {
-    auto useCases = std::make_shared<ChatDetailImageUseCases>(std::make_shared<ChatDetailImageNavigationUseCase>(std::move(router)));
-    auto controller =
-        std::make_shared<ChatDetailImageController>(std::make_shared<ChatDetailImageViewModel>(std::move(imageURL), std::move(useCases)));
+                                                                                   fnd::URL imageURL) const {
+    auto useCases =
+        std::make_shared<ChatDetailImageUseCases>(std::make_shared<ChatDetailImageNavigationUseCase>(std::move(router)));
+    auto controller = std::make_shared<ChatDetailImageController>(
+        std::make_shared<ChatDetailImageViewModel>(std::move(imageURL), std::move(useCases)));
     controller->modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
     return controller;
 }
 
 std::shared_ptr<ui::ViewController> ChatDIContainer::makeChatCameraController(ui::StrongRouter<ChatRoute> router,
-                                                                             ChatRoute::OnCapture onCapture) const {
+                                                                              ChatRoute::OnCapture onCapture) const {
     auto useCases = std::make_shared<ChatCameraUseCases>(std::make_shared<ChatCameraNavigationUseCase>(std::move(router)));
     auto controller =
         std::make_shared<ChatCameraController>(std::make_shared<ChatCameraViewModel>(std::move(onCapture), std::move(useCases)));

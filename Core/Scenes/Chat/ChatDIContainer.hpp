@@ -37,13 +37,15 @@ public:
     std::shared_ptr<ui::ViewController> makeCreateNewChatController(ui::StrongRouter<ChatRoute> router) const;
     // The channel information of one channel, over a repository of its own.
     std::shared_ptr<ui::ViewController> makeChatChannelDetailInfoController(ui::StrongRouter<ChatRoute> router,
-                                                                           ChatChannelInterfacePtr channel) const;
+                                                                            ChatChannelInterfacePtr channel) const;
     // The photo preview (caption, send, cancel) and the full-screen image.
     std::shared_ptr<ui::ViewController> makeChatImagePreviewController(ui::StrongRouter<ChatRoute> router, ui::ImagePtr image,
                                                                        ChatRoute::OnConfirm onConfirm) const;
-    std::shared_ptr<ui::ViewController> makeChatDetailImageController(ui::StrongRouter<ChatRoute> router, fnd::URL imageURL) const;
+    std::shared_ptr<ui::ViewController> makeChatDetailImageController(ui::StrongRouter<ChatRoute> router,
+                                                                      fnd::URL imageURL) const;
     // The chat camera, handing its photo to `onCapture`.
-    std::shared_ptr<ui::ViewController> makeChatCameraController(ui::StrongRouter<ChatRoute> router, ChatRoute::OnCapture onCapture) const;
+    std::shared_ptr<ui::ViewController> makeChatCameraController(ui::StrongRouter<ChatRoute> router,
+                                                                 ChatRoute::OnCapture onCapture) const;
     // The report form for the other person of a one-to-one channel.
     std::shared_ptr<ui::ViewController> makeChatReportUserController(ui::StrongRouter<ChatRoute> router,
                                                                      ChatChannelInterfacePtr channel) const;

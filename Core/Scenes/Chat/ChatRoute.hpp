@@ -20,14 +20,14 @@ struct ChatRoute {
     using OnConfirm = std::function<void(const ui::ImagePtr& image, const std::optional<std::string>& caption)>;
 
     Kind kind = Kind::list;
-    ChatChannelInterfacePtr channel;              // chat, channelInfo, reportUser
-    std::optional<std::string> imageProfileURL;   // profile
-    std::string nickname;                         // profile
-    bool afterDoneHasToDismiss = false;           // profile
-    std::optional<fnd::URL> imageURL;             // imageDetail
-    OnCapture onCapture;                          // camera
-    ui::ImagePtr image;                           // preview
-    OnConfirm onConfirm;                          // preview
+    ChatChannelInterfacePtr channel;            // chat, channelInfo, reportUser
+    std::optional<std::string> imageProfileURL; // profile
+    std::string nickname;                       // profile
+    bool afterDoneHasToDismiss = false;         // profile
+    std::optional<fnd::URL> imageURL;           // imageDetail
+    OnCapture onCapture;                        // camera
+    ui::ImagePtr image;                         // preview
+    OnConfirm onConfirm;                        // preview
 
     static ChatRoute chat(ChatChannelInterfacePtr withChannel) { return withKind(Kind::chat, std::move(withChannel)); }
     static ChatRoute profile(std::optional<std::string> imageProfileURL, std::string nickname, bool afterDoneHasToDismiss) {

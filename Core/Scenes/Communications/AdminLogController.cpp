@@ -31,8 +31,7 @@ using AdminLogSection = ui::SectionModel<std::optional<std::string>, std::option
 
 std::vector<AdminLogSection> adminLogSections(const AdminLogGroups& groups, bool loading) {
     if (groups.empty() && !loading) return {};
-    if (groups.empty())
-        return {AdminLogSection{std::nullopt, std::vector<std::optional<AdminLogEvent>>(adminLogPlaceholders)}};
+    if (groups.empty()) return {AdminLogSection{std::nullopt, std::vector<std::optional<AdminLogEvent>>(adminLogPlaceholders)}};
     std::vector<AdminLogSection> sections;
     for (const auto& group : groups) {
         AdminLogSection section{group ? group->date : std::string(), {}};
@@ -59,8 +58,8 @@ public:
     std::shared_ptr<ui::View> viewForHeader(ui::TableView& table, int section) override {
         const auto text = date(section);
         if (!text) return nullptr;
-        auto header = std::dynamic_pointer_cast<AdminLogHeaderView>(
-            table.dequeueReusableHeaderFooterView(AdminLogHeaderView::typeName));
+        auto header =
+            std::dynamic_pointer_cast<AdminLogHeaderView>(table.dequeueReusableHeaderFooterView(AdminLogHeaderView::typeName));
         if (!header) return nullptr;
         if (auto label = header->dateLabel.lock()) label->setText(*text);
         return header;
@@ -202,25 +201,24 @@ void AdminLogController::viewDidLoad() {
 void AdminLogController::loadData() {
     std::weak_ptr<AdminLogController> weak = std::static_pointer_cast<AdminLogController>(shared_from_this());
     showRows(true, false);
-    AdminLogService().request(
-        dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::global(dispatch::QoS::defaultQoS),
-        [weak](fnd::Result<AdminLogService::ResponseModel> result) {
-            if (result.isFailure()) {
-                // The log shown so far stays; an empty one says it could not be loaded.
-                dispatch::Queue::main()->async([weak, error = result.error()] {
-                    communicationsErrorToast(error);
-                    if (auto screen = weak.lock()) screen->showRows(false, true);
-                });
-                return;
-            }
-            auto groups = groupAdminLogEvents(result.value().data.value_or(std::vector<AdminLogEvent>{}));
-            dispatch::Queue::main()->async([weak, groups = std::move(groups)] {
-                auto screen = weak.lock();
-                if (!screen) return;
-                screen->dataModel = groups;
-                screen->showRows(false, false);
-            });
-        });
+    AdminLogService().request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::global(dispatch::QoS::defaultQoS),
+                              [weak](fnd::Result<AdminLogService::ResponseModel> result) {
+                                  if (result.isFailure()) {
+                                      // The log shown so far stays; an empty one says it could not be loaded.
+                                      dispatch::Queue::main()->async([weak, error = result.error()] {
+                                          communicationsErrorToast(error);
+                                          if (auto screen = weak.lock()) screen->showRows(false, true);
+                                      });
+                                      return;
+                                  }
+                                  auto groups = groupAdminLogEvents(result.value().data.value_or(std::vector<AdminLogEvent>{}));
+                                  dispatch::Queue::main()->async([weak, groups = std::move(groups)] {
+                                      auto screen = weak.lock();
+                                      if (!screen) return;
+                                      screen->dataModel = groups;
+                                      screen->showRows(false, false);
+                                  });
+                              });
 }
 
 void AdminLogController::showRows(bool loading, bool failed) {

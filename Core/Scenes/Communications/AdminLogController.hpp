@@ -16,7 +16,7 @@ class Label;
 class RefreshControl;
 class TableView;
 class TableViewDataSource;
-}
+} // namespace ui
 
 namespace drovo {
 

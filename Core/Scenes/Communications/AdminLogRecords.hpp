@@ -34,12 +34,18 @@ struct AdminLogEvent {
 
     static constexpr auto fields() {
         using namespace fnd::json;
-        return std::tuple{required("idl", &AdminLogEvent::leagueIdentifier), required("idu", &AdminLogEvent::userIdentifier),
-                          required("ida", &AdminLogEvent::adminIdentifier),  required("m", &AdminLogEvent::message),
-                          required("dy", &AdminLogEvent::date),              required("o", &AdminLogEvent::hour),
-                          optional("nc", &AdminLogEvent::competitionName),   required("na", &AdminLogEvent::adminName),
-                          required("g", &AdminLogEvent::day),                optional("ns", &AdminLogEvent::teamName),
-                          optional("val", &AdminLogEvent::value),            optional("mo", &AdminLogEvent::motivation)};
+        return std::tuple{required("idl", &AdminLogEvent::leagueIdentifier),
+                          required("idu", &AdminLogEvent::userIdentifier),
+                          required("ida", &AdminLogEvent::adminIdentifier),
+                          required("m", &AdminLogEvent::message),
+                          required("dy", &AdminLogEvent::date),
+                          required("o", &AdminLogEvent::hour),
+                          optional("nc", &AdminLogEvent::competitionName),
+                          required("na", &AdminLogEvent::adminName),
+                          required("g", &AdminLogEvent::day),
+                          optional("ns", &AdminLogEvent::teamName),
+                          optional("val", &AdminLogEvent::value),
+                          optional("mo", &AdminLogEvent::motivation)};
     }
     bool operator==(const AdminLogEvent&) const = default;
 };

@@ -1,8 +1,8 @@
 #include "Core/Scenes/Communications/AnnouncementsCenterCell.hpp"
 
 #include "Core/Helper/Formatting.hpp"
-#include "Core/View/Components/LatoFont.hpp"
 #include "Core/Scenes/Shared/Communications/AnnouncementRecords.hpp"
+#include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/UI/Image.hpp"

@@ -9,7 +9,7 @@ namespace ui {
 class ImageView;
 class Label;
 class View;
-}
+} // namespace ui
 
 namespace drovo {
 

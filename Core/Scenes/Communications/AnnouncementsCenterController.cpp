@@ -3,13 +3,13 @@
 
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/Shared/Communications/AnnouncementRecords.hpp"
 #include "Core/Scenes/Communications/AnnouncementsCenterCell.hpp"
 #include "Core/Scenes/Communications/AnnouncementsCenterServices.hpp"
 #include "Core/Scenes/Communications/AnnouncementsCenterSettingsController.hpp"
-#include "Core/Scenes/Markets/Markets.hpp"
 #include "Core/Scenes/Communications/AnnouncementsCenterViewModel.hpp"
 #include "Core/Scenes/Communications/CommunicationsSupport.hpp"
+#include "Core/Scenes/Markets/Markets.hpp"
+#include "Core/Scenes/Shared/Communications/AnnouncementRecords.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/ImageTinting.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
@@ -19,8 +19,8 @@
 #include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/BottomMenu/BottomMenuItem.hpp"
 #include "Core/ViewControllers/BottomMenu/LegacyBottomMenuController.hpp"
-#include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/Driver.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
@@ -94,11 +94,10 @@ void AnnouncementsCenterController::viewDidLoad() {
     std::weak_ptr<AnnouncementsCenterController> weak =
         std::static_pointer_cast<AnnouncementsCenterController>(shared_from_this());
     auto dots = ui::Image::named("TrePuntiVerticaliFilled");
-    auto menu = std::make_shared<ui::BarButtonItem>(
-        dots ? tinted(*dots, ui::Color::white()) : nullptr, ui::BarButtonItem::Style::plain,
-        [weak](ui::BarButtonItem&) {
-            if (auto screen = weak.lock()) screen->openMenu();
-        });
+    auto menu = std::make_shared<ui::BarButtonItem>(dots ? tinted(*dots, ui::Color::white()) : nullptr,
+                                                    ui::BarButtonItem::Style::plain, [weak](ui::BarButtonItem&) {
+                                                        if (auto screen = weak.lock()) screen->openMenu();
+                                                    });
     menu->accessibilityIdentifier = "AnnouncementsCenter.menu";
     setNavigationTitle(*this, communicationsLeagueName(), localizedString("announcements_center"), std::nullopt,
                        std::vector<ui::BarButtonItemPtr>{menu});
@@ -190,8 +189,8 @@ void AnnouncementsCenterController::openMenu() {
     BottomMenuItems items{std::make_shared<BottomMenuItem>("settings", localizedString("announcements_settings"),
                                                            ui::Image::named("Impostazioni"))};
     if (!announcements_.empty())
-        items.push_back(std::make_shared<BottomMenuItem>("markAsRead", localizedString("mark_as_read"),
-                                                         ui::Image::named("Mostra")));
+        items.push_back(
+            std::make_shared<BottomMenuItem>("markAsRead", localizedString("mark_as_read"), ui::Image::named("Mostra")));
     std::weak_ptr<AnnouncementsCenterController> weak =
         std::static_pointer_cast<AnnouncementsCenterController>(shared_from_this());
     showLegacyBottomMenu(*this, localizedString("announcements"), items, [weak](const BottomMenuItemPtr& item) {

@@ -17,7 +17,7 @@ class RefreshControl;
 class TableView;
 class TableViewDataSource;
 class View;
-}
+} // namespace ui
 
 namespace drovo {
 

@@ -32,8 +32,7 @@ struct AnnouncementsCenterMarkAsReadRequest {
     bool operator==(const AnnouncementsCenterMarkAsReadRequest&) const = default;
 };
 
-class AnnouncementsCenterMarkAsReadService
-    : public DrovoService<AnnouncementsCenterMarkAsReadService, ResponseWrapper<bool>> {
+class AnnouncementsCenterMarkAsReadService : public DrovoService<AnnouncementsCenterMarkAsReadService, ResponseWrapper<bool>> {
 public:
     AnnouncementsCenterMarkAsReadService() = default;
     explicit AnnouncementsCenterMarkAsReadService(AnnouncementsCenterMarkAsReadRequest request) : query(std::move(request)) {}

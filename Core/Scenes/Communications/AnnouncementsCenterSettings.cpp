@@ -20,7 +20,8 @@ struct AnnouncementsSettingsKeys {
 constexpr AnnouncementsSettingsKeys announcementsSettingsTable[] = {
     {AnnouncementsCenterSettingsType::leagueAdmin, "AdminLega", "league_admin_setting_title", "league_admin_setting_description"},
     {AnnouncementsCenterSettingsType::zv, "ZV", "zv_setting_title", "zv_setting_description"},
-    {AnnouncementsCenterSettingsType::leagueSupport, "SupLega", "league_support_setting_title", "league_support_setting_description"},
+    {AnnouncementsCenterSettingsType::leagueSupport, "SupLega", "league_support_setting_title",
+     "league_support_setting_description"},
     {AnnouncementsCenterSettingsType::team, "Squadra", "team_setting_title", "team_setting_description"},
     {AnnouncementsCenterSettingsType::league, "Lega", "league_setting_title", "league_setting_description"},
     {AnnouncementsCenterSettingsType::reminder, "Reminder", "team_setting_title", "team_setting_description"},
@@ -32,8 +33,7 @@ const AnnouncementsSettingsKeys& announcementsSettingsKeys(AnnouncementsCenterSe
 
 // The product's texts fall back to their older "kx_" keys when missing.
 std::string announcementsSettingsText(const char* key, const char* fallback) {
-    if (fnd::LocalizationTable::main().find(key) || !fnd::LocalizationTable::main().find(fallback))
-        return localizedString(key);
+    if (fnd::LocalizationTable::main().find(key) || !fnd::LocalizationTable::main().find(fallback)) return localizedString(key);
     return localizedString(fallback);
 }
 

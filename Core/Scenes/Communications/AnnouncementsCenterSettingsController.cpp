@@ -7,8 +7,8 @@
 #include "Core/Scenes/Communications/CommunicationsSupport.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/UI/Button.hpp"
@@ -142,18 +142,17 @@ void AnnouncementsCenterSettingsController::loadSettings() {
     ActivityIndicatorView::shared()->show();
     std::weak_ptr<AnnouncementsCenterSettingsController> weak =
         std::static_pointer_cast<AnnouncementsCenterSettingsController>(shared_from_this());
-    AnnouncementsCenterSettingsService().request(
-        announcementsSettingsQueue(), dispatch::Queue::main(),
-        [weak](fnd::Result<AnnouncementsCenterSettingsService::ResponseModel> result) {
-            ActivityIndicatorView::shared()->hide();
-            if (result.isFailure()) return communicationsErrorToast(result.error());
-            auto screen = weak.lock();
-            if (!screen) return;
-            if (!result.value().data) return screen->setSettings({}, "ZV");
-            auto decoded = decodeAnnouncementsCenterSettings(*result.value().data);
-            if (decoded.isFailure()) return communicationsErrorToast(decoded.error());
-            screen->setSettings(decoded.value().settings, decoded.value().zvKey);
-        });
+    AnnouncementsCenterSettingsService().request(announcementsSettingsQueue(), dispatch::Queue::main(),
+                                                 [weak](fnd::Result<AnnouncementsCenterSettingsService::ResponseModel> result) {
+                                                     ActivityIndicatorView::shared()->hide();
+                                                     if (result.isFailure()) return communicationsErrorToast(result.error());
+                                                     auto screen = weak.lock();
+                                                     if (!screen) return;
+                                                     if (!result.value().data) return screen->setSettings({}, "ZV");
+                                                     auto decoded = decodeAnnouncementsCenterSettings(*result.value().data);
+                                                     if (decoded.isFailure()) return communicationsErrorToast(decoded.error());
+                                                     screen->setSettings(decoded.value().settings, decoded.value().zvKey);
+                                                 });
 }
 
 void AnnouncementsCenterSettingsController::sendChange() {
@@ -161,8 +160,7 @@ void AnnouncementsCenterSettingsController::sendChange() {
     if (saving_) return;
     auto change = announcementsCenterSettingsChange(newSettings_, zvKey_);
     if (!change) {
-        std::cout << "Failed to initialize AnnouncementsCenterSettingsChangeRequest from AnnouncementsCenterSetting"
-                  << std::endl;
+        std::cout << "Failed to initialize AnnouncementsCenterSettingsChangeRequest from AnnouncementsCenterSetting" << std::endl;
         return;
     }
     saving_ = true;
@@ -178,8 +176,7 @@ void AnnouncementsCenterSettingsController::sendChange() {
                      if (screen) screen->saving_ = false;
                      if (result.isFailure()) return communicationsErrorToast(result.error());
                      // A reply that does not confirm the change keeps what the server had.
-                     if (!result.value().data.value_or(false))
-                         return communicationsToast(localizedString("general.error"), true);
+                     if (!result.value().data.value_or(false)) return communicationsToast(localizedString("general.error"), true);
                      communicationsToast(localizedString("settings_changed"), false);
                      if (screen) screen->settings_ = sent;
                  });

@@ -18,7 +18,7 @@ class Button;
 class Label;
 class TableView;
 class TableViewDataSource;
-}
+} // namespace ui
 
 namespace drovo {
 

@@ -1,8 +1,8 @@
 #include "Core/Scenes/Communications/AnnouncementsCenterViewModel.hpp"
 
 #include "Core/Scenes/Markets/Markets.hpp"
-#include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"

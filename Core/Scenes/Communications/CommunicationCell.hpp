@@ -10,7 +10,7 @@ namespace ui {
 class Button;
 class Label;
 class View;
-}
+} // namespace ui
 
 namespace drovo {
 

@@ -44,9 +44,8 @@ void CommunicationDetailsController::loadView() {
     auto text = std::make_shared<ui::TextView>();
     text->accessibilityIdentifier = "CommunicationDetails.text";
     text->isEditable = false;
-    for (const auto& v : {std::shared_ptr<ui::View>(container), std::shared_ptr<ui::View>(title),
-                          std::shared_ptr<ui::View>(date), std::shared_ptr<ui::View>(authorName),
-                          std::shared_ptr<ui::View>(text)})
+    for (const auto& v : {std::shared_ptr<ui::View>(container), std::shared_ptr<ui::View>(title), std::shared_ptr<ui::View>(date),
+                          std::shared_ptr<ui::View>(authorName), std::shared_ptr<ui::View>(text)})
         root->addSubview(v);
     // The author's badge, the title, the day and the author one under the
     // other, the text under them down to the bottom.

@@ -11,7 +11,7 @@
 namespace ui {
 class Label;
 class TextView;
-}
+} // namespace ui
 
 namespace drovo {
 

@@ -38,9 +38,9 @@ struct Communication {
 
     static constexpr auto fields() {
         using namespace fnd::json;
-        return std::tuple{required("id_lega", &Communication::leagueId), optional("titolo", &Communication::title),
-                          optional("testo", &Communication::text),       required("data", &Communication::date),
-                          required("id_utente", &Communication::userId), required("visibile", &Communication::visible),
+        return std::tuple{required("id_lega", &Communication::leagueId),   optional("titolo", &Communication::title),
+                          optional("testo", &Communication::text),         required("data", &Communication::date),
+                          required("id_utente", &Communication::userId),   required("visibile", &Communication::visible),
                           required("inviato", &Communication::authorType), optional("autore", &Communication::author)};
     }
     bool operator==(const Communication&) const = default;
@@ -65,8 +65,7 @@ struct CommunicationsRequest {
 
     static constexpr auto fields() {
         using namespace fnd::json;
-        return std::tuple{required("data", &CommunicationsRequest::date),
-                          required("visibile", &CommunicationsRequest::visible)};
+        return std::tuple{required("data", &CommunicationsRequest::date), required("visibile", &CommunicationsRequest::visible)};
     }
     bool operator==(const CommunicationsRequest&) const = default;
 };

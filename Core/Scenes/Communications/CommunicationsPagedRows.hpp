@@ -15,9 +15,8 @@
 namespace drovo {
 
 template <class Cell, class Item, class Owner, void (Owner::*Open)(const Item&)>
-class CommunicationsPagedRows
-    : public ui::TableViewSectionedReloadDataSource<ui::SectionModel<int, std::optional<Item>>>,
-      public ui::TableViewDelegate {
+class CommunicationsPagedRows : public ui::TableViewSectionedReloadDataSource<ui::SectionModel<int, std::optional<Item>>>,
+                                public ui::TableViewDelegate {
 public:
     using Section = ui::SectionModel<int, std::optional<Item>>;
     using Base = ui::TableViewSectionedReloadDataSource<Section>;
@@ -32,7 +31,8 @@ public:
               cell->delegate = &owner;
               return cell;
           }),
-          owner_(owner), placeholders_(placeholders) {
+          owner_(owner),
+          placeholders_(placeholders) {
         this->setSections(sections({}));
     }
 

@@ -33,8 +33,7 @@ bool appendCommunicationsPage(Pages* pages, std::uint64_t generation, const fnd:
     const auto& data = result.value().data;
     std::optional<std::string> next;
     if (data && data->lastDate != communicationsFirstCursor) next = data->lastDate;
-    pages->appendPage(generation,
-                      fnd::Result<Page>(Page{data ? std::optional((*data).*items) : std::nullopt, std::move(next)}));
+    pages->appendPage(generation, fnd::Result<Page>(Page{data ? std::optional((*data).*items) : std::nullopt, std::move(next)}));
     return static_cast<bool>(data);
 }
 

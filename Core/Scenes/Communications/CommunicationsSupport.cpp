@@ -7,23 +7,23 @@
 #include "Core/Persistence/RLM_Drovo.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Scenes/Communications/CommunicationRecords.hpp"
+#include "Core/View/Components/ImageTinting.hpp"
+#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/BottomMenu/BottomMenuItem.hpp"
-#include "Core/View/Components/ImageTinting.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/HTMLText.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
-#include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/TextView.hpp"
-#include "Core/View/Components/LatoFont.hpp"
 
 #include <algorithm>
 
@@ -86,7 +86,9 @@ std::optional<ui::AttributedString> communicationsHTMLText(const std::string& ht
 
 void communicationsErrorToast(const fnd::Error& error) { communicationsToast(errorToastText(error), true); }
 
-void communicationsToast(const std::string& text, bool isError) { ToastPresenter::shared()->show(text, isError ? ToastStyle::legacyError : ToastStyle::legacySuccess); }
+void communicationsToast(const std::string& text, bool isError) {
+    ToastPresenter::shared()->show(text, isError ? ToastStyle::legacyError : ToastStyle::legacySuccess);
+}
 
 CommunicationsListViews makeCommunicationsListViews(const std::string& prefix, const std::string& emptyKey,
                                                     std::source_location where) {
@@ -126,8 +128,7 @@ BottomMenuItems communicationsRowMenuItems() {
                                                            ui::Image::named("DettagliCompetizioni"),
                                                            ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0))};
     if (communicationsUserIsAdmin())
-        items.push_back(std::make_shared<BottomMenuItem>("delete", localizedString("delete"),
-                                                         ui::Image::named("ChiudiCircle"),
+        items.push_back(std::make_shared<BottomMenuItem>("delete", localizedString("delete"), ui::Image::named("ChiudiCircle"),
                                                          ui::Color::hex(0xFF3B30) /* the system red */));
     return items;
 }
@@ -183,8 +184,8 @@ bool communicationsFormGrow(ui::TextView& text, ui::LayoutConstraint& height, do
     return true;
 }
 
-void communicationsFormRevealText(ui::View& screen, const std::weak_ptr<ui::View>& bar,
-                                  const std::weak_ptr<ui::TextView>& text, const std::weak_ptr<ui::ScrollView>& scroll) {
+void communicationsFormRevealText(ui::View& screen, const std::weak_ptr<ui::View>& bar, const std::weak_ptr<ui::TextView>& text,
+                                  const std::weak_ptr<ui::ScrollView>& scroll) {
     auto barView = bar.lock();
     auto textView = text.lock();
     auto scrollView = scroll.lock();

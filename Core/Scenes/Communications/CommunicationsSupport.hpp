@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "CoreExport.hpp"
 #include <optional>
+#include "CoreExport.hpp"
 
 #include "Core/ViewControllers/BottomMenu/BottomMenuItemProtocol.hpp"
 #include "Platform/UI/AttributedString.hpp"

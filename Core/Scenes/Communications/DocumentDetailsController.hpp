@@ -16,7 +16,7 @@ class Button;
 class ImageView;
 class Label;
 class TextView;
-}
+} // namespace ui
 
 namespace drovo {
 

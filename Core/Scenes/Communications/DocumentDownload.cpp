@@ -86,8 +86,8 @@ void downloadDocument(const fnd::URL& url, const std::string& attachmentName,
                        if (auto disposition = reply.response->value("Content-Disposition"))
                            suggested = documentDispositionFileName(*disposition);
                        if (!suggested) suggested = url.lastPathComponent();
-                       const auto target = fnd::FileManager::defaultManager().temporaryDirectory() /
-                                           documentFileName(suggested, attachmentName);
+                       const auto target =
+                           fnd::FileManager::defaultManager().temporaryDirectory() / documentFileName(suggested, attachmentName);
                        const auto& bytes = *reply.data;
                        auto written = fnd::FileManager::defaultManager().writeAtomically(
                            target, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));

@@ -34,10 +34,10 @@ struct Document {
 
     static constexpr auto fields() {
         using namespace fnd::json;
-        return std::tuple{required("id_lega", &Document::leagueId),    optional("titolo", &Document::title),
-                          optional("testo", &Document::text),          required("nome_allegato", &Document::attachmentName),
-                          required("data", &Document::date),           required("formato", &Document::format),
-                          required("id_utente", &Document::userId),    required("visibile", &Document::visible),
+        return std::tuple{required("id_lega", &Document::leagueId), optional("titolo", &Document::title),
+                          optional("testo", &Document::text),       required("nome_allegato", &Document::attachmentName),
+                          required("data", &Document::date),        required("formato", &Document::format),
+                          required("id_utente", &Document::userId), required("visibile", &Document::visible),
                           required("link", &Document::link)};
     }
     bool operator==(const Document&) const = default;

@@ -32,8 +32,8 @@ std::string toRaw(DocumentFormat format) {
 }
 
 bool fromRaw(const std::string& raw, DocumentFormat& out) {
-    for (auto format : {DocumentFormat::pdf, DocumentFormat::doc, DocumentFormat::docx, DocumentFormat::xls,
-                        DocumentFormat::xlsx, DocumentFormat::jpg, DocumentFormat::png, DocumentFormat::jpeg}) {
+    for (auto format : {DocumentFormat::pdf, DocumentFormat::doc, DocumentFormat::docx, DocumentFormat::xls, DocumentFormat::xlsx,
+                        DocumentFormat::jpg, DocumentFormat::png, DocumentFormat::jpeg}) {
         if (toRaw(format) == raw) {
             out = format;
             return true;
@@ -74,8 +74,8 @@ void DocumentCreateService::upload(std::function<void(double)> progress, Complet
         main->async([completion = std::move(completion), error = parts.error()] { completion(error); });
         return;
     }
-    NetworkUpload::upload(*this, parts.value(), dispatch::Queue::global(dispatch::QoS::utility), main, main,
-                          std::move(progress), std::move(completion));
+    NetworkUpload::upload(*this, parts.value(), dispatch::Queue::global(dispatch::QoS::utility), main, main, std::move(progress),
+                          std::move(completion));
 }
 
 } // namespace drovo

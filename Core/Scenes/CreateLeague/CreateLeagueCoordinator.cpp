@@ -27,8 +27,7 @@ ui::Transition CreateLeagueCoordinator::prepareTransition(CreateLeagueRoute rout
         return ui::Transition::push(std::make_shared<CreateLeagueFormController>(model));
     }
     case CreateLeagueRoute::Kind::mapSelection: {
-        auto model = std::make_shared<MapSelectionViewModel>(std::move(route.currentPlace),
-                                                             std::move(route.placeObserver),
+        auto model = std::make_shared<MapSelectionViewModel>(std::move(route.currentPlace), std::move(route.placeObserver),
                                                              std::make_shared<PlacesService>(), strongRouter());
         return ui::Transition::present(std::make_shared<MapSelectionController>(model));
     }

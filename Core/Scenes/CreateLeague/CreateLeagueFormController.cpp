@@ -78,16 +78,13 @@ std::shared_ptr<ui::CollectionView> makeCreateLeaguePickList(ui::Identifier::Set
     return list;
 }
 
-void createLeagueBindText(const std::weak_ptr<FormIconTextField>& weak, const CreateLeagueTextRelay& relay,
-                          rx::DisposeBag& bag) {
+void createLeagueBindText(const std::weak_ptr<FormIconTextField>& weak, const CreateLeagueTextRelay& relay, rx::DisposeBag& bag) {
     auto field = weak.lock();
     auto inner = field ? field->textField.lock() : nullptr;
     if (!inner) return;
     // The field starts with the form's value.
     inner->setText(relay.value());
-    ui::reactive::text(inner)
-        .subscribe([relay](const std::optional<std::string>& text) { relay.accept(text); })
-        .disposed(bag);
+    ui::reactive::text(inner).subscribe([relay](const std::optional<std::string>& text) { relay.accept(text); }).disposed(bag);
 }
 
 void createLeagueBindSelection(const std::weak_ptr<ui::CollectionView>& weak, rx::BehaviorRelay<ui::IndexPath> relay,
@@ -146,7 +143,8 @@ struct CreateLeagueFormController::Delegates : FormIconTextFieldDelegate, ui::Ge
 };
 
 CreateLeagueFormController::CreateLeagueFormController(std::shared_ptr<CreateLeagueFormViewModel> model)
-    : BaseViewController(ClassName("CreateLeagueFormController")), viewModel(std::move(model)),
+    : BaseViewController(ClassName("CreateLeagueFormController")),
+      viewModel(std::move(model)),
       delegates_(std::make_shared<Delegates>()) {
     delegates_->screen = this;
 }
@@ -242,8 +240,7 @@ void CreateLeagueFormController::loadView() {
     auto [strikerRow, strikers] = roleRow("CreateLeague.strikers", "create_league.strikers");
     auto [velandraGoalkeeperRow, velandraGoalkeepers] =
         roleRow("CreateLeague.velandraGoalkeepers", "create_league.velandra_goalkeepers");
-    auto [velandraMovementRow, velandraMovement] =
-        roleRow("CreateLeague.velandraMovement", "create_league.velandra_movement");
+    auto [velandraMovementRow, velandraMovement] = roleRow("CreateLeague.velandraMovement", "create_league.velandra_movement");
 
     auto credits = makeCreateLeagueField("CreateLeague.credits", "create_league.credits_placeholder");
     captioned("create_league.credits", credits);
@@ -301,8 +298,7 @@ void CreateLeagueFormController::viewDidLoad() {
 
 void CreateLeagueFormController::viewDidLayoutSubviews() {
     BaseViewController::viewDidLayoutSubviews();
-    if (auto content = contentContainerView.lock())
-        roundCorners(*content, ui::minXMinYCorner | ui::maxXMinYCorner, 20);
+    if (auto content = contentContainerView.lock()) roundCorners(*content, ui::minXMinYCorner | ui::maxXMinYCorner, 20);
 }
 
 void CreateLeagueFormController::configureFields() {

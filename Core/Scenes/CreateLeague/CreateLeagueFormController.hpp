@@ -19,7 +19,7 @@ class Label;
 class ScrollView;
 class StackView;
 class TapGestureRecognizer;
-}
+} // namespace ui
 
 namespace drovo {
 

@@ -40,8 +40,7 @@ std::string createLeagueBoundedMessage(const std::string& key, std::int64_t low,
 }
 
 template <class T>
-std::vector<FormPickSection> createLeaguePickSection(const std::vector<T>& cases, T selected,
-                                                     std::string (*text)(T)) {
+std::vector<FormPickSection> createLeaguePickSection(const std::vector<T>& cases, T selected, std::string (*text)(T)) {
     FormPickSection section{"", {}};
     for (auto item : cases) section.items.push_back({text(item), item == selected});
     return {section};
@@ -75,8 +74,8 @@ struct CreateLeagueFormViewModel::State : std::enable_shared_from_this<State> {
 
     TextRelay leagueName = createLeagueText(), teamName = createLeagueText(), coachName = createLeagueText();
     TextRelay credits = createLeagueText("250");
-    TextRelay goalKeepers = createLeagueText("3"), defenders = createLeagueText("8"),
-              midfielders = createLeagueText("8"), strikers = createLeagueText("6");
+    TextRelay goalKeepers = createLeagueText("3"), defenders = createLeagueText("8"), midfielders = createLeagueText("8"),
+              strikers = createLeagueText("6");
     TextRelay velandraGoalkeepers = createLeagueText("2"), velandraMovement = createLeagueText("23");
     rx::BehaviorRelay<ui::IndexPath> gameTypeSelected{ui::IndexPath::forItem(0, 0)};
     rx::BehaviorRelay<ui::IndexPath> equalPlayersSelected{ui::IndexPath::forItem(0, 0)};
@@ -111,8 +110,7 @@ struct CreateLeagueFormViewModel::State : std::enable_shared_from_this<State> {
                                         [weak, generation](fnd::Result<FindLeagueService::ResponseModel> result) {
                                             auto self = weak.lock();
                                             if (!self || self->nameGeneration != generation) return;
-                                            const bool taken = result.isFailure() || !result.value().data ||
-                                                               *result.value().data;
+                                            const bool taken = result.isFailure() || !result.value().data || *result.value().data;
                                             self->nameStatus.onNext(taken ? Status::error : Status::success);
                                         });
     }
@@ -133,8 +131,7 @@ struct CreateLeagueFormViewModel::State : std::enable_shared_from_this<State> {
 
     void rebuildAvailability(const ui::IndexPath& path) {
         const auto& cases = allLeaguePlayerAvailabilities();
-        dataSource.selectedPlayerAvailabilityType =
-            createLeagueCaseAt(cases, path, dataSource.selectedPlayerAvailabilityType);
+        dataSource.selectedPlayerAvailabilityType = createLeagueCaseAt(cases, path, dataSource.selectedPlayerAvailabilityType);
         availabilityData.onNext(
             createLeaguePickSection(cases, dataSource.selectedPlayerAvailabilityType, createLeagueAvailabilityText));
         rolesHidden.onNext(dataSource.selectedPlayerAvailabilityType == LeaguePlayerAvailability::undefined);
@@ -272,9 +269,8 @@ struct CreateLeagueFormViewModel::State : std::enable_shared_from_this<State> {
                .distinctUntilChanged()
                .debounce(rx::Duration(0.5), rx::MainScheduler::instance()),
            [](State& self, const Text& name) { self.checkName(*name); });
-        on(credits.asObservable(), [](State& self, const Text& text) {
-            self.creditsStatus.onNext(CreateLeagueFormViewModel::creditsStatus(text));
-        });
+        on(credits.asObservable(),
+           [](State& self, const Text& text) { self.creditsStatus.onNext(CreateLeagueFormViewModel::creditsStatus(text)); });
         on(gameTypeSelected.asObservable(), [](State& self, const ui::IndexPath& p) { self.rebuildGameType(p); });
         on(equalPlayersSelected.asObservable(), [](State& self, const ui::IndexPath& p) { self.rebuildEqualPlayers(p); });
         on(availabilitySelected.asObservable(), [](State& self, const ui::IndexPath& p) { self.rebuildAvailability(p); });
@@ -303,13 +299,9 @@ rx::BehaviorRelay<std::optional<std::string>> CreateLeagueFormViewModel::leagueN
 rx::BehaviorRelay<std::optional<std::string>> CreateLeagueFormViewModel::teamNameText() const { return state_->teamName; }
 rx::BehaviorRelay<std::optional<std::string>> CreateLeagueFormViewModel::coachNameText() const { return state_->coachName; }
 rx::BehaviorRelay<std::optional<std::string>> CreateLeagueFormViewModel::creditsText() const { return state_->credits; }
-rx::BehaviorRelay<std::optional<std::string>> CreateLeagueFormViewModel::goalKeeperText() const {
-    return state_->goalKeepers;
-}
+rx::BehaviorRelay<std::optional<std::string>> CreateLeagueFormViewModel::goalKeeperText() const { return state_->goalKeepers; }
 rx::BehaviorRelay<std::optional<std::string>> CreateLeagueFormViewModel::defendersText() const { return state_->defenders; }
-rx::BehaviorRelay<std::optional<std::string>> CreateLeagueFormViewModel::midfieldersText() const {
-    return state_->midfielders;
-}
+rx::BehaviorRelay<std::optional<std::string>> CreateLeagueFormViewModel::midfieldersText() const { return state_->midfielders; }
 rx::BehaviorRelay<std::optional<std::string>> CreateLeagueFormViewModel::strikersText() const { return state_->strikers; }
 rx::BehaviorRelay<std::optional<std::string>> CreateLeagueFormViewModel::velandraGoalkeepersText() const {
     return state_->velandraGoalkeepers;
@@ -341,9 +333,7 @@ rx::Driver<std::vector<FormPickSection>> CreateLeagueFormViewModel::equalPlayers
 rx::Driver<std::vector<FormPickSection>> CreateLeagueFormViewModel::playerAvailabilityTypeData() const {
     return state_->availabilityData.asObservable().asDriver(std::vector<FormPickSection>{});
 }
-rx::Driver<bool> CreateLeagueFormViewModel::rolesViewHidden() const {
-    return state_->rolesHidden.asObservable().asDriver(false);
-}
+rx::Driver<bool> CreateLeagueFormViewModel::rolesViewHidden() const { return state_->rolesHidden.asObservable().asDriver(false); }
 rx::Driver<bool> CreateLeagueFormViewModel::velandraRolesHidden() const {
     return state_->velandraHidden.asObservable().asDriver(true);
 }
@@ -352,9 +342,7 @@ rx::Driver<std::string> CreateLeagueFormViewModel::headerImage() const {
 }
 
 const CreateLeagueFormDataSource& CreateLeagueFormViewModel::dataSource() const { return state_->dataSource; }
-const std::optional<OpenLeagueAttributes>& CreateLeagueFormViewModel::openLeagueData() const {
-    return state_->openLeagueData;
-}
+const std::optional<OpenLeagueAttributes>& CreateLeagueFormViewModel::openLeagueData() const { return state_->openLeagueData; }
 fnd::Result<CreateLeagueFormModel> CreateLeagueFormViewModel::formModel() const { return state_->formModel(); }
 
 } // namespace drovo

@@ -85,8 +85,7 @@ struct CORE_EXPORT Coder<drovo::CreateLeagueResponse> {
 
 namespace drovo {
 
-class CORE_EXPORT CreateLeagueService
-    : public DrovoService<CreateLeagueService, ResponseWrapper<CreateLeagueResponse>> {
+class CORE_EXPORT CreateLeagueService : public DrovoService<CreateLeagueService, ResponseWrapper<CreateLeagueResponse>> {
 public:
     std::string path() const { return "v3_lega/crea"; }
     http::HTTPMethod method() const { return http::HTTPMethod::put; }

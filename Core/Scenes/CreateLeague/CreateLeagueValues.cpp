@@ -80,15 +80,14 @@ bool fromRaw(std::int64_t raw, OpenLeagueMarketType& out) {
 }
 
 const std::vector<OpenLeagueMarketType>& allOpenLeagueMarketTypes() {
-    static const std::vector<OpenLeagueMarketType> all{OpenLeagueMarketType::defaultMarket,
-                                                       OpenLeagueMarketType::ebayAuction, OpenLeagueMarketType::envelopes,
-                                                       OpenLeagueMarketType::liveAuction, OpenLeagueMarketType::phisically};
+    static const std::vector<OpenLeagueMarketType> all{OpenLeagueMarketType::defaultMarket, OpenLeagueMarketType::ebayAuction,
+                                                       OpenLeagueMarketType::envelopes, OpenLeagueMarketType::liveAuction,
+                                                       OpenLeagueMarketType::phisically};
     return all;
 }
 
 const std::vector<OpenLeagueMarketType>& offeredOpenLeagueMarketTypes() {
-    static const std::vector<OpenLeagueMarketType> offered{OpenLeagueMarketType::defaultMarket,
-                                                           OpenLeagueMarketType::ebayAuction,
+    static const std::vector<OpenLeagueMarketType> offered{OpenLeagueMarketType::defaultMarket, OpenLeagueMarketType::ebayAuction,
                                                            OpenLeagueMarketType::envelopes, OpenLeagueMarketType::phisically};
     return offered;
 }

@@ -73,13 +73,20 @@ struct OpenLeagueAttributes {
     static constexpr auto fields() {
         using namespace fnd::json;
         using A = OpenLeagueAttributes;
-        return std::tuple{required("descrizione", &A::description), required("giornata_inizio", &A::startingDay),
-                          required("tipo_mercato", &A::marketType),  required("eta_min", &A::minAge),
-                          required("eta_max", &A::maxAge),           required("data_mercato", &A::marketDate),
-                          required("partecipanti", &A::numberOfPlayers), required("fonte_voti", &A::gradesSource),
-                          required("latitudine", &A::latitude),      required("longitudine", &A::longitude),
-                          required("citta", &A::city),               required("provincia", &A::province),
-                          required("regione", &A::region),           required("nazione", &A::nation)};
+        return std::tuple{required("descrizione", &A::description),
+                          required("giornata_inizio", &A::startingDay),
+                          required("tipo_mercato", &A::marketType),
+                          required("eta_min", &A::minAge),
+                          required("eta_max", &A::maxAge),
+                          required("data_mercato", &A::marketDate),
+                          required("partecipanti", &A::numberOfPlayers),
+                          required("fonte_voti", &A::gradesSource),
+                          required("latitudine", &A::latitude),
+                          required("longitudine", &A::longitude),
+                          required("citta", &A::city),
+                          required("provincia", &A::province),
+                          required("regione", &A::region),
+                          required("nazione", &A::nation)};
     }
 };
 

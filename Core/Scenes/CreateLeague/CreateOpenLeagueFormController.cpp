@@ -4,12 +4,12 @@
 #include <chrono>
 #include <cmath>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/CreateLeague/CreateOpenLeagueFormViewModel.hpp"
 #include "Core/Scenes/CreateLeague/FormPickListBinding.hpp"
 #include "Core/Scenes/CreateLeague/OnboardingFormPickCell.hpp"
 #include "Core/Scenes/CreateLeague/OnboardingFormPickCollectionLayout.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Components/ImageTinting.hpp"
 #include "Core/View/Components/KeyboardToolbar.hpp"
@@ -80,8 +80,7 @@ std::shared_ptr<ui::View> makeOpenLeagueDoneToolbar(const std::function<void()>&
     return keyboardBar(localizedString("general.filter_done"), ui::BarButtonItem::Style::plain, action);
 }
 
-void openLeagueBindLabel(const rx::Observable<std::string>& source, const std::weak_ptr<ui::Label>& target,
-                         rx::DisposeBag& bag) {
+void openLeagueBindLabel(const rx::Observable<std::string>& source, const std::weak_ptr<ui::Label>& target, rx::DisposeBag& bag) {
     source
         .subscribe([target](const std::string& text) {
             if (auto label = target.lock()) label->setText(text);
@@ -146,8 +145,10 @@ struct CreateOpenLeagueFormController::Delegates : ui::TextViewDelegate, ui::Tex
 };
 
 CreateOpenLeagueFormController::CreateOpenLeagueFormController(std::shared_ptr<CreateOpenLeagueFormViewModel> model)
-    : BaseViewController(ClassName("CreateOpenLeagueFormController")), datePicker(std::make_shared<ui::DatePicker>()),
-      viewModel(std::move(model)), delegates_(std::make_shared<Delegates>()) {
+    : BaseViewController(ClassName("CreateOpenLeagueFormController")),
+      datePicker(std::make_shared<ui::DatePicker>()),
+      viewModel(std::move(model)),
+      delegates_(std::make_shared<Delegates>()) {
     delegates_->model = viewModel;
 }
 
@@ -183,7 +184,8 @@ void CreateOpenLeagueFormController::loadView() {
         return label;
     };
     // A row of the form: its main control and, at its end, a smaller one.
-    auto row = [&](const std::shared_ptr<ui::View>& main, const std::shared_ptr<ui::View>& side, double sideWidth, double height) {
+    auto row = [&](const std::shared_ptr<ui::View>& main, const std::shared_ptr<ui::View>& side, double sideWidth,
+                   double height) {
         auto holder = std::make_shared<ui::View>();
         holder->addSubview(main);
         holder->addSubview(side);

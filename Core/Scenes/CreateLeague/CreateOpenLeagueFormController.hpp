@@ -21,7 +21,7 @@ class ScrollView;
 class Slider;
 class TextField;
 class TextView;
-}
+} // namespace ui
 
 namespace drovo {
 

@@ -68,10 +68,9 @@ struct CreateOpenLeagueFormViewModel::State : std::enable_shared_from_this<State
         auto current = selectedLocation.value();
         std::optional<Place> place = current.isSuccess() ? current.value() : std::optional<Place>();
         std::weak_ptr<State> weak = shared_from_this();
-        router->trigger(CreateLeagueRoute::mapSelection(
-            std::move(place), [weak](const std::optional<Place>& place) {
-                if (auto self = weak.lock()) self->selectedLocation.onNext(place);
-            }));
+        router->trigger(CreateLeagueRoute::mapSelection(std::move(place), [weak](const std::optional<Place>& place) {
+            if (auto self = weak.lock()) self->selectedLocation.onNext(place);
+        }));
     }
 
     fnd::Result<OpenLeagueAttributes> attributes() const {
@@ -138,16 +137,10 @@ CreateOpenLeagueFormViewModel::CreateOpenLeagueFormViewModel(RouterType router) 
 
 CreateOpenLeagueFormViewModel::~CreateOpenLeagueFormViewModel() = default;
 
-rx::BehaviorRelay<std::optional<std::string>> CreateOpenLeagueFormViewModel::description() const {
-    return state_->description;
-}
-rx::BehaviorRelay<ui::IndexPath> CreateOpenLeagueFormViewModel::gradesTypeSelected() const {
-    return state_->gradesSelected;
-}
+rx::BehaviorRelay<std::optional<std::string>> CreateOpenLeagueFormViewModel::description() const { return state_->description; }
+rx::BehaviorRelay<ui::IndexPath> CreateOpenLeagueFormViewModel::gradesTypeSelected() const { return state_->gradesSelected; }
 rx::PublishRelay<rx::Void> CreateOpenLeagueFormViewModel::locationTapped() const { return state_->locationTapped; }
-rx::BehaviorRelay<ui::IndexPath> CreateOpenLeagueFormViewModel::marketTypeSelected() const {
-    return state_->marketSelected;
-}
+rx::BehaviorRelay<ui::IndexPath> CreateOpenLeagueFormViewModel::marketTypeSelected() const { return state_->marketSelected; }
 rx::PublishRelay<rx::Void> CreateOpenLeagueFormViewModel::proceedTapped() const { return state_->proceedTapped; }
 rx::BehaviorRelay<fnd::Date> CreateOpenLeagueFormViewModel::selectedDate() const { return state_->selectedDate; }
 rx::BehaviorRelay<std::int64_t> CreateOpenLeagueFormViewModel::selectedDay() const { return state_->selectedDay; }
@@ -156,12 +149,8 @@ rx::BehaviorSubject<std::optional<Place>> CreateOpenLeagueFormViewModel::selecte
 }
 rx::BehaviorRelay<std::int64_t> CreateOpenLeagueFormViewModel::selectedMinAge() const { return state_->minAge; }
 rx::BehaviorRelay<std::int64_t> CreateOpenLeagueFormViewModel::selectedMaxAge() const { return state_->maxAge; }
-rx::BehaviorRelay<std::int64_t> CreateOpenLeagueFormViewModel::selectedNumberOfPlayers() const {
-    return state_->numberOfPlayers;
-}
-rx::BehaviorRelay<bool> CreateOpenLeagueFormViewModel::textViewIsShowingPlaceHolder() const {
-    return state_->showingPlaceholder;
-}
+rx::BehaviorRelay<std::int64_t> CreateOpenLeagueFormViewModel::selectedNumberOfPlayers() const { return state_->numberOfPlayers; }
+rx::BehaviorRelay<bool> CreateOpenLeagueFormViewModel::textViewIsShowingPlaceHolder() const { return state_->showingPlaceholder; }
 
 rx::Observable<std::string> CreateOpenLeagueFormViewModel::date() const {
     return state_->selectedDate.asObservable().map(
@@ -180,9 +169,8 @@ rx::Observable<std::string> CreateOpenLeagueFormViewModel::numberOfPlayers() con
     return openLeagueNumberText(state_->numberOfPlayers);
 }
 rx::Observable<std::optional<std::string>> CreateOpenLeagueFormViewModel::location() const {
-    return state_->selectedLocation.asObservable().map([](const std::optional<Place>& place) {
-        return place ? place->city : std::optional<std::string>();
-    });
+    return state_->selectedLocation.asObservable().map(
+        [](const std::optional<Place>& place) { return place ? place->city : std::optional<std::string>(); });
 }
 
 const CreateOpenLeagueFormDataSource& CreateOpenLeagueFormViewModel::dataSource() const { return state_->dataSource; }

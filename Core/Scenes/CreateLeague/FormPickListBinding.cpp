@@ -26,8 +26,8 @@ void bindFormPickList(const rx::Driver<std::vector<FormPickSection>>& data, cons
     auto items = data.asObservable().map([](const std::vector<FormPickSection>& sections) {
         return sections.empty() ? std::vector<OnboardingFormPickCellViewModel>{} : sections.front().items;
     });
-    ui::reactive::items<OnboardingFormPickCell, OnboardingFormPickCellViewModel>(items, list,
-                                                                                 OnboardingFormPickCell::typeName, configure)
+    ui::reactive::items<OnboardingFormPickCell, OnboardingFormPickCellViewModel>(items, list, OnboardingFormPickCell::typeName,
+                                                                                 configure)
         .disposed(bag);
 }
 

@@ -10,7 +10,7 @@
 namespace ui {
 class ImageView;
 class Label;
-}
+} // namespace ui
 
 namespace drovo {
 

@@ -14,7 +14,7 @@ class Button;
 class MapView;
 class TableView;
 class TextField;
-}
+} // namespace ui
 
 namespace drovo {
 

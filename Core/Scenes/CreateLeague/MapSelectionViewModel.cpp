@@ -116,8 +116,7 @@ struct MapSelectionViewModel::State : std::enable_shared_from_this<State>, servi
                                  return;
                              }
                              std::optional<Place> found;
-                             if (result.value().data && !result.value().data->empty())
-                                 found = result.value().data->front();
+                             if (result.value().data && !result.value().data->empty()) found = result.value().data->front();
                              auto observer = self->placeObserver;
                              if (self->router) self->router->trigger(CreateLeagueRoute::dismiss());
                              if (observer) observer(found);
@@ -138,8 +137,7 @@ struct MapSelectionViewModel::State : std::enable_shared_from_this<State>, servi
 
     void locationButton() {
         auto status = locationManager->authorizationStatus();
-        if (status == services::LocationAuthorizationStatus::notDetermined)
-            locationManager->requestWhenInUseAuthorization();
+        if (status == services::LocationAuthorizationStatus::notDetermined) locationManager->requestWhenInUseAuthorization();
         if (status == services::LocationAuthorizationStatus::denied) {
             permissionDenied.onNext(rx::Void{});
             return;
@@ -199,8 +197,7 @@ struct MapSelectionViewModel::State : std::enable_shared_from_this<State>, servi
     }
 };
 
-MapSelectionViewModel::MapSelectionViewModel(std::optional<Place> currentPlace,
-                                             CreateLeagueRoute::PlaceObserver placeObserver,
+MapSelectionViewModel::MapSelectionViewModel(std::optional<Place> currentPlace, CreateLeagueRoute::PlaceObserver placeObserver,
                                              std::shared_ptr<PlacesService> placesService, RouterType router)
     : state_(std::make_shared<State>()) {
     state_->router = std::move(router);
@@ -213,18 +210,12 @@ MapSelectionViewModel::MapSelectionViewModel(std::optional<Place> currentPlace,
 MapSelectionViewModel::~MapSelectionViewModel() = default;
 
 rx::PublishRelay<rx::Void> MapSelectionViewModel::closeButtonSelected() const { return state_->closeTapped; }
-rx::PublishRelay<ui::LocationCoordinate2D> MapSelectionViewModel::confirmButtonSelected() const {
-    return state_->confirmTapped;
-}
+rx::PublishRelay<ui::LocationCoordinate2D> MapSelectionViewModel::confirmButtonSelected() const { return state_->confirmTapped; }
 rx::PublishRelay<rx::Void> MapSelectionViewModel::locationButtonSelected() const { return state_->locationTapped; }
-rx::PublishRelay<ui::UserLocation> MapSelectionViewModel::mapDidUpdateUserLocation() const {
-    return state_->userLocated;
-}
+rx::PublishRelay<ui::UserLocation> MapSelectionViewModel::mapDidUpdateUserLocation() const { return state_->userLocated; }
 rx::PublishRelay<fnd::Error> MapSelectionViewModel::mapDidFailToLocateUser() const { return state_->locateFailed; }
 rx::PublishRelay<rx::Void> MapSelectionViewModel::placesBackButtonSelected() const { return state_->placesBackTapped; }
-rx::BehaviorRelay<std::optional<std::string>> MapSelectionViewModel::placeSearchTextInput() const {
-    return state_->searchInput;
-}
+rx::BehaviorRelay<std::optional<std::string>> MapSelectionViewModel::placeSearchTextInput() const { return state_->searchInput; }
 rx::PublishRelay<ui::IndexPath> MapSelectionViewModel::placeSelected() const { return state_->placeTapped; }
 rx::PublishRelay<rx::Void> MapSelectionViewModel::searchTextFieldDidBeginEditing() const { return state_->searchBegan; }
 

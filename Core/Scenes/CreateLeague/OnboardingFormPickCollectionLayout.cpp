@@ -13,8 +13,7 @@ double OnboardingFormPickCollectionLayout::halfStepRound(double value) {
     return rounded < value ? rounded + 0.5 : rounded - 0.5;
 }
 
-double OnboardingFormPickCollectionLayout::itemWidth(double width, int count, double insets, double spacing,
-                                                     double minWidth) {
+double OnboardingFormPickCollectionLayout::itemWidth(double width, int count, double insets, double spacing, double minWidth) {
     if (count < 1) return 0;
     const double gap = count >= 2 ? spacing : 0;
     if (insets + (minWidth + spacing) * count - gap <= width) return (width - insets - (spacing * count - gap)) / count;
@@ -32,8 +31,7 @@ void OnboardingFormPickCollectionLayout::prepare() {
         const int count = collection->numberOfItems(0);
         if (count >= 1) {
             const auto size = collection->bounds().size;
-            itemSize = {itemWidth(size.width, count, sectionInset.left + sectionInset.right, minimumLineSpacing,
-                                  minCellWidth),
+            itemSize = {itemWidth(size.width, count, sectionInset.left + sectionInset.right, minimumLineSpacing, minCellWidth),
                         size.height};
         }
     }

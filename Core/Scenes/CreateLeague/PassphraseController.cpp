@@ -58,7 +58,8 @@ struct PassphraseController::FieldDelegate : ui::TextFieldDelegate {
 };
 
 PassphraseController::PassphraseController()
-    : BaseViewController(ClassName("PassphraseController")), viewModel(std::make_shared<PassphraseViewModel>()),
+    : BaseViewController(ClassName("PassphraseController")),
+      viewModel(std::make_shared<PassphraseViewModel>()),
       fieldDelegate_(std::make_shared<FieldDelegate>()) {
     fieldDelegate_->model = viewModel;
 }

@@ -13,7 +13,7 @@ namespace ui {
 class Button;
 class StackView;
 class TextField;
-}
+} // namespace ui
 
 namespace drovo {
 

@@ -148,9 +148,7 @@ rx::PublishRelay<rx::Void> PassphraseViewModel::enableButtonTapped() const { ret
 rx::PublishRelay<rx::Void> PassphraseViewModel::shareButtonTapped() const { return state_->shareTapped; }
 
 rx::Driver<bool> PassphraseViewModel::isEnableButtonEnabling() const {
-    return state_->state.asObservable()
-        .map([](const PassphraseState& s) { return !s.isEnabled(); })
-        .asDriver(true);
+    return state_->state.asObservable().map([](const PassphraseState& s) { return !s.isEnabled(); }).asDriver(true);
 }
 
 rx::Driver<bool> PassphraseViewModel::isEnableButtonEnabled() const {

@@ -30,9 +30,7 @@ struct PassphraseState {
     Kind kind = Kind::disabled;
     std::optional<std::string> passphrase;
 
-    static PassphraseState disabled(std::optional<std::string> passphrase) {
-        return {Kind::disabled, std::move(passphrase)};
-    }
+    static PassphraseState disabled(std::optional<std::string> passphrase) { return {Kind::disabled, std::move(passphrase)}; }
     static PassphraseState enabled(std::string passphrase) { return {Kind::enabled, std::move(passphrase)}; }
     // From a league profile: none is off without passphrase; "parola_ordine"
     // on is on with "parola"; otherwise off with "parola" unless it is empty.

@@ -19,8 +19,7 @@ namespace drovo {
 
 namespace {
 
-void setupLeagueBindText(const rx::Observable<std::string>& source, const std::weak_ptr<ui::Label>& target,
-                         rx::DisposeBag& bag) {
+void setupLeagueBindText(const rx::Observable<std::string>& source, const std::weak_ptr<ui::Label>& target, rx::DisposeBag& bag) {
     source
         .subscribe([target](const std::string& text) {
             if (auto label = target.lock()) label->setText(text);

@@ -65,9 +65,7 @@ void SetupStepView::configure(const SetupStepViewModel& model) {
     if (auto image = imageView.lock()) image->image = ui::Image::named(model.imageName);
     const auto route = model.route;
     auto relay = model.tapRelay;
-    taps_->tapped.asObservable()
-        .subscribe([route, relay](const rx::Void&) { relay.accept(route); })
-        .disposed(disposeBag);
+    taps_->tapped.asObservable().subscribe([route, relay](const rx::Void&) { relay.accept(route); }).disposed(disposeBag);
 }
 
 } // namespace drovo

@@ -12,7 +12,7 @@ namespace ui {
 class ImageView;
 class Label;
 class TapGestureRecognizer;
-}
+} // namespace ui
 
 namespace drovo {
 

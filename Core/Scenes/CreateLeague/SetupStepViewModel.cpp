@@ -8,8 +8,8 @@ namespace drovo {
 
 SetupStepViewModel SetupStepViewModel::make(SetupStep step, rx::PublishRelay<SetupLeagueRoute> tapRelay) {
     const auto name = caseName(step);
-    return {localizedString("setup_" + name + "_title"), localizedDescription(step), "setup_league_" + name,
-            routeOf(step), std::move(tapRelay)};
+    return {localizedString("setup_" + name + "_title"), localizedDescription(step), "setup_league_" + name, routeOf(step),
+            std::move(tapRelay)};
 }
 
 } // namespace drovo

@@ -2,9 +2,9 @@
 
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
 #include "Core/Persistence/RLM_Calendario.hpp"
-#include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
 #include "Core/Persistence/RLM_Calendario_Incontri.hpp"
 #include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
+#include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 
 namespace drovo {
@@ -13,10 +13,12 @@ DashboardDoubleTeamCellViewModel::DashboardDoubleTeamCellViewModel(const Dashboa
     fillSecondTeam(input);
 }
 
-DashboardDoubleTeamCellViewModel::DashboardDoubleTeamCellViewModel(
-    const CalendarMatchData& data, std::shared_ptr<const RLM_Fantasquadre> secondTeam, bool isVictory,
-    const rx::Observable<LiveInfo>& liveInfo, rx::PublishRelay<DashboardPrimaryAction> actionRelay,
-    rx::PublishRelay<std::shared_ptr<const ui::Image>> shareRelay, rx::PublishRelay<DashboardFooterAction> footerRelay)
+DashboardDoubleTeamCellViewModel::DashboardDoubleTeamCellViewModel(const CalendarMatchData& data,
+                                                                   std::shared_ptr<const RLM_Fantasquadre> secondTeam,
+                                                                   bool isVictory, const rx::Observable<LiveInfo>& liveInfo,
+                                                                   rx::PublishRelay<DashboardPrimaryAction> actionRelay,
+                                                                   rx::PublishRelay<std::shared_ptr<const ui::Image>> shareRelay,
+                                                                   rx::PublishRelay<DashboardFooterAction> footerRelay)
     : DashboardTeamCellViewModel(data, liveInfo, actionRelay, footerRelay) {
     // Images of the match-win screen reach the dashboard through the footer's share.
     (void)shareRelay;
@@ -50,8 +52,8 @@ void DashboardDoubleTeamCellViewModel::fillSecondTeam(const DashboardDoubleTeamC
 
     isVictoryCard = input.isVictory;
     if (isVictoryCard) {
-        disposeBag->insert(shareButtonTapped.asObservable().subscribe(
-            [footer = input.footerActions, match = input.match](const rx::Void&) {
+        disposeBag->insert(
+            shareButtonTapped.asObservable().subscribe([footer = input.footerActions, match = input.match](const rx::Void&) {
                 FirebaseAnalyticsManager::shared().logEvent(analyticsEventLoggedName(AnalyticsEvent::cardWinShareTap));
                 footer.accept(DashboardFooterAction{DashboardFooterAction::Kind::shareWinCard, match});
             }));

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "Core/Model/ShirtLogoViewModel.hpp"
-#include "Core/Scenes/Dashboard/DashboardTeamCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/DashboardFooterAction.hpp"
+#include "Core/Scenes/Dashboard/DashboardTeamCellViewModel.hpp"
 #include "Core/Scenes/Shared/Live/LiveInfo.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"

@@ -21,7 +21,9 @@ struct CORE_EXPORT DashboardSectionModel {
     DashboardSectionModel(Kind kind = Kind::generic, std::string headerIdentifier = {},
                           std::shared_ptr<const DashboardHeaderViewModel> header = nullptr,
                           std::shared_ptr<const DashboardNewsHeaderViewModel> newsHeader = nullptr)
-        : kind(kind), headerIdentifier(std::move(headerIdentifier)), header(std::move(header)),
+        : kind(kind),
+          headerIdentifier(std::move(headerIdentifier)),
+          header(std::move(header)),
           newsHeader(std::move(newsHeader)) {}
 
     Kind kind = Kind::generic;

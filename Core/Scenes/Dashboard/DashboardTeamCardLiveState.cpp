@@ -15,8 +15,7 @@ ui::Color DashboardTeamCardLiveState::actionColor(const LiveInfo& live) {
     return dashboardRGB(0, 170, 229);
 }
 
-rx::Observable<ui::Color> DashboardTeamCardLiveState::actionColor(std::int64_t cardSerieADay,
-                                                                  std::int64_t currentSerieADay,
+rx::Observable<ui::Color> DashboardTeamCardLiveState::actionColor(std::int64_t cardSerieADay, std::int64_t currentSerieADay,
                                                                   const rx::Observable<LiveInfo>& liveInfo) {
     if (cardSerieADay < currentSerieADay) return rx::Observable<ui::Color>::just(dashboardRGB(0, 170, 229));
     return liveInfo.map([](const LiveInfo& live) { return actionColor(live); });

@@ -39,8 +39,7 @@ ui::Color teamCardFlagsColor(const LiveInfo& live) {
 
 DashboardTeamCellViewModel::~DashboardTeamCellViewModel() = default;
 
-DashboardTeamCellViewModel::DashboardTeamCellViewModel(const CalendarMatchData& data,
-                                                       const rx::Observable<LiveInfo>& liveInfo,
+DashboardTeamCellViewModel::DashboardTeamCellViewModel(const CalendarMatchData& data, const rx::Observable<LiveInfo>& liveInfo,
                                                        rx::PublishRelay<DashboardPrimaryAction> actionRelay,
                                                        rx::PublishRelay<DashboardFooterAction> footerRelay) {
     const auto& calendar = *data.calendar;
@@ -70,8 +69,7 @@ DashboardTeamCellViewModel::DashboardTeamCellViewModel(const CalendarMatchData& 
             if (live.isWaitingForLive) return localizedString("dashboard.waiting_for_live");
             return localizedString("dashboard.set_lineup");
         });
-    else
-        actionText = rx::Observable<std::string>::just(localizedString("dashboard.calculate_day"));
+    else actionText = rx::Observable<std::string>::just(localizedString("dashboard.calculate_day"));
     actionColor = past ? rx::Observable<ui::Color>::just(teamCardBlue) : flags.map(teamCardFlagsColor);
 
     auto latest = std::make_shared<std::optional<LiveInfo>>();
@@ -85,14 +83,12 @@ DashboardTeamCellViewModel::DashboardTeamCellViewModel(const CalendarMatchData& 
 
     // The footer.
     footerActionText = localizedString(std::string("dashboard.team_footer_description_") + (past ? "precedent_day" : "next_day"));
-    if (currentStatus)
-        footerActionHidden = flags.map([](const LiveInfo& live) { return live.isWaitingForLive; });
-    else
-        footerActionHidden = rx::Observable<bool>::just(data.dayStatus != MatchDayStatus::precedent);
+    if (currentStatus) footerActionHidden = flags.map([](const LiveInfo& live) { return live.isWaitingForLive; });
+    else footerActionHidden = rx::Observable<bool>::just(data.dayStatus != MatchDayStatus::precedent);
     disposeBag->insert(footerButtonTapped.asObservable().subscribe([past, relay = footerRelay](const rx::Void&) mutable {
         FirebaseAnalyticsManager::shared().logEvent("event_card_win_details_tap");
-        relay.accept(DashboardFooterAction{past ? DashboardFooterAction::Kind::votes : DashboardFooterAction::Kind::probables,
-                                           nullptr});
+        relay.accept(
+            DashboardFooterAction{past ? DashboardFooterAction::Kind::votes : DashboardFooterAction::Kind::probables, nullptr});
     }));
 
     // The header.
@@ -100,8 +96,7 @@ DashboardTeamCellViewModel::DashboardTeamCellViewModel(const CalendarMatchData& 
         headerLeftText = liveInfo.map([statusText](const LiveInfo& live) {
             return live.isLive && !live.liveEnded ? localizedString("dashboard.isLive") : statusText;
         });
-    else
-        headerLeftText = rx::Observable<std::string>::just(statusText);
+    else headerLeftText = rx::Observable<std::string>::just(statusText);
     headerRightText = dashboardDayNumbersText(calendar);
     id = match.pk();
     isCalculatorHidden = data.dayStatus == MatchDayStatus::precedent ? calculated : true;
@@ -164,10 +159,8 @@ DashboardTeamCellViewModel::DashboardTeamCellViewModel(const CalendarMatchData& 
         timerColor = liveInfo.map([](const LiveInfo& live) { return live.timerInfo.color; });
         timerText = liveInfo.map([](const LiveInfo& live) { return live.timerInfo.description; });
     }
-    if (serieADay == data.currentDay)
-        timerHidden = flags.map([](const LiveInfo& live) { return live.isWaitingForLive; });
-    else
-        timerHidden = rx::Observable<bool>::just(true);
+    if (serieADay == data.currentDay) timerHidden = flags.map([](const LiveInfo& live) { return live.isWaitingForLive; });
+    else timerHidden = rx::Observable<bool>::just(true);
 }
 
 } // namespace drovo

@@ -1,10 +1,10 @@
 #include "Core/Scenes/League/EnterLeagueController.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/Shared/Views/SharedSkin.hpp"
 #include "Core/Scenes/League/EnterLeagueInviteController.hpp"
 #include "Core/Scenes/League/EnterLeagueInviteViewModel.hpp"
 #include "Core/Scenes/League/EnterLeaguePassphraseController.hpp"
+#include "Core/Scenes/Shared/Views/SharedSkin.hpp"
 #include "Core/View/Components/Skin.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/View/Layout.hpp"
@@ -32,8 +32,7 @@ private:
 
 } // namespace
 
-EnterLeagueController::EnterLeagueController(std::optional<ui::StrongRouter<EnterLeagueRoute>> router,
-                                             std::string inviteCode)
+EnterLeagueController::EnterLeagueController(std::optional<ui::StrongRouter<EnterLeagueRoute>> router, std::string inviteCode)
     : inviteCode_(inviteCode) {
     auto inviteModel = std::make_shared<EnterLeagueInviteViewModel>(router, std::move(inviteCode));
     auto invite = std::make_shared<EnterLeagueInviteController>(inviteModel);
@@ -68,8 +67,7 @@ void EnterLeagueController::loadView() {
 void EnterLeagueController::viewDidLoad() {
     BaseXIBController::viewDidLoad();
     tabsLink_ = std::make_shared<EnterLeagueTabsLink>(controllers);
-    tabs = ui::TabSwipeController::create({localizedString("enter_invite"), localizedString("enter_passphrase")},
-                                          tabsLink_);
+    tabs = ui::TabSwipeController::create({localizedString("enter_invite"), localizedString("enter_passphrase")}, tabsLink_);
     applyStyle(*tabs, sharedSkin(), true, true, 2, 0);
     tabs->insertIntoRootViewController(shared_from_this(), carbonView.lock());
 }
@@ -81,8 +79,7 @@ void EnterLeagueController::viewWillAppear(bool animated) {
 
 void EnterLeagueController::viewDidLayoutSubviews() {
     BaseXIBController::viewDidLayoutSubviews();
-    if (auto container = containerView.lock())
-        roundCorners(*container, ui::minXMinYCorner | ui::maxXMinYCorner, 20);
+    if (auto container = containerView.lock()) roundCorners(*container, ui::minXMinYCorner | ui::maxXMinYCorner, 20);
 }
 
 } // namespace drovo

@@ -14,7 +14,7 @@ namespace ui {
 class TabSwipeController;
 class TabSwipeDelegate;
 class View;
-}
+} // namespace ui
 
 namespace drovo {
 

@@ -12,7 +12,7 @@ class Button;
 class Label;
 class TextField;
 class TextFieldDelegate;
-}
+} // namespace ui
 
 namespace drovo {
 

@@ -17,8 +17,8 @@ namespace {
 std::size_t inviteCodeLength(const std::string& text) {
     std::size_t units = 0;
     for (unsigned char c : text) {
-        if ((c & 0xC0) == 0x80) continue;   // continuation byte
-        units += (c >= 0xF0) ? 2 : 1;       // four-byte sequences are two units
+        if ((c & 0xC0) == 0x80) continue; // continuation byte
+        units += (c >= 0xF0) ? 2 : 1;     // four-byte sequences are two units
     }
     return units;
 }
@@ -42,21 +42,21 @@ struct EnterLeagueInviteViewModel::State : std::enable_shared_from_this<State> {
         auto value = code.value();
         if (!isValid(value)) return rejected(leagueEntryError("invite_warning"));
         std::weak_ptr<State> weak = shared_from_this();
-        EnterLeagueCodeService(*value).request(
-            dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
-            [weak](fnd::Result<EnterLeagueCodeService::ResponseModel> result) {
-                auto self = weak.lock();
-                if (!self) {
-                    ActivityIndicatorView::shared()->hide();
-                    return;
-                }
-                if (result.isFailure()) return self->rejected(result.error());
-                self->results.onNext({leagueEntryPayload(result.value().data), std::nullopt});
-                finishLeagueEntry(result.value().data, [weak](std::optional<fnd::Error> outcome) {
-                    if (auto state = weak.lock()) state->finish(outcome);
-                    else ActivityIndicatorView::shared()->hide();
-                });
-            });
+        EnterLeagueCodeService(*value).request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
+                                               [weak](fnd::Result<EnterLeagueCodeService::ResponseModel> result) {
+                                                   auto self = weak.lock();
+                                                   if (!self) {
+                                                       ActivityIndicatorView::shared()->hide();
+                                                       return;
+                                                   }
+                                                   if (result.isFailure()) return self->rejected(result.error());
+                                                   self->results.onNext({leagueEntryPayload(result.value().data), std::nullopt});
+                                                   finishLeagueEntry(result.value().data,
+                                                                     [weak](std::optional<fnd::Error> outcome) {
+                                                                         if (auto state = weak.lock()) state->finish(outcome);
+                                                                         else ActivityIndicatorView::shared()->hide();
+                                                                     });
+                                               });
     }
 
     void rejected(const fnd::Error& error) {
@@ -98,8 +98,6 @@ void EnterLeagueInviteViewModel::setReferenceController(const std::shared_ptr<ui
     state_->referenceController = controller;
 }
 
-bool EnterLeagueInviteViewModel::isValid(const std::optional<std::string>& code) {
-    return code && inviteCodeLength(*code) == 10;
-}
+bool EnterLeagueInviteViewModel::isValid(const std::optional<std::string>& code) { return code && inviteCodeLength(*code) == 10; }
 
 } // namespace drovo

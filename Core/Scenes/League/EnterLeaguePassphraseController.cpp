@@ -20,8 +20,8 @@ namespace drovo {
 namespace {
 
 // Field text and relay stay equal in both directions without echoing.
-void bindPassphraseField(const std::shared_ptr<ui::TextField>& field,
-                         const rx::BehaviorRelay<std::optional<std::string>>& relay, rx::DisposeBag& bag) {
+void bindPassphraseField(const std::shared_ptr<ui::TextField>& field, const rx::BehaviorRelay<std::optional<std::string>>& relay,
+                         rx::DisposeBag& bag) {
     std::weak_ptr<ui::TextField> weakField = field;
     relay.asObservable()
         .subscribe([weakField](const std::optional<std::string>& value) {

@@ -15,7 +15,7 @@ class Label;
 class ScrollView;
 class TextField;
 class TextFieldDelegate;
-}
+} // namespace ui
 
 namespace drovo {
 

@@ -41,7 +41,7 @@ struct EnterLeaguePassphraseViewModel::State : std::enable_shared_from_this<Stat
                              return;
                          }
                          if (result.isFailure()) return self->rejected(result.error());
-                self->results.onNext({leagueEntryPayload(result.value().data), std::nullopt});
+                         self->results.onNext({leagueEntryPayload(result.value().data), std::nullopt});
                          finishLeagueEntry(result.value().data, [weak](std::optional<fnd::Error> outcome) {
                              if (auto state = weak.lock()) state->finish(outcome);
                              else ActivityIndicatorView::shared()->hide();
@@ -78,9 +78,7 @@ rx::Observable<fnd::Error> EnterLeaguePassphraseViewModel::error() const { retur
 rx::Observable<LeagueEntryAttempt> EnterLeaguePassphraseViewModel::enterResult() const { return state_->results.asObservable(); }
 rx::PublishRelay<rx::Void> EnterLeaguePassphraseViewModel::proceedTapped() const { return state_->proceed; }
 rx::BehaviorRelay<std::optional<std::string>> EnterLeaguePassphraseViewModel::leagueName() const { return state_->name; }
-rx::BehaviorRelay<std::optional<std::string>> EnterLeaguePassphraseViewModel::passphrase() const {
-    return state_->phrase;
-}
+rx::BehaviorRelay<std::optional<std::string>> EnterLeaguePassphraseViewModel::passphrase() const { return state_->phrase; }
 
 void EnterLeaguePassphraseViewModel::setReferenceController(const std::shared_ptr<ui::ViewController>& controller) {
     state_->referenceController = controller;

@@ -8,7 +8,7 @@ namespace drovo {
 struct EnterLeagueRoute {
     enum class Kind { main, createTeam };
     Kind kind = Kind::main;
-    std::string inviteCode;  // main
+    std::string inviteCode; // main
 
     static EnterLeagueRoute main(std::string inviteCode) { return {Kind::main, std::move(inviteCode)}; }
     static EnterLeagueRoute createTeam() { return {Kind::createTeam, {}}; }

@@ -1,19 +1,19 @@
 #include "Core/Scenes/League/InvitesController.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
 
-#include "Core/Helper/StringMatches.hpp"
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/StringMatches.hpp"
 #include "Core/Network/Services/InviteServices.hpp"
 #include "Core/Scenes/League/LeagueFormFields.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/RowsDataSource.hpp"
 #include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/Base/BottomMenuViewModel.hpp"
 #include "Core/ViewControllers/BottomMenu/BottomMenuController.hpp"
 #include "Core/ViewControllers/BottomMenu/BottomMenuItem.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/UI/ActivityViewController.hpp"
 #include "Platform/UI/AttributedString.hpp"
 #include "Platform/UI/Button.hpp"
@@ -41,7 +41,9 @@ public:
     }
 };
 
-void invitesToast(const std::string& text, bool isError) { ToastPresenter::shared()->show(text, isError ? ToastStyle::legacyError : ToastStyle::legacySuccess); }
+void invitesToast(const std::string& text, bool isError) {
+    ToastPresenter::shared()->show(text, isError ? ToastStyle::legacyError : ToastStyle::legacySuccess);
+}
 
 void invitesFailure(const fnd::Error& error) { invitesToast(errorToastText(error), true); }
 
@@ -104,9 +106,7 @@ BottomMenuItems InvitesController::inviteMenuItems() {
             entry("deleteInvite", "delete_invite", "ChiudiCircle", ui::Color(225 / 255.0, 88 / 255.0, 77 / 255.0))};
 }
 
-bool InvitesController::isValidInviteEmail(const std::string& text) {
-    return isEmailFormat(text);
-}
+bool InvitesController::isValidInviteEmail(const std::string& text) { return isEmailFormat(text); }
 
 void InvitesController::loadView() {
     auto root = std::make_shared<ui::View>();
@@ -286,8 +286,7 @@ void InvitesController::handleMenuItem(const std::string& identifier, const Wait
 void InvitesController::showDeleteConfirmation(const WaitingInvite& invite) {
     auto popup = GenericConfirmPopupController::instantiate();
     if (!popup) return;
-    popup->configuration = ConfirmPopupConfiguration{std::nullopt,
-                                                     ui::AttributedString(localizedString("delete_invite_confirm")),
+    popup->configuration = ConfirmPopupConfiguration{std::nullopt, ui::AttributedString(localizedString("delete_invite_confirm")),
                                                      ConfirmPopupConfiguration::DefaultButton::right, std::nullopt};
     std::weak_ptr<InvitesController> weak = std::static_pointer_cast<InvitesController>(shared_from_this());
     popup->completionBlock = [weak, invite] {
@@ -300,22 +299,21 @@ void InvitesController::deleteInvite(const WaitingInvite& invite) {
     ActivityIndicatorView::shared()->show(false);
     std::weak_ptr<InvitesController> weak = std::static_pointer_cast<InvitesController>(shared_from_this());
     const std::int64_t id = invite.id;
-    DeleteInviteService(id).request(invitesWorkQueue(), dispatch::Queue::main(),
-                                    [weak, id](fnd::Result<DeleteInviteService::ResponseModel> result) {
-                                        ActivityIndicatorView::shared()->hide();
-                                        if (result.isFailure()) return invitesFailure(result.error());
-                                        if (!result.value().data) return;
-                                        invitesToast(localizedString("invite_deleted"), false);
-                                        auto screen = weak.lock();
-                                        if (!screen) return;
-                                        auto& rows = screen->waitingInvites;
-                                        auto found = std::find_if(rows.begin(), rows.end(),
-                                                                  [id](const WaitingInvite& w) { return w.id == id; });
-                                        if (found == rows.end()) return screen->loadWaitingInvites();
-                                        rows.erase(found);
-                                        screen->updateEmptyState();
-                                        screen->showWaitingInvites();
-                                    });
+    DeleteInviteService(id).request(
+        invitesWorkQueue(), dispatch::Queue::main(), [weak, id](fnd::Result<DeleteInviteService::ResponseModel> result) {
+            ActivityIndicatorView::shared()->hide();
+            if (result.isFailure()) return invitesFailure(result.error());
+            if (!result.value().data) return;
+            invitesToast(localizedString("invite_deleted"), false);
+            auto screen = weak.lock();
+            if (!screen) return;
+            auto& rows = screen->waitingInvites;
+            auto found = std::find_if(rows.begin(), rows.end(), [id](const WaitingInvite& w) { return w.id == id; });
+            if (found == rows.end()) return screen->loadWaitingInvites();
+            rows.erase(found);
+            screen->updateEmptyState();
+            screen->showWaitingInvites();
+        });
 }
 
 } // namespace drovo

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Core/Network/Services/InviteRecords.hpp"
-#include "Core/ViewControllers/BottomMenu/BottomMenuItemProtocol.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
+#include "Core/ViewControllers/BottomMenu/BottomMenuItemProtocol.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 
 namespace ui {
@@ -20,7 +20,7 @@ class TableView;
 class TableViewDataSource;
 class TextField;
 class TextFieldDelegate;
-}
+} // namespace ui
 
 namespace drovo {
 

@@ -25,13 +25,11 @@ struct JoinChoiceViewModel::State {
     rx::DisposeBag bag;
 
     void choose(bool isPublic) {
-        FirebaseAnalyticsManager::shared().logEvent(
-            FirebaseAnalyticsManager::normalizedEventName(isPublic ? "event_join_public_league_tap"
-                                                                    : "event_join_private_league_tap"));
+        FirebaseAnalyticsManager::shared().logEvent(FirebaseAnalyticsManager::normalizedEventName(
+            isPublic ? "event_join_public_league_tap" : "event_join_private_league_tap"));
         if (!router || !*router) return;
         auto copy = *router;
-        copy.trigger(method == JoinChoiceMethod::enter ? JoinLeagueRoute::enter(isPublic)
-                                                       : JoinLeagueRoute::create(isPublic));
+        copy.trigger(method == JoinChoiceMethod::enter ? JoinLeagueRoute::enter(isPublic) : JoinLeagueRoute::create(isPublic));
     }
 };
 

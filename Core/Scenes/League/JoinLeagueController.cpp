@@ -1,8 +1,8 @@
 #include "Core/Scenes/League/JoinLeagueController.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/League/JoinLeagueViewModel.hpp"
 #include "Core/Scenes/OnBoarding/OnBoarding.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/AzulButton.hpp"
 #include "Core/View/Components/BrandGradient.hpp"
 #include "Core/View/Components/GradientView.hpp"
@@ -71,8 +71,8 @@ std::shared_ptr<ui::StackView> joinLeaguePanel(ui::Identifier::Set identifier, s
 } // namespace
 
 JoinLeagueController::JoinLeagueController(std::shared_ptr<JoinLeagueViewModel> model)
-    : logoutBarButtonItem(std::make_shared<ui::BarButtonItem>(std::optional<std::string>("Logout"),
-                                                              ui::BarButtonItem::Style::plain, nullptr)),
+    : logoutBarButtonItem(
+          std::make_shared<ui::BarButtonItem>(std::optional<std::string>("Logout"), ui::BarButtonItem::Style::plain, nullptr)),
       refreshControl(std::make_shared<ui::RefreshControl>()),
       viewModel(std::move(model)) {}
 
@@ -172,13 +172,13 @@ void JoinLeagueController::viewWillAppear(bool animated) {
 
 void JoinLeagueController::viewDidLayoutSubviews() {
     BaseXIBController::viewDidLayoutSubviews();
-    if (auto container = scrollViewContainer.lock())
-        roundCorners(*container, ui::minXMinYCorner | ui::maxXMinYCorner, 20);
+    if (auto container = scrollViewContainer.lock()) roundCorners(*container, ui::minXMinYCorner | ui::maxXMinYCorner, 20);
 }
 
 void JoinLeagueController::bindOutputs() {
     auto& bag = disposeBag;
-    if (auto confirm = confirmAccountView.lock()) viewModel->isConfirmViewHidden().bind(ui::reactive::hiddenBinder(confirm)).disposed(bag);
+    if (auto confirm = confirmAccountView.lock())
+        viewModel->isConfirmViewHidden().bind(ui::reactive::hiddenBinder(confirm)).disposed(bag);
     for (const auto& button : {createLeagueButton.lock(), enterLeagueButton.lock()})
         if (button) viewModel->areJoinViewsEnabled().bind(ui::reactive::enabledBinder(button)).disposed(bag);
     for (const auto& panel : {createLeagueView.lock(), enterLeagueView.lock()})

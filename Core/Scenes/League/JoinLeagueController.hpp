@@ -14,7 +14,7 @@ class Button;
 class Label;
 class RefreshControl;
 class ScrollView;
-}
+} // namespace ui
 
 namespace drovo {
 

@@ -3,11 +3,11 @@
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Scenes/CreateLeague/CreateLeague.hpp"
 #include "Core/Scenes/League/EnterLeagueCoordinator.hpp"
-#include "Core/Scenes/League/League.hpp"
 #include "Core/Scenes/League/JoinChoiceController.hpp"
 #include "Core/Scenes/League/JoinChoiceViewModel.hpp"
 #include "Core/Scenes/League/JoinLeagueController.hpp"
 #include "Core/Scenes/League/JoinLeagueViewModel.hpp"
+#include "Core/Scenes/League/League.hpp"
 #include "Core/Scenes/Shared/Account/ConfirmationMailController.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupCoordinator.hpp"
 
@@ -52,8 +52,8 @@ ui::Transition JoinLeagueCoordinator::prepareTransition(JoinLeagueRoute route) {
         return ui::Transition::none();
     }
     case Kind::confirmMail:
-        return ui::Transition::present(std::make_shared<ConfirmationMailController>(
-            ConfirmMailViewModel{confirmMailText(route.type, route.mail)}));
+        return ui::Transition::present(
+            std::make_shared<ConfirmationMailController>(ConfirmMailViewModel{confirmMailText(route.type, route.mail)}));
     case Kind::logout: {
         auto popup = std::make_shared<GenericConfirmPopupCoordinator>(rootViewController());
         popup->trigger(GenericConfirmPopupRoute::logout());

@@ -15,11 +15,11 @@ struct JoinLeagueRoute {
     enum class Kind { main, choice, create, enter, confirmMail, logout };
 
     Kind kind = Kind::main;
-    Origin origin = Origin::login;                          // main
-    JoinChoiceMethod method = JoinChoiceMethod::create;     // choice
-    bool isPublic = false;                                  // create, enter
-    std::string mail;                                       // confirmMail
-    ConfirmMailType type = ConfirmMailType::confirmMail;    // confirmMail
+    Origin origin = Origin::login;                       // main
+    JoinChoiceMethod method = JoinChoiceMethod::create;  // choice
+    bool isPublic = false;                               // create, enter
+    std::string mail;                                    // confirmMail
+    ConfirmMailType type = ConfirmMailType::confirmMail; // confirmMail
 
     static JoinLeagueRoute main(Origin origin) { return {Kind::main, origin, {}, false, {}, {}}; }
     static JoinLeagueRoute choice(JoinChoiceMethod method) { return {Kind::choice, {}, method, false, {}, {}}; }

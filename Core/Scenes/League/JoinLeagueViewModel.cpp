@@ -44,7 +44,9 @@ struct JoinLeagueViewModel::State : std::enable_shared_from_this<State> {
         flow->trigger(std::move(route));
     }
 
-    static void showError(const fnd::Error& error) { ToastPresenter::shared()->show(errorToastText(error), ToastStyle::legacyError); }
+    static void showError(const fnd::Error& error) {
+        ToastPresenter::shared()->show(errorToastText(error), ToastStyle::legacyError);
+    }
 
     void reloadProfile() {
         const auto generation = ++refreshGeneration;
@@ -75,9 +77,9 @@ struct JoinLeagueViewModel::State : std::enable_shared_from_this<State> {
         if (!screen) return;
         auto popup = GenericConfirmPopupController::instantiate();
         if (!popup) return;
-        popup->configuration = ConfirmPopupConfiguration{
-            std::nullopt, ui::AttributedString(localizedString("side_menu_logout_confirm")),
-            ConfirmPopupConfiguration::DefaultButton::right, std::nullopt};
+        popup->configuration =
+            ConfirmPopupConfiguration{std::nullopt, ui::AttributedString(localizedString("side_menu_logout_confirm")),
+                                      ConfirmPopupConfiguration::DefaultButton::right, std::nullopt};
         std::weak_ptr<ui::ViewController> weakScreen = screen;
         popup->completionBlock = [weakScreen] {
             UserSessionManager::logout();
@@ -163,13 +165,9 @@ rx::Observable<bool> JoinLeagueViewModel::isUpperLogoutButtonHidden() const {
 rx::Observable<rx::Void> JoinLeagueViewModel::endRefresh() const { return state_->refreshEnded.asObservable(); }
 
 std::string JoinLeagueViewModel::createLeagueTitle() const { return localizedString("join_league.create.title"); }
-std::string JoinLeagueViewModel::createLeagueDescription() const {
-    return localizedString("join_league.create.description");
-}
+std::string JoinLeagueViewModel::createLeagueDescription() const { return localizedString("join_league.create.description"); }
 std::string JoinLeagueViewModel::enterLeagueTitle() const { return localizedString("join_league.enter.title"); }
-std::string JoinLeagueViewModel::enterLeagueDescription() const {
-    return localizedString("join_league.enter.description");
-}
+std::string JoinLeagueViewModel::enterLeagueDescription() const { return localizedString("join_league.enter.description"); }
 
 rx::PublishRelay<rx::Void> JoinLeagueViewModel::createLeagueTapped() const { return state_->create; }
 rx::PublishRelay<rx::Void> JoinLeagueViewModel::enterLeagueTapped() const { return state_->enter; }

@@ -16,7 +16,9 @@ std::shared_ptr<ui::ViewController> makeLeagueProfileScreen() {
 
 std::shared_ptr<ui::ViewController> makeParticipantsScreen() { return std::make_shared<ParticipantsController>(); }
 
-std::shared_ptr<ui::ViewController> makeJoinLeagueScreen() { return std::make_shared<JoinLeagueController>(std::make_shared<JoinLeagueViewModel>()); }
+std::shared_ptr<ui::ViewController> makeJoinLeagueScreen() {
+    return std::make_shared<JoinLeagueController>(std::make_shared<JoinLeagueViewModel>());
+}
 
 std::shared_ptr<ui::ViewController> makeEnterLeagueScreen(const std::string& invitationCode) {
     return std::make_shared<EnterLeagueController>(std::nullopt, invitationCode);

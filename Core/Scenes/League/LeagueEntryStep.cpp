@@ -5,8 +5,8 @@
 #include "Core/Network/Services/EnterLeagueResponse.hpp"
 #include "Core/Persistence/RLM_Drovo.hpp"
 #include "Core/Scenes/League/EnterLeagueCoordinator.hpp"
-#include "Platform/UI/NavigationController.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/UI/NavigationController.hpp"
 
 namespace drovo {
 
@@ -30,11 +30,8 @@ std::shared_ptr<const EnterLeagueResponse> leagueEntryPayload(const std::optiona
     return payload ? std::make_shared<const EnterLeagueResponse>(*payload) : nullptr;
 }
 
-void finishLeagueEntry(const std::optional<EnterLeagueResponse>& payload,
-                       std::function<void(std::optional<fnd::Error>)> done) {
-    auto fail = [&](const char* key) {
-        dispatch::Queue::main()->async([done, error = leagueEntryError(key)] { done(error); });
-    };
+void finishLeagueEntry(const std::optional<EnterLeagueResponse>& payload, std::function<void(std::optional<fnd::Error>)> done) {
+    auto fail = [&](const char* key) { dispatch::Queue::main()->async([done, error = leagueEntryError(key)] { done(error); }); };
     if (!payload || !payload->user) return fail("Errore");
     std::shared_ptr<RLM_Drovo> entered;
     for (const auto& league : payload->user->drovo()) {

@@ -80,8 +80,7 @@ std::shared_ptr<ui::View> leagueProfileFact(const std::string& identifier, const
 
 } // namespace
 
-LeagueProfileController::LeagueProfileController(std::shared_ptr<LeagueProfileViewModel> model)
-    : viewModel(std::move(model)) {}
+LeagueProfileController::LeagueProfileController(std::shared_ptr<LeagueProfileViewModel> model) : viewModel(std::move(model)) {}
 LeagueProfileController::~LeagueProfileController() = default;
 
 void LeagueProfileController::loadView() {
@@ -213,15 +212,13 @@ void LeagueProfileController::bindInputs() {
             .disposed(disposeBag);
     }
     if (auto share = shareButton.lock()) {
-        std::weak_ptr<LeagueProfileController> weak =
-            std::static_pointer_cast<LeagueProfileController>(shared_from_this());
+        std::weak_ptr<LeagueProfileController> weak = std::static_pointer_cast<LeagueProfileController>(shared_from_this());
         ui::reactive::tap(share)
             .subscribe([weak](const rx::Void&) {
                 auto screen = weak.lock();
                 auto logo = screen ? screen->leagueImageView.lock() : nullptr;
                 if (!logo || !logo->image) return;
-                screen->present(std::make_shared<ui::ActivityViewController>(std::vector<ui::ActivityItem>{logo->image}),
-                                true);
+                screen->present(std::make_shared<ui::ActivityViewController>(std::vector<ui::ActivityItem>{logo->image}), true);
             })
             .disposed(disposeBag);
     }

@@ -13,7 +13,7 @@ namespace ui {
 class AlertAction;
 class Button;
 class Label;
-}
+} // namespace ui
 
 namespace pictoran {
 class DownloadableImageView;

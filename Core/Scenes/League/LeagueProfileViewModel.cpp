@@ -5,8 +5,8 @@
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Fantasquadre_Meta.hpp"
 #include "Core/Persistence/RLM_Lega.hpp"
-#include "Core/Scenes/Shared/Photo/LogoPhotoPicking.hpp"
 #include "Core/Scenes/League/LeagueProfileController.hpp"
+#include "Core/Scenes/Shared/Photo/LogoPhotoPicking.hpp"
 #include "Core/Scenes/Teams/Teams.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -104,8 +104,8 @@ rx::Observable<std::optional<fnd::URL>> LeagueProfileViewModel::leagueImageURL()
         auto holder = std::make_shared<odb::NotificationToken>();
         *holder = league->observe([observer, league](const odb::ObjectChange& change) {
             if (change.kind == odb::ObjectChange::Kind::deleted) return;
-            observer.onNext(fnd::URL::fromString(
-                ConfigurationValues::shared().string(ConfigurationKey::leagueLogoBaseUrl) + league->logo()));
+            observer.onNext(
+                fnd::URL::fromString(ConfigurationValues::shared().string(ConfigurationKey::leagueLogoBaseUrl) + league->logo()));
         });
         return rx::Disposable::create([holder] { holder->invalidate(); });
     });

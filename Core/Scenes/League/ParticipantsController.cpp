@@ -3,10 +3,10 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/RLM_Drovo.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
-#include "Core/Scenes/Shared/Views/SharedSkin.hpp"
 #include "Core/Scenes/CreateLeague/CreateLeague.hpp"
 #include "Core/Scenes/League/InvitesController.hpp"
 #include "Core/Scenes/League/ParticipantsListController.hpp"
+#include "Core/Scenes/Shared/Views/SharedSkin.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/Skin.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
@@ -86,10 +86,10 @@ void ParticipantsController::viewDidLoad() {
     auto carbon = carbonView.lock();
     if (isSuperAdmin) {
         tabsLink_ = std::make_shared<ParticipantsTabsLink>();
-        tabs = ui::TabSwipeController::create({localizedString("participants.active_participants"),
-                                               localizedString("participants.invites"),
-                                               localizedString("participants.passphrase")},
-                                              tabsLink_);
+        tabs =
+            ui::TabSwipeController::create({localizedString("participants.active_participants"),
+                                            localizedString("participants.invites"), localizedString("participants.passphrase")},
+                                           tabsLink_);
         applyStyle(*tabs, sharedSkin(), true, true, 3, 0);
         tabs->insertIntoRootViewController(shared_from_this(), carbon);
         return;

@@ -14,7 +14,7 @@
 namespace ui {
 class TabSwipeController;
 class TabSwipeDelegate;
-}
+} // namespace ui
 
 namespace drovo {
 

@@ -146,8 +146,7 @@ void ParticipantsListController::setupTableView() {
     rows_ = std::make_shared<participants_list_detail::ParticipantsRows>(*this);
     table->setDataSource(rows_);
     table->setRefreshControl(refreshControl);
-    std::weak_ptr<ParticipantsListController> weak =
-        std::static_pointer_cast<ParticipantsListController>(shared_from_this());
+    std::weak_ptr<ParticipantsListController> weak = std::static_pointer_cast<ParticipantsListController>(shared_from_this());
     refreshControl->addAction(ui::valueChanged, [weak](ui::Control&) {
         if (auto screen = weak.lock()) screen->loadAcceptedInvites();
     });
@@ -155,8 +154,7 @@ void ParticipantsListController::setupTableView() {
 
 void ParticipantsListController::loadAcceptedInvites() {
     refreshControl->beginRefreshing();
-    std::weak_ptr<ParticipantsListController> weak =
-        std::static_pointer_cast<ParticipantsListController>(shared_from_this());
+    std::weak_ptr<ParticipantsListController> weak = std::static_pointer_cast<ParticipantsListController>(shared_from_this());
     AcceptedInvitesService().request(
         dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
         [weak](fnd::Result<AcceptedInvitesService::ResponseModel> result) {
@@ -169,8 +167,7 @@ void ParticipantsListController::loadAcceptedInvites() {
                 if (auto table = screen->tableView.lock()) {
                     if (auto rows = std::static_pointer_cast<participants_list_detail::ParticipantsRows>(screen->rows_))
                         rows->show(*table, screen->participants);
-                    else
-                        table->reloadData();
+                    else table->reloadData();
                 }
             }
             if (screen->refreshControl->isRefreshing()) screen->refreshControl->endRefreshing();

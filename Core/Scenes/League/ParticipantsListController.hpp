@@ -14,7 +14,7 @@ class Label;
 class RefreshControl;
 class TableView;
 class TableViewDataSource;
-}
+} // namespace ui
 
 namespace pictoran {
 class DownloadableImageView;

@@ -9,9 +9,8 @@ namespace drovo {
 
 std::shared_ptr<ui::ViewController> makeLiveSerieAScreen() { return std::make_shared<LiveSerieAController>(); }
 
-std::shared_ptr<ui::ViewController>
-makeMatchLiveSerieAScreen(std::shared_ptr<LiveDataSource> source,
-                          std::optional<rx::Observable<std::shared_ptr<MatchDetailStaticModel>>> fantasyMatch) {
+std::shared_ptr<ui::ViewController> makeMatchLiveSerieAScreen(
+    std::shared_ptr<LiveDataSource> source, std::optional<rx::Observable<std::shared_ptr<MatchDetailStaticModel>>> fantasyMatch) {
     return std::make_shared<LiveSerieAController>(
         std::make_shared<LiveSerieAViewModel>(std::move(source), std::move(fantasyMatch)));
 }

@@ -20,9 +20,7 @@ struct MatchDetailStaticModel;
 CORE_EXPORT std::shared_ptr<ui::ViewController> makeLiveSerieAScreen();
 // The live tab of a match's detail: the matchday over the detail's live
 // source, the user's fantasy match followed when given.
-CORE_EXPORT std::shared_ptr<ui::ViewController>
-makeMatchLiveSerieAScreen(std::shared_ptr<LiveDataSource> source,
-                          std::optional<rx::Observable<std::shared_ptr<MatchDetailStaticModel>>> fantasyMatch);
+CORE_EXPORT std::shared_ptr<ui::ViewController> makeMatchLiveSerieAScreen(
+    std::shared_ptr<LiveDataSource> source, std::optional<rx::Observable<std::shared_ptr<MatchDetailStaticModel>>> fantasyMatch);
 
 } // namespace drovo
-

@@ -33,8 +33,7 @@ void LiveSerieACell::configure(const LiveSerieACellViewModel& model) {
         label->setHidden(model.isStartingDateHidden);
     }
     if (auto bar = timeSlider.lock()) bar->update(model.minute, model.status);
-    auto counter = [](const std::weak_ptr<ui::StackView>& container, const std::weak_ptr<ui::Label>& label,
-                      std::int64_t value) {
+    auto counter = [](const std::weak_ptr<ui::StackView>& container, const std::weak_ptr<ui::Label>& label, std::int64_t value) {
         const bool hidden = value < 1;
         if (auto view = container.lock()) view->setHidden(hidden);
         if (auto text = label.lock()) text->setText(std::to_string(value));

@@ -30,8 +30,7 @@ std::optional<fnd::URL> liveSerieACellLogo(const MatchDetailTeam* team, const st
 
 } // namespace
 
-LiveSerieACellViewModel::LiveSerieACellViewModel(const LiveSerieAModel& match,
-                                                 const std::set<std::int64_t>& homeTeamPlayerIds,
+LiveSerieACellViewModel::LiveSerieACellViewModel(const LiveSerieAModel& match, const std::set<std::int64_t>& homeTeamPlayerIds,
                                                  const std::set<std::int64_t>& awayTeamPlayerIds,
                                                  const MatchDetailTeam* firstTeam, const MatchDetailTeam* secondTeam)
     : match(match) {
@@ -53,8 +52,8 @@ LiveSerieACellViewModel::LiveSerieACellViewModel(const LiveSerieAModel& match,
     homeTeamAwayPlayers = liveSerieACellCommon(homeTeamPlayerIds, secondTeam);
     awayTeamAwayPlayers = liveSerieACellCommon(awayTeamPlayerIds, secondTeam);
     minute = match.currentMinute();
-    startingDate = convertDate(match.formalStartingDate, "yyyy-MM-dd'T'HH:mm:ss", "dd/MM/yy - HH:mm",
-                               fnd::TimeZone::current(), fnd::TimeZone::utc())
+    startingDate = convertDate(match.formalStartingDate, "yyyy-MM-dd'T'HH:mm:ss", "dd/MM/yy - HH:mm", fnd::TimeZone::current(),
+                               fnd::TimeZone::utc())
                        .value_or("");
     status = match.status;
     isStartingDateHidden = !(status == LiveSerieAStatus::notStarted || status == LiveSerieAStatus::endedGame);

@@ -24,7 +24,8 @@ namespace drovo {
 struct LiveSerieAController::DataSource : ui::TableViewSectionedReloadDataSource<LiveSerieASection> {
     DataSource()
         : ui::TableViewSectionedReloadDataSource<LiveSerieASection>(
-              [](auto&, ui::TableView& table, ui::IndexPath, const LiveSerieACellViewModel& row) -> std::shared_ptr<ui::TableViewCell> {
+              [](auto&, ui::TableView& table, ui::IndexPath,
+                 const LiveSerieACellViewModel& row) -> std::shared_ptr<ui::TableViewCell> {
                   auto cell = std::dynamic_pointer_cast<LiveSerieACell>(table.dequeueReusableCell(LiveSerieACell::typeName));
                   if (cell) cell->configure(row);
                   return cell;
@@ -55,8 +56,8 @@ void LiveSerieAController::bindOutputs() {
     if (!table) return;
     disposeBag.insert(ui::bindSections(viewModel->serieAMatchesSections(), table, datasource_));
     std::weak_ptr<LiveSerieAController> weak = std::static_pointer_cast<LiveSerieAController>(shared_from_this());
-    disposeBag.insert(viewModel->nextController().asObservable().subscribe(
-        [weak](const std::shared_ptr<LiveSerieADetailController>& next) {
+    disposeBag.insert(
+        viewModel->nextController().asObservable().subscribe([weak](const std::shared_ptr<LiveSerieADetailController>& next) {
             auto self = weak.lock();
             auto navigation = self ? self->navigationController() : nullptr;
             if (navigation) navigation->pushViewController(next, true);

@@ -6,10 +6,10 @@
 #include "Core/Scenes/LiveSerieA/Detail/Lineups/LiveSerieADetailLineupsController.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/LiveSerieADetailController.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/ScoreSheet/LiveSerieADetailScoreSheetController.hpp"
-#include "Core/Scenes/Shared/Live/LiveIndicatorView.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieAController.hpp"
-#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieATimeBar.hpp"
+#include "Core/Scenes/Shared/Live/LiveIndicatorView.hpp"
+#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "Core/Scenes/Shared/Players/MatchDetailPlayerImagesCollectionCell.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 #include "Platform/UI/Color.hpp"
@@ -28,16 +28,18 @@ void registerLiveSerieAResources() {
     // The event icons (with the older assist icon too), where the asset table lacks them.
     for (auto type : allLiveSerieAPlayerEventTypes())
         for (bool oldAssist : {true, false})
-            if (const auto name = MatchDetailPlayerImagesCollectionCell::iconName(type, oldAssist); !name.empty() && !ui::Image::named(name))
+            if (const auto name = MatchDetailPlayerImagesCollectionCell::iconName(type, oldAssist);
+                !name.empty() && !ui::Image::named(name))
                 ui::Image::registerNamed(name, {16, 16}, 3);
     const struct {
         const char* name;
         ui::RGBA light, dark;
-    } colours[] = {{"outline", {0x75 / 255.0, 0x77 / 255.0, 0x80 / 255.0, 1}, {0x8F / 255.0, 0x90 / 255.0, 0x99 / 255.0, 1}},
-                   {"surface2", {0xEC / 255.0, 0xEF / 255.0, 0xF4 / 255.0, 1}, {0x26 / 255.0, 0x2A / 255.0, 0x31 / 255.0, 1}},
-                   {"surface3", {0xE4 / 255.0, 0xE8 / 255.0, 0xEE / 255.0, 1}, {0x30 / 255.0, 0x35 / 255.0, 0x3D / 255.0, 1}},
-                   {"surface4", {0xDE / 255.0, 0xE3 / 255.0, 0xEA / 255.0, 1}, {0x3A / 255.0, 0x3F / 255.0, 0x47 / 255.0, 1}},
-                   {"primaryContainer", {0xD8 / 255.0, 0xE2 / 255.0, 0xFF / 255.0, 1}, {0x00 / 255.0, 0x42 / 255.0, 0x9E / 255.0, 1}}};
+    } colours[] = {
+        {"outline", {0x75 / 255.0, 0x77 / 255.0, 0x80 / 255.0, 1}, {0x8F / 255.0, 0x90 / 255.0, 0x99 / 255.0, 1}},
+        {"surface2", {0xEC / 255.0, 0xEF / 255.0, 0xF4 / 255.0, 1}, {0x26 / 255.0, 0x2A / 255.0, 0x31 / 255.0, 1}},
+        {"surface3", {0xE4 / 255.0, 0xE8 / 255.0, 0xEE / 255.0, 1}, {0x30 / 255.0, 0x35 / 255.0, 0x3D / 255.0, 1}},
+        {"surface4", {0xDE / 255.0, 0xE3 / 255.0, 0xEA / 255.0, 1}, {0x3A / 255.0, 0x3F / 255.0, 0x47 / 255.0, 1}},
+        {"primaryContainer", {0xD8 / 255.0, 0xE2 / 255.0, 0xFF / 255.0, 1}, {0x00 / 255.0, 0x42 / 255.0, 0x9E / 255.0, 1}}};
     for (const auto& colour : colours)
         if (!ui::Color::lookup(colour.name)) ui::Color::registerNamed(colour.name, colour.light, colour.dark);
     auto& texts = fnd::LocalizationTable::main();

@@ -18,10 +18,10 @@
 #include "Core/Scenes/LiveSerieA/Detail/LiveSerieADetailController.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/LiveSerieADetailViewModel.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieACellViewModel.hpp"
-#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "Core/Scenes/Shared/Live/FormationService.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/Shared/Live/LiveDataSource.hpp"
+#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Platform/Foundation/Date.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Combine.hpp"
@@ -77,20 +77,17 @@ LiveSerieAViewModel::LiveSerieAViewModel(std::shared_ptr<LiveDataSource> liveDat
     s.source = liveDatasource ? std::move(liveDatasource) : LiveNetworkDataSource::makeForCurrentMatchday();
     auto envelopes = s.source->liveRelay().asObservable();
     if (auto current = s.source->currentResponse()) envelopes = envelopes.startWith(*current);
-    s.players = envelopes
-                    .map([](const LiveEnvelope& e) { return e.data ? e.data->players : std::vector<LiveSerieAPlayer>{}; })
-                    .share(1);
-    s.matches = envelopes
-                    .map([](const LiveEnvelope& e) {
-                        return e.data ? e.data->serieAMatches : std::vector<LiveSerieAModel>{};
-                    })
-                    .share(1);
+    s.players =
+        envelopes.map([](const LiveEnvelope& e) { return e.data ? e.data->players : std::vector<LiveSerieAPlayer>{}; }).share(1);
+    s.matches =
+        envelopes.map([](const LiveEnvelope& e) { return e.data ? e.data->serieAMatches : std::vector<LiveSerieAModel>{}; })
+            .share(1);
     s.fantasy = fantaMatchData ? *fantaMatchData : storedFantasyMatch().share(1);
-    s.sections = rx::combineLatest(
-        [](const std::vector<LiveSerieAPlayer>& players, const std::vector<LiveSerieAModel>& matches,
-           const LiveSerieAFantasyMatch& fantasy) { return sections(players, matches, fantasy); },
-        s.players, s.matches, s.fantasy);
-    s.noData = s.sections.skip(1).map([](const std::vector<LiveSerieASection>& list) { return list.empty(); }).distinctUntilChanged();
+    s.sections = rx::combineLatest([](const std::vector<LiveSerieAPlayer>& players, const std::vector<LiveSerieAModel>& matches,
+                                      const LiveSerieAFantasyMatch& fantasy) { return sections(players, matches, fantasy); },
+                                   s.players, s.matches, s.fantasy);
+    s.noData =
+        s.sections.skip(1).map([](const std::vector<LiveSerieASection>& list) { return list.empty(); }).distinctUntilChanged();
 
     // The tap opens the detail with the fantasy match of the moment; the
     // chain refers to the state without keeping it alive.
@@ -100,14 +97,12 @@ LiveSerieAViewModel::LiveSerieAViewModel(std::shared_ptr<LiveDataSource> liveDat
             .filter([](const LiveSerieAModel& match) {
                 return match.status != LiveSerieAStatus::notStarted && match.status != LiveSerieAStatus::postponed;
             })
-            .withLatestFrom(s.fantasy, [](const LiveSerieAModel& match, const LiveSerieAFantasyMatch& fantasy) {
-                return std::make_pair(match, fantasy);
-            })
+            .withLatestFrom(s.fantasy, [](const LiveSerieAModel& match,
+                                          const LiveSerieAFantasyMatch& fantasy) { return std::make_pair(match, fantasy); })
             .subscribe([weak](const std::pair<LiveSerieAModel, LiveSerieAFantasyMatch>& tap) {
                 auto state = weak.lock();
                 if (!state) return;
-                auto model = std::make_shared<LiveSerieADetailViewModel>(tap.first, tap.second, state->matches,
-                                                                          state->players);
+                auto model = std::make_shared<LiveSerieADetailViewModel>(tap.first, tap.second, state->matches, state->players);
                 state->next.accept(std::make_shared<LiveSerieADetailController>(model));
             }));
 }
@@ -117,14 +112,10 @@ LiveSerieAViewModel::~LiveSerieAViewModel() = default;
 rx::PublishRelay<LiveSerieAModel> LiveSerieAViewModel::selectedMatch() const { return state_->selected; }
 rx::Observable<std::vector<LiveSerieAModel>> LiveSerieAViewModel::liveMatches() const { return state_->matches; }
 rx::Observable<std::vector<LiveSerieAPlayer>> LiveSerieAViewModel::livePlayers() const { return state_->players; }
-rx::Observable<std::vector<LiveSerieASection>> LiveSerieAViewModel::serieAMatchesSections() const {
-    return state_->sections;
-}
+rx::Observable<std::vector<LiveSerieASection>> LiveSerieAViewModel::serieAMatchesSections() const { return state_->sections; }
 rx::Observable<LiveSerieAFantasyMatch> LiveSerieAViewModel::fantaMatchDataObservable() const { return state_->fantasy; }
 rx::Observable<bool> LiveSerieAViewModel::noDataAvailable() const { return state_->noData; }
-rx::PublishRelay<std::shared_ptr<LiveSerieADetailController>> LiveSerieAViewModel::nextController() const {
-    return state_->next;
-}
+rx::PublishRelay<std::shared_ptr<LiveSerieADetailController>> LiveSerieAViewModel::nextController() const { return state_->next; }
 std::shared_ptr<LiveDataSource> LiveSerieAViewModel::liveDatasource() const { return state_->source; }
 
 std::vector<LiveSerieASection> LiveSerieAViewModel::sections(const std::vector<LiveSerieAPlayer>& players,
@@ -132,8 +123,7 @@ std::vector<LiveSerieASection> LiveSerieAViewModel::sections(const std::vector<L
                                                              const LiveSerieAFantasyMatch& fantasyMatch) {
     if (matches.empty()) return {};
     const MatchDetailTeam* first = fantasyMatch && fantasyMatch->firstTeamDetail ? &*fantasyMatch->firstTeamDetail : nullptr;
-    const MatchDetailTeam* second =
-        fantasyMatch && fantasyMatch->secondTeamDetail ? &*fantasyMatch->secondTeamDetail : nullptr;
+    const MatchDetailTeam* second = fantasyMatch && fantasyMatch->secondTeamDetail ? &*fantasyMatch->secondTeamDetail : nullptr;
     // One "now" for the whole list, so the order is a strict weak one.
     const fnd::Date now = fnd::Date::now();
     std::vector<LiveSerieASection> out;

@@ -31,10 +31,9 @@ public:
     // starts, `answered` with the answer (none, or the failure's text); what
     // was loaded is shown only when `answered` gives true. Gives the loading
     // to dispose of with the inbox, none when the message opens nothing.
-    virtual std::optional<rx::Disposable>
-    open(const Announcement& announcement, const std::weak_ptr<ui::ViewController>& inbox,
-         const std::function<void()>& started,
-         std::function<bool(const std::optional<std::string>& failure)> answered) const = 0;
+    virtual std::optional<rx::Disposable> open(const Announcement& announcement, const std::weak_ptr<ui::ViewController>& inbox,
+                                               const std::function<void()>& started,
+                                               std::function<bool(const std::optional<std::string>& failure)> answered) const = 0;
 };
 
 // The openers over new markets repositories, as every opening of the inbox builds them.

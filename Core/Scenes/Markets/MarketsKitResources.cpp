@@ -41,12 +41,18 @@ void registerMarketsImages(std::initializer_list<const char*> names, double widt
 
 void registerMarketsKitResources() {
     registerMarketsColors({
-        {"P", 0xF8AB11, 0xF8AB11},          {"D", 0x4CB944, 0x7ED67A},
-        {"C", 0x1169F7, 0x5C9BFF},          {"A", 0xF21A3C, 0xFF5C73},
-        {"W", 0xBC37FF, 0xD07BFF},          {"MOV", 0x2BB3A3, 0x5FD3C5},
-        {"secondary", 0xFFC83D, 0xFFD770},  {"onSecondary", 0x1B1E24, 0x1B1E24},
-        {"primaryContainer", 0xDCE8FF, 0x21345A},   {"onPrimaryContainer", 0x001A41, 0xDCE8FF},
-        {"surfaceVariant", 0xE1E2EC, 0x44474F},     {"surface3", 0xE4E8EE, 0x30353D},
+        {"P", 0xF8AB11, 0xF8AB11},
+        {"D", 0x4CB944, 0x7ED67A},
+        {"C", 0x1169F7, 0x5C9BFF},
+        {"A", 0xF21A3C, 0xFF5C73},
+        {"W", 0xBC37FF, 0xD07BFF},
+        {"MOV", 0x2BB3A3, 0x5FD3C5},
+        {"secondary", 0xFFC83D, 0xFFD770},
+        {"onSecondary", 0x1B1E24, 0x1B1E24},
+        {"primaryContainer", 0xDCE8FF, 0x21345A},
+        {"onPrimaryContainer", 0x001A41, 0xDCE8FF},
+        {"surfaceVariant", 0xE1E2EC, 0x44474F},
+        {"surface3", 0xE4E8EE, 0x30353D},
         {"surface2", 0xECEFF4, 0x272B31},
         // The wizard's round forms are outlined in the primary tint.
         {"surfaceTintColor", 0x1169F7, 0x5C9BFF},
@@ -75,9 +81,12 @@ void registerMarketsPlayResources() {
     registerMarketsPlayBidMarketResources();
     registerMarketsPlaySealedBidResources();
     registerMarketsColors({
-        {"background", 0xFFFFFF, 0x121417},     {"surface3", 0xE4E8EE, 0x30353D},
-        {"surface5", 0xDCE3EE, 0x3A4049},       {"inversePrimary", 0xA8C7FF, 0x1257C9},
-        {"errorContainer", 0xFFDAD6, 0x93000A},  {"onPrimaryContainer", 0x001A41, 0xD8E2FF},
+        {"background", 0xFFFFFF, 0x121417},
+        {"surface3", 0xE4E8EE, 0x30353D},
+        {"surface5", 0xDCE3EE, 0x3A4049},
+        {"inversePrimary", 0xA8C7FF, 0x1257C9},
+        {"errorContainer", 0xFFDAD6, 0x93000A},
+        {"onPrimaryContainer", 0x001A41, 0xD8E2FF},
         {"secondaryContainer", 0xFFE9B0, 0x5C4300},
     });
 }

@@ -7,8 +7,9 @@
 
 namespace drovo {
 
-std::shared_ptr<ui::ViewController> makeMatchDetailScreen(const std::shared_ptr<ui::NavigationController>& navigation, const std::string& matchKey,
-                                                std::optional<std::int64_t> battleRoyaleTeamId, bool isLive) {
+std::shared_ptr<ui::ViewController> makeMatchDetailScreen(const std::shared_ptr<ui::NavigationController>& navigation,
+                                                          const std::string& matchKey,
+                                                          std::optional<std::int64_t> battleRoyaleTeamId, bool isLive) {
     auto container = std::make_shared<MatchDetailDIContainer>();
     auto coordinator = std::make_shared<MatchDetailCoordinator>(navigation, container);
     return container->makeMatchDetailTabBarController(matchKey, battleRoyaleTeamId, isLive, coordinator->strongRouter());

@@ -1,8 +1,8 @@
 #include "Core/Scenes/MatchDetail/MatchDetailDoubleTeamHeaderViewModel.hpp"
 
 #include "Core/Helper/PointsText.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetFooterSectionUseCase.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 
 namespace drovo {
 
@@ -16,8 +16,8 @@ std::optional<double> MatchDetailDoubleTeamHeaderViewModel::homeFieldFactor(std:
     return MatchDetailGetFooterSectionUseCase::homeFactor(model);
 }
 
-void MatchDetailDoubleTeamHeaderViewModel::updateResult(std::int64_t matchDay, const std::string& roundCode,
-                                                        double homePoints, double awayPoints) {
+void MatchDetailDoubleTeamHeaderViewModel::updateResult(std::int64_t matchDay, const std::string& roundCode, double homePoints,
+                                                        double awayPoints) {
     const double factor = homeTeamId == -2 ? 0 : homeFieldFactor(matchDay, roundCode).value_or(0);
     result = pointsText(homePoints + factor, awayPoints);
 }

@@ -51,8 +51,8 @@ MatchDetailTabBarController::MatchDetailTabBarController() : customTabBar(std::m
 
 MatchDetailTabBarController::~MatchDetailTabBarController() = default;
 
-std::shared_ptr<MatchDetailTabBarController> MatchDetailTabBarController::make(std::shared_ptr<ui::ViewController> fieldController,
-                                                                               std::shared_ptr<ui::ViewController> listController) {
+std::shared_ptr<MatchDetailTabBarController> MatchDetailTabBarController::make(
+    std::shared_ptr<ui::ViewController> fieldController, std::shared_ptr<ui::ViewController> listController) {
     auto controller = std::make_shared<MatchDetailTabBarController>();
     giveItem(*fieldController, fieldIcon);
     giveItem(*listController, listIcon);
@@ -60,10 +60,9 @@ std::shared_ptr<MatchDetailTabBarController> MatchDetailTabBarController::make(s
     return controller;
 }
 
-std::shared_ptr<MatchDetailTabBarController> MatchDetailTabBarController::make(std::shared_ptr<ui::ViewController> fieldController,
-                                                                               std::shared_ptr<ui::ViewController> listController,
-                                                                               std::shared_ptr<ui::ViewController> thirdController,
-                                                                               const std::string& iconName) {
+std::shared_ptr<MatchDetailTabBarController> MatchDetailTabBarController::make(
+    std::shared_ptr<ui::ViewController> fieldController, std::shared_ptr<ui::ViewController> listController,
+    std::shared_ptr<ui::ViewController> thirdController, const std::string& iconName) {
     auto controller = std::make_shared<MatchDetailTabBarController>();
     giveItem(*fieldController, fieldIcon);
     giveItem(*listController, listIcon);
@@ -72,9 +71,9 @@ std::shared_ptr<MatchDetailTabBarController> MatchDetailTabBarController::make(s
     return controller;
 }
 
-std::shared_ptr<MatchDetailTabBarController> MatchDetailTabBarController::makeLive(std::shared_ptr<ui::ViewController> fieldController,
-                                                                                   std::shared_ptr<ui::ViewController> listController,
-                                                                                   std::shared_ptr<ui::ViewController> liveController) {
+std::shared_ptr<MatchDetailTabBarController> MatchDetailTabBarController::makeLive(
+    std::shared_ptr<ui::ViewController> fieldController, std::shared_ptr<ui::ViewController> listController,
+    std::shared_ptr<ui::ViewController> liveController) {
     return make(std::move(fieldController), std::move(listController), std::move(liveController), liveSerieAIcon);
 }
 

@@ -1,16 +1,16 @@
 #include "Core/Scenes/OnBoarding/ChangeEmailController.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
 
-#include "Core/Helper/StringMatches.hpp"
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/StringMatches.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Scenes/Shared/Account/ChangeUsernameAndEmailService.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/Button.hpp"
-#include "Platform/UI/TextField.hpp"
 #include "Platform/UI/Layer.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/TextField.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
 
@@ -34,9 +34,7 @@ ChangeEmailController::ChangeEmailController() : BaseViewController(ClassName("C
 
 ChangeEmailController::~ChangeEmailController() = default;
 
-bool ChangeEmailController::isValidMail(const std::string& text) {
-    return isEmailFormat(text);
-}
+bool ChangeEmailController::isValidMail(const std::string& text) { return isEmailFormat(text); }
 
 void ChangeEmailController::loadView() {
     auto root = std::make_shared<ui::View>();
@@ -81,8 +79,10 @@ void ChangeEmailController::viewDidLoad() {
     auto user = RLM_Utenti::current();
     if (auto field = textField.lock()) field->setText(user ? std::string(user->email()) : std::string());
     auto self = std::static_pointer_cast<ChangeEmailController>(shared_from_this());
-    if (auto button = cancelButton.lock()) button->addTarget(self, &ChangeEmailController::cancelButtonPressed, ui::touchUpInside);
-    if (auto button = changeButton.lock()) button->addTarget(self, &ChangeEmailController::changeButtonPressed, ui::touchUpInside);
+    if (auto button = cancelButton.lock())
+        button->addTarget(self, &ChangeEmailController::cancelButtonPressed, ui::touchUpInside);
+    if (auto button = changeButton.lock())
+        button->addTarget(self, &ChangeEmailController::changeButtonPressed, ui::touchUpInside);
     observeKeyboardNotifications();
 }
 
@@ -123,7 +123,8 @@ void ChangeEmailController::changeButtonPressed() {
                      auto screen = weak.lock();
                      if (screen) screen->sending_ = false;
                      if (result.isFailure())
-                         ToastPresenter::shared()->showOn(errorToastText(result.error()), ToastStyle::legacyError, screen ? screen->view() : nullptr);
+                         ToastPresenter::shared()->showOn(errorToastText(result.error()), ToastStyle::legacyError,
+                                                          screen ? screen->view() : nullptr);
                  });
 }
 

@@ -1,10 +1,10 @@
 #include "Core/Scenes/OnBoarding/ChangePasswordController.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/OnBoarding/ChangePasswordViewModel.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingFormLayout.hpp"
 #include "Core/View/Components/Button.hpp"
 #include "Core/View/Components/FormTextField.hpp"
@@ -40,17 +40,16 @@ void bindChangePasswordText(const std::shared_ptr<FormTextField>& field,
                             const rx::BehaviorRelay<std::optional<std::string>>& relay, rx::DisposeBag& bag) {
     auto inner = field->textfield.lock();
     if (!inner) return;
-    ui::reactive::text(inner)
-        .subscribe([relay](const std::optional<std::string>& text) { relay.accept(text); })
-        .disposed(bag);
+    ui::reactive::text(inner).subscribe([relay](const std::optional<std::string>& text) { relay.accept(text); }).disposed(bag);
 }
 
 void bindChangePasswordState(const rx::Observable<bool>& state, const std::shared_ptr<FormTextField>& field,
                              rx::DisposeBag& bag) {
     std::weak_ptr<FormTextField> weak = field;
-    state.subscribe([weak](const bool& valid) {
-             if (auto shown = weak.lock()) shown->setIsValid(valid);
-         })
+    state
+        .subscribe([weak](const bool& valid) {
+            if (auto shown = weak.lock()) shown->setIsValid(valid);
+        })
         .disposed(bag);
 }
 

@@ -27,11 +27,9 @@ struct ChangePasswordRequest {
     }
 };
 
-class CORE_EXPORT ChangePasswordService
-    : public DrovoService<ChangePasswordService, ResponseWrapper<UserProfileResponse>> {
+class CORE_EXPORT ChangePasswordService : public DrovoService<ChangePasswordService, ResponseWrapper<UserProfileResponse>> {
 public:
-    explicit ChangePasswordService(std::optional<ChangePasswordRequest> query = std::nullopt)
-        : query_(std::move(query)) {}
+    explicit ChangePasswordService(std::optional<ChangePasswordRequest> query = std::nullopt) : query_(std::move(query)) {}
     std::string path() const { return "v1_utente/modificaPassword"; }
     http::HTTPMethod method() const { return http::HTTPMethod::post; }
     std::optional<ChangePasswordRequest> queryRequest() const { return query_; }

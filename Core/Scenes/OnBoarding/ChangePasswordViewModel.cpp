@@ -66,8 +66,7 @@ struct ChangePasswordViewModel::State : std::enable_shared_from_this<State> {
     }
     void publishNew() { newState.onNext(shown(newPassword.value(), isValidNewPassword(newPassword.value()))); }
     void publishConfirm() {
-        confirmState.onNext(
-            shown(confirmPassword.value(), isValidConfirmPassword(confirmPassword.value(), newPassword.value())));
+        confirmState.onNext(shown(confirmPassword.value(), isValidConfirmPassword(confirmPassword.value(), newPassword.value())));
     }
 
     InputModel input() const {
@@ -154,9 +153,9 @@ struct ChangePasswordViewModel::State : std::enable_shared_from_this<State> {
         if (!screen) return false;
         auto popup = GenericConfirmPopupController::instantiate();
         if (!popup) return false;
-        popup->configuration = ConfirmPopupConfiguration{std::nullopt,
-                                                         ui::AttributedString(localizedString("change_pass_logout")),
-                                                         ConfirmPopupConfiguration::DefaultButton::right, std::nullopt};
+        popup->configuration =
+            ConfirmPopupConfiguration{std::nullopt, ui::AttributedString(localizedString("change_pass_logout")),
+                                      ConfirmPopupConfiguration::DefaultButton::right, std::nullopt};
         std::weak_ptr<ui::ViewController> weakScreen = screen;
         popup->completionBlock = [weakScreen] {
             UserSessionManager::logout();
@@ -170,8 +169,7 @@ struct ChangePasswordViewModel::State : std::enable_shared_from_this<State> {
     }
 };
 
-ChangePasswordViewModel::ChangePasswordViewModel(ChangePasswordType type, RouterType router)
-    : state_(std::make_shared<State>()) {
+ChangePasswordViewModel::ChangePasswordViewModel(ChangePasswordType type, RouterType router) : state_(std::make_shared<State>()) {
     state_->type = std::move(type);
     state_->router = std::move(router);
     std::weak_ptr<State> weak = state_;
@@ -207,13 +205,9 @@ ChangePasswordViewModel::~ChangePasswordViewModel() = default;
 
 const ChangePasswordType& ChangePasswordViewModel::type() const { return state_->type; }
 
-rx::BehaviorRelay<std::optional<std::string>> ChangePasswordViewModel::currentPassword() const {
-    return state_->currentPassword;
-}
+rx::BehaviorRelay<std::optional<std::string>> ChangePasswordViewModel::currentPassword() const { return state_->currentPassword; }
 rx::BehaviorRelay<std::optional<std::string>> ChangePasswordViewModel::newPassword() const { return state_->newPassword; }
-rx::BehaviorRelay<std::optional<std::string>> ChangePasswordViewModel::confirmPassword() const {
-    return state_->confirmPassword;
-}
+rx::BehaviorRelay<std::optional<std::string>> ChangePasswordViewModel::confirmPassword() const { return state_->confirmPassword; }
 rx::PublishRelay<rx::Void> ChangePasswordViewModel::proceedTapped() const { return state_->proceedTapped; }
 
 rx::Observable<std::string> ChangePasswordViewModel::title() const {
@@ -233,9 +227,7 @@ rx::Observable<fnd::Error> ChangePasswordViewModel::error() const { return state
 void ChangePasswordViewModel::setReferenceController(const std::shared_ptr<ui::ViewController>& controller) {
     state_->reference = controller;
 }
-std::shared_ptr<ui::ViewController> ChangePasswordViewModel::referenceController() const {
-    return state_->reference.lock();
-}
+std::shared_ptr<ui::ViewController> ChangePasswordViewModel::referenceController() const { return state_->reference.lock(); }
 
 void ChangePasswordViewModel::showLogoutPopup() { state_->showLogoutPopup(); }
 
@@ -245,8 +237,7 @@ std::optional<fnd::Error> ChangePasswordViewModel::validate(const ChangePassword
     if (!type.isReset() && (input.currentPassword.empty() || !input.isValidCurrentPassword))
         return changePasswordError("Inserisci la vecchia password");
     if (input.newPassword.empty() || !input.isValidNewPassword) return changePasswordError("Inserisci una nuova password");
-    if (input.confirmPassword.empty() || !input.isValidConfirmPassword)
-        return changePasswordError("Le password non coincidono");
+    if (input.confirmPassword.empty() || !input.isValidConfirmPassword) return changePasswordError("Le password non coincidono");
     return std::nullopt;
 }
 

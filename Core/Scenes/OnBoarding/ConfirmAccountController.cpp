@@ -3,18 +3,18 @@
 
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Manager/UserSessionManager.hpp"
 #include "Core/Network/Services/ResendRegistrationMailService.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Scenes/OnBoarding/ChangeEmailController.hpp"
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/Manager/UserSessionManager.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingCoordinator.hpp"
+#include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
-#include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/AttributedString.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/ShapeLayer.hpp"
 
 namespace drovo {
@@ -130,16 +130,17 @@ void ConfirmAccountController::drawDashedLine() {
 
 void ConfirmAccountController::resendConfirmEmailButtonPressed() {
     std::weak_ptr<ConfirmAccountController> weak = std::static_pointer_cast<ConfirmAccountController>(shared_from_this());
-    ResendRegistrationMailService().request(
-        dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
-        [weak](fnd::Result<ResendRegistrationMailService::ResponseModel> result) {
-            auto screen = weak.lock();
-            if (result.isFailure()) {
-                ToastPresenter::shared()->showOn(errorToastText(result.error()), ToastStyle::legacyError, screen ? screen->view() : nullptr);
-                return;
-            }
-            if (screen) screen->showResentState();
-        });
+    ResendRegistrationMailService().request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
+                                            [weak](fnd::Result<ResendRegistrationMailService::ResponseModel> result) {
+                                                auto screen = weak.lock();
+                                                if (result.isFailure()) {
+                                                    ToastPresenter::shared()->showOn(errorToastText(result.error()),
+                                                                                     ToastStyle::legacyError,
+                                                                                     screen ? screen->view() : nullptr);
+                                                    return;
+                                                }
+                                                if (screen) screen->showResentState();
+                                            });
 }
 
 void ConfirmAccountController::showResentState() {

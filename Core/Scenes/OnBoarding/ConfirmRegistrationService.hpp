@@ -28,8 +28,7 @@ struct ConfirmRegistrationRequest {
 class CORE_EXPORT ConfirmRegistrationService
     : public DrovoService<ConfirmRegistrationService, ResponseWrapper<UserProfileResponse>> {
 public:
-    explicit ConfirmRegistrationService(std::optional<ConfirmRegistrationRequest> body = std::nullopt)
-        : body_(std::move(body)) {}
+    explicit ConfirmRegistrationService(std::optional<ConfirmRegistrationRequest> body = std::nullopt) : body_(std::move(body)) {}
     std::string path() const { return "v1_utente/confermaregistrazione"; }
     http::HTTPMethod method() const { return http::HTTPMethod::post; }
     std::optional<ConfirmRegistrationRequest> request() const { return body_; }

@@ -2,8 +2,8 @@
 
 #include "Core/Scenes/OnBoarding/ChangePasswordController.hpp"
 #include "Core/Scenes/OnBoarding/ChangePasswordViewModel.hpp"
-#include "Core/Scenes/OnBoarding/ConfirmAccountController.hpp"
 #include "Core/Scenes/OnBoarding/ConditionsController.hpp"
+#include "Core/Scenes/OnBoarding/ConfirmAccountController.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingCoordinator.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingRoute.hpp"
 #include "Platform/UI/AttributedString.hpp"

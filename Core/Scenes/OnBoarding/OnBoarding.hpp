@@ -16,8 +16,7 @@ namespace drovo {
 // shown once it ends, and a fade covers the change when asked. Gives the
 // flow's coordinator, for a caller that keeps it.
 CORE_EXPORT std::shared_ptr<void> startOnBoarding(const std::shared_ptr<ui::ViewController>& root,
-                                                  std::shared_ptr<ui::ViewController> screenToLoad = nullptr,
-                                                  bool fade = true);
+                                                  std::shared_ptr<ui::ViewController> screenToLoad = nullptr, bool fade = true);
 
 // Changing the user's password, from the settings.
 CORE_EXPORT std::shared_ptr<ui::ViewController> makeChangePasswordScreen();

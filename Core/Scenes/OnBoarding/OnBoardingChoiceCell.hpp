@@ -8,7 +8,7 @@
 namespace ui {
 class ImageView;
 class Label;
-}
+} // namespace ui
 
 namespace drovo {
 

@@ -6,8 +6,8 @@
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceCell.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceCellViewModel.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceViewModel.hpp"
-#include "Core/View/Components/Button.hpp"
 #include "Core/View/Components/BrandGradient.hpp"
+#include "Core/View/Components/Button.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/View/Layout.hpp"
@@ -109,10 +109,9 @@ void OnBoardingChoiceController::bindOutputs() {
     if (!collection) return;
     std::weak_ptr<ui::PageControl> dots = pageControl;
     // The indicator counts the pages before the first page is drawn.
-    auto pages = viewModel->data().asObservable().doOnNext(
-        [dots](const std::vector<OnBoardingChoiceCellViewModel>& list) {
-            if (auto control = dots.lock()) control->setNumberOfPages(static_cast<int>(list.size()));
-        });
+    auto pages = viewModel->data().asObservable().doOnNext([dots](const std::vector<OnBoardingChoiceCellViewModel>& list) {
+        if (auto control = dots.lock()) control->setNumberOfPages(static_cast<int>(list.size()));
+    });
     ui::reactive::items<OnBoardingChoiceCell, OnBoardingChoiceCellViewModel>(
         pages, collection, "OnBoardingChoiceCell",
         [](int, const OnBoardingChoiceCellViewModel& model, OnBoardingChoiceCell& cell) { cell.configure(model); })

@@ -12,7 +12,7 @@ class Button;
 class CollectionView;
 class PageControl;
 class ScrollView;
-}
+} // namespace ui
 
 namespace drovo {
 

@@ -15,8 +15,7 @@
 namespace rx {
 struct Void;
 }
-namespace ui {
-}
+namespace ui {}
 
 namespace drovo {
 

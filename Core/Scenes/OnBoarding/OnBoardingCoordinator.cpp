@@ -3,13 +3,13 @@
 #include "Core/Scenes/League/League.hpp"
 #include "Core/Scenes/OnBoarding/Login/LoginController.hpp"
 #include "Core/Scenes/OnBoarding/Login/LoginViewModel.hpp"
-#include "Core/Scenes/Shared/Account/ConfirmationMailController.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceController.hpp"
+#include "Core/Scenes/OnBoarding/OnBoardingChoiceViewModel.hpp"
 #include "Core/Scenes/OnBoarding/RecoverPassword/RecoverPasswordController.hpp"
+#include "Core/Scenes/OnBoarding/RecoverPassword/RecoverPasswordViewModel.hpp"
 #include "Core/Scenes/OnBoarding/Register/RegisterController.hpp"
 #include "Core/Scenes/OnBoarding/Register/RegisterViewModel.hpp"
-#include "Core/Scenes/OnBoarding/RecoverPassword/RecoverPasswordViewModel.hpp"
-#include "Core/Scenes/OnBoarding/OnBoardingChoiceViewModel.hpp"
+#include "Core/Scenes/Shared/Account/ConfirmationMailController.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/ViewControllers/Tracking/TrackingCoordinator.hpp"
 #include "Core/ViewControllers/ViewControllerHelpers.hpp"
@@ -35,9 +35,8 @@ bool OnBoardingCoordinator::isTrackingConsentSettled() {
 
 ui::Transition OnBoardingCoordinator::askTrackingConsent(TrackingOrigin origin) {
     auto tracking = std::make_shared<TrackingCoordinator>(rootViewController());
-    tracking->trackingDelegate =
-        std::static_pointer_cast<OnBoardingCoordinator>(std::static_pointer_cast<ui::Coordinator<OnBoardingRoute>>(
-            shared_from_this()));
+    tracking->trackingDelegate = std::static_pointer_cast<OnBoardingCoordinator>(
+        std::static_pointer_cast<ui::Coordinator<OnBoardingRoute>>(shared_from_this()));
     tracking->trigger(TrackingRoute::main(origin));
     return ui::Transition::none();
 }
@@ -54,8 +53,7 @@ void OnBoardingCoordinator::trackingCoordinatorDidFinish(std::optional<TrackingO
 ui::Transition OnBoardingCoordinator::prepareTransition(OnBoardingRoute route) {
     switch (route.kind) {
     case OnBoardingRoute::Kind::main: {
-        auto first =
-            std::make_shared<OnBoardingChoiceController>(std::make_shared<OnBoardingChoiceViewModel>(strongRouter()));
+        auto first = std::make_shared<OnBoardingChoiceController>(std::make_shared<OnBoardingChoiceViewModel>(strongRouter()));
         first->loadedController = route.loadedController;
         std::vector<std::shared_ptr<ui::ViewController>> stack{first};
         if (route.loadedController) stack.push_back(route.loadedController);
@@ -74,14 +72,13 @@ ui::Transition OnBoardingCoordinator::prepareTransition(OnBoardingRoute route) {
         return ui::Transition::push(std::make_shared<LoginController>(std::make_shared<LoginViewModel>(strongRouter())));
     case OnBoardingRoute::Kind::register_:
         if (!isTrackingConsentSettled()) return askTrackingConsent(TrackingOrigin::register_);
-        return ui::Transition::push(
-            std::make_shared<RegisterController>(std::make_shared<RegisterViewModel>(strongRouter())));
+        return ui::Transition::push(std::make_shared<RegisterController>(std::make_shared<RegisterViewModel>(strongRouter())));
     case OnBoardingRoute::Kind::recoverPassword:
         return ui::Transition::push(
             std::make_shared<RecoverPasswordController>(std::make_shared<RecoverPasswordViewModel>(strongRouter())));
     case OnBoardingRoute::Kind::confirmMail:
-        return ui::Transition::present(std::make_shared<ConfirmationMailController>(
-            ConfirmMailViewModel{confirmMailText(route.mailType, route.mail)}));
+        return ui::Transition::present(
+            std::make_shared<ConfirmationMailController>(ConfirmMailViewModel{confirmMailText(route.mailType, route.mail)}));
     case OnBoardingRoute::Kind::joinLeague: {
         startJoinLeague(rootViewController(), route.origin);
         return ui::Transition::none();

@@ -26,7 +26,7 @@ std::shared_ptr<ui::ViewController> OnBoardingLinkActions::makeEnterLeague(const
 }
 
 std::shared_ptr<ui::ViewController> OnBoardingLinkActions::makeChangePassword(const std::optional<std::string>& username,
-                                                                             const std::optional<std::string>& code) {
+                                                                              const std::optional<std::string>& code) {
     return std::make_shared<ChangePasswordController>(username, code);
 }
 

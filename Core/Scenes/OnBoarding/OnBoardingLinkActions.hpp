@@ -14,8 +14,7 @@ public:
     std::shared_ptr<ui::ViewController> makeChangePassword(const std::optional<std::string>& username,
                                                            const std::optional<std::string>& code) override;
     bool isAwaitingConfirmation(const ui::ViewController& controller) const override;
-    void confirmRegistration(const std::string& username, const std::string& code,
-                             ConfirmationCompletion completion) override;
+    void confirmRegistration(const std::string& username, const std::string& code, ConfirmationCompletion completion) override;
     void confirmEmailChange(const std::string& email, const std::string& code, EmailChangeCompletion completion) override;
 };
 

@@ -19,10 +19,10 @@ namespace drovo {
 struct OnBoardingRoute {
     enum class Kind { main, login, register_, recoverPassword, confirmMail, joinLeague, dashboard };
     Kind kind = Kind::main;
-    std::shared_ptr<ui::ViewController> loadedController; // main
-    bool shouldFade = false;                              // main
-    JoinLeagueOrigin origin = JoinLeagueOrigin::login;      // joinLeague
-    std::string mail;                                       // confirmMail
+    std::shared_ptr<ui::ViewController> loadedController;    // main
+    bool shouldFade = false;                                 // main
+    JoinLeagueOrigin origin = JoinLeagueOrigin::login;       // joinLeague
+    std::string mail;                                        // confirmMail
     ConfirmMailType mailType = ConfirmMailType::confirmMail; // confirmMail
 
     static OnBoardingRoute main(std::shared_ptr<ui::ViewController> loadedController, bool shouldFade) {

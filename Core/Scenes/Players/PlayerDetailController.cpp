@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Players/Detail/PlayerDetailChartsView.hpp"
 #include "Core/Scenes/Players/Detail/PlayerDetailChartsViewModel.hpp"
@@ -11,7 +12,6 @@
 #include "Core/Scenes/Players/Detail/PlayerDetailStatsView.hpp"
 #include "Core/Scenes/Players/Detail/PlayerDetailStatsViewModel.hpp"
 #include "Core/Scenes/Players/PlayerDetailViewModel.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -92,8 +92,7 @@ void PlayerDetailController::loadView() {
 
 void PlayerDetailController::viewDidLoad() {
     BaseViewController::viewDidLoad();
-    setNavigationTitle(*this, viewModel_->playerName(), localizedString("satistics_navbar"), std::nullopt, std::nullopt,
-                       false);
+    setNavigationTitle(*this, viewModel_->playerName(), localizedString("satistics_navbar"), std::nullopt, std::nullopt, false);
     scrollView->contentInset.top = topConstant * 4 / 3;
     scrollView->setContentOffset({0, -scrollView->contentInset.top});
     headerViewHeightConstant = headerViewHeight->constant();

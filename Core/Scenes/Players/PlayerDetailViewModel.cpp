@@ -9,8 +9,7 @@
 
 namespace drovo {
 
-PlayerDetailViewModel::PlayerDetailViewModel(const RLM_Calciatori& player)
-    : playerId_(player.id()), playerName_(player.n()) {
+PlayerDetailViewModel::PlayerDetailViewModel(const RLM_Calciatori& player) : playerId_(player.id()), playerName_(player.n()) {
     const auto leagueType = LeagueInfo::shared().leagueType();
     header_ = std::make_unique<PlayerDetailHeaderViewModel>(PlayerDetailHeaderViewModel::make(player, leagueType));
     stats_ = std::make_unique<PlayerDetailStatsViewModel>(PlayerDetailStatsViewModel::make(player));

@@ -41,15 +41,14 @@ void registerPlayersResources() {
              {"filter_player_age", "ETÀ"},
          })
         if (!texts.find(key)) texts.setText(key, text);
-    for (const char* name : {"Ammonito", "Espulso", "GolFatto", "GolSubito", "RigoreParato", "RigoreSbagliato",
-                             "RigoreSegnato", "Autogol", "GolVittoria", "GolPareggio", "PortiereImbattuto", "AssistInv",
-                             "AssistSoft", "Assist", "AssistGold", "confrontiIco", "topTeamIco", "presenzeIco",
-                             "puntiIco", "eventiIco"})
+    for (const char* name :
+         {"Ammonito",   "Espulso",      "GolFatto",    "GolSubito",         "RigoreParato", "RigoreSbagliato", "RigoreSegnato",
+          "Autogol",    "GolVittoria",  "GolPareggio", "PortiereImbattuto", "AssistInv",    "AssistSoft",      "Assist",
+          "AssistGold", "confrontiIco", "topTeamIco",  "presenzeIco",       "puntiIco",     "eventiIco"})
         if (!ui::Image::named(name)) ui::Image::registerNamed(name, {24, 24}, 3);
     const std::pair<const char*, std::pair<unsigned, unsigned>> palette[] = {
-        {"softBlueTwo", {0x6CA6E8, 0x8BBAF0}}, {"orangishTwo", {0xF7A03C, 0xF9B565}},
-        {"maizeFour", {0xF5D547, 0xF8E07A}},   {"warmBlue", {0x4A5BD8, 0x7482E6}},
-        {"pinkyRed", {0xF2405F, 0xF56E86}},    {"lighterGreen", {0x76E26A, 0x98EA8F}},
+        {"softBlueTwo", {0x6CA6E8, 0x8BBAF0}}, {"orangishTwo", {0xF7A03C, 0xF9B565}}, {"maizeFour", {0xF5D547, 0xF8E07A}},
+        {"warmBlue", {0x4A5BD8, 0x7482E6}},    {"pinkyRed", {0xF2405F, 0xF56E86}},    {"lighterGreen", {0x76E26A, 0x98EA8F}},
     };
     auto rgba = [](unsigned rgb) {
         return ui::RGBA{((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, 1};

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsModels.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/RoundedView.hpp"
@@ -54,8 +54,10 @@ ProbableLineupsMatchCell::ProbableLineupsMatchCell() : ui::CollectionViewCell(ui
     auto& content = *contentView();
     content.setFrame(bounds());
     containerView = named<ui::View>(content, "ProbableLineupsMatchCell.containerView", bounds());
-    homeTeamLogo = named<pictoran::DownloadableImageView>(*containerView, "ProbableLineupsMatchCell.homeTeamLogo", {8, 6, 28, 28});
-    awayTeamLogo = named<pictoran::DownloadableImageView>(*containerView, "ProbableLineupsMatchCell.awayTeamLogo", {44, 6, 28, 28});
+    homeTeamLogo =
+        named<pictoran::DownloadableImageView>(*containerView, "ProbableLineupsMatchCell.homeTeamLogo", {8, 6, 28, 28});
+    awayTeamLogo =
+        named<pictoran::DownloadableImageView>(*containerView, "ProbableLineupsMatchCell.awayTeamLogo", {44, 6, 28, 28});
 }
 
 ProbableLineupsMatchCell::~ProbableLineupsMatchCell() = default;
@@ -103,8 +105,8 @@ ProbableLineupsPlayersCell::ProbableLineupsPlayersCell() : ui::CollectionViewCel
         side.benchIndicator = named<ui::ImageView>(box, id + "PlayerBenchIndicator", {half - 28, 26, 14, 14});
         side.benchIndicator->image = ui::Image::named("probable_lineups_bench_icon");
         side.benchIndicator->autoresizingMask = ui::flexibleLeftMargin;
-        for (const ui::ViewPtr& part : std::vector<ui::ViewPtr>{side.roleView, side.nameLabel, side.percentageLabel, side.progressBar,
-                                                                 side.benchIndicator})
+        for (const ui::ViewPtr& part :
+             std::vector<ui::ViewPtr>{side.roleView, side.nameLabel, side.percentageLabel, side.progressBar, side.benchIndicator})
             part->setUserInteractionEnabled(false);
     };
     build(home, "home", 0);
@@ -272,7 +274,8 @@ ProbableDoubtsPlayersDetailsCell::ProbableDoubtsPlayersDetailsCell() : ui::Colle
     homePlayerDescriptionLabel = label(content, "ProbableDoubtsPlayersDetailsCell.homePlayerDescriptionLabel", {16, 28, 170, 26});
     awayPlayerNameLabel = label(content, "ProbableDoubtsPlayersDetailsCell.awayPlayerNameLabel", {189, 6, 170, 20});
     awayPlayerNameLabel->autoresizingMask = ui::flexibleLeftMargin;
-    awayPlayerDescriptionLabel = label(content, "ProbableDoubtsPlayersDetailsCell.awayPlayerDescriptionLabel", {189, 28, 170, 26});
+    awayPlayerDescriptionLabel =
+        label(content, "ProbableDoubtsPlayersDetailsCell.awayPlayerDescriptionLabel", {189, 28, 170, 26});
     awayPlayerDescriptionLabel->autoresizingMask = ui::flexibleLeftMargin;
     homePlayerDescriptionLabel->numberOfLines = 0;
     awayPlayerDescriptionLabel->numberOfLines = 0;
@@ -303,7 +306,8 @@ ProbableLineupsPlayersHeader::ProbableLineupsPlayersHeader() : ui::CollectionReu
     homeFormationLabel = label(*homeTeamButton, "ProbableLineupsPlayersHeader.homeFormationLabel", {0, 32, 140, 20});
     awayFormationLabel = label(*awayTeamButton, "ProbableLineupsPlayersHeader.awayFormationLabel", {0, 32, 140, 20});
     for (const auto& text : {awayTeamLabel, awayFormationLabel}) text->textAlignment = ui::TextAlignment::right;
-    for (const auto& text : {homeTeamLabel, awayTeamLabel, homeFormationLabel, awayFormationLabel}) text->setUserInteractionEnabled(false);
+    for (const auto& text : {homeTeamLabel, awayTeamLabel, homeFormationLabel, awayFormationLabel})
+        text->setUserInteractionEnabled(false);
     // The kick-off ("dd/MM - HH:mm") takes the room between the two teams: one
     // line where it fits, two on a narrow screen, never cut.
     dateLabel = label(*this, "ProbableLineupsPlayersHeader.dateLabel", {156, 10, 63, 40});
@@ -395,14 +399,14 @@ ProbableLineupsDoubtsTeamHeader::ProbableLineupsDoubtsTeamHeader() : ui::Collect
     title->setText(localizedString("probable_lineups.doubts.title"));
     subHeaderView = named<ui::View>(*this, "ProbableLineupsDoubtsTeamHeader.subHeaderView", {0, 40, 375, 36});
     subHeaderView->autoresizingMask = ui::flexibleWidth;
-    subHeaderLabelContainer = named<ui::View>(*subHeaderView, "ProbableLineupsDoubtsTeamHeader.subHeaderLabelContainer",
-                                              {16, 4, 343, 28});
+    subHeaderLabelContainer =
+        named<ui::View>(*subHeaderView, "ProbableLineupsDoubtsTeamHeader.subHeaderLabelContainer", {16, 4, 343, 28});
     subHeaderLabelContainer->autoresizingMask = ui::flexibleWidth;
     subHeaderLabel = drovo::label(*subHeaderLabelContainer, "ProbableLineupsDoubtsTeamHeader.subHeaderLabel", {8, 4, 327, 20});
     subHeaderLabel->autoresizingMask = ui::flexibleWidth;
     subHeaderLabel->setText(localizedString("probable_lineups.doubts.subtitle"));
-    teamLogoImageview = named<pictoran::DownloadableImageView>(*this, "ProbableLineupsDoubtsTeamHeader.teamLogoImageview",
-                                                               {179, 88, 32, 32});
+    teamLogoImageview =
+        named<pictoran::DownloadableImageView>(*this, "ProbableLineupsDoubtsTeamHeader.teamLogoImageview", {179, 88, 32, 32});
 }
 
 ProbableLineupsDoubtsTeamHeader::~ProbableLineupsDoubtsTeamHeader() = default;

@@ -32,7 +32,7 @@ class Label;
 class ProgressView;
 class TableView;
 class View;
-}
+} // namespace ui
 
 namespace drovo {
 

@@ -1,11 +1,11 @@
 #include "Core/Scenes/ProbableLineups/ProbableLineupsController.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsCells.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsSearchController.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsViewModel.hpp"
 #include "Core/View/Components/NoDataView.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/MainSearchController.hpp"
 #include "Platform/Rx/Driver.hpp"
@@ -44,7 +44,8 @@ std::shared_ptr<ui::CollectionReusableView> selector(DataSource& source, ui::Col
     return bar;
 }
 
-std::shared_ptr<ui::CollectionViewCell> listCell(ui::CollectionView& view, ui::IndexPath path, const ProbableLineupsCellType& item) {
+std::shared_ptr<ui::CollectionViewCell> listCell(ui::CollectionView& view, ui::IndexPath path,
+                                                 const ProbableLineupsCellType& item) {
     switch (item.kind) {
     case ProbableLineupsCellType::Kind::players: {
         auto cell = view.dequeue<ProbableLineupsPlayersCell>(ProbableLineupsPlayersCell::typeName, path);
@@ -77,7 +78,7 @@ std::shared_ptr<ui::CollectionViewCell> listCell(ui::CollectionView& view, ui::I
 }
 
 std::shared_ptr<ui::CollectionReusableView> listSupplementary(DataSource& source, ui::CollectionView& view,
-                                                             const std::string& kind, ui::IndexPath path) {
+                                                              const std::string& kind, ui::IndexPath path) {
     const auto& section = source.sectionAt(path.section).model;
     switch (section.kind) {
     case Kind::players:
@@ -102,7 +103,8 @@ std::shared_ptr<ui::CollectionReusableView> listSupplementary(DataSource& source
     case Kind::unavailable:
     case Kind::inDoubt:
     case Kind::warned: {
-        if (kind == ProbableLineupsPlayerDetailsFooter::typeName) return supplementary<ProbableLineupsPlayerDetailsFooter>(view, path);
+        if (kind == ProbableLineupsPlayerDetailsFooter::typeName)
+            return supplementary<ProbableLineupsPlayerDetailsFooter>(view, path);
         auto header = supplementary<ProbableLineupsPlayersDetailsSubHeader>(view, path);
         if (header && section.subHeaderViewModel) header->configure(*section.subHeaderViewModel);
         return header;
@@ -137,13 +139,11 @@ ProbableLineupsController::ProbableLineupsController(std::shared_ptr<ProbableLin
         [](DataSource& source, ui::CollectionView& view, const std::string&, ui::IndexPath path) {
             return selector(source, view, path);
         });
-    dataSources_->sections = std::make_shared<DataSource>(
-        [](DataSource&, ui::CollectionView& view, ui::IndexPath path, const ProbableLineupsCellType& item) {
-            return listCell(view, path, item);
-        },
-        [](DataSource& source, ui::CollectionView& view, const std::string& kind, ui::IndexPath path) {
-            return listSupplementary(source, view, kind, path);
-        });
+    dataSources_->sections =
+        std::make_shared<DataSource>([](DataSource&, ui::CollectionView& view, ui::IndexPath path,
+                                        const ProbableLineupsCellType& item) { return listCell(view, path, item); },
+                                     [](DataSource& source, ui::CollectionView& view, const std::string& kind,
+                                        ui::IndexPath path) { return listSupplementary(source, view, kind, path); });
     layoutProvider = std::make_shared<ProbableLineupsLayoutProvider>();
     resultsController = std::make_shared<ProbableLineupsSearchController>(viewModel->searchVieModel);
     searchController = MainSearchController::make(resultsController);
@@ -159,22 +159,20 @@ void ProbableLineupsController::loadView() {
     root->setBackgroundColor(ui::Color::white());
     std::weak_ptr<ProbableLineupsLayoutProvider> provider = layoutProvider;
     matchesCollectionView = std::make_shared<ui::CollectionView>(
-        ui::Rect{},
-        std::make_shared<ui::CollectionViewCompositionalLayout>(
-            [provider](int, const ui::LayoutEnvironment&) -> std::optional<ui::LayoutSection> {
-                auto owner = provider.lock();
-                if (!owner) return std::nullopt;
-                return owner->matchesLayoutSection();
-            }));
+        ui::Rect{}, std::make_shared<ui::CollectionViewCompositionalLayout>(
+                        [provider](int, const ui::LayoutEnvironment&) -> std::optional<ui::LayoutSection> {
+                            auto owner = provider.lock();
+                            if (!owner) return std::nullopt;
+                            return owner->matchesLayoutSection();
+                        }));
     matchesCollectionView->accessibilityIdentifier = "ProbableLineups.matchesCollectionView";
     collectionView = std::make_shared<ui::CollectionView>(
-        ui::Rect{},
-        std::make_shared<ui::CollectionViewCompositionalLayout>(
-            [provider](int section, const ui::LayoutEnvironment&) -> std::optional<ui::LayoutSection> {
-                auto owner = provider.lock();
-                if (!owner || section > 7) return std::nullopt;
-                return owner->layoutSection(section);
-            }));
+        ui::Rect{}, std::make_shared<ui::CollectionViewCompositionalLayout>(
+                        [provider](int section, const ui::LayoutEnvironment&) -> std::optional<ui::LayoutSection> {
+                            auto owner = provider.lock();
+                            if (!owner || section > 7) return std::nullopt;
+                            return owner->layoutSection(section);
+                        }));
     collectionView->accessibilityIdentifier = "ProbableLineups.collectionView";
     noDataView = std::make_shared<NoDataView>(root->bounds());
     noDataView->autoresizingMask = ui::flexibleSize;
@@ -247,20 +245,20 @@ void ProbableLineupsController::viewWillLayoutSubviews() {
 
 void ProbableLineupsController::bindOutputs() {
     disposeBag.insert(ui::bindSections(viewModel->sectionsDataSource().asObservable(), collectionView, dataSources_->sections));
-    disposeBag.insert(ui::bindSections(viewModel->matchesDataSource().asObservable(), matchesCollectionView, dataSources_->matches));
+    disposeBag.insert(
+        ui::bindSections(viewModel->matchesDataSource().asObservable(), matchesCollectionView, dataSources_->matches));
     std::weak_ptr<NoDataView> noData = noDataView;
     disposeBag.insert(viewModel->noDataHidden().observeOn(rx::MainScheduler::instance()).subscribe([noData](const bool& hidden) {
         if (auto view = noData.lock()) view->setHidden(hidden);
     }));
     std::weak_ptr<ProbableLineupsController> weak = std::static_pointer_cast<ProbableLineupsController>(shared_from_this());
-    disposeBag.insert(viewModel->selectedMatchId.asObservable()
-                          .observeOn(rx::MainScheduler::instance())
-                          .subscribe([weak](const std::int64_t&) {
-                              auto self = weak.lock();
-                              if (!self) return;
-                              if (self->searchController->isActive()) self->searchController->setActive(false);
-                              self->matchesCollectionView->reloadData();
-                          }));
+    disposeBag.insert(
+        viewModel->selectedMatchId.asObservable().observeOn(rx::MainScheduler::instance()).subscribe([weak](const std::int64_t&) {
+            auto self = weak.lock();
+            if (!self) return;
+            if (self->searchController->isActive()) self->searchController->setActive(false);
+            self->matchesCollectionView->reloadData();
+        }));
 }
 
 void ProbableLineupsController::bindInputs() {
@@ -278,9 +276,10 @@ void ProbableLineupsController::bindInputs() {
                               selected.accept(id);
                           }));
     auto text = viewModel->searchText;
-    disposeBag.insert(ui::reactive::text(searchController->searchBar()).subscribe([text](const std::optional<std::string>& value) {
-        text.accept(value);
-    }));
+    disposeBag.insert(
+        ui::reactive::text(searchController->searchBar()).subscribe([text](const std::optional<std::string>& value) {
+            text.accept(value);
+        }));
 }
 
 int ProbableLineupsController::numberOfStarterRows() const {

@@ -22,13 +22,13 @@ ui::Transition ProbableLineupsCoordinator::prepareTransition(ProbableLineupsRout
         auto stored = realm->object<RLM_Calciatori>(route.playerId);
         auto frozen = stored ? stored->frozenCopy() : nullptr;
         if (!frozen) return ui::Transition::none();
-        return ui::Transition::push(
-            makePlayerDetailScreen(*frozen));
+        return ui::Transition::push(makePlayerDetailScreen(*frozen));
     }
     case K::team: return ui::Transition::none();
     case K::news:
         if (!route.model) return ui::Transition::none();
-        return ui::Transition::present(std::make_shared<ProbableLineupsNewsController>(ProbableLineupsNewsViewModel(*route.model)));
+        return ui::Transition::present(
+            std::make_shared<ProbableLineupsNewsController>(ProbableLineupsNewsViewModel(*route.model)));
     case K::main: break;
     }
     return ui::Transition::push(ProbableLineupsController::make(ProbableLineupsViewModel::make(strongRouter())));

@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
-#include "Core/Scenes/ProbableLineups/ProbableLineupsRoute.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineups.hpp"
+#include "Core/Scenes/ProbableLineups/ProbableLineupsRoute.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Coordinator.hpp"
 

@@ -62,10 +62,9 @@ std::optional<std::vector<unsigned char>> utf16(const std::string& text) {
 std::string htmlStyleHeader(const ui::Font& font) {
     const std::string family = familyOf(font) == familyOf(ui::Font::boldSystem(0)) ? "-apple-system" : familyOf(font);
     const double size = font.pointSize();
-    return "    <style type=\"text/css\">\n      body {\n        font-size: " + doubleText(size) +
-           "px;\n        font-family: '" + family + "';\n      }\n      h2 {\n        font-size: " +
-           doubleText(size * 1.25) + "px;\n      }\n      h3 {\n        font-size: " + doubleText(size * 1.125) +
-           "px;\n      }\n    </style>";
+    return "    <style type=\"text/css\">\n      body {\n        font-size: " + doubleText(size) + "px;\n        font-family: '" +
+           family + "';\n      }\n      h2 {\n        font-size: " + doubleText(size * 1.25) +
+           "px;\n      }\n      h3 {\n        font-size: " + doubleText(size * 1.125) + "px;\n      }\n    </style>";
 }
 
 std::string htmlDocument(const std::string& html, const ui::Font& font) {

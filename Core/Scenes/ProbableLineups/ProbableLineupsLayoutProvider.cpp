@@ -16,8 +16,8 @@ ui::LayoutSection oneItemSection(double itemHeight, double groupHeight, const ch
     ui::LayoutSection section;
     section.group = ui::LayoutGroup::vertical(fullWidth(LayoutDimension::estimated(groupHeight)),
                                               {ui::LayoutItem{fullWidth(LayoutDimension::estimated(itemHeight))}});
-    section.boundarySupplementaryItems.push_back({fullWidth(headerHeight), headerKind,
-                                                  ui::LayoutBoundarySupplementaryItem::Alignment::top});
+    section.boundarySupplementaryItems.push_back(
+        {fullWidth(headerHeight), headerKind, ui::LayoutBoundarySupplementaryItem::Alignment::top});
     return section;
 }
 
@@ -33,19 +33,20 @@ ui::LayoutSection ProbableLineupsLayoutProvider::layoutSection(int index) const 
         auto startersGroup = ui::LayoutGroup::vertical(fullWidth(LayoutDimension::absolute(rowHeight * starters)), row, starters);
         auto benchGroup = ui::LayoutGroup::vertical(fullWidth(LayoutDimension::absolute(rowHeight * bench)), row, bench);
         // The bench label sits just above the first bench row.
-        benchGroup.supplementaryItems.push_back({fullWidth(LayoutDimension::absolute(32)), "ProbableLineupsPlayersBenchView",
+        benchGroup.supplementaryItems.push_back({fullWidth(LayoutDimension::absolute(32)),
+                                                 "ProbableLineupsPlayersBenchView",
                                                  ui::LayoutSupplementaryItem::Edge::top,
-                                                 ui::LayoutSupplementaryItem::OffsetKind::fractional, {0, -1}});
-        auto outer = ui::LayoutGroup::verticalGroups(fullWidth(LayoutDimension::estimated(rowHeight * bench + rowHeight * starters)),
-                                                     {startersGroup, benchGroup});
+                                                 ui::LayoutSupplementaryItem::OffsetKind::fractional,
+                                                 {0, -1}});
+        auto outer = ui::LayoutGroup::verticalGroups(
+            fullWidth(LayoutDimension::estimated(rowHeight * bench + rowHeight * starters)), {startersGroup, benchGroup});
         outer.interItemSpacing = 32;
         ui::LayoutSection section;
         section.group = std::move(outer);
-        section.boundarySupplementaryItems = {
-            {fullWidth(LayoutDimension::estimated(60)), "ProbableLineupsPlayersHeader",
-             ui::LayoutBoundarySupplementaryItem::Alignment::top},
-            {fullWidth(LayoutDimension::estimated(108)), "ProbableLineupsPlayersFooter",
-             ui::LayoutBoundarySupplementaryItem::Alignment::bottom}};
+        section.boundarySupplementaryItems = {{fullWidth(LayoutDimension::estimated(60)), "ProbableLineupsPlayersHeader",
+                                               ui::LayoutBoundarySupplementaryItem::Alignment::top},
+                                              {fullWidth(LayoutDimension::estimated(108)), "ProbableLineupsPlayersFooter",
+                                               ui::LayoutBoundarySupplementaryItem::Alignment::bottom}};
         return section;
     }
     case 1: {
@@ -54,8 +55,7 @@ ui::LayoutSection ProbableLineupsLayoutProvider::layoutSection(int index) const 
         return section;
     }
     case 2:
-    case 3:
-        return oneItemSection(200, 400, "ProbableLineupsDoubtsTeamHeader", LayoutDimension::absolute(index == 2 ? 140 : 64));
+    case 3: return oneItemSection(200, 400, "ProbableLineupsDoubtsTeamHeader", LayoutDimension::absolute(index == 2 ? 140 : 64));
     case 4:
     case 5:
     case 6:
@@ -71,8 +71,10 @@ ui::LayoutSection ProbableLineupsLayoutProvider::matchesLayoutSection() const {
     ui::LayoutSection section;
     section.group = ui::LayoutGroup::horizontal(size, {ui::LayoutItem{size}});
     section.group.supplementaryItems.push_back({{LayoutDimension::absolute(40), LayoutDimension::absolute(4)},
-                                                "SelectorReusableView", ui::LayoutSupplementaryItem::Edge::bottom,
-                                                ui::LayoutSupplementaryItem::OffsetKind::absolute, {0, 22}});
+                                                "SelectorReusableView",
+                                                ui::LayoutSupplementaryItem::Edge::bottom,
+                                                ui::LayoutSupplementaryItem::OffsetKind::absolute,
+                                                {0, 22}});
     section.contentInsets = {10, 16, 10, 16};
     section.orthogonalScrollingBehavior = ui::LayoutSection::OrthogonalScrolling::continuous;
     section.interGroupSpacing = 8;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/FormationCode.hpp"
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/LocalizedString.hpp"
@@ -20,7 +21,6 @@
 #include "Core/Scenes/ProbableLineups/ProbableLineupsPlayersHeaderViewModel.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsTeamDescriptionCellViewModel.hpp"
 #include "Core/Scenes/Shared/Players/PlayerDetailChartStyle.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Platform/Rx/Observable.hpp"
 
 namespace drovo {
@@ -90,9 +90,12 @@ ProbableLineupsPlayerViewModel::ProbableLineupsPlayerViewModel(const RLM_Calciat
 ProbableLineupsPlayersHeaderViewModel::ProbableLineupsPlayersHeaderViewModel(
     const RLM_Squadre* homeTeam, const std::string& homeFormationCode, const RLM_Squadre* awayTeam,
     const std::string& awayFormationCode, std::int64_t matchDate, rx::PublishRelay<std::int64_t> relay)
-    : homeFormation(dashedModule(homeFormationCode)), homeTeamName(homeTeam ? homeTeam->s() : "-"),
-      homeTeamId(homeTeam ? homeTeam->id_s() : 0), awayFormation(dashedModule(awayFormationCode)),
-      awayTeamName(awayTeam ? awayTeam->s() : "-"), awayTeamId(awayTeam ? awayTeam->id_s() : 0),
+    : homeFormation(dashedModule(homeFormationCode)),
+      homeTeamName(homeTeam ? homeTeam->s() : "-"),
+      homeTeamId(homeTeam ? homeTeam->id_s() : 0),
+      awayFormation(dashedModule(awayFormationCode)),
+      awayTeamName(awayTeam ? awayTeam->s() : "-"),
+      awayTeamId(awayTeam ? awayTeam->id_s() : 0),
       date(dateString(fnd::Date::fromTimeIntervalSince1970(static_cast<double>(matchDate) / 1000.0), "dd/MM - HH:mm",
                       fnd::TimeZone::current())),
       teamRelay(std::move(relay)) {}
@@ -126,8 +129,8 @@ ProbableLineupsDoubtsCellViewModel::ProbableLineupsDoubtsCellViewModel(const std
 }
 
 ProbableDoubtsPlayersDetailsCellViewModel::ProbableDoubtsPlayersDetailsCellViewModel(
-    const std::optional<ProbableLineupsPlayerDetails>& homePlayer,
-    const std::optional<ProbableLineupsPlayerDetails>& awayPlayer, ProbaleLineupsDetailSection kind, std::size_t row)
+    const std::optional<ProbableLineupsPlayerDetails>& homePlayer, const std::optional<ProbableLineupsPlayerDetails>& awayPlayer,
+    ProbaleLineupsDetailSection kind, std::size_t row)
     : section(kind) {
     auto realm = RealmManager::shared().realm();
     auto side = [&](const std::optional<ProbableLineupsPlayerDetails>& entry, std::string& name, std::string& description,
@@ -160,7 +163,9 @@ std::optional<pictoran::DownloadableImageViewModel> logoOf(std::int64_t teamId) 
 } // namespace
 
 ProbableLineupsMatchCellViewModel::ProbableLineupsMatchCellViewModel(const ProbableLineups& model, bool selected)
-    : matchId(model.id), homeTeamLogoViewModel(logoOf(model.homeTeam.id)), awayTeamLogoViewModel(logoOf(model.awayTeam.id)),
+    : matchId(model.id),
+      homeTeamLogoViewModel(logoOf(model.homeTeam.id)),
+      awayTeamLogoViewModel(logoOf(model.awayTeam.id)),
       isSelected(selected) {}
 
 ProbableLineupsSectionModel ProbableLineupsSectionModel::players(ProbableLineupsPlayersHeaderViewModel header,

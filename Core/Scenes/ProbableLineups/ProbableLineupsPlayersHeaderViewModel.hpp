@@ -19,8 +19,8 @@ struct CORE_EXPORT ProbableLineupsPlayersHeaderViewModel {
     rx::PublishRelay<std::int64_t> teamRelay;
 
     ProbableLineupsPlayersHeaderViewModel(const RLM_Squadre* homeTeam, const std::string& homeFormation,
-                                          const RLM_Squadre* awayTeam, const std::string& awayFormation,
-                                          std::int64_t matchDate, rx::PublishRelay<std::int64_t> teamRelay);
+                                          const RLM_Squadre* awayTeam, const std::string& awayFormation, std::int64_t matchDate,
+                                          rx::PublishRelay<std::int64_t> teamRelay);
 };
 
 } // namespace drovo

@@ -17,7 +17,8 @@ namespace drovo {
 ProbableLineupsSearchController::ProbableLineupsSearchController(std::shared_ptr<ProbableLineupsSearchViewModel> model)
     : BaseViewController(ClassName(typeName)),
       tableView(std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain)),
-      placeholderView(std::make_shared<SearchPlaceholderView>(ui::Rect{})), viewModel(std::move(model)) {
+      placeholderView(std::make_shared<SearchPlaceholderView>(ui::Rect{})),
+      viewModel(std::move(model)) {
     tableView->accessibilityIdentifier = "ProbableLineupsSearch.table";
     placeholderView->accessibilityIdentifier = "ProbableLineupsSearch.placeholder";
 }
@@ -46,9 +47,8 @@ void ProbableLineupsSearchController::bindOutputs() {
     ui::reactive::items<ProbableLineupsSearchCell, ProbableLineupsSearchCellViewModel>(
         viewModel->results(), tableView, ProbableLineupsSearchCell::typeName, configure)
         .disposed(disposeBag);
-    disposeBag.insert(viewModel->searchText.asObservable()
-                          .observeOn(rx::MainScheduler::instance())
-                          .bind(searchTextBinder(placeholderView)));
+    disposeBag.insert(
+        viewModel->searchText.asObservable().observeOn(rx::MainScheduler::instance()).bind(searchTextBinder(placeholderView)));
     std::weak_ptr<SearchPlaceholderView> placeholder = placeholderView;
     disposeBag.insert(viewModel->placeHolderHidden().subscribe([placeholder](const bool& hidden) {
         if (auto view = placeholder.lock()) view->setHidden(hidden);

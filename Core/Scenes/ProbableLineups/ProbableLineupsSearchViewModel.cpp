@@ -16,10 +16,11 @@ ProbableLineupsSearchViewModel::ProbableLineupsSearchViewModel(
     rx::BehaviorRelay<std::int64_t> match)
     : searchText(std::move(text)), selectedMatch(std::move(match)), streams_(std::make_unique<Streams>()) {
     streams_->content = content;
-    streams_->results = rx::combineLatest(content, searchText.asObservable())
-                            .map([](const std::tuple<std::vector<ProbableLineupsSearchCellViewModel>, std::optional<std::string>>& t) {
-                                return search(std::get<0>(t), std::get<1>(t));
-                            });
+    streams_->results =
+        rx::combineLatest(content, searchText.asObservable())
+            .map([](const std::tuple<std::vector<ProbableLineupsSearchCellViewModel>, std::optional<std::string>>& t) {
+                return search(std::get<0>(t), std::get<1>(t));
+            });
 }
 
 ProbableLineupsSearchViewModel::~ProbableLineupsSearchViewModel() = default;
@@ -64,9 +65,8 @@ void stableMergeSort(std::vector<ProbableLineupsSearchCellViewModel>& rows) {
 
 } // namespace
 
-std::vector<ProbableLineupsSearchCellViewModel>
-ProbableLineupsSearchViewModel::search(const std::vector<ProbableLineupsSearchCellViewModel>& rows,
-                                       const std::optional<std::string>& text) {
+std::vector<ProbableLineupsSearchCellViewModel> ProbableLineupsSearchViewModel::search(
+    const std::vector<ProbableLineupsSearchCellViewModel>& rows, const std::optional<std::string>& text) {
     if (!text) return {};
     const std::string query = fnd::lowercased(*text);
     if (fnd::characterCount(query) < 3) return {};

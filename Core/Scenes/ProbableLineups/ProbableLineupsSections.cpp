@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RLM_Squadre.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsHTMLText.hpp"
-#include "Core/Helper/AssetColor.hpp"
 
 namespace drovo {
 
@@ -36,12 +36,11 @@ ProbableLineupsSection doubtsSection(const ProbableLineupsTeam& team, bool home)
     header.isHeaderHidden = !home;
     if (auto club = stored<RLM_Squadre>(RealmManager::shared().realm(), team.id))
         header.teamLogoViewModel = pictoran::DownloadableImageViewModel(club->img(), club->darkImg());
-    ProbableLineupsSection section{home ? ProbableLineupsSectionModel::homeDoubts(header)
-                                        : ProbableLineupsSectionModel::awayDoubts(header),
-                                   {}};
+    ProbableLineupsSection section{
+        home ? ProbableLineupsSectionModel::homeDoubts(header) : ProbableLineupsSectionModel::awayDoubts(header), {}};
     for (std::size_t i = 0; i < team.doubts.size(); ++i)
-        section.items.push_back(ProbableLineupsCellType::doubt(ProbableLineupsDoubtsCellViewModel(
-            team.doubts[i].players, team.doubts[i].comment, i + 1 == team.doubts.size())));
+        section.items.push_back(ProbableLineupsCellType::doubt(
+            ProbableLineupsDoubtsCellViewModel(team.doubts[i].players, team.doubts[i].comment, i + 1 == team.doubts.size())));
     if (team.doubts.empty()) section.items.push_back(ProbableLineupsCellType::doubt(ProbableLineupsDoubtsCellViewModel()));
     return section;
 }
@@ -55,8 +54,7 @@ ProbableLineupsTeamDescriptionCellViewModel teamDescription(const ProbableLineup
 
 std::string updateText(std::int64_t milliseconds) {
     const auto date = fnd::Date::fromTimeIntervalSince1970(static_cast<double>(milliseconds) / 1000.0);
-    return localizedString("probable_lineups.date_update",
-                           {dateString(date, "dd MMM yyyy - HH:mm", fnd::TimeZone::current())});
+    return localizedString("probable_lineups.date_update", {dateString(date, "dd MMM yyyy - HH:mm", fnd::TimeZone::current())});
 }
 
 } // namespace
@@ -82,10 +80,10 @@ ProbableLineupsSection probableLineupsPlayersSection(const ProbableLineups& matc
     addRows(home.benchPlayers, away.benchPlayers, true);
     auto homeClub = stored<RLM_Squadre>(realm, home.id);
     auto awayClub = stored<RLM_Squadre>(realm, away.id);
-    ProbableLineupsPlayersHeaderViewModel header(homeClub.get(), home.formation, awayClub.get(), away.formation,
-                                                 match.matchDate, relays.teamId);
-    ProbableLineupsPlayersFooterViewModel footer{updateText(match.lastUpdated),
-                                                 match.news && !match.news->description.empty(), relays.news};
+    ProbableLineupsPlayersHeaderViewModel header(homeClub.get(), home.formation, awayClub.get(), away.formation, match.matchDate,
+                                                 relays.teamId);
+    ProbableLineupsPlayersFooterViewModel footer{updateText(match.lastUpdated), match.news && !match.news->description.empty(),
+                                                 relays.news};
     return {ProbableLineupsSectionModel::players(std::move(header), std::move(footer)), std::move(rows)};
 }
 
@@ -126,7 +124,8 @@ std::vector<ProbableLineupsSection> probableLineupsStrip(const std::vector<Proba
     std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.matchDate < b.matchDate; });
     ProbableLineupsSection section{ProbableLineupsSectionModel::matches(), {}};
     for (const auto& match : sorted)
-        section.items.push_back(ProbableLineupsCellType::match(ProbableLineupsMatchCellViewModel(match, match.id == selectedMatchId)));
+        section.items.push_back(
+            ProbableLineupsCellType::match(ProbableLineupsMatchCellViewModel(match, match.id == selectedMatchId)));
     return {std::move(section)};
 }
 
@@ -183,8 +182,8 @@ std::vector<ProbableLineupsSearchCellViewModel> probableLineupsSearchablePlayers
 
 std::int64_t probableLineupsFirstMatchId(const std::vector<ProbableLineups>& lineups) {
     if (lineups.empty()) return 0;
-    auto first = std::min_element(lineups.begin(), lineups.end(),
-                                  [](const auto& a, const auto& b) { return a.matchDate < b.matchDate; });
+    auto first =
+        std::min_element(lineups.begin(), lineups.end(), [](const auto& a, const auto& b) { return a.matchDate < b.matchDate; });
     return first->id;
 }
 

@@ -47,19 +47,17 @@ void ProbableLineupsViewModel::start(Feed feed) {
     streams_->data = feed.catchError([](const fnd::Error&) { return rx::Observable<Lineups>::just({}); }).share(1);
     const Relays builders = relays();
     auto combined = rx::combineLatest(streams_->data, selectedMatchId.asObservable()).share(1);
-    streams_->matches = combined
-                            .map([](const std::tuple<Lineups, std::int64_t>& t) {
-                                return probableLineupsStrip(std::get<0>(t), std::get<1>(t));
-                            })
-                            .asDriver(std::vector<ProbableLineupsSection>{});
+    streams_->matches =
+        combined
+            .map([](const std::tuple<Lineups, std::int64_t>& t) { return probableLineupsStrip(std::get<0>(t), std::get<1>(t)); })
+            .asDriver(std::vector<ProbableLineupsSection>{});
     streams_->sections = combined
                              .map([builders](const std::tuple<Lineups, std::int64_t>& t) {
                                  return probableLineupsSections(std::get<0>(t), std::get<1>(t), builders);
                              })
                              .asDriver(std::vector<ProbableLineupsSection>{});
-    streams_->searchable = streams_->data.map([builders](const Lineups& lineups) {
-        return probableLineupsSearchablePlayers(lineups, builders);
-    });
+    streams_->searchable =
+        streams_->data.map([builders](const Lineups& lineups) { return probableLineupsSearchablePlayers(lineups, builders); });
     searchVieModel = std::make_shared<ProbableLineupsSearchViewModel>(streams_->searchable, searchText, selectedMatchId);
 
     std::weak_ptr<ProbableLineupsViewModel> weak = weak_from_this();
@@ -91,9 +89,7 @@ rx::Driver<std::vector<ProbableLineupsSection>> ProbableLineupsViewModel::sectio
     return streams_->sections;
 }
 
-rx::Driver<std::vector<ProbableLineupsSection>> ProbableLineupsViewModel::matchesDataSource() const {
-    return streams_->matches;
-}
+rx::Driver<std::vector<ProbableLineupsSection>> ProbableLineupsViewModel::matchesDataSource() const { return streams_->matches; }
 
 rx::Observable<bool> ProbableLineupsViewModel::noDataHidden() const {
     return streams_->data.map([](const std::vector<ProbableLineups>& lineups) { return !lineups.empty(); });

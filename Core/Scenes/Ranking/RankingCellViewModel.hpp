@@ -48,8 +48,7 @@ struct CORE_EXPORT RankingCellViewModel {
 
     std::int64_t identity() const { return teamIdentifier; }
     bool operator==(const RankingCellViewModel& other) const {
-        return teamIdentifier == other.teamIdentifier && playedGames == other.playedGames &&
-               totalPoints == other.totalPoints;
+        return teamIdentifier == other.teamIdentifier && playedGames == other.playedGames && totalPoints == other.totalPoints;
     }
 
     // Green, red and grey of the totals and the bonus badge.

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Core/Scenes/Ranking/RankingCellViewModel.hpp"
 #include "Core/Scenes/Shared/Ranking/RankingColumns.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/ViewControllers/Base/BaseXIBTableCell.hpp"
-#include "Core/Scenes/Ranking/RankingCellViewModel.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/TableView.hpp"
 
@@ -91,8 +91,8 @@ RankingBaseCell::RankingBaseCell(const std::string& prefix) : ui::TableViewCell(
 
 std::shared_ptr<ui::Label> RankingBaseCell::addColumn(const std::string& prefix, const std::string& name, int column) {
     const RankingColumns columns(375 - 2 * RankingColumns::cardInset);
-    auto label = std::make_shared<ui::Label>(
-        ui::Rect{RankingColumns::cardInset + columns.minX(column), 12, columns.width(column), 20});
+    auto label =
+        std::make_shared<ui::Label>(ui::Rect{RankingColumns::cardInset + columns.minX(column), 12, columns.width(column), 20});
     label->accessibilityIdentifier = prefix + "." + name;
     label->font = latoFont(LatoFace::medium, 12);
     label->textAlignment = ui::TextAlignment::center;
@@ -128,7 +128,8 @@ void RankingBaseCell::configure(const RankingCellViewModel& row, int index) {
         if (auto indicator = teamIndicator.lock()) indicator->setHidden(false);
         if (auto name = nameLabel.lock()) name->textColor = rankingCellsBlue();
     }
-    if (auto card = rowBackgroundView.lock()) card->setBackgroundColor(index % 2 == 1 ? rankingOddRowColor() : ui::Color::white());
+    if (auto card = rowBackgroundView.lock())
+        card->setBackgroundColor(index % 2 == 1 ? rankingOddRowColor() : ui::Color::white());
     rankingCellsSet(positionLabel, row.position);
     rankingCellsSet(playedGamesLabel, row.playedGames);
     if (auto total = totalPointsLabel.lock()) {

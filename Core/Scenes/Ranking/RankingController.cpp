@@ -1,16 +1,16 @@
 #include "Core/Scenes/Ranking/RankingController.hpp"
 
-#include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
-#include "Core/Scenes/Shared/Ranking/RankingHeaderViews.hpp"
-#include "Core/Scenes/Ranking/RankingCells.hpp"
-#include "Core/Scenes/Teams/Teams.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
+#include "Core/Scenes/Ranking/RankingCells.hpp"
+#include "Core/Scenes/Ranking/RankingStandings.hpp"
+#include "Core/Scenes/Ranking/RankingViewModel.hpp"
+#include "Core/Scenes/Shared/Ranking/RankingHeaderViews.hpp"
+#include "Core/Scenes/Teams/Teams.hpp"
 #include "Core/View/Components/CompetitionSwitchHeader.hpp"
 #include "Core/View/Components/EmptyTableView.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/RoundedView.hpp"
-#include "Core/Scenes/Ranking/RankingStandings.hpp"
-#include "Core/Scenes/Ranking/RankingViewModel.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/BehaviorSubject.hpp"
@@ -147,8 +147,7 @@ void RankingController::loadView() {
     table->setBackgroundColor(assetColor("iceBlueTwo"));
     auto empty = std::make_shared<EmptyTableView>(ui::Rect{});
     empty->accessibilityIdentifier = name + ".emptyView";
-    for (ui::ViewPtr v : {ui::ViewPtr(stack), ui::ViewPtr(table), ui::ViewPtr(empty)})
-        root->addSubview(v);
+    for (ui::ViewPtr v : {ui::ViewPtr(stack), ui::ViewPtr(table), ui::ViewPtr(empty)}) root->addSubview(v);
     const auto safe = root->safeAreaLayoutGuide();
     // With every row of the panel hidden (a format without view settings) the
     // panel takes no room: nothing else would say how tall it is.
@@ -302,7 +301,8 @@ std::shared_ptr<ui::View> RankingController::viewForFooter(ui::TableView& table,
     if (section < 0 || section >= static_cast<int>(dataSource_->sectionModels().size())) return nullptr;
     const auto& current = dataSource_->sectionAt(section);
     if (current.model.cellType == RankingCellType::none) return nullptr;
-    auto footer = std::dynamic_pointer_cast<RankingFooterView>(table.dequeueReusableHeaderFooterView(RankingFooterView::typeName));
+    auto footer =
+        std::dynamic_pointer_cast<RankingFooterView>(table.dequeueReusableHeaderFooterView(RankingFooterView::typeName));
     if (!footer) return nullptr;
     // The colour of the section's last row.
     if (auto rounded = footer->roundedView.lock())

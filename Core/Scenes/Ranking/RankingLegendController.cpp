@@ -152,7 +152,8 @@ struct RankingLegendController::DataSource : ui::TableViewSectionedReloadDataSou
 };
 
 RankingLegendController::RankingLegendController()
-    : BaseViewController(ClassName(typeName)), viewModel(std::make_shared<RankingLegendViewModel>()),
+    : BaseViewController(ClassName(typeName)),
+      viewModel(std::make_shared<RankingLegendViewModel>()),
       dataSource_(std::make_shared<DataSource>()) {}
 
 RankingLegendController::~RankingLegendController() {
@@ -215,11 +216,10 @@ void RankingLegendController::viewDidLoad() {
 void RankingLegendController::bindOutputs() {
     auto table = tableView.lock();
     if (!table) return;
-    disposeBag.insert(ui::bindSections(
-        viewModel->criteria().map([](const std::vector<RankingLegendCellViewModel>& rows) {
-            return std::vector<RankingLegendSection>{RankingLegendSection{0, rows}};
-        }),
-        table, dataSource_));
+    disposeBag.insert(ui::bindSections(viewModel->criteria().map([](const std::vector<RankingLegendCellViewModel>& rows) {
+        return std::vector<RankingLegendSection>{RankingLegendSection{0, rows}};
+    }),
+                                       table, dataSource_));
 }
 
 } // namespace drovo

@@ -24,7 +24,14 @@ namespace drovo {
 
 class RoundedView;
 
-enum class RankingLegendCriterion { points = 1, pointsSum = 2, goalDifference = 3, goalsMade = 4, goalsConceded = 5, classificaAvulsa = 6 };
+enum class RankingLegendCriterion {
+    points = 1,
+    pointsSum = 2,
+    goalDifference = 3,
+    goalsMade = 4,
+    goalsConceded = 5,
+    classificaAvulsa = 6
+};
 
 // None outside 1...6.
 CORE_EXPORT std::optional<RankingLegendCriterion> rankingLegendCriterionFromRaw(std::int64_t raw);

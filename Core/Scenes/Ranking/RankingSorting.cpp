@@ -45,7 +45,8 @@ void rankingSortingLayout(RankingSectionViewModel& section, bool compact, bool b
     const bool basic = compact || !section.supportExtendedMode;
     section.cellType = basic ? RankingCellType::base : (battleRoyale ? RankingCellType::battleRoyale : RankingCellType::extended);
     if (section.headerType == RankingHeaderType::groupBase || section.headerType == RankingHeaderType::groupExtended)
-        section.headerType = section.supportExtendedMode && !compact ? RankingHeaderType::groupExtended : RankingHeaderType::groupBase;
+        section.headerType =
+            section.supportExtendedMode && !compact ? RankingHeaderType::groupExtended : RankingHeaderType::groupBase;
     else
         section.headerType =
             basic ? RankingHeaderType::base : (battleRoyale ? RankingHeaderType::battleRoyale : RankingHeaderType::extended);
@@ -82,9 +83,8 @@ std::vector<RankingSection> rankingSortedSections(std::vector<RankingSection> se
         std::vector<std::pair<double, RankingCellViewModel>> keyed;
         keyed.reserve(section.items.size());
         for (auto& row : section.items) keyed.emplace_back(rankingSortingKey(row, sort, oneVersusAll), std::move(row));
-        std::stable_sort(keyed.begin(), keyed.end(), [ascending](const auto& a, const auto& b) {
-            return ascending ? a.first < b.first : a.first > b.first;
-        });
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [ascending](const auto& a, const auto& b) { return ascending ? a.first < b.first : a.first > b.first; });
         section.items.clear();
         for (auto& [key, row] : keyed) section.items.push_back(std::move(row));
         rankingSortingLayout(section.model, compact, currentType == CompetitionType::battleRoyale);

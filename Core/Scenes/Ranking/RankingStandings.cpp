@@ -5,12 +5,12 @@
 #include <string>
 #include <utility>
 
+#include "Core/Persistence/LatestCalculatedRound.hpp"
 #include "Core/Persistence/RLM_Calendario.hpp"
 #include "Core/Persistence/RLM_Calendario_Incontri.hpp"
 #include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
 #include "Core/Persistence/RLM_Competizioni.hpp"
 #include "Core/Scenes/Shared/Competitions/CalendarGroupPhase.hpp"
-#include "Core/Persistence/LatestCalculatedRound.hpp"
 
 namespace drovo {
 
@@ -116,10 +116,10 @@ void accumulateMatchday(const RLM_Calendario_Incontri& matchday, RankingStanding
         if (rankingStandingsKnockOut(group)) continue;
         const auto [homeGoals, awayGoals] = match->score();
         const auto sign = match->segno();
-        rankingStandingsAddSide(table, match->id_squadra_a(), group, match->punti_cla_a(), match->punti_a(), homeGoals,
-                                awayGoals, rankingStandingsOutcome(sign, true));
-        rankingStandingsAddSide(table, match->id_squadra_b(), group, match->punti_cla_b(), match->punti_b(), awayGoals,
-                                homeGoals, rankingStandingsOutcome(sign, false));
+        rankingStandingsAddSide(table, match->id_squadra_a(), group, match->punti_cla_a(), match->punti_a(), homeGoals, awayGoals,
+                                rankingStandingsOutcome(sign, true));
+        rankingStandingsAddSide(table, match->id_squadra_b(), group, match->punti_cla_b(), match->punti_b(), awayGoals, homeGoals,
+                                rankingStandingsOutcome(sign, false));
     }
 }
 

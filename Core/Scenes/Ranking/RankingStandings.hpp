@@ -9,10 +9,10 @@
 #include <optional>
 #include <vector>
 
-#include "Core/Scenes/Shared/Ranking/RankingSectionViewModel.hpp"
 #include "Core/Scenes/Ranking/RankingCellViewModel.hpp"
 #include "Core/Scenes/Ranking/RankingDayCalculusModel.hpp"
 #include "Core/Scenes/Ranking/RankingSection.hpp"
+#include "Core/Scenes/Shared/Ranking/RankingSectionViewModel.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

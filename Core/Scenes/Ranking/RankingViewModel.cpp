@@ -5,8 +5,8 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Manager/Logger.hpp"
-#include "Core/Persistence/RLM_Competizioni.hpp"
 #include "Core/Persistence/CompetitionDetailOnceStored.hpp"
+#include "Core/Persistence/RLM_Competizioni.hpp"
 #include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Ranking/RankingSorting.hpp"
@@ -108,35 +108,35 @@ RankingViewModel::RankingViewModel(const rx::Observable<std::int64_t>& competiti
 
     auto compact = state_->compactModeEnabled.asObservable().doOnNext([](const bool& value) { storeCompactMode(value); });
     auto sort = state_->sortingRelay;
-    state_->rankingModel =
-        rx::combineLatest(competition, normalizedRange)
-            .filter([](const std::tuple<RankingViewModelCompetition, RankingViewModelRange>& values) {
-                const auto& c = std::get<0>(values);
-                return !c || !c->isInvalidated();
-            })
-            .map([sort](const std::tuple<RankingViewModelCompetition, RankingViewModelRange>& values) {
-                const auto& [c, days] = values;
-                return sections(c.get(), days.first, days.second, sort);
-            })
-            .flatMapLatest([compact, sort](const std::vector<RankingSection>& built) {
-                return rx::combineLatest(compact, sort.asObservable())
-                    .map([built](const std::tuple<bool, RankingSortModel>& values) {
-                        return rankingSortedSections(built, std::get<0>(values), std::get<1>(values),
-                                                     LeagueInfo::shared().competitionType());
-                    });
-            })
-            .asDriver(std::vector<RankingSection>{});
+    state_->rankingModel = rx::combineLatest(competition, normalizedRange)
+                               .filter([](const std::tuple<RankingViewModelCompetition, RankingViewModelRange>& values) {
+                                   const auto& c = std::get<0>(values);
+                                   return !c || !c->isInvalidated();
+                               })
+                               .map([sort](const std::tuple<RankingViewModelCompetition, RankingViewModelRange>& values) {
+                                   const auto& [c, days] = values;
+                                   return sections(c.get(), days.first, days.second, sort);
+                               })
+                               .flatMapLatest([compact, sort](const std::vector<RankingSection>& built) {
+                                   return rx::combineLatest(compact, sort.asObservable())
+                                       .map([built](const std::tuple<bool, RankingSortModel>& values) {
+                                           return rankingSortedSections(built, std::get<0>(values), std::get<1>(values),
+                                                                        LeagueInfo::shared().competitionType());
+                                       });
+                               })
+                               .asDriver(std::vector<RankingSection>{});
 
     state_->rankingViewSettingsAvailable =
         competition.map([](const RankingViewModelCompetition& c) { return viewSettingsAvailability(c.get()); })
             .asDriver(RankingViewSettings{false, false});
 
-    state_->disposeBag.insert(competition.filter([](const RankingViewModelCompetition&) { return rankingViewModelLeagueSelected(); })
-                                  .map([](const RankingViewModelCompetition& c) {
-                                      if (!c) return emptyState(std::nullopt);
-                                      return emptyState(competitionTypeFromRaw(c->tipo()).value_or(CompetitionType::none));
-                                  })
-                                  .bind(state_->emptyViewVisible));
+    state_->disposeBag.insert(
+        competition.filter([](const RankingViewModelCompetition&) { return rankingViewModelLeagueSelected(); })
+            .map([](const RankingViewModelCompetition& c) {
+                if (!c) return emptyState(std::nullopt);
+                return emptyState(competitionTypeFromRaw(c->tipo()).value_or(CompetitionType::none));
+            })
+            .bind(state_->emptyViewVisible));
 }
 
 RankingViewModel::~RankingViewModel() = default;

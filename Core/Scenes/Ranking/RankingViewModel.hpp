@@ -68,8 +68,8 @@ public:
     // The rules, on their own: the sections for a competition (none: the
     // placeholder section) and range; the panel; the empty state of a format
     // (none: no competition).
-    static std::vector<RankingSection> sections(const RLM_Competizioni* competition, std::int64_t firstDay,
-                                                std::int64_t lastDay, const rx::BehaviorRelay<RankingSortModel>& sortingRelay);
+    static std::vector<RankingSection> sections(const RLM_Competizioni* competition, std::int64_t firstDay, std::int64_t lastDay,
+                                                const rx::BehaviorRelay<RankingSortModel>& sortingRelay);
     static RankingViewSettings viewSettingsAvailability(const RLM_Competizioni* competition);
     static RankingEmptyState emptyState(std::optional<CompetitionType> competitionType);
 

@@ -1,5 +1,5 @@
-#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/SetLineup/DFExtraMenuController.hpp"
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/SetLineup/SetLineupViewModel.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"

@@ -20,9 +20,7 @@ DFSuggestFormationViewModel::~DFSuggestFormationViewModel() = default;
 
 void DFSuggestFormationViewModel::setOutputs(const Outputs& outputs) { impl_->outputs = outputs; }
 
-rx::BehaviorRelay<ui::IndexPath> DFSuggestFormationViewModel::moduleDidSelected() const {
-    return impl_->moduleDidSelected;
-}
+rx::BehaviorRelay<ui::IndexPath> DFSuggestFormationViewModel::moduleDidSelected() const { return impl_->moduleDidSelected; }
 rx::PublishRelay<rx::Void> DFSuggestFormationViewModel::deployFormationButtonTapped() const {
     return impl_->deployFormationButtonTapped;
 }

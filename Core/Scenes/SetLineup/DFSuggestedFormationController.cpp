@@ -95,13 +95,12 @@ struct DFSuggestedFormationController::Parts : ui::CollectionViewDelegate, ui::C
             if (cell) cell->configure(item.module);
             return std::static_pointer_cast<ui::CollectionViewCell>(cell);
         });
-    std::shared_ptr<Field> field = std::make_shared<Field>(
-        [](auto&, ui::CollectionView& cv, ui::IndexPath p, const FormationPlayer& player) {
+    std::shared_ptr<Field> field =
+        std::make_shared<Field>([](auto&, ui::CollectionView& cv, ui::IndexPath p, const FormationPlayer& player) {
             auto cell = cv.dequeue<SetLineupFieldPlayerCell>(SetLineupFieldPlayerCell::typeName, p);
             // Shown only: the position has a fresh identifier and no roles of its own.
             const SetLineupPositionCellViewModel position{fnd::UUID().uuidString(), p.item, {}, {}, true};
-            if (cell)
-                cell->configure(std::make_shared<SetLineupPlayerCellViewModel>(player, position, false, false, false));
+            if (cell) cell->configure(std::make_shared<SetLineupPlayerCellViewModel>(player, position, false, false, false));
             return std::static_pointer_cast<ui::CollectionViewCell>(cell);
         });
     std::shared_ptr<DFSuggestFormationViewModel> viewModel;
@@ -163,7 +162,8 @@ void DFSuggestedFormationController::loadView() {
     deploy->setBackgroundColor(assetColor("primary"));
     deploy->layer().cornerRadius = 24;
     bottom->addSubview(deploy);
-    for (ui::ViewPtr v : {ui::ViewPtr(strip), ui::ViewPtr(picture), ui::ViewPtr(pitch), ui::ViewPtr(sponsor), ui::ViewPtr(bottom)}) {
+    for (ui::ViewPtr v :
+         {ui::ViewPtr(strip), ui::ViewPtr(picture), ui::ViewPtr(pitch), ui::ViewPtr(sponsor), ui::ViewPtr(bottom)}) {
         v->translatesAutoresizingMaskIntoConstraints = false;
         root->addSubview(v);
     }
@@ -237,11 +237,12 @@ void DFSuggestedFormationController::bindOutputs() {
         self->fieldLayout->invalidateLayout();
         if (auto pitch = self->fieldCollectionView.lock()) pitch->layoutIfNeeded();
     }));
-    disposeBag.insert(viewModel_->modulesDataModel().subscribe([weak](const std::vector<DFSuggestFormationModulesSection>& sections) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (auto strip = self->modulesCollectionView.lock()) self->parts_->modules->apply(*strip, sections);
-    }));
+    disposeBag.insert(
+        viewModel_->modulesDataModel().subscribe([weak](const std::vector<DFSuggestFormationModulesSection>& sections) {
+            auto self = weak.lock();
+            if (!self) return;
+            if (auto strip = self->modulesCollectionView.lock()) self->parts_->modules->apply(*strip, sections);
+        }));
     disposeBag.insert(viewModel_->selectedModule().subscribe([weak](const std::string& code) {
         auto self = weak.lock();
         auto strip = self ? self->modulesCollectionView.lock() : nullptr;

@@ -24,7 +24,8 @@ public:
     std::weak_ptr<ui::View> tableViewHeaderFirstPlayerView, tableViewHeaderSecondPlayerView;
 
 private:
-    explicit DeployFormationComparatorChoosePlayerController(std::shared_ptr<DeployFormationComparatorChoosePlayerViewModel> viewModel);
+    explicit DeployFormationComparatorChoosePlayerController(
+        std::shared_ptr<DeployFormationComparatorChoosePlayerViewModel> viewModel);
     struct Wiring;
     std::shared_ptr<DeployFormationComparatorChoosePlayerViewModel> viewModel_;
     std::shared_ptr<Wiring> wiring_;

@@ -10,8 +10,9 @@ namespace drovo {
 // side hidden; a player without a chance of playing is not taken.
 class CORE_EXPORT DeployFormationComparatorChoosePlayerViewModel {
 public:
-    DeployFormationComparatorChoosePlayerViewModel(std::vector<FormationPlayer> players, bool isRight,
-                                                   std::weak_ptr<DeployFormationComparatorChoosePlayerViewModelDelegate> delegate);
+    DeployFormationComparatorChoosePlayerViewModel(
+        std::vector<FormationPlayer> players, bool isRight,
+        std::weak_ptr<DeployFormationComparatorChoosePlayerViewModelDelegate> delegate);
     ~DeployFormationComparatorChoosePlayerViewModel();
     rx::Observable<bool> leftPlayerHidden() const;
     rx::Observable<std::vector<FormationPlayer>> players() const;

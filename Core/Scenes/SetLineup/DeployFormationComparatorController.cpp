@@ -81,7 +81,8 @@ DeployFormationComparatorPlayerView::DeployFormationComparatorPlayerView(ui::Rec
     action->setUserInteractionEnabled(false);
     auto name = comparatorScreenLabel({identifier.text + ".name", identifier.where}, {0, 104, frame.width(), 20});
     auto match = comparatorScreenLabel({identifier.text + ".match", identifier.where}, {0, 126, frame.width(), 16}, 12);
-    for (ui::ViewPtr v : {ui::ViewPtr(placeholder), ui::ViewPtr(photo), ui::ViewPtr(action), ui::ViewPtr(name), ui::ViewPtr(match)})
+    for (ui::ViewPtr v :
+         {ui::ViewPtr(placeholder), ui::ViewPtr(photo), ui::ViewPtr(action), ui::ViewPtr(name), ui::ViewPtr(match)})
         addSubview(v);
     playerPlaceholderView = placeholder;
     playerImageView = photo;
@@ -136,7 +137,8 @@ void DeployFormationComparatorStatsCell::configure(const DeployFormationComparat
 struct DeployFormationComparatorController::Wiring
     : RowsDataSource<DeployFormationComparatorStatsCell, DeployFormationComparatorStatsCellViewModel> {};
 
-DeployFormationComparatorController::DeployFormationComparatorController(std::shared_ptr<DeployFormationComparatorViewModel> viewModel)
+DeployFormationComparatorController::DeployFormationComparatorController(
+    std::shared_ptr<DeployFormationComparatorViewModel> viewModel)
     : BaseViewController(ClassName(typeName)), viewModel_(std::move(viewModel)), wiring_(std::make_shared<Wiring>()) {}
 
 std::shared_ptr<DeployFormationComparatorController> DeployFormationComparatorController::make(
@@ -182,13 +184,14 @@ void DeployFormationComparatorController::loadView() {
     stats->accessibilityIdentifier = prefix + "statsView";
     auto caption = comparatorScreenLabel(prefix + "statsLabel", {16, 0, width - 32, 24}, 15);
     auto table = std::make_shared<ui::TableView>(ui::Rect{0, 28, width, 0}, ui::TableViewStyle::plain);
-    for (ui::View* v : std::initializer_list<ui::View*>{best.get(), range.get(), alert.get(), stats.get(), caption.get(), table.get()})
+    for (ui::View* v :
+         std::initializer_list<ui::View*>{best.get(), range.get(), alert.get(), stats.get(), caption.get(), table.get()})
         v->autoresizingMask = ui::flexibleWidth;
     table->accessibilityIdentifier = prefix + "statsTableView";
     stats->addSubview(caption);
     stats->addSubview(table);
-    for (ui::ViewPtr v : {ui::ViewPtr(first), ui::ViewPtr(second), ui::ViewPtr(best), ui::ViewPtr(range), ui::ViewPtr(alert),
-                          ui::ViewPtr(stats)})
+    for (ui::ViewPtr v :
+         {ui::ViewPtr(first), ui::ViewPtr(second), ui::ViewPtr(best), ui::ViewPtr(range), ui::ViewPtr(alert), ui::ViewPtr(stats)})
         root->addSubview(v);
     firstPlayerComparatorView = first;
     secondPlayerComparatorView = second;
@@ -288,8 +291,8 @@ void DeployFormationComparatorController::bindOutputs() {
 
 void DeployFormationComparatorController::bindInputs() {
     if (!viewModel_) return;
-    auto attach = [](const std::weak_ptr<DeployFormationComparatorPlayerView>& weakView, std::shared_ptr<ui::TapGestureRecognizer>& tap,
-                     rx::PublishRelay<rx::Void> relay) {
+    auto attach = [](const std::weak_ptr<DeployFormationComparatorPlayerView>& weakView,
+                     std::shared_ptr<ui::TapGestureRecognizer>& tap, rx::PublishRelay<rx::Void> relay) {
         auto view = weakView.lock();
         if (!view) return;
         if (!tap) tap = std::make_shared<ui::TapGestureRecognizer>();

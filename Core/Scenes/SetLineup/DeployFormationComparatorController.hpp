@@ -51,7 +51,8 @@ public:
 class CORE_EXPORT DeployFormationComparatorController : public BaseViewController {
 public:
     static constexpr const char* typeName = "DeployFormationComparatorController";
-    static std::shared_ptr<DeployFormationComparatorController> make(std::shared_ptr<DeployFormationComparatorViewModel> viewModel);
+    static std::shared_ptr<DeployFormationComparatorController> make(
+        std::shared_ptr<DeployFormationComparatorViewModel> viewModel);
     ~DeployFormationComparatorController() override;
     const std::shared_ptr<DeployFormationComparatorViewModel>& viewModel() const { return viewModel_; }
     std::optional<std::string> screenName() const override { return "lineup_creation_comparator"; }

@@ -107,8 +107,8 @@ std::vector<DeployFormationComparatorStatsCellViewModel> DeployFormationComparat
         auto saved = [&](const RLM_CalciatoriStatisticheClassic& s) { return sum(s.rigp); };
         rows.push_back({comparatorCapitalised(localizedString("goals_conceded")), counted(firstStats, conceded),
                         counted(secondStats, conceded)});
-        rows.push_back({comparatorCapitalised(localizedString("penalties_saved")), counted(firstStats, saved),
-                        counted(secondStats, saved)});
+        rows.push_back(
+            {comparatorCapitalised(localizedString("penalties_saved")), counted(firstStats, saved), counted(secondStats, saved)});
     } else {
         auto goals = [&](const RLM_CalciatoriStatisticheClassic& s) { return sum(s.golf); };
         auto assists = [&](const RLM_CalciatoriStatisticheClassic& s) { return sum(s.ass); };
@@ -129,7 +129,8 @@ struct DeployFormationComparatorViewModel::Impl {
     std::vector<FormationPlayer> players;
     rx::PublishRelay<ComparatorSide> leftPlayerSelected, rightPlayerSelected;
     rx::PublishRelay<rx::Void> leftPlayerViewSelected, rightPlayerViewSelected;
-    rx::Observable<ComparatorSide> left = rx::Observable<ComparatorSide>::never(), right = rx::Observable<ComparatorSide>::never();
+    rx::Observable<ComparatorSide> left = rx::Observable<ComparatorSide>::never(),
+                                   right = rx::Observable<ComparatorSide>::never();
     rx::Observable<ComparatorPair> pair = rx::Observable<ComparatorPair>::never();
     rx::Observable<int> range = rx::Observable<int>::never();
     std::weak_ptr<ui::ViewController> referenceController;
@@ -138,7 +139,8 @@ struct DeployFormationComparatorViewModel::Impl {
 
 DeployFormationComparatorViewModel::DeployFormationComparatorViewModel(std::shared_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
-std::shared_ptr<DeployFormationComparatorViewModel> DeployFormationComparatorViewModel::make(std::vector<FormationPlayer> players) {
+std::shared_ptr<DeployFormationComparatorViewModel> DeployFormationComparatorViewModel::make(
+    std::vector<FormationPlayer> players) {
     auto impl = std::make_shared<Impl>();
     impl->players = std::move(players);
     impl->left = impl->leftPlayerSelected.asObservable().startWith(ComparatorSide{}).share(1);
@@ -183,14 +185,17 @@ int DeployFormationComparatorViewModel::rangeValue(const std::optional<Formation
     return value;
 }
 
-rx::PublishRelay<rx::Void> DeployFormationComparatorViewModel::leftPlayerViewSelected() const { return impl_->leftPlayerViewSelected; }
+rx::PublishRelay<rx::Void> DeployFormationComparatorViewModel::leftPlayerViewSelected() const {
+    return impl_->leftPlayerViewSelected;
+}
 rx::PublishRelay<rx::Void> DeployFormationComparatorViewModel::rightPlayerViewSelected() const {
     return impl_->rightPlayerViewSelected;
 }
 
 rx::Observable<ui::Color> DeployFormationComparatorViewModel::bestPlayerColor() const {
     return impl_->range.map([](int value) {
-        return value < 7 ? ui::Color(0xFF / 255.0, 0x55 / 255.0, 0x4D / 255.0) : ui::Color(0x49 / 255.0, 0x9C / 255.0, 0xE3 / 255.0);
+        return value < 7 ? ui::Color(0xFF / 255.0, 0x55 / 255.0, 0x4D / 255.0)
+                         : ui::Color(0x49 / 255.0, 0x9C / 255.0, 0xE3 / 255.0);
     });
 }
 
@@ -247,7 +252,8 @@ rx::Observable<std::string> DeployFormationComparatorViewModel::statsDescription
     });
 }
 
-rx::Observable<std::vector<DeployFormationComparatorStatsCellViewModel>> DeployFormationComparatorViewModel::statsElements() const {
+rx::Observable<std::vector<DeployFormationComparatorStatsCellViewModel>> DeployFormationComparatorViewModel::statsElements()
+    const {
     return impl_->pair.map([](const ComparatorPair& p) {
         return DeployFormationComparatorStatsCellViewModel::rows(std::get<0>(p), std::get<1>(p));
     });
@@ -308,7 +314,8 @@ rx::PublishRelay<FormationPlayer> DeployFormationComparatorChoosePlayerViewModel
 std::shared_ptr<ui::ViewController> DeployFormationComparatorChoosePlayerViewModel::referenceController() const {
     return impl_->referenceController.lock();
 }
-void DeployFormationComparatorChoosePlayerViewModel::setReferenceController(const std::shared_ptr<ui::ViewController>& controller) {
+void DeployFormationComparatorChoosePlayerViewModel::setReferenceController(
+    const std::shared_ptr<ui::ViewController>& controller) {
     impl_->referenceController = controller;
 }
 

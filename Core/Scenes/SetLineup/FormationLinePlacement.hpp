@@ -14,10 +14,10 @@
 namespace drovo {
 
 struct FormationLineCursor {
-    double width = 0;      // W
-    double rowHeight = 0;  // h
-    double x = 0;          // the running x
-    double y = 0;          // the running y (the current row's top)
+    double width = 0;                    // W
+    double rowHeight = 0;                // h
+    double x = 0;                        // the running x
+    double y = 0;                        // the running y (the current row's top)
     static constexpr double spacing = 4; // s, both spacings
 };
 
@@ -29,8 +29,7 @@ struct FormationLinePlacement {
     // A replacement frame for item `item` of a short line (at most four);
     // `itemWidth`, `lineHeight` as placed. Also asked for single-player
     // lines with line 0, as both layouts do.
-    std::function<std::optional<ui::Rect>(const FormationLineCursor&, int line, int item, double itemWidth,
-                                          double lineHeight)>
+    std::function<std::optional<ui::Rect>(const FormationLineCursor&, int line, int item, double itemWidth, double lineHeight)>
         shortLineFrame;
     // A replacement frame for item `item` of a wide line at step `step`.
     std::function<std::optional<ui::Rect>(const FormationLineCursor&, int line, int item, double itemWidth, int step)>
@@ -48,7 +47,6 @@ struct PlacedFormationItem {
     int placedItem = 0;
     ui::Rect frame;
 };
-std::vector<PlacedFormationItem> placeFormationLines(const FormationLinePlacement& placement, double width,
-                                                     double height);
+std::vector<PlacedFormationItem> placeFormationLines(const FormationLinePlacement& placement, double width, double height);
 
 } // namespace drovo

@@ -152,7 +152,7 @@ void SetLineupPlayerDetailsView::configure(const FormationPlayer& player) {
     if (track) track->setHidden(false);
     const bool fromBench = setLineupComesFromBench(player);
     if (bench) bench->setHidden(!fromBench);
-    const ui::Color barColor = fromBench                      ? formationPlayerPresentationRGB(163, 179, 204)
+    const ui::Color barColor = fromBench                       ? formationPlayerPresentationRGB(163, 179, 204)
                                : player.playingPercentual > 64 ? formationPlayerPresentationRGB(72, 217, 43)
                                                                : formationPlayerPresentationRGB(235, 155, 45);
     if (auto l = percentageLabel.lock()) {

@@ -11,7 +11,7 @@ class VelandraSimSelectionViewModel;
 
 // The simulator's selection over the line-up: starters in slot order, then
 // the bench in bench order, empty slots skipped.
-CORE_EXPORT std::shared_ptr<VelandraSimSelectionViewModel>
-requestVelandraSimulation(const SetLineupFieldBenchDataModel& dataModel);
+CORE_EXPORT std::shared_ptr<VelandraSimSelectionViewModel> requestVelandraSimulation(
+    const SetLineupFieldBenchDataModel& dataModel);
 
 } // namespace drovo

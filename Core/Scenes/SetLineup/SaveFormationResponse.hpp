@@ -12,9 +12,7 @@ namespace drovo {
 struct SaveFormationResponse {
     std::vector<SavedFormationTeam> savedFormationTeams;
 
-    static constexpr auto fields() {
-        return std::tuple{fnd::json::required("ids", &SaveFormationResponse::savedFormationTeams)};
-    }
+    static constexpr auto fields() { return std::tuple{fnd::json::required("ids", &SaveFormationResponse::savedFormationTeams)}; }
     bool operator==(const SaveFormationResponse&) const = default;
 };
 

@@ -13,8 +13,7 @@
 
 namespace drovo {
 
-class CORE_EXPORT SaveFormationService
-    : public DrovoService<SaveFormationService, ResponseWrapper<SaveFormationResponse>> {
+class CORE_EXPORT SaveFormationService : public DrovoService<SaveFormationService, ResponseWrapper<SaveFormationResponse>> {
 public:
     SaveFormationService() = default;
     SaveFormationService(SaveFormationRequest body, bool isAdmin) : body(std::move(body)), isAdmin(isAdmin) {}

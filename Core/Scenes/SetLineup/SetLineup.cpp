@@ -1,13 +1,15 @@
 #include "Core/Scenes/SetLineup/SetLineup.hpp"
 
+#include "Core/Scenes/SetLineup/SetLineupAdminController.hpp"
 #include "Core/Scenes/SetLineup/SetLineupAdminViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupController.hpp"
-#include "Core/Scenes/SetLineup/SetLineupAdminController.hpp"
 #include "Core/Scenes/SetLineup/SetLineupViewModel.hpp"
 
 namespace drovo {
 
-std::shared_ptr<ui::ViewController> makeSetLineupAdminScreen() { return SetLineupAdminController::make(std::make_shared<SetLineupAdminViewModel>()); }
+std::shared_ptr<ui::ViewController> makeSetLineupAdminScreen() {
+    return SetLineupAdminController::make(std::make_shared<SetLineupAdminViewModel>());
+}
 
 fnd::Result<std::shared_ptr<ui::ViewController>> makeSetLineupScreen(std::int64_t competitionId, std::int64_t teamId) {
     auto viewModel = SetLineupViewModel::make(competitionId, teamId, std::nullopt, false);

@@ -19,7 +19,6 @@ CORE_EXPORT std::shared_ptr<ui::ViewController> makeSetLineupAdminScreen();
 
 // The team's own line-up in the competition, with a coach's checks even for an
 // administrator; the error when it cannot be read.
-CORE_EXPORT fnd::Result<std::shared_ptr<ui::ViewController>> makeSetLineupScreen(std::int64_t competitionId,
-                                                                                 std::int64_t teamId);
+CORE_EXPORT fnd::Result<std::shared_ptr<ui::ViewController>> makeSetLineupScreen(std::int64_t competitionId, std::int64_t teamId);
 
 } // namespace drovo

@@ -1,9 +1,9 @@
+#include "Core/Scenes/SetLineup/SetLineupAdminController.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/RLM_Lega.hpp"
 #include "Core/Scenes/SetLineup/SetLineupAdminCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupAdminViewModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupAdminController.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
@@ -12,18 +12,18 @@
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/Font.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
-#include "Platform/UI/Font.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/SearchBar.hpp"
-#include "Platform/UI/TextField.hpp"
-#include "Platform/UI/TableView.hpp"
 #include "Platform/UI/SectionModel.hpp"
+#include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
+#include "Platform/UI/TextField.hpp"
 
 namespace drovo {
 
@@ -54,7 +54,8 @@ public:
         manager->font = ui::Font::system(13);
         auto status = std::make_shared<ui::ImageView>();
         status->accessibilityIdentifier = std::string(typeName) + ".status";
-        for (ui::ViewPtr v : {ui::ViewPtr(back), ui::ViewPtr(logo), ui::ViewPtr(team), ui::ViewPtr(manager), ui::ViewPtr(status)}) {
+        for (ui::ViewPtr v :
+             {ui::ViewPtr(back), ui::ViewPtr(logo), ui::ViewPtr(team), ui::ViewPtr(manager), ui::ViewPtr(status)}) {
             v->translatesAutoresizingMaskIntoConstraints = false;
             content.addSubview(v);
         }
@@ -282,9 +283,8 @@ void SetLineupAdminController::bindInputs() {
     dayTapGestureRecognizer->addTarget([days](ui::GestureRecognizer&) { days.accept(rx::Void{}); });
     if (auto search = searchBar.lock()) {
         auto text = viewModel_->teamSearchText();
-        disposeBag.insert(search->textChanged().subscribe([text](const std::string& value) {
-            text.accept(value.empty() ? std::nullopt : std::optional<std::string>(value));
-        }));
+        disposeBag.insert(search->textChanged().subscribe(
+            [text](const std::string& value) { text.accept(value.empty() ? std::nullopt : std::optional<std::string>(value)); }));
         std::weak_ptr<ui::SearchBar> weakSearch = search;
         disposeBag.insert(search->searchButtonClicked().subscribe([weakSearch](const rx::Void&) {
             if (auto s = weakSearch.lock()) s->resignFirstResponder();

@@ -11,6 +11,7 @@
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/SetLineup/SetLineupAdminCellViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupAdminController.hpp"
 #include "Core/Scenes/SetLineup/SetLineupAdminStatusService.hpp"
 #include "Core/Scenes/SetLineup/SetLineupController.hpp"
 #include "Core/Scenes/SetLineup/SetLineupUncalculatedDaysService.hpp"
@@ -22,7 +23,6 @@
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
-#include "Core/Scenes/SetLineup/SetLineupAdminController.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -98,8 +98,7 @@ struct SetLineupAdminViewModel::Impl : std::enable_shared_from_this<Impl> {
 
     void loadStatuses() {
         if (!appeared) return;
-        const std::pair<std::int64_t, std::optional<std::int64_t>> pair{currentCompetitionId.value(),
-                                                                       selectedLeagueDay.value()};
+        const std::pair<std::int64_t, std::optional<std::int64_t>> pair{currentCompetitionId.value(), selectedLeagueDay.value()};
         if (loadedPair == pair) return;
         loadedPair = pair;
         const auto generation = ++statusGeneration;
@@ -109,13 +108,13 @@ struct SetLineupAdminViewModel::Impl : std::enable_shared_from_this<Impl> {
         }
         std::weak_ptr<Impl> weak = weak_from_this();
         SetLineupAdminStatusService({pair.first, *pair.second})
-            .request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
-                     [weak, generation](fnd::Result<SetLineupAdminStatusService::ResponseModel> result) {
-                         auto self = weak.lock();
-                         if (!self || generation != self->statusGeneration) return;
-                         self->statuses.accept(result.isSuccess() && result.value().data ? *result.value().data
-                                                                                         : AdminStatuses{});
-                     });
+            .request(
+                dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
+                [weak, generation](fnd::Result<SetLineupAdminStatusService::ResponseModel> result) {
+                    auto self = weak.lock();
+                    if (!self || generation != self->statusGeneration) return;
+                    self->statuses.accept(result.isSuccess() && result.value().data ? *result.value().data : AdminStatuses{});
+                });
     }
 
     void pick(std::int64_t competitionId) {
@@ -234,9 +233,7 @@ std::string SetLineupAdminViewModel::leagueDayText(std::optional<std::int64_t> d
 rx::PublishRelay<rx::Void> SetLineupAdminViewModel::competitionsTabTapped() const { return impl_->competitionsTabTapped; }
 rx::PublishRelay<rx::Void> SetLineupAdminViewModel::leagueDayTabTapped() const { return impl_->leagueDayTabTapped; }
 rx::PublishRelay<std::int64_t> SetLineupAdminViewModel::teamTapped() const { return impl_->teamTapped; }
-rx::BehaviorRelay<std::optional<std::string>> SetLineupAdminViewModel::teamSearchText() const {
-    return impl_->teamSearchText;
-}
+rx::BehaviorRelay<std::optional<std::string>> SetLineupAdminViewModel::teamSearchText() const { return impl_->teamSearchText; }
 rx::Driver<std::vector<SetLineupAdminCellViewModel>> SetLineupAdminViewModel::teams() const {
     return rx::combineLatest(impl_->statuses.asObservable(), impl_->teamSearchText.asObservable())
         .map([](const std::tuple<AdminStatuses, std::optional<std::string>>& t) {
@@ -274,9 +271,7 @@ rx::Observable<std::string> SetLineupAdminViewModel::leagueDay() const {
 rx::PublishRelay<bool> SetLineupAdminViewModel::noLegaueDay() const { return impl_->noLegaueDay; }
 rx::PublishRelay<rx::Void> SetLineupAdminViewModel::viewDidAppear() const { return impl_->viewDidAppear; }
 const std::vector<std::int64_t>& SetLineupAdminViewModel::leagueDays() const { return impl_->leagueDays; }
-rx::BehaviorRelay<std::int64_t> SetLineupAdminViewModel::currentCompetitionId() const {
-    return impl_->currentCompetitionId;
-}
+rx::BehaviorRelay<std::int64_t> SetLineupAdminViewModel::currentCompetitionId() const { return impl_->currentCompetitionId; }
 rx::BehaviorRelay<std::optional<std::int64_t>> SetLineupAdminViewModel::selectedLeagueDay() const {
     return impl_->selectedLeagueDay;
 }

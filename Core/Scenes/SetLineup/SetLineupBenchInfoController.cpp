@@ -1,7 +1,7 @@
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/SetLineup/SetLineupBenchInfoViewModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupBenchInfoCell.hpp"
 #include "Core/Scenes/SetLineup/SetLineupBenchInfoController.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/SetLineup/SetLineupBenchInfoCell.hpp"
+#include "Core/Scenes/SetLineup/SetLineupBenchInfoViewModel.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/RoundedView.hpp"
@@ -83,8 +83,8 @@ void SetLineupBenchInfoController::loadView() {
         column->axis = ui::StackView::Axis::vertical;
         column->alignment = ui::StackView::Alignment::fill;
         column->spacing = 4;
-        auto caption = label(std::string(outlets[i]) + "Caption", localizedString(roles[i].first),
-                             latoFont(LatoFace::medium, 12), grey);
+        auto caption =
+            label(std::string(outlets[i]) + "Caption", localizedString(roles[i].first), latoFont(LatoFace::medium, 12), grey);
         caption->textAlignment = ui::TextAlignment::center;
         caption->adjustsFontSizeToFitWidth = true;
         caption->minimumScaleFactor = 0.7;
@@ -95,8 +95,8 @@ void SetLineupBenchInfoController::loadView() {
         columns->addArrangedSubview(column);
         *roles[i].second = count;
     }
-    auto freeOrder = label("freeOrderLabel", localizedString("set_lineup.bench_info.free_order"),
-                           latoFont(LatoFace::medium, 14), ink);
+    auto freeOrder =
+        label("freeOrderLabel", localizedString("set_lineup.bench_info.free_order"), latoFont(LatoFace::medium, 14), ink);
     freeOrder->numberOfLines = 2;
     auto orderCaption =
         label("orderCaption", localizedString("set_lineup.bench_info.order"), latoFont(LatoFace::medium, 14), grey);

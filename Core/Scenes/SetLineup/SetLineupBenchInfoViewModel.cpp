@@ -56,9 +56,7 @@ SetLineupBenchInfoViewModel::SetLineupBenchInfoViewModel(const SetLineupBenchMod
 }
 
 rx::Observable<std::string> SetLineupBenchInfoViewModel::total() const { return rx::Observable<std::string>::just(total_); }
-rx::Observable<std::string> SetLineupBenchInfoViewModel::gkCount() const {
-    return rx::Observable<std::string>::just(gkCount_);
-}
+rx::Observable<std::string> SetLineupBenchInfoViewModel::gkCount() const { return rx::Observable<std::string>::just(gkCount_); }
 rx::Observable<std::string> SetLineupBenchInfoViewModel::defendersCount() const {
     return rx::Observable<std::string>::just(defendersCount_);
 }

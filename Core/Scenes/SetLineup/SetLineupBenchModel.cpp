@@ -43,8 +43,7 @@ SetLineupBenchModel::SetLineupBenchModel(const RLM_DrovoOpzioni_OpzioniFormazion
       needsAllPlayers_(!options.max_panchinari()),
       isOrdered_(!sequenceOrder_.empty() || isVelandra || options.totalePanchinari() > 0),
       isFixed_(options.fissa()),
-      totalBenchPlayer_(sequenceOrder_.empty() ? options.totalePanchinari()
-                                               : static_cast<std::int64_t>(sequenceOrder_.size())) {
+      totalBenchPlayer_(sequenceOrder_.empty() ? options.totalePanchinari() : static_cast<std::int64_t>(sequenceOrder_.size())) {
     if (isVelandra_) minPlayers_ = 12;
     else if (!sequenceOrder_.empty()) minPlayers_ = static_cast<int>(sequenceOrder_.size());
     else minPlayers_ = totalBenchPlayer_ > 0 ? static_cast<int>(totalBenchPlayer_) : 0;
@@ -129,9 +128,8 @@ void SetLineupBenchModel::movePlayer(int from, int to) {
 bool SetLineupBenchModel::hasPlayer(int slot) const {
     if (isOrdered_)
         return orderedPlayers_.read([&](const std::map<int, FormationPlayer>& bench) { return bench.count(slot) > 0; });
-    return players_.read([&](const std::vector<FormationPlayer>& list) {
-        return slot >= 0 && static_cast<std::size_t>(slot) < list.size();
-    });
+    return players_.read(
+        [&](const std::vector<FormationPlayer>& list) { return slot >= 0 && static_cast<std::size_t>(slot) < list.size(); });
 }
 
 std::optional<FormationPlayer> SetLineupBenchModel::removePlayerAt(int slot) {
@@ -249,20 +247,18 @@ void SetLineupBenchModel::fillPlayers(const std::vector<std::optional<FormationP
 
 fnd::VoidResult SetLineupBenchModel::validate() const {
     const auto inOrder = playersInSlotOrder();
-    if (isOrdered_ && isFixed_ && static_cast<int>(inOrder.size()) != minPlayers())
-        return fnd::Error(missingPlayersMessage, 3);
+    if (isOrdered_ && isFixed_ && static_cast<int>(inOrder.size()) != minPlayers()) return fnd::Error(missingPlayersMessage, 3);
     if (!isVelandra_) {
         if (!isFixed_) return fnd::Unit{};
         const auto limits = roleLimits();
         const auto counts = roleCounts();
         for (PlayerRole role : benchClassicRoles) {
-            if (limits.at(role) > 0 && counts.at(role) != limits.at(role))
-                return fnd::Error(invalidRoleCountMessage(role), 4);
+            if (limits.at(role) > 0 && counts.at(role) != limits.at(role)) return fnd::Error(invalidRoleCountMessage(role), 4);
         }
         return fnd::Unit{};
     }
-    const bool hasGoalkeeper = std::any_of(inOrder.begin(), inOrder.end(),
-                                           [](const FormationPlayer& p) { return benchHasRole(p, PlayerRole::Por); });
+    const bool hasGoalkeeper =
+        std::any_of(inOrder.begin(), inOrder.end(), [](const FormationPlayer& p) { return benchHasRole(p, PlayerRole::Por); });
     if (!hasGoalkeeper) return fnd::Error(goalkeeperMissingMessage, 5);
     return fnd::Unit{};
 }

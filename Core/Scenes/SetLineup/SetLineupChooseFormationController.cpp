@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <array>
 
-#include "Core/Scenes/SetLineup/SetLineupChooseFormationCellViewModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupChooseFormationViewModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupChooseFormationController.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Model/PlayerRole.hpp"
+#include "Core/Scenes/SetLineup/SetLineupChooseFormationCellViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupChooseFormationController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupChooseFormationViewModel.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
@@ -111,8 +111,7 @@ public:
         const auto [start, column] = availabilityColumns(width);
         if (auto t = title.lock()) t->setFrame({formationMargin, 0, start - formationMargin - 8, bounds().height()});
         for (std::size_t i = 0; i < counts.size(); ++i)
-            if (auto c = counts[i].lock())
-                c->setFrame({start + column * static_cast<double>(i), 0, column, bounds().height()});
+            if (auto c = counts[i].lock()) c->setFrame({start + column * static_cast<double>(i), 0, column, bounds().height()});
     }
 };
 
@@ -140,8 +139,7 @@ public:
         ui::View::layoutSubviews();
         const auto [start, column] = availabilityColumns(bounds().width());
         for (std::size_t i = 0; i < chips.size(); ++i)
-            if (auto c = chips[i].lock())
-                c->setFrame({start + column * static_cast<double>(i) + (column - 24) / 2, 4, 24, 24});
+            if (auto c = chips[i].lock()) c->setFrame({start + column * static_cast<double>(i) + (column - 24) / 2, 4, 24, 24});
     }
 
 private:
@@ -206,8 +204,7 @@ void SetLineupChooseFormationController::loadView() {
     layout->itemSize = {63, formationItemHeight};
     layout->minimumLineSpacing = formationSpacing;
     layout->minimumInteritemSpacing = formationSpacing;
-    auto strip = std::make_shared<ui::CollectionView>(
-        ui::Rect{formationMargin, 48, 343, collectionViewHeightConstraint}, layout);
+    auto strip = std::make_shared<ui::CollectionView>(ui::Rect{formationMargin, 48, 343, collectionViewHeightConstraint}, layout);
     strip->accessibilityIdentifier = std::string(typeName) + ".collectionView";
     auto caption = std::make_shared<ui::Label>(ui::Rect{formationMargin, 96, 343, 20});
     caption->accessibilityIdentifier = std::string(typeName) + ".availabilityLabel";
@@ -225,8 +222,8 @@ void SetLineupChooseFormationController::loadView() {
     collectionView = strip;
     availabilityLabel = caption;
     tableView = table;
-    headerView = std::make_shared<set_lineup_choose_formation_controller::SetLineupAvailabilityHeaderView>(
-        std::string(typeName) + ".headerView");
+    headerView = std::make_shared<set_lineup_choose_formation_controller::SetLineupAvailabilityHeaderView>(std::string(typeName) +
+                                                                                                           ".headerView");
     setView(std::move(root));
 }
 
@@ -267,8 +264,8 @@ void SetLineupChooseFormationController::placeViews() {
 void SetLineupChooseFormationController::fitHeight(std::size_t formations) {
     using namespace set_lineup_choose_formation_controller;
     const std::size_t rows = std::max<std::size_t>(1, (formations + 4) / 5);
-    collectionViewHeightConstraint = static_cast<double>(rows) * formationItemHeight +
-                                     static_cast<double>(rows - 1) * formationSpacing;
+    collectionViewHeightConstraint =
+        static_cast<double>(rows) * formationItemHeight + static_cast<double>(rows - 1) * formationSpacing;
     const bool tableShown = tableViewHeightConstraint > 0;
     const double height = 48 + collectionViewHeightConstraint + 20 + (tableShown ? 28 + tableViewHeightConstraint : 0) + 24;
     auto& root = view();
@@ -321,8 +318,7 @@ void SetLineupChooseFormationController::bindOutputs() {
             table->setFrame({f.minX(), f.minY(), f.width(), self->tableViewHeightConstraint});
         }
         if (auto caption = self->availabilityLabel.lock()) caption->setHidden(hidden);
-        if (auto strip = self->collectionView.lock())
-            self->fitHeight(static_cast<std::size_t>(strip->numberOfItems(0)));
+        if (auto strip = self->collectionView.lock()) self->fitHeight(static_cast<std::size_t>(strip->numberOfItems(0)));
     }));
 }
 

@@ -1,8 +1,8 @@
+#include "Core/Scenes/SetLineup/SetLineupChoosePlayerController.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerViewModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupEditorCells.hpp"
-#include "Core/Scenes/SetLineup/SetLineupChoosePlayerController.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChooserBar.hpp"
+#include "Core/Scenes/SetLineup/SetLineupEditorCells.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/CollectionView.hpp"
@@ -19,8 +19,8 @@ struct SetLineupChoosePlayerController::Parts : ui::CollectionViewDelegate, ui::
     explicit Parts(std::shared_ptr<SetLineupChoosePlayerViewModel> model) : viewModel(std::move(model)) {
         const bool admin = viewModel && viewModel->isAdmin();
         dataSource = std::make_shared<DataSource>(
-            [admin](auto&, ui::CollectionView& cv, ui::IndexPath p, const SetLineupChoosePlayerCellPtr& row)
-                -> std::shared_ptr<ui::CollectionViewCell> {
+            [admin](auto&, ui::CollectionView& cv, ui::IndexPath p,
+                    const SetLineupChoosePlayerCellPtr& row) -> std::shared_ptr<ui::CollectionViewCell> {
                 if (admin) {
                     auto cell = cv.dequeue<SetLineupChoosePlayerAdminCell>(SetLineupChoosePlayerAdminCell::typeName, p);
                     if (cell) cell->configure(row);
@@ -30,8 +30,8 @@ struct SetLineupChoosePlayerController::Parts : ui::CollectionViewDelegate, ui::
                 if (cell) cell->configure(row);
                 return cell;
             },
-            [](auto& source, ui::CollectionView& cv, const std::string& kind, ui::IndexPath p)
-                -> std::shared_ptr<ui::CollectionReusableView> {
+            [](auto& source, ui::CollectionView& cv, const std::string& kind,
+               ui::IndexPath p) -> std::shared_ptr<ui::CollectionReusableView> {
                 auto header = std::dynamic_pointer_cast<SetLineupAppPlayerBenchHeaderView>(
                     cv.dequeueReusableSupplementaryView(kind, SetLineupAppPlayerBenchHeaderView::typeName, p));
                 if (header) header->configure(source.sectionAt(p.section).model);
@@ -105,7 +105,5 @@ void SetLineupChoosePlayerController::viewDidLayoutSubviews() {
     BaseViewController::viewDidLayoutSubviews();
     if (auto list = collectionView.lock()) list->collectionViewLayout()->invalidateLayout();
 }
-
-
 
 } // namespace drovo

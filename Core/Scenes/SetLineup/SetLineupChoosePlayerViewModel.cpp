@@ -4,9 +4,9 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
+#include "Core/Scenes/Players/Players.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerCellViewModel.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
-#include "Core/Scenes/Players/Players.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Rx/DispatchQueueScheduler.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -44,8 +44,7 @@ bool choosePlayerComesFirst(const SetLineupChoosePlayerCellViewModel& a, const S
 
 } // namespace
 
-bool setLineupPlayerComesFirst(const FormationPlayer& a, bool aMalus, const FormationPlayer& b, bool bMalus,
-                               bool velandra) {
+bool setLineupPlayerComesFirst(const FormationPlayer& a, bool aMalus, const FormationPlayer& b, bool bMalus, bool velandra) {
     if (velandra && aMalus != bMalus) return !aMalus;
     const bool aHas = !a.roles.empty();
     const bool bHas = !b.roles.empty();
@@ -89,8 +88,8 @@ struct SetLineupChoosePlayerViewModel::Impl {
 SetLineupChoosePlayerViewModel::SetLineupChoosePlayerViewModel(std::vector<FormationPlayer> players,
                                                                std::vector<FormationPlayer> otherPlayers,
                                                                std::set<std::int64_t> placedPlayerIds,
-                                                               std::set<std::int64_t> malusPlayerIds,
-                                                               std::optional<bool> isBench, bool isAdmin)
+                                                               std::set<std::int64_t> malusPlayerIds, std::optional<bool> isBench,
+                                                               bool isAdmin)
     : impl_(std::make_shared<Impl>()) {
     impl_->isAdmin = isAdmin;
     impl_->players = std::move(players);
@@ -117,9 +116,7 @@ SetLineupChoosePlayerViewModel::SetLineupChoosePlayerViewModel(std::vector<Forma
 
 SetLineupChoosePlayerViewModel::~SetLineupChoosePlayerViewModel() = default;
 
-rx::PublishRelay<FormationPlayer> SetLineupChoosePlayerViewModel::playerSelected() const {
-    return impl_->playerSelected;
-}
+rx::PublishRelay<FormationPlayer> SetLineupChoosePlayerViewModel::playerSelected() const { return impl_->playerSelected; }
 
 std::string SetLineupChoosePlayerViewModel::title() const {
     if (!impl_->isBench) return localizedString("set_lineup.choose_player.title.captains");
@@ -166,9 +163,7 @@ std::vector<ChoosePlayerSection> choosePlayerSections(const SetLineupChoosePlaye
 
 } // namespace
 
-std::vector<ChoosePlayerSection> SetLineupChoosePlayerViewModel::makeSections() const {
-    return choosePlayerSections(*impl_);
-}
+std::vector<ChoosePlayerSection> SetLineupChoosePlayerViewModel::makeSections() const { return choosePlayerSections(*impl_); }
 
 rx::Observable<std::vector<ChoosePlayerSection>> SetLineupChoosePlayerViewModel::players() const {
     std::weak_ptr<Impl> weak = impl_;

@@ -15,16 +15,16 @@
 #include "Core/Scenes/SetLineup/SetLineupMenuItem.hpp"
 #include "Core/Scenes/SetLineup/SetLineupPlayerCellViewModel.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Manager/Logger.hpp"
 #include "Core/Scenes/SetLineup/SetLineupAnalyticsEventName.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupViewModel.hpp"
 #include "Core/Scenes/SetLineup/Switch/SetLineupSwitchView.hpp"
 #include "Core/Scenes/Shared/Players/SwitchType.hpp"
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Manager/Logger.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGif.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
@@ -44,17 +44,17 @@
 #include "Platform/UI/FeedbackGenerator.hpp"
 #include "Platform/UI/Font.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
-#include "Platform/UI/LayerAnimation.hpp"
-#include "Platform/UI/NavigationController.hpp"
-#include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/Layer.hpp"
+#include "Platform/UI/LayerAnimation.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
-#include "Platform/UI/StackView.hpp"
+#include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Screen.hpp"
-#include "Platform/UI/GraphicsContext.hpp"
+#include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/ViewSnapshot.hpp"
 
 namespace drovo {
@@ -201,9 +201,9 @@ struct SetLineupController::Parts : ui::CollectionViewDelegate,
         ui::DragItem item;
         item.itemProvider = ui::ItemProvider::text(std::to_string(*playerId));
         item.localObject = *playerId;
-        std::weak_ptr<SetLineupFieldPlayerCell> weakCell =
-            std::dynamic_pointer_cast<SetLineupFieldPlayerCell>(cv.cellForItem(p));
-        std::weak_ptr<SetLineupChoosePlayerCell> weakRow = std::dynamic_pointer_cast<SetLineupChoosePlayerCell>(cv.cellForItem(p));
+        std::weak_ptr<SetLineupFieldPlayerCell> weakCell = std::dynamic_pointer_cast<SetLineupFieldPlayerCell>(cv.cellForItem(p));
+        std::weak_ptr<SetLineupChoosePlayerCell> weakRow =
+            std::dynamic_pointer_cast<SetLineupChoosePlayerCell>(cv.cellForItem(p));
         if (!weakCell.expired() || !weakRow.expired())
             item.previewProvider = [weakCell, weakRow] {
                 auto cell = weakCell.lock();
@@ -220,9 +220,7 @@ struct SetLineupController::Parts : ui::CollectionViewDelegate,
         if (cell && cell->className() == SetLineupFieldPlayerCell::typeName) parameters.backgroundColor = ui::Color::clear();
         return parameters;
     }
-    void dragSessionWillBegin(ui::CollectionView& cv, ui::DragSession& session) override {
-        session.localContext = &cv;
-    }
+    void dragSessionWillBegin(ui::CollectionView& cv, ui::DragSession& session) override { session.localContext = &cv; }
     void dragSessionDidEnd(ui::CollectionView&, ui::DragSession&) override {
         auto self = owner.lock();
         if (!self) return;
@@ -264,7 +262,8 @@ struct SetLineupController::Parts : ui::CollectionViewDelegate,
     ui::DropProposal sessionDidUpdate(ui::DropInteraction&, ui::DragSession&, ui::Point) override {
         auto self = owner.lock();
         ui::DropProposal proposal{ui::DropOperation::forbidden, ui::DropIntent::unspecified};
-        if (self) proposal.operation = static_cast<ui::DropOperation>(static_cast<unsigned>(self->viewModel_->captainDropProposal()));
+        if (self)
+            proposal.operation = static_cast<ui::DropOperation>(static_cast<unsigned>(self->viewModel_->captainDropProposal()));
         return proposal;
     }
     void performDrop(ui::DropInteraction& interaction, ui::DragSession&, ui::Point location) override {
@@ -430,19 +429,20 @@ void SetLineupController::loadView() {
         root->addSubview(list);
         playersListCollectionView = list;
     }
-    for (ui::ViewPtr v : {ui::ViewPtr(gradient), ui::ViewPtr(scroll), ui::ViewPtr(column), ui::ViewPtr(header),
-                          ui::ViewPtr(timerBox), ui::ViewPtr(timer), ui::ViewPtr(day), ui::ViewPtr(more), ui::ViewPtr(menu),
-                          ui::ViewPtr(pitchImage), ui::ViewPtr(sponsor), ui::ViewPtr(pitch), ui::ViewPtr(rolesBox),
-                          ui::ViewPtr(rolesIcon), ui::ViewPtr(moduleBox), ui::ViewPtr(module), ui::ViewPtr(captains),
-                          ui::ViewPtr(captain), ui::ViewPtr(vice), ui::ViewPtr(switchBox), ui::ViewPtr(benchInfo),
-                          ui::ViewPtr(simulator), ui::ViewPtr(bench), ui::ViewPtr(bottom), ui::ViewPtr(buttons)})
+    for (ui::ViewPtr v :
+         {ui::ViewPtr(gradient),  ui::ViewPtr(scroll),    ui::ViewPtr(column),   ui::ViewPtr(header),    ui::ViewPtr(timerBox),
+          ui::ViewPtr(timer),     ui::ViewPtr(day),       ui::ViewPtr(more),     ui::ViewPtr(menu),      ui::ViewPtr(pitchImage),
+          ui::ViewPtr(sponsor),   ui::ViewPtr(pitch),     ui::ViewPtr(rolesBox), ui::ViewPtr(rolesIcon), ui::ViewPtr(moduleBox),
+          ui::ViewPtr(module),    ui::ViewPtr(captains),  ui::ViewPtr(captain),  ui::ViewPtr(vice),      ui::ViewPtr(switchBox),
+          ui::ViewPtr(benchInfo), ui::ViewPtr(simulator), ui::ViewPtr(bench),    ui::ViewPtr(bottom),    ui::ViewPtr(buttons)})
         v->translatesAutoresizingMaskIntoConstraints = false;
     constexpr double margin = 16;
     auto& c = *parts_;
     c.headerHeight = layout::heightOf(*header, headerViewHeightConstraint);
     c.pitchTop = layout::below(*pitchImage, *header, setLineupMenuRoom + 8);
     c.switchTop = layout::below(*switchBox, *pitchImage, 8 + setLineupCaptainsRoom);
-    c.benchRowTop = benchInfo->topAnchor().constraintEqualTo(switchBox->topAnchor(), setLineupSwitchSlotsHeight + setLineupSwitchGap);
+    c.benchRowTop =
+        benchInfo->topAnchor().constraintEqualTo(switchBox->topAnchor(), setLineupSwitchSlotsHeight + setLineupSwitchGap);
     c.switchHeight = layout::heightOf(*switchBox, setLineupSwitchSlotsHeight);
     c.benchHeight = layout::heightOf(*bench, benchCollectionHeight);
     c.gradientTop = gradient->topAnchor().constraintEqualTo(root->topAnchor());
@@ -750,8 +750,10 @@ void SetLineupController::bindOutputs() {
     if (!viewModel_) return;
     auto& vm = *viewModel_;
     std::weak_ptr<SetLineupController> weak = std::static_pointer_cast<SetLineupController>(shared_from_this());
-    if (auto bench = benchCollectionView.lock()) disposeBag.insert(ui::bindSections(vm.benchData(), bench, parts_->benchDataSource));
-    if (auto pitch = fieldCollectionView.lock()) disposeBag.insert(ui::bindSections(vm.fieldData(), pitch, parts_->fieldDataSource));
+    if (auto bench = benchCollectionView.lock())
+        disposeBag.insert(ui::bindSections(vm.benchData(), bench, parts_->benchDataSource));
+    if (auto pitch = fieldCollectionView.lock())
+        disposeBag.insert(ui::bindSections(vm.fieldData(), pitch, parts_->fieldDataSource));
     if (auto list = playersListCollectionView.lock())
         disposeBag.insert(ui::bindSections(vm.playersData(), list, parts_->players()));
     disposeBag.insert(vm.menuDatasource().drive([weak](const std::vector<SetLineupMenuCellViewModel>& items) {
@@ -847,7 +849,8 @@ void SetLineupController::bindOutputs() {
         setGifImage(view, pictoran::DownloadableImageViewModel(url, std::nullopt), [weakView, tag](bool animated) {
             if (tag) Logger::logEvent(setLineupAnalyticsEventName(*tag));
             dispatch::Queue::main()->async([weakView, animated] {
-                if (auto shown = weakView.lock()) ui::View::transition(shown, animated ? 0.01 : 0.3, ui::transitionCrossDissolve, [] {});
+                if (auto shown = weakView.lock())
+                    ui::View::transition(shown, animated ? 0.01 : 0.3, ui::transitionCrossDissolve, [] {});
             });
         });
     }));
@@ -982,8 +985,9 @@ std::shared_ptr<ui::Image> SetLineupController::renderedLineupImage() {
         gradient->colors.empty() ? std::vector<ui::Color>{gradient->firstColor, gradient->secondColor} : gradient->colors;
     std::vector<ui::GradientStop> stops;
     for (std::size_t i = 0; i < colours.size(); ++i)
-        stops.push_back({i < gradient->gradientLocations.size() ? gradient->gradientLocations[i]
-                                                                 : static_cast<double>(i) / std::max<std::size_t>(1, colours.size() - 1),
+        stops.push_back({i < gradient->gradientLocations.size()
+                             ? gradient->gradientLocations[i]
+                             : static_cast<double>(i) / std::max<std::size_t>(1, colours.size() - 1),
                          colours[i]});
     ui::GraphicsContext context(size, scale, true);
     context.linearGradient(stops, {gradient->startPoint.x * size.width, gradient->startPoint.y * size.height},

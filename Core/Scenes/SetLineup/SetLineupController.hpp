@@ -54,10 +54,9 @@ public:
     void bindOutputs() override;
     void bindInputs() override;
 
-    std::weak_ptr<ui::CollectionView> benchCollectionView, fieldCollectionView, menuCollectionView,
-        playersListCollectionView;
-    std::weak_ptr<ui::Button> benchInfoButton, chooseModuleButton, emptyButton, velandraSimButton, resetButton,
-        rosterButton, saveButton, moreButton;
+    std::weak_ptr<ui::CollectionView> benchCollectionView, fieldCollectionView, menuCollectionView, playersListCollectionView;
+    std::weak_ptr<ui::Button> benchInfoButton, chooseModuleButton, emptyButton, velandraSimButton, resetButton, rosterButton,
+        saveButton, moreButton;
     std::weak_ptr<ui::View> buttonBottomContainer, captainsContainerView, chooseModuleContainer, headerContainer,
         showRolesButtonContainer, switchContainer, timerContainer;
     std::weak_ptr<SetLineupCaptainView> captainView, viceCaptainView;
@@ -69,8 +68,7 @@ public:
     std::weak_ptr<ui::ScrollView> scrollView;
     std::shared_ptr<SetLineupFieldLayout> fieldLayout;
     std::shared_ptr<ui::CollectionViewFlowLayout> benchFlowLayout;
-    std::shared_ptr<ui::TapGestureRecognizer> setCaptainTapRecognizer, setViceCaptainTapRecognizer,
-        showRolesTapGestureRecognizer;
+    std::shared_ptr<ui::TapGestureRecognizer> setCaptainTapRecognizer, setViceCaptainTapRecognizer, showRolesTapGestureRecognizer;
     std::shared_ptr<ui::BarButtonItem> shareButton;
     // Height of the header: 40, 0 when hidden.
     double headerViewHeightConstraint = 40;

@@ -3,31 +3,31 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/SetLineup/FormationPlayerPresentation.hpp"
 #include "Core/Scenes/SetLineup/SetLineupMenuCellViewModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupViewModel.hpp"
-#include "Core/Scenes/Shared/Players/PlayerPictureURL.hpp"
 #include "Core/Scenes/SetLineup/SetLineupPlayerCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupPositionCellViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupViewModel.hpp"
+#include "Core/Scenes/Shared/Players/PlayerPictureURL.hpp"
 #include "Core/Scenes/Shared/Players/SetLineupPlayerRolesView.hpp"
-#include "Core/Helper/AssetColor.hpp"
-#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/BezierPath.hpp"
 #include "Platform/UI/Font.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Layer.hpp"
-#include "Platform/UI/ShapeLayer.hpp"
-#include "Platform/UI/BezierPath.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/ShapeLayer.hpp"
 
 namespace drovo {
 
@@ -158,7 +158,8 @@ void SetLineupAddPlayerCell::layoutSubviews() {
     const double top = std::max(0.0, (box.height() - side - gap - chipHeight) / 2);
     if (auto icon = iconImageView.lock()) icon->setFrame({(box.width() - side) / 2, top, side, side});
     if (auto container = labelContainerView.lock()) {
-        container->setFrame({(box.width() - widthTypeLabelConstraint) / 2, top + side + gap, widthTypeLabelConstraint, chipHeight});
+        container->setFrame(
+            {(box.width() - widthTypeLabelConstraint) / 2, top + side + gap, widthTypeLabelConstraint, chipHeight});
         container->layer().cornerRadius = container->bounds().height() / 2;
         // The shown chips side by side in the middle of their container.
         std::vector<std::shared_ptr<ui::Label>> shown;
@@ -244,31 +245,44 @@ void SetLineupFieldPlayerCell::configure(const std::shared_ptr<SetLineupPlayerCe
     if (auto status = statusImageView.lock()) status->image = model->statusImage();
 
     std::weak_ptr<ui::ImageView> weakMalus = malusImageView, weakStatus = statusImageView;
-    model->malusHidden().asObservable().subscribe([weakMalus](bool hidden) {
-        if (auto v = weakMalus.lock()) v->setHidden(hidden);
-    }).disposed(disposeBag);
-    model->statusImageHidden().drive([weakStatus](bool hidden) {
-        if (auto v = weakStatus.lock()) v->setHidden(hidden);
-    }).disposed(disposeBag);
+    model->malusHidden()
+        .asObservable()
+        .subscribe([weakMalus](bool hidden) {
+            if (auto v = weakMalus.lock()) v->setHidden(hidden);
+        })
+        .disposed(disposeBag);
+    model->statusImageHidden()
+        .drive([weakStatus](bool hidden) {
+            if (auto v = weakStatus.lock()) v->setHidden(hidden);
+        })
+        .disposed(disposeBag);
     std::weak_ptr<SetLineupPercentualView> weakPercent = percentualView;
-    model->percentual().drive([weakPercent](std::int64_t value) {
-        if (auto v = weakPercent.lock()) v->setPercentual(static_cast<double>(value));
-    }).disposed(disposeBag);
+    model->percentual()
+        .drive([weakPercent](std::int64_t value) {
+            if (auto v = weakPercent.lock()) v->setPercentual(static_cast<double>(value));
+        })
+        .disposed(disposeBag);
     std::weak_ptr<ui::Label> weakFirst = positionRoleFirstLabel, weakSecond = positionRoleSecondLabel;
-    model->firstPositionRole().asObservable().subscribe([weakFirst](const std::optional<PlayerRole>& role) {
-        setLineupCellRoleChip(weakFirst, role);
-    }).disposed(disposeBag);
-    model->secondPositionRole().asObservable().subscribe([weakSecond](const std::optional<PlayerRole>& role) {
-        setLineupCellRoleChip(weakSecond, role);
-    }).disposed(disposeBag);
+    model->firstPositionRole()
+        .asObservable()
+        .subscribe([weakFirst](const std::optional<PlayerRole>& role) { setLineupCellRoleChip(weakFirst, role); })
+        .disposed(disposeBag);
+    model->secondPositionRole()
+        .asObservable()
+        .subscribe([weakSecond](const std::optional<PlayerRole>& role) { setLineupCellRoleChip(weakSecond, role); })
+        .disposed(disposeBag);
     std::weak_ptr<ui::View> weakName = nameLabel, weakRoles = rolesView, weakPositions = positionRolesView,
                             weakBar = percentualView;
-    model->rolesEnabled().asObservable().subscribe([weakName, weakRoles, weakPositions](bool enabled) {
-        setLineupCellSpringVisibility(weakName, enabled);
-        setLineupCellSpringVisibility(weakRoles, !enabled);
-        setLineupCellSpringVisibility(weakPositions, !enabled);
-    }).disposed(disposeBag);
-    model->percentualHidden().drive([weakBar](bool hidden) { setLineupCellSpringVisibility(weakBar, hidden); })
+    model->rolesEnabled()
+        .asObservable()
+        .subscribe([weakName, weakRoles, weakPositions](bool enabled) {
+            setLineupCellSpringVisibility(weakName, enabled);
+            setLineupCellSpringVisibility(weakRoles, !enabled);
+            setLineupCellSpringVisibility(weakPositions, !enabled);
+        })
+        .disposed(disposeBag);
+    model->percentualHidden()
+        .drive([weakBar](bool hidden) { setLineupCellSpringVisibility(weakBar, hidden); })
         .disposed(disposeBag);
 }
 
@@ -386,8 +400,8 @@ void SetLineupCaptainView::layoutSubviews() {
     ui::View::layoutSubviews();
     const auto b = bounds();
     if (auto badge = centerImageView.lock())
-        badge->setFrame({(b.width() - setLineupCaptainBadge) / 2, (b.height() - setLineupCaptainBadge) / 2,
-                         setLineupCaptainBadge, setLineupCaptainBadge});
+        badge->setFrame({(b.width() - setLineupCaptainBadge) / 2, (b.height() - setLineupCaptainBadge) / 2, setLineupCaptainBadge,
+                         setLineupCaptainBadge});
     // The photo at the slot's leading edge, the name beside it.
     const double inset = std::max(0.0, (b.height() - setLineupCaptainPhoto) / 2);
     if (auto photo = playerImageView.lock()) photo->setFrame({inset, inset, setLineupCaptainPhoto, setLineupCaptainPhoto});
@@ -463,8 +477,8 @@ SetLineupChoosePlayerCell::SetLineupChoosePlayerCell(ui::Rect frame) : BaseXIBCo
     details->accessibilityIdentifier = name + ".details";
     details->setImage(ui::Image::named("set_lineup_player_details"));
     auto strip = std::make_shared<SetLineupPlayerDetailsView>(ui::Rect{140, 12, 189, 16});
-    for (ui::ViewPtr v : {ui::ViewPtr(photo), ui::ViewPtr(roles), ui::ViewPtr(playerName), ui::ViewPtr(match),
-                          ui::ViewPtr(malus), ui::ViewPtr(details), ui::ViewPtr(strip)})
+    for (ui::ViewPtr v : {ui::ViewPtr(photo), ui::ViewPtr(roles), ui::ViewPtr(playerName), ui::ViewPtr(match), ui::ViewPtr(malus),
+                          ui::ViewPtr(details), ui::ViewPtr(strip)})
         content.addSubview(v);
     playerDetailsView = strip;
     playerImageView = photo;
@@ -480,9 +494,9 @@ void SetLineupChoosePlayerCell::configure(const std::shared_ptr<SetLineupChooseP
     const auto& p = model->player;
     if (auto label = playerNameLabel.lock()) {
         label->setText(p.name);
-        label->accessibilityLabel = localizedString(
-            "set_lineup.choose_player",
-            {p.name, chooseRowSpokenRoles(p.roles), p.averageVote, p.averageFantavote, p.playingPercentual, p.teamA + " " + p.teamB});
+        label->accessibilityLabel =
+            localizedString("set_lineup.choose_player", {p.name, chooseRowSpokenRoles(p.roles), p.averageVote, p.averageFantavote,
+                                                         p.playingPercentual, p.teamA + " " + p.teamB});
     }
     if (auto details = showPlayerDetailsButton.lock())
         details->accessibilityLabel = localizedString("set_lineup.details_button_accessibility_label");
@@ -493,8 +507,7 @@ void SetLineupChoosePlayerCell::configure(const std::shared_ptr<SetLineupChooseP
     if (auto strip = playerDetailsView.lock()) strip->configure(p);
     // A player who cannot be picked is faded; his statistics button still works, so it keeps its strength.
     const auto details = showPlayerDetailsButton.lock();
-    for (const auto& part : contentView()->subviews())
-        part->setAlpha(part == details || model->isSelectable ? 1.0 : 0.5);
+    for (const auto& part : contentView()->subviews()) part->setAlpha(part == details || model->isSelectable ? 1.0 : 0.5);
     if (details) {
         auto relay = model->playerStatisticsSelected;
         const auto id = p.id;

@@ -131,8 +131,7 @@ private:
 
 // The picture a lifted player shows: a white 120-high square of the given
 // width, rounded by 10, the image fitted inside the inset.
-CORE_EXPORT std::shared_ptr<ui::View> setLineupDragPreview(const std::shared_ptr<ui::Image>& image, double width,
-                                                           double inset);
+CORE_EXPORT std::shared_ptr<ui::View> setLineupDragPreview(const std::shared_ptr<ui::Image>& image, double width, double inset);
 
 } // namespace drovo
 

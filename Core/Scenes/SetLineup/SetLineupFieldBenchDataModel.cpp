@@ -60,10 +60,14 @@ std::vector<std::optional<FormationPlayer>> rosterPlayers(const std::vector<Form
 } // namespace
 
 struct SetLineupFieldBenchDataModel::Impl {
-    Impl(std::shared_ptr<SetLineupBenchModel> bench, std::string module, std::int64_t competitionId,
-         std::int64_t teamId, std::optional<std::int64_t> leagueDay, bool isAdmin)
-        : bench(std::move(bench)), module(std::move(module)), competitionId(competitionId), teamId(teamId),
-          leagueDay(leagueDay), isAdmin(isAdmin) {}
+    Impl(std::shared_ptr<SetLineupBenchModel> bench, std::string module, std::int64_t competitionId, std::int64_t teamId,
+         std::optional<std::int64_t> leagueDay, bool isAdmin)
+        : bench(std::move(bench)),
+          module(std::move(module)),
+          competitionId(competitionId),
+          teamId(teamId),
+          leagueDay(leagueDay),
+          isAdmin(isAdmin) {}
 
     std::shared_ptr<SetLineupBenchModel> bench;
     dispatch::Atomic<LineupField> field;
@@ -78,10 +82,8 @@ struct SetLineupFieldBenchDataModel::Impl {
     rx::BehaviorRelay<std::optional<FormationPlayer>> switchBenchPlayerRelay{std::nullopt};
     rx::BehaviorRelay<std::optional<std::string>> switchFormationRelay{std::nullopt};
     // Shared with a replay of the latest value while anyone is subscribed.
-    rx::Observable<std::optional<FormationPlayer>> switchFieldPlayerObservable =
-        switchFieldPlayerRelay.asObservable().share(1);
-    rx::Observable<std::optional<FormationPlayer>> switchBenchPlayerObservable =
-        switchBenchPlayerRelay.asObservable().share(1);
+    rx::Observable<std::optional<FormationPlayer>> switchFieldPlayerObservable = switchFieldPlayerRelay.asObservable().share(1);
+    rx::Observable<std::optional<FormationPlayer>> switchBenchPlayerObservable = switchBenchPlayerRelay.asObservable().share(1);
     rx::Observable<std::optional<std::string>> switchFormationObservable = switchFormationRelay.asObservable().share(1);
     const std::int64_t competitionId;
     const std::int64_t teamId;
@@ -97,8 +99,8 @@ fnd::Result<std::shared_ptr<SetLineupFieldBenchDataModel>> SetLineupFieldBenchDa
     if (!options) return fnd::Error(missingOptionsMessage, 0);
     auto bench = std::make_shared<SetLineupBenchModel>(*options, isVelandraLeague());
     const auto formations = options->moduli();
-    auto impl = std::make_unique<Impl>(std::move(bench), formations.empty() ? "-" : formations.front(), competitionId,
-                                       teamId, leagueDay, isAdmin);
+    auto impl = std::make_unique<Impl>(std::move(bench), formations.empty() ? "-" : formations.front(), competitionId, teamId,
+                                       leagueDay, isAdmin);
     return std::shared_ptr<SetLineupFieldBenchDataModel>(new SetLineupFieldBenchDataModel(std::move(impl)));
 }
 
@@ -109,8 +111,7 @@ SetLineupFieldBenchDataModel::~SetLineupFieldBenchDataModel() = default;
 
 const std::shared_ptr<SetLineupBenchModel>& SetLineupFieldBenchDataModel::bench() const { return impl_->bench; }
 std::map<int, FormationPlayer> SetLineupFieldBenchDataModel::field() const { return impl_->field.load(); }
-void SetLineupFieldBenchDataModel::visitField(
-    const std::function<void(const std::map<int, FormationPlayer>&)>& visit) const {
+void SetLineupFieldBenchDataModel::visitField(const std::function<void(const std::map<int, FormationPlayer>&)>& visit) const {
     impl_->field.read(visit);
 }
 const std::string& SetLineupFieldBenchDataModel::module() const { return impl_->module; }
@@ -128,16 +129,12 @@ void SetLineupFieldBenchDataModel::setViceCaptain(std::optional<FormationPlayer>
     impl_->viceCaptain = std::move(player);
 }
 
-std::optional<FormationPlayer> SetLineupFieldBenchDataModel::switchFieldPlayer() const {
-    return impl_->switchFieldPlayer;
-}
+std::optional<FormationPlayer> SetLineupFieldBenchDataModel::switchFieldPlayer() const { return impl_->switchFieldPlayer; }
 void SetLineupFieldBenchDataModel::setSwitchFieldPlayer(std::optional<FormationPlayer> player) {
     impl_->switchFieldPlayer = player;
     impl_->switchFieldPlayerRelay.accept(player);
 }
-std::optional<FormationPlayer> SetLineupFieldBenchDataModel::switchBenchPlayer() const {
-    return impl_->switchBenchPlayer;
-}
+std::optional<FormationPlayer> SetLineupFieldBenchDataModel::switchBenchPlayer() const { return impl_->switchBenchPlayer; }
 void SetLineupFieldBenchDataModel::setSwitchBenchPlayer(std::optional<FormationPlayer> player) {
     impl_->switchBenchPlayer = player;
     impl_->switchBenchPlayerRelay.accept(player);
@@ -209,9 +206,8 @@ void SetLineupFieldBenchDataModel::placeOnBench(const FormationPlayer& player, u
         impl_->bench->movePlayer(*slot, indexPath.item);
         return;
     }
-    impl_->field.modify([&](LineupField& field) {
-        std::erase_if(field, [&](const auto& entry) { return entry.second.id == player.id; });
-    });
+    impl_->field.modify(
+        [&](LineupField& field) { std::erase_if(field, [&](const auto& entry) { return entry.second.id == player.id; }); });
     impl_->bench->insertPlayer(player, indexPath.item);
 }
 
@@ -261,9 +257,8 @@ void SetLineupFieldBenchDataModel::changeModule(const std::string& module) {
         if (!velandra) {
             // Players already placed whose roles hold the code, whatever their main role.
             auto placedWith = [&](PlayerRole role) {
-                return static_cast<int>(std::count_if(moved.begin(), moved.end(), [&](const auto& entry) {
-                    return hasRoleCode(entry.second, role);
-                }));
+                return static_cast<int>(std::count_if(moved.begin(), moved.end(),
+                                                      [&](const auto& entry) { return hasRoleCode(entry.second, role); }));
             };
             for (const auto& [slot, player] : field) {
                 if (player.roles.empty()) continue;
@@ -281,8 +276,7 @@ void SetLineupFieldBenchDataModel::changeModule(const std::string& module) {
                 }
                 case PlayerRole::A: {
                     const int n = placedWith(PlayerRole::A);
-                    if (strikers && n < *strikers)
-                        moved[defenders.value_or(0) + midfielders.value_or(0) + n + 1] = player;
+                    if (strikers && n < *strikers) moved[defenders.value_or(0) + midfielders.value_or(0) + n + 1] = player;
                     break;
                 }
                 default: break;
@@ -361,8 +355,7 @@ void SetLineupFieldBenchDataModel::load(const CurrentFormation& formation) {
     const bool hasSwitch = switchKind == 2 || switchKind == 3;
 
     impl_->bench->removeAll();
-    impl_->bench->fillPlayers(info ? rosterPlayers(roster, info->benchPlayers)
-                                   : std::vector<std::optional<FormationPlayer>>{});
+    impl_->bench->fillPlayers(info ? rosterPlayers(roster, info->benchPlayers) : std::vector<std::optional<FormationPlayer>>{});
     if (info && !info->module.empty()) impl_->module = info->module;
     impl_->captain = info && !info->captains.empty() ? rosterPlayer(roster, info->captains[0]) : std::nullopt;
     impl_->viceCaptain = info && info->captains.size() >= 2 ? rosterPlayer(roster, info->captains[1]) : std::nullopt;

@@ -40,10 +40,8 @@ public:
     // For the current league, whose stored line-up options give the bench
     // rules and the first formation (or "-" when it allows none); the failure
     // `missingOptionsMessage` (code 0) without those options.
-    static fnd::Result<std::shared_ptr<SetLineupFieldBenchDataModel>> make(std::int64_t competitionId,
-                                                                          std::int64_t teamId,
-                                                                          std::optional<std::int64_t> leagueDay,
-                                                                          bool isAdmin);
+    static fnd::Result<std::shared_ptr<SetLineupFieldBenchDataModel>> make(std::int64_t competitionId, std::int64_t teamId,
+                                                                           std::optional<std::int64_t> leagueDay, bool isAdmin);
     ~SetLineupFieldBenchDataModel();
     SetLineupFieldBenchDataModel(const SetLineupFieldBenchDataModel&) = delete;
     SetLineupFieldBenchDataModel& operator=(const SetLineupFieldBenchDataModel&) = delete;
@@ -132,8 +130,7 @@ public:
 
     // The player's cell view model, made once per player; a cached one is
     // updated with the position and malus flag on the main queue.
-    std::shared_ptr<SetLineupPlayerCellViewModel> cellViewModel(const FormationPlayer& player, bool isMalus,
-                                                                bool rolesEnabled,
+    std::shared_ptr<SetLineupPlayerCellViewModel> cellViewModel(const FormationPlayer& player, bool isMalus, bool rolesEnabled,
                                                                 const SetLineupPositionCellViewModel& position);
 
 private:

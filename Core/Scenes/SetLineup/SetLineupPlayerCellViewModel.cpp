@@ -1,7 +1,7 @@
 #include "Core/Scenes/SetLineup/SetLineupPlayerCellViewModel.hpp"
 
-#include "Core/Scenes/Shared/Players/PlayerPictureURL.hpp"
 #include "Core/Scenes/SetLineup/SetLineupPositionCellViewModel.hpp"
+#include "Core/Scenes/Shared/Players/PlayerPictureURL.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/UI/Image.hpp"
@@ -11,8 +11,7 @@ namespace drovo {
 namespace {
 
 ui::Color cellPercentualColor(const FormationPlayer& player) {
-    const bool comesOn = player.teamIndex > 11 || (player.teamIndex == 0 &&
-                                                   player.status == FormationPlayerStatus::isPlaying &&
+    const bool comesOn = player.teamIndex > 11 || (player.teamIndex == 0 && player.status == FormationPlayerStatus::isPlaying &&
                                                    player.playingPercentual >= 1);
     if (comesOn) return {163 / 255.0, 179 / 255.0, 204 / 255.0};
     if (player.playingPercentual > 64) return {72 / 255.0, 217 / 255.0, 43 / 255.0};
@@ -35,8 +34,7 @@ std::optional<PlayerRole> cellPositionRole(const SetLineupPositionCellViewModel&
 } // namespace
 
 struct SetLineupPlayerCellViewModel::Impl {
-    Impl(const FormationPlayer& player, const SetLineupPositionCellViewModel& position, bool roles, bool isMalus,
-         bool isAdmin)
+    Impl(const FormationPlayer& player, const SetLineupPositionCellViewModel& position, bool roles, bool isMalus, bool isAdmin)
         : id(player.id),
           imageURL(playerPictureURL(player)),
           name(player.name),
@@ -70,8 +68,8 @@ struct SetLineupPlayerCellViewModel::Impl {
 };
 
 SetLineupPlayerCellViewModel::SetLineupPlayerCellViewModel(const FormationPlayer& player,
-                                                           const SetLineupPositionCellViewModel& position,
-                                                           bool rolesEnabled, bool isMalus, bool isAdmin)
+                                                           const SetLineupPositionCellViewModel& position, bool rolesEnabled,
+                                                           bool isMalus, bool isAdmin)
     : impl_(std::make_unique<Impl>(player, position, rolesEnabled, isMalus, isAdmin)) {}
 
 SetLineupPlayerCellViewModel::~SetLineupPlayerCellViewModel() = default;

@@ -24,8 +24,8 @@ struct SetLineupPositionCellViewModel;
 
 class CORE_EXPORT SetLineupPlayerCellViewModel {
 public:
-    SetLineupPlayerCellViewModel(const FormationPlayer& player, const SetLineupPositionCellViewModel& position,
-                                 bool rolesEnabled, bool isMalus, bool isAdmin);
+    SetLineupPlayerCellViewModel(const FormationPlayer& player, const SetLineupPositionCellViewModel& position, bool rolesEnabled,
+                                 bool isMalus, bool isAdmin);
     ~SetLineupPlayerCellViewModel();
     SetLineupPlayerCellViewModel(const SetLineupPlayerCellViewModel&) = delete;
     SetLineupPlayerCellViewModel& operator=(const SetLineupPlayerCellViewModel&) = delete;

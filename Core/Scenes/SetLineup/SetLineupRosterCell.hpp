@@ -28,8 +28,8 @@ public:
 
     std::weak_ptr<SetLineupPlayerRolesView> playerRolesView;
     std::weak_ptr<pictoran::DownloadableImageView> playerImage;
-    std::weak_ptr<ui::Label> playerNameLabel, matchLabel, averageGradeLabel, averageFantaGradeLabel,
-        availabilityReasonLabel, percentageLabel;
+    std::weak_ptr<ui::Label> playerNameLabel, matchLabel, averageGradeLabel, averageFantaGradeLabel, availabilityReasonLabel,
+        percentageLabel;
     std::weak_ptr<ui::View> availabilityContainer, percentageContainer, percentageBar, gradesContainer;
     std::weak_ptr<ui::ImageView> availabilityIcon, fromBenchIcon;
     // The bar's distance from the end of its 96-point track.

@@ -8,18 +8,18 @@
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
+#include "Core/Scenes/Players/Players.hpp"
 #include "Core/Scenes/SetLineup/FormationPlayerPresentation.hpp"
-#include "Core/View/Components/ReadableInk.hpp"
+#include "Core/Scenes/SetLineup/SetLineupChoosePlayerViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupRosterCell.hpp"
 #include "Core/Scenes/SetLineup/SetLineupRosterCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupRosterController.hpp"
 #include "Core/Scenes/Shared/Players/PlayerPictureURL.hpp"
-#include "Core/Scenes/SetLineup/SetLineupChoosePlayerViewModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupRosterCell.hpp"
 #include "Core/Scenes/Shared/Players/SetLineupPlayerRolesView.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
-#include "Core/Scenes/Players/Players.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -50,10 +50,19 @@ std::string setLineupRosterRoundedAverage(double value) {
 } // namespace
 
 SetLineupRosterCellViewModel::SetLineupRosterCellViewModel(const FormationPlayer& p)
-    : roles(p.roles), playerId(p.id), playerImage(playerPictureURL(p)), playerName(p.name), match(setLineupMatchText(p)),
-      averageGrade(setLineupRosterRoundedAverage(p.averageVote)), averageFantaGrade(setLineupShortNumber(p.averageFantavote)),
-      playingPercentual("nd"), percentageColor(ui::Color::clear()), percentageBarColor(ui::Color::clear()),
-      unavailableReason("nd"), unavailableLabelColor(ui::Color::clear()), player(p) {
+    : roles(p.roles),
+      playerId(p.id),
+      playerImage(playerPictureURL(p)),
+      playerName(p.name),
+      match(setLineupMatchText(p)),
+      averageGrade(setLineupRosterRoundedAverage(p.averageVote)),
+      averageFantaGrade(setLineupShortNumber(p.averageFantavote)),
+      playingPercentual("nd"),
+      percentageColor(ui::Color::clear()),
+      percentageBarColor(ui::Color::clear()),
+      unavailableReason("nd"),
+      unavailableLabelColor(ui::Color::clear()),
+      player(p) {
     switch (p.status) {
     case FormationPlayerStatus::injured:
     case FormationPlayerStatus::banned:
@@ -63,8 +72,8 @@ SetLineupRosterCellViewModel::SetLineupRosterCellViewModel(const FormationPlayer
         unavailableReason = p.status == FormationPlayerStatus::injured  ? "Infortunato"
                             : p.status == FormationPlayerStatus::banned ? "Squalificato"
                                                                         : "Non convocato";
-        unavailableLabelColor = p.status == FormationPlayerStatus::notCalled ? setLineupRosterRGB(125, 145, 179)
-                                                                             : setLineupRosterRGB(255, 59, 59);
+        unavailableLabelColor =
+            p.status == FormationPlayerStatus::notCalled ? setLineupRosterRGB(125, 145, 179) : setLineupRosterRGB(255, 59, 59);
         break;
     case FormationPlayerStatus::isPlaying: {
         const auto n = p.playingPercentual;
@@ -196,8 +205,7 @@ struct SetLineupRosterViewModel::Impl {
     rx::DisposeBag disposeBag;
 };
 
-SetLineupRosterViewModel::SetLineupRosterViewModel(std::vector<FormationPlayer> players)
-    : impl_(std::make_shared<Impl>()) {
+SetLineupRosterViewModel::SetLineupRosterViewModel(std::vector<FormationPlayer> players) : impl_(std::make_shared<Impl>()) {
     impl_->players = std::move(players);
     std::weak_ptr<Impl> weak = impl_;
     impl_->playerTapped.asObservable()
@@ -214,8 +222,7 @@ rx::PublishRelay<std::int64_t> SetLineupRosterViewModel::playerTapped() const { 
 
 std::vector<SetLineupRosterCellViewModel> SetLineupRosterViewModel::rows() const {
     std::vector<SetLineupRosterCellViewModel> rows;
-    for (const auto& player : impl_->players)
-        rows.emplace_back(player);
+    for (const auto& player : impl_->players) rows.emplace_back(player);
     const bool velandra = LeagueInfo::shared().leagueType() == LeagueType::velandra;
     // Stable insertion: undecided pairs keep their order.
     for (std::size_t i = 1; i < rows.size(); ++i) {
@@ -258,8 +265,8 @@ SetLineupRosterController::SetLineupRosterController(std::shared_ptr<SetLineupRo
     if (viewModel_) wiring_->playerTapped = viewModel_->playerTapped();
 }
 
-std::shared_ptr<SetLineupRosterController> SetLineupRosterController::make(
-    std::shared_ptr<SetLineupRosterViewModel> viewModel, std::shared_ptr<ui::View> tableHeaderView) {
+std::shared_ptr<SetLineupRosterController> SetLineupRosterController::make(std::shared_ptr<SetLineupRosterViewModel> viewModel,
+                                                                           std::shared_ptr<ui::View> tableHeaderView) {
     std::shared_ptr<SetLineupRosterController> screen(new SetLineupRosterController(viewModel));
     screen->tableHeaderView = std::move(tableHeaderView);
     if (viewModel) viewModel->setReferenceController(screen);
@@ -300,12 +307,13 @@ void SetLineupRosterController::bindOutputs() {
     table->setDelegate(wiring_);
     std::weak_ptr<Wiring> weakWiring = wiring_;
     std::weak_ptr<ui::TableView> weakTable = table;
-    disposeBag.insert(viewModel_->players().subscribe([weakWiring, weakTable](const std::vector<SetLineupRosterCellViewModel>& rows) {
-        auto wiring = weakWiring.lock();
-        auto table = weakTable.lock();
-        if (!wiring || !table) return;
-        wiring->show(*table, rows);
-    }));
+    disposeBag.insert(
+        viewModel_->players().subscribe([weakWiring, weakTable](const std::vector<SetLineupRosterCellViewModel>& rows) {
+            auto wiring = weakWiring.lock();
+            auto table = weakTable.lock();
+            if (!wiring || !table) return;
+            wiring->show(*table, rows);
+        }));
 }
 
 } // namespace drovo

@@ -30,8 +30,7 @@ public:
     virtual rx::Observable<std::vector<SetLineupRosterCellViewModel>> players() const = 0;
 };
 
-class CORE_EXPORT SetLineupRosterViewModel : public SetLineupRosterViewModelInput,
-                                             public SetLineupRosterViewModelOutput {
+class CORE_EXPORT SetLineupRosterViewModel : public SetLineupRosterViewModelInput, public SetLineupRosterViewModelOutput {
 public:
     explicit SetLineupRosterViewModel(std::vector<FormationPlayer> players);
     ~SetLineupRosterViewModel() override;

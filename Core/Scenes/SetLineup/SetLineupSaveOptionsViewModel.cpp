@@ -28,16 +28,15 @@ struct SetLineupSaveOptionsViewModel::Impl {
     rx::DisposeBag disposeBag;
 };
 
-std::shared_ptr<SetLineupSaveOptionsViewModel> SetLineupSaveOptionsViewModel::make(
-    const SetLineupFieldBenchDataModel& dataModel, bool isAdmin) {
+std::shared_ptr<SetLineupSaveOptionsViewModel> SetLineupSaveOptionsViewModel::make(const SetLineupFieldBenchDataModel& dataModel,
+                                                                                   bool isAdmin) {
     auto options = RLM_DrovoOpzioni::current();
     auto lineup = options ? options->opzioni_formazioni() : nullptr;
     const bool visibility = lineup && lineup->formazioniInvisibili() && !isAdmin;
     auto login = RLM_Login::current();
     const bool saveAll = login && RLM_Competizioni::ordered(login->id_lega()).size() > 1;
     if (!visibility && !saveAll) return nullptr;
-    return std::make_shared<SetLineupSaveOptionsViewModel>(visibility, saveAll,
-                                                           isAdmin ? true : dataModel.visibileToAll(),
+    return std::make_shared<SetLineupSaveOptionsViewModel>(visibility, saveAll, isAdmin ? true : dataModel.visibileToAll(),
                                                            dataModel.saveAllCompetitions());
 }
 
@@ -112,9 +111,7 @@ SetLineupChooseFormationViewModel::SetLineupChooseFormationViewModel(const std::
 }
 
 SetLineupChooseFormationViewModel::~SetLineupChooseFormationViewModel() = default;
-rx::PublishRelay<std::string> SetLineupChooseFormationViewModel::formationSelected() const {
-    return impl_->formationSelected;
-}
+rx::PublishRelay<std::string> SetLineupChooseFormationViewModel::formationSelected() const { return impl_->formationSelected; }
 rx::Observable<std::vector<SetLineupChooseFormationCellViewModel>> SetLineupChooseFormationViewModel::formations() const {
     return rx::Observable<std::vector<SetLineupChooseFormationCellViewModel>>::just(impl_->formations);
 }

@@ -42,8 +42,7 @@ public:
     // Visibility is offered when the league hides line-ups and the user is no
     // administrator; all competitions when the league has more than one.
     // None when neither is offered.
-    static std::shared_ptr<SetLineupSaveOptionsViewModel> make(const SetLineupFieldBenchDataModel& dataModel,
-                                                               bool isAdmin);
+    static std::shared_ptr<SetLineupSaveOptionsViewModel> make(const SetLineupFieldBenchDataModel& dataModel, bool isAdmin);
     SetLineupSaveOptionsViewModel(bool visibilityOffered, bool saveAllOffered, bool visible, bool saveAll);
     ~SetLineupSaveOptionsViewModel() override;
 

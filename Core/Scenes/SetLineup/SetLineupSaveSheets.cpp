@@ -1,14 +1,15 @@
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/Logger.hpp"
-#include "Core/Scenes/SetLineup/SetLineupSaveOptionsViewModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupSaveOptionsController.hpp"
-#include "Core/Scenes/SetLineup/SetLineupShareController.hpp"
-#include "Core/Scenes/SetLineup/SetLineupConfirmPopupViewModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupConfirmPopupController.hpp"
 #include "Core/Scenes/SetLineup/SetLineupAnalyticsEventName.hpp"
+#include "Core/Scenes/SetLineup/SetLineupConfirmPopupController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupConfirmPopupViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupSaveOptionsController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupSaveOptionsViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupShareController.hpp"
 #include "Core/Scenes/SetLineup/SetLineupShareViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupViewModel.hpp"
-#include "Core/Helper/AssetColor.hpp"
+#include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -26,7 +27,6 @@
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Switch.hpp"
-#include "Core/View/Components/LatoFont.hpp"
 
 namespace drovo {
 
@@ -45,9 +45,7 @@ constexpr double saveOptionsRowHeight = 72;
 // the margins around them.
 double saveOptionsHeight(int rows) { return 16 + saveOptionsRowHeight * rows + 16 + 48 + 24; }
 
-ui::Color saveSheetsBoxColor(bool on) {
-    return on ? ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0) : assetColor("iceBlueTwo");
-}
+ui::Color saveSheetsBoxColor(bool on) { return on ? ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0) : assetColor("iceBlueTwo"); }
 
 } // namespace
 
@@ -192,9 +190,8 @@ void SetLineupSaveOptionsController::bindInputs() {
         save->addAction(ui::ControlEvent::touchUpInside, [tapped](ui::Control&) { tapped.accept(rx::Void{}); });
     auto follow = [](const std::weak_ptr<ui::Switch>& weak, rx::BehaviorRelay<bool> relay) {
         if (auto toggle = weak.lock())
-            toggle->addAction(ui::ControlEvent::valueChanged, [relay](ui::Control& control) {
-                relay.accept(static_cast<ui::Switch&>(control).isOn());
-            });
+            toggle->addAction(ui::ControlEvent::valueChanged,
+                              [relay](ui::Control& control) { relay.accept(static_cast<ui::Switch&>(control).isOn()); });
     };
     follow(visibilitySwitch, viewModel_->visibleToOpponents());
     follow(competitionsSwitch, viewModel_->saveAllCompetitions());

@@ -18,9 +18,7 @@
 
 namespace drovo {
 
-const char* rawValue(SetLineupSectionModel model) {
-    return model == SetLineupSectionModel::field ? "field" : "bench";
-}
+const char* rawValue(SetLineupSectionModel model) { return model == SetLineupSectionModel::field ? "field" : "bench"; }
 
 SetLineupCellType SetLineupCellType::empty(SetLineupPositionCellViewModel info) {
     return SetLineupCellType(Value(std::move(info)));
@@ -71,8 +69,7 @@ void SetLineupCellType::setRolesEnabled(bool enabled) const {
 namespace {
 
 bool setLineupSectionsShareRole(const std::vector<PlayerRole>& a, const std::vector<PlayerRole>& b) {
-    return std::any_of(a.begin(), a.end(),
-                       [&](PlayerRole role) { return std::find(b.begin(), b.end(), role) != b.end(); });
+    return std::any_of(a.begin(), a.end(), [&](PlayerRole role) { return std::find(b.begin(), b.end(), role) != b.end(); });
 }
 
 } // namespace
@@ -147,8 +144,7 @@ rx::Observable<SetLineupSections> fieldDataStream(const rx::BehaviorRelay<rx::Vo
     auto roles = rolesActive;
     return rx::combineLatest(reload.asObservable(), module.asObservable())
         .observeOn(setLineupSectionScheduler())
-        .compactMap([weakModel, roles](const std::tuple<rx::Void, std::string>& pair)
-                        -> std::optional<SetLineupSections> {
+        .compactMap([weakModel, roles](const std::tuple<rx::Void, std::string>& pair) -> std::optional<SetLineupSections> {
             auto model = weakModel.lock();
             if (!model) return std::nullopt;
             return fieldSections(std::get<1>(pair), roles.value(), *model);

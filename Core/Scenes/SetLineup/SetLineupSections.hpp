@@ -70,8 +70,7 @@ using SetLineupSections = std::vector<SetLineupSection>;
 // One `field` section of eleven items. A formation with fewer positions (a
 // Velandra code missing from the module table) gets empty slots without
 // roles for the rest, so the pitch always has eleven.
-CORE_EXPORT SetLineupSections fieldSections(const std::string& module, bool rolesActive,
-                                            SetLineupFieldBenchDataModel& dataModel);
+CORE_EXPORT SetLineupSections fieldSections(const std::string& module, bool rolesActive, SetLineupFieldBenchDataModel& dataModel);
 // One `bench` section, one item per bench row.
 CORE_EXPORT SetLineupSections benchSections(SetLineupFieldBenchDataModel& dataModel);
 

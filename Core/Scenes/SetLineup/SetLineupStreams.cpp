@@ -20,8 +20,7 @@ rx::Observable<std::shared_ptr<const CurrentFormation>> currentFormation(
     using Loaded = std::shared_ptr<const CurrentFormation>;
     const ViewFormationService service(request, http::CachePolicy::reloadIgnoringLocalAndRemoteCacheData);
     std::weak_ptr<SetLineupFieldBenchDataModel> weakModel = dataModel;
-    return catchShowingToast(service.requestObservable(dispatch::Queue::global(dispatch::QoS::utility),
-                                                       dispatch::Queue::main()))
+    return catchShowingToast(service.requestObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main()))
         .take(1)
         .catchErrorJustComplete()
         .compactMap([](const ViewFormationService::ResponseModel& response) -> std::optional<Loaded> {
@@ -35,7 +34,8 @@ rx::Observable<std::shared_ptr<const CurrentFormation>> currentFormation(
 }
 
 rx::Observable<TimerDate> deadlineCountdown() {
-    return rx::Observable<std::int64_t>::timer(rx::Duration(0), rx::Duration(1), rx::ConcurrentDispatchQueueScheduler::make(dispatch::QoS::utility))
+    return rx::Observable<std::int64_t>::timer(rx::Duration(0), rx::Duration(1),
+                                               rx::ConcurrentDispatchQueueScheduler::make(dispatch::QoS::utility))
         .compactMap([](std::int64_t) { return TimerManager::shared().setLineupDeadlineTimer(); })
         .observeOn(rx::MainScheduler::instance())
         .share();

@@ -22,8 +22,7 @@ using AvailabilityEmpty = SetLineupSwitchAvailablePlayersEmptyState;
 // Identifiers cross to the engine as 32-bit integers; one that does not fit is
 // never narrowed (it would name another player).
 std::optional<std::int32_t> switchEngineId(std::int64_t id) {
-    if (id < std::numeric_limits<std::int32_t>::min() || id > std::numeric_limits<std::int32_t>::max())
-        return std::nullopt;
+    if (id < std::numeric_limits<std::int32_t>::min() || id > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
     return static_cast<std::int32_t>(id);
 }
 
@@ -106,17 +105,14 @@ AvailabilityState availableSwitchPlayers(const SetLineupFieldBenchDataModel& mod
         if (!switchFromId) return AvailabilityState::empty(AvailabilityEmpty::noAvailablePlayers);
         answer = engine.velandraBenchwarmers(*switchFromId, module, starters, bench, isChangeTacticEnabled);
     } else {
-        const std::int32_t selectedRoleId =
-            outgoing->roles.empty() ? 0 : roleIdentifier(outgoing->roles.front(), leagueType);
-        answer = engine.classicBenchwarmers(selectedRoleId, module, availableTacticsOfLeague(), bench,
-                                            isChangeTacticEnabled);
+        const std::int32_t selectedRoleId = outgoing->roles.empty() ? 0 : roleIdentifier(outgoing->roles.front(), leagueType);
+        answer = engine.classicBenchwarmers(selectedRoleId, module, availableTacticsOfLeague(), bench, isChangeTacticEnabled);
     }
 
     if (answer.data() && !answer.data()->empty()) return AvailabilityState::full(*answer.data());
     if (answer.errorCode() == tresk::ERROR_CODE_INVALID_STARTING_SOCCER_PLAYERS)
         return AvailabilityState::empty(AvailabilityEmpty::noStarters);
-    if (velandra && startsWithMalus(model))
-        return AvailabilityState::empty(AvailabilityEmpty::noFormationWithoutMalus);
+    if (velandra && startsWithMalus(model)) return AvailabilityState::empty(AvailabilityEmpty::noFormationWithoutMalus);
     return AvailabilityState::empty(AvailabilityEmpty::noAvailablePlayers);
 }
 

@@ -7,17 +7,14 @@ namespace drovo {
 std::string localizationKey(SetLineupSwitchAvailablePlayersEmptyState state) {
     switch (state) {
     case SetLineupSwitchAvailablePlayersEmptyState::noStarters: return "set_lineup.switch.player_selection.no_starters";
-    case SetLineupSwitchAvailablePlayersEmptyState::noAvailablePlayers:
-        return "set_lineup.switch.player_selection.no_players";
+    case SetLineupSwitchAvailablePlayersEmptyState::noAvailablePlayers: return "set_lineup.switch.player_selection.no_players";
     case SetLineupSwitchAvailablePlayersEmptyState::noFormationWithoutMalus:
         return "set_lineup.switch.player_selection.no_lineup_without_malus";
     }
     return {};
 }
 
-std::string emptyListText(SetLineupSwitchAvailablePlayersEmptyState state) {
-    return localizedString(localizationKey(state));
-}
+std::string emptyListText(SetLineupSwitchAvailablePlayersEmptyState state) { return localizedString(localizationKey(state)); }
 
 std::vector<std::int64_t> SetLineupSwitchAvailablePlayersState::allowedPlayerIds() const {
     if (const auto* full = std::get_if<Full>(&value_)) {

@@ -16,14 +16,15 @@ class CORE_EXPORT SetLineupSwitchEngine {
 public:
     virtual ~SetLineupSwitchEngine() = default;
 
-    virtual tresk::SwitchBenchwarmersOutput classicBenchwarmers(
-        std::int32_t selectedRoleId, const std::string& selectedTacticCode,
-        const std::vector<std::string>& availableTactics, const std::vector<tresk::SoccerPlayerTresk>& bench,
-        bool isChangeTacticEnabled) const = 0;
-    virtual tresk::SwitchBenchwarmersOutput velandraBenchwarmers(
-        std::int32_t switchFromId, const std::string& selectedTacticCode,
-        const std::vector<tresk::SoccerPlayerTresk>& starters, const std::vector<tresk::SoccerPlayerTresk>& bench,
-        bool isChangeTacticEnabled) const = 0;
+    virtual tresk::SwitchBenchwarmersOutput classicBenchwarmers(std::int32_t selectedRoleId,
+                                                                const std::string& selectedTacticCode,
+                                                                const std::vector<std::string>& availableTactics,
+                                                                const std::vector<tresk::SoccerPlayerTresk>& bench,
+                                                                bool isChangeTacticEnabled) const = 0;
+    virtual tresk::SwitchBenchwarmersOutput velandraBenchwarmers(std::int32_t switchFromId, const std::string& selectedTacticCode,
+                                                                 const std::vector<tresk::SoccerPlayerTresk>& starters,
+                                                                 const std::vector<tresk::SoccerPlayerTresk>& bench,
+                                                                 bool isChangeTacticEnabled) const = 0;
 
     // The library itself, without trace lines.
     static const SetLineupSwitchEngine& tresk();

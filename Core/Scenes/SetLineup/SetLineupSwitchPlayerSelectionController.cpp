@@ -2,9 +2,9 @@
 
 #include "Core/Model/PlayerRole.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerCellViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupChooserBar.hpp"
 #include "Core/Scenes/SetLineup/SetLineupEditorCells.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchPlayerSelectionController.hpp"
-#include "Core/Scenes/SetLineup/SetLineupChooserBar.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchPlayerSelectionViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchViewModel.hpp"
 #include "Core/View/Layout.hpp"
@@ -177,7 +177,9 @@ void SetLineupSwitchPlayerSelectionController::bindOutputs() {
             disposeBag.insert(ui::reactive::items<SetLineupChoosePlayerAdminCell>(
                 rows, list, SetLineupChoosePlayerAdminCell::typeName,
                 std::function<void(int, const SetLineupChoosePlayerCellPtr&, SetLineupChoosePlayerAdminCell&)>(
-                    [](int, const SetLineupChoosePlayerCellPtr& row, SetLineupChoosePlayerAdminCell& cell) { cell.configure(row); })));
+                    [](int, const SetLineupChoosePlayerCellPtr& row, SetLineupChoosePlayerAdminCell& cell) {
+                        cell.configure(row);
+                    })));
         else
             disposeBag.insert(ui::reactive::items<SetLineupChoosePlayerCell>(
                 rows, list, SetLineupChoosePlayerCell::typeName,
@@ -215,7 +217,5 @@ void SetLineupSwitchPlayerSelectionController::viewDidLayoutSubviews() {
     BaseViewController::viewDidLayoutSubviews();
     if (auto list = collectionView.lock()) list->collectionViewLayout()->invalidateLayout();
 }
-
-
 
 } // namespace drovo

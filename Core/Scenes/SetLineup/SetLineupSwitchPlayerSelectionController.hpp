@@ -30,8 +30,7 @@ public:
     void bindOutputs() override;
 
     std::weak_ptr<ui::CollectionView> collectionView;
-    std::weak_ptr<ui::View> velandraHeaderContainer, emptyView, firstRoleContainer, secondRoleContainer,
-        thirdRoleContainer;
+    std::weak_ptr<ui::View> velandraHeaderContainer, emptyView, firstRoleContainer, secondRoleContainer, thirdRoleContainer;
     std::weak_ptr<ui::Label> emptyLabel, firstRoleLabel, secondRoleLabel, thirdRoleLabel;
     // The list is at least this tall: its content's height, at most two
     // thirds of the main screen's.

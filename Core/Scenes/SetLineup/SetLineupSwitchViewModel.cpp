@@ -3,23 +3,23 @@
 #include <algorithm>
 #include <set>
 
-#include "Core/Manager/ConfigurationValues.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/FormationCode.hpp"
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Model/VelandraModule.hpp"
+#include "Core/Scenes/Players/Players.hpp"
 #include "Core/Scenes/SetLineup/SetLineupBenchModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupFieldBenchDataModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchAvailability.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchAvailablePlayersState.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchEngine.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchFormationCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchPlayerSelectionViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchPlayerViewModel.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
-#include "Core/Scenes/Players/Players.hpp"
 #include "Platform/Foundation/URL.hpp"
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -67,8 +67,11 @@ SetLineupSwitchFormationCellViewModel::SetLineupSwitchFormationCellViewModel(std
 SetLineupSwitchPlayerViewModel::SetLineupSwitchPlayerViewModel(const FormationPlayer& player)
     : playerImageURL(ConfigurationValues::shared().value(ConfigurationKey::campioncini).value_or("") + "/" +
                      player.sampleImageName + ".png?" + player.version),
-      playerName(player.name), teamAbbreviation(player.realTeam), firstRoleContainerColor(ui::Color::clear()),
-      secondRoleContainerColor(ui::Color::clear()), thirdRoleContainerColor(ui::Color::clear()) {
+      playerName(player.name),
+      teamAbbreviation(player.realTeam),
+      firstRoleContainerColor(ui::Color::clear()),
+      secondRoleContainerColor(ui::Color::clear()),
+      thirdRoleContainerColor(ui::Color::clear()) {
     const auto& roles = player.roles;
     if (!roles.empty()) {
         firstRoleContainerColor = color(roles[0]);
@@ -142,8 +145,7 @@ struct SetLineupSwitchViewModel::Impl {
     }
 };
 
-SetLineupSwitchViewModel::SetLineupSwitchViewModel(rx::Observable<rx::Void> fieldReload,
-                                                   rx::Observable<rx::Void> benchReload,
+SetLineupSwitchViewModel::SetLineupSwitchViewModel(rx::Observable<rx::Void> fieldReload, rx::Observable<rx::Void> benchReload,
                                                    rx::Observable<rx::Void> formationReload,
                                                    std::shared_ptr<SetLineupFieldBenchDataModel> dataModel,
                                                    std::weak_ptr<SetLineupSwitchViewModelNavigationDelegate> delegate,
@@ -182,8 +184,8 @@ SetLineupSwitchViewModel::SetLineupSwitchViewModel(rx::Observable<rx::Void> fiel
             .map([weak](const std::tuple<std::optional<std::string>, SwitchState, SwitchState>& t) {
                 auto self = weak.lock();
                 if (!self) return FormationState{};
-                const bool both = std::get<1>(t).kind == SwitchState::Kind::player &&
-                                  std::get<2>(t).kind == SwitchState::Kind::player;
+                const bool both =
+                    std::get<1>(t).kind == SwitchState::Kind::player && std::get<2>(t).kind == SwitchState::Kind::player;
                 if (self->type != SwitchType::formationChange || !both) {
                     self->dataModel->setSwitchFormation(std::nullopt);
                     return FormationState{};
@@ -229,8 +231,9 @@ SetLineupSwitchViewModel::SetLineupSwitchViewModel(rx::Observable<rx::Void> fiel
             if (!delegate) return;
             const auto ids = self->dataModel->fieldPlayerIds();
             const auto state =
-                ids.empty() ? SetLineupSwitchAvailablePlayersState::empty(SetLineupSwitchAvailablePlayersEmptyState::noAvailablePlayers)
-                            : SetLineupSwitchAvailablePlayersState::onlyId({ids.begin(), ids.end()});
+                ids.empty()
+                    ? SetLineupSwitchAvailablePlayersState::empty(SetLineupSwitchAvailablePlayersEmptyState::noAvailablePlayers)
+                    : SetLineupSwitchAvailablePlayersState::onlyId({ids.begin(), ids.end()});
             delegate->showSwitchPlayerSelection(state, SetLineupSwitchSelectionType::field, self->type);
         })
         .disposed(s.disposeBag);
@@ -294,9 +297,7 @@ rx::PublishRelay<std::string> SetLineupSwitchViewModel::formationTapped() const 
 rx::PublishRelay<rx::Void> SetLineupSwitchViewModel::removeBenchPlayerTapped() const { return impl_->removeBench; }
 rx::PublishRelay<rx::Void> SetLineupSwitchViewModel::removeFieldPlayerTapped() const { return impl_->removeField; }
 SwitchType SetLineupSwitchViewModel::type() const { return impl_->type; }
-const std::shared_ptr<SetLineupFieldBenchDataModel>& SetLineupSwitchViewModel::dataModel() const {
-    return impl_->dataModel;
-}
+const std::shared_ptr<SetLineupFieldBenchDataModel>& SetLineupSwitchViewModel::dataModel() const { return impl_->dataModel; }
 
 // ---- the selection list
 
@@ -382,18 +383,14 @@ rx::PublishRelay<FormationPlayer> SetLineupSwitchPlayerSelectionViewModel::playe
 rx::Driver<std::vector<SetLineupChoosePlayerCellPtr>> SetLineupSwitchPlayerSelectionViewModel::dataSource() const {
     return impl_->dataSource;
 }
-const std::optional<std::string>& SetLineupSwitchPlayerSelectionViewModel::emptyReason() const {
-    return impl_->emptyReason;
-}
+const std::optional<std::string>& SetLineupSwitchPlayerSelectionViewModel::emptyReason() const { return impl_->emptyReason; }
 rx::Driver<bool> SetLineupSwitchPlayerSelectionViewModel::isEmptyViewHidden() const {
     return rx::Driver<bool>::just(!impl_->candidates.empty());
 }
 rx::Driver<bool> SetLineupSwitchPlayerSelectionViewModel::isVelandraHeaderHidden() const {
     return rx::Driver<bool>::just(impl_->headerHidden);
 }
-const std::vector<PlayerRole>& SetLineupSwitchPlayerSelectionViewModel::allowedRoles() const {
-    return impl_->allowedRoles;
-}
+const std::vector<PlayerRole>& SetLineupSwitchPlayerSelectionViewModel::allowedRoles() const { return impl_->allowedRoles; }
 bool SetLineupSwitchPlayerSelectionViewModel::isAdmin() const { return impl_->isAdmin; }
 std::string SetLineupSwitchPlayerSelectionViewModel::title() const {
     return localizedString(impl_->selectionType == SelectionType::bench ? "set_lineup_switch_bench_button"

@@ -21,8 +21,7 @@
 namespace rx {
 struct Void;
 }
-namespace ui {
-}
+namespace ui {}
 
 namespace drovo {
 
@@ -59,8 +58,7 @@ public:
 class CORE_EXPORT SetLineupSwitchViewModel {
 public:
     SetLineupSwitchViewModel(rx::Observable<rx::Void> fieldReload, rx::Observable<rx::Void> benchReload,
-                             rx::Observable<rx::Void> formationReload,
-                             std::shared_ptr<SetLineupFieldBenchDataModel> dataModel,
+                             rx::Observable<rx::Void> formationReload, std::shared_ptr<SetLineupFieldBenchDataModel> dataModel,
                              std::weak_ptr<SetLineupSwitchViewModelNavigationDelegate> delegate, SwitchType type,
                              const SetLineupSwitchEngine* engine = nullptr);
     ~SetLineupSwitchViewModel();

@@ -7,6 +7,7 @@
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/FormationCode.hpp"
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/SuggestFormationHelper.hpp"
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Manager/TimerDate.hpp"
@@ -21,53 +22,52 @@
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RLM_Timer.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Scenes/Players/Players.hpp"
+#include "Core/Scenes/ProbableLineups/ProbableLineups.hpp"
+#include "Core/Scenes/SetLineup/CurrentFormation.hpp"
+#include "Core/Scenes/SetLineup/DFSuggestFormationViewModel.hpp"
+#include "Core/Scenes/SetLineup/DFSuggestFormationViewModelOutputs.hpp"
+#include "Core/Scenes/SetLineup/DFSuggestedFormationController.hpp"
+#include "Core/Scenes/SetLineup/DeployFormationComparatorController.hpp"
+#include "Core/Scenes/SetLineup/DeployFormationComparatorViewModel.hpp"
+#include "Core/Scenes/SetLineup/FormationInfo.hpp"
+#include "Core/Scenes/SetLineup/FormationPositions.hpp"
+#include "Core/Scenes/SetLineup/RequestVelandraSimulation.hpp"
+#include "Core/Scenes/SetLineup/SaveFormationService.hpp"
+#include "Core/Scenes/SetLineup/SetLineupBenchInfoController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupBenchInfoViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupBenchModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupChooseFormationController.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChooseFormationViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupChoosePlayerController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupChoosePlayerViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupConfirmPopupController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupFieldBenchDataModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupGetRequest.hpp"
 #include "Core/Scenes/SetLineup/SetLineupMenuCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupMenuItem.hpp"
 #include "Core/Scenes/SetLineup/SetLineupRosterController.hpp"
-#include "Core/Scenes/SetLineup/SetLineupShareViewModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupSwitchPlayerSelectionViewModel.hpp"
-#include "Core/Scenes/Shared/Live/FormationService.hpp"
-#include "Core/Scenes/SetLineup/CurrentFormation.hpp"
-#include "Core/Helper/SuggestFormationHelper.hpp"
-#include "Core/Scenes/SetLineup/DFSuggestFormationViewModel.hpp"
-#include "Core/Scenes/SetLineup/DFSuggestFormationViewModelOutputs.hpp"
-#include "Core/Scenes/SetLineup/FormationInfo.hpp"
-#include "Core/Scenes/SetLineup/FormationPositions.hpp"
-#include "Core/Scenes/SetLineup/SaveFormationService.hpp"
-#include "Core/Scenes/SetLineup/SetLineupBenchInfoViewModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupBenchModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupChoosePlayerViewModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupFieldBenchDataModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupGetRequest.hpp"
 #include "Core/Scenes/SetLineup/SetLineupRosterViewModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupSaveOptionsViewModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupController.hpp"
-#include "Core/Scenes/SetLineup/SetLineupChoosePlayerController.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSaveOptionsController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupSaveOptionsViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupShareController.hpp"
-#include "Core/Scenes/SetLineup/SetLineupSwitchPlayerSelectionController.hpp"
-#include "Core/Scenes/SetLineup/DFSuggestedFormationController.hpp"
-#include "Core/Scenes/SetLineup/SetLineupChooseFormationController.hpp"
-#include "Core/Scenes/SetLineup/SetLineupBenchInfoController.hpp"
-#include "Core/Scenes/SetLineup/SetLineupConfirmPopupController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupShareViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupStreams.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchAvailablePlayersState.hpp"
+#include "Core/Scenes/SetLineup/SetLineupSwitchPlayerSelectionController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupSwitchPlayerSelectionViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchViewModel.hpp"
-#include "Core/Scenes/SetLineup/DeployFormationComparatorController.hpp"
-#include "Core/Scenes/SetLineup/DeployFormationComparatorViewModel.hpp"
-#include "Core/Scenes/ProbableLineups/ProbableLineups.hpp"
-#include "Core/Scenes/SetLineup/RequestVelandraSimulation.hpp"
-#include "Core/Scenes/Simulator/Simulator.hpp"
+#include "Core/Scenes/Shared/Live/FormationService.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
-#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
+#include "Core/Scenes/Simulator/Simulator.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/ViewControllers/Tracking/TrackingCoordinator.hpp"
 #include "Core/ViewControllers/Tracking/TrackingPrompts.hpp"
 #include "Core/ViewControllers/Tracking/TrackingRoute.hpp"
-#include "Core/Scenes/Players/Players.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -81,10 +81,10 @@
 #include "Platform/Rx/SerialDisposable.hpp"
 #include "Platform/Services/TrackingAuthorization.hpp"
 #include "Platform/UI/ActivityViewController.hpp"
+#include "Platform/UI/Application.hpp"
 #include "Platform/UI/AttributedString.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/NavigationController.hpp"
-#include "Platform/UI/Application.hpp"
 #include "Platform/UI/TraitCollection.hpp"
 #include "Platform/UI/Window.hpp"
 
@@ -140,40 +140,34 @@ std::string setLineupShareLine(const std::optional<FormationPlayer>& player, con
 fnd::VoidResult setLineupOpeningCheck(std::int64_t competitionId, std::int64_t teamId, bool isAdmin) {
     using R = fnd::VoidResult;
     if (competitionId < 1) return R::failure(setLineupFailure("Questa competizione non esiste"));
-    if (teamId < 1 || !RLM_Fantasquadre::find(teamId))
-        return R::failure(setLineupFailure("Questa squadra non esiste"));
+    if (teamId < 1 || !RLM_Fantasquadre::find(teamId)) return R::failure(setLineupFailure("Questa squadra non esiste"));
     auto team = RLM_Fantasquadre::find(teamId);
     if (!isAdmin) {
-        if (auto dates = TimerManager::shared().serverDates();
-            dates && dates->deployEndDateWithClosing - dates->deviceDate <= 0)
+        if (auto dates = TimerManager::shared().serverDates(); dates && dates->deployEndDateWithClosing - dates->deviceDate <= 0)
             return R::failure(setLineupFailure("Sei fuori tempo massimo per inserire la formazione"));
     }
     if (ConfigurationValues::shared().value(ConfigurationKey::formationCheck) != std::optional<std::string>("true"))
         return R::success({});
     if (!team->rosa_completa() && !isAdmin)
-        return R::failure(
-            setLineupFailure("Non puoi schierare la formazione perchè la rosa della tua squadra non è completa"));
+        return R::failure(setLineupFailure("Non puoi schierare la formazione perchè la rosa della tua squadra non è completa"));
     if (!isAdmin) {
         if (auto day = setLineupCurrentDay()) {
             auto match = day->match(teamId);
             if (match && (match->riposo_a() || match->riposo_b()))
-                return R::failure(
-                    setLineupFailure("In questo turno la tua squadra riposa. Seleziona un'altra competizione."));
+                return R::failure(setLineupFailure("In questo turno la tua squadra riposa. Seleziona un'altra competizione."));
         }
     }
     auto detail = RLM_CompetizioniDettaglio::find(competitionId);
     if (!detail) return R::success({});
     auto timer = RLM_Timer::latest();
     const std::int64_t currentDay = timer ? timer->giornata() : 0;
-    if (!isAdmin && detail->giornata_fine() < currentDay)
-        return R::failure(setLineupFailure("Questa competizione è terminata."));
+    if (!isAdmin && detail->giornata_fine() < currentDay) return R::failure(setLineupFailure("Questa competizione è terminata."));
     auto calendar = detail->calendario();
     if (!calendar) return R::success({});
     const auto days = calendar->calendario_incontri();
     std::shared_ptr<RLM_Calendario_Incontri> last;
     for (const auto& day : days) last = day;
-    if (!last || !last->match(teamId))
-        return R::failure(setLineupFailure("Questa squadra non partecipa a questa competizione."));
+    if (!last || !last->match(teamId)) return R::failure(setLineupFailure("Questa squadra non partecipa a questa competizione."));
     return R::success({});
 }
 
@@ -189,8 +183,7 @@ std::string setLineupShareText(const SetLineupFieldBenchDataModel& dataModel, co
     const auto field = dataModel.field();
     for (int slot = 0; slot < 11; ++slot) {
         auto found = field.find(slot);
-        text += setLineupShareLine(found == field.end() ? std::nullopt : std::optional(found->second), captain,
-                                   viceCaptain);
+        text += setLineupShareLine(found == field.end() ? std::nullopt : std::optional(found->second), captain, viceCaptain);
     }
     text += std::string(13, '-') + "\n";
     const auto& bench = dataModel.bench();
@@ -236,8 +229,8 @@ struct SetLineupViewModel::Impl : std::enable_shared_from_this<Impl>, SetLineupS
     std::weak_ptr<SetLineupController> referenceController;
     bool isAdmin = false;
     bool isVelandra = false;
-    rx::BehaviorRelay<rx::Void> benchReloadRelay{rx::Void{}}, captainsReloadRelay{rx::Void{}},
-        fieldReloadRelay{rx::Void{}}, reloadRelay{rx::Void{}};
+    rx::BehaviorRelay<rx::Void> benchReloadRelay{rx::Void{}}, captainsReloadRelay{rx::Void{}}, fieldReloadRelay{rx::Void{}},
+        reloadRelay{rx::Void{}};
     rx::BehaviorRelay<std::optional<std::int64_t>> dragSessionPlayerIdentifierRelay{std::nullopt};
     rx::BehaviorRelay<bool> rolesActiveRelay{false};
     rx::BehaviorRelay<std::string> moduleRelay{"-"};
@@ -268,8 +261,8 @@ struct SetLineupViewModel::Impl : std::enable_shared_from_this<Impl>, SetLineupS
                                    SetLineupSwitchSelectionType selectionType, SwitchType type) override {
         auto presenter = screen();
         if (!presenter) return;
-        auto model = std::make_shared<SetLineupSwitchPlayerSelectionViewModel>(dataModel, availablePlayers,
-                                                                               selectionType, type, isAdmin);
+        auto model =
+            std::make_shared<SetLineupSwitchPlayerSelectionViewModel>(dataModel, availablePlayers, selectionType, type, isAdmin);
         auto list = SetLineupSwitchPlayerSelectionController::make(model);
         presenter->present(setLineupChooserNavigation(list), true);
     }
@@ -324,8 +317,7 @@ struct SetLineupViewModel::Impl : std::enable_shared_from_this<Impl>, SetLineupS
                     benchIds.insert(player.id);
                 }
             for (const auto& player : formation.players)
-                if (setLineupRolesFit(player.roles, slotRoles) && !benchIds.count(player.id))
-                    rosterCandidates.push_back(player);
+                if (setLineupRolesFit(player.roles, slotRoles) && !benchIds.count(player.id)) rosterCandidates.push_back(player);
             std::set<std::int64_t> malus;
             auto markMalus = [&](const FormationPlayer& p) {
                 const bool inMalus = !malusRoles.empty() && setLineupRolesFit(p.roles, malusRoles);
@@ -357,9 +349,8 @@ struct SetLineupViewModel::Impl : std::enable_shared_from_this<Impl>, SetLineupS
             if (!setLineupRolesFit(player.roles, slotRoles)) continue;
             (onField.count(player.id) ? fieldCandidates : rosterCandidates).push_back(player);
         }
-        auto model = std::make_shared<SetLineupChoosePlayerViewModel>(rosterCandidates, fieldCandidates,
-                                                                      dataModel->benchPlayerIds(),
-                                                                      std::set<std::int64_t>{}, true, isAdmin);
+        auto model = std::make_shared<SetLineupChoosePlayerViewModel>(
+            rosterCandidates, fieldCandidates, dataModel->benchPlayerIds(), std::set<std::int64_t>{}, true, isAdmin);
         benchChoice.set(presentChoosePlayer(model).subscribe([weak, indexPath](const FormationPlayer& player) {
             auto self = weak.lock();
             if (!self) return;
@@ -398,8 +389,7 @@ struct SetLineupViewModel::Impl : std::enable_shared_from_this<Impl>, SetLineupS
     // The captain state of the latest loaded line-up.
     void applyCaptains(const CurrentFormation& formation) {
         const bool free = !setLineupCaptainFixed() || isAdmin;
-        const std::vector<std::string> saved =
-            formation.info ? formation.info->captains : std::vector<std::string>{};
+        const std::vector<std::string> saved = formation.info ? formation.info->captains : std::vector<std::string>{};
         auto rosterPlayer = [&](std::size_t entry) -> std::optional<FormationPlayer> {
             if (entry >= saved.size()) return std::nullopt;
             for (const auto& player : formation.players)
@@ -498,17 +488,16 @@ struct SetLineupViewModel::Impl : std::enable_shared_from_this<Impl>, SetLineupS
                          }
                          // A competition the server did not save is no success.
                          const auto& data = result.value().data;
-                         const bool refused = data && std::any_of(data->savedFormationTeams.begin(),
-                                                                  data->savedFormationTeams.end(),
-                                                                  [](const SavedFormationTeam& t) { return !t.success; });
+                         const bool refused =
+                             data && std::any_of(data->savedFormationTeams.begin(), data->savedFormationTeams.end(),
+                                                 [](const SavedFormationTeam& t) { return !t.success; });
                          if (refused) {
                              self->saving = false;
                              ToastPresenter::shared()->show(localizedString("general.error"), ToastStyle::legacyError);
                              return;
                          }
                          if (!self->isAdmin) return self->saved();
-                         FormationRequest query{std::to_string(self->dataModel->competitionId()),
-                                                self->dataModel->leagueDay()};
+                         FormationRequest query{std::to_string(self->dataModel->competitionId()), self->dataModel->leagueDay()};
                          FormationService(query, false)
                              .request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
                                       [weak](fnd::Result<FormationService::ResponseModel>) {
@@ -803,8 +792,7 @@ void SetLineupViewModel::Impl::bind() {
             auto presenter = self->screen();
             auto navigation = presenter ? presenter->navigationController() : nullptr;
             if (!navigation) return;
-            navigation->pushViewController(
-                makeVelandraSimulatorScreen(requestVelandraSimulation(*self->dataModel)), true);
+            navigation->pushViewController(makeVelandraSimulatorScreen(requestVelandraSimulation(*self->dataModel)), true);
         })
         .disposed(bag);
     probableFormationsButtonSelected.asObservable()
@@ -828,8 +816,7 @@ void SetLineupViewModel::Impl::bind() {
             auto presenter = self->screen();
             auto navigation = presenter ? presenter->navigationController() : nullptr;
             if (!navigation) return;
-            auto roster = SetLineupRosterController::make(
-                std::make_shared<SetLineupRosterViewModel>(self->loaded()->players));
+            auto roster = SetLineupRosterController::make(std::make_shared<SetLineupRosterViewModel>(self->loaded()->players));
             navigation->pushViewController(roster, true);
         })
         .disposed(bag);
@@ -841,7 +828,8 @@ void SetLineupViewModel::Impl::bind() {
             auto navigation = presenter ? presenter->navigationController() : nullptr;
             if (!navigation) return;
             navigation->pushViewController(
-                DeployFormationComparatorController::make(DeployFormationComparatorViewModel::make(self->loaded()->players)), true);
+                DeployFormationComparatorController::make(DeployFormationComparatorViewModel::make(self->loaded()->players)),
+                true);
         })
         .disposed(bag);
     benchInfoButtonSelected.asObservable()
@@ -859,8 +847,7 @@ void SetLineupViewModel::Impl::bind() {
             auto self = weak.lock();
             auto presenter = self ? self->screen() : nullptr;
             if (!presenter || !self->loaded()) return;
-            auto model = std::make_shared<SetLineupChooseFormationViewModel>(self->loaded()->players,
-                                                                             self->moduleRelay.value());
+            auto model = std::make_shared<SetLineupChooseFormationViewModel>(self->loaded()->players, self->moduleRelay.value());
             std::weak_ptr<Impl> owner = self;
             self->moduleChoice.set(model->formationSelected().asObservable().subscribe([owner](const std::string& code) {
                 auto s = owner.lock();
@@ -868,8 +855,7 @@ void SetLineupViewModel::Impl::bind() {
                 s->dataModel->changeModule(code);
                 s->moduleRelay.accept(code);
             }));
-            presenter->present(std::make_shared<BottomSheetController>(SetLineupChooseFormationController::make(model)),
-                               true);
+            presenter->present(std::make_shared<BottomSheetController>(SetLineupChooseFormationController::make(model)), true);
         })
         .disposed(bag);
     suggestedFormationButtonSelected.asObservable()
@@ -891,8 +877,7 @@ void SetLineupViewModel::Impl::bind() {
 }
 
 fnd::Result<std::shared_ptr<SetLineupViewModel>> SetLineupViewModel::make(std::int64_t competitionId, std::int64_t teamId,
-                                                                         std::optional<std::int64_t> leagueDay,
-                                                                         bool isAdmin) {
+                                                                          std::optional<std::int64_t> leagueDay, bool isAdmin) {
     using R = fnd::Result<std::shared_ptr<SetLineupViewModel>>;
     auto impl = std::make_shared<Impl>();
     auto modifiers = setLineupModifiers();
@@ -911,8 +896,7 @@ fnd::Result<std::shared_ptr<SetLineupViewModel>> SetLineupViewModel::make(std::i
         LeagueInfo::shared().retryLeagueDataLoad();
         return R::failure(fnd::Error(localizedString("set_lineup.options_not_loaded"), 0));
     }
-    if (auto check = setLineupOpeningCheck(competitionId, teamId, isAdmin); check.isFailure())
-        return R::failure(check.error());
+    if (auto check = setLineupOpeningCheck(competitionId, teamId, isAdmin); check.isFailure()) return R::failure(check.error());
     auto made = SetLineupFieldBenchDataModel::make(competitionId, teamId, leagueDay, isAdmin);
     if (made.isFailure()) return R::failure(made.error());
     impl->dataModel = made.value();
@@ -982,9 +966,7 @@ const SetLineupConfirmPopupModel& SetLineupViewModel::confirmPopupModel() const 
 rx::PublishRelay<rx::Void> SetLineupViewModel::didAppear() const { return impl_->didAppear; }
 rx::PublishRelay<rx::Void> SetLineupViewModel::emptyButtonSelected() const { return impl_->emptyButtonSelected; }
 rx::PublishRelay<ui::IndexPath> SetLineupViewModel::fieldIndexSelected() const { return impl_->fieldIndexSelected; }
-rx::PublishRelay<rx::Void> SetLineupViewModel::velandraSimButtonSelected() const {
-    return impl_->velandraSimButtonSelected;
-}
+rx::PublishRelay<rx::Void> SetLineupViewModel::velandraSimButtonSelected() const { return impl_->velandraSimButtonSelected; }
 rx::PublishRelay<rx::Void> SetLineupViewModel::moduleButtonSelected() const { return impl_->moduleButtonSelected; }
 rx::PublishRelay<SetLineupMenuItem> SetLineupViewModel::menuItemSelected() const { return impl_->menuItemSelected; }
 rx::PublishRelay<rx::Void> SetLineupViewModel::probableFormationsButtonSelected() const {
@@ -1008,9 +990,7 @@ rx::Observable<bool> SetLineupViewModel::captainViewHidden() const {
 }
 rx::PublishRelay<bool> SetLineupViewModel::captainIsEditable() const { return impl_->captainIsEditable; }
 const std::string& SetLineupViewModel::competitionName() const { return impl_->competitionName; }
-rx::Observable<std::shared_ptr<ui::Image>> SetLineupViewModel::confirmPopupImage() const {
-    return impl_->confirmPopupImage;
-}
+rx::Observable<std::shared_ptr<ui::Image>> SetLineupViewModel::confirmPopupImage() const { return impl_->confirmPopupImage; }
 rx::Observable<std::string> SetLineupViewModel::dashedModule() const {
     return impl_->moduleRelay.asObservable().map([](const std::string& code) { return drovo::dashedModule(code); });
 }
@@ -1036,9 +1016,8 @@ rx::Driver<std::vector<SetLineupMenuCellViewModel>> SetLineupViewModel::menuData
 }
 rx::Observable<std::string> SetLineupViewModel::module() const { return impl_->moduleRelay.asObservable(); }
 rx::Observable<std::string> SetLineupViewModel::moduleAccessibility() const {
-    return dashedModule().map([](const std::string& dashed) {
-        return localizedString("set_lineup_current_module_accessibility_title", {dashed});
-    });
+    return dashedModule().map(
+        [](const std::string& dashed) { return localizedString("set_lineup_current_module_accessibility_title", {dashed}); });
 }
 rx::Observable<std::vector<ChoosePlayerSection>> SetLineupViewModel::playersData() const {
     auto window = ui::Application::shared().keyWindow();
@@ -1049,9 +1028,7 @@ rx::Observable<std::vector<ChoosePlayerSection>> SetLineupViewModel::playersData
         .filter([](const Loaded& formation) { return formation != nullptr; })
         .map([statistics](const Loaded& formation) { return rosterSections(*formation, statistics); });
 }
-rx::BehaviorRelay<std::optional<FormationPlayer>> SetLineupViewModel::selectedCaptain() const {
-    return impl_->selectedCaptain;
-}
+rx::BehaviorRelay<std::optional<FormationPlayer>> SetLineupViewModel::selectedCaptain() const { return impl_->selectedCaptain; }
 rx::BehaviorRelay<std::optional<FormationPlayer>> SetLineupViewModel::selectedViceCaptain() const {
     return impl_->selectedViceCaptain;
 }
@@ -1061,8 +1038,8 @@ rx::Observable<bool> SetLineupViewModel::showRolesButtonHidden() const {
 const std::string& SetLineupViewModel::teamName() const { return impl_->teamName; }
 rx::Observable<std::string> SetLineupViewModel::timerAccesibilityString() const {
     return impl_->countdown.map([](const TimerDate& t) {
-        return "mancano " + std::to_string(t.day) + " giorni " + std::to_string(t.hour) + " ore " +
-               std::to_string(t.minute) + " minuti per inserire la formazione";
+        return "mancano " + std::to_string(t.day) + " giorni " + std::to_string(t.hour) + " ore " + std::to_string(t.minute) +
+               " minuti per inserire la formazione";
     });
 }
 rx::Observable<ui::Color> SetLineupViewModel::timerContainerColor() const {
@@ -1097,8 +1074,7 @@ void SetLineupViewModel::dropOnField(ui::IndexPath indexPath) {
     const bool fromBench = s.dataModel->benchPlayerIds().count(dragged.id) > 0;
     if (target && !fromBench && s.dataModel->canExchange(*target, dragged, positions)) {
         s.dataModel->exchangeFieldPlayers(*target, dragged);
-    } else if (setLineupRolesFit(dragged.roles, s.dataModel->allowedRoles(indexPath.item, positions)) &&
-               indexPath.item <= 10) {
+    } else if (setLineupRolesFit(dragged.roles, s.dataModel->allowedRoles(indexPath.item, positions)) && indexPath.item <= 10) {
         s.dataModel->placeOnField(dragged, indexPath);
     }
     s.reloadRelay.accept(rx::Void{});
@@ -1124,7 +1100,7 @@ std::pair<SetLineupDropIntent, SetLineupDropOperation> SetLineupViewModel::field
 }
 
 std::pair<SetLineupDropIntent, SetLineupDropOperation> SetLineupViewModel::benchDropProposal(ui::IndexPath indexPath,
-                                                                                            bool fromField) {
+                                                                                             bool fromField) {
     auto& s = *impl_;
     if (!s.draggedPlayer) return {SetLineupDropIntent::unspecified, SetLineupDropOperation::cancel};
     if (auto cached = s.benchDragInfo.find(indexPath.item); cached != s.benchDragInfo.end())
@@ -1134,7 +1110,7 @@ std::pair<SetLineupDropIntent, SetLineupDropOperation> SetLineupViewModel::bench
     const bool allowed = setLineupRolesFit(s.draggedPlayer->roles, bench->allowedRoles(indexPath.item));
     const auto intent = bench->sequenceOrder().empty() ? SetLineupDropIntent::insertAtDestinationIndexPath
                                                        : SetLineupDropIntent::insertIntoDestinationIndexPath;
-    const auto operation = !allowed   ? SetLineupDropOperation::forbidden
+    const auto operation = !allowed    ? SetLineupDropOperation::forbidden
                            : fromField ? SetLineupDropOperation::copy
                                        : SetLineupDropOperation::move;
     s.benchDragInfo[indexPath.item] = {static_cast<int>(intent), static_cast<unsigned>(operation)};
@@ -1153,9 +1129,7 @@ SetLineupDropOperation SetLineupViewModel::captainDropProposal() const {
 }
 
 // ---- state
-const std::shared_ptr<SetLineupSwitchViewModel>& SetLineupViewModel::switchViewModel() const {
-    return impl_->switchViewModel;
-}
+const std::shared_ptr<SetLineupSwitchViewModel>& SetLineupViewModel::switchViewModel() const { return impl_->switchViewModel; }
 void SetLineupViewModel::setSwitchViewModel(std::shared_ptr<SetLineupSwitchViewModel> model) {
     impl_->switchViewModel = std::move(model);
 }

@@ -120,7 +120,8 @@ public:
     virtual bool velandraSimButtonHidden() const = 0;
     virtual rx::Driver<std::vector<SetLineupMenuCellViewModel>> menuDatasource() const = 0;
     virtual rx::Observable<std::string> module() const = 0;
-    virtual rx::Observable<std::vector<ui::SectionModel<ChoosePlayerSectionModel, std::shared_ptr<SetLineupChoosePlayerCellViewModel>>>>
+    virtual rx::Observable<
+        std::vector<ui::SectionModel<ChoosePlayerSectionModel, std::shared_ptr<SetLineupChoosePlayerCellViewModel>>>>
     playersData() const = 0;
     virtual rx::BehaviorRelay<std::optional<FormationPlayer>> selectedCaptain() const = 0;
     virtual rx::BehaviorRelay<std::optional<FormationPlayer>> selectedViceCaptain() const = 0;

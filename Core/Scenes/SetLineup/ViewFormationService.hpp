@@ -18,8 +18,7 @@ class CORE_EXPORT ViewFormationService
     : public DrovoService<ViewFormationService, ResponseWrapper<std::shared_ptr<CurrentFormation>>> {
 public:
     ViewFormationService() = default;
-    ViewFormationService(SetLineupGetRequest query, http::CachePolicy policy)
-        : query(std::move(query)), policy(policy) {}
+    ViewFormationService(SetLineupGetRequest query, http::CachePolicy policy) : query(std::move(query)), policy(policy) {}
 
     std::string path() const { return "v1_legaFormazioni/visualizza"; }
     http::HTTPMethod method() const { return http::HTTPMethod::get; }

@@ -24,8 +24,7 @@ struct ChangeUserInfoRequest {
     std::string birthYear;
     static constexpr auto fields() {
         using namespace fnd::json;
-        return std::tuple{required("id", &ChangeUserInfoRequest::id),
-                          required("squadra", &ChangeUserInfoRequest::teamName),
+        return std::tuple{required("id", &ChangeUserInfoRequest::id), required("squadra", &ChangeUserInfoRequest::teamName),
                           required("provincia", &ChangeUserInfoRequest::province),
                           required("nascita", &ChangeUserInfoRequest::birthYear)};
     }

@@ -23,9 +23,9 @@ std::filesystem::path imageCachePath(ImageCacheFolder folder) {
 }
 
 const std::vector<ImageCacheFolder>& allImageCacheFolders() {
-    static const std::vector<ImageCacheFolder> folders = {ImageCacheFolder::news,     ImageCacheFolder::players,
+    static const std::vector<ImageCacheFolder> folders = {ImageCacheFolder::news,      ImageCacheFolder::players,
                                                           ImageCacheFolder::teamShirt, ImageCacheFolder::teamLogo,
-                                                          ImageCacheFolder::sponsor,  ImageCacheFolder::root};
+                                                          ImageCacheFolder::sponsor,   ImageCacheFolder::root};
     return folders;
 }
 

@@ -18,7 +18,7 @@ class Label;
 class Switch;
 class TableView;
 class TableViewDataSource;
-}
+} // namespace ui
 
 namespace drovo {
 

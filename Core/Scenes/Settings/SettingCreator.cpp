@@ -16,10 +16,10 @@
 #include "Core/Scenes/OnBoarding/OnBoarding.hpp"
 #include "Core/Scenes/Settings/ImageCacheFolder.hpp"
 #include "Core/Scenes/Settings/NotificationSettingsController.hpp"
-#include "Core/Scenes/Shared/Account/MarketingService.hpp"
 #include "Core/Scenes/Settings/SettingsServices.hpp"
 #include "Core/Scenes/Settings/SettingsUserAccountController.hpp"
 #include "Core/Scenes/Settings/SettingsUserInfoController.hpp"
+#include "Core/Scenes/Shared/Account/MarketingService.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
@@ -36,10 +36,9 @@ namespace drovo {
 
 namespace {
 
-SettingModel settingRow(const std::string& titleKey, const std::string& subtitleKey, SettingType type,
-                        SettingAction action) {
-    return {localizedString(titleKey), subtitleKey.empty() ? std::string() : localizedString(subtitleKey),
-            std::move(type), std::move(action)};
+SettingModel settingRow(const std::string& titleKey, const std::string& subtitleKey, SettingType type, SettingAction action) {
+    return {localizedString(titleKey), subtitleKey.empty() ? std::string() : localizedString(subtitleKey), std::move(type),
+            std::move(action)};
 }
 
 std::shared_ptr<ui::View> settingViewOf(const std::weak_ptr<ui::ViewController>& weak) {
@@ -127,7 +126,8 @@ void settingDeleteAccount(ui::ViewController& list) {
                 }
                 const auto& response = result.value();
                 if (response.data.value_or(false)) {
-                    ToastPresenter::shared()->showOn(localizedString("setting_deleteAccount_confirm"), ToastStyle::legacySuccess, settingViewOf(weak), [weak] { settingLogoutToOnboarding(weak); });
+                    ToastPresenter::shared()->showOn(localizedString("setting_deleteAccount_confirm"), ToastStyle::legacySuccess,
+                                                     settingViewOf(weak), [weak] { settingLogoutToOnboarding(weak); });
                     return;
                 }
                 auto error = response.error().value_or(fnd::Error(localizedString("general.error"), 0));
@@ -154,8 +154,7 @@ void settingPrivacyPage(ui::ViewController& list) {
 }
 
 void settingTermsPage(ui::ViewController& list) {
-    if (auto navigation = list.navigationController())
-        navigation->pushViewController(makeConditionsScreen(false), true);
+    if (auto navigation = list.navigationController()) navigation->pushViewController(makeConditionsScreen(false), true);
 }
 
 void settingConsentForm(ui::ViewController& list) {
@@ -199,15 +198,16 @@ void settingFeedbackMail(ui::ViewController& list) {
 std::vector<SettingModel> SettingCreator::settings(bool isApplicationList) {
     std::vector<SettingModel> rows;
     if (isApplicationList) {
-        rows.push_back(settingRow("setting_push_title", "setting_push_subtitle", SettingType::standard(),
-                                  SettingAction::makeNavigate([] { return std::make_shared<NotificationSettingsController>(); })));
+        rows.push_back(
+            settingRow("setting_push_title", "setting_push_subtitle", SettingType::standard(),
+                       SettingAction::makeNavigate([] { return std::make_shared<NotificationSettingsController>(); })));
         rows.push_back(settingRow("setting_mail_title", "setting_mail_subtitle", SettingType::hasSwitch([] {
                                       return fnd::UserDefaults::standard().boolValue(lineupMailDefaultsKey).value_or(false);
                                   }),
                                   SettingAction::makePerformSwitch(settingLineupMailSwitch)));
-        rows.push_back(settingRow("setting_cache_title", "setting_cache_subtitle", SettingType::standard(),
-                                  SettingAction::makePerformWithWarning(localizedString("setting_cache_warning"),
-                                                                        settingClearCache)));
+        rows.push_back(
+            settingRow("setting_cache_title", "setting_cache_subtitle", SettingType::standard(),
+                       SettingAction::makePerformWithWarning(localizedString("setting_cache_warning"), settingClearCache)));
         rows.push_back(settingRow("setting_feedback_title", "setting_feedback_subtitle", SettingType::standard(),
                                   SettingAction::makePerformController(settingFeedbackMail)));
         rows.push_back(settingRow("setting_review_title", "setting_review_subtitle", SettingType::standard(),
@@ -217,15 +217,13 @@ std::vector<SettingModel> SettingCreator::settings(bool isApplicationList) {
     rows.push_back(settingRow("setting_account_title", "setting_account_subtitle", SettingType::standard(),
                               SettingAction::makeNavigate([] { return std::make_shared<SettingsUserAccountController>(); })));
     rows.push_back(settingRow("setting_password_title", "setting_password_subtitle", SettingType::standard(),
-                              SettingAction::makeNavigate([] {
-                                  return makeChangePasswordScreen();
-                              })));
+                              SettingAction::makeNavigate([] { return makeChangePasswordScreen(); })));
     rows.push_back(settingRow("setting_profile_title", "setting_profile_subtitle", SettingType::standard(),
                               SettingAction::makeNavigate([] { return std::make_shared<SettingsUserInfoController>(); })));
     rows.push_back(settingRow("setting_privacy_title", "", SettingType::standard(),
                               SettingAction::makePerformController(settingPrivacyPage)));
-    rows.push_back(settingRow("setting_terms_title", "", SettingType::standard(),
-                              SettingAction::makePerformController(settingTermsPage)));
+    rows.push_back(
+        settingRow("setting_terms_title", "", SettingType::standard(), SettingAction::makePerformController(settingTermsPage)));
     rows.push_back(settingRow("setting_commercial_title", "setting_commercial_subtitle", SettingType::hasSwitch([] {
                                   auto user = RLM_Utenti::current();
                                   return user && user->marketing() > 0;
@@ -236,9 +234,9 @@ std::vector<SettingModel> SettingCreator::settings(bool isApplicationList) {
     if (ConfigurationValues::shared().value(ConfigurationKey::web) == std::optional<std::string>("true"))
         rows.push_back(settingRow("setting_consent_title", "setting_consent_subtitle", SettingType::standard(),
                                   SettingAction::makePerformController(settingConsentForm)));
-    rows.push_back(settingRow("setting_deleteAccount_title", "setting_deleteAccount_subtitle", SettingType::standard(),
-                              SettingAction::makePerformWithWarning(localizedString("setting_deleteAccount_warning"),
-                                                                    settingDeleteAccount)));
+    rows.push_back(settingRow(
+        "setting_deleteAccount_title", "setting_deleteAccount_subtitle", SettingType::standard(),
+        SettingAction::makePerformWithWarning(localizedString("setting_deleteAccount_warning"), settingDeleteAccount)));
     return rows;
 }
 

@@ -31,11 +31,11 @@ struct SettingAction {
     // The new position, and how to put the switch back when the change fails.
     using SwitchAction = std::function<void(bool isOn, std::function<void(bool)> setPosition)>;
     Kind kind = Kind::none;
-    std::function<void(SettingsListViewModel&)> perform;          // perform
-    SwitchAction performSwitch;                                     // performSwitch
-    std::string warning;                                            // performWithWarning
-    ControllerAction controllerAction;                              // performWithWarning, performController
-    std::function<std::shared_ptr<ui::ViewController>()> navigate;  // navigate: the screen to push
+    std::function<void(SettingsListViewModel&)> perform;           // perform
+    SwitchAction performSwitch;                                    // performSwitch
+    std::string warning;                                           // performWithWarning
+    ControllerAction controllerAction;                             // performWithWarning, performController
+    std::function<std::shared_ptr<ui::ViewController>()> navigate; // navigate: the screen to push
 
     static SettingAction makePerform(std::function<void(SettingsListViewModel&)> action) {
         SettingAction made;

@@ -1,15 +1,14 @@
 #include "Core/Scenes/Settings/SettingsListCell.hpp"
 
 #include "Core/Scenes/Settings/SettingsListCellViewModel.hpp"
-#include "Core/Scenes/Settings/SettingsRowLayout.hpp"
 #include "Core/Scenes/Settings/SettingsListViewModel.hpp"
+#include "Core/Scenes/Settings/SettingsRowLayout.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Switch.hpp"
 
 namespace drovo {
 
-SettingsListCell::SettingsListCell()
-    : BaseXIBTableCell(ui::TableViewCellStyle::defaultStyle, typeName) {
+SettingsListCell::SettingsListCell() : BaseXIBTableCell(ui::TableViewCellStyle::defaultStyle, typeName) {
     auto& content = *contentView();
     auto title = std::make_shared<ui::Label>();
     title->accessibilityIdentifier = "SettingsListCell.title";
@@ -38,8 +37,7 @@ void SettingsListCell::configure(const SettingsListCellViewModel& model) {
         label->setText(model.subtitle);
         label->setHidden(model.subtitle.empty());
     }
-    if (auto container = switchContainer.lock())
-        container->setHidden(model.setting.type.kind != SettingType::Kind::hasSwitch);
+    if (auto container = switchContainer.lock()) container->setHidden(model.setting.type.kind != SettingType::Kind::hasSwitch);
     if (auto control = switchControl.lock()) control->setOn(model.isSwitchOn);
     if (model.setting.settingAction.kind == SettingAction::Kind::performSwitch)
         switchAction = model.setting.settingAction.performSwitch;

@@ -6,8 +6,8 @@
 #include "Core/Scenes/Settings/SettingsListCell.hpp"
 #include "Core/Scenes/Settings/SettingsListCellViewModel.hpp"
 #include "Core/Scenes/Settings/SettingsListViewModel.hpp"
-#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -113,8 +113,8 @@ void SettingsListController::bindInputs() {
         .disposed(disposeBag);
 }
 
-void SettingsListController::mailComposeControllerDidFinish(ui::MailComposeViewController& controller,
-                                                            ui::MailComposeResult, const std::optional<fnd::Error>& error) {
+void SettingsListController::mailComposeControllerDidFinish(ui::MailComposeViewController& controller, ui::MailComposeResult,
+                                                            const std::optional<fnd::Error>& error) {
     if (error) ToastPresenter::shared()->show(errorToastText(*error), ToastStyle::legacyError);
     controller.dismiss(true);
 }

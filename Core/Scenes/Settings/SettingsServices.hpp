@@ -40,8 +40,7 @@ struct MailNotificationsRequest {
 
 class CORE_EXPORT MailNotificationsService : public DrovoService<MailNotificationsService, ResponseWrapper<bool>> {
 public:
-    explicit MailNotificationsService(std::optional<MailNotificationsRequest> query = std::nullopt)
-        : query_(std::move(query)) {}
+    explicit MailNotificationsService(std::optional<MailNotificationsRequest> query = std::nullopt) : query_(std::move(query)) {}
     std::string path() const { return "v1_lega/emailFormazioni"; }
     http::HTTPMethod method() const { return http::HTTPMethod::post; }
     std::optional<MailNotificationsRequest> queryRequest() const { return query_; }

@@ -34,8 +34,8 @@ ui::ImagePtr accountStatusImage(AccountStatus status) {
     return image ? tinted(*image, SettingsUserAccountViewModel::tint(status)) : nullptr;
 }
 
-void accountBindField(const std::shared_ptr<ui::TextField>& field,
-                      const rx::BehaviorRelay<std::optional<std::string>>& relay, rx::DisposeBag& bag) {
+void accountBindField(const std::shared_ptr<ui::TextField>& field, const rx::BehaviorRelay<std::optional<std::string>>& relay,
+                      rx::DisposeBag& bag) {
     // Edits go into the relay; every value of the relay shows in the field.
     ui::reactive::text(field)
         .skip(1)
@@ -234,8 +234,8 @@ void SettingsUserAccountController::viewDidLoad() {
     if (auto field = userNameTextField.lock()) field->delegate = fieldLink_;
     if (auto field = emailTextField.lock()) field->delegate = fieldLink_;
     BaseXIBController::viewDidLoad();
-    setNavigationTitle(*this, localizedString("setting_account_nav_title"), "", std::nullopt,
-                       std::vector<ui::BarButtonItemPtr>{}, false);
+    setNavigationTitle(*this, localizedString("setting_account_nav_title"), "", std::nullopt, std::vector<ui::BarButtonItemPtr>{},
+                       false);
     observeKeyboardNotifications();
 }
 

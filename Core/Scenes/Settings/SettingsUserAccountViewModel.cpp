@@ -1,9 +1,9 @@
 #include "Core/Scenes/Settings/SettingsUserAccountViewModel.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
 
-#include "Core/Helper/StringMatches.hpp"
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/StringMatches.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Scenes/Shared/Account/ChangeUsernameAndEmailService.hpp"
 #include "Core/Scenes/Shared/Account/VerifyEmailService.hpp"
@@ -39,8 +39,8 @@ struct SettingsUserAccountViewModel::State : std::enable_shared_from_this<State>
     void publishButtons() {
         const auto user = userStatus.value();
         const auto address = mailStatus.value();
-        saveAllowed = user != Status::error && address != Status::error &&
-                      (user == Status::success || address == Status::success);
+        saveAllowed =
+            user != Status::error && address != Status::error && (user == Status::success || address == Status::success);
         saveActive.onNext(saveAllowed);
         cancelActive.onNext(user != Status::unchanged || address != Status::unchanged);
     }
@@ -83,8 +83,7 @@ struct SettingsUserAccountViewModel::State : std::enable_shared_from_this<State>
         if (saving || !saveAllowed) return;
         saving = true;
         std::weak_ptr<State> weak = shared_from_this();
-        ChangeUsernameAndEmailService(
-            ChangeUsernameAndEmailRequest{userName.value().value_or(""), mail.value().value_or("")})
+        ChangeUsernameAndEmailService(ChangeUsernameAndEmailRequest{userName.value().value_or(""), mail.value().value_or("")})
             .request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
                      [weak](fnd::Result<ChangeUsernameAndEmailService::ResponseModel> result) {
                          auto self = weak.lock();
@@ -93,7 +92,8 @@ struct SettingsUserAccountViewModel::State : std::enable_shared_from_this<State>
                              ToastPresenter::shared()->show(errorToastText(result.error()), ToastStyle::legacyError);
                              return;
                          }
-                         ToastPresenter::shared()->show(localizedString("setting_mail_change_confirm"), ToastStyle::legacySuccess);
+                         ToastPresenter::shared()->show(localizedString("setting_mail_change_confirm"),
+                                                        ToastStyle::legacySuccess);
                          const auto& response = result.value();
                          if (!self || !response.data || !response.data->user) return;
                          self->currentUser = response.data->user->username();
@@ -197,8 +197,6 @@ bool SettingsUserAccountViewModel::isUsernameFormat(const std::optional<std::str
     return text && drovo::isUsernameFormat(*text, 6, 20);
 }
 
-bool SettingsUserAccountViewModel::isMailFormat(const std::optional<std::string>& text) {
-    return text && isEmailFormat(*text);
-}
+bool SettingsUserAccountViewModel::isMailFormat(const std::optional<std::string>& text) { return text && isEmailFormat(*text); }
 
 } // namespace drovo

@@ -129,8 +129,7 @@ void SettingsUserInfoController::viewDidLoad() {
     userInfoShow(birthYearForm.lock(), birthYear);
     userInfoShow(provinceForm.lock(), province);
     userInfoShow(teamForm.lock(), team);
-    std::weak_ptr<SettingsUserInfoController> weak =
-        std::static_pointer_cast<SettingsUserInfoController>(shared_from_this());
+    std::weak_ptr<SettingsUserInfoController> weak = std::static_pointer_cast<SettingsUserInfoController>(shared_from_this());
     auto attach = [weak](const std::shared_ptr<FormDropDown>& form) {
         auto recognizer = std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer& fired) {
             if (auto screen = weak.lock()) screen->formTapped(fired);
@@ -165,8 +164,7 @@ void SettingsUserInfoController::formTapped(ui::GestureRecognizer& recognizer) {
         field = teamForm.lock();
     }
     if (!field) return;
-    std::weak_ptr<SettingsUserInfoController> weak =
-        std::static_pointer_cast<SettingsUserInfoController>(shared_from_this());
+    std::weak_ptr<SettingsUserInfoController> weak = std::static_pointer_cast<SettingsUserInfoController>(shared_from_this());
     std::weak_ptr<FormDropDown> weakField = field;
     auto picker = std::make_shared<DropDownController>(header, items, selected, [weak, weakField](const DropdownItemPtr& item) {
         auto screen = weak.lock();
@@ -184,8 +182,8 @@ void SettingsUserInfoController::choose(const std::shared_ptr<FormDropDown>& fie
     ActivityIndicatorView::shared()->show(false);
     auto user = RLM_Utenti::current();
     auto club = teamForm.lock();
-    ChangeUserInfoRequest request{user ? std::int64_t(user->id()) : 0,
-                                  club ? club->selectedText().value_or("") : std::string(), provinceIdentifier, birthYear};
+    ChangeUserInfoRequest request{user ? std::int64_t(user->id()) : 0, club ? club->selectedText().value_or("") : std::string(),
+                                  provinceIdentifier, birthYear};
     ChangeUserInfoService(request).request(
         dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
         [](fnd::Result<ChangeUserInfoService::ResponseModel> result) {

@@ -1,8 +1,8 @@
 #include "Core/Scenes/Simulator/MatchDetailSimulatorGetHeaderUseCase.hpp"
 
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
-#include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorHeaderViewModel.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
+#include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorHeaderViewModel.hpp"
 
 namespace drovo {
 
@@ -18,8 +18,10 @@ MatchDetailSimulatorGetHeaderUseCase::MatchDetailSimulatorGetHeaderUseCase(
 MatchDetailSimulatorGetHeaderUseCase::MatchDetailSimulatorGetHeaderUseCase(
     std::shared_ptr<UserRepository> userRepository, std::shared_ptr<TeamRepository> teamRepository,
     std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase, HeaderBuilder buildHeader)
-    : userRepository(std::move(userRepository)), teamRepository(std::move(teamRepository)),
-      sponsorUseCase(std::move(sponsorUseCase)), buildHeader_(std::move(buildHeader)) {}
+    : userRepository(std::move(userRepository)),
+      teamRepository(std::move(teamRepository)),
+      sponsorUseCase(std::move(sponsorUseCase)),
+      buildHeader_(std::move(buildHeader)) {}
 
 std::optional<Team> MatchDetailSimulatorGetHeaderUseCase::storedTeam(std::int64_t identifier) {
     auto stored = RLM_Fantasquadre::find(identifier);
@@ -30,10 +32,9 @@ std::optional<Team> MatchDetailSimulatorGetHeaderUseCase::storedTeam(std::int64_
     return frozen->team();
 }
 
-MatchDetailSimulatorGetHeaderUseCase::Header
-MatchDetailSimulatorGetHeaderUseCase::execute(const MatchDetailStaticModel& model,
-                                              std::shared_ptr<const ProjectionsInfoResult> projection,
-                                              std::optional<rx::PublishRelay<MatchDetailSimulatorActions>> actionsRelay) const {
+MatchDetailSimulatorGetHeaderUseCase::Header MatchDetailSimulatorGetHeaderUseCase::execute(
+    const MatchDetailStaticModel& model, std::shared_ptr<const ProjectionsInfoResult> projection,
+    std::optional<rx::PublishRelay<MatchDetailSimulatorActions>> actionsRelay) const {
     MatchDetailSimulatorHeaderInput input;
     input.actionsRelay = std::move(actionsRelay);
     input.model = model;

@@ -10,8 +10,8 @@
 
 #include "Core/Model/Team.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
-#include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorActions.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
+#include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorActions.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 

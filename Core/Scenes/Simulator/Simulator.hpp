@@ -33,8 +33,7 @@ struct ProjectionsInfoResult;
 CORE_EXPORT std::shared_ptr<MatchDetailSimulatorDIContainer> makeMatchDetailSimulatorDIContainer(
     std::shared_ptr<UserRepository> userRepository, std::shared_ptr<TeamRepository> teamRepository,
     std::shared_ptr<PlayerRepository> playerRepository, std::shared_ptr<LeagueRepository> leagueRepository,
-    std::shared_ptr<PreferencesRepoitory> preferencesRepository,
-    std::shared_ptr<SectionSponsorRepository> sponsorRepository,
+    std::shared_ptr<PreferencesRepoitory> preferencesRepository, std::shared_ptr<SectionSponsorRepository> sponsorRepository,
     std::shared_ptr<MatchDetailSimulatorEditRepository> editRepository);
 // Opens the what-if simulator's results for the match on the root's stack.
 CORE_EXPORT void startMatchDetailSimulator(const std::shared_ptr<ui::ViewController>& root,
@@ -43,10 +42,10 @@ CORE_EXPORT void startMatchDetailSimulator(const std::shared_ptr<ui::ViewControl
 
 // The Velandra substitution simulator's selection over a line-up's players
 // (starters, then the bench) of the team and module.
-CORE_EXPORT std::shared_ptr<VelandraSimSelectionViewModel>
-makeVelandraSimSelectionViewModel(const std::vector<FormationPlayer>& players, std::int64_t teamId, std::string module);
+CORE_EXPORT std::shared_ptr<VelandraSimSelectionViewModel> makeVelandraSimSelectionViewModel(
+    const std::vector<FormationPlayer>& players, std::int64_t teamId, std::string module);
 // The selection screen over the selection.
-CORE_EXPORT std::shared_ptr<ui::ViewController>
-makeVelandraSimulatorScreen(std::shared_ptr<VelandraSimSelectionViewModel> viewModel);
+CORE_EXPORT std::shared_ptr<ui::ViewController> makeVelandraSimulatorScreen(
+    std::shared_ptr<VelandraSimSelectionViewModel> viewModel);
 
 } // namespace drovo

@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "Core/Helper/AssetColor.hpp"
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGif.hpp"
 #include "Core/Scenes/Sponsors/Videos/VideoCells.hpp"
 #include "Core/Scenes/Sponsors/Videos/VideoFeedService.hpp"
 #include "Core/Scenes/Sponsors/Videos/VideosViewModel.hpp"
-#include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/LocalizedString.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
@@ -16,13 +16,13 @@
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewLayout.hpp"
+#include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/SectionModel.hpp"
 #include "Platform/UI/TableView.hpp"
-#include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/TableViewSectionedReloadDataSource.hpp"
 
 namespace drovo {
@@ -33,18 +33,18 @@ namespace {
 class VideosRows : public ui::TableViewSectionedReloadDataSource<VideoListSection>, public ui::TableViewDelegate {
 public:
     explicit VideosRows(std::shared_ptr<VideosViewModel> model)
-        : TableViewSectionedReloadDataSource(
-              [](auto&, ui::TableView& table, ui::IndexPath path, const VideoListCellType& item) -> std::shared_ptr<ui::TableViewCell> {
-                  if (auto video = item.video()) {
-                      auto cell = table.dequeue<VideoListCell>(VideoListCell::reuseIdentifier, path);
-                      if (cell) cell->bind(*video);
-                      return cell;
-                  }
-                  auto cell = table.dequeue<VideoListAdvCell>(VideoListAdvCell::reuseIdentifier, path);
-                  if (cell)
-                      if (auto image = cell->advImageView.lock()) setGifImage(image, item.adv()->advImageViewModel);
+        : TableViewSectionedReloadDataSource([](auto&, ui::TableView& table, ui::IndexPath path,
+                                                const VideoListCellType& item) -> std::shared_ptr<ui::TableViewCell> {
+              if (auto video = item.video()) {
+                  auto cell = table.dequeue<VideoListCell>(VideoListCell::reuseIdentifier, path);
+                  if (cell) cell->bind(*video);
                   return cell;
-              }),
+              }
+              auto cell = table.dequeue<VideoListAdvCell>(VideoListAdvCell::reuseIdentifier, path);
+              if (cell)
+                  if (auto image = cell->advImageView.lock()) setGifImage(image, item.adv()->advImageViewModel);
+              return cell;
+          }),
           model_(std::move(model)) {}
 
     void didSelectRow(ui::TableView&, ui::IndexPath path) override {
@@ -75,7 +75,8 @@ public:
                   owner.cellWidth[path.item] = width;
                   // The bar was laid out before its chips were measured: lay it out again so each text shows whole.
                   if (changed) {
-                      std::weak_ptr<ui::CollectionView> weak = std::static_pointer_cast<ui::CollectionView>(collection.shared_from_this());
+                      std::weak_ptr<ui::CollectionView> weak =
+                          std::static_pointer_cast<ui::CollectionView>(collection.shared_from_this());
                       dispatch::Queue::main()->async([weak] {
                           if (auto bar = weak.lock()) {
                               bar->collectionViewLayout()->invalidateLayout();
@@ -85,7 +86,8 @@ public:
                   }
                   return cell;
               }),
-          owner_(owner), model_(std::move(model)) {
+          owner_(owner),
+          model_(std::move(model)) {
         setSections({VideosChipsSection{0, {}}});
     }
     void didSelectItem(ui::CollectionView&, ui::IndexPath path) override {
@@ -259,7 +261,8 @@ void VideosController::bindOutputs() {
         .subscribe([weak](const ui::Point& offset) {
             auto self = weak.lock();
             if (!self) return;
-            if (auto constraint = self->collectionViewTopConstraint.lock()) constraint->setConstant(offset.y < 0 ? 12 - offset.y : 12);
+            if (auto constraint = self->collectionViewTopConstraint.lock())
+                constraint->setConstant(offset.y < 0 ? 12 - offset.y : 12);
         })
         .disposed(disposeBag);
 }

@@ -18,7 +18,7 @@ class TableViewDataSource;
 class TableViewDelegate;
 class CollectionViewDataSource;
 class CollectionViewDelegate;
-}
+} // namespace ui
 
 namespace drovo {
 

@@ -46,8 +46,7 @@ void teamsArtworkPolygon(ui::GraphicsContext& c, std::initializer_list<ui::Point
 }
 
 // A regular polygon (or a star when `inner` is below 1) centred in the square.
-void teamsArtworkRegular(ui::GraphicsContext& c, ui::Point centre, double radius, int corners, double inner,
-                         double turn) {
+void teamsArtworkRegular(ui::GraphicsContext& c, ui::Point centre, double radius, int corners, double inner, double turn) {
     const int steps = inner < 1 ? corners * 2 : corners;
     c.beginPath();
     for (int i = 0; i < steps; ++i) {
@@ -275,15 +274,13 @@ void registerTeamsShirtArtwork(double side, double scale) {
         });
     }
     for (const auto& patch : teamsArtworkPatches) {
-        teamsArtworkRegister(std::string("shirt_patch_") + patch.code, side, scale, [patch](ui::GraphicsContext& c) {
-            teamsArtworkCrest(c, patch.centre, patch.radius, patch.colour);
+        teamsArtworkRegister(std::string("shirt_patch_") + patch.code, side, scale,
+                             [patch](ui::GraphicsContext& c) { teamsArtworkCrest(c, patch.centre, patch.radius, patch.colour); });
+        teamsArtworkRegister(std::string("shirt_patch_thumbnail_") + patch.code, thumb, scale, [patch](ui::GraphicsContext& c) {
+            teamsArtworkThumbShirt(c);
+            teamsArtworkThumbOutline(c);
+            teamsArtworkCrest(c, patch.centre, patch.radius * 2, teamsArtworkThumbInk);
         });
-        teamsArtworkRegister(std::string("shirt_patch_thumbnail_") + patch.code, thumb, scale,
-                             [patch](ui::GraphicsContext& c) {
-                                 teamsArtworkThumbShirt(c);
-                                 teamsArtworkThumbOutline(c);
-                                 teamsArtworkCrest(c, patch.centre, patch.radius * 2, teamsArtworkThumbInk);
-                             });
     }
     // The fixed league patch on the sleeve and the maker's mark on the chest.
     teamsArtworkRegister("shirt_patch_serieA", side, scale, [](ui::GraphicsContext& c) {
@@ -302,9 +299,8 @@ void registerTeamsShirtArtwork(double side, double scale) {
     });
     const char* starWords[] = {"1_star", "2_star", "3_star"};
     for (int stars = 1; stars <= 3; ++stars) {
-        teamsArtworkRegister("shirt_other_0" + std::to_string(4 + stars), side, scale, [stars](ui::GraphicsContext& c) {
-            teamsArtworkStars(c, stars, 0.215, 0.018, teamsArtworkGold);
-        });
+        teamsArtworkRegister("shirt_other_0" + std::to_string(4 + stars), side, scale,
+                             [stars](ui::GraphicsContext& c) { teamsArtworkStars(c, stars, 0.215, 0.018, teamsArtworkGold); });
         teamsArtworkRegister(std::string("shirt_other_thumbnail_") + starWords[stars - 1], thumb, scale,
                              [stars](ui::GraphicsContext& c) {
                                  c.setFillColor(teamsArtworkThumbInk);
@@ -330,8 +326,14 @@ void registerTeamsShirtArtwork(double side, double scale) {
 void teamsArtworkLogoShape(ui::GraphicsContext& c, int shape) {
     const ui::Point centre{0.5, 0.5};
     switch (shape) {
-    case 1: c.beginPath(); c.addEllipse({0.06, 0.06, 0.88, 0.88}); break;
-    case 2: c.beginPath(); c.addRoundedRect({0.08, 0.08, 0.84, 0.84}, 0.18); break;
+    case 1:
+        c.beginPath();
+        c.addEllipse({0.06, 0.06, 0.88, 0.88});
+        break;
+    case 2:
+        c.beginPath();
+        c.addRoundedRect({0.08, 0.08, 0.84, 0.84}, 0.18);
+        break;
     case 3:
         c.beginPath();
         c.moveTo({0.1, 0.08});
@@ -345,7 +347,10 @@ void teamsArtworkLogoShape(ui::GraphicsContext& c, int shape) {
     case 5: teamsArtworkRegular(c, centre, 0.46, 4, 1, 0); break;
     case 6: teamsArtworkRegular(c, centre, 0.45, 8, 1, std::numbers::pi / 8); break;
     case 7: teamsArtworkRegular(c, {0.5, 0.53}, 0.45, 5, 1, 0); break;
-    case 8: c.beginPath(); c.addRect({0.1, 0.1, 0.8, 0.8}); break;
+    case 8:
+        c.beginPath();
+        c.addRect({0.1, 0.1, 0.8, 0.8});
+        break;
     case 9:
         c.beginPath();
         c.moveTo({0.12, 0.12});
@@ -355,7 +360,10 @@ void teamsArtworkLogoShape(ui::GraphicsContext& c, int shape) {
         c.quadCurveTo({0.14, 0.8}, {0.12, 0.45});
         c.closePath();
         break;
-    case 10: c.beginPath(); c.addEllipse({0.16, 0.04, 0.68, 0.92}); break;
+    case 10:
+        c.beginPath();
+        c.addEllipse({0.16, 0.04, 0.68, 0.92});
+        break;
     case 11: teamsArtworkPolygon(c, {{0.08, 0.1}, {0.92, 0.1}, {0.92, 0.35}, {0.5, 0.95}, {0.08, 0.35}}); break;
     default: teamsArtworkRegular(c, centre, 0.47, 12, 0.86, 0); break;
     }
@@ -365,7 +373,10 @@ void teamsArtworkLogoPattern(ui::GraphicsContext& c, int pattern) {
     switch (pattern) {
     case 1: c.fill({0, 0, 0.5, 1}); break;
     case 2: c.fill({0, 0, 1, 0.5}); break;
-    case 3: teamsArtworkPolygon(c, {{0, 0}, {1, 0}, {0, 1}}); c.fillPath(); break;
+    case 3:
+        teamsArtworkPolygon(c, {{0, 0}, {1, 0}, {0, 1}});
+        c.fillPath();
+        break;
     case 4:
         for (int i = 0; i < 4; ++i) c.fill({(2 * i + 1) / 9.0, 0, 1 / 9.0, 1});
         break;
@@ -387,8 +398,14 @@ void teamsArtworkLogoSymbol(ui::GraphicsContext& c, int symbol) {
     const int kind = (symbol - 1) % 6, step = (symbol - 1) / 6;
     const ui::Point centre{0.5, 0.5};
     switch (kind) {
-    case 0: teamsArtworkRegular(c, centre, 0.22, 5 + step, 0.45, 0); c.fillPath(); break;
-    case 1: teamsArtworkRegular(c, centre, 0.2, 3 + step, 1, 0); c.fillPath(); break;
+    case 0:
+        teamsArtworkRegular(c, centre, 0.22, 5 + step, 0.45, 0);
+        c.fillPath();
+        break;
+    case 1:
+        teamsArtworkRegular(c, centre, 0.2, 3 + step, 1, 0);
+        c.fillPath();
+        break;
     case 2: {
         const double inner = 0.2 * (0.35 + 0.07 * step);
         c.beginPath();

@@ -3,10 +3,10 @@
 #include <map>
 #include <string>
 
+#include "Core/Scenes/Shared/Players/TeamRosterCell.hpp"
 #include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
 #include "Core/Scenes/Teams/Credits/CreditsController.hpp"
 #include "Core/Scenes/Teams/Editor/ShirtLogoEditorViews.hpp"
-#include "Core/Scenes/Shared/Players/TeamRosterCell.hpp"
 #include "Core/Scenes/Teams/List/TeamListCell.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 #include "Platform/UI/Image.hpp"

@@ -1,15 +1,15 @@
 #include "Core/Shell/LoadingScreen/DoubleTeamLoadingView.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Model/MatchTeamState.hpp"
 #include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
 #include "Core/Persistence/RLM_Competizioni.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Sponsor.hpp"
 #include "Core/Shell/LoadingScreen/LoadingViewParts.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/RoundedView.hpp"
-#include "Platform/UI/Layer.hpp"
 #include "Platform/UI/Image.hpp"
+#include "Platform/UI/Layer.hpp"
 
 namespace drovo {
 
@@ -65,8 +65,7 @@ void DoubleTeamLoadingView::layoutSubviews() {
 namespace {
 
 void doubleTeamFillSide(MatchTeamState state, const RLM_Fantasquadre* team, const std::weak_ptr<ui::Label>& name,
-                        const std::weak_ptr<ui::Label>& coach,
-                        const std::weak_ptr<pictoran::DownloadableImageView>& shirt,
+                        const std::weak_ptr<ui::Label>& coach, const std::weak_ptr<pictoran::DownloadableImageView>& shirt,
                         const std::weak_ptr<pictoran::DownloadableImageView>& logo) {
     using namespace loading_views;
     if (state == MatchTeamState::ghost) {
@@ -86,11 +85,9 @@ void doubleTeamFillSide(MatchTeamState state, const RLM_Fantasquadre* team, cons
 
 } // namespace
 
-std::shared_ptr<DoubleTeamLoadingView> DoubleTeamLoadingView::make(const RLM_Sponsor& sponsor,
-                                                                   const RLM_Fantasquadre& userTeam,
+std::shared_ptr<DoubleTeamLoadingView> DoubleTeamLoadingView::make(const RLM_Sponsor& sponsor, const RLM_Fantasquadre& userTeam,
                                                                    const RLM_Fantasquadre* opponent,
-                                                                   const RLM_Calendario_Incontri_Incontri& match,
-                                                                   bool isNext) {
+                                                                   const RLM_Calendario_Incontri_Incontri& match, bool isNext) {
     using namespace loading_views;
     auto view = std::make_shared<DoubleTeamLoadingView>();
     auto competition = RLM_Competizioni::find(0, 0);
@@ -105,7 +102,8 @@ std::shared_ptr<DoubleTeamLoadingView> DoubleTeamLoadingView::make(const RLM_Spo
     setText(view->dayLabel, isNext ? nextDayText : previousDayText);
     const bool showsScore = !isNext && match.risultato() != "-";
     const auto score = match.score();
-    for (const auto& [label, goals] : {std::pair{view->homeGoalsLabel, score.first}, std::pair{view->awayGoalsLabel, score.second}})
+    for (const auto& [label, goals] :
+         {std::pair{view->homeGoalsLabel, score.first}, std::pair{view->awayGoalsLabel, score.second}})
         if (auto l = label.lock()) {
             l->setHidden(!showsScore);
             if (showsScore) l->setText(std::to_string(goals));

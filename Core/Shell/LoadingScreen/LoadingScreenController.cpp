@@ -12,6 +12,7 @@
 #include "Core/Manager/Logger.hpp"
 #include "Core/Manager/UserSessionManager.hpp"
 #include "Core/Model/CompetitionType.hpp"
+#include "Core/Persistence/LatestCalculatedRound.hpp"
 #include "Core/Persistence/RLM_Calendario_Incontri.hpp"
 #include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
 #include "Core/Persistence/RLM_Competizioni.hpp"
@@ -26,22 +27,21 @@
 #include "Core/Persistence/RLM_Update.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/Scenes/League/League.hpp"
-#include "Core/Shell/LoadingScreen/DoubleTeamLoadingView.hpp"
 #include "Core/Scenes/Calendar/Calendar.hpp"
-#include "Core/Persistence/LatestCalculatedRound.hpp"
+#include "Core/Scenes/League/League.hpp"
+#include "Core/Scenes/OnBoarding/OnBoarding.hpp"
+#include "Core/Shell/LoadingScreen/DoubleTeamLoadingView.hpp"
 #include "Core/Shell/LoadingScreen/ShirtLoadingView.hpp"
 #include "Core/Shell/LoadingScreen/UserProfileRefresh.hpp"
 #include "Core/Shell/LoadingScreen/WizardLoadingView.hpp"
-#include "Core/Scenes/OnBoarding/OnBoarding.hpp"
+#include "Core/Shell/MainTabBarController.hpp"
 #include "Core/View/Components/ColorHex.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/View/Layout.hpp"
-#include "Core/ViewControllers/Popups/WarningController.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
-#include "Core/Shell/MainTabBarController.hpp"
 #include "Core/ViewControllers/Maintenance/MaintenanceController.hpp"
+#include "Core/ViewControllers/Popups/WarningController.hpp"
 #include "Core/ViewControllers/Tracking/TrackingCoordinator.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/Date.hpp"
@@ -65,8 +65,7 @@ std::shared_ptr<LoadingScreenController> loadingScreenLock(const std::weak_ptr<u
 }
 
 bool loadingScreenIsRankingType(CompetitionType type) {
-    return type == CompetitionType::oneVersusAll || type == CompetitionType::formulaOne ||
-           type == CompetitionType::battleRoyale;
+    return type == CompetitionType::oneVersusAll || type == CompetitionType::formulaOne || type == CompetitionType::battleRoyale;
 }
 
 } // namespace
@@ -192,8 +191,8 @@ std::shared_ptr<ui::View> LoadingScreenController::makeLoadingView(const RLM_Tim
                                                                    const RLM_Sponsor& sponsor, const RLM_Login& login) {
     auto realm = RealmManager::shared().realm();
     auto competition = RLM_Competizioni::find(login.id_lega(), login.id_competizione(), realm);
-    const auto type = competition ? competitionTypeFromRaw(competition->tipo()).value_or(CompetitionType::none)
-                                  : CompetitionType::none;
+    const auto type =
+        competition ? competitionTypeFromRaw(competition->tipo()).value_or(CompetitionType::none) : CompetitionType::none;
     const std::int64_t day = timer.giornata();
     auto opponentOf = [&](const RLM_Calendario_Incontri_Incontri& match) -> std::shared_ptr<RLM_Fantasquadre> {
         const auto other = match.id_squadra_a() == team.id() ? match.id_squadra_b() : match.id_squadra_a();
@@ -204,10 +203,10 @@ std::shared_ptr<ui::View> LoadingScreenController::makeLoadingView(const RLM_Tim
         if (loadingScreenIsRankingType(type)) {
             auto round = latestCalculated(login.id_lega(), login.id_competizione());
             const auto squads = competition->squadre();
-            const bool listed = std::any_of(squads.begin(), squads.end(),
-                                            [&](const auto& row) { return row && row->id() == team.id(); });
-            if (timer.termine_inserimento() > 0 && round && round->match(team.id()) &&
-                day == round->giornata_serie_a() + 1 && listed)
+            const bool listed =
+                std::any_of(squads.begin(), squads.end(), [&](const auto& row) { return row && row->id() == team.id(); });
+            if (timer.termine_inserimento() > 0 && round && round->match(team.id()) && day == round->giornata_serie_a() + 1 &&
+                listed)
                 return makeLastDayRankingLoadingView(&sponsor, team, *competition);
         } else if (type != CompetitionType::highlander) {
             if (timer.termine_inserimento() >= 172800000) {
@@ -238,8 +237,8 @@ void LoadingScreenController::chooseLoadingView() {
         }
         embedLoadingView(makeLoadingView(*choice.timer, *choice.team, *choice.sponsor, *choice.login));
         Logger::logEvent("event_sponsor_progress");
-        Logger::logEvent(eventName("event_sponsor_progress_" + choice.sponsor->nome() + "_" +
-                                   std::to_string(choice.sponsor->id())));
+        Logger::logEvent(
+            eventName("event_sponsor_progress_" + choice.sponsor->nome() + "_" + std::to_string(choice.sponsor->id())));
         return;
     }
     Logger::logEvent("event_no_sponsor_progress_load_tap");
@@ -262,9 +261,7 @@ void LoadingScreenController::embedLoadingView(const std::shared_ptr<ui::View>& 
 
 void LoadingScreenController::timerUpdate() { stepEnded("Timer Waited +0.20%", 0.20f); }
 
-void LoadingScreenController::watchdogFired() {
-    services::CrashReporting::shared()->recordError(fnd::Error(watchdogDomain, 0));
-}
+void LoadingScreenController::watchdogFired() { services::CrashReporting::shared()->recordError(fnd::Error(watchdogDomain, 0)); }
 
 void LoadingScreenController::stepEnded(const char* logText, float share) {
     Logger::log(logText);
@@ -275,10 +272,9 @@ void LoadingScreenController::stepEnded(const char* logText, float share) {
 
 void LoadingScreenController::loadInitialData() {
     std::weak_ptr<ui::ViewController> weak = weak_from_this();
-    minimumTimer_ = dispatch::Timer::scheduled(dispatch::Queue::main(), minimumDisplaySeconds, false,
-                                               [weak](dispatch::Timer&) {
-                                                   if (auto self = loadingScreenLock(weak)) self->timerUpdate();
-                                               });
+    minimumTimer_ = dispatch::Timer::scheduled(dispatch::Queue::main(), minimumDisplaySeconds, false, [weak](dispatch::Timer&) {
+        if (auto self = loadingScreenLock(weak)) self->timerUpdate();
+    });
     const bool loggedIn = UserSessionManager::shared().isLoggedIn();
     expectedSteps_ = loggedIn ? 4 : 3;
     auto group = std::make_shared<dispatch::Group>();
@@ -329,10 +325,9 @@ void LoadingScreenController::loadInitialData() {
 
 void LoadingScreenController::reloadData() {
     std::weak_ptr<ui::ViewController> weak = weak_from_this();
-    minimumTimer_ = dispatch::Timer::scheduled(dispatch::Queue::main(), minimumDisplaySeconds, false,
-                                               [weak](dispatch::Timer&) {
-                                                   if (auto self = loadingScreenLock(weak)) self->timerUpdate();
-                                               });
+    minimumTimer_ = dispatch::Timer::scheduled(dispatch::Queue::main(), minimumDisplaySeconds, false, [weak](dispatch::Timer&) {
+        if (auto self = loadingScreenLock(weak)) self->timerUpdate();
+    });
     expectedSteps_ = 4;
     Logger::log("Starting Reloading Data");
     if (UserSessionManager::shared().isLoggedIn()) FirebaseMessagingManager::shared().refreshSubscriptions();
@@ -408,8 +403,7 @@ void LoadingScreenController::showNextScreen() {
     if (!UserSessionManager::shared().isLoggedIn()) {
         next = Next::onboarding;
     } else if (!fnd::Device::current().isiOSAppOnMac() &&
-               services::TrackingAuthorization::shared()->status() ==
-                   services::TrackingAuthorizationStatus::notDetermined) {
+               services::TrackingAuthorization::shared()->status() == services::TrackingAuthorizationStatus::notDetermined) {
         next = Next::tracking;
     } else {
         auto user = RLM_Utenti::current();

@@ -12,9 +12,9 @@
 #include <optional>
 #include <string>
 
+#include "Core/Manager/ShellScreens.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "Core/ViewControllers/Tracking/TrackingCoordinatorDelegate.hpp"
-#include "Core/Manager/ShellScreens.hpp"
 
 namespace dispatch {
 class Timer;

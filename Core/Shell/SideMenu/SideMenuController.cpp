@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "Core/Helper/ApplicationKeys.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
@@ -18,22 +19,21 @@
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
-#include "Core/Helper/AssetColor.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/View/Components/Button.hpp"
-#include "Core/View/Layout.hpp"
-#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
-#include "Core/View/Components/BrandGradient.hpp"
-#include "Core/View/Components/GradientView.hpp"
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/RoundedView.hpp"
-#include "Core/View/Components/TableViewRegistration.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/Shell/SideMenu/SideMenuCell.hpp"
 #include "Core/Shell/SideMenu/SideMenuControllerDelegate.hpp"
 #include "Core/Shell/SideMenu/SideMenuControllerTransition.hpp"
 #include "Core/Shell/SideMenu/SideMenuLeagueCell.hpp"
 #include "Core/Shell/SideMenu/SideMenuTableHeaderView.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/BrandGradient.hpp"
+#include "Core/View/Components/Button.hpp"
+#include "Core/View/Components/GradientView.hpp"
+#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Components/TableViewRegistration.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Image.hpp"
@@ -245,8 +245,7 @@ void SideMenuController::handlePanGesture(ui::PanGestureRecognizer& recognizer) 
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -330,7 +329,7 @@ void SideMenuController::closeAndSelect(SideMenuItemType type) {
 // ---- transitioning and pan delegates
 
 std::shared_ptr<ui::AnimatedTransitioning> SideMenuController::animationControllerForPresented(ui::ViewController&,
-                                                                                              ui::ViewController&) {
+                                                                                               ui::ViewController&) {
     transitionObject->transitionMode = TransitionMode::present;
     return transitionObject;
 }
@@ -565,9 +564,8 @@ void SideMenuController::registerLayout() {
         version->font = latoFont(LatoFace::medium, 11);
         version->textColor = ui::Color(102 / 255.0, 112 / 255.0, 133 / 255.0);
         // The footer's three lines, across it at 20 from its sides.
-        for (const auto& [line, y, lineHeight] : {std::tuple<std::shared_ptr<ui::View>, double, double>{add, 12, 40},
-                                                   {logout, 60, 40},
-                                                   {version, 108, 20}}) {
+        for (const auto& [line, y, lineHeight] :
+             {std::tuple<std::shared_ptr<ui::View>, double, double>{add, 12, 40}, {logout, 60, 40}, {version, 108, 20}}) {
             layout::pin(line, *footer, {y, 20, 0, 20}, edge::top | edge::sides);
             layout::fixSize(*line, -1, lineHeight);
         }

@@ -15,9 +15,9 @@
 #include <optional>
 #include <vector>
 
-#include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "Core/Shell/SideMenu/SideMenuLeagueCellDelegate.hpp"
 #include "Core/Shell/SideMenu/SideMenuSection.hpp"
+#include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/Transitioning.hpp"

@@ -2,10 +2,10 @@
 
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Persistence/RLM_Drovo.hpp"
+#include "Core/Shell/SideMenu/SideMenuLeagueCellDelegate.hpp"
 #include "Core/View/Components/CheckBoxButton.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
-#include "Core/Shell/SideMenu/SideMenuLeagueCellDelegate.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"

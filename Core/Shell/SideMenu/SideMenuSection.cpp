@@ -53,7 +53,8 @@ std::vector<SideMenuSection> SideMenuSection::makeSections(bool isAdmin, bool is
     std::vector<T> settings{T::settings, T::support};
     if (isSuperAdmin) settings.push_back(T::whatsapp);
     return {
-        SideMenuSection(S::setup, {T::leagueProfile, T::partecipants, T::rulesOptions, T::competitions, T::divisions, T::markets}),
+        SideMenuSection(S::setup,
+                        {T::leagueProfile, T::partecipants, T::rulesOptions, T::competitions, T::divisions, T::markets}),
         SideMenuSection(S::play, play({T::releasedPlayers, T::playersList, T::stats, T::adminLog})),
         SideMenuSection(S::management, management),
         SideMenuSection(S::settings, settings),

@@ -23,8 +23,8 @@ void onMainQueue(std::function<void()> work) {
 } // namespace
 
 const std::shared_ptr<ActivityIndicatorView>& ActivityIndicatorView::shared() {
-    static const auto* overlay = new std::shared_ptr<ActivityIndicatorView>(
-        std::make_shared<ActivityIndicatorView>(ui::Screen::main().bounds()));
+    static const auto* overlay =
+        new std::shared_ptr<ActivityIndicatorView>(std::make_shared<ActivityIndicatorView>(ui::Screen::main().bounds()));
     return *overlay;
 }
 
@@ -51,9 +51,10 @@ void ActivityIndicatorView::awakeFromNib() {
     configureAnimation();
     std::weak_ptr<View> weak = weak_from_this();
     for (const char* name : {ui::Notifications::didBecomeActive, ui::Notifications::willEnterForeground})
-        observations_.push_back(fnd::NotificationCenter::defaultCenter().addObserver(
-            name, nullptr, [weak](const fnd::Notification& n) {
-                if (auto self = std::static_pointer_cast<ActivityIndicatorView>(weak.lock())) self->didReceiveNotification(n.name);
+        observations_.push_back(
+            fnd::NotificationCenter::defaultCenter().addObserver(name, nullptr, [weak](const fnd::Notification& n) {
+                if (auto self = std::static_pointer_cast<ActivityIndicatorView>(weak.lock()))
+                    self->didReceiveNotification(n.name);
             }));
 }
 

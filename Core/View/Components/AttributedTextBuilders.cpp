@@ -50,26 +50,40 @@ void eraseAttributedBytes(ui::AttributedString& text, std::size_t location, std:
 }
 } // namespace
 
-ui::AttributedString& black(ui::AttributedString& text, const std::string& run, double size, const std::optional<ui::Color>& color) {
+ui::AttributedString& black(ui::AttributedString& text, const std::string& run, double size,
+                            const std::optional<ui::Color>& color) {
     return appendLatoRun(text, run, LatoFace::black, size, color);
 }
-ui::AttributedString& semiBold(ui::AttributedString& text, const std::string& run, double size, const std::optional<ui::Color>& color) {
+ui::AttributedString& semiBold(ui::AttributedString& text, const std::string& run, double size,
+                               const std::optional<ui::Color>& color) {
     return appendLatoRun(text, run, LatoFace::semiBold, size, color);
 }
-ui::AttributedString& bold(ui::AttributedString& text, const std::string& run, double size, const std::optional<ui::Color>& color) {
+ui::AttributedString& bold(ui::AttributedString& text, const std::string& run, double size,
+                           const std::optional<ui::Color>& color) {
     return appendLatoRun(text, run, LatoFace::bold, size, color);
 }
-ui::AttributedString& medium(ui::AttributedString& text, const std::string& run, double size, const std::optional<ui::Color>& color) {
+ui::AttributedString& medium(ui::AttributedString& text, const std::string& run, double size,
+                             const std::optional<ui::Color>& color) {
     return appendLatoRun(text, run, LatoFace::medium, size, color);
 }
 
 bool isWhitespaceOrNewline(char32_t c) {
     switch (c) {
-    case U' ': case U'\t': case U'\n': case U'\r': case U'\v': case U'\f':
-    case 0x85: case 0xA0: case 0x1680: case 0x2028: case 0x2029: case 0x202F: case 0x205F: case 0x3000:
-        return true;
-    default:
-        return c >= 0x2000 && c <= 0x200A;
+    case U' ':
+    case U'\t':
+    case U'\n':
+    case U'\r':
+    case U'\v':
+    case U'\f':
+    case 0x85:
+    case 0xA0:
+    case 0x1680:
+    case 0x2028:
+    case 0x2029:
+    case 0x202F:
+    case 0x205F:
+    case 0x3000: return true;
+    default: return c >= 0x2000 && c <= 0x200A;
     }
 }
 

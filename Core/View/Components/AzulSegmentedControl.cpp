@@ -5,8 +5,12 @@
 
 namespace drovo {
 
-AzulSegmentedControl::AzulSegmentedControl(std::vector<std::string> items) : ui::SegmentedControl(std::move(items)) { setUpAzulLook(); }
-AzulSegmentedControl::AzulSegmentedControl(ui::FromNib nib, ui::Rect frame) : ui::SegmentedControl(nib, frame) { setUpAzulLook(); }
+AzulSegmentedControl::AzulSegmentedControl(std::vector<std::string> items) : ui::SegmentedControl(std::move(items)) {
+    setUpAzulLook();
+}
+AzulSegmentedControl::AzulSegmentedControl(ui::FromNib nib, ui::Rect frame) : ui::SegmentedControl(nib, frame) {
+    setUpAzulLook();
+}
 
 void AzulSegmentedControl::setUpAzulLook() {
     selectedSegmentTintColor = assetColor("azul");

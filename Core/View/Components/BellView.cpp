@@ -18,7 +18,8 @@ void BellView::setUp() {
     isAccessibilityElement = true;
     accessibilityTraits = ui::accessibilityTraitButton;
     bellImageView = std::make_shared<ui::ImageView>();
-    if (auto bell = ui::Image::named("bell_icon")) bellImageView->image = bell->withRenderingMode(ui::ImageRenderingMode::alwaysTemplate);
+    if (auto bell = ui::Image::named("bell_icon"))
+        bellImageView->image = bell->withRenderingMode(ui::ImageRenderingMode::alwaysTemplate);
     bellImageView->setTintColor(ui::Color::white());
     bellImageView->contentMode = ui::ContentMode::left;
     layout::fill(bellImageView, *this);

@@ -18,7 +18,8 @@ ButtonStyle roundedLabelLargeStyle(std::map<ControlState, ButtonStateStyle> stat
 
 // Normal only: the disabled state keeps the normal look.
 ButtonStyle singleStateButtonStyle(const char* background, const char* title) {
-    return roundedLabelLargeStyle({{ControlState::normal(), buttonStateStyle(assetColor(background), assetColor(title), ShadowStyle::none())}});
+    return roundedLabelLargeStyle(
+        {{ControlState::normal(), buttonStateStyle(assetColor(background), assetColor(title), ShadowStyle::none())}});
 }
 
 ButtonStyle primaryButtonStyle(const ShadowStyle& shadow) {
@@ -48,8 +49,9 @@ const ButtonStyle& ButtonStyle::surfaceLarge() {
     static const ButtonStyle style = [] {
         auto surface = assetColor("surface");
         auto title = assetColor("onSurfaceVariant");
-        return roundedLabelLargeStyle({{ControlState::normal(), buttonStateStyle(surface, title, buttonDropShadow())},
-                                       {ControlState::disabled(), buttonStateStyle(surface.withAlpha(0.5), title.withAlpha(0.5), buttonDropShadow())}});
+        return roundedLabelLargeStyle(
+            {{ControlState::normal(), buttonStateStyle(surface, title, buttonDropShadow())},
+             {ControlState::disabled(), buttonStateStyle(surface.withAlpha(0.5), title.withAlpha(0.5), buttonDropShadow())}});
     }();
     return style;
 }

@@ -3,7 +3,8 @@
 namespace drovo {
 
 CheckBoxButton::CheckBoxButton(ui::Rect frame) : ui::Button(frame), checkedImage(ui::Image::named("Chiudi")) {}
-CheckBoxButton::CheckBoxButton(ui::FromNib nib, ui::Rect frame) : ui::Button(nib, frame), checkedImage(ui::Image::named("Chiudi")) {}
+CheckBoxButton::CheckBoxButton(ui::FromNib nib, ui::Rect frame)
+    : ui::Button(nib, frame), checkedImage(ui::Image::named("Chiudi")) {}
 
 void CheckBoxButton::setChecked(bool checked) {
     checked_ = checked;

@@ -24,7 +24,8 @@ ui::CollectionView& registerSupplementaryNib(ui::CollectionView& collection, con
     return collection;
 }
 template <class View>
-ui::CollectionView& registerSupplementaryNib(ui::CollectionView& collection, const std::string& kind, const std::string& identifier) {
+ui::CollectionView& registerSupplementaryNib(ui::CollectionView& collection, const std::string& kind,
+                                             const std::string& identifier) {
     collection.registerSupplementaryNib(kind, reuseIdentifier<View>(), identifier);
     return collection;
 }

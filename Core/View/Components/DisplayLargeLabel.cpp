@@ -4,6 +4,8 @@ namespace drovo {
 
 DisplayLargeLabel::DisplayLargeLabel(ui::Rect frame) : Label(TextStyle::displayLarge(), frame) {}
 
-DisplayLargeLabel::DisplayLargeLabel(ui::FromNib nib, ui::Rect frame) : Label(nib, frame) { applyTextStyle(TextStyle::displayLarge()); }
+DisplayLargeLabel::DisplayLargeLabel(ui::FromNib nib, ui::Rect frame) : Label(nib, frame) {
+    applyTextStyle(TextStyle::displayLarge());
+}
 
 } // namespace drovo

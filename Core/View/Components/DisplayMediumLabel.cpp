@@ -4,6 +4,8 @@ namespace drovo {
 
 DisplayMediumLabel::DisplayMediumLabel(ui::Rect frame) : Label(TextStyle::displayMedium(), frame) {}
 
-DisplayMediumLabel::DisplayMediumLabel(ui::FromNib nib, ui::Rect frame) : Label(nib, frame) { applyTextStyle(TextStyle::displayMedium()); }
+DisplayMediumLabel::DisplayMediumLabel(ui::FromNib nib, ui::Rect frame) : Label(nib, frame) {
+    applyTextStyle(TextStyle::displayMedium());
+}
 
 } // namespace drovo

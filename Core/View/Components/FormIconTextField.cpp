@@ -213,7 +213,8 @@ void FormIconTextField::registerLayout() {
         statusBox->addSubview(mark);
         auto spinner = std::make_shared<ui::ActivityIndicatorView>(ui::ActivityIndicatorView::Style::medium);
         spinner->setFrame({288, 12, 20, 20});
-        for (ui::ViewPtr v : {ui::ViewPtr(iconBox), ui::ViewPtr(field), ui::ViewPtr(statusBox), ui::ViewPtr(spinner)}) root->addSubview(v);
+        for (ui::ViewPtr v : {ui::ViewPtr(iconBox), ui::ViewPtr(field), ui::ViewPtr(statusBox), ui::ViewPtr(spinner)})
+            root->addSubview(v);
         owner.iconContainer = iconBox;
         owner.iconImageView = icon;
         owner.textField = field;

@@ -8,7 +8,8 @@
 namespace drovo {
 
 GenericBlueMatchHeaderView::GenericBlueMatchHeaderView() { loadXIBContent(*this); }
-GenericBlueMatchHeaderView::GenericBlueMatchHeaderView(ui::FromNib nib, ui::Rect frame) : ui::TableViewHeaderFooterView(nib, frame) {}
+GenericBlueMatchHeaderView::GenericBlueMatchHeaderView(ui::FromNib nib, ui::Rect frame)
+    : ui::TableViewHeaderFooterView(nib, frame) {}
 
 void GenericBlueMatchHeaderView::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<GenericBlueMatchHeaderView>(

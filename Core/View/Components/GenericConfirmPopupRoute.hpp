@@ -11,8 +11,8 @@ namespace drovo {
 struct GenericConfirmPopupRoute {
     enum class Kind { main, logout };
     Kind kind = Kind::main;
-    ConfirmPopupConfiguration configuration;  // main
-    std::function<void()> completion;         // main
+    ConfirmPopupConfiguration configuration; // main
+    std::function<void()> completion;        // main
 
     static GenericConfirmPopupRoute main(ConfirmPopupConfiguration configuration, std::function<void()> completion = {}) {
         return {Kind::main, std::move(configuration), std::move(completion)};

@@ -7,8 +7,8 @@ namespace drovo {
 
 void keyboardPanel(ui::View& panel) { panel.autoresizingMask = ui::flexibleWidth; }
 
-std::shared_ptr<ui::Toolbar> keyboardBar(const std::string& title, ui::BarButtonItem::Style style,
-                                         std::function<void()> action, double height) {
+std::shared_ptr<ui::Toolbar> keyboardBar(const std::string& title, ui::BarButtonItem::Style style, std::function<void()> action,
+                                         double height) {
     auto toolbar = std::make_shared<ui::Toolbar>(ui::Rect{0, 0, 0, height});
     keyboardPanel(*toolbar);
     toolbar->items = {std::make_shared<ui::BarButtonItem>(ui::BarButtonItem::SystemItem::flexibleSpace, nullptr),

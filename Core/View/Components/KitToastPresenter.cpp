@@ -16,7 +16,8 @@ void KitToastPresenter::showOn(const std::string& text, ToastStyle style, const 
     case ToastStyle::error: return ToastView::show(text, ToastView::ToastType::error, host, std::move(completion));
     case ToastStyle::success: return ToastView::show(text, ToastView::ToastType::success, host, std::move(completion));
     case ToastStyle::neutral: return ToastView::show(text, ToastView::ToastType::neutral, host, std::move(completion));
-    case ToastStyle::marketsSuccess: return ToastView::show(text, ToastView::ToastType::marketsSuccess, host, std::move(completion));
+    case ToastStyle::marketsSuccess:
+        return ToastView::show(text, ToastView::ToastType::marketsSuccess, host, std::move(completion));
     case ToastStyle::marketsError: return ToastView::show(text, ToastView::ToastType::marketsError, host, std::move(completion));
     case ToastStyle::legacyError: return ToastView::showBanner(text, true, true, host, std::move(completion));
     case ToastStyle::legacySuccess: return ToastView::showBanner(text, true, false, host, std::move(completion));

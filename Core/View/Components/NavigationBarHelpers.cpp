@@ -54,12 +54,14 @@ void setNavigationTitle(ui::ViewController& controller, const std::string& title
     stack->alignment = ui::StackView::Alignment::leading;
     stack->accessibilityIdentifier = "navigation.title";
     auto titleLabel = navigationTitleLabel(title, latoFont(LatoFace::bold, 15), ui::Color::white());
-    auto subtitleLabel = navigationTitleLabel(subtitle, latoFont(LatoFace::medium, 11), ui::Color(224 / 255.0, 224 / 255.0, 224 / 255.0));
+    auto subtitleLabel =
+        navigationTitleLabel(subtitle, latoFont(LatoFace::medium, 11), ui::Color(224 / 255.0, 224 / 255.0, 224 / 255.0));
     subtitleLabel->setHidden(subtitle.empty());
     stack->addArrangedSubview(titleLabel);
     stack->addArrangedSubview(subtitleLabel);
-    stack->setFrame({0, 0, 240, subtitle.empty() ? titleLabel->frame().height()
-                                                 : titleLabel->frame().height() + subtitleLabel->frame().height()});
+    stack->setFrame(
+        {0, 0, 240,
+         subtitle.empty() ? titleLabel->frame().height() : titleLabel->frame().height() + subtitleLabel->frame().height()});
     stack->layoutIfNeeded();
 
     std::vector<ui::BarButtonItemPtr> left;
@@ -76,8 +78,9 @@ ui::BarAppearance makeStandardNavigationBarAppearance() {
     appearance.backgroundColor = assetColor("surface");
     appearance.shadowColor = ui::Color::clear();
     if (auto arrow = ui::Image::named("black_back_arrow")) {
-        auto indicator = arrow->resizable({})->withTintColor(assetColor("onSurface"))->withRenderingMode(
-            ui::ImageRenderingMode::alwaysOriginal);
+        auto indicator = arrow->resizable({})
+                             ->withTintColor(assetColor("onSurface"))
+                             ->withRenderingMode(ui::ImageRenderingMode::alwaysOriginal);
         appearance.setBackIndicatorImage(indicator, indicator);
     } else {
         appearance.setBackIndicatorImage(nullptr, nullptr);

@@ -32,5 +32,4 @@ CORE_EXPORT void setNavigationTitle(ui::ViewController& controller, const std::s
 // indicator (none without the image) and a clear back-button title.
 CORE_EXPORT ui::BarAppearance makeStandardNavigationBarAppearance();
 
-
 } // namespace drovo

@@ -254,7 +254,8 @@ void PopupDropdownController::registerLayout() {
         auto band = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, popupDropdownCardWidth, popupDropdownCaretBand});
         band->accessibilityIdentifier = "PopupDropdown.caretBand";
         band->setBackgroundColor(ui::Color::clear());
-        auto panel = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, popupDropdownCaretBand, popupDropdownCardWidth, popupDropdownTitleBar});
+        auto panel = std::make_shared<ui::View>(
+            ui::fromNib, ui::Rect{0, popupDropdownCaretBand, popupDropdownCardWidth, popupDropdownTitleBar});
         panel->setBackgroundColor(ui::Color::white());
         panel->layer().cornerRadius = 8;
         panel->layer().maskedCorners = ui::minXMinYCorner | ui::maxXMinYCorner;
@@ -275,8 +276,8 @@ void PopupDropdownController::registerLayout() {
         reorder->addAction(ui::touchUpInside, action(&PopupDropdownController::reorderButtonPressed));
         panel->addSubview(title);
         panel->addSubview(reorder);
-        auto table = std::make_shared<ui::TableView>(ui::Rect{0, popupDropdownCaretBand + popupDropdownTitleBar, popupDropdownCardWidth, 0},
-                                                     ui::TableViewStyle::plain);
+        auto table = std::make_shared<ui::TableView>(
+            ui::Rect{0, popupDropdownCaretBand + popupDropdownTitleBar, popupDropdownCardWidth, 0}, ui::TableViewStyle::plain);
         table->accessibilityIdentifier = "PopupDropdown.table";
         table->setBackgroundColor(ui::Color::white());
         table->registerClass<PopupDropdownCell>(PopupDropdownCell::reuseIdentifier);

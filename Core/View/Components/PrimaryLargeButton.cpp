@@ -2,6 +2,8 @@
 
 namespace drovo {
 
-PrimaryLargeButton::PrimaryLargeButton(ui::FromNib nib, ui::Rect frame) : Button(nib, frame) { setStyle(ButtonStyle::primaryLarge()); }
+PrimaryLargeButton::PrimaryLargeButton(ui::FromNib nib, ui::Rect frame) : Button(nib, frame) {
+    setStyle(ButtonStyle::primaryLarge());
+}
 
 } // namespace drovo

@@ -2,7 +2,8 @@
 
 namespace drovo {
 
-PrimaryLargeLoaderWithShadowButton::PrimaryLargeLoaderWithShadowButton(ui::FromNib nib, ui::Rect frame) : LoaderButton(nib, frame) {
+PrimaryLargeLoaderWithShadowButton::PrimaryLargeLoaderWithShadowButton(ui::FromNib nib, ui::Rect frame)
+    : LoaderButton(nib, frame) {
     setStyle(ButtonStyle::primaryLargeWithShadow());
 }
 

@@ -2,6 +2,8 @@
 
 namespace drovo {
 
-PrimaryLargeWithShadowButton::PrimaryLargeWithShadowButton(ui::FromNib nib, ui::Rect frame) : Button(nib, frame) { setStyle(ButtonStyle::primaryLargeWithShadow()); }
+PrimaryLargeWithShadowButton::PrimaryLargeWithShadowButton(ui::FromNib nib, ui::Rect frame) : Button(nib, frame) {
+    setStyle(ButtonStyle::primaryLargeWithShadow());
+}
 
 } // namespace drovo

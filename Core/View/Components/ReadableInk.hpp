@@ -15,7 +15,6 @@ CORE_EXPORT ui::Color readableInk(const ui::Color& fill, const ui::Color& prefer
 // on its pale green chip, a translucent ground taken over white): the ink
 // itself while it reads there at `contrast` (0: a little over the look check's
 // minimum, so anti-aliased edges keep it), else the same hue darkened just enough.
-CORE_EXPORT ui::Color readableShade(const ui::Color& ink, const ui::Color& ground = ui::Color::white(),
-                                    double contrast = 0);
+CORE_EXPORT ui::Color readableShade(const ui::Color& ink, const ui::Color& ground = ui::Color::white(), double contrast = 0);
 
 } // namespace drovo

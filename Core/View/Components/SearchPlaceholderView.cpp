@@ -30,19 +30,20 @@ void SearchPlaceholderView::updateMessage(const std::optional<std::string>& text
 }
 
 void SearchPlaceholderView::registerLayout() {
-    ui::LayoutBuilderRegistry::shared().registerNibFor<SearchPlaceholderView>("SearchPlaceholderView", [](SearchPlaceholderView& owner) {
-        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 320, 80});
-        auto message = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, 16, 288, 48});
-        message->accessibilityIdentifier = "SearchPlaceholder.label";
-        message->font = latoFont(LatoFace::medium, 15);
-        message->textColor = ui::Color(118 / 255.0, 126 / 255.0, 145 / 255.0);
-        message->textAlignment = ui::TextAlignment::center;
-        message->numberOfLines = 0;
-        // 16 points inside the view on every side, whatever size the view is given.
-        layout::fill(message, *root, {16, 16, 16, 16});
-        owner.label = message;
-        return root;
-    });
+    ui::LayoutBuilderRegistry::shared().registerNibFor<SearchPlaceholderView>(
+        "SearchPlaceholderView", [](SearchPlaceholderView& owner) {
+            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 320, 80});
+            auto message = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, 16, 288, 48});
+            message->accessibilityIdentifier = "SearchPlaceholder.label";
+            message->font = latoFont(LatoFace::medium, 15);
+            message->textColor = ui::Color(118 / 255.0, 126 / 255.0, 145 / 255.0);
+            message->textAlignment = ui::TextAlignment::center;
+            message->numberOfLines = 0;
+            // 16 points inside the view on every side, whatever size the view is given.
+            layout::fill(message, *root, {16, 16, 16, 16});
+            owner.label = message;
+            return root;
+        });
 }
 
 rx::Binder<std::optional<std::string>> searchTextBinder(const std::shared_ptr<SearchPlaceholderView>& view) {

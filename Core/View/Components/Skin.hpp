@@ -27,7 +27,7 @@ struct Skin {
 // width divided by `count` (with useScreenWidth, an equal share of the strip,
 // which is the screen's width where the container fills it), and swiping the
 // pages is switched off; otherwise both stay.
-CORE_EXPORT void applyStyle(ui::TabSwipeController& container, const Skin& skin, bool equalWidths, bool useScreenWidth,
-                            int count, double width);
+CORE_EXPORT void applyStyle(ui::TabSwipeController& container, const Skin& skin, bool equalWidths, bool useScreenWidth, int count,
+                            double width);
 
 } // namespace drovo

@@ -6,7 +6,9 @@
 
 namespace drovo {
 
-void applyCornerRadiusStyle(ui::View& view, const CornerRadiusStyle& style) { view.layer().cornerRadius = style.radius(view.bounds().height()); }
+void applyCornerRadiusStyle(ui::View& view, const CornerRadiusStyle& style) {
+    view.layer().cornerRadius = style.radius(view.bounds().height());
+}
 
 void applyShadowStyle(ui::View& view, const ShadowStyle& style) {
     auto& layer = view.layer();

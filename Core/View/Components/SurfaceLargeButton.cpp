@@ -2,6 +2,8 @@
 
 namespace drovo {
 
-SurfaceLargeButton::SurfaceLargeButton(ui::FromNib nib, ui::Rect frame) : Button(nib, frame) { setStyle(ButtonStyle::surfaceLarge()); }
+SurfaceLargeButton::SurfaceLargeButton(ui::FromNib nib, ui::Rect frame) : Button(nib, frame) {
+    setStyle(ButtonStyle::surfaceLarge());
+}
 
 } // namespace drovo

@@ -2,6 +2,8 @@
 
 namespace drovo {
 
-SurfaceTwoLargeButton::SurfaceTwoLargeButton(ui::FromNib nib, ui::Rect frame) : Button(nib, frame) { setStyle(ButtonStyle::surfaceTwoLarge()); }
+SurfaceTwoLargeButton::SurfaceTwoLargeButton(ui::FromNib nib, ui::Rect frame) : Button(nib, frame) {
+    setStyle(ButtonStyle::surfaceTwoLarge());
+}
 
 } // namespace drovo

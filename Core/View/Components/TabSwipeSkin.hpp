@@ -36,7 +36,7 @@ struct CORE_EXPORT TabSwipeSkin {
 };
 
 // `applyStyle` with a preset.
-CORE_EXPORT void applyStyle(ui::TabSwipeController& container, const TabSwipeSkin& skin, bool equalWidths,
-                            bool useScreenWidth, int count, double width);
+CORE_EXPORT void applyStyle(ui::TabSwipeController& container, const TabSwipeSkin& skin, bool equalWidths, bool useScreenWidth,
+                            int count, double width);
 
 } // namespace drovo

@@ -27,8 +27,9 @@ void registerHeaderFooterNib(ui::TableView& table) {
 // the registration runs and the cell is dequeued again, this time required:
 // a failure then is the caller's programming error (null, with a log line).
 template <class Cell>
-std::shared_ptr<Cell> dequeueReusableCell(ui::TableView& table,
-                                          const std::function<void(ui::TableView&)>& registration = [](ui::TableView& t) { registerNib<Cell>(t); }) {
+std::shared_ptr<Cell> dequeueReusableCell(
+    ui::TableView& table,
+    const std::function<void(ui::TableView&)>& registration = [](ui::TableView& t) { registerNib<Cell>(t); }) {
     auto identifier = reuseIdentifier<Cell>();
     if (auto cell = std::dynamic_pointer_cast<Cell>(table.dequeueReusableCell(identifier))) return cell;
     registration(table);

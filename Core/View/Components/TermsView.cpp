@@ -2,10 +2,10 @@
 
 #include <mutex>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/ConfigurationKey.hpp"
 #include "Core/Manager/ConfigurationValues.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/ModalNavigationController.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"

@@ -21,8 +21,8 @@ void TimerView::setTimer() {
         setHidden(true);
         return;
     }
-    auto countdown = TimerManager::shared().timerDate(*date, TimerManager::deadlineFullScaleHours,
-                                                      TimerManager::deadlineWarningHours);
+    auto countdown =
+        TimerManager::shared().timerDate(*date, TimerManager::deadlineFullScaleHours, TimerManager::deadlineWarningHours);
     if (!countdown) {
         setHidden(true);
         return;

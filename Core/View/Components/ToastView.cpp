@@ -335,12 +335,15 @@ void placeBannerToast(ToastView::Banner& toast, ui::View& parent) {
 void animateBannerToastLayout(const std::shared_ptr<ToastView::Banner>& toast, double duration,
                               std::function<void(bool)> completion, double alpha = 1) {
     auto parent = bannerToastState().currentParentView.lock();
-    ui::View::animate(duration, [toast, parent, alpha] {
-        toast->setAlpha(alpha);
-        if (!parent) return;
-        placeBannerToast(*toast, *parent);
-        parent->layoutIfNeeded();
-    }, std::move(completion));
+    ui::View::animate(
+        duration,
+        [toast, parent, alpha] {
+            toast->setAlpha(alpha);
+            if (!parent) return;
+            placeBannerToast(*toast, *parent);
+            parent->layoutIfNeeded();
+        },
+        std::move(completion));
 }
 
 } // namespace
@@ -419,9 +422,9 @@ void ToastView::showBanner(const std::string& text, bool animated, bool error, c
         auto t = weakToast.lock();
         // A toast already hidden or replaced gets no timer: it would hide the next one.
         if (!t || bannerToastState().currentToast.lock() != t) return;
-        bannerToastState().hideTimer = dispatch::Timer::scheduled(
-            dispatch::Queue::main(), Banner::displayDuration, false,
-            [animated](dispatch::Timer&) { ToastView::hideBannerWithSender(fnd::Value(animated)); });
+        bannerToastState().hideTimer =
+            dispatch::Timer::scheduled(dispatch::Queue::main(), Banner::displayDuration, false,
+                                       [animated](dispatch::Timer&) { ToastView::hideBannerWithSender(fnd::Value(animated)); });
     });
 }
 
@@ -514,12 +517,14 @@ void ToastView::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<Banner>("ToastView.Banner", [](Banner& owner) {
         // The band and its text follow the width the toast is shown at (its parent's).
         auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, bannerToastLayoutWidth, bannerToastHeight});
-        auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{8, 8, bannerToastLayoutWidth - 16, bannerToastHeight - 16});
+        auto container =
+            std::make_shared<ui::View>(ui::fromNib, ui::Rect{8, 8, bannerToastLayoutWidth - 16, bannerToastHeight - 16});
         container->autoresizingMask = ui::flexibleSize;
         container->layer().cornerRadius = 8;
         auto icon = std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{16, 20, 24, 24});
         icon->contentMode = ui::ContentMode::scaleAspectFit;
-        auto label = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{56, 8, bannerToastLayoutWidth - 88, bannerToastHeight - 32});
+        auto label =
+            std::make_shared<ui::Label>(ui::fromNib, ui::Rect{56, 8, bannerToastLayoutWidth - 88, bannerToastHeight - 32});
         label->autoresizingMask = ui::flexibleSize;
         label->accessibilityIdentifier = "ToastView.Banner.description";
         label->font = latoFont(LatoFace::medium, 14);

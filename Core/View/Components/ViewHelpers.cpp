@@ -13,7 +13,8 @@ namespace drovo {
 
 void loadXIBContent(ui::View& view, const std::optional<std::string>& nib, std::source_location where) {
     if (!dynamic_cast<ui::TableViewHeaderFooterView*>(&view)) view.setBackgroundColor(ui::Color::clear());
-    auto content = ui::LayoutBuilderRegistry::shared().instantiateNib(nib.value_or(view.className()), ui::NibOwner{nullptr, &view});
+    auto content =
+        ui::LayoutBuilderRegistry::shared().instantiateNib(nib.value_or(view.className()), ui::NibOwner{nullptr, &view});
     if (!content) return;
     content->accessibilityIdentifier = "XIBView";
     layout::fill(content, view, {}, where);

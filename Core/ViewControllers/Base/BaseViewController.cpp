@@ -2,10 +2,10 @@
 
 #include "Core/Manager/Adv/AdvertisingManager.hpp"
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
-#include "Core/View/Components/AdsBannerView/AdsBannerView.hpp"
-#include "Platform/Services/BannerView.hpp"
 #include "Core/Manager/Logger.hpp"
+#include "Core/View/Components/AdsBannerView/AdsBannerView.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/Services/BannerView.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/NavigationController.hpp"
 
@@ -110,13 +110,15 @@ void BaseViewController::observeKeyboardNotifications() {
     auto& center = fnd::NotificationCenter::defaultCenter();
     // A keyboard that shows for the screen above is not this one's; a hide
     // still reaches a covered screen, so it settles back before it shows again.
-    keyboardObservers_.push_back(center.addObserver(ui::Notifications::keyboardWillShow, nullptr, [weak](const fnd::Notification& n) {
-        auto self = std::static_pointer_cast<BaseViewController>(weak.lock());
-        if (self && self->isVisible()) self->keyboardWillShowObserver(n);
-    }));
-    keyboardObservers_.push_back(center.addObserver(ui::Notifications::keyboardWillHide, nullptr, [weak](const fnd::Notification& n) {
-        if (auto self = std::static_pointer_cast<BaseViewController>(weak.lock())) self->keyboardWillHideObserver(n);
-    }));
+    keyboardObservers_.push_back(
+        center.addObserver(ui::Notifications::keyboardWillShow, nullptr, [weak](const fnd::Notification& n) {
+            auto self = std::static_pointer_cast<BaseViewController>(weak.lock());
+            if (self && self->isVisible()) self->keyboardWillShowObserver(n);
+        }));
+    keyboardObservers_.push_back(
+        center.addObserver(ui::Notifications::keyboardWillHide, nullptr, [weak](const fnd::Notification& n) {
+            if (auto self = std::static_pointer_cast<BaseViewController>(weak.lock())) self->keyboardWillHideObserver(n);
+        }));
 }
 
 unsigned BaseViewController::supportedInterfaceOrientations() const {
@@ -125,7 +127,8 @@ unsigned BaseViewController::supportedInterfaceOrientations() const {
 }
 
 ui::InterfaceOrientation BaseViewController::preferredInterfaceOrientationForPresentation() const {
-    if (traitCollection().userInterfaceIdiom == ui::UserInterfaceIdiom::pad) return ui::Application::shared().statusBarOrientation();
+    if (traitCollection().userInterfaceIdiom == ui::UserInterfaceIdiom::pad)
+        return ui::Application::shared().statusBarOrientation();
     return ui::InterfaceOrientation::portrait;
 }
 

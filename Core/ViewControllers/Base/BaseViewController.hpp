@@ -52,7 +52,10 @@ public:
     virtual void bindOutputs() {}
     virtual void bindInputs() {}
     // The keyboard's hooks (the screen moves its own views; the base nothing).
-    virtual void keyboardWillShow(ui::Rect frame, double duration) { (void)frame; (void)duration; }
+    virtual void keyboardWillShow(ui::Rect frame, double duration) {
+        (void)frame;
+        (void)duration;
+    }
     virtual void keyboardWillHide(double duration) { (void)duration; }
     // Frees the stack's swipe back from the stack's own delegate, which
     // refuses it for screens with their own left bar items; any other

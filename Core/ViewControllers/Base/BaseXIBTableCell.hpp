@@ -11,7 +11,8 @@ namespace drovo {
 
 class CORE_EXPORT BaseXIBTableCell : public ui::TableViewCell {
 public:
-    explicit BaseXIBTableCell(ui::TableViewCellStyle style = ui::TableViewCellStyle::defaultStyle, std::string reuseIdentifier = {})
+    explicit BaseXIBTableCell(ui::TableViewCellStyle style = ui::TableViewCellStyle::defaultStyle,
+                              std::string reuseIdentifier = {})
         : ui::TableViewCell(style, std::move(reuseIdentifier)) {}
     explicit BaseXIBTableCell(ui::FromNib nib, ui::Rect frame = {}) : ui::TableViewCell(nib, frame) {}
 };

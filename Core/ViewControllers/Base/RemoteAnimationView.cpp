@@ -38,30 +38,29 @@ void loadRemoteAnimation(const fnd::URL& url, AnimationLoaded loaded) {
             return;
         }
     }
-    auto task = cache.session->dataTask(http::URLRequest(url), [key, loaded](std::optional<http::Bytes> body,
-                                                                            std::optional<http::HTTPURLResponse> response,
-                                                                            std::optional<fnd::Error> error) {
-        std::shared_ptr<const ui::VectorAnimation> animation;
-        const bool ok = !error && body && response && response->statusCode() >= 200 && response->statusCode() < 300;
-        if (ok) {
-            auto parsed = ui::VectorAnimation::fromJSON(http::toString(*body), key);
-            if (parsed.isSuccess()) animation = std::make_shared<const ui::VectorAnimation>(parsed.value());
-        }
-        if (animation) {
-            auto& shared = remoteAnimationCache();
-            std::lock_guard lock(shared.mutex);
-            shared.animations[key] = animation;
-        } else {
-            Logger::log("Animation not loaded from " + key);
-        }
-        dispatch::Queue::main()->async([animation, loaded] { loaded(animation); });
-    });
+    auto task = cache.session->dataTask(
+        http::URLRequest(url), [key, loaded](std::optional<http::Bytes> body, std::optional<http::HTTPURLResponse> response,
+                                             std::optional<fnd::Error> error) {
+            std::shared_ptr<const ui::VectorAnimation> animation;
+            const bool ok = !error && body && response && response->statusCode() >= 200 && response->statusCode() < 300;
+            if (ok) {
+                auto parsed = ui::VectorAnimation::fromJSON(http::toString(*body), key);
+                if (parsed.isSuccess()) animation = std::make_shared<const ui::VectorAnimation>(parsed.value());
+            }
+            if (animation) {
+                auto& shared = remoteAnimationCache();
+                std::lock_guard lock(shared.mutex);
+                shared.animations[key] = animation;
+            } else {
+                Logger::log("Animation not loaded from " + key);
+            }
+            dispatch::Queue::main()->async([animation, loaded] { loaded(animation); });
+        });
     task->resume();
 }
 } // namespace
 
-RemoteAnimationView::RemoteAnimationView(ui::Rect frame)
-    : ui::View(frame), animationView(std::make_shared<ui::AnimationView>()) {
+RemoteAnimationView::RemoteAnimationView(ui::Rect frame) : ui::View(frame), animationView(std::make_shared<ui::AnimationView>()) {
     layout::fill(animationView, *this);
 }
 

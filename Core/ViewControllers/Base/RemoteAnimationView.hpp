@@ -16,7 +16,7 @@
 namespace ui {
 class AnimationView;
 struct VectorAnimation;
-}
+} // namespace ui
 
 namespace drovo {
 

@@ -65,7 +65,8 @@ public:
         heightConstraint_->setActive(true);
         std::weak_ptr<ui::ViewController> weak = weak_from_this();
         tableView->observeContentSize([weak](ui::Size size) {
-            if (auto self = std::static_pointer_cast<BottomMenuTableController>(weak.lock())) self->followContentHeight(size.height);
+            if (auto self = std::static_pointer_cast<BottomMenuTableController>(weak.lock()))
+                self->followContentHeight(size.height);
         });
         tableView->layoutIfNeeded();
         followContentHeight(tableView->contentSize().height);
@@ -81,7 +82,9 @@ public:
 
     void bindInputs() override {
         auto selected = viewModel->selectedItem();
-        tableView->itemSelected().subscribe([selected](const ui::IndexPath& path) { selected.accept(path); }).disposed(disposeBag);
+        tableView->itemSelected()
+            .subscribe([selected](const ui::IndexPath& path) { selected.accept(path); })
+            .disposed(disposeBag);
     }
 
     void viewDidLayoutSubviews() override {
@@ -99,7 +102,8 @@ private:
         }
         const double width = tableView->bounds().width();
         headerView->setFrame({0, 0, width, bottomMenuHeaderHeight});
-        headerLabel->setFrame({bottomMenuHeaderInset, 0, std::max(0.0, width - 2 * bottomMenuHeaderInset), bottomMenuHeaderHeight});
+        headerLabel->setFrame(
+            {bottomMenuHeaderInset, 0, std::max(0.0, width - 2 * bottomMenuHeaderInset), bottomMenuHeaderHeight});
         tableView->setTableHeaderView(headerView);
     }
 

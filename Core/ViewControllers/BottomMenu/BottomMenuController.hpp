@@ -22,6 +22,7 @@ public:
 
 // The menu's table controller over the model; it becomes the model's
 // reference controller.
-CORE_EXPORT std::shared_ptr<ui::ViewController> makeBottomMenuTableController(const std::shared_ptr<BottomMenuViewModel>& viewModel);
+CORE_EXPORT std::shared_ptr<ui::ViewController> makeBottomMenuTableController(
+    const std::shared_ptr<BottomMenuViewModel>& viewModel);
 
 } // namespace drovo

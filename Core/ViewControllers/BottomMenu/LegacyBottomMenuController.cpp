@@ -118,9 +118,12 @@ void LegacyBottomMenuController::placeMenu() {
     table->setFrame({0, top, bounds.width(), height});
     // The list's white runs on under the home indicator to the screen's edge.
     if (auto fill = bottomFill_.lock()) fill->setFrame({0, bottom, bounds.width(), bounds.height() - bottom});
-    if (auto header = header_.lock()) header->setFrame({0, top - legacyBottomMenuHeaderHeight, bounds.width(), legacyBottomMenuHeaderHeight});
-    if (auto label = tableTitleLabel.lock()) label->setFrame({20, top - legacyBottomMenuHeaderHeight + 16, bounds.width() - 80, 24});
-    if (auto button = closeButton.lock()) button->setFrame({bounds.width() - 52, top - legacyBottomMenuHeaderHeight + 10, 36, 36});
+    if (auto header = header_.lock())
+        header->setFrame({0, top - legacyBottomMenuHeaderHeight, bounds.width(), legacyBottomMenuHeaderHeight});
+    if (auto label = tableTitleLabel.lock())
+        label->setFrame({20, top - legacyBottomMenuHeaderHeight + 16, bounds.width() - 80, 24});
+    if (auto button = closeButton.lock())
+        button->setFrame({bounds.width() - 52, top - legacyBottomMenuHeaderHeight + 10, 36, 36});
 }
 
 void LegacyBottomMenuController::handleTapGesture(ui::TapGestureRecognizer& recognizer) {

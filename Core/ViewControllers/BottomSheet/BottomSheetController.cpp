@@ -100,8 +100,7 @@ void BottomSheetController::updateContainerHeight() {
     const double contentHeight = injectedView->bounds().height();
     containerHeight = contentHeight + draggerHeight;
     if (injectedView->safeAreaInsets().bottom == 0) containerHeight += view()->safeAreaInsets().bottom;
-    Logger::log("Current Container Height: " + doubleText(containerHeight) + " || View: " + doubleText(contentHeight),
-                logFile);
+    Logger::log("Current Container Height: " + doubleText(containerHeight) + " || View: " + doubleText(contentHeight), logFile);
     if (!viewAppeared) return; // the presentation brings the height from 0
     if (auto constraint = bottomHeightConstraint()) constraint->setConstant(containerHeight);
     relayout();

@@ -18,8 +18,7 @@ class CORE_EXPORT DebugMenuOpponentNotificationsListController : public ui::Tabl
 public:
     static constexpr const char* cellIdentifier = "Cell";
 
-    explicit DebugMenuOpponentNotificationsListController(
-        std::vector<std::shared_ptr<OpponentNotificationObject>> notifications);
+    explicit DebugMenuOpponentNotificationsListController(std::vector<std::shared_ptr<OpponentNotificationObject>> notifications);
     ~DebugMenuOpponentNotificationsListController() override;
 
     const std::vector<std::shared_ptr<OpponentNotificationObject>>& notifications() const { return notifications_; }

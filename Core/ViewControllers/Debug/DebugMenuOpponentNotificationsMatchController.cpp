@@ -38,29 +38,28 @@ struct DebugMenuOpponentNotificationsMatchController::Rows : debug_menu_opponent
     using Source = debug_menu_opponent_notifications_match_controller::Source;
     using Row = debug_menu_opponent_notifications_match_controller::Row;
     Rows()
-        : Source([](Source&, ui::TableView& table, ui::IndexPath indexPath, const Row& row) -> std::shared_ptr<ui::TableViewCell> {
-              auto cell = table.dequeueReusableCell(cellIdentifier, indexPath);
-              if (!cell) return nullptr;
-              auto content = ui::ListContentConfiguration::subtitleCell();
-              cell->accessoryType = ui::TableViewCellAccessoryType::none;
-              switch (row.kind) {
-              case Row::Kind::otherMatches:
-                  content.text = "Vedi altri incontri";
-                  cell->accessoryType = ui::TableViewCellAccessoryType::disclosureIndicator;
-                  break;
-              case Row::Kind::noTopics:
-                  content.text = "Nessun topic sottoscritto";
-                  break;
-              case Row::Kind::topic:
-                  if (row.topic) {
-                      content.text = debugmenu::topicPlayer(*row.topic);
-                      content.secondaryText = *row.topic;
+        : Source(
+              [](Source&, ui::TableView& table, ui::IndexPath indexPath, const Row& row) -> std::shared_ptr<ui::TableViewCell> {
+                  auto cell = table.dequeueReusableCell(cellIdentifier, indexPath);
+                  if (!cell) return nullptr;
+                  auto content = ui::ListContentConfiguration::subtitleCell();
+                  cell->accessoryType = ui::TableViewCellAccessoryType::none;
+                  switch (row.kind) {
+                  case Row::Kind::otherMatches:
+                      content.text = "Vedi altri incontri";
+                      cell->accessoryType = ui::TableViewCellAccessoryType::disclosureIndicator;
+                      break;
+                  case Row::Kind::noTopics: content.text = "Nessun topic sottoscritto"; break;
+                  case Row::Kind::topic:
+                      if (row.topic) {
+                          content.text = debugmenu::topicPlayer(*row.topic);
+                          content.secondaryText = *row.topic;
+                      }
+                      break;
                   }
-                  break;
-              }
-              content.apply(*cell);
-              return cell;
-          }) {
+                  content.apply(*cell);
+                  return cell;
+              }) {
         titleForHeaderInSection = [](Source& source, int section) -> std::optional<std::string> {
             if (section < 0 || section >= static_cast<int>(source.sectionModels().size())) return std::nullopt;
             return source.sectionAt(section).model;
@@ -84,8 +83,7 @@ void DebugMenuOpponentNotificationsMatchController::viewDidLoad() {
     if (object_ && !object_->topics.empty())
         for (const auto& topic : object_->topics.get())
             topics.push_back({Row::Kind::topic, topic ? std::optional<std::string>(topic->identifier()) : std::nullopt});
-    else
-        topics.push_back({Row::Kind::noTopics, std::nullopt});
+    else topics.push_back({Row::Kind::noTopics, std::nullopt});
     if (showMore_) sections.push_back({"Altri incontri", {{Row::Kind::otherMatches, std::nullopt}}});
     tableView()->setDataSource(rows_);
     rows_->apply(*tableView(), std::move(sections));

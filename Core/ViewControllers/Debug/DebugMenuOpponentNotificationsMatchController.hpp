@@ -19,7 +19,8 @@ public:
     static constexpr const char* cellIdentifier = "Cell";
 
     // `object`: an immutable snapshot, or none.
-    DebugMenuOpponentNotificationsMatchController(std::shared_ptr<const OpponentNotificationObject> object, bool showMore = false);
+    DebugMenuOpponentNotificationsMatchController(std::shared_ptr<const OpponentNotificationObject> object,
+                                                  bool showMore = false);
     ~DebugMenuOpponentNotificationsMatchController() override;
 
     bool showMore() const { return showMore_; }

@@ -1,8 +1,8 @@
 #include "Core/ViewControllers/Maintenance/MaintenanceController.hpp"
 
-#include "Core/View/Components/CentredBox.hpp"
-#include "Core/Manager/ShellScreens.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Manager/ShellScreens.hpp"
+#include "Core/View/Components/CentredBox.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/UI/Button.hpp"

@@ -1,7 +1,7 @@
 #include "Core/ViewControllers/Popups/DropDownController.hpp"
 
-#include "Core/View/Components/LatoFont.hpp"
 #include <algorithm>
+#include "Core/View/Components/LatoFont.hpp"
 
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/Button.hpp"
@@ -67,16 +67,16 @@ DropDownController::DropDownController(std::string subTitle, std::vector<Dropdow
     modalTransitionStyle = ui::ModalTransitionStyle::coverVertical;
     modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
     // The list owns its rows, so they never outlive it.
-    rows_ = std::make_shared<Rows>([this](drop_down_controller::Source&, ui::TableView& table, ui::IndexPath indexPath,
-                                          const DropdownItemPtr& item) {
-        auto cell = table.dequeueReusableCell(cellIdentifier, indexPath);
-        if (!cell || !item) return cell;
-        cell->textLabel()->setText(item->title());
-        const bool checked = this->selectedItemIdentifier && *this->selectedItemIdentifier == item->identifier();
-        cell->accessoryType = checked ? ui::TableViewCellAccessoryType::checkmark : ui::TableViewCellAccessoryType::none;
-        if (auto row = std::dynamic_pointer_cast<DropDownCell>(cell)) row->setChecked(checked);
-        return cell;
-    });
+    rows_ = std::make_shared<Rows>(
+        [this](drop_down_controller::Source&, ui::TableView& table, ui::IndexPath indexPath, const DropdownItemPtr& item) {
+            auto cell = table.dequeueReusableCell(cellIdentifier, indexPath);
+            if (!cell || !item) return cell;
+            cell->textLabel()->setText(item->title());
+            const bool checked = this->selectedItemIdentifier && *this->selectedItemIdentifier == item->identifier();
+            cell->accessoryType = checked ? ui::TableViewCellAccessoryType::checkmark : ui::TableViewCellAccessoryType::none;
+            if (auto row = std::dynamic_pointer_cast<DropDownCell>(cell)) row->setChecked(checked);
+            return cell;
+        });
     rows_->setSections({{0, {}}});
 }
 

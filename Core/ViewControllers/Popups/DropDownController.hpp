@@ -25,8 +25,8 @@ public:
     using Completion = std::function<void(const DropdownItemPtr&)>;
     static constexpr const char* cellIdentifier = "cell";
 
-    DropDownController(std::string subTitle, std::vector<DropdownItemPtr> items, std::optional<std::string> selectedItemIdentifier,
-                       Completion completion);
+    DropDownController(std::string subTitle, std::vector<DropdownItemPtr> items,
+                       std::optional<std::string> selectedItemIdentifier, Completion completion);
     ~DropDownController() override;
 
     // Outlets of the layout.

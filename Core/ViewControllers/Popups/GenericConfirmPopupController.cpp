@@ -1,7 +1,7 @@
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 
-#include "Core/View/Components/CentredBox.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/View/Components/CentredBox.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -34,8 +34,8 @@ rx::Observable<bool> GenericConfirmPopupController::present(const std::shared_pt
                                                             const std::optional<ui::AttributedString>& description) {
     auto popup = presenter ? instantiate() : nullptr;
     if (!popup) return rx::Observable<bool>::just(false);
-    popup->configuration = ConfirmPopupConfiguration{std::nullopt, description, ConfirmPopupConfiguration::DefaultButton::right,
-                                                     std::nullopt};
+    popup->configuration =
+        ConfirmPopupConfiguration{std::nullopt, description, ConfirmPopupConfiguration::DefaultButton::right, std::nullopt};
     popup->completionBlock = nullptr;
     presenter->present(popup, true);
     return popup->relay().asObservable();

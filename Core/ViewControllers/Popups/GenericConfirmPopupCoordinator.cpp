@@ -1,10 +1,10 @@
 #include "Core/ViewControllers/Popups/GenericConfirmPopupCoordinator.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Manager/UserSessionManager.hpp"
 #include "Core/Manager/ShellScreens.hpp"
-#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
+#include "Core/Manager/UserSessionManager.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 
 namespace drovo {
 
@@ -17,9 +17,9 @@ ui::Transition GenericConfirmPopupCoordinator::prepareTransition(GenericConfirmP
     if (!popup) return ui::Transition::none();
     switch (route.kind) {
     case GenericConfirmPopupRoute::Kind::logout:
-        popup->configuration = ConfirmPopupConfiguration{std::nullopt,
-                                                         ui::AttributedString(localizedString("side_menu_logout_confirm")),
-                                                         ConfirmPopupConfiguration::DefaultButton::right, std::nullopt};
+        popup->configuration =
+            ConfirmPopupConfiguration{std::nullopt, ui::AttributedString(localizedString("side_menu_logout_confirm")),
+                                      ConfirmPopupConfiguration::DefaultButton::right, std::nullopt};
         popup->completionBlock = [] { GenericConfirmPopupCoordinator::logout(); };
         break;
     case GenericConfirmPopupRoute::Kind::main:

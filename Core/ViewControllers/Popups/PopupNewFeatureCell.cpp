@@ -1,15 +1,15 @@
 #include "Core/ViewControllers/Popups/PopupNewFeatureCell.hpp"
 
 #include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Layout.hpp"
-#include "Core/ViewControllers/Popups/PopupNewFeatureCellViewModel.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/Base/RemoteAnimationView.hpp"
+#include "Core/ViewControllers/Popups/PopupNewFeatureCellViewModel.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/Label.hpp"
-#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 
 namespace drovo {
 

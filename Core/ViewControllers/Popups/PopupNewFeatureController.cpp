@@ -14,9 +14,9 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewLayout.hpp"
-#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/ItemsBinding.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/PageControl.hpp"
 #include "Platform/UI/Reactive.hpp"
 

@@ -10,8 +10,7 @@ namespace drovo {
 PopupNewFeatureModel::PopupNewFeatureModel() {
     const auto& configuration = ConfigurationValues::shared();
     isActive = configuration.isOn(ConfigurationKey::isFeaturePopupActive);
-    if (auto text = configuration.value(ConfigurationKey::featurePopupVersion))
-        version = parseDecimalInteger(*text).value_or(0);
+    if (auto text = configuration.value(ConfigurationKey::featurePopupVersion)) version = parseDecimalInteger(*text).value_or(0);
     minimumAppVersion = configuration.value(ConfigurationKey::featurePopupAppVersion).value_or(defaultMinimumAppVersion);
     if (auto text = configuration.value(ConfigurationKey::featurePopupURL)) url = fnd::URL::fromString(*text);
 }

@@ -39,13 +39,12 @@ PopupNewFeatureViewModel::PopupNewFeatureViewModel(Token, PopupNewFeatureModel m
                  })
                  .asDriver(Pages{});
     s.numberOfPages = s.data.asObservable().map([](const Pages& pages) { return static_cast<int>(pages.size()); });
-    s.isUnderstoodButtonHidden =
-        rx::combineLatest(s.currentPage.asObservable(), s.numberOfPages)
-            .map([](const std::tuple<int, int>& pageAndCount) {
-                auto [page, count] = pageAndCount;
-                return count > 0 && page < count - 1;
-            })
-            .asDriver(false);
+    s.isUnderstoodButtonHidden = rx::combineLatest(s.currentPage.asObservable(), s.numberOfPages)
+                                     .map([](const std::tuple<int, int>& pageAndCount) {
+                                         auto [page, count] = pageAndCount;
+                                         return count > 0 && page < count - 1;
+                                     })
+                                     .asDriver(false);
     // Seen from now on, whether or not the pages load.
     fnd::UserDefaults::standard().set(PopupNewFeatureModel::lastVersionKey, model_.version);
 }

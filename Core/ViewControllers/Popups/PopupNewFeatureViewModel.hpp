@@ -38,8 +38,7 @@ public:
     virtual rx::Observable<int> numberOfPages() const = 0;
 };
 
-class CORE_EXPORT PopupNewFeatureViewModel : public PopupNewFeatureViewModelInputType,
-                                             public PopupNewFeatureViewModelOutputType {
+class CORE_EXPORT PopupNewFeatureViewModel : public PopupNewFeatureViewModelInputType, public PopupNewFeatureViewModelOutputType {
     struct Token {
         explicit Token() = default;
     };

@@ -42,7 +42,8 @@ std::vector<ui::CollectionViewLayoutAttributes> RosterCompleteCollectionLayout::
             }
         }
         if (collection && collection->numberOfItems(a.indexPath.section) == a.indexPath.item + 1)
-            if (auto separator = layoutAttributesForDecorationView(decoratorIdentifier, a.indexPath)) extended.push_back(*separator);
+            if (auto separator = layoutAttributesForDecorationView(decoratorIdentifier, a.indexPath))
+                extended.push_back(*separator);
     }
     return extended;
 }

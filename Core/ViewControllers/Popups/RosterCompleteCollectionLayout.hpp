@@ -27,9 +27,9 @@ public:
     void prepare() override;
     std::vector<ui::CollectionViewLayoutAttributes> layoutAttributesForElements(ui::Rect rect) const override;
     std::optional<ui::CollectionViewLayoutAttributes> layoutAttributesForSupplementaryView(const std::string& kind,
-                                                                                         ui::IndexPath p) const override;
+                                                                                           ui::IndexPath p) const override;
     std::optional<ui::CollectionViewLayoutAttributes> layoutAttributesForDecorationView(const std::string& kind,
-                                                                                      ui::IndexPath p) const override;
+                                                                                        ui::IndexPath p) const override;
 };
 
 } // namespace drovo

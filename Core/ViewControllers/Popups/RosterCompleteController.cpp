@@ -27,19 +27,19 @@ namespace {
 std::shared_ptr<RosterCompleteController::DataSource> makeRosterCompleteDataSource() {
     using DataSource = RosterCompleteController::DataSource;
     return std::make_shared<DataSource>(
-        [](DataSource&, ui::CollectionView& collection, ui::IndexPath p, const RosterCompleteCellViewModel& item)
-            -> std::shared_ptr<ui::CollectionViewCell> {
+        [](DataSource&, ui::CollectionView& collection, ui::IndexPath p,
+           const RosterCompleteCellViewModel& item) -> std::shared_ptr<ui::CollectionViewCell> {
             auto cell = collection.dequeue<RosterCompleteCell>(reuseIdentifier<RosterCompleteCell>(), p);
             if (cell)
                 if (auto dot = cell->roundView.lock()) dot->setBackgroundColor(item.cellColor);
             return cell;
         },
-        [](DataSource& source, ui::CollectionView& collection, const std::string& kind, ui::IndexPath p)
-            -> std::shared_ptr<ui::CollectionReusableView> {
+        [](DataSource& source, ui::CollectionView& collection, const std::string& kind,
+           ui::IndexPath p) -> std::shared_ptr<ui::CollectionReusableView> {
             const auto& section = source.sectionAt(p.section).model;
             if (kind == "roleView") {
-                auto view = std::dynamic_pointer_cast<RosterCompleteRoleView>(collection.dequeueReusableSupplementaryView(
-                    kind, reuseIdentifier<RosterCompleteRoleView>() + "_" + kind, p));
+                auto view = std::dynamic_pointer_cast<RosterCompleteRoleView>(
+                    collection.dequeueReusableSupplementaryView(kind, reuseIdentifier<RosterCompleteRoleView>() + "_" + kind, p));
                 if (view && section.role) {
                     const auto fill = color(*section.role);
                     if (auto badge = view->roundView.lock()) badge->setBackgroundColor(fill);
@@ -110,7 +110,8 @@ void RosterCompleteController::setUpCollectionView() {
 }
 
 void RosterCompleteController::bindOutputs() {
-    if (auto collection = collectionView.lock()) ui::bindSections(viewModel_->players(), collection, dataSource_).disposed(disposeBag);
+    if (auto collection = collectionView.lock())
+        ui::bindSections(viewModel_->players(), collection, dataSource_).disposed(disposeBag);
     if (auto label = rosterLimitsLabel.lock())
         viewModel_->rosterConstraints()
             .map([](const std::string& text) { return std::optional<std::string>(text); })
@@ -142,61 +143,64 @@ void RosterCompleteController::registerLayout() {
     RosterCompleteCell::registerLayout();
     RosterCompleteRoleView::registerLayout();
     RosterCompleteConstraintsView::registerLayout();
-    ui::LayoutBuilderRegistry::shared().registerNibFor<RosterCompleteController>("RosterCompleteController", [](RosterCompleteController& owner) {
-        std::weak_ptr<ui::ViewController> weak = owner.weak_from_this();
-        auto dismissAction = [weak] {
-            if (auto screen = std::static_pointer_cast<RosterCompleteController>(weak.lock())) screen->dismissController();
-        };
-        auto root = std::make_shared<ui::View>(ui::fromNib);
-        root->setBackgroundColor(ui::Color(0, 0, 0, 0.5));
-        auto card = std::make_shared<ui::View>(ui::fromNib, ui::Rect{24, 232, 342, 380});
-        card->accessibilityIdentifier = "RosterComplete.card";
-        card->setBackgroundColor(ui::Color::white());
-        card->layer().cornerRadius = 10;
-        auto close = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{302, 12, 28, 28});
-        close->accessibilityIdentifier = "RosterComplete.close";
-        close->accessibilityLabel = "Chiudi";
-        close->setImage(ui::Image::named("Chiudi"), ui::controlStateNormal);
-        close->addAction(ui::touchUpInside, [dismissAction](ui::Control&) { dismissAction(); });
-        auto icon = std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{151, 24, 40, 40});
-        icon->accessibilityIdentifier = "RosterComplete.icon";
-        auto sentence = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, 76, 310, 24});
-        sentence->accessibilityIdentifier = "RosterComplete.description";
-        sentence->font = latoFont(LatoFace::bold, 16);
-        sentence->textAlignment = ui::TextAlignment::center;
-        sentence->numberOfLines = 0;
-        auto limits = std::make_shared<ui::View>(ui::fromNib, ui::Rect{16, 108, 310, 28});
-        limits->accessibilityIdentifier = "RosterComplete.limitsContainer";
-        limits->setBackgroundColor(ui::Color(241 / 255.0, 244 / 255.0, 249 / 255.0));
-        limits->layer().cornerRadius = 6;
-        auto limitsLabel = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{8, 4, 294, 20});
-        limitsLabel->accessibilityIdentifier = "RosterComplete.limits";
-        limitsLabel->font = latoFont(LatoFace::medium, 13);
-        limitsLabel->textAlignment = ui::TextAlignment::center;
-        limits->addSubview(limitsLabel);
-        // Inset from the card's sides, so that the counts at the grid's right end keep off its edge.
-        auto grid = std::make_shared<ui::CollectionView>(ui::Rect{12, 144, 318, 0}, std::make_shared<ui::CollectionViewFlowLayout>());
-        grid->accessibilityIdentifier = "RosterComplete.grid";
-        grid->isScrollEnabled = false;
-        auto height = layout::heightOf(*grid, 0);
-        height->setActive(true);
-        for (ui::ViewPtr v : {ui::ViewPtr(close), ui::ViewPtr(icon), ui::ViewPtr(sentence), ui::ViewPtr(limits), ui::ViewPtr(grid)})
-            card->addSubview(v);
-        placeCentred(*root, card);
-        for (const auto& c : card->constraints())
-            if (c->firstAttribute() == ui::LayoutAttribute::height && !c->secondItem()) owner.cardHeightConstraint = c;
-        auto tap = std::make_shared<ui::TapGestureRecognizer>([dismissAction](ui::GestureRecognizer&) { dismissAction(); });
-        root->addGestureRecognizer(tap);
-        owner.closeButton = close;
-        owner.collectionView = grid;
-        owner.collectionViewHeightContraint = height;
-        owner.rosterLimitsLabel = limitsLabel;
-        owner.completeIcon = icon;
-        owner.completeLabel = sentence;
-        owner.limitsContainer = limits;
-        owner.tapRecognizer = tap;
-        return root;
-    });
+    ui::LayoutBuilderRegistry::shared().registerNibFor<RosterCompleteController>(
+        "RosterCompleteController", [](RosterCompleteController& owner) {
+            std::weak_ptr<ui::ViewController> weak = owner.weak_from_this();
+            auto dismissAction = [weak] {
+                if (auto screen = std::static_pointer_cast<RosterCompleteController>(weak.lock())) screen->dismissController();
+            };
+            auto root = std::make_shared<ui::View>(ui::fromNib);
+            root->setBackgroundColor(ui::Color(0, 0, 0, 0.5));
+            auto card = std::make_shared<ui::View>(ui::fromNib, ui::Rect{24, 232, 342, 380});
+            card->accessibilityIdentifier = "RosterComplete.card";
+            card->setBackgroundColor(ui::Color::white());
+            card->layer().cornerRadius = 10;
+            auto close = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{302, 12, 28, 28});
+            close->accessibilityIdentifier = "RosterComplete.close";
+            close->accessibilityLabel = "Chiudi";
+            close->setImage(ui::Image::named("Chiudi"), ui::controlStateNormal);
+            close->addAction(ui::touchUpInside, [dismissAction](ui::Control&) { dismissAction(); });
+            auto icon = std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{151, 24, 40, 40});
+            icon->accessibilityIdentifier = "RosterComplete.icon";
+            auto sentence = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, 76, 310, 24});
+            sentence->accessibilityIdentifier = "RosterComplete.description";
+            sentence->font = latoFont(LatoFace::bold, 16);
+            sentence->textAlignment = ui::TextAlignment::center;
+            sentence->numberOfLines = 0;
+            auto limits = std::make_shared<ui::View>(ui::fromNib, ui::Rect{16, 108, 310, 28});
+            limits->accessibilityIdentifier = "RosterComplete.limitsContainer";
+            limits->setBackgroundColor(ui::Color(241 / 255.0, 244 / 255.0, 249 / 255.0));
+            limits->layer().cornerRadius = 6;
+            auto limitsLabel = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{8, 4, 294, 20});
+            limitsLabel->accessibilityIdentifier = "RosterComplete.limits";
+            limitsLabel->font = latoFont(LatoFace::medium, 13);
+            limitsLabel->textAlignment = ui::TextAlignment::center;
+            limits->addSubview(limitsLabel);
+            // Inset from the card's sides, so that the counts at the grid's right end keep off its edge.
+            auto grid =
+                std::make_shared<ui::CollectionView>(ui::Rect{12, 144, 318, 0}, std::make_shared<ui::CollectionViewFlowLayout>());
+            grid->accessibilityIdentifier = "RosterComplete.grid";
+            grid->isScrollEnabled = false;
+            auto height = layout::heightOf(*grid, 0);
+            height->setActive(true);
+            for (ui::ViewPtr v :
+                 {ui::ViewPtr(close), ui::ViewPtr(icon), ui::ViewPtr(sentence), ui::ViewPtr(limits), ui::ViewPtr(grid)})
+                card->addSubview(v);
+            placeCentred(*root, card);
+            for (const auto& c : card->constraints())
+                if (c->firstAttribute() == ui::LayoutAttribute::height && !c->secondItem()) owner.cardHeightConstraint = c;
+            auto tap = std::make_shared<ui::TapGestureRecognizer>([dismissAction](ui::GestureRecognizer&) { dismissAction(); });
+            root->addGestureRecognizer(tap);
+            owner.closeButton = close;
+            owner.collectionView = grid;
+            owner.collectionViewHeightContraint = height;
+            owner.rosterLimitsLabel = limitsLabel;
+            owner.completeIcon = icon;
+            owner.completeLabel = sentence;
+            owner.limitsContainer = limits;
+            owner.tapRecognizer = tap;
+            return root;
+        });
 }
 
 } // namespace drovo

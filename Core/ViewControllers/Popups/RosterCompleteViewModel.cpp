@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Persistence/RLM_Calciatori.hpp"
@@ -11,7 +12,6 @@
 #include "Core/Persistence/RLM_DrovoOpzioni_OpzioniRose_CalciatoriRuolo.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Fantasquadre_Ruoli.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Platform/Rx/Observable.hpp"
 
 namespace drovo {
@@ -35,7 +35,9 @@ std::vector<RosterCompleteSection> classicRosterSections(const std::array<Roster
         if (c.required != 0) section.model.maxPlayers = c.required;
         const int dots = c.required > 0 ? c.required : std::max(c.filled, 1);
         for (int i = 0; i < dots; ++i) {
-            ui::Color dot = i < c.filled ? color(c.role) : section.model.maxPlayers ? assetColor("iceBlueTwo") : ui::Color::white();
+            ui::Color dot = i < c.filled               ? color(c.role)
+                            : section.model.maxPlayers ? assetColor("iceBlueTwo")
+                                                       : ui::Color::white();
             section.items.push_back({dot});
         }
         sections.push_back(std::move(section));
@@ -114,11 +116,17 @@ RosterCompleteViewModel::RosterCompleteViewModel(const std::shared_ptr<RLM_Fanta
 rx::Observable<std::vector<RosterCompleteSection>> RosterCompleteViewModel::players() const {
     return rx::Observable<std::vector<RosterCompleteSection>>::just(players_);
 }
-rx::Observable<std::string> RosterCompleteViewModel::rosterConstraints() const { return rx::Observable<std::string>::just(rosterConstraints_); }
-rx::Observable<ui::ImagePtr> RosterCompleteViewModel::completeIcon() const { return rx::Observable<ui::ImagePtr>::just(completeIcon_); }
+rx::Observable<std::string> RosterCompleteViewModel::rosterConstraints() const {
+    return rx::Observable<std::string>::just(rosterConstraints_);
+}
+rx::Observable<ui::ImagePtr> RosterCompleteViewModel::completeIcon() const {
+    return rx::Observable<ui::ImagePtr>::just(completeIcon_);
+}
 rx::Observable<std::string> RosterCompleteViewModel::completeDescription() const {
     return rx::Observable<std::string>::just(completeDescription_);
 }
-rx::Observable<bool> RosterCompleteViewModel::rosterConstraintsVisible() const { return rx::Observable<bool>::just(rosterConstraintsVisible_); }
+rx::Observable<bool> RosterCompleteViewModel::rosterConstraintsVisible() const {
+    return rx::Observable<bool>::just(rosterConstraintsVisible_);
+}
 
 } // namespace drovo

@@ -1,20 +1,19 @@
 #include "Core/ViewControllers/Popups/WarningController.hpp"
 
-#include "Core/View/Components/CentredBox.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Persistence/RLM_Check.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/View/Components/AppStorePage.hpp"
 #include "Core/View/Components/AzureButton.hpp"
+#include "Core/View/Components/CentredBox.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 
 namespace drovo {
 
-WarningController::WarningController(WarningType t, const std::shared_ptr<WarningControllerDelegate>& d)
-    : delegate(d), type(t) {}
+WarningController::WarningController(WarningType t, const std::shared_ptr<WarningControllerDelegate>& d) : delegate(d), type(t) {}
 
 std::optional<std::string> WarningController::screenName() const {
     return type == WarningType::appUpdate ? "update_app" : "logout_required";

@@ -50,8 +50,9 @@ void TrackingController::registerLayout() {
         title->numberOfLines = 0;
         title->textAlignment = ui::TextAlignment::center;
         auto body = std::make_shared<ui::Label>(ui::fromNib);
-        body->setText("Consentendo il tracciamento ci aiuti a mantenere gratuita l'app: nella prossima schermata "
-                      "potrai scegliere se permetterlo.");
+        body->setText(
+            "Consentendo il tracciamento ci aiuti a mantenere gratuita l'app: nella prossima schermata "
+            "potrai scegliere se permetterlo.");
         body->numberOfLines = 0;
         body->textAlignment = ui::TextAlignment::center;
         auto next = std::make_shared<ui::Button>(ui::fromNib);

@@ -29,8 +29,7 @@ TrackingReminderController::~TrackingReminderController() = default;
 
 void TrackingReminderController::viewDidLoad() {
     BaseXIBController::viewDidLoad();
-    fnd::UserDefaults::standard().set(TrackingController::lastShownKey,
-                                      fnd::Value(fnd::Date::now().timeIntervalSince1970()));
+    fnd::UserDefaults::standard().set(TrackingController::lastShownKey, fnd::Value(fnd::Date::now().timeIntervalSince1970()));
 }
 
 void TrackingReminderController::bindOutputs() {
@@ -80,8 +79,9 @@ void TrackingReminderController::registerLayout() {
             title->numberOfLines = 0;
             title->textAlignment = ui::TextAlignment::center;
             auto body = std::make_shared<ui::Label>(ui::fromNib);
-            body->setText("Se vuoi vedere pubblicità più adatte a te, consenti il tracciamento dalle impostazioni "
-                          "dell'app.");
+            body->setText(
+                "Se vuoi vedere pubblicità più adatte a te, consenti il tracciamento dalle impostazioni "
+                "dell'app.");
             body->numberOfLines = 0;
             body->textAlignment = ui::TextAlignment::center;
             auto settings = std::make_shared<ui::Button>(ui::fromNib);

@@ -69,8 +69,7 @@ void WebViewController::loadView() {
 
 void WebViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
-    webView_->navigationDelegate =
-        std::static_pointer_cast<WebViewController>(shared_from_this());
+    webView_->navigationDelegate = std::static_pointer_cast<WebViewController>(shared_from_this());
     std::weak_ptr<ui::ProgressView> bar = progressBar_;
     disposeBag.insert(webView_->estimatedProgressStream().subscribe([bar](const double& progress) {
         if (auto view = bar.lock()) view->setProgress(static_cast<float>(progress));
@@ -85,8 +84,7 @@ void WebViewController::viewDidLoad() {
 void WebViewController::setUpNavigationBar() {
     auto navigation = navigationController();
     const bool modalRoot = navigation && std::dynamic_pointer_cast<ModalNavigationController>(navigation) &&
-                           navigation->viewControllers().size() == 1 &&
-                           navigation->viewControllers().front().get() == this;
+                           navigation->viewControllers().size() == 1 && navigation->viewControllers().front().get() == this;
     if (modalRoot) {
         std::weak_ptr<ui::ViewController> weak = weak_from_this();
         navigationItem().setLeftBarButtonItem(std::make_shared<ui::BarButtonItem>(
@@ -99,8 +97,8 @@ void WebViewController::setUpNavigationBar() {
     std::string title;
     if (viewModel_ && viewModel_->title) title = *viewModel_->title;
     else if (auto league = RLM_Lega::current()) title = league->nome();
-    setNavigationTitle(*this, title, viewModel_ ? viewModel_->subtitle.value_or("") : std::string(), std::nullopt,
-                       std::nullopt, false);
+    setNavigationTitle(*this, title, viewModel_ ? viewModel_->subtitle.value_or("") : std::string(), std::nullopt, std::nullopt,
+                       false);
 }
 
 void WebViewController::viewDidDisappear(bool animated) {
@@ -155,8 +153,7 @@ bool WebViewController::isPage(const ui::WebResponse& response) {
     return response.statusCode >= 200 && response.statusCode < 300 && html;
 }
 
-void WebViewController::decidePolicyForNavigationResponse(ui::WebView&, const ui::WebResponse& response,
-                                                          PolicyHandler handler) {
+void WebViewController::decidePolicyForNavigationResponse(ui::WebView&, const ui::WebResponse& response, PolicyHandler handler) {
     if (isPage(response)) {
         handler(ui::NavigationActionPolicy::allow);
         return;
@@ -173,7 +170,8 @@ void WebViewController::didReceiveAuthenticationChallenge(ui::WebView&, const ui
         return;
     }
     if (challenge.serverTrust && challenge.serverTrust->evaluate()) {
-        handler(ui::AuthChallengeDisposition::useCredential, ui::URLCredential{challenge.serverTrust, std::nullopt, std::nullopt});
+        handler(ui::AuthChallengeDisposition::useCredential,
+                ui::URLCredential{challenge.serverTrust, std::nullopt, std::nullopt});
         return;
     }
     handler(ui::AuthChallengeDisposition::cancelAuthenticationChallenge, std::nullopt);

@@ -56,8 +56,7 @@ public:
                                          PolicyHandler handler) override;
     // Only a reply that is a page (a success, of an HTML type) is shown: an
     // error page or a reply of data tells "Impossibile caricare il contenuto".
-    void decidePolicyForNavigationResponse(ui::WebView& webView, const ui::WebResponse& response,
-                                           PolicyHandler handler) override;
+    void decidePolicyForNavigationResponse(ui::WebView& webView, const ui::WebResponse& response, PolicyHandler handler) override;
     static bool isPage(const ui::WebResponse& response);
     void didReceiveAuthenticationChallenge(ui::WebView& webView, const ui::AuthenticationChallenge& challenge,
                                            ChallengeHandler handler) override;

@@ -35,8 +35,8 @@ WebViewViewModelOutput::~WebViewViewModelOutput() = default;
 
 WebViewViewModel::WebViewViewModel(WebViewContent content, const std::string& suffix)
     : subtitle(localizedString(caseName(content) + "_subtitle")) {
-    const auto text = ConfigurationValues::shared().string(ConfigurationKey::website) + "v1_utente/login?s=" +
-                      toRaw(content) + suffix;
+    const auto text =
+        ConfigurationValues::shared().string(ConfigurationKey::website) + "v1_utente/login?s=" + toRaw(content) + suffix;
     load(fnd::URL::fromString(text));
 }
 

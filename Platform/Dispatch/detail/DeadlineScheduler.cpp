@@ -34,8 +34,7 @@ void DeadlineScheduler::schedule(double deadline, QueuePtr queue, Work work) {
             started_ = true;
             std::thread([this] { run(); }).detach();
         }
-        auto it = entries_.emplace(std::make_pair(deadline, nextSequence_++), Entry{std::move(queue), std::move(work)})
-                      .first;
+        auto it = entries_.emplace(std::make_pair(deadline, nextSequence_++), Entry{std::move(queue), std::move(work)}).first;
         earliest = it == entries_.begin();
     }
     if (earliest) changed_.notify_one();

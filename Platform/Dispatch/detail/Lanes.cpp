@@ -139,4 +139,3 @@ std::size_t Lanes::pendingCount() {
 }
 
 } // namespace dispatch::detail
-

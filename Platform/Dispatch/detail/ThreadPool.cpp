@@ -14,8 +14,7 @@ constexpr auto spinWindow = std::chrono::microseconds(200);
 constexpr auto spinnerFresh = std::chrono::microseconds(20);
 
 std::int64_t nowNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 void relax() {
@@ -49,8 +48,7 @@ void ThreadPool::submit(QoS qos, Work work) {
     // not looked lately: then it is off its core, and a sleeping worker is
     // woken as without it.
     const bool spinnerRunning =
-        spinning_ &&
-        nowNs() - spinnerSeen_.load(std::memory_order_relaxed) < std::chrono::nanoseconds(spinnerFresh).count();
+        spinning_ && nowNs() - spinnerSeen_.load(std::memory_order_relaxed) < std::chrono::nanoseconds(spinnerFresh).count();
     if (spinnerRunning && queuedCount_ == 1) return;
     // A stalled polling worker counts for no idle one.
     const int idle = idle_ - (spinning_ && !spinnerRunning ? 1 : 0);

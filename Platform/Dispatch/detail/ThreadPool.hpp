@@ -10,8 +10,8 @@
 // each answered with a new request, then starts without a thread wake-up.
 #include <array>
 #include <atomic>
-#include <cstdint>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 

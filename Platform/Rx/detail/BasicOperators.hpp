@@ -12,8 +12,8 @@ auto Observable<T>::map(F f) const {
     using U = std::decay_t<std::invoke_result_t<F&, const T&>>;
     auto src = *this;
     return Observable<U>::create([src, f = std::move(f)](const Observer<U>& o) {
-        return src.subscribe(Observer<T>::make([o, f](const T& v) mutable { o.onNext(f(v)); },
-                                               detail::forwardError(o), detail::forwardCompleted(o)));
+        return src.subscribe(Observer<T>::make([o, f](const T& v) mutable { o.onNext(f(v)); }, detail::forwardError(o),
+                                               detail::forwardCompleted(o)));
     });
 }
 
@@ -47,9 +47,7 @@ auto Observable<T>::compactMap(F f) const {
 }
 
 template <class T>
-auto Observable<T>::unwrap() const
-    requires detail::IsOptional<T>::value
-{
+auto Observable<T>::unwrap() const requires detail::IsOptional<T>::value {
     return compactMap([](const T& v) { return v; });
 }
 
@@ -98,8 +96,7 @@ template <class T>
 template <class A, class F>
 Observable<A> Observable<T>::scan(A seed, F accumulator) const {
     auto src = *this;
-    return Observable<A>::create([src, seed = std::move(seed), accumulator = std::move(accumulator)](
-                                     const Observer<A>& o) {
+    return Observable<A>::create([src, seed = std::move(seed), accumulator = std::move(accumulator)](const Observer<A>& o) {
         return src.subscribe(Observer<T>::make(
             [o, acc = seed, accumulator](const T& v) mutable {
                 acc = accumulator(acc, v);

@@ -55,9 +55,7 @@ Observable<T> Observable<T>::deferred(F factory) {
 }
 
 template <class T>
-Observable<T> Observable<T>::interval(Duration period, SchedulerPtr scheduler)
-    requires std::is_integral_v<T>
-{
+Observable<T> Observable<T>::interval(Duration period, SchedulerPtr scheduler) requires std::is_integral_v<T> {
     return create([period, scheduler](const Observer<T>& o) {
         auto counter = std::make_shared<std::atomic<T>>(0);
         return scheduler->schedulePeriodic(period, [o, counter] { o.onNext(counter->fetch_add(1)); });
@@ -65,9 +63,7 @@ Observable<T> Observable<T>::interval(Duration period, SchedulerPtr scheduler)
 }
 
 template <class T>
-Observable<T> Observable<T>::timer(Duration dueTime, SchedulerPtr scheduler)
-    requires std::is_integral_v<T>
-{
+Observable<T> Observable<T>::timer(Duration dueTime, SchedulerPtr scheduler) requires std::is_integral_v<T> {
     return create([dueTime, scheduler](const Observer<T>& o) {
         return scheduler->scheduleAfter(dueTime, [o] {
             o.onNext(0);
@@ -77,9 +73,7 @@ Observable<T> Observable<T>::timer(Duration dueTime, SchedulerPtr scheduler)
 }
 
 template <class T>
-Observable<T> Observable<T>::timer(Duration dueTime, Duration period, SchedulerPtr scheduler)
-    requires std::is_integral_v<T>
-{
+Observable<T> Observable<T>::timer(Duration dueTime, Duration period, SchedulerPtr scheduler) requires std::is_integral_v<T> {
     return create([dueTime, period, scheduler](const Observer<T>& o) {
         SerialDisposable slot;
         slot.set(scheduler->scheduleAfter(dueTime, [o, period, scheduler, slot] {

@@ -51,7 +51,8 @@ Observer<U> innerObserver(Ref ref, Observer<U> o, Current current, Ended ended) 
 }
 template <class U, class Ref, class Ended>
 Observer<U> innerObserver(Ref ref, Observer<U> o, Ended ended) {
-    return innerObserver(std::move(ref), std::move(o), [](const auto&) { return true; }, std::move(ended));
+    return innerObserver(
+        std::move(ref), std::move(o), [](const auto&) { return true; }, std::move(ended));
 }
 
 // State of the operators that run one inner stream at a time (flatMapLatest,
@@ -79,8 +80,7 @@ struct OneInnerAtATime {
 // value, an error goes downstream, completion waits for the running inner
 // stream. The result also ends the inner subscription.
 template <class T, class S, class U, class OnValue>
-Disposable subscribeOuter(const Observable<T>& src, const std::shared_ptr<S>& st, const Observer<U>& o,
-                          OnValue onValue) {
+Disposable subscribeOuter(const Observable<T>& src, const std::shared_ptr<S>& st, const Observer<U>& o, OnValue onValue) {
     CompositeDisposable group;
     group.add(st->inner);
     group.add(src.subscribe(Observer<T>::make(std::move(onValue), forwardErrorLocked(st, o), [st, o] {

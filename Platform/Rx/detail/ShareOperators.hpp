@@ -54,16 +54,15 @@ Observable<T> Observable<T>::share(std::size_t replay) const {
         Disposable subscription = subject->subscribe(o);
         if (connect) {
             std::weak_ptr<detail::ShareState<T>> weak = st;
-            auto connection = src.subscribe(Observer<T>::make(
-                [subject](const T& v) { subject->onNext(v); },
-                [subject, weak, gen](const fnd::Error& e) {
-                    if (auto s = weak.lock()) s->sourceEnded(gen);
-                    subject->onError(e);
-                },
-                [subject, weak, gen] {
-                    if (auto s = weak.lock()) s->sourceEnded(gen);
-                    subject->onCompleted();
-                }));
+            auto connection = src.subscribe(Observer<T>::make([subject](const T& v) { subject->onNext(v); },
+                                                              [subject, weak, gen](const fnd::Error& e) {
+                                                                  if (auto s = weak.lock()) s->sourceEnded(gen);
+                                                                  subject->onError(e);
+                                                              },
+                                                              [subject, weak, gen] {
+                                                                  if (auto s = weak.lock()) s->sourceEnded(gen);
+                                                                  subject->onCompleted();
+                                                              }));
             bool keep = false;
             {
                 std::lock_guard lock(st->mutex);

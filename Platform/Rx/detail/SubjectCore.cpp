@@ -9,9 +9,7 @@ SubjectCoreBase::SubjectCoreBase(std::size_t bufferSize, bool replayAfterStop)
 
 SubjectCoreBase::~SubjectCoreBase() = default;
 
-std::shared_ptr<SubjectCoreBase> SubjectCoreBase::own(SubjectCoreBase* core) {
-    return std::shared_ptr<SubjectCoreBase>(core);
-}
+std::shared_ptr<SubjectCoreBase> SubjectCoreBase::own(SubjectCoreBase* core) { return std::shared_ptr<SubjectCoreBase>(core); }
 std::shared_ptr<SubjectCoreBase::Entry> SubjectCoreBase::own(Entry* entry) { return std::shared_ptr<Entry>(entry); }
 
 void SubjectCoreBase::storeLocked(const void* value) {
@@ -23,9 +21,7 @@ void SubjectCoreBase::storeLocked(const void* value) {
     }
 }
 
-const AnyValue& SubjectCoreBase::latestLocked() const {
-    return head_ == 0 ? *buffer_.back() : *buffer_[head_ - 1];
-}
+const AnyValue& SubjectCoreBase::latestLocked() const { return head_ == 0 ? *buffer_.back() : *buffer_[head_ - 1]; }
 
 void SubjectCoreBase::sendNext(const void* value) {
     std::unique_lock lock(mutex_);

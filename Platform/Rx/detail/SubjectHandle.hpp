@@ -17,26 +17,10 @@ class SubjectHandle {
 public:
     using Element = T;
 
-    void onNext(const T& value) const
-        requires Ends
-    {
-        core_->onNext(value);
-    }
-    void onError(const fnd::Error& error) const
-        requires Ends
-    {
-        core_->onError(error);
-    }
-    void onCompleted() const
-        requires Ends
-    {
-        core_->onCompleted();
-    }
-    void accept(const T& value) const
-        requires(!Ends)
-    {
-        core_->onNext(value);
-    }
+    void onNext(const T& value) const requires Ends { core_->onNext(value); }
+    void onError(const fnd::Error& error) const requires Ends { core_->onError(error); }
+    void onCompleted() const requires Ends { core_->onCompleted(); }
+    void accept(const T& value) const requires(!Ends) { core_->onNext(value); }
 
     bool hasObservers() const { return core_->hasObservers(); }
 
@@ -49,8 +33,7 @@ public:
     Observer<T> asObserver() const {
         auto core = core_;
         if constexpr (Ends) {
-            return Observer<T>::make([core](const T& v) { core->onNext(v); },
-                                     [core](const fnd::Error& e) { core->onError(e); },
+            return Observer<T>::make([core](const T& v) { core->onNext(v); }, [core](const fnd::Error& e) { core->onError(e); },
                                      [core] { core->onCompleted(); });
         } else {
             return Observer<T>::make([core](const T& v) { core->onNext(v); }, [](const fnd::Error&) {}, [] {});
@@ -63,8 +46,7 @@ public:
 
 protected:
     // bufferSize and replayAfterStop as for SubjectCore.
-    SubjectHandle(std::size_t bufferSize, bool replayAfterStop)
-        : core_(SubjectCore<T>::make(bufferSize, replayAfterStop)) {}
+    SubjectHandle(std::size_t bufferSize, bool replayAfterStop) : core_(SubjectCore<T>::make(bufferSize, replayAfterStop)) {}
 
     std::shared_ptr<SubjectCore<T>> core_;
 };

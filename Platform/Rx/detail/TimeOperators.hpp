@@ -231,9 +231,9 @@ Observable<T> Observable<T>::observeOn(SchedulerPtr scheduler) const {
     auto src = *this;
     return create([src, scheduler](const Observer<T>& o) {
         auto st = detail::ObserveOnState<T>::make(scheduler, o);
-        return src.subscribe(Observer<T>::make(
-            [st](const T& v) { st->pushNext(std::unique_ptr<detail::AnyValue>(new detail::Boxed<T>(v))); },
-            [st](const fnd::Error& e) { st->pushError(e); }, [st] { st->pushCompleted(); }));
+        return src.subscribe(
+            Observer<T>::make([st](const T& v) { st->pushNext(std::unique_ptr<detail::AnyValue>(new detail::Boxed<T>(v))); },
+                              [st](const fnd::Error& e) { st->pushError(e); }, [st] { st->pushCompleted(); }));
     });
 }
 

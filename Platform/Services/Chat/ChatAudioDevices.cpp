@@ -1,8 +1,8 @@
 #include "Platform/Services/Chat/ChatAudioDevices.hpp"
 
+#include <unistd.h>
 #include <atomic>
 #include <cmath>
-#include <unistd.h>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -274,8 +274,9 @@ void ChatAudioPlayer::download() {
     std::weak_ptr<ChatAudioPlayer> weak = weak_from_this();
     const std::string address = item_->address_;
     auto task = chatAudioSession().dataTask(
-        http::URLRequest(*url), [weak, generation, address](std::optional<http::Bytes> body, std::optional<http::HTTPURLResponse> response,
-                                                          std::optional<fnd::Error> error) {
+        http::URLRequest(*url),
+        [weak, generation, address](std::optional<http::Bytes> body, std::optional<http::HTTPURLResponse> response,
+                                    std::optional<fnd::Error> error) {
             const bool ok = !error && response && response->statusCode() / 100 == 2 && body && !body->empty() &&
                             body->size() <= chatAudioMaximumBytes;
             fnd::Data bytes = ok ? fnd::Data(body->begin(), body->end()) : fnd::Data{};

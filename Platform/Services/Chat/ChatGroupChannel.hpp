@@ -107,8 +107,7 @@ class SERVICES_EXPORT ChatGroupChannelCollectionDelegate {
 public:
     virtual ~ChatGroupChannelCollectionDelegate();
     virtual void channelsAdded(const ChatCollectionEventContext& context, const std::vector<ChatGroupChannelPtr>& channels) = 0;
-    virtual void channelsUpdated(const ChatCollectionEventContext& context,
-                                 const std::vector<ChatGroupChannelPtr>& channels) = 0;
+    virtual void channelsUpdated(const ChatCollectionEventContext& context, const std::vector<ChatGroupChannelPtr>& channels) = 0;
     virtual void channelsDeleted(const ChatCollectionEventContext& context, const std::vector<std::string>& channelURLs) = 0;
 };
 
@@ -116,8 +115,8 @@ public:
 // next page and no more changes.
 class SERVICES_EXPORT ChatGroupChannelCollection {
 public:
-    using LoadCompletion =
-        std::function<void(const std::optional<std::vector<ChatGroupChannelPtr>>& channels, const std::optional<fnd::Error>& error)>;
+    using LoadCompletion = std::function<void(const std::optional<std::vector<ChatGroupChannelPtr>>& channels,
+                                              const std::optional<fnd::Error>& error)>;
 
     virtual ~ChatGroupChannelCollection();
     virtual bool hasNext() const = 0;

@@ -100,7 +100,8 @@ ChatBaseMessage httpChatMessage(const json& wire) {
         out.url = httpChatText(file, "url");
         if (file.contains("thumbnails") && file.at("thumbnails").is_array())
             for (const auto& thumb : file.at("thumbnails"))
-                out.thumbnails.push_back(ChatThumbnail{httpChatText(thumb, "url"), ChatSize{httpChatDouble(thumb, "width"), httpChatDouble(thumb, "height")}});
+                out.thumbnails.push_back(ChatThumbnail{
+                    httpChatText(thumb, "url"), ChatSize{httpChatDouble(thumb, "width"), httpChatDouble(thumb, "height")}});
         if (!message.data.empty()) out.data = message.data;
         message.file = std::move(out);
         message.mimeType = httpChatText(wire, "mime_type");
@@ -142,10 +143,12 @@ ChatGroupChannelPtr httpChatChannel(const json& wire) {
     channel->data = httpChatOptionalText(wire, "data");
     if (wire.contains("members") && wire.at("members").is_array())
         for (const auto& member : wire.at("members")) channel->members.push_back(httpChatUser(member));
-    channel->memberCount = static_cast<std::size_t>(httpChatNumber(wire, "member_count", static_cast<std::int64_t>(channel->members.size())));
+    channel->memberCount =
+        static_cast<std::size_t>(httpChatNumber(wire, "member_count", static_cast<std::int64_t>(channel->members.size())));
     channel->isSuper = wire.value("is_super", false);
     channel->myPushTriggerOption = httpChatPushTrigger(httpChatText(wire, "push_trigger", "default"));
-    if (wire.contains("last_message") && wire.at("last_message").is_object()) channel->lastMessage = httpChatMessage(wire.at("last_message"));
+    if (wire.contains("last_message") && wire.at("last_message").is_object())
+        channel->lastMessage = httpChatMessage(wire.at("last_message"));
     channel->unreadMessageCount = httpChatNumber(wire, "unread_count");
     if (wire.contains("read_receipts") && wire.at("read_receipts").is_object())
         for (const auto& [id, at] : wire.at("read_receipts").items())
@@ -193,8 +196,8 @@ struct HttpChatClient::Impl : std::enable_shared_from_this<Impl> {
 
     // One request: the reply's JSON object, or the service's error (its
     // message and HTTP status) or the transport's.
-    void call(const std::string& method, const std::string& path, const std::string& query, std::optional<json> body,
-              Reply reply, bool authorised = true) {
+    void call(const std::string& method, const std::string& path, const std::string& query, std::optional<json> body, Reply reply,
+              bool authorised = true) {
         auto url = fnd::URL::fromString(base + "v1/" + path + (query.empty() ? "" : "?" + query));
         if (!url) {
             post([reply] { reply(std::nullopt, httpChatError(400, "L'indirizzo del servizio di chat non è valido.")); });
@@ -220,16 +223,20 @@ struct HttpChatClient::Impl : std::enable_shared_from_this<Impl> {
             // Text typed or picked by the user may not be UTF-8: such bytes go as U+FFFD rather than throw.
             request.setHTTPBody(http::toBytes(body->dump(-1, ' ', false, json::error_handler_t::replace)));
         }
-        auto task = session->dataTask(request, [reply](std::optional<http::Bytes> bytes, std::optional<http::HTTPURLResponse> response,
+        auto task = session->dataTask(request, [reply](std::optional<http::Bytes> bytes,
+                                                       std::optional<http::HTTPURLResponse> response,
                                                        std::optional<fnd::Error> error) {
             if (error) return reply(std::nullopt, error);
             const auto parsed = json::parse(bytes ? http::toString(*bytes) : std::string(), nullptr, false);
             const int status = response ? response->statusCode() : 0;
             if (status < 200 || status >= 300) {
-                const auto message = parsed.is_object() && parsed.contains("error") ? httpChatText(parsed.at("error"), "message") : std::string();
-                return reply(std::nullopt, httpChatError(status, message.empty() ? "Il servizio di chat ha rifiutato la richiesta." : message));
+                const auto message =
+                    parsed.is_object() && parsed.contains("error") ? httpChatText(parsed.at("error"), "message") : std::string();
+                return reply(std::nullopt,
+                             httpChatError(status, message.empty() ? "Il servizio di chat ha rifiutato la richiesta." : message));
             }
-            if (!parsed.is_object()) return reply(std::nullopt, httpChatError(status, "La risposta del servizio di chat non è leggibile."));
+            if (!parsed.is_object())
+                return reply(std::nullopt, httpChatError(status, "La risposta del servizio di chat non è leggibile."));
             reply(parsed, std::nullopt);
         });
         task->resume();
@@ -262,8 +269,8 @@ public:
         }
         const auto limit = std::max<std::size_t>(params_.limit, 1);
         std::weak_ptr<Channels> weak = weak_from_this();
-        impl->call("GET", "channels", httpChatQuery({{"limit", std::to_string(limit)}, {"offset", std::to_string(offset)}}), std::nullopt,
-                   [weak, completion](const std::optional<json>& reply, const std::optional<fnd::Error>& error) {
+        impl->call("GET", "channels", httpChatQuery({{"limit", std::to_string(limit)}, {"offset", std::to_string(offset)}}),
+                   std::nullopt, [weak, completion](const std::optional<json>& reply, const std::optional<fnd::Error>& error) {
                        auto self = weak.lock();
                        if (error || !reply) {
                            if (completion) completion(std::nullopt, error);
@@ -302,8 +309,11 @@ private:
     }
 
     static std::string fingerprint(const ChatGroupChannel& channel) {
-        json out{{"name", channel.name}, {"unread", channel.unreadMessageCount}, {"push", static_cast<int>(channel.myPushTriggerOption)},
-                 {"last", channel.lastMessage ? channel.lastMessage->messageId : -1}, {"read", channel.myLastRead}};
+        json out{{"name", channel.name},
+                 {"unread", channel.unreadMessageCount},
+                 {"push", static_cast<int>(channel.myPushTriggerOption)},
+                 {"last", channel.lastMessage ? channel.lastMessage->messageId : -1},
+                 {"read", channel.myLastRead}};
         for (const auto& member : channel.members)
             out["members"].push_back({member.userId, member.nickname, member.profileURL.value_or(""), member.isBlockedByMe});
         for (const auto& [id, at] : channel.readReceipts) out["receipts"][id] = at;
@@ -372,8 +382,12 @@ private:
 
 class HttpChatClient::Messages : public ChatMessageCollection, public std::enable_shared_from_this<Messages> {
 public:
-    Messages(std::weak_ptr<Impl> impl, const ChatGroupChannel& channel, std::int64_t startingPoint, const ChatMessageListParams& params)
-        : impl_(std::move(impl)), channel_(std::make_shared<ChatGroupChannel>(channel)), startingPoint_(startingPoint), params_(params) {}
+    Messages(std::weak_ptr<Impl> impl, const ChatGroupChannel& channel, std::int64_t startingPoint,
+             const ChatMessageListParams& params)
+        : impl_(std::move(impl)),
+          channel_(std::make_shared<ChatGroupChannel>(channel)),
+          startingPoint_(startingPoint),
+          params_(params) {}
     ~Messages() override {
         if (timer_) timer_->invalidate();
     }
@@ -396,9 +410,9 @@ public:
         std::weak_ptr<Messages> weak = weak_from_this();
         impl->call("GET", "messages",
                    httpChatQuery({{"channel", channelURL()},
-                            {"around", std::to_string(startingPoint_)},
-                            {"prev", std::to_string(previous)},
-                            {"next", std::to_string(std::max(next, 1))}}),
+                                  {"around", std::to_string(startingPoint_)},
+                                  {"prev", std::to_string(previous)},
+                                  {"next", std::to_string(std::max(next, 1))}}),
                    std::nullopt, [weak, apiHandler](const std::optional<json>& reply, const std::optional<fnd::Error>& error) {
                        auto self = weak.lock();
                        if (error || !reply) {
@@ -495,8 +509,10 @@ private:
             edge = previous ? oldest_ : newest_;
         }
         std::weak_ptr<Messages> weak = weak_from_this();
-        const auto query = previous ? httpChatQuery({{"channel", channelURL()}, {"before", std::to_string(edge == 0 ? INT64_MAX : edge)}, {"limit", "30"}})
-                                    : httpChatQuery({{"channel", channelURL()}, {"after", std::to_string(edge)}, {"limit", "100"}});
+        const auto query =
+            previous ? httpChatQuery(
+                           {{"channel", channelURL()}, {"before", std::to_string(edge == 0 ? INT64_MAX : edge)}, {"limit", "30"}})
+                     : httpChatQuery({{"channel", channelURL()}, {"after", std::to_string(edge)}, {"limit", "100"}});
         impl->call("GET", "messages", query, std::nullopt,
                    [weak, previous, completion](const std::optional<json>& reply, const std::optional<fnd::Error>& error) {
                        auto self = weak.lock();
@@ -526,8 +542,9 @@ private:
         }
         std::weak_ptr<Messages> weak = weak_from_this();
         std::weak_ptr<Impl> weakImpl = impl;
-        impl->call("GET", "messages", httpChatQuery({{"channel", channelURL()}, {"after", std::to_string(after)}, {"limit", "100"}}),
-                   std::nullopt, [weak, weakImpl](const std::optional<json>& reply, const std::optional<fnd::Error>&) {
+        impl->call("GET", "messages",
+                   httpChatQuery({{"channel", channelURL()}, {"after", std::to_string(after)}, {"limit", "100"}}), std::nullopt,
+                   [weak, weakImpl](const std::optional<json>& reply, const std::optional<fnd::Error>&) {
                        auto self = weak.lock();
                        if (!self) return;
                        std::vector<ChatBaseMessage> fresh;
@@ -548,7 +565,8 @@ private:
                            fresh = self->noteLocked(arrived, false);
                            delegate = self->delegate_.lock();
                        }
-                       if (delegate && !fresh.empty()) delegate->messagesAdded(ChatCollectionEventContext{"event"}, self->channel_, fresh);
+                       if (delegate && !fresh.empty())
+                           delegate->messagesAdded(ChatCollectionEventContext{"event"}, self->channel_, fresh);
                    });
     }
 
@@ -599,23 +617,26 @@ void HttpChatClient::initialize(const ChatInitParams&, Completion completion) {
     if (completion) impl_->post([completion = std::move(completion)] { completion(std::nullopt); });
 }
 
-void HttpChatClient::connect(const std::string& userId, const std::optional<std::string>& accessToken, ConnectCompletion completion) {
+void HttpChatClient::connect(const std::string& userId, const std::optional<std::string>& accessToken,
+                             ConnectCompletion completion) {
     json body{{"user_id", userId}};
     if (accessToken) body["access_token"] = *accessToken;
     std::weak_ptr<Impl> weak = impl_;
-    impl_->call("POST", "connect", "", body,
-                [weak, accessToken, completion](const std::optional<json>& reply, const std::optional<fnd::Error>& error) {
-                    std::optional<ChatUser> user;
-                    if (!error && reply && reply->contains("user") && reply->at("user").is_object()) user = httpChatUser(reply->at("user"));
-                    if (auto impl = weak.lock(); impl && user) {
-                        std::lock_guard lock(impl->mutex);
-                        impl->user = user;
-                        impl->token = accessToken;
-                        impl->socketOpen = true;
-                    }
-                    if (completion) completion(user, error);
-                },
-                false);
+    impl_->call(
+        "POST", "connect", "", body,
+        [weak, accessToken, completion](const std::optional<json>& reply, const std::optional<fnd::Error>& error) {
+            std::optional<ChatUser> user;
+            if (!error && reply && reply->contains("user") && reply->at("user").is_object())
+                user = httpChatUser(reply->at("user"));
+            if (auto impl = weak.lock(); impl && user) {
+                std::lock_guard lock(impl->mutex);
+                impl->user = user;
+                impl->token = accessToken;
+                impl->socketOpen = true;
+            }
+            if (completion) completion(user, error);
+        },
+        false);
 }
 
 std::optional<ChatUser> HttpChatClient::currentUser() const {
@@ -679,7 +700,8 @@ void HttpChatClient::disconnectWebSocket(std::function<void()> completion) {
     if (completion) impl_->post(std::move(completion));
 }
 
-std::shared_ptr<ChatGroupChannelCollection> HttpChatClient::createGroupChannelCollection(const ChatGroupChannelListQueryParams& params) {
+std::shared_ptr<ChatGroupChannelCollection> HttpChatClient::createGroupChannelCollection(
+    const ChatGroupChannelListQueryParams& params) {
     return std::make_shared<Channels>(impl_, params);
 }
 
@@ -688,16 +710,18 @@ void HttpChatClient::updateCurrentUserInfo(const ChatUserUpdateParams& params, C
     if (params.nickname) body["nickname"] = *params.nickname;
     if (params.profileImage) body["profile_image"] = fnd::Base64::encode(*params.profileImage);
     std::weak_ptr<Impl> weak = impl_;
-    impl_->call("POST", "me", "", body, [weak, completion](const std::optional<json>& reply, const std::optional<fnd::Error>& error) {
-        if (auto impl = weak.lock(); impl && reply && reply->contains("user")) {
-            std::lock_guard lock(impl->mutex);
-            if (impl->user) impl->user = httpChatUser(reply->at("user"));
-        }
-        if (completion) completion(error);
-    });
+    impl_->call("POST", "me", "", body,
+                [weak, completion](const std::optional<json>& reply, const std::optional<fnd::Error>& error) {
+                    if (auto impl = weak.lock(); impl && reply && reply->contains("user")) {
+                        std::lock_guard lock(impl->mutex);
+                        if (impl->user) impl->user = httpChatUser(reply->at("user"));
+                    }
+                    if (completion) completion(error);
+                });
 }
 
-void HttpChatClient::updateCurrentUserMetaData(const std::map<std::string, std::string>& metaData, MetaDataCompletion completion) {
+void HttpChatClient::updateCurrentUserMetaData(const std::map<std::string, std::string>& metaData,
+                                               MetaDataCompletion completion) {
     json entries = json::object();
     for (const auto& [key, value] : metaData) entries[key] = value;
     std::weak_ptr<Impl> weak = impl_;
@@ -717,7 +741,8 @@ void HttpChatClient::updateCurrentUserMetaData(const std::map<std::string, std::
                 });
 }
 
-std::shared_ptr<ChatMessageCollection> HttpChatClient::createMessageCollection(const ChatGroupChannel& channel, std::int64_t startingPoint,
+std::shared_ptr<ChatMessageCollection> HttpChatClient::createMessageCollection(const ChatGroupChannel& channel,
+                                                                               std::int64_t startingPoint,
                                                                                const ChatMessageListParams& params) {
     auto collection = std::make_shared<Messages>(impl_, channel, startingPoint, params);
     std::lock_guard lock(impl_->mutex);
@@ -731,7 +756,8 @@ namespace {
 // as the service stored it, or failed.
 template <class Start>
 std::optional<ChatBaseMessage> httpChatSend(const std::shared_ptr<HttpChatClient::Impl>& impl, const ChatGroupChannel& channel,
-                                           ChatBaseMessage pending, json body, ChatClientSendCompletion completion, Start start) {
+                                            ChatBaseMessage pending, json body, ChatClientSendCompletion completion,
+                                            Start start) {
     {
         std::lock_guard lock(impl->mutex);
         if (!impl->user) {
@@ -790,12 +816,13 @@ std::optional<ChatBaseMessage> HttpChatClient::sendUserMessage(const ChatGroupCh
                                                                SendCompletion completion) {
     auto pending = httpChatLeaving(ChatMessageKind::user);
     pending.message = text;
-    return httpChatSend(impl_, channel, pending, json{{"message", text}}, std::move(completion),
-                       [impl = impl_](const json& body, Impl::Reply reply) { impl->call("POST", "messages/send", "", body, std::move(reply)); });
+    return httpChatSend(
+        impl_, channel, pending, json{{"message", text}}, std::move(completion),
+        [impl = impl_](const json& body, Impl::Reply reply) { impl->call("POST", "messages/send", "", body, std::move(reply)); });
 }
 
-std::optional<ChatBaseMessage> HttpChatClient::sendFileMessage(const ChatGroupChannel& channel, const ChatFileMessageParams& params,
-                                                               SendCompletion completion) {
+std::optional<ChatBaseMessage> HttpChatClient::sendFileMessage(const ChatGroupChannel& channel,
+                                                               const ChatFileMessageParams& params, SendCompletion completion) {
     auto pending = httpChatLeaving(ChatMessageKind::file);
     pending.customType = params.customType;
     pending.data = params.data;
@@ -804,11 +831,15 @@ std::optional<ChatBaseMessage> HttpChatClient::sendFileMessage(const ChatGroupCh
     if (!params.data.empty()) pending.file->data = params.data;
     json sizes = json::array();
     for (const auto& size : params.thumbnailSizes) sizes.push_back({{"width", size.width}, {"height", size.height}});
-    json body{{"file", fnd::Base64::encode(params.file)}, {"mime_type", params.mimeType}, {"thumbnail_sizes", sizes}, {"data", params.data}};
+    json body{{"file", fnd::Base64::encode(params.file)},
+              {"mime_type", params.mimeType},
+              {"thumbnail_sizes", sizes},
+              {"data", params.data}};
     if (params.fileName) body["file_name"] = *params.fileName;
     if (params.customType) body["custom_type"] = *params.customType;
-    return httpChatSend(impl_, channel, pending, std::move(body), std::move(completion),
-                       [impl = impl_](const json& body, Impl::Reply reply) { impl->call("POST", "files/send", "", body, std::move(reply)); });
+    return httpChatSend(
+        impl_, channel, pending, std::move(body), std::move(completion),
+        [impl = impl_](const json& body, Impl::Reply reply) { impl->call("POST", "files/send", "", body, std::move(reply)); });
 }
 
 void HttpChatClient::deleteMessage(const ChatGroupChannel& channel, std::int64_t messageId, Completion completion) {
@@ -837,17 +868,21 @@ void HttpChatClient::createGroupChannel(const ChatGroupChannelCreateParams& para
     if (params.customType) body["custom_type"] = *params.customType;
     if (params.name) body["name"] = *params.name;
     if (params.data) body["data"] = *params.data;
-    impl_->call("POST", "channels/create", "", body, [completion](const std::optional<json>& reply, const std::optional<fnd::Error>& error) {
-        if (!completion) return;
-        if (error || !reply || !reply->contains("channel")) return completion(nullptr, error ? error : httpChatError(0, "Il servizio di chat non ha restituito il canale."));
-        completion(httpChatChannel(reply->at("channel")), std::nullopt);
-    });
+    impl_->call("POST", "channels/create", "", body,
+                [completion](const std::optional<json>& reply, const std::optional<fnd::Error>& error) {
+                    if (!completion) return;
+                    if (error || !reply || !reply->contains("channel"))
+                        return completion(nullptr,
+                                          error ? error : httpChatError(0, "Il servizio di chat non ha restituito il canale."));
+                    completion(httpChatChannel(reply->at("channel")), std::nullopt);
+                });
 }
 
 void HttpChatClient::loadGroupChannels(const ChatGroupChannelMembersQuery& query, ChannelsCompletion completion) {
     std::string members;
     for (const auto& id : query.userIds) members += (members.empty() ? "" : ",") + id;
-    impl_->call("GET", "channels", httpChatQuery({{"members", members}, {"limit", std::to_string(std::max<std::size_t>(query.limit, 1))}}),
+    impl_->call("GET", "channels",
+                httpChatQuery({{"members", members}, {"limit", std::to_string(std::max<std::size_t>(query.limit, 1))}}),
                 std::nullopt, [completion](const std::optional<json>& reply, const std::optional<fnd::Error>& error) {
                     if (!completion) return;
                     if (error || !reply) return completion(std::nullopt, error);
@@ -860,7 +895,8 @@ void HttpChatClient::getGroupChannel(const std::string& channelURL, ChannelCompl
                 [completion](const std::optional<json>& reply, const std::optional<fnd::Error>& error) {
                     if (!completion) return;
                     if (error || !reply || !reply->contains("channel"))
-                        return completion(nullptr, error ? error : httpChatError(0, "Il servizio di chat non ha restituito il canale."));
+                        return completion(nullptr,
+                                          error ? error : httpChatError(0, "Il servizio di chat non ha restituito il canale."));
                     completion(httpChatChannel(reply->at("channel")), std::nullopt);
                 });
 }
@@ -873,7 +909,8 @@ HttpChatClient::Impl::Reply httpChatPlainly(ChatClient::Completion completion) {
 }
 } // namespace
 
-void HttpChatClient::setMyPushTriggerOption(const ChatGroupChannel& channel, ChatPushTriggerOption option, Completion completion) {
+void HttpChatClient::setMyPushTriggerOption(const ChatGroupChannel& channel, ChatPushTriggerOption option,
+                                            Completion completion) {
     impl_->call("POST", "push-trigger", "", json{{"channel", channel.channelURL}, {"option", httpChatPushTriggerText(option)}},
                 httpChatPlainly(std::move(completion)));
 }
@@ -888,7 +925,10 @@ void HttpChatClient::unblockUser(const std::string& userId, Completion completio
 
 void HttpChatClient::reportUser(const ChatUserReport& report, Completion completion) {
     impl_->call("POST", "report", "",
-                json{{"channel", report.channelURL}, {"user_id", report.userId}, {"category", report.category}, {"description", report.description}},
+                json{{"channel", report.channelURL},
+                     {"user_id", report.userId},
+                     {"category", report.category},
+                     {"description", report.description}},
                 httpChatPlainly(std::move(completion)));
 }
 

@@ -43,8 +43,7 @@ public:
     ~HttpChatClient() override;
 
     void initialize(const ChatInitParams& params, Completion completion) override;
-    void connect(const std::string& userId, const std::optional<std::string>& accessToken,
-                 ConnectCompletion completion) override;
+    void connect(const std::string& userId, const std::optional<std::string>& accessToken, ConnectCompletion completion) override;
     std::optional<ChatUser> currentUser() const override;
     std::optional<fnd::Data> pendingPushToken() const override;
     void registerDevicePushToken(const fnd::Data& token, bool unique, RegistrationCompletion completion) override;
@@ -54,8 +53,7 @@ public:
     std::shared_ptr<ChatGroupChannelCollection> createGroupChannelCollection(
         const ChatGroupChannelListQueryParams& params) override;
     void updateCurrentUserInfo(const ChatUserUpdateParams& params, Completion completion) override;
-    void updateCurrentUserMetaData(const std::map<std::string, std::string>& metaData,
-                                   MetaDataCompletion completion) override;
+    void updateCurrentUserMetaData(const std::map<std::string, std::string>& metaData, MetaDataCompletion completion) override;
 
     std::shared_ptr<ChatMessageCollection> createMessageCollection(const ChatGroupChannel& channel, std::int64_t startingPoint,
                                                                    const ChatMessageListParams& params) override;

@@ -11,9 +11,12 @@ namespace services {
 class RecordingChatMessages::Collection : public ChatMessageCollection,
                                           public std::enable_shared_from_this<RecordingChatMessages::Collection> {
 public:
-    Collection(std::weak_ptr<RecordingChatMessages> owner, std::size_t index, ChatGroupChannelPtr channel, std::int64_t startingPoint,
-               ChatMessageListParams params)
-        : owner_(std::move(owner)), index_(index), channel_(std::move(channel)), startingPoint_(startingPoint),
+    Collection(std::weak_ptr<RecordingChatMessages> owner, std::size_t index, ChatGroupChannelPtr channel,
+               std::int64_t startingPoint, ChatMessageListParams params)
+        : owner_(std::move(owner)),
+          index_(index),
+          channel_(std::move(channel)),
+          startingPoint_(startingPoint),
           params_(std::move(params)) {}
 
     std::int64_t startingPoint() const override { return startingPoint_; }
@@ -139,7 +142,8 @@ void RecordingChatMessages::holdStarts(bool hold) {
     holdStarts_ = hold;
 }
 
-void RecordingChatMessages::start(const std::shared_ptr<Collection>& collection, ChatMessageCollection::MessagesHandler cacheHandler,
+void RecordingChatMessages::start(const std::shared_ptr<Collection>& collection,
+                                  ChatMessageCollection::MessagesHandler cacheHandler,
                                   ChatMessageCollection::MessagesHandler apiHandler) {
     std::vector<ChatBaseMessage> cached;
     std::optional<fnd::Error> error;
@@ -200,7 +204,8 @@ void RecordingChatMessages::loadPage(const std::shared_ptr<Collection>& collecti
         error = pageError_;
     }
     if (collection->isDisposed()) {
-        finishPage(collection, previous, PageAnswer{std::vector<ChatBaseMessage>{}, ServiceError::notAvailable("Chat")}, completion);
+        finishPage(collection, previous, PageAnswer{std::vector<ChatBaseMessage>{}, ServiceError::notAvailable("Chat")},
+                   completion);
         return;
     }
     if (hold) {
@@ -221,7 +226,8 @@ void RecordingChatMessages::finishPage(const std::shared_ptr<Collection>& collec
         } else {
             std::lock_guard lock(mutex_);
             const auto& all = server_[collection->channel_->channelURL];
-            const auto configured = previous ? collection->params_.previousResultSize : collection->params_.nextResultSize.value_or(0);
+            const auto configured =
+                previous ? collection->params_.previousResultSize : collection->params_.nextResultSize.value_or(0);
             const auto size = configured > 0 ? static_cast<std::size_t>(configured) : pageSize_;
             auto& lo = collection->lo_;
             auto& hi = collection->hi_;
@@ -248,8 +254,8 @@ std::string RecordingChatMessages::nextRequestId() {
     return "request-" + std::to_string(++requestCounter_);
 }
 
-std::optional<ChatBaseMessage> RecordingChatMessages::send(const ChatGroupChannel& channel, SendCall call, ChatBaseMessage pending,
-                                                           ChatClientSendCompletion completion) {
+std::optional<ChatBaseMessage> RecordingChatMessages::send(const ChatGroupChannel& channel, SendCall call,
+                                                           ChatBaseMessage pending, ChatClientSendCompletion completion) {
     std::optional<std::optional<fnd::Error>> scripted;
     {
         std::lock_guard lock(mutex_);
@@ -263,15 +269,16 @@ std::optional<ChatBaseMessage> RecordingChatMessages::send(const ChatGroupChanne
     if (scripted) {
         finishSend(url, pending, *scripted, completion);
     } else {
-        sends_.hold(call, [weak = weak_from_this(), url, pending, completion = std::move(completion)](std::optional<fnd::Error> error) {
-            if (auto self = weak.lock()) self->finishSend(url, pending, error, completion);
-        });
+        sends_.hold(call,
+                    [weak = weak_from_this(), url, pending, completion = std::move(completion)](std::optional<fnd::Error> error) {
+                        if (auto self = weak.lock()) self->finishSend(url, pending, error, completion);
+                    });
     }
     return pending;
 }
 
-void RecordingChatMessages::finishSend(const std::string& channelURL, ChatBaseMessage message, const std::optional<fnd::Error>& error,
-                                       const ChatClientSendCompletion& completion) {
+void RecordingChatMessages::finishSend(const std::string& channelURL, ChatBaseMessage message,
+                                       const std::optional<fnd::Error>& error, const ChatClientSendCompletion& completion) {
     if (error) {
         message.sendingStatus = ChatSendingStatus::failed;
     } else {
@@ -312,7 +319,8 @@ void RecordingChatMessages::finishDelete(const DeleteCall& call, const std::opti
             auto& all = server_[call.channelURL];
             for (const auto& m : all)
                 if (m.messageId == call.messageId) removed.push_back(m);
-            all.erase(std::remove_if(all.begin(), all.end(), [&call](const ChatBaseMessage& m) { return m.messageId == call.messageId; }),
+            all.erase(std::remove_if(all.begin(), all.end(),
+                                     [&call](const ChatBaseMessage& m) { return m.messageId == call.messageId; }),
                       all.end());
         }
         if (removed.empty()) {
@@ -342,7 +350,8 @@ void RecordingChatMessages::raise(const std::string& channelURL, Deliver deliver
     {
         std::lock_guard lock(mutex_);
         for (const auto& weak : collections_)
-            if (auto collection = weak.lock(); collection && collection->channel_->channelURL == channelURL) live.push_back(collection);
+            if (auto collection = weak.lock(); collection && collection->channel_->channelURL == channelURL)
+                live.push_back(collection);
     }
     for (const auto& collection : live) {
         if (collection->isDisposed()) continue;

@@ -116,7 +116,8 @@ private:
     friend class Collection;
     void start(const std::shared_ptr<Collection>& collection, ChatMessageCollection::MessagesHandler cacheHandler,
                ChatMessageCollection::MessagesHandler apiHandler);
-    void loadPage(const std::shared_ptr<Collection>& collection, bool previous, ChatMessageCollection::MessagesHandler completion);
+    void loadPage(const std::shared_ptr<Collection>& collection, bool previous,
+                  ChatMessageCollection::MessagesHandler completion);
     void finishStart(const std::shared_ptr<Collection>& collection, std::optional<fnd::Error> error,
                      const ChatMessageCollection::MessagesHandler& apiHandler);
     void finishPage(const std::shared_ptr<Collection>& collection, bool previous, const PageAnswer& answer,

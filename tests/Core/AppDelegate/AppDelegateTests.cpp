@@ -39,15 +39,15 @@ protected:
 
 TEST_F(AppDelegateTest, StoredVersionsUpToTwoThreeResetTheLeagueData) {
     const std::vector<std::pair<std::string, bool>> cases = {
-        {"2.3", true}, {"2.0.7", true}, {"2.4", false}, {"1.5", false}, {"3.0", false}, {"2", false},
-        {"+2.-1", true}, {"2.x", false}, {"", false}, {"2.3 ", false},
+        {"2.3", true}, {"2.0.7", true}, {"2.4", false}, {"1.5", false}, {"3.0", false},
+        {"2", false},  {"+2.-1", true}, {"2.x", false}, {"", false},    {"2.3 ", false},
     };
     for (const auto& [stored, resets] : cases) EXPECT_EQ(AppDelegate::storedVersionNeedsReset(stored), resets) << stored;
 }
 
 TEST_F(AppDelegateTest, LaunchWritesVersionAndBuildAndResetsOnlyAnOldVersion) {
-    fnd::Bundle::setMain(fnd::Bundle(fnd::Value::Object{{"CFBundleShortVersionString", fnd::Value("4.1.0")},
-                                                        {"CFBundleVersion", fnd::Value("410")}}));
+    fnd::Bundle::setMain(fnd::Bundle(
+        fnd::Value::Object{{"CFBundleShortVersionString", fnd::Value("4.1.0")}, {"CFBundleVersion", fnd::Value("410")}}));
     storeDemoLogin();
     fnd::UserDefaults::standard().set(AppDelegate::versionKey, fnd::Value("2.3"));
     AppDelegate::updateStoredVersion();
@@ -88,9 +88,11 @@ TEST_F(AppDelegateTest, SplashIntervalFallsBackToFourHours) {
 TEST_F(AppDelegateTest, PushesWithoutAValidTypeDoNothing) {
     landOnTabBar();
     const auto before = rootStack()->viewControllers().size();
-    const std::vector<std::pair<const char*, fnd::Value>> types = {
-        {"the number 1", fnd::Value(std::int64_t{1})}, {"\"0\"", fnd::Value("0")}, {"\"6\"", fnd::Value("6")},
-        {"\"8\"", fnd::Value("8")}, {"\"1x\"", fnd::Value("1x")}};
+    const std::vector<std::pair<const char*, fnd::Value>> types = {{"the number 1", fnd::Value(std::int64_t{1})},
+                                                                   {"\"0\"", fnd::Value("0")},
+                                                                   {"\"6\"", fnd::Value("6")},
+                                                                   {"\"8\"", fnd::Value("8")},
+                                                                   {"\"1x\"", fnd::Value("1x")}};
     for (const auto& [name, type] : types) {
         delegate->handlePush({{"type", type}, {"link", fnd::Value("https://example.org/a")}, {"titolo", fnd::Value("t")}});
         advance(1);

@@ -13,10 +13,10 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/RLM_Check.hpp"
 #include "Core/Shell/SideMenu/SideMenuController.hpp"
+#include "Platform/Dispatch/RunUntilQuiet.hpp"
 #include "Platform/Services/ChatClient.hpp"
 #include "Platform/Services/LogFile.hpp"
 #include "Platform/Services/LogFileChatClient.hpp"
-#include "Platform/Dispatch/RunUntilQuiet.hpp"
 #include "Platform/UI/Console.hpp"
 
 namespace drovo::test {
@@ -69,8 +69,7 @@ protected:
         ASSERT_EQ(screenOf(c.screen()), "MainTabBarController") << c.screen();
     }
     void awaitScreen(ui::Console& c, const std::string& screen, const std::string& wait) {
-        for (int i = 0; i < 6 && screenOf(run(c, wait)) != screen; ++i) {
-        }
+        for (int i = 0; i < 6 && screenOf(run(c, wait)) != screen; ++i) {}
     }
     // Back, as often as a person would press it, until the tab bar shows again.
     void backToTheTabBar(ui::Console& c) {

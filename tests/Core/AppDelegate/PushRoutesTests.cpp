@@ -10,15 +10,15 @@
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Lega.hpp"
 #include "Core/Scenes/Communications/AnnouncementsCenterController.hpp"
-#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
-#include "Core/View/Components/ToastView.hpp"
 #include "Core/Shell/MainTabBarController.hpp"
+#include "Core/View/Components/ToastView.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 
 namespace drovo::test {
 namespace {
 
-std::shared_ptr<RLM_Competizioni> pushCompetition(std::int64_t id, std::int64_t league, const char* name,
-                                                   std::int64_t first, std::int64_t last) {
+std::shared_ptr<RLM_Competizioni> pushCompetition(std::int64_t id, std::int64_t league, const char* name, std::int64_t first,
+                                                  std::int64_t last) {
     auto c = std::make_shared<RLM_Competizioni>();
     c->id = id;
     c->id_lega = league;
@@ -46,8 +46,9 @@ protected:
         const auto day = TimerManager::shared().currentDay();
         ASSERT_GE(day, 6) << "the cup's days";
         for (auto [id, name, competitions] :
-             {std::tuple{7, "Lega Demo", std::vector{pushCompetition(101, 7, "Campionato Demo", 1, 5),
-                                                     pushCompetition(102, 7, "Coppa Demo", 6, 38)}},
+             {std::tuple{
+                  7, "Lega Demo",
+                  std::vector{pushCompetition(101, 7, "Campionato Demo", 1, 5), pushCompetition(102, 7, "Coppa Demo", 6, 38)}},
               std::tuple{9, "Lega Amici", std::vector{pushCompetition(201, 9, "Torneo Amici", 1, 38)}}}) {
             auto league = std::make_shared<RLM_Lega>();
             league->id = id;
@@ -90,9 +91,7 @@ protected:
         rootStack()->popToRootViewController(false);
         settle();
     }
-    static std::string leagueQuestion(const char* name) {
-        return localizedString("announcement_push_different_league", {name});
-    }
+    static std::string leagueQuestion(const char* name) { return localizedString("announcement_push_different_league", {name}); }
     static std::string competitionQuestion(const char* name) {
         return localizedString("announcement_push_different_competition", {name});
     }
@@ -111,12 +110,12 @@ TEST_F(PushRoutesTest, EachPushAsksForItsLeagueOrCompetitionOrOpensItsScreen) {
     const std::vector<Case> cases = {
         {"2: a player of the user's team, the day outside its competition", push("2", {{"id", "500"}}),
          competitionQuestion("Coppa Demo"), false, none, none},
-        {"2: a player of the team in another league", push("2", {{"id", "900"}}), leagueQuestion("Lega Amici"), false,
-         none, none},
+        {"2: a player of the team in another league", push("2", {{"id", "900"}}), leagueQuestion("Lega Amici"), false, none,
+         none},
         {"2: a player of nobody's team", push("2", {{"id", "333"}}), none, false, none, none},
         {"5: the current league", push("5", {{"idUtente", "3"}, {"idLega", "7"}}), none, true, none, none},
-        {"5: another league of the user", push("5", {{"idUtente", "3"}, {"idLega", "9"}}), leagueQuestion("Lega Amici"),
-         false, none, none},
+        {"5: another league of the user", push("5", {{"idUtente", "3"}, {"idLega", "9"}}), leagueQuestion("Lega Amici"), false,
+         none, none},
         {"5: a league the user is not in", push("5", {{"idUtente", "3"}, {"idLega", "55"}}), none, false,
          localizedString("announcement_push_cant_find_league"), none},
         {"7: no player", push("7"), competitionQuestion("Coppa Demo"), false, none, "Nessuna id calciatore nella push"},

@@ -8,8 +8,8 @@
 #include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListContainerController.hpp"
-#include "Core/Scenes/Markets/List/MarketsListControls.hpp"
 #include "Core/Scenes/Markets/List/MarketsListController.hpp"
+#include "Core/Scenes/Markets/List/MarketsListControls.hpp"
 #include "Core/Shell/MainTabBarController.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/Label.hpp"
@@ -41,10 +41,12 @@ protected:
         return out;
     }
     bool showsTitles(const std::vector<std::string>& expected) {
-        return pump([&] {
-            settle();
-            return titles() == expected;
-        }, 10);
+        return pump(
+            [&] {
+                settle();
+                return titles() == expected;
+            },
+            10);
     }
 };
 
@@ -76,8 +78,8 @@ TEST_F(SampleBackendMarkets, TheSideMenusMarketsEntryShowsTheDemoLeaguesMarkets)
     settle();
     advance(1);
     ASSERT_TRUE(markets()) << ui::dumpViewTree(*window());
-    ASSERT_TRUE(showsTitles({"Mercato di settembre", "Asta smart", "Scambi d'autunno", "Mercato a quotazione",
-                             "Gestione rose", "Buste chiuse", "Mercato a gettoni", "Svincoli segreti"}))
+    ASSERT_TRUE(showsTitles({"Mercato di settembre", "Asta smart", "Scambi d'autunno", "Mercato a quotazione", "Gestione rose",
+                             "Buste chiuse", "Mercato a gettoni", "Svincoli segreti"}))
         << ui::dumpViewTree(*window());
     EXPECT_FALSE(sent("/ms/market/v1/currents/A").empty());
 

@@ -3,13 +3,13 @@
 // temporary folder, and the UI driver on the key window.
 #include <gtest/gtest.h>
 
+#include "Core/AppDelegate/StartupTestSupport.hpp"
 #include "Core/Scenes/League/JoinLeagueController.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceController.hpp"
-#include "Core/ViewControllers/Popups/WarningController.hpp"
 #include "Core/Shell/MainTabBarController.hpp"
 #include "Core/ViewControllers/Maintenance/MaintenanceController.hpp"
+#include "Core/ViewControllers/Popups/WarningController.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
-#include "Core/AppDelegate/StartupTestSupport.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/ViewDump.hpp"
 
@@ -102,14 +102,12 @@ TEST_F(StartupEndToEnd, BackEndDownStillLandsAndTheWatchdogStaysSilent) {
     tracking->setStatus(services::TrackingAuthorizationStatus::authorized);
     launch();
     loadToEnd();
-    EXPECT_TRUE(std::dynamic_pointer_cast<MainTabBarController>(rootStack()->topViewController()))
-        << "from the stored data";
+    EXPECT_TRUE(std::dynamic_pointer_cast<MainTabBarController>(rootStack()->topViewController())) << "from the stored data";
     EXPECT_FALSE(recorded(LoadingScreenController::watchdogDomain));
 }
 
 TEST_F(StartupEndToEnd, AStepHeldPastTwentySecondsIsReportedAndTheLoadingGoesOn) {
-    auto slow = Route(200, {}, R"(["players-2","images-2","check-1","timer-1","2024","38","videos-1",""])",
-                      "application/json");
+    auto slow = Route(200, {}, R"(["players-2","images-2","check-1","timer-1","2024","38","videos-1",""])", "application/json");
     slow.delaySeconds = 1.5;
     backend.server().route("/mini.json", slow);
     launch();
@@ -138,16 +136,15 @@ TEST_F(StartupEndToEnd, ForcedUpdateWarnsAndNoLeagueOpensJoining) {
     launch();
     ASSERT_TRUE(pump([&] { return logged("User Profile +0.25%"); }));
     loadToEnd();
-    EXPECT_TRUE(std::dynamic_pointer_cast<JoinLeagueController>(rootStack()->topViewController()))
-        << ui::dumpViewTree(*window());
+    EXPECT_TRUE(std::dynamic_pointer_cast<JoinLeagueController>(rootStack()->topViewController())) << ui::dumpViewTree(*window());
 }
 
 TEST_F(StartupEndToEnd, APushOpenedWhileLoadingEndsAboveTheTabBar) {
     storeDemoLogin();
     tracking->setStatus(services::TrackingAuthorizationStatus::authorized);
     launch();
-    delegate->handlePush({{"type", fnd::Value("1")}, {"link", fnd::Value("https://example.org/news/1")},
-                          {"titolo", fnd::Value("Derby")}});
+    delegate->handlePush(
+        {{"type", fnd::Value("1")}, {"link", fnd::Value("https://example.org/news/1")}, {"titolo", fnd::Value("Derby")}});
     loadToEnd();
     auto stack = rootStack()->viewControllers();
     ASSERT_EQ(stack.size(), 2u) << ui::dumpViewTree(*window());

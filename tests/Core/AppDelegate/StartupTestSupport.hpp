@@ -8,10 +8,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Core/AppDelegate/AppDelegate.hpp"
@@ -27,11 +27,10 @@
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Shell/LoadingScreen/LoadingScreenController.hpp"
-#include "Core/View/Components/ToastView.hpp"
-#include "Core/View/Components/ToastView.hpp"
-#include "Core/ViewControllers/UIKitResources.hpp"
-#include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Core/Shell/ShellResources.hpp"
+#include "Core/View/Components/ToastView.hpp"
+#include "Core/ViewControllers/MainNavigationController.hpp"
+#include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Dispatch/RunUntilQuiet.hpp"
 #include "Platform/Foundation/Bundle.hpp"
@@ -42,9 +41,9 @@
 #include "Platform/UI/ApplicationMain.hpp"
 #include "Platform/UI/ScreenActions.hpp"
 #include "Platform/UI/Window.hpp"
+#include "SampleBackend/SampleBackend.hpp"
 #include "support/DispatchTestMode.hpp"
 #include "support/RecordingServices.hpp"
-#include "SampleBackend/SampleBackend.hpp"
 #include "support/TempDir.hpp"
 #include "support/ui/UIDriver.hpp"
 
@@ -114,12 +113,12 @@ protected:
 
     // The application as the program starts it.
     void launch() {
-        delegate = std::dynamic_pointer_cast<AppDelegate>(ui::applicationMain(
-            {[] { return std::make_shared<AppDelegate>(); },
-             []() -> std::shared_ptr<ui::ViewController> {
-                 return std::make_shared<MainNavigationController>(LoadingScreenController::instantiate());
-             },
-             {}}));
+        delegate = std::dynamic_pointer_cast<AppDelegate>(
+            ui::applicationMain({[] { return std::make_shared<AppDelegate>(); },
+                                 []() -> std::shared_ptr<ui::ViewController> {
+                                     return std::make_shared<MainNavigationController>(LoadingScreenController::instantiate());
+                                 },
+                                 {}}));
         ASSERT_TRUE(delegate);
     }
 

@@ -87,7 +87,8 @@ TEST(AnimationFiles, EveryNameTheCodePlaysHasAFileThatIsDrawnAndMoves) {
     std::vector<std::string> faults;
     const auto names = playedNames(faults);
     // The loader, the bells and the cards are among them: the scan finds its sites.
-    for (const char* known : {"activity_indicator", "notifica-on", "notifica-off", "matchWin", "liveSerieA", "restingTeam_animation"})
+    for (const char* known :
+         {"activity_indicator", "notifica-on", "notifica-off", "matchWin", "liveSerieA", "restingTeam_animation"})
         EXPECT_TRUE(names.count(known)) << known << " was not found in the sources";
     for (const auto& [name, where] : names) {
         const auto file = animationsFolder() / (name + ".json");

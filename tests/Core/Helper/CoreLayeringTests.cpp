@@ -23,17 +23,12 @@ namespace {
 
 // Bottom to top; a folder's layer is the longest prefix it starts with.
 const std::vector<std::vector<std::string>> coreLayerOrder = {
-    {"Model"},
-    {"Helper", "Resources"}, // the asset catalogue includes nothing of Core
-    {"Persistence"},
-    {"Network"},
-    {"Manager"},
-    {"View"},
-    {"ViewControllers"},
-    {"Scenes/Shared"},
-    {"Scenes"}, // each feature's folder
-    {"Shell"},
-    {"AppDelegate", ""}, // the library's own entry, Core/Drovo.hpp, sits with the delegate
+    {"Model"},           {"Helper", "Resources"}, // the asset catalogue includes nothing of Core
+    {"Persistence"},     {"Network"},
+    {"Manager"},         {"View"},
+    {"ViewControllers"}, {"Scenes/Shared"},
+    {"Scenes"},                               // each feature's folder
+    {"Shell"},           {"AppDelegate", ""}, // the library's own entry, Core/Drovo.hpp, sits with the delegate
 };
 const int coreFeatureLayer = 8;
 
@@ -44,7 +39,7 @@ const std::set<std::string> coreSharedManagers = {
 };
 
 struct CoreInclude {
-    std::string file;   // relative to the source root, "Core/Helper/Formatting.cpp"
+    std::string file; // relative to the source root, "Core/Helper/Formatting.cpp"
     int line = 0;
     std::string target; // "Core/Model/PlayerRole.hpp"
 };
@@ -89,8 +84,7 @@ int coreLayerOf(const std::string& path) {
     std::size_t longest = 0;
     for (std::size_t k = 0; k < coreLayerOrder.size(); ++k)
         for (const auto& folder : coreLayerOrder[k]) {
-            const bool matches = folder.empty() ? inCore.find('/') == std::string::npos
-                                                : inCore.rfind(folder + "/", 0) == 0;
+            const bool matches = folder.empty() ? inCore.find('/') == std::string::npos : inCore.rfind(folder + "/", 0) == 0;
             if (matches && (layer < 0 || folder.size() + 1 > longest)) {
                 layer = static_cast<int>(k);
                 longest = folder.size() + 1;
@@ -150,8 +144,8 @@ TEST(CoreLayering, EachFeatureHasItsEntryHeader) {
     for (const auto& entry : std::filesystem::directory_iterator(root / "Core" / "Scenes")) {
         if (!entry.is_directory() || entry.path().filename() == "Shared") continue;
         const auto name = entry.path().filename().string();
-        EXPECT_TRUE(std::filesystem::exists(entry.path() / (name + ".hpp"))) << "Core/Scenes/" << name << " has no " << name
-                                                                             << ".hpp";
+        EXPECT_TRUE(std::filesystem::exists(entry.path() / (name + ".hpp")))
+            << "Core/Scenes/" << name << " has no " << name << ".hpp";
     }
 }
 
@@ -159,7 +153,6 @@ TEST(CoreLayering, TheManagersEveryLayerUsesIncludeNothingAboveHelper) {
     const int helper = coreLayerOf("Core/Helper/");
     for (const auto& include : coreIncludes()) {
         if (!coreSharedManagers.contains(include.file) || coreSharedManagers.contains(include.target)) continue;
-        EXPECT_LE(coreLayerOf(include.target), helper) << include.file << ":" << include.line << " includes "
-                                                       << include.target;
+        EXPECT_LE(coreLayerOf(include.target), helper) << include.file << ":" << include.line << " includes " << include.target;
     }
 }

@@ -9,10 +9,12 @@ const std::string mask = CredentialMask::maskText;
 }
 
 TEST(CredentialMask, HeaderValuesAreMaskedWhole) {
-    auto masked = CredentialMask::headers({{"app_key", "k"}, {"USER_TOKEN", "u"}, {"lega_token", ""},
-                                           {"Authorization", "Bearer abc"}, {"Content-Lenght", "12"}});
-    EXPECT_EQ(masked, (fnd::Value::Object{{"app_key", mask}, {"USER_TOKEN", mask}, {"lega_token", mask},
-                                          {"Authorization", mask}, {"Content-Lenght", "12"}}));
+    auto masked = CredentialMask::headers(
+        {{"app_key", "k"}, {"USER_TOKEN", "u"}, {"lega_token", ""}, {"Authorization", "Bearer abc"}, {"Content-Lenght", "12"}});
+    EXPECT_EQ(
+        masked,
+        (fnd::Value::Object{
+            {"app_key", mask}, {"USER_TOKEN", mask}, {"lega_token", mask}, {"Authorization", mask}, {"Content-Lenght", "12"}}));
 }
 
 TEST(CredentialMask, UrlQueryParameters) {
@@ -61,6 +63,5 @@ TEST(CredentialMask, CutJsonTextsMaskTheirCredentialsAsFarAsTheyGo) {
     };
     for (const auto& c : replies) EXPECT_EQ(CredentialMask::replyBody(c.in), c.out) << c.in;
     // In a request, "code" is a credential too.
-    EXPECT_EQ(CredentialMask::requestBody(R"({"code":"123","email":"e")"),
-              R"({"code":")" + mask + R"(","email":"e")");
+    EXPECT_EQ(CredentialMask::requestBody(R"({"code":"123","email":"e")"), R"({"code":")" + mask + R"(","email":"e")");
 }

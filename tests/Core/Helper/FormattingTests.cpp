@@ -30,7 +30,9 @@ TEST(DigitsOnly, KeepsOnlyDigitsInOrder) {
         {"+39 333-123 45 67", "393331234567"},
         {"", ""},
         {"abc", ""},
-        {"\xD9\xA3" "7", "7"}, // other scripts' digits are not "0" to "9"
+        {"\xD9\xA3"
+         "7",
+         "7"}, // other scripts' digits are not "0" to "9"
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(digitsOnly(in), out) << in;
 }
@@ -41,8 +43,7 @@ TEST(ColorHex, ComponentsTimes255FractionDropped) {
         const char* hex;
     };
     const Case cases[] = {
-        {1, 0, 0, "#ff0000"}, {0, 0, 0, "#000000"}, {1, 1, 1, "#ffffff"}, {0.5, 0.5, 0.5, "#7f7f7f"},
-        {0, 0.0039, 1, "#0000ff"},
+        {1, 0, 0, "#ff0000"}, {0, 0, 0, "#000000"}, {1, 1, 1, "#ffffff"}, {0.5, 0.5, 0.5, "#7f7f7f"}, {0, 0.0039, 1, "#0000ff"},
     };
     for (const auto& c : cases) EXPECT_EQ(colorHexString(c.r, c.g, c.b), c.hex);
 }
@@ -106,8 +107,8 @@ TEST_F(FormattingTest, ConvertDateFollowsTheDeviceBetweenCalls) {
             EXPECT_EQ(convertDate("2024-03-05T23:30:00", from, "dd MMMM HH:mm", rome), c.text);
             // Other patterns in between push the first ones out of the thread's few.
             for (int i = 0; i < 10; ++i)
-                EXPECT_EQ(convertDate("2024-03-05", "yyyy-MM-dd", "yyyy" + std::string(i % 3, ' ') + "|" + std::to_string(i), rome,
-                                      fnd::TimeZone::utc()),
+                EXPECT_EQ(convertDate("2024-03-05", "yyyy-MM-dd", "yyyy" + std::string(i % 3, ' ') + "|" + std::to_string(i),
+                                      rome, fnd::TimeZone::utc()),
                           "2024" + std::string(i % 3, ' ') + "|" + std::to_string(i));
         }
 }

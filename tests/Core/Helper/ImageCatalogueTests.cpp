@@ -162,7 +162,8 @@ std::vector<SourceFile> applicationSources() {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root / top)) {
             const auto extension = entry.path().extension();
             if (!entry.is_regular_file() || (extension != ".hpp" && extension != ".cpp")) continue;
-            files.push_back({std::filesystem::relative(entry.path(), root).generic_string(), withoutComments(readFile(entry.path()))});
+            files.push_back(
+                {std::filesystem::relative(entry.path(), root).generic_string(), withoutComments(readFile(entry.path()))});
         }
     return files;
 }
@@ -279,14 +280,16 @@ std::vector<std::string> valueSources(const std::string& e) {
                 cut = true;
             }
             const std::string fallback = ".value_or";
-            if (branch.size() > fallback.size() && branch.compare(branch.size() - fallback.size(), fallback.size(), fallback) == 0) {
+            if (branch.size() > fallback.size() &&
+                branch.compare(branch.size() - fallback.size(), fallback.size(), fallback) == 0) {
                 branch.resize(branch.size() - fallback.size());
                 cut = true;
             }
         }
         std::size_t start = branch.size();
         while (start > 0 && isIdentifierChar(branch[start - 1])) --start;
-        if (start < branch.size() && !std::isdigit(static_cast<unsigned char>(branch[start]))) out.push_back(branch.substr(start));
+        if (start < branch.size() && !std::isdigit(static_cast<unsigned char>(branch[start])))
+            out.push_back(branch.substr(start));
     }
     return out;
 }
@@ -296,7 +299,8 @@ std::vector<std::string> valueSources(const std::string& e) {
 bool namesAnImage(const std::string& id) {
     std::string lower;
     for (char c : id) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (lower == "image" || lower == "icon" || lower == "symbol" || lower == "flag" || lower == "images" || lower == "icons") return false;
+    if (lower == "image" || lower == "icon" || lower == "symbol" || lower == "flag" || lower == "images" || lower == "icons")
+        return false;
     for (const char* other : {"url", "view", "views", "hidden", "color", "colour", "size", "frame", "constraint"})
         if (lower.size() > std::strlen(other) && lower.compare(lower.size() - std::strlen(other), std::string::npos, other) == 0)
             return false;
@@ -354,7 +358,8 @@ void makingsOf(const std::string& id, const SourceFile& file, std::size_t from, 
                std::vector<Making>& out) {
     const auto& s = file.text;
     for (auto at = s.find(id, from); at != std::string::npos && at < to; at = s.find(id, at + id.size())) {
-        if ((at > 0 && isIdentifierChar(s[at - 1])) || (at + id.size() < s.size() && isIdentifierChar(s[at + id.size()]))) continue;
+        if ((at > 0 && isIdentifierChar(s[at - 1])) || (at + id.size() < s.size() && isIdentifierChar(s[at + id.size()])))
+            continue;
         auto next = at + id.size();
         while (next < s.size() && (s[next] == ' ' || s[next] == '\t' || s[next] == '\n')) ++next;
         if (next >= s.size()) break;
@@ -373,9 +378,10 @@ void makingsOf(const std::string& id, const SourceFile& file, std::size_t from, 
                    s[body] != '(' && s[body] != '.')
                 ++body;
             const auto qualifiers = trimmed(s.substr(close + 1, std::min(body, s.size()) - close - 1));
-            const bool definition = body < s.size() && s[body] == '{' &&
-                                    (qualifiers.empty() || qualifiers.rfind("const", 0) == 0 || qualifiers.rfind("noexcept", 0) == 0 ||
-                                     qualifiers.rfind("override", 0) == 0 || qualifiers.rfind("->", 0) == 0);
+            const bool definition =
+                body < s.size() && s[body] == '{' &&
+                (qualifiers.empty() || qualifiers.rfind("const", 0) == 0 || qualifiers.rfind("noexcept", 0) == 0 ||
+                 qualifiers.rfind("override", 0) == 0 || qualifiers.rfind("->", 0) == 0);
             if (definition) {
                 const auto end = closingBracket(s, body);
                 for (auto r = s.find("return", body); r < end; r = s.find("return", r + 6)) {
@@ -389,7 +395,8 @@ void makingsOf(const std::string& id, const SourceFile& file, std::size_t from, 
             while (before > 0 && (s[before - 1] == ' ' || s[before - 1] == '\n' || s[before - 1] == '\t')) --before;
             auto after = close + 1;
             while (after < s.size() && (s[after] == ' ' || s[after] == '\n' || s[after] == '\t')) ++after;
-            const bool afterList = before > 0 && (s[before - 1] == ',' || (s[before - 1] == ':' && (before < 2 || s[before - 2] != ':')));
+            const bool afterList =
+                before > 0 && (s[before - 1] == ',' || (s[before - 1] == ':' && (before < 2 || s[before - 2] != ':')));
             if (afterList && after < s.size() && (s[after] == ',' || s[after] == '{'))
                 out.push_back({lineOf(file, at), s.substr(next + 1, close - next - 1)});
         }
@@ -520,16 +527,45 @@ TEST_F(ImageNames, EveryNameTheCodeAsksForOrRegistersHasArtwork) {
     }
     // The system symbols the screens hold in tables and models, and those of
     // the system's own set: drawn from the catalogue, not as placeholders.
-    for (const char* symbol : {"magnifyingglass", "x.circle.fill", "plus", "trash", "lock", "xmark", "chevron.left",
-                               "chevron.right", "chevron.down", "chevron.up", "checkmark", "info.circle", "square.and.arrow.up",
-                               "ellipsis", "cart", "calendar", "clock", "dollarsign.circle", "person.2", "bell.fill", "nosign",
-                               "exclamationmark.bubble.fill", "pencil", "play.circle", "pause.circle", "xmark.circle", "power",
-                               "checkmark.circle", "arrowtriangle.up.fill", "arrowtriangle.down.fill", "pause.fill", "play.fill"})
+    for (const char* symbol : {"magnifyingglass",
+                               "x.circle.fill",
+                               "plus",
+                               "trash",
+                               "lock",
+                               "xmark",
+                               "chevron.left",
+                               "chevron.right",
+                               "chevron.down",
+                               "chevron.up",
+                               "checkmark",
+                               "info.circle",
+                               "square.and.arrow.up",
+                               "ellipsis",
+                               "cart",
+                               "calendar",
+                               "clock",
+                               "dollarsign.circle",
+                               "person.2",
+                               "bell.fill",
+                               "nosign",
+                               "exclamationmark.bubble.fill",
+                               "pencil",
+                               "play.circle",
+                               "pause.circle",
+                               "xmark.circle",
+                               "power",
+                               "checkmark.circle",
+                               "arrowtriangle.up.fill",
+                               "arrowtriangle.down.fill",
+                               "pause.fill",
+                               "play.fill"})
         if (!drawn(symbol, true)) faults.push_back("symbol \"" + std::string(symbol) + "\" has no artwork");
     // The documents' format icons, named from the format.
-    for (auto format : {drovo::DocumentFormat::pdf, drovo::DocumentFormat::doc, drovo::DocumentFormat::docx, drovo::DocumentFormat::xls,
-                        drovo::DocumentFormat::xlsx, drovo::DocumentFormat::jpg, drovo::DocumentFormat::png, drovo::DocumentFormat::jpeg})
-        if (!drawn(drovo::documentFormatIconName(format))) faults.push_back("\"" + drovo::documentFormatIconName(format) + "\" has no artwork");
+    for (auto format :
+         {drovo::DocumentFormat::pdf, drovo::DocumentFormat::doc, drovo::DocumentFormat::docx, drovo::DocumentFormat::xls,
+          drovo::DocumentFormat::xlsx, drovo::DocumentFormat::jpg, drovo::DocumentFormat::png, drovo::DocumentFormat::jpeg})
+        if (!drawn(drovo::documentFormatIconName(format)))
+            faults.push_back("\"" + drovo::documentFormatIconName(format) + "\" has no artwork");
     // Names registered by code (held in models, tables and constants) are shown too.
     for (const auto& name : ui::ImageAssets::registeredNames())
         if (!drawn(name)) faults.push_back("\"" + name + "\" is registered and has no artwork");

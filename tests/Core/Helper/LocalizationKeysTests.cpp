@@ -2,8 +2,8 @@
 // text whose placeholders fit what the call passes, every key the code builds
 // is listed with the values it takes, and the table holds nothing the code
 // no longer uses. The sources are read from the checkout.
-#include "support/FixturesDir.hpp"
 #include <gtest/gtest.h>
+#include "support/FixturesDir.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -172,7 +172,8 @@ std::vector<ComposedPattern> composedPatterns(std::vector<std::string>& faults) 
 }
 
 bool isNumber(const std::string& s) {
-    return !s.empty() && std::all_of(s.begin() + (s.front() == '-' ? 1 : 0), s.end(), [](unsigned char c) { return std::isdigit(c); });
+    return !s.empty() &&
+           std::all_of(s.begin() + (s.front() == '-' ? 1 : 0), s.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
 class LocalizationKeys : public ::testing::Test {
@@ -206,8 +207,8 @@ TEST_F(LocalizationKeys, EveryKeyTheCodeAsksForHasATextThatFitsTheCall) {
             for (const auto& p : placeholders) positions.insert(p.position);
             const std::size_t wanted = positions.empty() ? 0 : *positions.rbegin();
             if (wanted != call.arguments->size() || positions.size() != wanted) {
-                faults.push_back(call.where + ": \"" + key + "\" has " + std::to_string(positions.size()) +
-                                 " placeholders for " + std::to_string(call.arguments->size()) + " values: " + *text);
+                faults.push_back(call.where + ": \"" + key + "\" has " + std::to_string(positions.size()) + " placeholders for " +
+                                 std::to_string(call.arguments->size()) + " values: " + *text);
                 continue;
             }
             for (const auto& p : placeholders)

@@ -33,9 +33,14 @@ TEST_F(ShellReadersTest, PushCounterAndResetPreferenceReadEveryStoredForm) {
     fnd::UserDefaults defaults(dir.path() / "defaults.json");
     EXPECT_EQ(iFSPushCounter(defaults), 0) << "absent";
     const std::pair<fnd::Value, std::int64_t> counters[] = {
-        {fnd::Value(std::int64_t{4}), 4},   {fnd::Value("+12"), 12}, {fnd::Value("-3"), -3},
-        {fnd::Value("12a"), 0},             {fnd::Value(""), 0},     {fnd::Value("99999999999999999999"), 0},
-        {fnd::Value(true), 0},              {fnd::Value(2.5), 0},
+        {fnd::Value(std::int64_t{4}), 4},
+        {fnd::Value("+12"), 12},
+        {fnd::Value("-3"), -3},
+        {fnd::Value("12a"), 0},
+        {fnd::Value(""), 0},
+        {fnd::Value("99999999999999999999"), 0},
+        {fnd::Value(true), 0},
+        {fnd::Value(2.5), 0},
     };
     for (const auto& [stored, read] : counters) {
         defaults.set(pushCounterKey, stored);
@@ -44,9 +49,9 @@ TEST_F(ShellReadersTest, PushCounterAndResetPreferenceReadEveryStoredForm) {
 
     EXPECT_FALSE(resetPreference(defaults)) << "absent";
     const std::pair<fnd::Value, bool> flags[] = {
-        {fnd::Value(true), true}, {fnd::Value(false), false}, {fnd::Value("yes"), true}, {fnd::Value("YES"), false},
-        {fnd::Value("True"), true}, {fnd::Value("true"), true}, {fnd::Value("1"), true}, {fnd::Value("0"), false},
-        {fnd::Value(std::int64_t{1}), false},
+        {fnd::Value(true), true},   {fnd::Value(false), false}, {fnd::Value("yes"), true},
+        {fnd::Value("YES"), false}, {fnd::Value("True"), true}, {fnd::Value("true"), true},
+        {fnd::Value("1"), true},    {fnd::Value("0"), false},   {fnd::Value(std::int64_t{1}), false},
     };
     for (const auto& [stored, read] : flags) {
         defaults.set(resetPreferenceKey, stored);

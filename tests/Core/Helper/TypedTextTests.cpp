@@ -7,8 +7,8 @@
 #include "Core/Helper/TypedText.hpp"
 
 using drovo::TypedTextFault;
-using drovo::TypedTextKind;
 using drovo::typedTextFault;
+using drovo::TypedTextKind;
 
 TEST(TypedText, TellsTheFaultOfANameOrAMessage) {
     struct Case {
@@ -25,10 +25,14 @@ TEST(TypedText, TellsTheFaultOfANameOrAMessage) {
         {"\xed\xa0\x80", TypedTextFault::notText, TypedTextFault::notText},
         {"\xf4\x90\x80\x80", TypedTextFault::notText, TypedTextFault::notText},
         // Control characters; a message keeps its line breaks and tabs.
-        {std::string("Demo\x01" "FC"), TypedTextFault::controlCharacters, TypedTextFault::controlCharacters},
+        {std::string("Demo\x01"
+                     "FC"),
+         TypedTextFault::controlCharacters, TypedTextFault::controlCharacters},
         {"Demo\x1b[31mFC", TypedTextFault::controlCharacters, TypedTextFault::controlCharacters},
         {"Demo\x7f", TypedTextFault::controlCharacters, TypedTextFault::controlCharacters},
-        {"Demo\xc2\x85" "FC", TypedTextFault::controlCharacters, TypedTextFault::controlCharacters},
+        {"Demo\xc2\x85"
+         "FC",
+         TypedTextFault::controlCharacters, TypedTextFault::controlCharacters},
         {"riga uno\nriga due\tfine", TypedTextFault::controlCharacters, TypedTextFault::none},
         {std::string("a\0b", 3), TypedTextFault::controlCharacters, TypedTextFault::controlCharacters},
         // Nothing that shows: spaces, zero-width characters, joiners, marks, fillers.
@@ -36,7 +40,9 @@ TEST(TypedText, TellsTheFaultOfANameOrAMessage) {
         {"\xe2\x80\x8b\xe2\x80\x8c\xe2\x80\x8d", TypedTextFault::onlyInvisible, TypedTextFault::none},
         {"\xef\xbb\xbf\xe2\x81\xa0\xc2\xa0\xe3\x80\x80", TypedTextFault::onlyInvisible, TypedTextFault::none},
         {"\xe2\x80\x8e\xe2\x80\x8f\xe3\x85\xa4", TypedTextFault::onlyInvisible, TypedTextFault::none},
-        {"\xe2\x80\x8b" "A\xe2\x80\x8b", TypedTextFault::none, TypedTextFault::none},
+        {"\xe2\x80\x8b"
+         "A\xe2\x80\x8b",
+         TypedTextFault::none, TypedTextFault::none},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.text));

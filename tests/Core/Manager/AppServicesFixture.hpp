@@ -113,8 +113,8 @@ protected:
     }
     // A record with the given fields, stored, linking the named topics (stored first when missing).
     std::shared_ptr<OpponentNotificationObject> makeRecord(const std::string& id, std::int64_t userId, std::int64_t season,
-                                                           std::int64_t matchDay, std::vector<std::int64_t> players,
-                                                           bool active, const std::vector<std::string>& linked = {}) {
+                                                           std::int64_t matchDay, std::vector<std::int64_t> players, bool active,
+                                                           const std::vector<std::string>& linked = {}) {
         auto realm = database();
         auto record = std::make_shared<OpponentNotificationObject>();
         record->_id = id;
@@ -123,20 +123,22 @@ protected:
         record->matchDay = matchDay;
         record->isActive = active;
         (void)record->opponentPlayersId.set(players);
-        EXPECT_TRUE(realm.write([&] {
-                             for (const auto& name : linked) {
-                                 auto topic = realm.object<NotificationTopicObject>(odb::PropertyValue(name));
-                                 if (!topic) {
-                                     auto made = std::make_shared<NotificationTopicObject>();
-                                     made->identifier = name;
-                                     made->date = fnd::Date::now();
-                                     EXPECT_TRUE(realm.add(made).isSuccess());
-                                     topic = realm.object<NotificationTopicObject>(odb::PropertyValue(name));
-                                 }
-                                 EXPECT_TRUE(record->insertTopic(topic).isSuccess());
-                             }
-                             EXPECT_TRUE(realm.add(record).isSuccess());
-                         }).isSuccess());
+        EXPECT_TRUE(realm
+                        .write([&] {
+                            for (const auto& name : linked) {
+                                auto topic = realm.object<NotificationTopicObject>(odb::PropertyValue(name));
+                                if (!topic) {
+                                    auto made = std::make_shared<NotificationTopicObject>();
+                                    made->identifier = name;
+                                    made->date = fnd::Date::now();
+                                    EXPECT_TRUE(realm.add(made).isSuccess());
+                                    topic = realm.object<NotificationTopicObject>(odb::PropertyValue(name));
+                                }
+                                EXPECT_TRUE(record->insertTopic(topic).isSuccess());
+                            }
+                            EXPECT_TRUE(realm.add(record).isSuccess());
+                        })
+                        .isSuccess());
         return storedRecord(id);
     }
 

@@ -3,12 +3,12 @@
 // unchanged one leaves it.
 #include <gtest/gtest.h>
 
+#include "../Network/NetworkTestSupport.hpp"
 #include "Core/Manager/CheckUpdater.hpp"
 #include "Core/Persistence/RLM_Update.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "support/FixtureFiles.hpp"
-#include "../Network/NetworkTestSupport.hpp"
 
 namespace drovo::test {
 namespace {
@@ -22,8 +22,8 @@ protected:
                                                             {"CHECK_URL", fnd::Value(server.url("/check.json"))}}));
         auto png = fixtureBytes("ui/sample-3x2.png");
         server.route("/picture.png", Route(200, {}, std::string(png.begin(), png.end()), "image/png"));
-        server.route("/check.json", Route(200, {}, R"({"update_version":[],"configuration":[],"resources":[]})",
-                                          "application/json"));
+        server.route("/check.json",
+                     Route(200, {}, R"({"update_version":[],"configuration":[],"resources":[]})", "application/json"));
         picture = fnd::URL::fromString(server.url("/picture.png"));
         ASSERT_TRUE(picture);
     }
@@ -35,8 +35,8 @@ protected:
         RealmManager::shared().saveObject(stamps);
     }
     void serverStamps(const std::string& pictures) {
-        server.route("/mini.json", Route(200, {}, R"(["p",")" + pictures + R"(","chk","tim","2024","38","vc",""])",
-                                         "application/json"));
+        server.route("/mini.json",
+                     Route(200, {}, R"(["p",")" + pictures + R"(","chk","tim","2024","38","vc",""])", "application/json"));
     }
     void cachePicture() {
         bool fetched = false;

@@ -101,7 +101,7 @@ TEST_F(ConfigurationValuesTest, PlatformFilterAndPriorityOfTheEntries) {
 TEST_F(ConfigurationValuesTest, MaintenanceIsRaisedOnceAcrossTwoChecks) {
     int posted = 0;
     auto token = fnd::NotificationCenter::defaultCenter().addObserver(ConfigurationValues::maintenanceEnabledNotification,
-                                                                       nullptr, [&](const fnd::Notification&) { ++posted; });
+                                                                      nullptr, [&](const fnd::Notification&) { ++posted; });
     for (const char* off : {"TRUE", "1", ""}) {
         values.update(*check({{"maintenance_mode", off}}));
         EXPECT_FALSE(values.isMaintenanceEnabled()) << off;
@@ -154,9 +154,10 @@ TEST(ConfigurationVersions, IsNewerVersionTable) {
         bool newer;
     };
     const Case cases[] = {
-        {"5.2", "5.10.0", false}, {"5.10.1", "5.10", true},  {"6.0.0.1", "6.0.0", false}, {"5.x.3", "5.3", false},
-        {"5.x.4", "5.3", true},   {"5.10.0", "5.10.0", false}, {"", "", false},           {"1", "", true},
-        {"+2.0", "1.9", true},    {"1.-1", "1.0", false},    {" 6", "5", false},
+        {"5.2", "5.10.0", false}, {"5.10.1", "5.10", true}, {"6.0.0.1", "6.0.0", false},
+        {"5.x.3", "5.3", false},  {"5.x.4", "5.3", true},   {"5.10.0", "5.10.0", false},
+        {"", "", false},          {"1", "", true},          {"+2.0", "1.9", true},
+        {"1.-1", "1.0", false},   {" 6", "5", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ConfigurationValues::isNewerVersion(c.version, c.than), c.newer) << c.version << " vs " << c.than;
@@ -199,8 +200,8 @@ TEST_F(ConfigurationValuesTest, TvShowCard) {
 
     values.update(*check({{"card_bottom", R"({"image":"i","text":"t","textBtn":"b"})"}}));
     EXPECT_EQ(values.tvShowCardModel(), std::nullopt);
-    values.update(*check({{"card_bottom",
-                           R"({"enabled":false,"image":"i","text":"t","textBtn":"b","externalLink":"u","videoCategoryId":4})"}}));
+    values.update(*check(
+        {{"card_bottom", R"({"enabled":false,"image":"i","text":"t","textBtn":"b","externalLink":"u","videoCategoryId":4})"}}));
     ASSERT_TRUE(values.tvShowCardModel());
     EXPECT_EQ(values.tvShowCardModel()->videoCategoryId, 4);
     values.update(*check({{"card_bottom", "not json"}}));

@@ -84,10 +84,11 @@ protected:
         EXPECT_TRUE(manager);
         std::shared_ptr<ui::ViewController> opened;
         int calls = 0;
-        if (manager) manager->handle([&](const std::shared_ptr<ui::ViewController>& screen) {
-            opened = screen;
-            ++calls;
-        });
+        if (manager)
+            manager->handle([&](const std::shared_ptr<ui::ViewController>& screen) {
+                opened = screen;
+                ++calls;
+            });
         manager.reset();
         dispatch::TestMode::runUntilIdle();
         EXPECT_LE(calls, 1);
@@ -134,15 +135,14 @@ TEST_F(DynamicLinkTest, ParametersDecodeFromEveryFormOrNotAtAll) {
         {linkParameterText(json), expected},
         {padded, expected},
         {percent, expected},
-        {"q?" + linkParameterText(json), expected},  // after the last "?"
-        {"abcde", {}},                                // 1 modulo 4
+        {"q?" + linkParameterText(json), expected}, // after the last "?"
+        {"abcde", {}},                              // 1 modulo 4
         {linkParameterText(R"({"code":5})"), {}},
         {linkParameterText(R"({"code":"c","n":1})"), {}},
         {linkParameterText("[1]"), {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DynamicLinkManager::parameters(linkAddress("https://www.drovo.it/x/y?" + c.query)), c.parameters)
-            << c.query;
+        EXPECT_EQ(DynamicLinkManager::parameters(linkAddress("https://www.drovo.it/x/y?" + c.query)), c.parameters) << c.query;
     EXPECT_TRUE(DynamicLinkManager::parameters(linkAddress("https://www.drovo.it/accetta-invito")).empty())
         << "without \"?\" the whole address is read and fails";
 
@@ -185,9 +185,9 @@ TEST_F(DynamicLinkTest, TheConfirmationMailScreenIsDismissedToo) {
 }
 
 TEST_F(DynamicLinkTest, RegistrationFailureShowsTheServersTextOverThePresentedScreen) {
-    server.route("/v1_utente/confermaregistrazione",
-                 Route(200, {}, R"({"success":false,"error_msgs":[{"id":"R1","descrizione":"Codice scaduto"}]})",
-                       "application/json"));
+    server.route(
+        "/v1_utente/confermaregistrazione",
+        Route(200, {}, R"({"success":false,"error_msgs":[{"id":"R1","descrizione":"Codice scaduto"}]})", "application/json"));
     auto other = std::make_shared<ui::ViewController>();
     present(other);
     open("https://www.drovo.it/attiva-registrazione?" + linkParameterText(R"({"username":"u","code":"c"})"));

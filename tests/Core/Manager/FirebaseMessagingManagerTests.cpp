@@ -75,8 +75,7 @@ protected:
         auto lines = crash->lines();
         return std::find(lines.begin(), lines.end(), "[FirebaseMessagingManager] " + line) != lines.end();
     }
-    void subscribe(const std::string& topic, const std::shared_ptr<const OpponentNotificationObject>& record,
-                   Outcome& outcome) {
+    void subscribe(const std::string& topic, const std::shared_ptr<const OpponentNotificationObject>& record, Outcome& outcome) {
         FirebaseMessagingManager::shared().subscribe(topic, record, [&outcome](std::optional<fnd::Error> error) {
             EXPECT_FALSE(outcome) << "the completion runs once";
             outcome = error;

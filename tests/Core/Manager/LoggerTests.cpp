@@ -88,8 +88,8 @@ TEST_F(LoggerTest, LoggedFailureShowsCredentialsMasked) {
     ASSERT_EQ(crash->errors().size(), 1u);
     const auto info = crash->errors()[0].userInfo();
     std::string everything = fnd::Value(info).dump();
-    for (const char* secret : {"APP-SECRET", "U-SECRET", "L-SECRET", "JWT-SECRET", "P-SECRET", "T-SECRET",
-                               "R-SECRET", "S-SECRET", "old1", "new2"}) {
+    for (const char* secret :
+         {"APP-SECRET", "U-SECRET", "L-SECRET", "JWT-SECRET", "P-SECRET", "T-SECRET", "R-SECRET", "S-SECRET", "old1", "new2"}) {
         EXPECT_EQ(everything.find(secret), std::string::npos) << secret << " in " << everything;
     }
     const auto headers = *info.at("Headers").asObject();
@@ -98,8 +98,7 @@ TEST_F(LoggerTest, LoggedFailureShowsCredentialsMasked) {
     EXPECT_EQ(headers.at("Content-Type"), fnd::Value("application/json"));
     EXPECT_EQ(headers.at("state"), fnd::Value("1700000000"));
     EXPECT_EQ(info.at("URL"), fnd::Value(std::string("https://api.example.it/v1_utente/cambiaPassword?oldPassword=") +
-                                         CredentialMask::maskText + "&newPassword=" + CredentialMask::maskText +
-                                         "&lang=it"));
+                                         CredentialMask::maskText + "&newPassword=" + CredentialMask::maskText + "&lang=it"));
     // Names and other content stay; a reply's "code" is not a credential.
     EXPECT_NE(everything.find("mario"), std::string::npos);
     EXPECT_NE(everything.find("E1"), std::string::npos);
@@ -136,8 +135,8 @@ TEST_F(LoggerTest, LoggerEventsAndScreens) {
     Logger::logScreen(std::nullopt);
     Logger::logScreen(std::string("dashboard"));
     using Event = services::RecordingAnalytics::Event;
-    EXPECT_EQ(analytics->events(), (std::vector<Event>{{"event with blanks", fnd::Value::Object{{"a", 1}}},
-                                                       {"screen_dashboard", std::nullopt}}));
+    EXPECT_EQ(analytics->events(),
+              (std::vector<Event>{{"event with blanks", fnd::Value::Object{{"a", 1}}}, {"screen_dashboard", std::nullopt}}));
 }
 
 TEST_F(LoggerTest, AnalyticsNamesAreNormalised) {
@@ -149,8 +148,7 @@ TEST_F(LoggerTest, AnalyticsNamesAreNormalised) {
     ASSERT_EQ(analytics->events().size(), 3u);
     EXPECT_EQ(analytics->events()[0].name, "event_sponsor_progress");
     EXPECT_EQ(analytics->events()[1].name, std::string(39, 'x'));
-    EXPECT_EQ(analytics->events()[1].parameters,
-              (fnd::Value::Object{{"k", "v"}, {"token", CredentialMask::maskText}}));
+    EXPECT_EQ(analytics->events()[1].parameters, (fnd::Value::Object{{"k", "v"}, {"token", CredentialMask::maskText}}));
     EXPECT_EQ(analytics->events()[2].name, std::string(38, 'a') + "\xC3\xA8");
 }
 

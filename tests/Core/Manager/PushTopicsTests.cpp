@@ -6,7 +6,6 @@
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Manager/FirebaseMessagingManager.hpp"
 #include "Core/Persistence/RLM_Check.hpp"
-#include "Core/Persistence/ServiceStateObject.hpp"
 #include "Core/Persistence/RLM_Check_Data.hpp"
 #include "Core/Persistence/RLM_Drovo.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
@@ -15,6 +14,7 @@
 #include "Core/Persistence/RLM_Lega_Admins.hpp"
 #include "Core/Persistence/RLM_Timer.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
+#include "Core/Persistence/ServiceStateObject.hpp"
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "support/DispatchTestMode.hpp"
@@ -83,8 +83,8 @@ TEST_F(PushTopicsTest, PlayerTopicsFollowTheRostersAndGoByTheirRecordedNames) {
     storeSeason(2023);
     storeUser({"10", "20;x"});
     const auto hourAgo = fnd::Date::now() - 3600;
-    for (const char* name : {"ios_brinpush_2024_10", "ios_brinpush_2024_30", "ios_brinpush_2023_10",
-                             "ios_brinpush_vs_2024_12_77"})
+    for (const char* name :
+         {"ios_brinpush_2024_10", "ios_brinpush_2024_30", "ios_brinpush_2023_10", "ios_brinpush_vs_2024_12_77"})
         storeTopic(name, hourAgo);
 
     manager().refreshSubscriptions();
@@ -154,13 +154,15 @@ TEST_F(PushTopicsTest, ProfileTopicsWithUserOnAndOff) {
     // The team of the first league wears sponsor 5; a league profile lists the user as administrator.
     auto realm = database();
     auto team = realm.object<RLM_Fantasquadre>(std::int64_t{200});
-    ASSERT_TRUE(realm.write([&] {
-                         auto meta = std::make_shared<RLM_Fantasquadre_Meta>();
-                         meta->sponsor_id = 5;
-                         (void)team->maglia_meta.set(meta);
-                     }).isSuccess());
+    ASSERT_TRUE(realm
+                    .write([&] {
+                        auto meta = std::make_shared<RLM_Fantasquadre_Meta>();
+                        meta->sponsor_id = 5;
+                        (void)team->maglia_meta.set(meta);
+                    })
+                    .isSuccess());
     auto league = std::make_shared<RLM_Lega>();
-    league->id = 101;  // the hidden league counts for administration
+    league->id = 101; // the hidden league counts for administration
     auto admin = std::make_shared<RLM_Lega_Admins>();
     admin->pk = "101_7";
     admin->id = 7;
@@ -186,8 +188,7 @@ TEST_F(PushTopicsTest, ProfileTopicsWithUserOnAndOff) {
     EXPECT_TRUE(pushContains(unsubscribed(), "ios_sponsor_2024_5"));
     EXPECT_TRUE(pushContains(unsubscribed(), "ios_user_7"));
     const auto all = subscribed();
-    EXPECT_EQ(std::count(all.begin(), all.end(), "ios_admin_true"), 2)
-        << "profile topics are still subscribed";
+    EXPECT_EQ(std::count(all.begin(), all.end(), "ios_admin_true"), 2) << "profile topics are still subscribed";
 }
 
 TEST_F(PushTopicsTest, AgeBands) {
@@ -218,9 +219,9 @@ TEST_F(PushTopicsTest, PlayerOfARecordedTopic) {
         const char* name;
         std::optional<std::int64_t> player;
     };
-    for (auto c : {Case{"ios_brinpush_2024_10", 10}, Case{"ios_brinpush_vs_2024_12_77", 77},
-                   Case{"ios_brinpush_2024_x", std::nullopt}, Case{"ios_news", std::nullopt},
-                   Case{"ios_sponsor_2024_5", std::nullopt}}) {
+    for (auto c :
+         {Case{"ios_brinpush_2024_10", 10}, Case{"ios_brinpush_vs_2024_12_77", 77}, Case{"ios_brinpush_2024_x", std::nullopt},
+          Case{"ios_news", std::nullopt}, Case{"ios_sponsor_2024_5", std::nullopt}}) {
         topic->identifier = std::string(c.name);
         EXPECT_EQ(FirebaseMessagingManager::playerId(*topic), c.player) << c.name;
     }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "../Network/NetworkTestSupport.hpp"
+#include "../Network/ReferenceRecords.hpp"
 #include "Core/Manager/CheckUpdater.hpp"
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Manager/TimerManager.hpp"
@@ -21,10 +23,8 @@
 #include "Core/Persistence/RLM_Timer.hpp"
 #include "Core/Persistence/SectionsSponsorObject.hpp"
 #include "Core/Persistence/VideoCategoryObject.hpp"
-#include "Platform/ObjectStore/ObjectSchema.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
-#include "../Network/NetworkTestSupport.hpp"
-#include "../Network/ReferenceRecords.hpp"
+#include "Platform/ObjectStore/ObjectSchema.hpp"
 #include "support/VideoCategoryJson.hpp"
 
 namespace drovo::test {
@@ -42,8 +42,8 @@ const char* sponsor = R"([{"id":4,"nome":"Acme","descrizione":"","img":"s.png","
                       R"("colore_barra_back":"00ff00","colore_back":"0000ff","versione":1,"msgVersione":"","risorse":[]}])";
 
 std::string timerReply(std::int64_t season, std::int64_t day, std::int64_t milliseconds) {
-    return R"({"success":true,"update":true,"state":1,"data":{"id_stagione":)" + std::to_string(season) +
-           R"(,"giornata":)" + std::to_string(day) +
+    return R"({"success":true,"update":true,"state":1,"data":{"id_stagione":)" + std::to_string(season) + R"(,"giornata":)" +
+           std::to_string(day) +
            R"(,"disponibile":true,"zolvermandina":false,"borsk":false,"italia":false,"comunicato":false,)"
            R"("rinviate":"0","mercato":false,"data_inizio_turno":"","data_fine_turno":"2024-10-03T22:00:00",)"
            R"("termine_inserimento":3600000,"t_data_turno_fine_live":0,"t_data_turno":0,"t_data":)" +
@@ -99,20 +99,18 @@ protected:
                    R"(","version":)" + std::to_string(version) + R"(,"platform":"ALL"})";
         };
         auto entry = [&](const char* cod, const std::string& path) {
-            return R"({"cod":")" + std::string(cod) + R"(","value":")" + server.url(path) +
-                   R"(","version":0,"platform":"IOS"})";
+            return R"({"cod":")" + std::string(cod) + R"(","value":")" + server.url(path) + R"(","version":0,"platform":"IOS"})";
         };
         // The addresses of the lists the synchronisation downloads besides the check's own.
-        const std::string configuration = entry("host", "/") + "," + entry("statistiche_classic", "/data/classic") + "," +
-                                          entry("statistiche_velandra", "/data/velandra") + "," +
-                                          entry("categorie_video", "/video/categories") + "," +
-                                          entry("ps_squadre", "/clubs/{seasonId}.json") + "," +
-                                          entry("section_sponsors_url", "/sections");
+        const std::string configuration =
+            entry("host", "/") + "," + entry("statistiche_classic", "/data/classic") + "," +
+            entry("statistiche_velandra", "/data/velandra") + "," + entry("categorie_video", "/video/categories") + "," +
+            entry("ps_squadre", "/clubs/{seasonId}.json") + "," + entry("section_sponsors_url", "/sections");
         server.route("/check.json",
                      Route(200, {},
-                           R"({"update_version":[],"configuration":[)" + configuration +
-                               R"(],"resources":[)" + resource("campionati", campionatiVersion) +
-                               "," + resource("province", provinceVersion) + "," + resource("sponsor", sponsorVersion) + "]}",
+                           R"({"update_version":[],"configuration":[)" + configuration + R"(],"resources":[)" +
+                               resource("campionati", campionatiVersion) + "," + resource("province", provinceVersion) + "," +
+                               resource("sponsor", sponsorVersion) + "]}",
                            "application/json"));
     }
 
@@ -138,7 +136,6 @@ protected:
         std::sort(out.begin(), out.end());
         return out;
     }
-
 
     // Every data set stored as the synchronisation's other steps would leave it.
     static void storeReferenceData() {
@@ -204,8 +201,7 @@ TEST_F(StartupSyncTest, AskingAgainWithinFifteenSecondsMakesNoRequest) {
     ASSERT_TRUE(synchronise(updater).isSuccess());
     EXPECT_EQ(server.requestCount(), first);
     auto lines = crash->lines();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "[CheckUpdater] Asked For Check less than 15 seconds ago"),
-              lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "[CheckUpdater] Asked For Check less than 15 seconds ago"), lines.end());
 
     dispatch::TestMode::advance(6);
     ASSERT_TRUE(synchronise(updater).isSuccess());
@@ -321,14 +317,17 @@ TEST_P(FailedDataSetTest, IsAskedForAgainAtTheNextStartWithTheSameStamps) {
 
 INSTANTIATE_TEST_SUITE_P(
     DataSets, FailedDataSetTest,
-    ::testing::Values(
-        FailedSetCase{"campionati", RLM_Campionati::className,
-                      R"([{"id_camp":2,"camp":"Serie B","nazione":"IT","sigla":"SB","logo":"b.png"}])", {"2"}},
-        FailedSetCase{"province", RLM_Province::className, R"([{"Key":"MI","Value":"Milano"}])", {"\"MI\""}},
-        FailedSetCase{"sponsor", RLM_Sponsor::className,
-                      R"([{"id":5,"nome":"Beta","descrizione":"","img":"b.png","colore_barra":"ff0000",)"
-                      R"("colore_barra_back":"00ff00","colore_back":"0000ff","versione":1,"msgVersione":"","risorse":[]}])",
-                      {"5"}}),
+    ::testing::Values(FailedSetCase{"campionati",
+                                    RLM_Campionati::className,
+                                    R"([{"id_camp":2,"camp":"Serie B","nazione":"IT","sigla":"SB","logo":"b.png"}])",
+                                    {"2"}},
+                      FailedSetCase{"province", RLM_Province::className, R"([{"Key":"MI","Value":"Milano"}])", {"\"MI\""}},
+                      FailedSetCase{
+                          "sponsor",
+                          RLM_Sponsor::className,
+                          R"([{"id":5,"nome":"Beta","descrizione":"","img":"b.png","colore_barra":"ff0000",)"
+                          R"("colore_barra_back":"00ff00","colore_back":"0000ff","versione":1,"msgVersione":"","risorse":[]}])",
+                          {"5"}}),
     [](const ::testing::TestParamInfo<FailedSetCase>& info) { return info.param.code; });
 
 TEST_F(StartupSyncTest, FailedCheckFailsAndKeepsTheStoredState) {
@@ -498,23 +497,48 @@ protected:
 
     static std::vector<ListCase> lists() {
         return {
-            {"players", "/v1_calciatori/lista", RLM_Calciatori::className,
-             inEnvelope(listOf({playerRecord(1), playerRecord(2)})), {"1", "2"}, inEnvelope(listOf({playerRecord(9)})),
+            {"players",
+             "/v1_calciatori/lista",
+             RLM_Calciatori::className,
+             inEnvelope(listOf({playerRecord(1), playerRecord(2)})),
+             {"1", "2"},
+             inEnvelope(listOf({playerRecord(9)})),
              {"9"}},
-            {"classic statistics", "/data/classic", RLM_CalciatoriStatisticheClassic::className,
-             listOf({statisticsRecord(2610), statisticsRecord(7)}), {"2610", "7"}, listOf({statisticsRecord(2610)}),
+            {"classic statistics",
+             "/data/classic",
+             RLM_CalciatoriStatisticheClassic::className,
+             listOf({statisticsRecord(2610), statisticsRecord(7)}),
+             {"2610", "7"},
+             listOf({statisticsRecord(2610)}),
              {"2610"}},
-            {"velandra statistics", "/data/velandra", RLM_CalciatoriStatisticheVelandra::className,
-             listOf({statisticsRecord(2610), statisticsRecord(8)}), {"2610", "8"},
-             listOf({statisticsRecord(2610), statisticsRecord(11)}), {"2610", "11"}},
-            {"video categories", "/video/categories", VideoCategoryObject::className,
-             inEnvelope("[" + videoCategoryJson(4) + "," + videoCategoryJson(5) + "]"), {"4", "5"}, inEnvelope("[" + videoCategoryJson(6) + "]"),
+            {"velandra statistics",
+             "/data/velandra",
+             RLM_CalciatoriStatisticheVelandra::className,
+             listOf({statisticsRecord(2610), statisticsRecord(8)}),
+             {"2610", "8"},
+             listOf({statisticsRecord(2610), statisticsRecord(11)}),
+             {"2610", "11"}},
+            {"video categories",
+             "/video/categories",
+             VideoCategoryObject::className,
+             inEnvelope("[" + videoCategoryJson(4) + "," + videoCategoryJson(5) + "]"),
+             {"4", "5"},
+             inEnvelope("[" + videoCategoryJson(6) + "]"),
              {"6"}},
-            {"section sponsors", "/sections", SectionsSponsorObject::className,
-             R"([{"sectionId":"home","desc":"Home"},{"sectionId":"live"}])", {"\"home\"", "\"live\""},
-             R"([{"sectionId":"rank"}])", {"\"rank\""}},
-            {"clubs", "/clubs/2024.json", RLM_Squadre::className, listOf({clubRecord(7, "JUV"), clubRecord(3, "INT")}),
-             {"7", "3"}, listOf({clubRecord(5, "MIL")}), {"5"}},
+            {"section sponsors",
+             "/sections",
+             SectionsSponsorObject::className,
+             R"([{"sectionId":"home","desc":"Home"},{"sectionId":"live"}])",
+             {"\"home\"", "\"live\""},
+             R"([{"sectionId":"rank"}])",
+             {"\"rank\""}},
+            {"clubs",
+             "/clubs/2024.json",
+             RLM_Squadre::className,
+             listOf({clubRecord(7, "JUV"), clubRecord(3, "INT")}),
+             {"7", "3"},
+             listOf({clubRecord(5, "MIL")}),
+             {"5"}},
         };
     }
     static ListCase list(const std::string& name) {
@@ -524,9 +548,7 @@ protected:
         return {};
     }
 
-    void serve(const ListCase& c, const std::string& body) {
-        server.route(c.route, Route(200, {}, body, "application/json"));
-    }
+    void serve(const ListCase& c, const std::string& body) { server.route(c.route, Route(200, {}, body, "application/json")); }
 
     // The next synchronisation, past the 15 seconds; the requests counted from
     // here on are its own.
@@ -567,10 +589,9 @@ protected:
 TEST_F(StartupDataSetsTest, FirstStartDownloadsAndStoresEveryList) {
     auto result = synchronise(updater);
     ASSERT_TRUE(result.isSuccess()) << result.error().localizedDescription();
-    EXPECT_EQ(paths(), (std::vector<std::string>{"/check.json", "/clubs/2024.json", "/data/campionati.json",
-                                                 "/data/classic", "/data/province.json", "/data/sponsor.json",
-                                                 "/data/velandra", "/mini.json", "/sections", "/v1_calciatori/lista",
-                                                 "/v1_lega/timer", "/video/categories"}));
+    EXPECT_EQ(paths(), (std::vector<std::string>{"/check.json", "/clubs/2024.json", "/data/campionati.json", "/data/classic",
+                                                 "/data/province.json", "/data/sponsor.json", "/data/velandra", "/mini.json",
+                                                 "/sections", "/v1_calciatori/lista", "/v1_lega/timer", "/video/categories"}));
     for (const auto& c : lists()) EXPECT_EQ(storedKeys(c.className), c.firstKeys) << c.name;
     EXPECT_EQ(storedKeys(RLM_Campionati::className), (std::vector<std::string>{"1"}));
     EXPECT_EQ(storedKeys(RLM_Province::className), (std::vector<std::string>{"\"RM\""}));
@@ -599,8 +620,8 @@ TEST_F(StartupDataSetsTest, AChangedStampDownloadsOnlyItsLists) {
     players.calciatori = "p2";
     stamps(players);
     ASSERT_TRUE(synchroniseLater(updater).isSuccess());
-    EXPECT_EQ(paths(), (std::vector<std::string>{"/clubs/2024.json", "/data/classic", "/data/velandra", "/mini.json",
-                                                 "/sections", "/v1_calciatori/lista"}));
+    EXPECT_EQ(paths(), (std::vector<std::string>{"/clubs/2024.json", "/data/classic", "/data/velandra", "/mini.json", "/sections",
+                                                 "/v1_calciatori/lista"}));
     for (const auto& name : {"players", "classic statistics", "velandra statistics", "section sponsors", "clubs"})
         EXPECT_EQ(storedKeys(list(name).className), list(name).secondKeys) << name;
     EXPECT_EQ(storedKeys(VideoCategoryObject::className), list("video categories").firstKeys);
@@ -663,23 +684,21 @@ TEST_P(FailedListTest, KeepsTheListAndIsAskedForAgain) {
     EXPECT_EQ(requestsTo(c.route), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StampedLists, FailedListTest,
-    ::testing::Values(
-        FailureCase{"players", [](ServerStamps& s) { s.calciatori = "p2"; },
-                    [](const RLM_Update& u) { return u.calciatori(); }},
-        FailureCase{"classic statistics", [](ServerStamps& s) { s.calciatori = "p2"; },
-                    [](const RLM_Update& u) { return u.calciatori(); }},
-        FailureCase{"velandra statistics", [](ServerStamps& s) { s.calciatori = "p2"; },
-                    [](const RLM_Update& u) { return u.calciatori(); }},
-        FailureCase{"video categories", [](ServerStamps& s) { s.videoCategories = "vc2"; },
-                    [](const RLM_Update& u) { return u.videoCategories(); }}),
-    [](const ::testing::TestParamInfo<FailureCase>& info) {
-        std::string name;
-        for (char ch : info.param.list)
-            if (ch != ' ') name += ch;
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(StampedLists, FailedListTest,
+                         ::testing::Values(FailureCase{"players", [](ServerStamps& s) { s.calciatori = "p2"; },
+                                                       [](const RLM_Update& u) { return u.calciatori(); }},
+                                           FailureCase{"classic statistics", [](ServerStamps& s) { s.calciatori = "p2"; },
+                                                       [](const RLM_Update& u) { return u.calciatori(); }},
+                                           FailureCase{"velandra statistics", [](ServerStamps& s) { s.calciatori = "p2"; },
+                                                       [](const RLM_Update& u) { return u.calciatori(); }},
+                                           FailureCase{"video categories", [](ServerStamps& s) { s.videoCategories = "vc2"; },
+                                                       [](const RLM_Update& u) { return u.videoCategories(); }}),
+                         [](const ::testing::TestParamInfo<FailureCase>& info) {
+                             std::string name;
+                             for (char ch : info.param.list)
+                                 if (ch != ' ') name += ch;
+                             return name;
+                         });
 
 TEST_F(StartupDataSetsTest, AFailedTimerIsAskedForAgainAlthoughAFreshOneCameEarlier) {
     ASSERT_TRUE(synchronise(updater).isSuccess());

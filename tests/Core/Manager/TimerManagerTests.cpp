@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Manager/ServerClockTicker.hpp"
 #include "Core/Manager/TimerDefaultRepository.hpp"
 #include "Core/Manager/TimerManager.hpp"
@@ -12,7 +13,6 @@
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RLM_Timer.hpp"
 #include "Core/Scenes/Shared/Live/LiveInfo.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "support/ShellTest.hpp"
 
@@ -165,10 +165,12 @@ TEST_F(TimerManagerTest, TheLiveStateIsThePhaseWithTheDeadlineCountdown) {
     anchor(makeTimer(2024, 7, 2 * 3'600'000, "2024-10-01T15:00:00"));
     closingMargin(45);
     struct Case {
-        double after;  // seconds since the last case
+        double after; // seconds since the last case
         bool live, waiting, ended;
-        int minute;  // of the countdown to 13:15 (-2h 45m at 16:00)
-    } cases[] = {{0, false, false, false, 15}, {5'400, false, true, false, -15}, {1'800, true, true, false, -45},
+        int minute; // of the countdown to 13:15 (-2h 45m at 16:00)
+    } cases[] = {{0, false, false, false, 15},
+                 {5'400, false, true, false, -15},
+                 {1'800, true, true, false, -45},
                  {7'200, true, true, true, -45}};
     for (const auto& c : cases) {
         dispatch::TestMode::advance(c.after);

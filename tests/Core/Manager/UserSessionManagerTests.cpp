@@ -195,8 +195,7 @@ TEST_F(UserSessionTest, LogoutEndsEverythingInOrderAndLeavesNoToken) {
     EXPECT_EQ(realm->objects<RLM_Drovo>().size(), 0u) << "the league data went with the context";
     EXPECT_EQ(realm->objects<ServiceStateObject>().size(), 0u) << "no cached body outlives the session";
     EXPECT_EQ(LeagueInfo::shared().teamIdentifier(), 0);
-    for (auto kind : FirebaseMessagingManager::allTopics)
-        EXPECT_FALSE(FirebaseMessagingManager::isPushEnabled(kind));
+    for (auto kind : FirebaseMessagingManager::allTopics) EXPECT_FALSE(FirebaseMessagingManager::isPushEnabled(kind));
     std::vector<std::string> gone;
     for (const auto& call : messaging->calls())
         if (call.kind == services::RecordingMessaging::Kind::unsubscribe) gone.push_back(call.topic);

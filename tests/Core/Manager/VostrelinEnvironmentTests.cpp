@@ -23,8 +23,8 @@ TEST_F(VostrelinKeyTest, KeyByEnvironment) {
     EXPECT_NE(VostrelinKeys::appKey(VostrelinEnvironment::dev), VostrelinKeys::appKey(VostrelinEnvironment::prod));
     EXPECT_EQ(VostrelinKeys::appKey(std::nullopt), std::nullopt);
 
-    fnd::Bundle::setMain(fnd::Bundle(fnd::Value::Object{{"VOSTRELIN_PROD_APP_KEY", fnd::Value("P-key")},
-                                                        {"VOSTRELIN_DEV_APP_KEY", fnd::Value(12)}}));
+    fnd::Bundle::setMain(fnd::Bundle(
+        fnd::Value::Object{{"VOSTRELIN_PROD_APP_KEY", fnd::Value("P-key")}, {"VOSTRELIN_DEV_APP_KEY", fnd::Value(12)}}));
     EXPECT_EQ(VostrelinKeys::appKey(VostrelinEnvironment::prod), "P-key");
     EXPECT_EQ(VostrelinKeys::appKey(VostrelinEnvironment::dev), "Hw7Kp2ZtQm9xVcB") << "not a text: the default";
 }

@@ -45,9 +45,9 @@ TEST(AppValues, UserAndLeagueDecodeStrictlyAndEncodeEveryKeyInOrder) {
     EXPECT_EQ(fnd::json::encode(league.value()).value(), appValuesLeague);
 
     const std::pair<std::string, std::string> badUsers[] = {
-        {R"("marketing":0,)", ""},                   // a key missing
+        {R"("marketing":0,)", ""},                     // a key missing
         {R"("confermato":1)", R"("confermato":true)"}, // a boolean for a number
-        {R"("id":5)", R"("id":"5")"},                // a text for a number
+        {R"("id":5)", R"("id":"5")"},                  // a text for a number
     };
     for (const auto& [from, to] : badUsers)
         EXPECT_TRUE(fnd::json::decode<DrovoUser>(appValuesEdited(appValuesUser, from, to)).isFailure()) << to;

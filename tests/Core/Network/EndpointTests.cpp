@@ -132,9 +132,9 @@ TEST_F(EndpointTest, StateHeader) {
         std::optional<std::string> sent;
     };
     const Case cases[] = {
-        {0, std::nullopt, std::nullopt}, {0, 1234.9, "1234"},     {7, 9, "7"},
-        {-3, 9, "9"},                    {12.75, std::nullopt, "12"}, {0.5, std::nullopt, "0"},
-        {0, 0, std::nullopt},            {0, -5, std::nullopt},   {0, 1700000000.75, "1700000000"},
+        {0, std::nullopt, std::nullopt},  {0, 1234.9, "1234"},      {7, 9, "7"},          {-3, 9, "9"},
+        {12.75, std::nullopt, "12"},      {0.5, std::nullopt, "0"}, {0, 0, std::nullopt}, {0, -5, std::nullopt},
+        {0, 1700000000.75, "1700000000"},
     };
     ConfigurableService service;
     const std::string url = service.url();

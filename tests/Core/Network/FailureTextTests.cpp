@@ -21,8 +21,15 @@ namespace {
 using Route = test::Route;
 
 // Words a person must never read in a failure's text.
-const char* const technicalWords[] = {"NSCocoaErrorDomain", "HttpResponseValidation", "Domain", "URL not valid",
-                                      "The data couldn", "couldn\u2019t", "Expected", "key", "Error"};
+const char* const technicalWords[] = {"NSCocoaErrorDomain",
+                                      "HttpResponseValidation",
+                                      "Domain",
+                                      "URL not valid",
+                                      "The data couldn",
+                                      "couldn\u2019t",
+                                      "Expected",
+                                      "key",
+                                      "Error"};
 
 std::string technicalWordIn(const std::string& text) {
     for (const char* word : technicalWords)
@@ -38,7 +45,7 @@ TEST_F(FailureTextTest, EachKindOfFailureReadsInItalian) {
         int status;
         std::string body;
         std::string text;
-        const char* detail;  // what the log line still tells, or nullptr
+        const char* detail; // what the log line still tells, or nullptr
     };
     const Case cases[] = {
         {"a required field missing", 200, R"({"success":true,"update":true,"data":{}})",
@@ -47,7 +54,8 @@ TEST_F(FailureTextTest, EachKindOfFailureReadsInItalian) {
          "Impossibile leggere i dati perch\u00e9 non sono nel formato corretto.", "data.name"},
         {"a body that is not JSON", 200, "<html>oops</html>",
          "Impossibile leggere i dati perch\u00e9 non sono nel formato corretto.", "syntax error"},
-        {"an HTTP error status", 503, R"({"success":false})", "Il server non ha potuto rispondere alla richiesta: riprova pi\u00f9 tardi.", nullptr},
+        {"an HTTP error status", 503, R"({"success":false})",
+         "Il server non ha potuto rispondere alla richiesta: riprova pi\u00f9 tardi.", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,9 +100,9 @@ TEST_F(FailureTextTest, ACancelledRequestReadsAsCancelled) {
 }
 
 TEST_F(FailureTextTest, AServersRefusalStillShowsItsMessage) {
-    server.route("/v1_squadre/squadra",
-                 Route(200, {}, R"({"success":false,"error_msgs":[{"id":"LA22","descrizione":"Lega non trovata"}]})",
-                       "application/json"));
+    server.route(
+        "/v1_squadre/squadra",
+        Route(200, {}, R"({"success":false,"error_msgs":[{"id":"LA22","descrizione":"Lega non trovata"}]})", "application/json"));
     auto result = run(TeamService());
     ASSERT_TRUE(result && result->isFailure());
     EXPECT_EQ(errorToastText(result->error()), "Lega non trovata");
@@ -112,7 +120,7 @@ TEST_F(FailureTextTest, AReplyWithAnAbsurdlyLongTextIsRefusedAsUnreadable) {
         std::string body;
         bool reads;
     } cases[] = {{"a name at the limit", named(atLimit, ""), true},
-                 {"escapes count as written", named(std::string(maxReplyTextBytes / 2, '\\') , ""), true},
+                 {"escapes count as written", named(std::string(maxReplyTextBytes / 2, '\\'), ""), true},
                  {"a name one byte over", named(atLimit + "x", ""), false},
                  {"an over-long text of a key nobody reads", named("Demo", R"(,"note":")" + atLimit + "y\""), false}};
     for (const auto& c : cases) {
@@ -132,13 +140,13 @@ TEST_F(FailureTextTest, AReplyWithAnAbsurdlyLongTextIsRefusedAsUnreadable) {
     EXPECT_EQ(longestJsonText("[1, 2, 3]"), 0u);
     // Escapes: a quote after an odd run of backslashes stays inside the text.
     const std::vector<std::pair<std::string, std::size_t>> texts{
-        {R"(["a\\"])", 3u},  // "a\\" is a, then two backslashes: closed
-        {R"(["a\\\"b"])", 6u},  // three backslashes then a quote: escaped, the text goes on
-        {R"(["abc)", 3u},  // never closed: to the end
-        {R"(["abc\"])", 6u},  // its closing quote escaped: to the end
-        {R"(["", "\\", "xy"])", 2u},  // empty, two backslashes, two letters
-        {"[\"\\\\\"]", 2u},  // backslashes right after the opening quote belong to the text
-        {"[1]\"", 0u},  // a quote as the last byte
+        {R"(["a\\"])", 3u},          // "a\\" is a, then two backslashes: closed
+        {R"(["a\\\"b"])", 6u},       // three backslashes then a quote: escaped, the text goes on
+        {R"(["abc)", 3u},            // never closed: to the end
+        {R"(["abc\"])", 6u},         // its closing quote escaped: to the end
+        {R"(["", "\\", "xy"])", 2u}, // empty, two backslashes, two letters
+        {"[\"\\\\\"]", 2u},          // backslashes right after the opening quote belong to the text
+        {"[1]\"", 0u},               // a quote as the last byte
         {"", 0u},
         {R"({"k":"v", "longer key": "\u00e9\"x"})", 10u},
     };
@@ -156,14 +164,14 @@ TEST(LongestJsonText, MeasuresEachTextAsWritten) {
         {"", 0},
         {"[1, 2, 3]", 0},
         {R"({"a":"\"quoted\"","bb":1})", 10},
-        {R"(["\"","x"])", 2},            // an escaped quote right after the opening one
-        {R"(["\\","abc"])", 3},        // an escaped backslash, then the quote closes
-        {R"(["\\\"x","ab"])", 5},      // a backslash pair, an escaped quote, x
-        {R"(["ab\\\\","abcd"])", 6},   // two escaped backslashes, then the quote closes
-        {R"([1,"")", 0},               // an empty text
-        {R"([1,")", 0},                // a text opened at the very end
-        {R"([1,"abcdef)", 6},          // never closed: to the end
-        {R"(["ab\"cdef)", 8},          // an escaped quote, never closed
+        {R"(["\"","x"])", 2},        // an escaped quote right after the opening one
+        {R"(["\\","abc"])", 3},      // an escaped backslash, then the quote closes
+        {R"(["\\\"x","ab"])", 5},    // a backslash pair, an escaped quote, x
+        {R"(["ab\\\\","abcd"])", 6}, // two escaped backslashes, then the quote closes
+        {R"([1,"")", 0},             // an empty text
+        {R"([1,")", 0},              // a text opened at the very end
+        {R"([1,"abcdef)", 6},        // never closed: to the end
+        {R"(["ab\"cdef)", 8},        // an escaped quote, never closed
         {R"({"k":"v"} "tail)", 4},
         {"\"" + std::string(70000, 'n') + "\"", 70000},
     };

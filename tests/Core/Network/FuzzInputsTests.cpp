@@ -5,6 +5,4 @@
 #include "fuzz/EnvelopeFuzz.hpp"
 #include "fuzz/FuzzReplay.hpp"
 
-TEST(FuzzInputs, RepliesDecodeThroughTheirServices) {
-    drovo::fuzz::replayFuzzInputs("envelope", drovo::fuzz::fuzzEnvelope);
-}
+TEST(FuzzInputs, RepliesDecodeThroughTheirServices) { drovo::fuzz::replayFuzzInputs("envelope", drovo::fuzz::fuzzEnvelope); }

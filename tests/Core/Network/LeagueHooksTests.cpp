@@ -61,8 +61,8 @@ const char* kLeagueEntry = R"({"id":12,"nome":"Lega","alias":"L","ordine":1,"ord
   "logo":"","token":"lt","id_squadra":7,"tipo_lega":0,"jwt":"j"})";
 
 std::string envelope(bool update, double state, const std::string& data) {
-    std::string out = std::string(R"({"success":true,"update":)") + (update ? "true" : "false") +
-                      R"(,"state":)" + std::to_string(state);
+    std::string out =
+        std::string(R"({"success":true,"update":)") + (update ? "true" : "false") + R"(,"state":)" + std::to_string(state);
     if (!data.empty()) out += R"(,"data":)" + data;
     return out + "}";
 }
@@ -175,8 +175,8 @@ TEST_F(LeagueHooksTest, NewReplyStoresWhatItsServiceKeeps) {
     };
     const std::vector<Case> cases = {
         {"user profile", "v1_utente/profilo",
-         envelope(true, 3, R"({"utente":)" + fixtureText("user.json") + R"(,"sendbird_token":"sb-1","drovo":[)" +
-                               kLeagueEntry + "]}"),
+         envelope(true, 3,
+                  R"({"utente":)" + fixtureText("user.json") + R"(,"sendbird_token":"sb-1","drovo":[)" + kLeagueEntry + "]}"),
          runs(UserProfileService()),
          [] {
              auto realm = RealmManager::shared().realm();
@@ -216,16 +216,14 @@ TEST_F(LeagueHooksTest, NewReplyStoresWhatItsServiceKeeps) {
              EXPECT_EQ(versions(12), (Versions{9.5, 1, 1}));
          },
          false},
-        {"league options", "v1_lega/opzioni", envelope(true, 7.25, fixtureText("league-options.json")),
-         runs(optionsService(9)),
+        {"league options", "v1_lega/opzioni", envelope(true, 7.25, fixtureText("league-options.json")), runs(optionsService(9)),
          [] {
              EXPECT_TRUE(RLM_DrovoOpzioni::find(9));
              EXPECT_EQ(versions(9), (Versions{1, 1, 7.25}));
          },
          false},
         {"league check", "v1_lega/update",
-         envelope(true, 2, R"({"id_lega":77,"profilo":50,"rose":51,"opzioni":52,"mercato":53})"),
-         runs(LeagueCheckService()),
+         envelope(true, 2, R"({"id_lega":77,"profilo":50,"rose":51,"opzioni":52,"mercato":53})"), runs(LeagueCheckService()),
          [] {
              EXPECT_FALSE(RLM_DrovoUpdateCheck::find(77));
              EXPECT_EQ(versions(12), (Versions{9.5, 1, 1})) << "as the profile left them";
@@ -340,12 +338,9 @@ TEST_F(LeagueVersionsTest, NewReplyWithoutDataLeavesTheVersion) {
     storeStamps(12, 4);
     storeTeams(12, "[" + teamJson(5, "Bianchi FC") + "]");
     const std::vector<std::pair<std::string, std::string>> replies = {
-        {"v1_lega/profilo", envelope(true, 9, "")},
-        {"v1_lega/profilo", envelope(true, 9, "null")},
-        {"v1_lega/opzioni", envelope(true, 9, "")},
-        {"v1_lega/opzioni", envelope(true, 9, "null")},
-        {"v1_lega/squadre", envelope(true, 9, "")},
-        {"v1_lega/squadre", envelope(true, 9, "[]")},
+        {"v1_lega/profilo", envelope(true, 9, "")}, {"v1_lega/profilo", envelope(true, 9, "null")},
+        {"v1_lega/opzioni", envelope(true, 9, "")}, {"v1_lega/opzioni", envelope(true, 9, "null")},
+        {"v1_lega/squadre", envelope(true, 9, "")}, {"v1_lega/squadre", envelope(true, 9, "[]")},
     };
     for (const auto& [path, body] : replies) {
         SCOPED_TRACE(path + " " + body);

@@ -253,9 +253,9 @@ TEST_F(LeagueServicesTest, TeamListFailsWholeOnABadTeam) {
 
 TEST_F(LeagueServicesTest, DataSetDecodesBareListOfRecords) {
     setDataSets(true);
-    server.route("/data/campionati.json",
-                 Route(200, {}, R"([{"id_camp":1,"camp":"Serie A","nazione":"IT","sigla":"SA","logo":"a.png"}])",
-                       "application/json"));
+    server.route(
+        "/data/campionati.json",
+        Route(200, {}, R"([{"id_camp":1,"camp":"Serie A","nazione":"IT","sigla":"SA","logo":"a.png"}])", "application/json"));
     auto result = run(ChampionshipsService());
     ASSERT_TRUE(result && result->isSuccess()) << result->error().domain();
     ASSERT_EQ(result->value().size(), 1u);

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Network/NetworkTestSupport.hpp"
+#include "Core/Network/ReferenceRecords.hpp"
 #include "Core/Network/Services/ChampionshipsService.hpp"
 #include "Core/Network/Services/CitiesService.hpp"
 #include "Core/Network/Services/LineupFeedServices.hpp"
@@ -20,8 +22,6 @@
 #include "Core/Network/Services/SponsorService.hpp"
 #include "Core/Network/Services/TeamsService.hpp"
 #include "Core/Network/Services/VideoCategoriesService.hpp"
-#include "Core/Network/NetworkTestSupport.hpp"
-#include "Core/Network/ReferenceRecords.hpp"
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RLM_Campionati.hpp"
 #include "Core/Persistence/RLM_Sponsor.hpp"
@@ -148,7 +148,6 @@ protected:
         applyServerConfiguration(entries);
     }
 
-
     static std::vector<std::string> keysOf(std::vector<odb::PropertyValue> values) {
         std::vector<std::string> keys;
         for (const auto& v : values) keys.push_back(v.description());
@@ -158,8 +157,8 @@ protected:
     // Every later insert into the class's table fails, as a full disk would
     // make it; reads and removals still work.
     static void failInsertsInto(const std::string& table) {
-        refuseOnDatabaseFile(fnd::FileManager::defaultManager().documentsDirectory() / RealmManager::fileName,
-                             "refuse_" + table, "INSERT", table);
+        refuseOnDatabaseFile(fnd::FileManager::defaultManager().documentsDirectory() / RealmManager::fileName, "refuse_" + table,
+                             "INSERT", table);
     }
 };
 
@@ -199,31 +198,98 @@ protected:
         sections.endpoint = "home";
         using P = odb::PropertyValue;
         return {
-            {"players", RLM_Calciatori::className, "/v1_calciatori/lista", runner(PlayersService{}), storer(PlayersService{}),
-             inEnvelope(listOf({player(1), player(2), player(3)})), {P(1), P(2), P(3)},
-             inEnvelope(listOf({player(9), player(2)})), {P(9), P(2)}, inEnvelope("[]"), false},
-            {"video categories", VideoCategoryObject::className, "/video/categories", runner(VideoCategoriesService{}), storer(VideoCategoriesService{}),
-             inEnvelope("[" + videoCategoryJson(4) + "," + videoCategoryJson(5) + "]"), {P(4), P(5)}, inEnvelope("[" + videoCategoryJson(6) + "]"),
-             {P(6)}, inEnvelope("[]"), false},
-            {"clubs", RLM_Squadre::className, "/clubs/24/list-24.json", runner(clubs), storer(clubs),
-             listOf({clubRecord(7, "JUV"), clubRecord(3, "INT"), clubRecord(5, "MIL")}), {P(7), P(3), P(5)},
-             listOf({clubRecord(8, "ROM"), clubRecord(1, "LAZ")}), {P(8), P(1)}, "[]"},
-            {"section sponsors", SectionsSponsorObject::className, "/sections/home", runner(sections), storer(sections),
-             R"([{"sectionId":"home","desc":"Home"},{"sectionId":"live"}])", {P("home"), P("live")},
-             R"([{"sectionId":"rank"}])", {P("rank")}, "[]"},
-            {"classic statistics", RLM_CalciatoriStatisticheClassic::className, "/data/classic",
-             runner(PlayersStatsClassicService{}), storer(PlayersStatsClassicService{}), listOf({statisticsRecord(2610), statisticsRecord(7)}), {P(2610), P(7)},
-             listOf({statisticsRecord(11)}), {P(11)}, "[]"},
-            {"velandra statistics", RLM_CalciatoriStatisticheVelandra::className, "/data/velandra",
-             runner(PlayersStatsVelandraService{}), storer(PlayersStatsVelandraService{}), listOf({statisticsRecord(2610), statisticsRecord(8)}), {P(2610), P(8)},
-             listOf({statisticsRecord(12)}), {P(12)}, "[]"},
-            {"sponsors", RLM_Sponsor::className, "/data/sponsors", runner(SponsorService{}), storer(SponsorService{}),
-             listOf({sponsor(1), sponsor(2)}), {P(1), P(2)}, listOf({sponsor(3)}), {P(3)}, "[]"},
-            {"championships", RLM_Campionati::className, "/data/championships", runner(ChampionshipsService{}), storer(ChampionshipsService{}),
-             listOf({championship(1), championship(2)}), {P(1), P(2)}, listOf({championship(4)}), {P(4)}, "[]"},
-            {"provinces", RLM_Province::className, "/data/provinces", runner(CitiesService{}), storer(CitiesService{}),
-             R"([{"Key":"MI","Value":"Milano"},{"Key":"TO","Value":"Torino"}])", {P("MI"), P("TO")},
-             R"([{"Key":"RM","Value":"Roma"}])", {P("RM")}, "[]"},
+            {"players",
+             RLM_Calciatori::className,
+             "/v1_calciatori/lista",
+             runner(PlayersService{}),
+             storer(PlayersService{}),
+             inEnvelope(listOf({player(1), player(2), player(3)})),
+             {P(1), P(2), P(3)},
+             inEnvelope(listOf({player(9), player(2)})),
+             {P(9), P(2)},
+             inEnvelope("[]"),
+             false},
+            {"video categories",
+             VideoCategoryObject::className,
+             "/video/categories",
+             runner(VideoCategoriesService{}),
+             storer(VideoCategoriesService{}),
+             inEnvelope("[" + videoCategoryJson(4) + "," + videoCategoryJson(5) + "]"),
+             {P(4), P(5)},
+             inEnvelope("[" + videoCategoryJson(6) + "]"),
+             {P(6)},
+             inEnvelope("[]"),
+             false},
+            {"clubs",
+             RLM_Squadre::className,
+             "/clubs/24/list-24.json",
+             runner(clubs),
+             storer(clubs),
+             listOf({clubRecord(7, "JUV"), clubRecord(3, "INT"), clubRecord(5, "MIL")}),
+             {P(7), P(3), P(5)},
+             listOf({clubRecord(8, "ROM"), clubRecord(1, "LAZ")}),
+             {P(8), P(1)},
+             "[]"},
+            {"section sponsors",
+             SectionsSponsorObject::className,
+             "/sections/home",
+             runner(sections),
+             storer(sections),
+             R"([{"sectionId":"home","desc":"Home"},{"sectionId":"live"}])",
+             {P("home"), P("live")},
+             R"([{"sectionId":"rank"}])",
+             {P("rank")},
+             "[]"},
+            {"classic statistics",
+             RLM_CalciatoriStatisticheClassic::className,
+             "/data/classic",
+             runner(PlayersStatsClassicService{}),
+             storer(PlayersStatsClassicService{}),
+             listOf({statisticsRecord(2610), statisticsRecord(7)}),
+             {P(2610), P(7)},
+             listOf({statisticsRecord(11)}),
+             {P(11)},
+             "[]"},
+            {"velandra statistics",
+             RLM_CalciatoriStatisticheVelandra::className,
+             "/data/velandra",
+             runner(PlayersStatsVelandraService{}),
+             storer(PlayersStatsVelandraService{}),
+             listOf({statisticsRecord(2610), statisticsRecord(8)}),
+             {P(2610), P(8)},
+             listOf({statisticsRecord(12)}),
+             {P(12)},
+             "[]"},
+            {"sponsors",
+             RLM_Sponsor::className,
+             "/data/sponsors",
+             runner(SponsorService{}),
+             storer(SponsorService{}),
+             listOf({sponsor(1), sponsor(2)}),
+             {P(1), P(2)},
+             listOf({sponsor(3)}),
+             {P(3)},
+             "[]"},
+            {"championships",
+             RLM_Campionati::className,
+             "/data/championships",
+             runner(ChampionshipsService{}),
+             storer(ChampionshipsService{}),
+             listOf({championship(1), championship(2)}),
+             {P(1), P(2)},
+             listOf({championship(4)}),
+             {P(4)},
+             "[]"},
+            {"provinces",
+             RLM_Province::className,
+             "/data/provinces",
+             runner(CitiesService{}),
+             storer(CitiesService{}),
+             R"([{"Key":"MI","Value":"Milano"},{"Key":"TO","Value":"Torino"}])",
+             {P("MI"), P("TO")},
+             R"([{"Key":"RM","Value":"Roma"}])",
+             {P("RM")},
+             "[]"},
         };
     }
 
@@ -430,8 +496,8 @@ TEST_F(PayloadRules, EmptyPayloadsFailWithTheirOwnErrors) {
         server.route(c.route, Route(200, {}, c.fullBody, "application/json"));
         EXPECT_TRUE(c.run(*this).success);
         // Elements that are not objects fail the payload.
-        server.route(c.route, Route(200, {}, c.fullBody.find('[') == 0 ? "[1]" : R"({"articoli":[1],"pages":[1]})",
-                                    "application/json"));
+        server.route(c.route,
+                     Route(200, {}, c.fullBody.find('[') == 0 ? "[1]" : R"({"articoli":[1],"pages":[1]})", "application/json"));
         EXPECT_FALSE(c.run(*this).success);
     }
 }
@@ -463,9 +529,10 @@ TEST_F(ListHooksTest, LiveFeedAddressIsSeasonAndMatchday) {
     live.season = 19;
     live.day = 5;
     EXPECT_EQ(live.url(), server.url("/live/19/live_5.json"));
-    server.route("/live/19/live_5.json",
-                 Route(200, {}, inEnvelope("{\"pl\":[" + livePlayerJson(1, 10) + "],\"inc\":[" + LiveMatchJson{}.json() + "," +
-                                       LiveMatchJson{3, 4}.json() + "]}"), "application/json"));
+    server.route("/live/19/live_5.json", Route(200, {},
+                                               inEnvelope("{\"pl\":[" + livePlayerJson(1, 10) + "],\"inc\":[" +
+                                                          LiveMatchJson{}.json() + "," + LiveMatchJson{3, 4}.json() + "]}"),
+                                               "application/json"));
     auto result = run(live);
     ASSERT_TRUE(result && result->isSuccess());
     ASSERT_TRUE(result->value().data);
@@ -487,8 +554,8 @@ TEST_F(ListHooksTest, LiveFeedFailuresAreDeliveredButNeverReported) {
     std::vector<Failure> failures{
         {"server error", Route(500, {}, "down")},
         {"undecodable body", Route(200, {}, "{\"data\":{\"pl\":[]}}", "application/json")},
-        {"unsuccessful envelope", Route(200, {}, R"({"success":false,"error_msgs":[{"id":"X1","description":"no"}]})",
-                                        "application/json")},
+        {"unsuccessful envelope",
+         Route(200, {}, R"({"success":false,"error_msgs":[{"id":"X1","description":"no"}]})", "application/json")},
     };
     for (const auto& f : failures) {
         SCOPED_TRACE(f.name);
@@ -504,9 +571,10 @@ TEST_F(ListHooksTest, LiveFeedFailuresAreDeliveredButNeverReported) {
 
 TEST_F(ListHooksTest, AFailedCacheWriteIsReportedExceptForTheLiveFeed) {
     LiveService live;
-    server.route("/live/0/live_0.json", Route(200, {{"timestamp", "1700000000"}},
-                                              inEnvelope(R"({"pl":[],"inc":[]})"), "application/json"));
-    server.route("/news", Route(200, {{"timestamp", "1700000000"}}, "{\"articoli\":[" + newsArticleJson(1) + "]}", "application/json"));
+    server.route("/live/0/live_0.json",
+                 Route(200, {{"timestamp", "1700000000"}}, inEnvelope(R"({"pl":[],"inc":[]})"), "application/json"));
+    server.route("/news",
+                 Route(200, {{"timestamp", "1700000000"}}, "{\"articoli\":[" + newsArticleJson(1) + "]}", "application/json"));
     // A first reply creates the database; then no raw body can be written.
     ASSERT_TRUE(outcome(NewsService{}).success);
     failInsertsInto(ServiceStateObject::className);

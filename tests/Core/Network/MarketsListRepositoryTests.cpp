@@ -23,8 +23,7 @@ std::string page(int first, int count, std::optional<std::string> cursor) {
 class MarketsListRepositoryTest : public NetworkTest {
 protected:
     std::shared_ptr<DefaultNetworkMarketsListRepository> make(MarketsListType type) {
-        auto repository = std::make_shared<DefaultNetworkMarketsListRepository>(
-            std::make_shared<MarketsListService>(type, "A"));
+        auto repository = std::make_shared<DefaultNetworkMarketsListRepository>(std::make_shared<MarketsListService>(type, "A"));
         subscriptions.push_back(repository->itemsObservable().subscribe(
             [this](const std::vector<MarketsListItem>& items) { sentCounts.push_back(items.size()); }));
         subscriptions.push_back(repository->loadingObservable().subscribe([this](bool l) { loading.push_back(l); }));
@@ -131,11 +130,9 @@ TEST(MarketsListItem, DefaultsOfAnEmptyRecord) {
 
 TEST(MarketsListItem, MarketKindFromItsNumber) {
     const std::pair<std::optional<std::int64_t>, MarketsType> cases[] = {
-        {std::nullopt, MarketsType::standard}, {0, MarketsType::standard},
-        {-3, MarketsType::standard},           {11, MarketsType::standard},
-        {1, MarketsType::standard},            {2, MarketsType::playerQuotation},
-        {5, MarketsType::liveAuction},         {9, MarketsType::admin},
-        {10, MarketsType::hiddenReleases},
+        {std::nullopt, MarketsType::standard}, {0, MarketsType::standard}, {-3, MarketsType::standard},
+        {11, MarketsType::standard},           {1, MarketsType::standard}, {2, MarketsType::playerQuotation},
+        {5, MarketsType::liveAuction},         {9, MarketsType::admin},    {10, MarketsType::hiddenReleases},
     };
     for (const auto& [raw, kind] : cases) {
         MarketsListItemDTO dto;

@@ -69,8 +69,7 @@ TEST_F(MarketsPlayRosterTest, RepliesBecomeOneElementEach) {
          full, ""},
         {"empty record", 200, "{}", MarketsPlayRosterInfo{std::nullopt}, ""},
         {"nulls", 200, R"({"rstln":null,"plyrs":null,"budg":null})", MarketsPlayRosterInfo{std::nullopt}, ""},
-        {"player without release value", 200, R"({"plyrs":[{"id":42,"cost":30}]})", std::nullopt,
-         "NSCocoaErrorDomain"},
+        {"player without release value", 200, R"({"plyrs":[{"id":42,"cost":30}]})", std::nullopt, "NSCocoaErrorDomain"},
         {"count of the wrong type", 200, R"({"budg":"140"})", std::nullopt, "NSCocoaErrorDomain"},
         {"markets error body", 400, R"({"code":"MK01","message":"closed"})", std::nullopt, "Server error"},
     };

@@ -29,8 +29,8 @@
 #include "support/DispatchTestMode.hpp"
 #include "support/LoopbackServer.hpp"
 #include "support/RecordingServices.hpp"
-#include "support/TempDir.hpp"
 #include "support/ServerConfiguration.hpp"
+#include "support/TempDir.hpp"
 
 namespace drovo::test {
 
@@ -158,8 +158,8 @@ protected:
         dispatch::TestMode::enable();
         ASSERT_TRUE(fnd::FileManager::defaultManager().setDataFolder(dir.path()));
         previousBundle = *fnd::Bundle::main();
-        fnd::Bundle::setMain(fnd::Bundle(fnd::Value::Object{{"API_KEY", fnd::Value(testAppKey)},
-                                                            {"BASE_HOST", fnd::Value(server.url("/base/"))}}));
+        fnd::Bundle::setMain(fnd::Bundle(
+            fnd::Value::Object{{"API_KEY", fnd::Value(testAppKey)}, {"BASE_HOST", fnd::Value(server.url("/base/"))}}));
         setHosts(server.url("/"), server.url("/ms/"));
         UserSessionManager::shared().setToken("");
     }
@@ -207,9 +207,7 @@ protected:
 
     // Generous: a sanitizer build on a loaded machine can take seconds per
     // exchange, and the wait ends as soon as the condition holds.
-    static bool pumpUntil(const std::function<bool()>& done, double seconds = 30) {
-        return test::pumpUntil(done, seconds);
-    }
+    static bool pumpUntil(const std::function<bool()>& done, double seconds = 30) { return test::pumpUntil(done, seconds); }
 
     // The primary keys of the stored objects of a class, in storage order
     // (texts written quoted).

@@ -5,9 +5,9 @@
 
 #include "Core/Helper/CredentialMask.hpp"
 #include "Core/Network/ErrorItem.hpp"
-#include "Platform/Http/URLError.hpp"
 #include "NetworkTestSupport.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/Http/URLError.hpp"
 
 using namespace drovo;
 using namespace drovo::test;
@@ -87,12 +87,13 @@ TEST_F(PipelineTest, EnvelopeTable) {
         std::optional<std::string> identifier;
     };
     const Case cases[] = {
-        {"success", R"({"success":true,"data":{"name":"Roma"},"error_msgs":[{"id":"X","descrizione":"ignored"}]})",
-         std::nullopt, 0, std::nullopt},
+        {"success", R"({"success":true,"data":{"name":"Roma"},"error_msgs":[{"id":"X","descrizione":"ignored"}]})", std::nullopt,
+         0, std::nullopt},
         {"failure with messages",
          R"({"success":false,"error_msgs":[{"id":"E1","descrizione":"Squadra non trovata"},{"id":"E2","descrizione":"altro"}]})",
          "Squadra non trovata", 0, "E1"},
-        {"failure without messages", R"({"success":false,"error_msgs":null})", "Errore nella ricezione dei dati", 404, std::nullopt},
+        {"failure without messages", R"({"success":false,"error_msgs":null})", "Errore nella ricezione dei dati", 404,
+         std::nullopt},
         {"no key at all", R"({})", "Errore nella ricezione dei dati", 404, std::nullopt},
         {"empty identifier", R"({"error_msgs":[{"id":"","descrizione":"d"}]})", "d", 0, ""},
     };
@@ -147,8 +148,7 @@ TEST_F(PipelineTest, BadRepliesFailAndStoreNothing) {
         {"state as text", R"({"success":true,"update":true,"state":"1"})", std::nullopt, 4864},
         {"success as number", R"({"success":1,"update":true})", std::nullopt, 4864},
         {"message with description key", R"({"error_msgs":[{"id":"A","description":"x"}]})", std::nullopt, 4865},
-        {"truncated", R"({"success":true,"update":true,"data":{"name":"Roma"}})", 20, -1005,
-         fnd::Error::urlErrorDomain},
+        {"truncated", R"({"success":true,"update":true,"data":{"name":"Roma"}})", 20, -1005, fnd::Error::urlErrorDomain},
     };
     for (const auto& c : cases) {
         Route route(200, {{"timestamp", "100"}}, c.body, "application/json");
@@ -171,9 +171,8 @@ TEST_F(PipelineTest, ReplyWithoutBodyIsCode199) {
     reply.request = request;
     reply.response = http::HTTPURLResponse(request.urlString(), 200, {});
     std::vector<fnd::Result<ResponseWrapper<SampleTeam>>> results;
-    NetworkPipeline::handleReply(
-        service.makeCall([&](fnd::Result<ResponseWrapper<SampleTeam>> r) { results.push_back(r); }), reply, request,
-        dispatch::Queue::main());
+    NetworkPipeline::handleReply(service.makeCall([&](fnd::Result<ResponseWrapper<SampleTeam>> r) { results.push_back(r); }),
+                                 reply, request, dispatch::Queue::main());
     ASSERT_TRUE(pumpUntil([&] { return !results.empty(); }));
     dispatch::TestMode::runUntilIdle();
     ASSERT_EQ(results.size(), 1u);
@@ -228,8 +227,8 @@ TEST_F(PipelineTest, MarketsErrorBodies) {
         auto result = run(MarketService());
         ASSERT_TRUE(result && result->isFailure()) << c.name;
         if (c.decodes) {
-            EXPECT_EQ(result->error(), fnd::Error("Server error", 400,
-                                                  {{"code", fnd::Value(*c.code)}, {"message", fnd::Value(*c.message)}}))
+            EXPECT_EQ(result->error(),
+                      fnd::Error("Server error", 400, {{"code", fnd::Value(*c.code)}, {"message", fnd::Value(*c.message)}}))
                 << c.name;
         } else {
             EXPECT_EQ(result->error().domain(), "NSCocoaErrorDomain") << c.name;
@@ -263,7 +262,8 @@ TEST_F(PipelineTest, ARefusedSessionIsHandedOnWithTheRequestsToken) {
         refused.push_back(token);
         refusals.push_back(refusal.domain());
     });
-    const std::string ended = R"({"success":false,"error_msgs":[{"id":"AU01","descrizione":"Sessione scaduta: accedi di nuovo"}]})";
+    const std::string ended =
+        R"({"success":false,"error_msgs":[{"id":"AU01","descrizione":"Sessione scaduta: accedi di nuovo"}]})";
     UserSessionManager::shared().setToken("user-secret");
     answer(teamPath, 200, ended);
     auto result = run(TeamService());
@@ -342,8 +342,8 @@ TEST_F(PipelineTest, UpdatedReplyIsStoredAfterDelivery) {
 }
 
 TEST_F(PipelineTest, TimestampsThatAreNotStored) {
-    const std::vector<std::optional<std::string>> stamps = {std::nullopt, "0", "-5", "abc", "12a", "nan", "inf",
-                                                            "1e400", "9223372036854775808", "0x10", ""};
+    const std::vector<std::optional<std::string>> stamps = {
+        std::nullopt, "0", "-5", "abc", "12a", "nan", "inf", "1e400", "9223372036854775808", "0x10", ""};
     for (const auto& stamp : stamps) {
         std::vector<std::pair<std::string, std::string>> headers;
         if (stamp) headers.emplace_back("timestamp", *stamp);
@@ -356,10 +356,21 @@ TEST_F(PipelineTest, TimestampsThatAreNotStored) {
 
 TEST(Timestamp, OnlyWholeDecimalNumbersAboveZeroAndBelowTwoToThe63) {
     const std::pair<std::string, std::optional<double>> cases[] = {
-        {"1700000000", 1700000000.0}, {"42.5", 42.5}, {"+3.25", 3.25}, {"1e3", 1000.0},
-        {" 12", std::nullopt},        {"12 ", std::nullopt}, {"0", std::nullopt}, {"-1", std::nullopt},
-        {"nan", std::nullopt},        {"inf", std::nullopt}, {"0x10", std::nullopt}, {"", std::nullopt},
-        {".", std::nullopt},          {"1e", std::nullopt},  {"9223372036854775808", std::nullopt},
+        {"1700000000", 1700000000.0},
+        {"42.5", 42.5},
+        {"+3.25", 3.25},
+        {"1e3", 1000.0},
+        {" 12", std::nullopt},
+        {"12 ", std::nullopt},
+        {"0", std::nullopt},
+        {"-1", std::nullopt},
+        {"nan", std::nullopt},
+        {"inf", std::nullopt},
+        {"0x10", std::nullopt},
+        {"", std::nullopt},
+        {".", std::nullopt},
+        {"1e", std::nullopt},
+        {"9223372036854775808", std::nullopt},
         {"9223372036854774784", 9223372036854774784.0},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(NetworkPipeline::parseTimestamp(text), expected) << text;
@@ -383,8 +394,8 @@ TEST_F(PipelineTest, FailuresAreRecordedOnceWithCredentialsMasked) {
     std::string everything;
     for (const auto& [k, v] : info) everything += k + "=" + (v.asString() ? *v.asString() : v.dump()) + "\n";
     for (const auto& line : crash->lines()) everything += line + "\n";
-    for (const char* secret : {"user-secret", "league-secret", testAppKey, "pw-secret", "code-secret", "reply-secret",
-                               "sb-secret"}) {
+    for (const char* secret :
+         {"user-secret", "league-secret", testAppKey, "pw-secret", "code-secret", "reply-secret", "sb-secret"}) {
         EXPECT_EQ(everything.find(secret), std::string::npos) << secret << " in\n" << everything;
     }
     const auto* headers = info.at("Headers").asObject();
@@ -410,13 +421,12 @@ TEST_F(PipelineTest, ConnectionLossAndDeclinedFailuresAreNotRecorded) {
     const auto call = service.makeCall({});
     for (long code : {-1009L, -1005L, -1001L}) {
         crash->clear();
-        NetworkPipeline::recordError(*call, fnd::Error(fnd::Error::urlErrorDomain, code),
-                                     service.makeURLRequest().value(), std::nullopt);
+        NetworkPipeline::recordError(*call, fnd::Error(fnd::Error::urlErrorDomain, code), service.makeURLRequest().value(),
+                                     std::nullopt);
         EXPECT_EQ(reports().size(), code == -1001 ? 1u : 0u) << code;
     }
     crash->clear();
-    NetworkPipeline::recordError(*call, fnd::Error("Server error", -1009), service.makeURLRequest().value(),
-                                 std::nullopt);
+    NetworkPipeline::recordError(*call, fnd::Error("Server error", -1009), service.makeURLRequest().value(), std::nullopt);
     EXPECT_EQ(reports().size(), 1u) << "the code counts only in the URL-loading domain";
 
     // A refused connection: a transport failure, delivered and recorded.
@@ -469,8 +479,7 @@ TEST_F(PipelineTest, ReactiveForms) {
     auto stream = TeamService().requestObservable(utility, dispatch::Queue::main());
     std::vector<std::string> events;
     auto first = stream.subscribe([&](const ResponseWrapper<SampleTeam>& r) { events.push_back(r.data->name); },
-                                  [&](const fnd::Error&) { events.push_back("error"); },
-                                  [&] { events.push_back("completed"); });
+                                  [&](const fnd::Error&) { events.push_back("error"); }, [&] { events.push_back("completed"); });
     auto disposed = stream.subscribe([&](const ResponseWrapper<SampleTeam>&) { events.push_back("disposed got it"); });
     disposed.dispose();
     ASSERT_TRUE(pumpUntil([&] { return server.requestCount() == 2 && !events.empty(); }));
@@ -486,10 +495,11 @@ TEST_F(PipelineTest, ReactiveForms) {
         .subscribe([&](const ResponseWrapper<SampleTeam>&) { results.push_back("value"); },
                    [&](const fnd::Error& e) { results.push_back("error " + e.domain()); });
     broken.requestResultObservable(utility, dispatch::Queue::main())
-        .subscribe([&](const fnd::Result<ResponseWrapper<SampleTeam>>& r) {
-            results.push_back(r.isFailure() ? "failure " + r.error().domain() : "success");
-        },
-                   [&](const fnd::Error&) { results.push_back("error event"); }, [&] { results.push_back("completed"); });
+        .subscribe(
+            [&](const fnd::Result<ResponseWrapper<SampleTeam>>& r) {
+                results.push_back(r.isFailure() ? "failure " + r.error().domain() : "success");
+            },
+            [&](const fnd::Error&) { results.push_back("error event"); }, [&] { results.push_back("completed"); });
     EXPECT_TRUE(results.empty()) << "events come after the subscription returns";
     ASSERT_TRUE(pumpUntil([&] { return results.size() == 2; }));
     EXPECT_EQ(results, (std::vector<std::string>{"error URL not valid: ", "failure URL not valid: "}));

@@ -112,8 +112,7 @@ protected:
             });
         returned = true;
         EXPECT_TRUE(pumpUntil([&] {
-            return !outcome.results.empty() &&
-                   (!untilSent || (!outcome.progress.empty() && outcome.progress.back() == 1.0));
+            return !outcome.results.empty() && (!untilSent || (!outcome.progress.empty() && outcome.progress.back() == 1.0));
         }));
         // Late progress reports and a second result, if any, would show up now.
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
@@ -226,8 +225,7 @@ TEST_F(UploadTest, FailuresReachTheCompletionOnceAndAreRecorded) {
         {"no usable address", std::string(), 200, logoReply, "URL not valid: ", false},
         {"server error status", std::nullopt, 500, logoReply, http::validationErrorDomain, true},
         {"envelope with a message", std::nullopt, 200,
-         R"({"success":false,"error_msgs":[{"id":"LG01","descrizione":"Logo troppo grande"}]})", "Logo troppo grande",
-         true},
+         R"({"success":false,"error_msgs":[{"id":"LG01","descrizione":"Logo troppo grande"}]})", "Logo troppo grande", true},
         {"not JSON", std::nullopt, 200, "<html>", "NSCocoaErrorDomain", true},
     };
     for (const auto& c : cases) {

@@ -141,9 +141,11 @@ TEST(CompetitionVocabulary, CompetitionValueOfAStoredDetail) {
     EXPECT_FALSE(value.isDeleted);
     EXPECT_EQ(value.startDay, 3);
     EXPECT_EQ(value.endingDay, 20);
-    const std::vector<std::pair<std::int64_t, CalendarType>> kinds{
-        {0, CalendarType::italian}, {1, CalendarType::italian}, {7, CalendarType::italian},
-        {2, CalendarType::mirror},  {3, CalendarType::asymmetrical}};
+    const std::vector<std::pair<std::int64_t, CalendarType>> kinds{{0, CalendarType::italian},
+                                                                   {1, CalendarType::italian},
+                                                                   {7, CalendarType::italian},
+                                                                   {2, CalendarType::mirror},
+                                                                   {3, CalendarType::asymmetrical}};
     for (const auto& [raw, kind] : kinds) {
         detail.tipo_calendario = raw;
         EXPECT_EQ(Competition(detail).calendarType, kind) << raw;

@@ -77,7 +77,8 @@ void documentDecodingSameRoads(const std::string& text, bool decodes) {
 
 std::string documentDecodingStatistics(const std::string& id, const std::string& rest = "") {
     std::string s = R"({"id":)" + id;
-    for (const char* key : {"p", "g", "q", "v", "f", "b", "m", "amm", "esp", "gols", "golf", "rigp", "rigs", "rigf", "ass", "assi"})
+    for (const char* key :
+         {"p", "g", "q", "v", "f", "b", "m", "amm", "esp", "gols", "golf", "rigp", "rigs", "rigf", "ass", "assi"})
         s += std::string(",\"") + key + "\":[1,2,3]";
     return s + rest + "}";
 }
@@ -115,7 +116,7 @@ TEST(DocumentDecoding, PlainRecordsInAnyKeyOrderDecodeAsFromTheirValue) {
         R"("pgv":20,"pgvA":20,"pgvI":20)";
     const std::pair<std::string, bool> players[] = {
         {"[" + player + "}]", true},
-        {"[" + player + R"(,"ruolo":"P"})" + "]", true},  // not read from the text
+        {"[" + player + R"(,"ruolo":"P"})" + "]", true}, // not read from the text
         {"[" + player + R"(,"mv":"6"})" + "]", false},
         {"[" + player + R"(,"n":7,"id":"x"})" + "]", false},
         {R"([{"id":1,"n":"Rossi"}])", false},

@@ -22,7 +22,6 @@ using drovo::test::without;
 
 namespace {
 
-
 const char* kTeam = R"({"id":7,"idu":3,"n":"Rossi FC","nu":"mario","l":"x.png","m":"m.png","ms":"","cal":"10;;20;x;-3;10",
   "cs":"5;;7","c":true,"st":"ok","cr":120,"d":"A","all":[{"id":345,"t":0,"nl":true,"n":"Anna"},{"id":346,"t":1,"nl":false,"n":"Bruno"}]})";
 
@@ -76,13 +75,20 @@ TEST(LeagueRecordsDecoding, RequiredKeysMissingNullOrMistypedFailTheWholeRecord)
     };
     auto ok = [](auto decoded) { return decoded.isSuccess(); };
     std::vector<Case> cases{
-        {"team", [&](const fnd::Value& v) { return ok(RLM_Fantasquadre::decodeList(fnd::Value(fnd::Value::Array{v}), 1)); },
-         kTeam, {"id", "idu", "n", "nu", "l", "m", "ms", "cal", "cs", "c", "st", "cr", "d", "all"}},
-        {"player", [&](const fnd::Value& v) { return ok(decodeRecord<RLM_Calciatori>(v)); }, kPlayer,
+        {"team",
+         [&](const fnd::Value& v) { return ok(RLM_Fantasquadre::decodeList(fnd::Value(fnd::Value::Array{v}), 1)); },
+         kTeam,
+         {"id", "idu", "n", "nu", "l", "m", "ms", "cal", "cs", "c", "st", "cr", "d", "all"}},
+        {"player",
+         [&](const fnd::Value& v) { return ok(decodeRecord<RLM_Calciatori>(v)); },
+         kPlayer,
          {"id", "n", "ca_f", "r_f", "mv", "pgvI"}},
-        {"league", [&](const fnd::Value& v) { return ok(decodeRecord<RLM_Lega>(v)); }, kLeague,
+        {"league",
+         [&](const fnd::Value& v) { return ok(decodeRecord<RLM_Lega>(v)); },
+         kLeague,
          {"id", "nome", "parola_ordine", "tipo", "completamento", "admins", "competizioni"}},
-        {"entry", [&](const fnd::Value& v) { return ok(decodeRecord<RLM_Drovo>(v)); },
+        {"entry",
+         [&](const fnd::Value& v) { return ok(decodeRecord<RLM_Drovo>(v)); },
          R"({"id":1,"nome":"n","alias":"a","ordine":1,"ordine_comp":"","visibile":true,"link":"","logo":"","token":"t","id_squadra":2,"tipo_lega":1,"jwt":"j"})",
          {"id", "jwt", "tipo_lega", "visibile"}},
     };
@@ -194,8 +200,7 @@ TEST_F(LeagueRecordsTest, TeamListsOfTwoLeaguesKeepTheirOwnLeague) {
 
 TEST_F(LeagueRecordsTest, AdministratorRecordsArePerLeague) {
     auto a = decodeRecord<RLM_Lega>(json(kLeague));
-    auto other = with(with(json(kLeague), "id", fnd::Value(13)), "admins",
-                      json(R"([{"id":3,"tipo":0,"nome":"Ada super"}])"));
+    auto other = with(with(json(kLeague), "id", fnd::Value(13)), "admins", json(R"([{"id":3,"tipo":0,"nome":"Ada super"}])"));
     auto b = decodeRecord<RLM_Lega>(other);
     ASSERT_TRUE(a.isSuccess() && b.isSuccess());
     store(std::vector{a.value(), b.value()});
@@ -318,11 +323,13 @@ TEST(LeagueRecordsHelpers, CalendarKeyScoresAndHeadToHead) {
 TEST_F(LeagueRecordsTest, HighlanderCutFollowsTheStoredLinks) {
     std::string matches;
     for (int i = 0; i < 9; ++i)
-        matches += std::string(i ? "," : "") + R"({"id":)" + std::to_string(100 + i) +
-                   R"(,"idc":5,"ida":1,"idb":2,"ra":false,"rb":false,"res":"","se":"","gr":"","pa":0,"pb":0,"resr":"","pca":0,"pcb":0})";
+        matches +=
+            std::string(i ? "," : "") + R"({"id":)" + std::to_string(100 + i) +
+            R"(,"idc":5,"ida":1,"idb":2,"ra":false,"rb":false,"res":"","se":"","gr":"","pa":0,"pb":0,"resr":"","pca":0,"pcb":0})";
     std::string detail = R"({"id":5,"idl":12,"n":"H","el":false,"t":11,"g":0,"ngr":0,"gi":1,"gf":38,"v":"","oc":"","opt":"10,8,6",
       "vnp":[],"p":10,"po":0,"fca":false,"pt":0,"tp":0,"fc":0,"fcf":0,"fcd":false,"ir":false,
-      "cale":{"id":1,"cinc":[{"id":"d2","gl":2,"ga":5,"cal":true,"inc":[)" + matches + R"(]}]},
+      "cale":{"id":1,"cinc":[{"id":"d2","gl":2,"ga":5,"cal":true,"inc":[)" +
+                         matches + R"(]}]},
       "ng":38,"tc":1,"gh":false,"mingh":0,"maxgh":0})";
     auto d = decodeRecord<RLM_CompetizioniDettaglio>(json(detail));
     ASSERT_TRUE(d.isSuccess()) << d.error().localizedDescription();

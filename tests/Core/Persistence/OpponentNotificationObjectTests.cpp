@@ -42,8 +42,8 @@ TEST_F(OpponentRecordTest, SynchronisedAndWhatToRelease) {
     makeRecord("other", 7, 2024, 13, {20}, true, {"ios_brinpush_vs_2024_12_20"});
     auto off = makeRecord("off", 7, 2024, 12, {20, 21}, false, {"ios_brinpush_vs_2024_12_20", "ios_brinpush_vs_2024_12_21"});
     EXPECT_FALSE(off->isSynchronized());
-    EXPECT_EQ(off->topicsToRelease(scope), (std::vector<OpponentTopicRelease>{{"ios_brinpush_vs_2024_12_20", true},
-                                                                              {"ios_brinpush_vs_2024_12_21", false}}));
+    EXPECT_EQ(off->topicsToRelease(scope),
+              (std::vector<OpponentTopicRelease>{{"ios_brinpush_vs_2024_12_20", true}, {"ios_brinpush_vs_2024_12_21", false}}));
     auto offEmpty = makeRecord("offEmpty", 7, 2024, 12, {20}, false);
     EXPECT_TRUE(offEmpty->isSynchronized());
 }

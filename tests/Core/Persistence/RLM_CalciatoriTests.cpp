@@ -103,8 +103,8 @@ protected:
     }
 
     static std::shared_ptr<RLM_Calciatori> player(std::int64_t id, const char* name, const char* classicRole,
-                                                  const char* velandraRole, std::int64_t classicQuote,
-                                                  std::int64_t velandraQuote, std::int64_t withdrawn = 0) {
+                                                  const char* velandraRole, std::int64_t classicQuote, std::int64_t velandraQuote,
+                                                  std::int64_t withdrawn = 0) {
         auto p = std::make_shared<RLM_Calciatori>();
         p->id = id;
         p->n = name;
@@ -116,8 +116,7 @@ protected:
         return p;
     }
 
-    static void storeTeam(std::int64_t id, std::int64_t league, const char* name, const char* division,
-                          const char* players) {
+    static void storeTeam(std::int64_t id, std::int64_t league, const char* name, const char* division, const char* players) {
         auto team = std::make_shared<RLM_Fantasquadre>();
         team->id = id;
         team->id_lega = league;
@@ -192,12 +191,9 @@ TEST_F(PlayerHelpersTest, VoteSourceOfTheCurrentLeaguePicksTheFields) {
         double fantasyVote;
     };
     const Case cases[] = {
-        {"no options", std::nullopt, 30, 6.5, 7.0},
-        {"no calculation options", budget(1000), 30, 6.5, 7.0},
-        {"no source record", calculation(), 30, 6.5, 7.0},
-        {"source 2", calculation(2), 29, 6.1, 7.1},
-        {"source 3", calculation(3), 28, 6.2, 7.2},
-        {"source 5", calculation(5), 30, 6.5, 7.0},
+        {"no options", std::nullopt, 30, 6.5, 7.0},        {"no calculation options", budget(1000), 30, 6.5, 7.0},
+        {"no source record", calculation(), 30, 6.5, 7.0}, {"source 2", calculation(2), 29, 6.1, 7.1},
+        {"source 3", calculation(3), 28, 6.2, 7.2},        {"source 5", calculation(5), 30, 6.5, 7.0},
         {"source 1", calculation(1), 30, 6.5, 7.0},
     };
     auto p = player(1, "P", "D", "Dc", 0, 0);
@@ -293,19 +289,17 @@ TEST_F(AgeTextTest, CountsWholeYearsInTheDevicesZone) {
         double now; // seconds since 1970
         const char* expected;
     };
-    constexpr double june10th2025 = 1749513600;   // 2025-06-10T00:00:00Z
-    constexpr double june20th2025 = 1750377600;   // 2025-06-20T00:00:00Z
-    constexpr double june14th2025At22 = 1749938400; // 2025-06-14T22:00:00Z, midnight in Rome
+    constexpr double june10th2025 = 1749513600;          // 2025-06-10T00:00:00Z
+    constexpr double june20th2025 = 1750377600;          // 2025-06-20T00:00:00Z
+    constexpr double june14th2025At22 = 1749938400;      // 2025-06-14T22:00:00Z, midnight in Rome
     constexpr double october28th2025At2315 = 1761693300; // 2025-10-28T23:15:00Z, 00:15 of the 29th in Rome
     const Case cases[] = {
         {"before the birthday", "Europe/Rome", "2000-06-15T00:00:00", june10th2025, "24"},
         {"after the birthday", "Europe/Rome", "2000-06-15T00:00:00", june20th2025, "25"},
-        {"a second before midnight of the birthday in Rome", "Europe/Rome", "2000-06-14T22:00:00",
-         june14th2025At22 - 1, "24"},
+        {"a second before midnight of the birthday in Rome", "Europe/Rome", "2000-06-14T22:00:00", june14th2025At22 - 1, "24"},
         {"midnight of the birthday in Rome", "Europe/Rome", "2000-06-14T22:00:00", june14th2025At22, "25"},
         // Born at 00:30 summer time, now 00:15 winter time of the same day: the hour has not come yet in Rome.
-        {"the birthday's hour in Rome, summer time then", "Europe/Rome", "2000-10-28T22:30:00",
-         october28th2025At2315, "24"},
+        {"the birthday's hour in Rome, summer time then", "Europe/Rome", "2000-10-28T22:30:00", october28th2025At2315, "24"},
         {"the same instants in UTC", "UTC", "2000-10-28T22:30:00", october28th2025At2315, "25"},
         {"a leap day, the next year", "Europe/Rome", "2024-02-28T23:00:00", 1740783600 /* 2025-03-01 in Rome */, "1"},
         {"less than a year", "Europe/Rome", "2025-01-01T00:00:00", june10th2025, "0"},

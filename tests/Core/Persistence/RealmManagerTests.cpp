@@ -6,11 +6,11 @@
 #include "Core/Persistence/MatchDetailFavouriteObject.hpp"
 #include "Core/Persistence/RLM_Check.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
+#include "Core/Persistence/RLM_Sponsor.hpp"
 #include "Core/Persistence/RLM_Update.hpp"
+#include "Core/Persistence/RealmManager.hpp"
 #include "Core/Persistence/SectionsSponsorObject.hpp"
 #include "Core/Persistence/VideoCategoryObject.hpp"
-#include "Core/Persistence/RLM_Sponsor.hpp"
-#include "Core/Persistence/RealmManager.hpp"
 #include "PersistenceFixture.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
 #include "Platform/ObjectStore/FaultInjection.hpp"
@@ -79,9 +79,8 @@ TEST_F(RealmManagerTest, ConfigurationIsFixed) {
 }
 
 TEST_F(RealmManagerTest, VersionZeroSponsorsMigrateWithEmptyTexts) {
-    static odb::ObjectSchema sponsorV0("RLM_Sponsor", {odb::Property::integer("id").asPrimaryKey(),
-                                                       odb::Property::text("nome"), odb::Property::text("img"),
-                                                       odb::Property::text("colore_back")});
+    static odb::ObjectSchema sponsorV0("RLM_Sponsor", {odb::Property::integer("id").asPrimaryKey(), odb::Property::text("nome"),
+                                                       odb::Property::text("img"), odb::Property::text("colore_back")});
     writeOldFile(databaseFile(), 0, sponsorV0, [](odb::Database& db) {
         for (int i = 1; i <= 2; ++i) {
             auto s = std::make_shared<odb::Object>(sponsorV0);
@@ -109,9 +108,8 @@ TEST_F(RealmManagerTest, VersionZeroSponsorsMigrateWithEmptyTexts) {
 }
 
 TEST_F(RealmManagerTest, VersionThirtyOneKeepsItsValues) {
-    writeOldFile(databaseFile(), 31, RLM_Sponsor::schema(), [](odb::Database& db) {
-        ASSERT_TRUE(db.add(sponsor(7, "Acme", "acme.png")));
-    });
+    writeOldFile(databaseFile(), 31, RLM_Sponsor::schema(),
+                 [](odb::Database& db) { ASSERT_TRUE(db.add(sponsor(7, "Acme", "acme.png"))); });
     onOwnThread([&] {
         auto realm = RealmManager::shared().realm();
         ASSERT_TRUE(realm);
@@ -130,8 +128,7 @@ TEST_F(RealmManagerTest, ClassesReshapedAtTheSameVersionLoseOnlyWhatTheServerSen
     // them, under the same schema version.
     static odb::ObjectSchema earlierVideoCategory("VideoCategoryObject", {odb::Property::integer("id").asPrimaryKey()});
     static odb::ObjectSchema earlierSectionsSponsor(
-        "SectionsSponsorObject",
-        {odb::Property::text("sectionId").asPrimaryKey(), odb::Property::text("sectionDescription")});
+        "SectionsSponsorObject", {odb::Property::text("sectionId").asPrimaryKey(), odb::Property::text("sectionDescription")});
     // The manager opens its own file when it is first asked for: that happens
     // in another folder, so the earlier file is made here by the test alone.
     ASSERT_TRUE(fnd::FileManager::defaultManager().setDataFolder(dir.path() / "first-use"));
@@ -309,9 +306,7 @@ TEST_F(RealmManagerTest, DetachedCopyWithANestedListIsIndependentOfTheStore) {
     EXPECT_EQ(realm->objects<RLM_Check_Data>().size(), 1u);
 
     // The copy crosses threads and can be saved back there.
-    onOwnThread([&] {
-        RealmManager::shared().saveDetachedCopyOf(*copy);
-    });
+    onOwnThread([&] { RealmManager::shared().saveDetachedCopyOf(*copy); });
     auto reread = manager.realm()->objects<RLM_Check>().first();
     ASSERT_EQ(reread->configuration.size(), 2u);
     EXPECT_EQ(reread->configuration[0]->value(), "https://changed/");
@@ -386,8 +381,8 @@ TEST_F(RealmManagerTest, AReadOnlyDatabaseRefusesWritesAndIsToldOnce) {
     manager.saveObject(sponsor(1, "Kept", ""));
     resetDatabaseReadOnlyNotice();
     std::atomic<int> told{0};
-    auto token = fnd::NotificationCenter::defaultCenter().addObserver(
-        databaseReadOnlyNotification, nullptr, [&](const fnd::Notification&) { ++told; });
+    auto token = fnd::NotificationCenter::defaultCenter().addObserver(databaseReadOnlyNotification, nullptr,
+                                                                      [&](const fnd::Notification&) { ++told; });
 
     // A thread of its own opens the file afresh, as a write-protected medium leaves it.
     odb::FaultInjection::setOpensReadOnly(true);

@@ -20,8 +20,8 @@
 #include "Core/Persistence/RLM_SponsorRisorsa.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "PersistenceFixture.hpp"
-#include "Platform/ObjectStore/ObjectStore.hpp"
 #include "Platform/Foundation/Date.hpp"
+#include "Platform/ObjectStore/ObjectStore.hpp"
 #include "Platform/Services/Messaging.hpp"
 #include "support/DatabaseFaults.hpp"
 
@@ -65,13 +65,14 @@ protected:
         if (sqlite3_open_v2(databaseFile().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return "unreadable";
         for (const char* table : {"RLM_Sponsor", "RLM_Sponsor.risorse", "RLM_SponsorRisorsa", "RLM_Login"}) {
             out += std::string("[") + table + "]\n";
-            sqlite3_exec(db, (std::string("SELECT * FROM \"") + table + "\" ORDER BY 1, 2").c_str(),
-                         [](void* o, int n, char** v, char**) {
-                             for (int i = 0; i < n; ++i)
-                                 *static_cast<std::string*>(o) += (i ? "|" : "") + std::string(v[i] ? v[i] : "-");
-                             *static_cast<std::string*>(o) += "\n";
-                             return 0;
-                         }, &out, nullptr);
+            sqlite3_exec(
+                db, (std::string("SELECT * FROM \"") + table + "\" ORDER BY 1, 2").c_str(),
+                [](void* o, int n, char** v, char**) {
+                    for (int i = 0; i < n; ++i) *static_cast<std::string*>(o) += (i ? "|" : "") + std::string(v[i] ? v[i] : "-");
+                    *static_cast<std::string*>(o) += "\n";
+                    return 0;
+                },
+                &out, nullptr);
         }
         sqlite3_close(db);
         return out;
@@ -102,8 +103,8 @@ const std::vector<RealmFailingWrite>& realmFailingWrites() {
         {"add replacing a sponsor, its second resource refused",
          [](const auto& f) { drovo::test::refuseOnDatabaseFile(f, "refuse", "INSERT", "RLM_SponsorRisorsa", "NEW.id = 'bad'"); },
          [](odb::Database& db) {
-             return RealmManager::saveAll(db, std::vector{failingSponsor(1, "Sostituito", {"r9", "bad"}),
-                                                          failingSponsor(3, "Nuovo", {})});
+             return RealmManager::saveAll(
+                 db, std::vector{failingSponsor(1, "Sostituito", {"r9", "bad"}), failingSponsor(3, "Nuovo", {})});
          }},
         {"remove of a sponsor, refused after its list went",
          [](const auto& f) { drovo::test::refuseOnDatabaseFile(f, "refuse", "DELETE", "RLM_Sponsor"); },
@@ -131,7 +132,8 @@ TEST_F(RealmWriteFailureTest, EveryWriteFormLeavesTheLastCommittedStateWhenAStep
                  return fnd::Unit{};
              });
          }},
-        {"field-update form", [](odb::Database& db, const auto& write) { RealmManager::updateFields(db, [&] { (void)write(db); }); }},
+        {"field-update form",
+         [](odb::Database& db, const auto& write) { RealmManager::updateFields(db, [&] { (void)write(db); }); }},
     };
     for (const auto& form : forms)
         for (const auto& write : realmFailingWrites()) {

@@ -44,7 +44,7 @@ std::function<bool(const fnd::Value&)> decodes() {
     return [](const fnd::Value& v) { return decodeRecord<C>(v).isSuccess(); };
 }
 
-const std::vector<std::string> kStatisticsKeys{"id",  "p",    "g",    "q",    "v",    "f",    "b",   "m",  "amm",
+const std::vector<std::string> kStatisticsKeys{"id",  "p",    "g",    "q",    "v",    "f",    "b",   "m",   "amm",
                                                "esp", "gols", "golf", "rigp", "rigs", "rigf", "ass", "assi"};
 
 } // namespace
@@ -59,22 +59,34 @@ TEST(RecordDecoding, EveryRequiredKeyMissingNullOrMistypedFailsTheRecord) {
         std::vector<std::string> requiredKeys;
     };
     std::vector<Case> cases{
-        {"user", decodes<RLM_Utenti>(), fixture("user.json"),
+        {"user",
+         decodes<RLM_Utenti>(),
+         fixture("user.json"),
          {"id", "username", "email", "confermato", "utente_token", "squadra", "provincia", "nascita", "data_c", "data_m",
           "marketing", "social"}},
-        {"social account", decodes<RLM_Utenti_Social>(), member(fixture("user.json"), "social").asArray()->at(0),
+        {"social account",
+         decodes<RLM_Utenti_Social>(),
+         member(fixture("user.json"), "social").asArray()->at(0),
          {"id", "username", "provider", "picture"}},
         {"province", decodes<RLM_Province>(), json(R"({"Key":"RM","Value":"Roma"})"), {"Key", "Value"}},
-        {"league options", decodes<RLM_DrovoOpzioni>(), options,
+        {"league options",
+         decodes<RLM_DrovoOpzioni>(),
+         options,
          {"id_lega", "opzioni_formazioni", "opzioni_calcolo", "opzioni_rose", "opzioni_ruoli_custom"}},
-        {"line-up options", decodes<RLM_DrovoOpzioni_OpzioniFormazioni>(), member(options, "opzioni_formazioni"),
-         {"id_lega", "chiusura", "moduli", "formazioniInvisibili", "recuperaFormazioni", "max_panchinari",
-          "totalePanchinari", "fissa", "panchinari", "ordinePanchina", "sequenzaPanchina"}},
-        {"roster options", decodes<RLM_DrovoOpzioni_OpzioniRose>(), member(options, "opzioni_rose"),
+        {"line-up options",
+         decodes<RLM_DrovoOpzioni_OpzioniFormazioni>(),
+         member(options, "opzioni_formazioni"),
+         {"id_lega", "chiusura", "moduli", "formazioniInvisibili", "recuperaFormazioni", "max_panchinari", "totalePanchinari",
+          "fissa", "panchinari", "ordinePanchina", "sequenzaPanchina"}},
+        {"roster options",
+         decodes<RLM_DrovoOpzioni_OpzioniRose>(),
+         member(options, "opzioni_rose"),
          {"id_lega", "crediti", "calciatori_uguali", "rose_invisibili", "min_rosa", "max_rosa", "fonte_ruoli", "under_a",
           "under_v"}},
-        {"players per role", decodes<RLM_DrovoOpzioni_OpzioniRose_CalciatoriRuolo>(),
-         member(member(options, "opzioni_rose"), "calciatori_ruolo"), {"p", "d", "c", "a"}},
+        {"players per role",
+         decodes<RLM_DrovoOpzioni_OpzioniRose_CalciatoriRuolo>(),
+         member(member(options, "opzioni_rose"), "calciatori_ruolo"),
+         {"p", "d", "c", "a"}},
         {"classic statistics", decodes<RLM_CalciatoriStatisticheClassic>(), statistics, kStatisticsKeys},
         {"velandra statistics", decodes<RLM_CalciatoriStatisticheVelandra>(), statistics, kStatisticsKeys},
     };
@@ -157,8 +169,7 @@ TEST(RecordDecoding, LeagueOptionsAndTheirTolerantKeys) {
         ASSERT_TRUE(r.isSuccess());
         EXPECT_EQ(r.value()->calciatori_ruolo(), nullptr);
     }
-    EXPECT_FALSE(decodeRecord<RLM_DrovoOpzioni_OpzioniRose>(
-                     with(rosterJson, "calciatori_ruolo", json(R"({"p":3,"d":8,"c":8})")))
+    EXPECT_FALSE(decodeRecord<RLM_DrovoOpzioni_OpzioniRose>(with(rosterJson, "calciatori_ruolo", json(R"({"p":3,"d":8,"c":8})")))
                      .isSuccess())
         << "present per-role counts are decoded strictly";
 }
@@ -200,8 +211,7 @@ TEST(RecordDecoding, StatisticsListsKeepTheirValuesAndElementTypes) {
         ASSERT_EQ(r.isSuccess(), e.decodes) << e.key << " " << e.list;
         if (!e.decodes) {
             const auto detail = *r.error().userInfo().at(fnd::json::debugDescriptionKey).asString();
-            EXPECT_NE(detail.find(std::string("[1].") + e.key + "[1]"), std::string::npos)
-                << detail;
+            EXPECT_NE(detail.find(std::string("[1].") + e.key + "[1]"), std::string::npos) << detail;
         }
     }
     auto withIntegral = with(record, "p", json("[1,2.0]"));
@@ -212,8 +222,7 @@ TEST(RecordDecoding, StatisticsListsKeepTheirValuesAndElementTypes) {
     auto failed = decodeRecords<RLM_CalciatoriStatisticheVelandra>(missing);
     ASSERT_TRUE(failed.isFailure());
     const auto detail = *failed.error().userInfo().at(fnd::json::debugDescriptionKey).asString();
-    EXPECT_NE(detail.find("[1].assi"), std::string::npos)
-        << detail;
+    EXPECT_NE(detail.find("[1].assi"), std::string::npos) << detail;
 }
 
 class StoredRecordsTest : public drovo::test::PersistenceTest {};

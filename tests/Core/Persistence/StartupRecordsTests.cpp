@@ -30,8 +30,8 @@ fnd::Result<std::shared_ptr<C>> decodeText(const std::string& text) {
 }
 
 std::string dataEntry(const std::string& cod, const std::string& platform, int version = 1) {
-    return R"({"cod":")" + cod + R"(","value":"v-)" + cod + R"(","version":)" + std::to_string(version) +
-           R"(,"platform":")" + platform + R"("})";
+    return R"({"cod":")" + cod + R"(","value":"v-)" + cod + R"(","version":)" + std::to_string(version) + R"(,"platform":")" +
+           platform + R"("})";
 }
 std::string updateEntry(const std::string& cod, const std::string& platform) {
     return R"({"cod":")" + cod + R"(","value":"2.1.0","version":3,"mandatory":false,"descr":"d","message":"m-)" + cod +
@@ -63,15 +63,17 @@ TEST(CheckDecoding, KeepsOnlyThisPlatformsEntriesInOrder) {
 
 TEST(CheckDecoding, RejectsMissingOrMistypedParts) {
     const std::string lists = R"("update_version":[],"configuration":[])";
-    for (const std::string& body : std::vector<std::string>{
-             "{" + lists + "}",                                              // no resources
-             "{" + lists + R"(,"resources":null})",                           // null resources
-             "{" + lists + R"(,"resources":{}})",                             // not a list
-             "{" + lists + R"(,"resources":[{"cod":"x","value":"v","platform":"IOS"}]})",    // entry without version
-             "{" + lists + R"(,"resources":[{"cod":"x","value":"v","version":"1","platform":"IOS"}]})",  // text version
-             "{" + lists + R"(,"resources":[)" + dataEntry("a", "IOS") + R"(,{"cod":"b","value":"v","version":1.5,"platform":"AND"}]})",
-             R"({"update_version":[{"cod":"u","value":"1","version":1,"mandatory":1,"descr":"","message":"","url":"","platform":"IOS"}],"configuration":[],"resources":[]})",
-         }) {
+    for (
+        const std::string& body : std::vector<std::string>{
+            "{" + lists + "}",                                                                         // no resources
+            "{" + lists + R"(,"resources":null})",                                                     // null resources
+            "{" + lists + R"(,"resources":{}})",                                                       // not a list
+            "{" + lists + R"(,"resources":[{"cod":"x","value":"v","platform":"IOS"}]})",               // entry without version
+            "{" + lists + R"(,"resources":[{"cod":"x","value":"v","version":"1","platform":"IOS"}]})", // text version
+            "{" + lists + R"(,"resources":[)" + dataEntry("a", "IOS") +
+                R"(,{"cod":"b","value":"v","version":1.5,"platform":"AND"}]})",
+            R"({"update_version":[{"cod":"u","value":"1","version":1,"mandatory":1,"descr":"","message":"","url":"","platform":"IOS"}],"configuration":[],"resources":[]})",
+        }) {
         EXPECT_TRUE(decodeText<RLM_Check>(body).isFailure()) << body;
     }
 }
@@ -98,8 +100,8 @@ TEST(UpdateDecoding, ReadsTextsByPosition) {
 }
 
 TEST(UpdateDecoding, SeasonIdValue) {
-    const std::pair<const char*, std::int64_t> cases[] = {
-        {"2025", 2025}, {"+7", 7}, {"-3", -3}, {"", 0}, {"20a5", 0}, {"+", 0}, {" 5", 0}, {"99999999999999999999", 0}};
+    const std::pair<const char*, std::int64_t> cases[] = {{"2025", 2025}, {"+7", 7}, {"-3", -3}, {"", 0},
+                                                          {"20a5", 0},    {"+", 0},  {" 5", 0},  {"99999999999999999999", 0}};
     for (auto [text, expected] : cases) {
         RLM_Update stamps;
         stamps.seasonId = text;
@@ -111,7 +113,8 @@ std::string timerBody(const std::string& tData, const std::string& extra = "") {
     return R"({"id_stagione":2024,"giornata":12,"disponibile":true,"zolvermandina":false,"borsk":false,"italia":false,)"
            R"("comunicato":false,"rinviate":"0","mercato":true,"data_inizio_turno":"2024-10-01T12:00:00",)"
            R"("data_fine_turno":"2024-10-03T22:00:00","termine_inserimento":3600000,"t_data_turno_fine_live":1727992800000,)"
-           R"("t_data_turno":1727784000500.0,"t_data":)" + tData + extra + "}";
+           R"("t_data_turno":1727784000500.0,"t_data":)" +
+           tData + extra + "}";
 }
 
 TEST(TimerDecoding, StoresWholeSecondsOfTheMilliseconds) {
@@ -194,14 +197,59 @@ TEST_F(StartupRecordsTest, IncompleteReferenceData) {
         std::function<void()> store;
     };
     const Case cases[] = {
-        {"first player never filled", [] { storePlayer(1, 0); storeStatistics({1}); storeSponsor(); storeClub(); storeChampionship(); }},
-        {"statistics of 2610 missing", [] { storePlayer(1, 3); storeSponsor(); storeClub(); storeChampionship(); }},
-        {"statistics of 2610 empty", [] { storePlayer(1, 3); storeStatistics({}); storeSponsor(); storeClub(); storeChampionship(); }},
-        {"no sponsor", [] { storePlayer(1, 3); storeStatistics({1}); storeClub(); storeChampionship(); }},
-        {"no club", [] { storePlayer(1, 3); storeStatistics({1}); storeSponsor(); storeChampionship(); }},
-        {"no championship", [] { storePlayer(1, 3); storeStatistics({1}); storeSponsor(); storeClub(); }},
+        {"first player never filled",
+         [] {
+             storePlayer(1, 0);
+             storeStatistics({1});
+             storeSponsor();
+             storeClub();
+             storeChampionship();
+         }},
+        {"statistics of 2610 missing",
+         [] {
+             storePlayer(1, 3);
+             storeSponsor();
+             storeClub();
+             storeChampionship();
+         }},
+        {"statistics of 2610 empty",
+         [] {
+             storePlayer(1, 3);
+             storeStatistics({});
+             storeSponsor();
+             storeClub();
+             storeChampionship();
+         }},
+        {"no sponsor",
+         [] {
+             storePlayer(1, 3);
+             storeStatistics({1});
+             storeClub();
+             storeChampionship();
+         }},
+        {"no club",
+         [] {
+             storePlayer(1, 3);
+             storeStatistics({1});
+             storeSponsor();
+             storeChampionship();
+         }},
+        {"no championship",
+         [] {
+             storePlayer(1, 3);
+             storeStatistics({1});
+             storeSponsor();
+             storeClub();
+         }},
         // Every stored player delisted: the first stored one looks filled, but the list is empty.
-        {"no listed player", [] { storePlayer(1, 3, 1); storeStatistics({1}); storeSponsor(); storeClub(); storeChampionship(); }},
+        {"no listed player",
+         [] {
+             storePlayer(1, 3, 1);
+             storeStatistics({1});
+             storeSponsor();
+             storeClub();
+             storeChampionship();
+         }},
     };
     for (const auto& c : cases) {
         RealmManager::shared().deleteAll<RLM_Calciatori>();

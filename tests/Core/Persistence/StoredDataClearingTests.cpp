@@ -139,8 +139,7 @@ TEST_F(StoredDataClearingTest, TheLeagueResetEmptiesItsClassesAndTheDeepOptionTh
     // Every class of the reset's list is a stored class of the schema.
     const auto& classes = realm.configuration().classes;
     for (const auto& name : leagueResetClassNames()) {
-        EXPECT_TRUE(std::any_of(classes.begin(), classes.end(), [&](const auto* s) { return s->name() == name; }))
-            << name;
+        EXPECT_TRUE(std::any_of(classes.begin(), classes.end(), [&](const auto* s) { return s->name() == name; })) << name;
     }
     EXPECT_EQ(leagueResetClassNames().front(), "RLM_Fantasquadre_Anagrafiche");
     EXPECT_EQ(leagueResetClassNames().back(), "RLM_Timer");

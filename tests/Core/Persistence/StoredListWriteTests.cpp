@@ -57,7 +57,6 @@ std::shared_ptr<TakenItem> takenItem(std::int64_t id, std::optional<std::string>
     return item;
 }
 
-
 class StoredListWriteTest : public drovo::test::PersistenceTest {
 protected:
     void TearDown() override {
@@ -153,7 +152,8 @@ TEST_F(StoredListWriteTest, AStoreStepsCostIsLoggedOnlyWhenAsked) {
     RealmManager::logWriteCost("Stored players", before);
     ASSERT_EQ(countLines(), 1u);
     const auto line = crash->lines().back();
-    EXPECT_TRUE(std::regex_match(line, std::regex(R"(\[RealmManager\] Stored players: 1 transaction, [1-9][0-9]* pages, [1-9][0-9]* bytes)")))
+    EXPECT_TRUE(std::regex_match(
+        line, std::regex(R"(\[RealmManager\] Stored players: 1 transaction, [1-9][0-9]* pages, [1-9][0-9]* bytes)")))
         << line;
 
     // Nothing changed: nothing written, and the line says so.
@@ -193,7 +193,10 @@ TEST(StoredListTakenTest, AListTheStoreTakesIsStoredAsItsCopiesWouldBe) {
     };
     const std::vector<Case> cases{
         {"plain records, nulls where the defaults are not",
-         [] { return std::vector<odb::ObjectPtr>{takenItem(1, std::nullopt), nullptr, takenItem(2, "two")}; }, true},
+         [] {
+             return std::vector<odb::ObjectPtr>{takenItem(1, std::nullopt), nullptr, takenItem(2, "two")};
+         },
+         true},
         {"a tag reached from two records",
          [] {
              auto first = takenItem(1, "one");
@@ -209,7 +212,10 @@ TEST(StoredListTakenTest, AListTheStoreTakesIsStoredAsItsCopiesWouldBe) {
          },
          false},
         {"a stored record among new ones",
-         [&] { return std::vector<odb::ObjectPtr>{takenItem(1, std::nullopt), storedOne()}; }, false},
+         [&] {
+             return std::vector<odb::ObjectPtr>{takenItem(1, std::nullopt), storedOne()};
+         },
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -26,48 +26,9 @@
 #include "Core/Scenes/Calculation/Penalties/PenaltiesExtraPointsController.hpp"
 #include "Core/Scenes/Calendar/CalendarController.hpp"
 #include "Core/Scenes/Calendar/Competitions/CompetitionsController.hpp"
-#include "Core/Scenes/Settings/SettingsController.hpp"
-#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorTapPerformer.hpp"
-#include "Core/Scenes/ProbableLineups/Medical/MedicalListController.hpp"
-#include "Core/Scenes/Players/Statistics/StatisticsMenuController.hpp"
 #include "Core/Scenes/Communications/AdminLogController.hpp"
-#include "Core/Scenes/SetLineup/DFExtraMenuController.hpp"
-#include "Core/Scenes/SetLineup/SetLineupController.hpp"
-#include "Core/Scenes/SetLineup/SetLineupChoosePlayerController.hpp"
-#include "Core/Scenes/SetLineup/SetLineupSaveOptionsController.hpp"
-#include "Core/Scenes/SetLineup/SetLineupShareController.hpp"
-#include "Core/Scenes/SetLineup/SetLineupSwitchPlayerSelectionController.hpp"
-#include "Core/Scenes/SetLineup/DFSuggestFormationModuleCell.hpp"
-#include "Core/Scenes/SetLineup/DFSuggestedFormationController.hpp"
-#include "Core/Scenes/SetLineup/SetLineupChooseFormationController.hpp"
-#include "Core/Scenes/SetLineup/SetLineupBenchInfoCell.hpp"
-#include "Core/Scenes/SetLineup/SetLineupBenchInfoController.hpp"
-#include "Core/Scenes/SetLineup/SetLineupConfirmPopupViewModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupConfirmPopupController.hpp"
-#include "Core/Scenes/SetLineup/SetLineupAdminController.hpp"
-#include "Core/Scenes/SetLineup/SetLineupAnalyticsEventName.hpp"
-#include "Core/Scenes/Teams/Credits/CreditsController.hpp"
 #include "Core/Scenes/Communications/CommunicationsListController.hpp"
 #include "Core/Scenes/Communications/DocumentsListController.hpp"
-#include "Core/Scenes/Ranking/HonoursList/HonoursListController.hpp"
-#include "Core/Scenes/Ranking/RankingController.hpp"
-#include "Core/Scenes/Teams/Shirt/EditTeamShirtController.hpp"
-#include "Core/Scenes/Teams/Shirt/EditTeamShirtViewModel.hpp"
-#include "Core/View/Components/BellView.hpp"
-#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
-#include "Core/View/Components/ToastView.hpp"
-#include "Core/View/Components/RoundedLabel.hpp"
-#include "Core/ViewControllers/UIKitResources.hpp"
-#include "Core/ViewControllers/MainNavigationController.hpp"
-#include "Core/Shell/MainTabBar.hpp"
-#include "Core/Shell/MainTabBarController.hpp"
-#include "Core/Shell/QuizFloatingButtonHost.hpp"
-#include "SampleBackend/QuizRoutes.hpp"
-#include "Core/Shell/ShellResources.hpp"
-#include "Core/Shell/SideMenu/SideMenuController.hpp"
-#include "Core/Shell/SideMenu/SideMenuItemType.hpp"
-#include "Core/ViewControllers/WebView/WebViewController.hpp"
-#include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
 #include "Core/Scenes/League/JoinLeagueController.hpp"
 #include "Core/Scenes/League/LeagueProfileController.hpp"
 #include "Core/Scenes/League/ParticipantsController.hpp"
@@ -76,22 +37,61 @@
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceController.hpp"
 #include "Core/Scenes/Players/List/PlayersListController.hpp"
 #include "Core/Scenes/Players/List/PlayersListViewModel.hpp"
+#include "Core/Scenes/Players/Statistics/StatisticsMenuController.hpp"
+#include "Core/Scenes/ProbableLineups/Medical/MedicalListController.hpp"
+#include "Core/Scenes/Ranking/HonoursList/HonoursListController.hpp"
+#include "Core/Scenes/Ranking/RankingController.hpp"
+#include "Core/Scenes/SetLineup/DFExtraMenuController.hpp"
+#include "Core/Scenes/SetLineup/DFSuggestFormationModuleCell.hpp"
+#include "Core/Scenes/SetLineup/DFSuggestedFormationController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupAdminController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupAnalyticsEventName.hpp"
+#include "Core/Scenes/SetLineup/SetLineupBenchInfoCell.hpp"
+#include "Core/Scenes/SetLineup/SetLineupBenchInfoController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupChooseFormationController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupChoosePlayerController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupConfirmPopupController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupConfirmPopupViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupSaveOptionsController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupShareController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupSwitchPlayerSelectionController.hpp"
+#include "Core/Scenes/Settings/SettingsController.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorTapPerformer.hpp"
+#include "Core/Scenes/Teams/Credits/CreditsController.hpp"
+#include "Core/Scenes/Teams/Shirt/EditTeamShirtController.hpp"
+#include "Core/Scenes/Teams/Shirt/EditTeamShirtViewModel.hpp"
+#include "Core/Shell/MainTabBar.hpp"
+#include "Core/Shell/MainTabBarController.hpp"
+#include "Core/Shell/QuizFloatingButtonHost.hpp"
+#include "Core/Shell/ShellResources.hpp"
+#include "Core/Shell/SideMenu/SideMenuController.hpp"
+#include "Core/Shell/SideMenu/SideMenuItemType.hpp"
+#include "Core/View/Components/BellView.hpp"
+#include "Core/View/Components/RoundedLabel.hpp"
+#include "Core/View/Components/ToastView.hpp"
+#include "Core/ViewControllers/MainNavigationController.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
+#include "Core/ViewControllers/UIKitResources.hpp"
+#include "Core/ViewControllers/WebView/WebViewController.hpp"
+#include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
 #include "KaveltaSDK/AuthManager.hpp"
 #include "KaveltaSDK/CommunicationManager.hpp"
 #include "KaveltaSDK/EnvironmentsManager.hpp"
 #include "KaveltaSDK/FloatingButton.hpp"
-#include "KaveltaSDK/MainController.hpp"
 #include "KaveltaSDK/KaveltaSDK.hpp"
 #include "KaveltaSDK/KaveltaSettings.hpp"
 #include "KaveltaSDK/LocalStrategyManager.hpp"
+#include "KaveltaSDK/MainController.hpp"
 #include "KaveltaSDK/NetworkManager.hpp"
 #include "KaveltaSDK/PolicyManager.hpp"
 #include "KaveltaSDK/PollingManager.hpp"
+#include "Platform/Foundation/UserDefaults.hpp"
 #include "Platform/Services/RecordingChatClient.hpp"
 #include "Platform/Services/RecordingConsentManagement.hpp"
 #include "Platform/Services/RecordingMediatedNetworkMetadata.hpp"
 #include "Platform/Services/RecordingTrackingAuthorization.hpp"
-#include "Platform/Foundation/UserDefaults.hpp"
+#include "Platform/UI/Application.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
@@ -99,8 +99,8 @@
 #include "Platform/UI/RangeSlider.hpp"
 #include "Platform/UI/TouchInput.hpp"
 #include "Platform/UI/Window.hpp"
+#include "SampleBackend/QuizRoutes.hpp"
 #include "support/ui/UIDriver.hpp"
-#include "Platform/UI/Application.hpp"
 
 namespace drovo::test {
 namespace {
@@ -332,8 +332,8 @@ TEST_F(MainTabBarTest, AUserAlreadyConnectedRegistersWithoutReconnectingAndAFail
     chat->scriptConnect(std::optional<fnd::Error>{});
     chat->connect("3", std::nullopt, {});
     ASSERT_TRUE(pumpUntil([&] { return chat->currentUser().has_value(); }));
-    chat->scriptRegistration(services::RecordingChatClient::RegistrationAnswer{
-        services::PushTokenRegistrationStatus::error, fnd::Error("registration refused", 3)});
+    chat->scriptRegistration(services::RecordingChatClient::RegistrationAnswer{services::PushTokenRegistrationStatus::error,
+                                                                               fnd::Error("registration refused", 3)});
 
     show();
     ASSERT_TRUE(pumpUntil([&] { return chat->webSocketCloseCount() == 1; }));
@@ -413,8 +413,7 @@ TEST_F(MainTabBarTest, SideMenuEntriesPushTheirLeagueScreensAndPages) {
         {SideMenuItemType::formations, [](auto top) { return !!std::dynamic_pointer_cast<SetLineupAdminController>(top); }},
         {SideMenuItemType::credits, [](auto top) { return !!std::dynamic_pointer_cast<CreditsController>(top); }},
         {SideMenuItemType::adminLog, [](auto top) { return !!std::dynamic_pointer_cast<AdminLogController>(top); }},
-        {SideMenuItemType::markets,
-         [](auto top) { return !!std::dynamic_pointer_cast<MarketsListContainerController>(top); }},
+        {SideMenuItemType::markets, [](auto top) { return !!std::dynamic_pointer_cast<MarketsListContainerController>(top); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.item));
@@ -471,8 +470,8 @@ TEST_F(MainTabBarTest, TheSiblingApplicationEntriesOpenTheInstalledOnesAndTheSto
     for (auto i = opened; i < application.openedURLs().size(); ++i) urls.push_back(application.openedURLs()[i].absoluteString());
     for (auto i = logged; i < analytics->events().size(); ++i) events.push_back(analytics->events()[i].name);
     EXPECT_EQ(urls, (std::vector<std::string>{"travimontapp://", "drovoapp://", "https://store.test/app/id111"}));
-    EXPECT_EQ(events, (std::vector<std::string>{"event_open_travimont_tap", "event_open_drovo_tap",
-                                                "event_download_brindavello_tap"}))
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"event_open_travimont_tap", "event_open_drovo_tap", "event_download_brindavello_tap"}))
         << "the news entry hands over to the flagship, here not installed";
     EXPECT_EQ(navigation->viewControllers().size(), 1u) << "no screen of this application opens";
     application.setOpenableSchemes({});

@@ -7,10 +7,10 @@
 #include <thread>
 
 #include "Core/Model/PopupNewFeaturePage.hpp"
-#include "Core/ViewControllers/Popups/PopupNewFeatureCell.hpp"
-#include "Core/ViewControllers/Popups/PopupNewFeatureCellViewModel.hpp"
 #include "Core/View/Components/UIKitTest.hpp"
 #include "Core/ViewControllers/Base/RemoteAnimationView.hpp"
+#include "Core/ViewControllers/Popups/PopupNewFeatureCell.hpp"
+#include "Core/ViewControllers/Popups/PopupNewFeatureCellViewModel.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Services/RecordingCrashReporting.hpp"
@@ -98,7 +98,8 @@ TEST_F(RemoteAnimations, AnAnimationThatDoesNotLoadLeavesTheViewWithoutOne) {
 }
 
 TEST_F(RemoteAnimations, AReusedWhatsNewCellDropsItsPictureAndShowsTheAnimationInALoop) {
-    auto cell = std::dynamic_pointer_cast<PopupNewFeatureCell>(ui::LayoutBuilderRegistry::shared().instantiateNib("PopupNewFeatureCell"));
+    auto cell =
+        std::dynamic_pointer_cast<PopupNewFeatureCell>(ui::LayoutBuilderRegistry::shared().instantiateNib("PopupNewFeatureCell"));
     ASSERT_TRUE(cell);
     window->addSubview(cell);
     PopupNewFeaturePage picture{ImageItem{server.url("/picture.png"), std::nullopt, std::nullopt}, std::nullopt,

@@ -21,7 +21,8 @@ namespace {
 
 class HelpersDropdownItem : public DropdownItem {
 public:
-    HelpersDropdownItem(std::string title, std::string identifier) : title_(std::move(title)), identifier_(std::move(identifier)) {}
+    HelpersDropdownItem(std::string title, std::string identifier)
+        : title_(std::move(title)), identifier_(std::move(identifier)) {}
     std::string title() const override { return title_; }
     std::string identifier() const override { return identifier_; }
 

@@ -34,7 +34,8 @@ std::vector<std::int16_t> readRaw(const std::string& path) {
 }
 
 // Waits, on the real clock the card runs on, until `done` or ten seconds passed.
-template <class Done> bool within(Done done) {
+template <class Done>
+bool within(Done done) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!done()) {
         if (std::chrono::steady_clock::now() > until) return false;

@@ -20,8 +20,8 @@ namespace {
 class RealQueues : public drovo::test::DispatchRealThreads {};
 
 TEST_F(RealQueues, CompletionOnTheCurrentQueueRunsAfterTheSubmitterReturns) {
-    for (const auto& queue : {Queue::makeSerial("real.serial"), Queue::makeConcurrent("real.concurrent"),
-                              Queue::global(QoS::utility)}) {
+    for (const auto& queue :
+         {Queue::makeSerial("real.serial"), Queue::makeConcurrent("real.concurrent"), Queue::global(QoS::utility)}) {
         Group done;
         done.enter(); // the completion
         done.enter(); // the submitter

@@ -23,8 +23,7 @@ TEST_F(MainRunLoop, RunsMainQueueWorkOnItsThreadUntilStoppedFromAnotherThread) {
     std::thread other([&] {
         for (int i = 0; i < 100; ++i) {
             Queue::main()->async([&, i] {
-                if (std::this_thread::get_id() != loopThread || !Queue::main()->isCurrent() ||
-                    !Queue::isMainThread())
+                if (std::this_thread::get_id() != loopThread || !Queue::main()->isCurrent() || !Queue::isMainThread())
                     allOnLoopThread = false;
                 order.push_back(i);
             });

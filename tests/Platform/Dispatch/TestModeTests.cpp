@@ -101,8 +101,8 @@ TEST_F(Lanes, DelayedWorkRunsInDeadlineOrderEachAtItsOwnTime) {
 
     TestMode::advance(2);
     using Entry = std::pair<std::string, double>;
-    EXPECT_EQ(log, (std::vector<Entry>{{"a1", 1}, {"a2", 1}, {"nested", 1.5}, {"nested async", 1.5},
-                                       {"nested+0.25", 1.75}, {"b", 2}}));
+    EXPECT_EQ(
+        log, (std::vector<Entry>{{"a1", 1}, {"a2", 1}, {"nested", 1.5}, {"nested async", 1.5}, {"nested+0.25", 1.75}, {"b", 2}}));
     EXPECT_DOUBLE_EQ(Clock::uptime(), TestMode::startUptime + 2.5);
     EXPECT_EQ(TestMode::pendingCount(), 1u);
 

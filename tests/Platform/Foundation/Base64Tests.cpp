@@ -8,8 +8,13 @@ using fnd::Data;
 TEST(Base64, EncodesTheKnownVectors) {
     // RFC 4648 test vectors.
     const std::pair<const char*, const char*> vectors[] = {
-        {"", ""},          {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
     };
     for (auto [plain, encoded] : vectors) {
         EXPECT_EQ(Base64::encode(std::string_view(plain)), encoded) << plain;
@@ -46,12 +51,12 @@ TEST(Base64, RoundTripsEveryByteValueAndLength) {
 }
 
 TEST(Base64, RejectsMalformedText) {
-    const char* bad[] = {"Zg",       // standard needs its padding
-                         "Zg=",      // wrong padding
-                         "Z",        // a dangling character
+    const char* bad[] = {"Zg",        // standard needs its padding
+                         "Zg=",       // wrong padding
+                         "Z",         // a dangling character
                          "Zm9v YmFy", // white space
-                         "Zg==Zg==", // data after padding
-                         "Zm9v\xff", // outside the alphabet
+                         "Zg==Zg==",  // data after padding
+                         "Zm9v\xff",  // outside the alphabet
                          "Zg==="};
     for (auto text : bad) EXPECT_FALSE(Base64::decode(text)) << text;
     EXPECT_EQ(fnd::stringFromData(*Base64::decode("Zm9v YmFy\n", Base64::Alphabet::standard, true)), "foobar");

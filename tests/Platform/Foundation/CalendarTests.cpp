@@ -27,8 +27,7 @@ TEST(Calendar, CountsWholeYearsOnTheWallClockOfItsZone) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Calendar calendar(*TimeZone::named(c.zone));
-        EXPECT_EQ(calendar.years(Date::fromTimeIntervalSince1970(c.from), Date::fromTimeIntervalSince1970(c.to)),
-                  c.years);
+        EXPECT_EQ(calendar.years(Date::fromTimeIntervalSince1970(c.from), Date::fromTimeIntervalSince1970(c.to)), c.years);
     }
     EXPECT_EQ(Calendar(TimeZone::utc()).years(Date(), Date::fromTimeIntervalSinceReferenceDate(1e300)), std::nullopt);
 }

@@ -90,8 +90,7 @@ TEST(DateFormatter, MachinePatternsAndDefaults) {
 
 TEST(DateFormatter, BadInputGivesNoDate) {
     DateFormatter f("yyyy-MM-dd", TimeZone::utc(), Locale::posix());
-    for (auto text : {"", "2026-13-01", "2026-02-30", "2026-03-29x", "x2026-03-29", "20260329", "\xff\xfe",
-                      "2026-03-29 10:00"})
+    for (auto text : {"", "2026-13-01", "2026-02-30", "2026-03-29x", "x2026-03-29", "20260329", "\xff\xfe", "2026-03-29 10:00"})
         EXPECT_FALSE(f.date(text)) << text;
     // Odd patterns are read as ICU reads them: quotes enclose literal text.
     DateFormatter quoted("yyyy'' 'at' HH", TimeZone::utc(), Locale::posix());

@@ -12,8 +12,7 @@ TEST(Digest, Sha256AndMd5KnownVectors) {
     EXPECT_EQ(hexString(Digest::sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
     EXPECT_EQ(hexString(Digest::sha256(fnd::dataFromString("abc"))), hexString(Digest::sha256("abc")));
     EXPECT_EQ(hexString(Digest::md5("")), "d41d8cd98f00b204e9800998ecf8427e");
-    EXPECT_EQ(hexString(Digest::md5("The quick brown fox jumps over the lazy dog")),
-              "9e107d9d372bb6826bd81d3542a419d6");
+    EXPECT_EQ(hexString(Digest::md5("The quick brown fox jumps over the lazy dog")), "9e107d9d372bb6826bd81d3542a419d6");
 }
 
 TEST(Digest, HmacSha256KnownVectors) {
@@ -23,8 +22,7 @@ TEST(Digest, HmacSha256KnownVectors) {
     EXPECT_EQ(hexString(Digest::hmacSha256("Jefe", "what do ya want for nothing?")),
               "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
     // An empty key and message still give a digest.
-    EXPECT_EQ(hexString(Digest::hmacSha256("", "")),
-              "b613679a0814d9ec772f95d778c35fc5ff1697c493715653c6c712144292c5ad");
+    EXPECT_EQ(hexString(Digest::hmacSha256("", "")), "b613679a0814d9ec772f95d778c35fc5ff1697c493715653c6c712144292c5ad");
 }
 
 TEST(SecureRandom, GivesFreshBytesAndBoundedNumbers) {

@@ -10,8 +10,7 @@ TEST(Error, LocalizedDescriptionPrefersTheDescriptionEntry) {
     EXPECT_EQ(described.localizedDescription(), "Risposta vuota");
 
     Error bare("Server Error", 199);
-    EXPECT_EQ(bare.localizedDescription(),
-              "Impossibile completare l\u2019operazione. (Server Error errore 199.)");
+    EXPECT_EQ(bare.localizedDescription(), "Impossibile completare l\u2019operazione. (Server Error errore 199.)");
 
     // A non-text entry is not a description.
     Error odd("D", 1, {{Error::localizedDescriptionKey, 5}});

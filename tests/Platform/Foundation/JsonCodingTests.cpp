@@ -16,7 +16,7 @@ namespace {
 
 // A date type of the test's own, with the members the coding layer looks for.
 struct TestDate {
-    double seconds = 0;  // since 2001-01-01 UTC
+    double seconds = 0; // since 2001-01-01 UTC
     double timeIntervalSinceReferenceDate() const { return seconds; }
     static TestDate fromTimeIntervalSinceReferenceDate(double s) { return TestDate{s}; }
     bool operator==(const TestDate&) const = default;
@@ -47,9 +47,7 @@ bool fromRaw(int raw, LeagueKind& out) {
 struct Item {
     std::int32_t id = 0;
     std::optional<std::string> note;
-    static constexpr auto fields() {
-        return std::tuple{json::required("id", &Item::id), json::optional("note", &Item::note)};
-    }
+    static constexpr auto fields() { return std::tuple{json::required("id", &Item::id), json::optional("note", &Item::note)}; }
 };
 
 struct Page {
@@ -64,8 +62,7 @@ struct ErrorMessage {
     std::string id;
     std::string description;
     static constexpr auto fields() {
-        return std::tuple{json::required("id", &ErrorMessage::id),
-                          json::required("descrizione", &ErrorMessage::description)};
+        return std::tuple{json::required("id", &ErrorMessage::id), json::required("descrizione", &ErrorMessage::description)};
     }
 };
 
@@ -79,10 +76,10 @@ struct Envelope {
     bool update = false;
     std::vector<ErrorMessage> errorMessages;
     static constexpr auto fields() {
-        return std::tuple{json::optional("data", &Envelope::data), json::defaulted("state", &Envelope::state),
-                          json::defaulted("success", &Envelope::success), json::defaulted("token", &Envelope::token),
-                          json::defaulted("update", &Envelope::update),
-                          json::defaulted("error_msgs", &Envelope::errorMessages)};
+        return std::tuple{
+            json::optional("data", &Envelope::data),        json::defaulted("state", &Envelope::state),
+            json::defaulted("success", &Envelope::success), json::defaulted("token", &Envelope::token),
+            json::defaulted("update", &Envelope::update),   json::defaulted("error_msgs", &Envelope::errorMessages)};
     }
 };
 
@@ -136,8 +133,8 @@ struct Defaults {
     std::string mark = "initial";
     std::vector<std::int64_t> marks = {7};
     static constexpr auto fields() {
-        return std::tuple{json::defaulted("state", &Defaults::state, -1),
-                          json::defaulted("token", &Defaults::token), json::defaulted("mark", &Defaults::mark, "-"),
+        return std::tuple{json::defaulted("state", &Defaults::state, -1), json::defaulted("token", &Defaults::token),
+                          json::defaulted("mark", &Defaults::mark, "-"),
                           json::defaulted("marks", &Defaults::marks, json::emptyValue)};
     }
 };
@@ -238,20 +235,18 @@ TEST(JsonDecoding, StrictReaderAppliesTheValueRules) {
         EXPECT_EQ(r.error().code(), c.code);
         EXPECT_EQ(pathOf(r.error()), c.path);
         // A person reads the platform's words for the kind; the log line's detail names the path.
-        EXPECT_EQ(r.error().localizedDescription(), c.code == json::decodingNotFoundCode
-                                                        ? "Impossibile leggere i dati perch\u00e9 mancano."
-                                                        : "Impossibile leggere i dati perch\u00e9 non sono nel formato corretto.");
+        EXPECT_EQ(r.error().localizedDescription(),
+                  c.code == json::decodingNotFoundCode ? "Impossibile leggere i dati perch\u00e9 mancano."
+                                                       : "Impossibile leggere i dati perch\u00e9 non sono nel formato corretto.");
         if (*c.path) {
-            EXPECT_NE(detailOf(r.error()).find(std::string("\"") + c.path + "\""), std::string::npos)
-                << detailOf(r.error());
+            EXPECT_NE(detailOf(r.error()).find(std::string("\"") + c.path + "\""), std::string::npos) << detailOf(r.error());
         }
     }
 }
 
 TEST(JsonDecoding, ErrorsNameTheKeyPathThroughArraysAndNesting) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"({"data": {"title": "t", "items": [{"id": 1}, {"id": 2}, {"note": "x"}]}, "success": true})",
-         "data.items[2].id"},
+        {R"({"data": {"title": "t", "items": [{"id": 1}, {"id": 2}, {"note": "x"}]}, "success": true})", "data.items[2].id"},
         {R"({"data": {"title": "t", "items": [{"id": 1}, {"id": "2"}]}})", "data.items[1].id"},
         {R"({"data": {"title": 4, "items": []}})", "data.title"},
         {R"({"data": {"title": "t", "items": {}}})", "data.items"},
@@ -298,8 +293,8 @@ TEST(JsonDecoding, AbsentOrNullOptionalsAndDefaultsReadAsNone) {
     EXPECT_EQ(given.value().token, "t");
     EXPECT_EQ(given.value().mark, "m");
     EXPECT_EQ(given.value().marks, (std::vector<std::int64_t>{1, 2}));
-    auto mistyped = json::decode<Defaults>(R"({"state": "x", "token": 1, "mark": 3, "marks": [1, "x"]})",
-                                           json::ReaderOptions::lenient());
+    auto mistyped =
+        json::decode<Defaults>(R"({"state": "x", "token": 1, "mark": 3, "marks": [1, "x"]})", json::ReaderOptions::lenient());
     ASSERT_TRUE(mistyped.isSuccess());
     EXPECT_EQ(mistyped.value().state, -1);
     EXPECT_EQ(mistyped.value().token, "initial");
@@ -318,11 +313,10 @@ TEST(JsonDecoding, RejectUnknownKeysReaderNamesTheKey) {
     EXPECT_EQ(r.error().code(), json::decodingCorruptCode);
     EXPECT_EQ(pathOf(r.error()), "data.items[0].colour");
     // Declared keys, also null or absent ones, are not unknown.
-    EXPECT_TRUE(json::decode<Envelope<Page>>(R"({"data": null, "token": "x"})",
-                                             json::ReaderOptions::rejectingUnknownKeys()).isSuccess());
+    EXPECT_TRUE(
+        json::decode<Envelope<Page>>(R"({"data": null, "token": "x"})", json::ReaderOptions::rejectingUnknownKeys()).isSuccess());
     // A transient field is not part of the JSON, so its name is unknown there.
-    EXPECT_TRUE(json::decode<Check>(R"({"platforms": [], "id": 3})", json::ReaderOptions::rejectingUnknownKeys())
-                    .isFailure());
+    EXPECT_TRUE(json::decode<Check>(R"({"platforms": [], "id": 3})", json::ReaderOptions::rejectingUnknownKeys()).isFailure());
 }
 
 TEST(JsonDecoding, LenientReaderDropsMistypedOptionalsButNotRequiredValues) {
@@ -336,7 +330,7 @@ TEST(JsonDecoding, LenientReaderDropsMistypedOptionalsButNotRequiredValues) {
     ASSERT_TRUE(env.isSuccess());
     EXPECT_EQ(env.value().state, -1);
     EXPECT_TRUE(env.value().success);
-    EXPECT_FALSE(env.value().data.has_value());  // the payload lacked its required title
+    EXPECT_FALSE(env.value().data.has_value()); // the payload lacked its required title
 
     auto bad = json::decode<Item>(R"({"id": "4"})", lenient);
     ASSERT_TRUE(bad.isFailure());
@@ -396,7 +390,7 @@ TEST(JsonDecoding, EnumsDatesMapsAnyValueAndCustomCoders) {
     EXPECT_EQ(p.scores, (std::map<std::string, int>{{"a", 1}, {"b", 2}}));
     EXPECT_EQ(p.extra, Value(Value::Object{{"x", Value::Array{1, nullptr}}}));
     EXPECT_EQ(p.marks, (std::vector<std::optional<int>>{1, std::nullopt, 3}));
-    EXPECT_EQ(p.localOnly, 7);  // transient: not read from JSON
+    EXPECT_EQ(p.localOnly, 7); // transient: not read from JSON
 
     auto badRole = json::decode<Profile>(R"({"id": 1, "name": "n", "role": "X", "joined": 0})");
     ASSERT_TRUE(badRole.isFailure());
@@ -471,8 +465,7 @@ TEST(JsonEncoding, WritersOmitAbsentOptionalsAndOrderKeys) {
     env.success = true;
     env.state = 2.5;
     // Field order, no "data" key at all when there is no payload.
-    EXPECT_EQ(json::encode(env).value(),
-              R"({"state":2.5,"success":true,"token":"","update":false,"error_msgs":[]})");
+    EXPECT_EQ(json::encode(env).value(), R"({"state":2.5,"success":true,"token":"","update":false,"error_msgs":[]})");
     EXPECT_EQ(json::encode(env, json::WriterOptions::sortedKeys()).value(),
               R"({"error_msgs":[],"state":2.5,"success":true,"token":"","update":false})");
     EXPECT_EQ(json::encode(env, json::WriterOptions().writingNullForAbsent()).value(),
@@ -518,8 +511,7 @@ TEST(JsonEncoding, AsDictionaryGivesObjectsOnlyAndNestedMaps) {
     Page page{"t", {Item{1, "a"}, Item{2, std::nullopt}}};
     auto dict = json::asDictionary(page);
     EXPECT_EQ(dict, (Value::Object{{"title", "t"},
-                                   {"items", Value::Array{Value::Object{{"id", 1}, {"note", "a"}},
-                                                          Value::Object{{"id", 2}}}}}));
+                                   {"items", Value::Array{Value::Object{{"id", 1}, {"note", "a"}}, Value::Object{{"id", 2}}}}}));
     EXPECT_TRUE(json::asDictionary(std::vector<int>{1, 2}).empty());
     EXPECT_TRUE(json::asDictionary(3).empty());
     EXPECT_TRUE(json::asDictionary(std::string("text")).empty());
@@ -535,12 +527,12 @@ TEST(JsonCoding, NestedGenericRecordRoundTrips) {
     inner.state = 1700000000;
     outer.data = std::vector<Envelope<Page>>{inner, Envelope<Page>{}};
 
-    for (auto options : {json::WriterOptions::fieldOrdered(), json::WriterOptions::sortedKeys(),
-                         json::WriterOptions().writingNullForAbsent()}) {
+    for (auto options :
+         {json::WriterOptions::fieldOrdered(), json::WriterOptions::sortedKeys(), json::WriterOptions().writingNullForAbsent()}) {
         auto text = json::encode(outer, options);
         ASSERT_TRUE(text.isSuccess());
-        auto back = json::decode<Envelope<std::vector<Envelope<Page>>>>(text.value(),
-                                                                       json::ReaderOptions::rejectingUnknownKeys());
+        auto back =
+            json::decode<Envelope<std::vector<Envelope<Page>>>>(text.value(), json::ReaderOptions::rejectingUnknownKeys());
         ASSERT_TRUE(back.isSuccess()) << back.error().localizedDescription();
         EXPECT_TRUE(json::equal(back.value(), outer)) << json::describe(back.value());
         auto value = json::encodeValue(outer, options);
@@ -563,15 +555,14 @@ TEST(JsonCoding, EqualityAndDescriptionCoverEveryField) {
     a.marks = {1, std::nullopt};
     Profile b = a;
     EXPECT_TRUE(json::equal(a, b));
-    b.localOnly = 8;  // transient fields are part of equality
+    b.localOnly = 8; // transient fields are part of equality
     EXPECT_FALSE(json::equal(a, b));
     b = a;
     b.born = TestDate{1};
     EXPECT_FALSE(json::equal(a, b));
 
-    EXPECT_EQ(json::describe(a),
-              R"({id: 3, name: "Rossi", active: false, role: "A", kind: none, born: none, joined: date(0), )"
-              R"(scores: {}, extra: null, marks: [1, none], localOnly: 7})");
+    EXPECT_EQ(json::describe(a), R"({id: 3, name: "Rossi", active: false, role: "A", kind: none, born: none, joined: date(0), )"
+                                 R"(scores: {}, extra: null, marks: [1, none], localOnly: 7})");
 
     std::vector<std::string> names;
     json::forEachField<Profile>([&](const auto& f) { names.emplace_back(f.key); });

@@ -40,8 +40,7 @@ struct DocumentTestClub {
     std::string name;
     std::optional<std::int32_t> founded;
     static constexpr auto fields() {
-        return std::tuple{json::required("name", &DocumentTestClub::name),
-                          json::optional("founded", &DocumentTestClub::founded)};
+        return std::tuple{json::required("name", &DocumentTestClub::name), json::optional("founded", &DocumentTestClub::founded)};
     }
 };
 
@@ -74,7 +73,7 @@ struct DocumentTestPlayer {
 
 struct DocumentTestOutcome {
     bool ok = false;
-    std::string record;  // described, when decoded
+    std::string record; // described, when decoded
     long code = 0;
     std::string description;
     Value path;
@@ -150,7 +149,7 @@ TEST(JsonDocument, DecodingFromTheDocumentMatchesDecodingTheValue) {
         documentTestSameRoads<std::optional<DocumentTestPlayer>>(text, json::ReaderOptions::strict());
         documentTestSameRoads<std::vector<DocumentTestPlayer>>("[" + text + "]", json::ReaderOptions::strict());
         documentTestSameRoads<std::map<std::string, DocumentTestPlayer>>(R"({"b": )" + text + R"(, "a": )" + whole + "}",
-                                                                   json::ReaderOptions::strict());
+                                                                         json::ReaderOptions::strict());
     }
     // Several unknown keys: the first in byte order is named, as a Value's members come.
     const std::string unknown = R"({"zeta": 1, "id": 1, "name": "A", "role": "P", "beta": 2, "Alpha": 3})";
@@ -166,9 +165,9 @@ TEST(JsonDocument, NodesReadTheDocumentAsItsValueReadsIt) {
     auto document = json::Document::parse(text);
     ASSERT_TRUE(document.isSuccess());
     const json::Node root = document.value().root();
-    EXPECT_EQ(root.value(), nullptr);  // read in place, not through a Value
+    EXPECT_EQ(root.value(), nullptr); // read in place, not through a Value
     EXPECT_EQ(root.kind(), json::Node::Kind::object);
-    EXPECT_EQ(root.size(), 4u);  // the key given twice counts twice
+    EXPECT_EQ(root.size(), 4u); // the key given twice counts twice
     ASSERT_TRUE(root.find("k"));
     EXPECT_EQ(root.find("k")->text(), "last");
     EXPECT_FALSE(root.find("missing"));
@@ -191,7 +190,7 @@ TEST(JsonDocument, NodesReadTheDocumentAsItsValueReadsIt) {
     ASSERT_EQ(batch.nextScalars(scalars, 4), 4u);
     EXPECT_EQ(scalars[1].integer, -2);
     EXPECT_EQ(scalars[2].real, 2.5);
-    EXPECT_EQ(scalars[3].real, 18446744073709551615.0);  // beyond 64 bits signed: a double, as in a Value
+    EXPECT_EQ(scalars[3].real, 18446744073709551615.0); // beyond 64 bits signed: a double, as in a Value
 
     // The whole document, and any node of it, as the Value the parser gives.
     auto parsed = json::parse(text);

@@ -27,9 +27,8 @@ protected:
 
     NotificationCenter::ObserverToken record(const std::string& name, const std::string& tag,
                                              dispatch::QueuePtr queue = nullptr) {
-        return center.addObserver(name, std::move(queue), [this, tag](const Notification& n) {
-            log.push_back(tag + ":" + n.name);
-        });
+        return center.addObserver(name, std::move(queue),
+                                  [this, tag](const Notification& n) { log.push_back(tag + ":" + n.name); });
     }
 };
 
@@ -110,8 +109,8 @@ TEST_F(NotificationCenterTest, TokenMayOutliveItsCentre) {
 TEST_F(NotificationCenterTest, DefaultCenterIsOneProcessWideInstance) {
     EXPECT_EQ(&NotificationCenter::defaultCenter(), &NotificationCenter::defaultCenter());
     int calls = 0;
-    auto token = NotificationCenter::defaultCenter().addObserver("drovo.test.default", nullptr,
-                                                                 [&](const Notification&) { ++calls; });
+    auto token =
+        NotificationCenter::defaultCenter().addObserver("drovo.test.default", nullptr, [&](const Notification&) { ++calls; });
     NotificationCenter::defaultCenter().post("drovo.test.default");
     EXPECT_EQ(calls, 1);
 }
@@ -121,9 +120,8 @@ TEST(NotificationCenterThreads, NullQueueDeliversOnThePostersThread) {
     NotificationCenter center;
     std::atomic<bool> samethread{false};
     std::thread::id poster;
-    auto token = center.addObserver("n", nullptr, [&](const Notification&) {
-        samethread = std::this_thread::get_id() == poster;
-    });
+    auto token =
+        center.addObserver("n", nullptr, [&](const Notification&) { samethread = std::this_thread::get_id() == poster; });
     std::thread thread([&] {
         poster = std::this_thread::get_id();
         center.post("n");
@@ -155,8 +153,7 @@ class NotificationQueueTest : public NotificationCenterTest {};
 TEST_F(NotificationQueueTest, PostNowIsSynchronous) {
     auto token = record("updatedProfileError", "observer");
     NotificationQueue queue(center);
-    queue.enqueue(Notification{"updatedProfileError", {}}, NotificationQueue::PostingStyle::now,
-                  NotificationQueue::onName);
+    queue.enqueue(Notification{"updatedProfileError", {}}, NotificationQueue::PostingStyle::now, NotificationQueue::onName);
     EXPECT_EQ(log, (std::vector<std::string>{"observer:updatedProfileError"}));
 }
 
@@ -164,8 +161,7 @@ TEST_F(NotificationQueueTest, SeparateQueuesNeverMergePostings) {
     auto token = record("updatedProfileError", "observer");
     for (int i = 0; i < 2; ++i) {
         NotificationQueue queue(center);
-        queue.enqueue(Notification{"updatedProfileError", {}}, NotificationQueue::PostingStyle::now,
-                      NotificationQueue::onName);
+        queue.enqueue(Notification{"updatedProfileError", {}}, NotificationQueue::PostingStyle::now, NotificationQueue::onName);
     }
     EXPECT_EQ(log.size(), 2u);
 }
@@ -235,10 +231,10 @@ TEST_F(NotificationQueueTest, WaitingNotificationsDieWithTheirQueue) {
 
 TEST_F(NotificationQueueTest, DefaultQueuePostsToTheDefaultCenter) {
     int calls = 0;
-    auto token = NotificationCenter::defaultCenter().addObserver("drovo.test.queue", nullptr,
-                                                                 [&](const Notification&) { ++calls; });
-    NotificationQueue::defaultQueue().enqueue(Notification{"drovo.test.queue", {}},
-                                              NotificationQueue::PostingStyle::now, NotificationQueue::onName);
+    auto token =
+        NotificationCenter::defaultCenter().addObserver("drovo.test.queue", nullptr, [&](const Notification&) { ++calls; });
+    NotificationQueue::defaultQueue().enqueue(Notification{"drovo.test.queue", {}}, NotificationQueue::PostingStyle::now,
+                                              NotificationQueue::onName);
     EXPECT_EQ(calls, 1);
 }
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "Platform/Foundation/JsonParser.hpp"
 #include "Platform/Foundation/JsonNlohmann.hpp"
+#include "Platform/Foundation/JsonParser.hpp"
 #include "Platform/Foundation/Value.hpp"
 
 using fnd::Value;
@@ -29,11 +29,11 @@ TEST(SortedMembers, KeepsKeysInByteOrderOnceEach) {
     Value::Object o;
     o["zeta"] = 1;
     o["Zeta"] = 2;
-    o["\xc3\xa8ta"] = 3;  // a byte above 0x7f sorts after every ASCII key
+    o["\xc3\xa8ta"] = 3; // a byte above 0x7f sorts after every ASCII key
     o["alfa"] = 4;
     o["al"] = 5;
     EXPECT_TRUE(o.emplace("alfa", 40).second == false);
-    EXPECT_EQ(o.at("alfa"), Value(4));  // emplace keeps the first value
+    EXPECT_EQ(o.at("alfa"), Value(4)); // emplace keeps the first value
     EXPECT_TRUE(o.insert_or_assign("al", 50).second == false);
     EXPECT_EQ(o.at("al"), Value(50));
     EXPECT_EQ(keysOf(o), (std::vector<std::string>{"Zeta", "al", "alfa", "zeta", "\xc3\xa8ta"}));
@@ -44,7 +44,7 @@ TEST(SortedMembers, KeepsKeysInByteOrderOnceEach) {
     EXPECT_EQ(o.erase("zeta"), 1u);
     EXPECT_EQ(o.erase("zeta"), 0u);
     EXPECT_EQ(o.size(), 4u);
-    EXPECT_TRUE(o["new"].isNull());  // [] adds a null member, as a map does
+    EXPECT_TRUE(o["new"].isNull()); // [] adds a null member, as a map does
     EXPECT_EQ(o.size(), 5u);
 }
 

@@ -9,8 +9,8 @@ TEST(StringCharacters, LowerCasingComposingAndCountingCharacters) {
     EXPECT_EQ(fnd::lowercased("ROSSI Àlvaro ÇELİK"), "rossi àlvaro çeli\xcc\x87k");
     EXPECT_EQ(fnd::lowercased("Rossi "), "rossi ");
 
-    const std::string composed = "Jos\xc3\xa9";     // é as one code point
-    const std::string decomposed = "Jose\xcc\x81";  // e + combining acute
+    const std::string composed = "Jos\xc3\xa9";    // é as one code point
+    const std::string decomposed = "Jose\xcc\x81"; // e + combining acute
     EXPECT_NE(composed, decomposed);
     EXPECT_EQ(fnd::normalizedNFC(decomposed), composed);
     // Code-point order after composition: upper case before lower case, and

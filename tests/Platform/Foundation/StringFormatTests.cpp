@@ -28,7 +28,7 @@ TEST(StringFormat, SubstitutesThePlatformPlaceholders) {
         {"%5@|%-5@|", {"ab", "cd"}, "   ab|cd   |"},
         {"%2$@ %1$@", {"mondo", "ciao"}, "ciao mondo"},
         {"%1$d e ancora %1$d", {3}, "3 e ancora 3"},
-        {"%@ %@", {7, 2.5}, "7 2.5"},   // numbers for "%@" write their decimal form
+        {"%@ %@", {7, 2.5}, "7 2.5"}, // numbers for "%@" write their decimal form
         {"100%% sicuro", {}, "100% sicuro"},
         {"nessun segnaposto", {"x"}, "nessun segnaposto"},
     };
@@ -36,12 +36,12 @@ TEST(StringFormat, SubstitutesThePlatformPlaceholders) {
 }
 
 TEST(StringFormat, BadFormatsNeverCrash) {
-    EXPECT_EQ(StringFormat::format("%@ e %@", {"uno"}), "uno e ");            // missing argument writes nothing
-    EXPECT_EQ(StringFormat::format("%d", {"testo"}), "0");                     // a text is no number
-    EXPECT_EQ(StringFormat::format("fine %", {}), "fine %");                   // dangling percent
-    EXPECT_EQ(StringFormat::format("%k%y", {1}), "%k%y");                      // unknown conversions
-    EXPECT_EQ(StringFormat::format("%9$@|%0$@", {"a"}), "|");                  // positions out of range
-    EXPECT_EQ(StringFormat::format("%999999999d", {1}).size(), 1024u);        // width is bounded
+    EXPECT_EQ(StringFormat::format("%@ e %@", {"uno"}), "uno e ");     // missing argument writes nothing
+    EXPECT_EQ(StringFormat::format("%d", {"testo"}), "0");             // a text is no number
+    EXPECT_EQ(StringFormat::format("fine %", {}), "fine %");           // dangling percent
+    EXPECT_EQ(StringFormat::format("%k%y", {1}), "%k%y");              // unknown conversions
+    EXPECT_EQ(StringFormat::format("%9$@|%0$@", {"a"}), "|");          // positions out of range
+    EXPECT_EQ(StringFormat::format("%999999999d", {1}).size(), 1024u); // width is bounded
     EXPECT_EQ(StringFormat::format("%.99999999f", {1.0}).size(), 1026u);
     EXPECT_EQ(StringFormat::format("%d", {1e300}), "9223372036854775807");
     EXPECT_EQ(StringFormat::format("%s%n%p", {"a"}), "a%n%p"); // not supported: kept as written
@@ -91,10 +91,11 @@ TEST(LocalizationTable, LoadsAStringsFileWithItsEscapesAndRejectsBadOnesWholly) 
         return p;
     };
     LocalizationTable table;
-    ASSERT_TRUE(table.load(write("it.strings", "/* Testi\n   in italiano */\n"
-                                                "\"a\" = \"Rosa\";   // la squadra\n"
-                                                "\"b\"=\"Dice \\\"ciao\\\"\\nriga\\t\\\\ %1$@ // resta\";\n"
-                                                "  \"c\" =\n  \"%d crediti\" ;\n")));
+    ASSERT_TRUE(table.load(write("it.strings",
+                                 "/* Testi\n   in italiano */\n"
+                                 "\"a\" = \"Rosa\";   // la squadra\n"
+                                 "\"b\"=\"Dice \\\"ciao\\\"\\nriga\\t\\\\ %1$@ // resta\";\n"
+                                 "  \"c\" =\n  \"%d crediti\" ;\n")));
     EXPECT_EQ(table.text("a"), "Rosa");
     EXPECT_EQ(table.text("b"), "Dice \"ciao\"\nriga\t\\ %1$@ // resta");
     EXPECT_EQ(StringFormat::format(table.text("c"), {3}), "3 crediti");

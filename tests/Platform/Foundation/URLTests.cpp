@@ -111,8 +111,9 @@ TEST(URLComponents, QueryItemsRoundTripThroughEncoding) {
     });
     auto text = c.string();
     ASSERT_TRUE(text);
-    EXPECT_EQ(*text, "https://api.example.it/v1_utente/recupera%20password?username_or_email=mario%2Brossi@example.it"
-                     "&q=a%26b%3Dc%20%231&flag&citt%C3%A0=Forl%C3%AC");
+    EXPECT_EQ(*text,
+              "https://api.example.it/v1_utente/recupera%20password?username_or_email=mario%2Brossi@example.it"
+              "&q=a%26b%3Dc%20%231&flag&citt%C3%A0=Forl%C3%AC");
     auto back = URLComponents::fromString(*text);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->queryItems(), c.queryItems());

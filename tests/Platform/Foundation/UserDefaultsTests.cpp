@@ -19,9 +19,7 @@ namespace {
 class LogCapture {
 public:
     LogCapture() {
-        fnd::LogSink::set([this](const std::string& tag, const std::string& message) {
-            lines.push_back(tag + ": " + message);
-        });
+        fnd::LogSink::set([this](const std::string& tag, const std::string& message) { lines.push_back(tag + ": " + message); });
     }
     ~LogCapture() { fnd::LogSink::set({}); }
     std::vector<std::string> lines;
@@ -66,8 +64,8 @@ TEST_F(UserDefaultsTest, TypedValuesSurviveARestartOfTheStore) {
     EXPECT_EQ(d.boolValue("user_push_enabled"), true);
     EXPECT_EQ(d.integer("last_popup_new_feature_version"), 7);
     EXPECT_EQ(d.doubleValue("ratio"), 0.5);
-    EXPECT_EQ(d.integer("whole"), 3);                      // integral double reads as integer
-    EXPECT_EQ(d.object("whole"), Value(3.0));              // and stays a double
+    EXPECT_EQ(d.integer("whole"), 3);         // integral double reads as integer
+    EXPECT_EQ(d.object("whole"), Value(3.0)); // and stays a double
     EXPECT_EQ(d.string("version_preference"), "3.4.1");
     EXPECT_EQ(d.data("blob"), (fnd::Data{0, 1, 2, 255}));
     EXPECT_EQ(d.date("last_time_tracking_settings"), date);

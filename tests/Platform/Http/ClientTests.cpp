@@ -89,13 +89,15 @@ TEST(HttpClient, FailedValidationStillHandsOverStatusHeadersAndBody) {
 TEST(HttpClient, ReplyHeaderFieldsAreTheFinalBlocksTrimmedWithRepeatsJoined) {
     RawHttpServer server([](const RecordedRequest& request, int socket) {
         if (request.path == "/old") {
-            RawHttpServer::sendAll(socket, "HTTP/1.1 302 Found\r\nLocation: /new\r\nX-Hop: first\r\n"
-                                           "Content-Length: 0\r\nConnection: close\r\n\r\n");
+            RawHttpServer::sendAll(socket,
+                                   "HTTP/1.1 302 Found\r\nLocation: /new\r\nX-Hop: first\r\n"
+                                   "Content-Length: 0\r\nConnection: close\r\n\r\n");
             return;
         }
-        RawHttpServer::sendAll(socket, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Type: text/plain\r\n"
-                                       "X-Padded: \t spaced out \t\r\nX-Twice: one\r\nx-twice: two\r\n"
-                                       "X-Empty:\r\nConnection: close\r\n\r\nok");
+        RawHttpServer::sendAll(socket,
+                               "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Type: text/plain\r\n"
+                               "X-Padded: \t spaced out \t\r\nX-Twice: one\r\nx-twice: two\r\n"
+                               "X-Empty:\r\nConnection: close\r\n\r\nok");
     });
     DataResponse reply = send(Client::shared(), requestFor(server.url("/old")));
     ASSERT_FALSE(reply.error) << errorCode(reply);
@@ -196,8 +198,7 @@ TEST(HttpClient, QueryEncodingOfListsFlagsAndEscapesReachesTheServer) {
     EXPECT_EQ(encoded.value().httpMethod(), "POST");
     EXPECT_FALSE(send(Client::shared(), encoded.value()).error);
     ASSERT_EQ(server.requestCount(), 1u);
-    EXPECT_EQ(server.requests()[0].query,
-              "ids%5B%5D=1&ids%5B%5D=2&off=false&on=true&q=a%20b%26c%3Dd%2F%C3%A9");
+    EXPECT_EQ(server.requests()[0].query, "ids%5B%5D=1&ids%5B%5D=2&off=false&on=true&q=a%20b%26c%3Dd%2F%C3%A9");
 }
 
 TEST(HttpClient, IdleServerTimesOut) {
@@ -359,7 +360,8 @@ TEST(HttpClient, AWaveOfRequestsReusesTheConnectionsOfTheWaveBefore) {
     ASSERT_EQ(firstPorts.size(), static_cast<std::size_t>(wave)); // one connection each
 
     Replies second(queue);
-    for (int i = 0; i < wave; ++i) client.request(requestFor(server.url("/second")))->validate()->response(queue, second.handler());
+    for (int i = 0; i < wave; ++i)
+        client.request(requestFor(server.url("/second")))->validate()->response(queue, second.handler());
     ASSERT_TRUE(second.waitFor(wave, 30));
     for (const auto& r : second.replies()) {
         ASSERT_FALSE(r.error) << errorCode(r);
@@ -449,11 +451,12 @@ TEST(HttpClient, MultipartUploadSendsThePartsAndReportsProgressOnTheMainQueue) {
         }
         auto seen = server.requests().back();
         EXPECT_EQ(seen.header("Content-Type"), "multipart/form-data; boundary=XyZ");
-        const std::string expected = "--XyZ\r\nContent-Disposition: form-data; name=\"Logo\"; filename=\"Logo.png\"\r\n"
-                                     "Content-Type: image/png\r\n\r\n" +
-                                     http::toString(png) +
-                                     "\r\n--XyZ\r\nContent-Disposition: form-data; name=\"payload\"\r\n\r\n"
-                                     "{\"meta\":{}}\r\n--XyZ--\r\n";
+        const std::string expected =
+            "--XyZ\r\nContent-Disposition: form-data; name=\"Logo\"; filename=\"Logo.png\"\r\n"
+            "Content-Type: image/png\r\n\r\n" +
+            http::toString(png) +
+            "\r\n--XyZ\r\nContent-Disposition: form-data; name=\"payload\"\r\n\r\n"
+            "{\"meta\":{}}\r\n--XyZ--\r\n";
         EXPECT_EQ(seen.body.size(), expected.size());
         EXPECT_TRUE(seen.body == expected) << "threshold " << threshold;
         EXPECT_EQ(form.contentLength(), expected.size());
@@ -528,8 +531,9 @@ TEST(MultipartFormData, NamesCannotBreakOutOfTheirHeaderField) {
     http::MultipartFormData form("B");
     form.append(http::toBytes("v"), "a\"\r\nX: y", "f\".png", "image/png\r\nX: z");
     std::string text = http::toString(form.encode());
-    EXPECT_EQ(text, "--B\r\nContent-Disposition: form-data; name=\"a%22%0D%0AX: y\"; filename=\"f%22.png\"\r\n"
-                    "Content-Type: image/pngX: z\r\n\r\nv\r\n--B--\r\n");
+    EXPECT_EQ(text,
+              "--B\r\nContent-Disposition: form-data; name=\"a%22%0D%0AX: y\"; filename=\"f%22.png\"\r\n"
+              "Content-Type: image/pngX: z\r\n\r\nv\r\n--B--\r\n");
 }
 
 // A connection the server closes while it sits idle between requests: the

@@ -230,8 +230,7 @@ TEST(HttpEngineSockets, FailedHandshakesLeaveOtherFilesUnderReusedNumbersAlone) 
     Replies replies(queue);
     for (int round = 0; round < rounds; ++round) {
         for (const auto& c : cases) {
-            URLRequest request(*fnd::URL::fromString(c.url), http::CachePolicy::reloadIgnoringLocalCacheData,
-                               c.timeout);
+            URLRequest request(*fnd::URL::fromString(c.url), http::CachePolicy::reloadIgnoringLocalCacheData, c.timeout);
             client->request(std::move(request))->response(queue, replies.handler());
         }
     }

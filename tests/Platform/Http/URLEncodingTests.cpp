@@ -54,15 +54,13 @@ TEST(URLEncoding, AppendsToTheURLWhateverTheMethod) {
 
 TEST(URLError, EveryCodeHasItsItalianDescription) {
     using E = http::URLError;
-    for (auto code : {E::cancelled, E::badURL, E::timedOut, E::cannotFindHost, E::cannotConnectToHost,
-                      E::networkConnectionLost, E::notConnectedToInternet, E::badServerResponse,
-                      E::secureConnectionFailed, E::resourceUnavailable}) {
+    for (auto code : {E::cancelled, E::badURL, E::timedOut, E::cannotFindHost, E::cannotConnectToHost, E::networkConnectionLost,
+                      E::notConnectedToInternet, E::badServerResponse, E::secureConnectionFailed, E::resourceUnavailable}) {
         auto error = E::make(code);
         EXPECT_EQ(error.domain(), "NSURLErrorDomain");
         EXPECT_EQ(error.code(), code);
         EXPECT_NE(error.localizedDescription(), E::description(E::unknown)) << code;
     }
-    EXPECT_EQ(E::make(E::notConnectedToInternet).localizedDescription(),
-              "La connessione Internet sembra non essere attiva.");
+    EXPECT_EQ(E::make(E::notConnectedToInternet).localizedDescription(), "La connessione Internet sembra non essere attiva.");
     EXPECT_EQ(E::make(E::resourceUnavailable).localizedDescription(), "La risorsa richiesta non \u00e8 disponibile.");
 }

@@ -34,15 +34,15 @@ struct Ends {
 };
 
 http::URLSessionTask::DataCompletion recorder(Ends& ends, const dispatch::QueuePtr& queue) {
-    return [&ends, queue](std::optional<http::Bytes> data, std::optional<http::HTTPURLResponse>,
-                          std::optional<fnd::Error> error) {
-        std::lock_guard lock(ends.mutex);
-        ++ends.count;
-        if (!queue->isCurrent()) ++ends.offQueue;
-        ends.codes.push_back(error ? error->code() : 0);
-        ends.bodies.push_back(data ? http::toString(*data) : "");
-        ends.cv.notify_all();
-    };
+    return
+        [&ends, queue](std::optional<http::Bytes> data, std::optional<http::HTTPURLResponse>, std::optional<fnd::Error> error) {
+            std::lock_guard lock(ends.mutex);
+            ++ends.count;
+            if (!queue->isCurrent()) ++ends.offQueue;
+            ends.codes.push_back(error ? error->code() : 0);
+            ends.bodies.push_back(data ? http::toString(*data) : "");
+            ends.cv.notify_all();
+        };
 }
 
 } // namespace
@@ -56,8 +56,7 @@ TEST(URLSession, HoldsTheConnectionLimitPerHostAndCallsBackOnItsSerialQueue) {
     configuration.httpMaximumConnectionsPerHost = 8;
     auto session = URLSession::make(configuration);
     Ends ends;
-    for (int i = 0; i < 50; ++i)
-        session->dataTask(req(server.url("/i")), recorder(ends, session->delegateQueue()))->resume();
+    for (int i = 0; i < 50; ++i) session->dataTask(req(server.url("/i")), recorder(ends, session->delegateQueue()))->resume();
     ASSERT_TRUE(ends.wait(50));
     EXPECT_EQ(ends.offQueue, 0);
     EXPECT_LE(server.maxConcurrentRequests(), 8);
@@ -160,12 +159,10 @@ TEST(URLSession, CachePoliciesDecideBetweenStoreAndNetwork) {
         bool fromNetwork;
     };
     const Case cases[] = {
-        {CachePolicy::useProtocolCachePolicy, true},           // stores the reply
-        {CachePolicy::returnCacheDataDontLoad, false},         // stored now
-        {CachePolicy::returnCacheDataElseLoad, false},
-        {CachePolicy::useProtocolCachePolicy, true},           // stale without max-age
-        {CachePolicy::reloadIgnoringLocalCacheData, true},
-        {CachePolicy::reloadIgnoringLocalAndRemoteCacheData, true},
+        {CachePolicy::useProtocolCachePolicy, true},                                                    // stores the reply
+        {CachePolicy::returnCacheDataDontLoad, false},                                                  // stored now
+        {CachePolicy::returnCacheDataElseLoad, false},     {CachePolicy::useProtocolCachePolicy, true}, // stale without max-age
+        {CachePolicy::reloadIgnoringLocalCacheData, true}, {CachePolicy::reloadIgnoringLocalAndRemoteCacheData, true},
     };
     for (const auto& c : cases) {
         auto before = server.requestCount();

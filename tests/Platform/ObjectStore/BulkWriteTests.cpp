@@ -36,12 +36,14 @@ odb::Configuration bulkConfiguration(const std::filesystem::path& file) {
 
 std::vector<std::int64_t> bulkCounts(std::size_t n, std::int64_t seed) {
     std::vector<std::int64_t> out;
-    for (std::size_t i = 0; i < n; ++i) out.push_back(seed * 1000 - static_cast<std::int64_t>(i * i) + (i == 5 ? (1LL << 62) : 0));
+    for (std::size_t i = 0; i < n; ++i)
+        out.push_back(seed * 1000 - static_cast<std::int64_t>(i * i) + (i == 5 ? (1LL << 62) : 0));
     return out;
 }
 std::vector<double> bulkMarks(std::size_t n) {
     std::vector<double> out;
-    for (std::size_t i = 0; i < n; ++i) out.push_back(i % 3 == 0 ? 0.1 * static_cast<double>(i) : std::nextafter(6.0, 7.0) - static_cast<double>(i));
+    for (std::size_t i = 0; i < n; ++i)
+        out.push_back(i % 3 == 0 ? 0.1 * static_cast<double>(i) : std::nextafter(6.0, 7.0) - static_cast<double>(i));
     return out;
 }
 std::vector<std::string> bulkNotes(std::size_t n) {
@@ -72,10 +74,13 @@ protected:
         sqlite3* db = nullptr;
         std::string out;
         if (sqlite3_open_v2(file().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-            sqlite3_exec(db, sql.c_str(), [](void* o, int n, char** v, char**) {
-                for (int i = 0; i < n; ++i) *static_cast<std::string*>(o) += (i ? "|" : "") + std::string(v[i] ? v[i] : "-");
-                return 0;
-            }, &out, nullptr);
+            sqlite3_exec(
+                db, sql.c_str(),
+                [](void* o, int n, char** v, char**) {
+                    for (int i = 0; i < n; ++i) *static_cast<std::string*>(o) += (i ? "|" : "") + std::string(v[i] ? v[i] : "-");
+                    return 0;
+                },
+                &out, nullptr);
         }
         sqlite3_close(db);
         return out;
@@ -93,7 +98,8 @@ protected:
 TEST_F(BulkWriteTest, ListsOfEveryLengthKeepTheirValuesAndOrder) {
     const std::size_t lengths[] = {0, 1, 2, 3, 7, 31, 32, 33, 63, 64, 65, 100};
     std::vector<std::shared_ptr<BulkScores>> records;
-    for (std::size_t i = 0; i < std::size(lengths); ++i) records.push_back(bulkRecord(static_cast<std::int64_t>(i + 1), lengths[i]));
+    for (std::size_t i = 0; i < std::size(lengths); ++i)
+        records.push_back(bulkRecord(static_cast<std::int64_t>(i + 1), lengths[i]));
     auto db = open();
     ASSERT_TRUE(db.write([&] { ASSERT_TRUE(db.add(records)); }));
     for (const auto& r : records) EXPECT_TRUE(r->isManaged());
@@ -104,7 +110,7 @@ TEST_F(BulkWriteTest, ListsOfEveryLengthKeepTheirValuesAndOrder) {
         auto stored = db.object<BulkScores>(id);
         ASSERT_TRUE(stored);
         EXPECT_EQ(stored->counts(), bulkCounts(lengths[i], id));
-        EXPECT_EQ(stored->marks(), bulkMarks(lengths[i]));  // bit for bit
+        EXPECT_EQ(stored->marks(), bulkMarks(lengths[i])); // bit for bit
         EXPECT_EQ(stored->notes(), bulkNotes(lengths[i]));
         EXPECT_EQ(stored->days(), (std::vector<std::int64_t>{3, 1, 2}));
         const std::string expected = lengths[i] ? std::to_string(lengths[i]) + "|0|" + std::to_string(lengths[i] - 1) : "0|-|-";
@@ -116,16 +122,18 @@ TEST_F(BulkWriteTest, RowsWrittenOneByOneReadTheSameAndBulkReplacementsLeaveOnly
     // A file whose lists were written a row per statement, as the store did before.
     {
         auto db = open();
-        ASSERT_TRUE(db.write([&] { ASSERT_TRUE(db.add(std::vector<std::shared_ptr<BulkScores>>{bulkRecord(1, 0), bulkRecord(2, 0)})); }));
+        ASSERT_TRUE(db.write([&] {
+            ASSERT_TRUE(db.add(std::vector<std::shared_ptr<BulkScores>>{bulkRecord(1, 0), bulkRecord(2, 0)}));
+        }));
     }
     {
         sqlite3* raw = nullptr;
         ASSERT_EQ(sqlite3_open_v2(file().c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
         sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-        for (int owner : {1, 2})  // the rows of records 1 and 2
+        for (int owner : {1, 2}) // the rows of records 1 and 2
             for (int pos = 0; pos < 40; ++pos) {
-                std::string sql = "INSERT INTO \"BulkScores.counts\" (owner, pos, value) VALUES (" + std::to_string(owner) + ", " +
-                                  std::to_string(pos) + ", " + std::to_string(owner * 100 + pos) + ")";
+                std::string sql = "INSERT INTO \"BulkScores.counts\" (owner, pos, value) VALUES (" + std::to_string(owner) +
+                                  ", " + std::to_string(pos) + ", " + std::to_string(owner * 100 + pos) + ")";
                 ASSERT_EQ(sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
                 sql = "INSERT INTO \"BulkScores.marks\" (owner, pos, value) VALUES (" + std::to_string(owner) + ", " +
                       std::to_string(pos) + ", " + std::to_string(pos) + ".5)";
@@ -184,7 +192,9 @@ TEST_F(BulkWriteTest, ObjectsAreAddedInOrderAndTheFirstFailureStops) {
 
     // A key already stored under the "error" policy fails; outside a transaction nothing is written.
     ASSERT_TRUE(db.write([&] { ASSERT_TRUE(db.add(first)); }));
-    EXPECT_TRUE(db.write([&] { result = db.addAll({bulkRecord(20, 1), bulkRecord(10, 1)}, odb::UpdatePolicy::error); }).isFailure());
+    EXPECT_TRUE(db.write([&] {
+                      result = db.addAll({bulkRecord(20, 1), bulkRecord(10, 1)}, odb::UpdatePolicy::error);
+                  }).isFailure());
     EXPECT_TRUE(result.isFailure());
     EXPECT_FALSE(db.object<BulkScores>(20));
     auto outside = db.addAll({bulkRecord(30, 1)});
@@ -265,8 +275,8 @@ TEST_F(BulkWriteTest, ListTablesOfOlderFilesWithRowIdentifiersTakeBulkWritesToo)
 TEST_F(BulkWriteTest, KeysStoredBeforeOrWrittenEarlierInTheSameAddAreReplacedNotAddedTwice) {
     // A record's counts list says which of its copies was written last: its length.
     struct Case {
-        std::vector<std::int64_t> stored;                    // keys in the file before the add
-        std::vector<std::pair<std::int64_t, std::size_t>> added;  // key, length of counts
+        std::vector<std::int64_t> stored;                        // keys in the file before the add
+        std::vector<std::pair<std::int64_t, std::size_t>> added; // key, length of counts
         std::vector<std::pair<std::int64_t, std::size_t>> expected;
     };
     const Case cases[] = {

@@ -68,7 +68,7 @@ void killWriterMidway(bool counted, bool replacing) {
             auto l = makeLeague(i, "uncommitted");
             l->managers.set({1, 2, 3});
             (void)db.add(l);
-            if (i == 1000) ready();  // half-way: the parent kills us
+            if (i == 1000) ready(); // half-way: the parent kills us
         }
     });
 
@@ -105,7 +105,7 @@ TEST(CrashSafetyTest, CacheWritesCommittedBeforeAKillAreKept) {
             std::optional<odb::CacheWrites> scope;
             if (cache) scope.emplace();
             {
-                odb::CacheWrites nested;  // an inner scope ends without ending the outer one
+                odb::CacheWrites nested; // an inner scope ends without ending the outer one
             }
             if (odb::CacheWrites::active() != cache) _exit(3);
             if (!db.write([&] { db.add(makeLeague(i, cache ? "cache" : "data")); })) _exit(4);

@@ -28,12 +28,15 @@ std::vector<std::string> sqliteRows(const std::filesystem::path& file, const std
     sqlite3* db = nullptr;
     std::vector<std::string> rows;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_exec(db, sql.c_str(), [](void* out, int n, char** values, char**) {
-            std::string row;
-            for (int i = 0; i < n; ++i) row += (i ? "|" : "") + std::string(values[i] ? values[i] : "NULL");
-            static_cast<std::vector<std::string>*>(out)->push_back(row);
-            return 0;
-        }, &rows, nullptr);
+        sqlite3_exec(
+            db, sql.c_str(),
+            [](void* out, int n, char** values, char**) {
+                std::string row;
+                for (int i = 0; i < n; ++i) row += (i ? "|" : "") + std::string(values[i] ? values[i] : "NULL");
+                static_cast<std::vector<std::string>*>(out)->push_back(row);
+                return 0;
+            },
+            &rows, nullptr);
     }
     sqlite3_close(db);
     return rows;
@@ -84,29 +87,29 @@ unsigned databaseTestMode(const std::filesystem::path& path) {
 // open compares it byte for byte: a different text would make every existing
 // file look changed without a new schema version.
 TEST_F(DatabaseTest, EachClassesFieldTableIsStoredInItsFixedText) {
-    const odb::ObjectSchema notes("Notes", {odb::Property::text("id").asPrimaryKey(),
-                                            odb::Property::integer("rank", true).asIndexed(),
-                                            odb::Property::link("note", "Tag").asOwned(),
-                                            odb::Property::set("days", odb::PropertyType::integer)});
+    const odb::ObjectSchema notes(
+        "Notes", {odb::Property::text("id").asPrimaryKey(), odb::Property::integer("rank", true).asIndexed(),
+                  odb::Property::link("note", "Tag").asOwned(), odb::Property::set("days", odb::PropertyType::integer)});
     auto config = configAt(file());
     config.classes.push_back(&notes);
     ASSERT_TRUE(odb::Database::open(config).isSuccess());
     const auto rows = sqliteRows(file(), "SELECT name, schema FROM _odb_classes WHERE name IN ('Admin', 'Notes') ORDER BY name");
-    EXPECT_EQ(rows, (std::vector<std::string>{
-                        R"(Admin|[{"elementType":"integer","indexed":false,"name":"id","objectClass":"","optional":false,)"
-                        R"("originProperty":"","primaryKey":true,"type":"integer"},{"elementType":"integer","indexed":false,)"
-                        R"("name":"nome","objectClass":"","optional":false,"originProperty":"","primaryKey":false,"type":"text"},)"
-                        R"({"elementType":"integer","indexed":false,"name":"tipo","objectClass":"","optional":false,)"
-                        R"("originProperty":"","primaryKey":false,"type":"integer"},{"elementType":"integer","indexed":false,)"
-                        R"("name":"leagues","objectClass":"League","optional":false,"originProperty":"admins","primaryKey":false,)"
-                        R"("type":"inverse"}])",
-                        R"(Notes|[{"elementType":"integer","indexed":false,"name":"id","objectClass":"","optional":false,)"
-                        R"("originProperty":"","primaryKey":true,"type":"text"},{"elementType":"integer","indexed":true,)"
-                        R"("name":"rank","objectClass":"","optional":true,"originProperty":"","primaryKey":false,"type":"integer"},)"
-                        R"({"elementType":"integer","indexed":false,"name":"note","objectClass":"Tag","optional":true,)"
-                        R"("originProperty":"","owned":true,"primaryKey":false,"type":"link"},{"elementType":"integer",)"
-                        R"("indexed":false,"name":"days","objectClass":"","optional":false,"originProperty":"","primaryKey":false,)"
-                        R"("type":"valueSet"}])"}));
+    EXPECT_EQ(rows,
+              (std::vector<std::string>{
+                  R"(Admin|[{"elementType":"integer","indexed":false,"name":"id","objectClass":"","optional":false,)"
+                  R"("originProperty":"","primaryKey":true,"type":"integer"},{"elementType":"integer","indexed":false,)"
+                  R"("name":"nome","objectClass":"","optional":false,"originProperty":"","primaryKey":false,"type":"text"},)"
+                  R"({"elementType":"integer","indexed":false,"name":"tipo","objectClass":"","optional":false,)"
+                  R"("originProperty":"","primaryKey":false,"type":"integer"},{"elementType":"integer","indexed":false,)"
+                  R"("name":"leagues","objectClass":"League","optional":false,"originProperty":"admins","primaryKey":false,)"
+                  R"("type":"inverse"}])",
+                  R"(Notes|[{"elementType":"integer","indexed":false,"name":"id","objectClass":"","optional":false,)"
+                  R"("originProperty":"","primaryKey":true,"type":"text"},{"elementType":"integer","indexed":true,)"
+                  R"("name":"rank","objectClass":"","optional":true,"originProperty":"","primaryKey":false,"type":"integer"},)"
+                  R"({"elementType":"integer","indexed":false,"name":"note","objectClass":"Tag","optional":true,)"
+                  R"("originProperty":"","owned":true,"primaryKey":false,"type":"link"},{"elementType":"integer",)"
+                  R"("indexed":false,"name":"days","objectClass":"","optional":false,"originProperty":"","primaryKey":false,)"
+                  R"("type":"valueSet"}])"}));
     // Opened again, the file's tables are current: nothing is migrated or reset.
     EXPECT_TRUE(odb::Database::open(config).isSuccess());
 }
@@ -192,7 +195,7 @@ TEST_F(DatabaseTest, TypedAndByNameAccessRoundTrip) {
     EXPECT_TRUE(db.isInWriteTransaction());
     EXPECT_TRUE(back->set("nome", "Nuovo"));
     EXPECT_TRUE(back->set("alias", nullptr));
-    EXPECT_TRUE(back->set("id", 7));  // the key it has is no change
+    EXPECT_TRUE(back->set("id", 7)); // the key it has is no change
     ASSERT_TRUE(db.commitWrite());
     EXPECT_EQ(db.object<League>(7)->nome(), "Nuovo");
     EXPECT_EQ(db.object<League>(7)->alias(), std::nullopt);
@@ -282,7 +285,7 @@ TEST_F(DatabaseTest, DeleteOneResultOrAllAndInvalidatedState) {
     EXPECT_EQ(last->admins.size(), 0u);
     ASSERT_TRUE(db.write([&] { db.removeAll<League>(); }));
     EXPECT_TRUE(db.objects<League>().empty());
-    EXPECT_FALSE(db.remove(last));  // outside a write transaction
+    EXPECT_FALSE(db.remove(last)); // outside a write transaction
 }
 
 TEST_F(DatabaseTest, FailedCommitLeavesLastCommittedState) {
@@ -416,9 +419,10 @@ TEST_F(DatabaseTest, CorruptFileFailsClearlyAndIsLeftAsItIs) {
 }
 
 TEST(ObjectSetterTest, ValuesAreCheckedAndNormalisedForTheirProperty) {
-    odb::ObjectSchema schema("Sample", {odb::Property::integer("id").asPrimaryKey(), odb::Property::real("score"),
-                                        odb::Property::text("note", true), odb::Property::values("votes", odb::PropertyType::real),
-                                        odb::Property::set("codes", odb::PropertyType::integer)});
+    odb::ObjectSchema schema(
+        "Sample",
+        {odb::Property::integer("id").asPrimaryKey(), odb::Property::real("score"), odb::Property::text("note", true),
+         odb::Property::values("votes", odb::PropertyType::real), odb::Property::set("codes", odb::PropertyType::integer)});
     odb::Object o(schema);
     // An integer given to a real is stored as a real, alone or in a list; null elements are allowed in lists.
     ASSERT_TRUE(o.set("score", 6));

@@ -79,9 +79,9 @@ protected:
 TEST_F(EmbeddedObjectTest, OwnedObjectsAreStoredWithTheirOwnerAndRemovedWithIt) {
     auto db = open();
     ASSERT_TRUE(db.write([&] {
-        (void)db.add(embeddedBoard("a", {embeddedCard("one", "n1"), embeddedCard("two", "n2")}));
-        (void)db.add(embeddedBoard("b", {embeddedCard("three", "n3")}));
-    }).isSuccess());
+                      (void)db.add(embeddedBoard("a", {embeddedCard("one", "n1"), embeddedCard("two", "n2")}));
+                      (void)db.add(embeddedBoard("b", {embeddedCard("three", "n3")}));
+                  }).isSuccess());
     EXPECT_EQ(count(db, EmbeddedCard::className), 3u);
     EXPECT_EQ(count(db, EmbeddedNote::className), 3u);
     auto a = db.object<EmbeddedBoard>(odb::PropertyValue("a"));
@@ -101,23 +101,25 @@ TEST_F(EmbeddedObjectTest, OwnedObjectsAreStoredWithTheirOwnerAndRemovedWithIt) 
 
 TEST_F(EmbeddedObjectTest, ReplacingAnOwnerByKeyOrSettingItsValueLeavesNoOrphans) {
     auto db = open();
-    ASSERT_TRUE(db.write([&] { (void)db.add(embeddedBoard("a", {embeddedCard("one", "n1"), embeddedCard("two", "n2")})); }).isSuccess());
+    ASSERT_TRUE(db.write([&] {
+                      (void)db.add(embeddedBoard("a", {embeddedCard("one", "n1"), embeddedCard("two", "n2")}));
+                  }).isSuccess());
     ASSERT_TRUE(db.write([&] { (void)db.add(embeddedBoard("a", {embeddedCard("new", "n9")})); }).isSuccess());
     EXPECT_EQ(count(db, EmbeddedCard::className), 1u);
     EXPECT_EQ(count(db, EmbeddedNote::className), 1u);
 
     auto a = db.object<EmbeddedBoard>(odb::PropertyValue("a"));
     ASSERT_TRUE(db.write([&] {
-        auto caption = std::make_shared<EmbeddedNote>();
-        caption->text = "first";
-        a->caption = caption;
-    }).isSuccess());
+                      auto caption = std::make_shared<EmbeddedNote>();
+                      caption->text = "first";
+                      a->caption = caption;
+                  }).isSuccess());
     ASSERT_TRUE(db.write([&] {
-        auto caption = std::make_shared<EmbeddedNote>();
-        caption->text = "second";
-        a->caption = caption;
-        a->cards.clear();
-    }).isSuccess());
+                      auto caption = std::make_shared<EmbeddedNote>();
+                      caption->text = "second";
+                      a->caption = caption;
+                      a->cards.clear();
+                  }).isSuccess());
     EXPECT_EQ(a->caption()->text(), "second");
     EXPECT_EQ(count(db, EmbeddedCard::className), 0u);
     EXPECT_EQ(count(db, EmbeddedNote::className), 1u) << "only the second caption is left";
@@ -141,9 +143,9 @@ TEST_F(EmbeddedObjectTest, AnotherOwnersObjectIsCopiedNotShared) {
     // One unmanaged object given to two owners in one write: each gets its own row.
     auto shared = embeddedCard("twice", "n");
     ASSERT_TRUE(db.write([&] {
-        (void)db.add(embeddedBoard("c", {shared}));
-        (void)db.add(embeddedBoard("d", {shared}));
-    }).isSuccess());
+                      (void)db.add(embeddedBoard("c", {shared}));
+                      (void)db.add(embeddedBoard("d", {shared}));
+                  }).isSuccess());
     ASSERT_TRUE(db.write([&] { (void)db.remove(db.object<EmbeddedBoard>(odb::PropertyValue("c"))); }).isSuccess());
     EXPECT_EQ(db.object<EmbeddedBoard>(odb::PropertyValue("d"))->cards()[0]->title(), "twice");
 }
@@ -166,10 +168,18 @@ TEST_F(EmbeddedObjectTest, ReplacingOwnersWithWhatIsStoredWritesNothingAndAnyDif
         {"the same list", [](auto&) {}, false},
         {"a note of a card", [](auto& l) { l[0]->cards()[1]->note()->text = "other"; }, true},
         {"a card less", [](auto& l) { l[0]->cards.set({l[0]->cards()[0]}); }, true},
-        {"a card more", [](auto& l) { l[1]->cards.set({l[1]->cards()[0], embeddedCard("four", "n4")}); }, true},
+        {"a card more",
+         [](auto& l) {
+             l[1]->cards.set({l[1]->cards()[0], embeddedCard("four", "n4")});
+         },
+         true},
         {"the caption gone", [](auto& l) { l[0]->caption = std::shared_ptr<EmbeddedNote>(); }, true},
         {"a caption given", [](auto& l) { l[1]->caption = std::make_shared<EmbeddedNote>(); }, true},
-        {"a card's string map", [](auto& l) { l[1]->cards()[0]->extras = {{"k", "v"}}; }, true},
+        {"a card's string map",
+         [](auto& l) {
+             l[1]->cards()[0]->extras = {{"k", "v"}};
+         },
+         true},
         {"the boards in another order", [](auto& l) { std::swap(l[0], l[1]); }, true},
         {"a board listed twice", [](auto& l) { l.push_back(l[0]); }, true},
     };
@@ -177,7 +187,8 @@ TEST_F(EmbeddedObjectTest, ReplacingOwnersWithWhatIsStoredWritesNothingAndAnyDif
         std::string out;
         for (const auto& b : db.objects<EmbeddedBoard>()) {
             out += b->id() + "(" + (b->caption() ? b->caption()->text() : "-") + ")";
-            for (const auto& c : b->cards()) out += " " + c->title() + ":" + c->note()->text() + ":" + std::to_string(c->extras().size());
+            for (const auto& c : b->cards())
+                out += " " + c->title() + ":" + c->note()->text() + ":" + std::to_string(c->extras().size());
             out += ";";
         }
         return out;
@@ -191,7 +202,9 @@ TEST_F(EmbeddedObjectTest, ReplacingOwnersWithWhatIsStoredWritesNothingAndAnyDif
         config.classes = {&EmbeddedNote::schema(), &EmbeddedCard::schema(), &EmbeddedBoard::schema()};
         auto db = odb::Database::open(config).value();
         const auto first = boards();
-        ASSERT_TRUE(db.write([&] { ASSERT_TRUE(db.replaceAll(EmbeddedBoard::className, {first.begin(), first.end()})); }).isSuccess());
+        ASSERT_TRUE(db.write([&] {
+                          ASSERT_TRUE(db.replaceAll(EmbeddedBoard::className, {first.begin(), first.end()}));
+                      }).isSuccess());
         auto held = db.object<EmbeddedBoard>(odb::PropertyValue("a"));
         ASSERT_TRUE(held);
 
@@ -201,11 +214,16 @@ TEST_F(EmbeddedObjectTest, ReplacingOwnersWithWhatIsStoredWritesNothingAndAnyDif
         odb::Configuration freshConfig = config;
         freshConfig.path = dir.path() / ("fresh" + std::to_string(file) + ".db");
         auto fresh = odb::Database::open(freshConfig).value();
-        ASSERT_TRUE(fresh.write([&] { ASSERT_TRUE(fresh.replaceAll(EmbeddedBoard::className, {list.begin(), list.end()})); }).isSuccess());
+        ASSERT_TRUE(fresh.write([&] {
+                             ASSERT_TRUE(fresh.replaceAll(EmbeddedBoard::className, {list.begin(), list.end()}));
+                         })
+                        .isSuccess());
         list = boards();
         c.change(list);
 
-        ASSERT_TRUE(db.write([&] { ASSERT_TRUE(db.replaceAll(EmbeddedBoard::className, {list.begin(), list.end()})); }).isSuccess());
+        ASSERT_TRUE(db.write([&] {
+                          ASSERT_TRUE(db.replaceAll(EmbeddedBoard::className, {list.begin(), list.end()}));
+                      }).isSuccess());
         EXPECT_EQ(db.lastCommitStatistics().pages > 0, c.written) << db.lastCommitStatistics().pages << " pages";
         EXPECT_EQ(describe(db), describe(fresh));
         EXPECT_EQ(count(db, EmbeddedCard::className), count(fresh, EmbeddedCard::className)) << "no orphans";

@@ -81,7 +81,7 @@ TEST(MigrationTest, FromVersionZeroSetsPropertiesByNameAndKeepsOtherData) {
         for (auto s : all) {
             EXPECT_EQ(s->img(), "");
             EXPECT_EQ(s->colore(), "");
-            EXPECT_EQ(s->rank(), 7);  // new property gets its default
+            EXPECT_EQ(s->rank(), 7); // new property gets its default
         }
         EXPECT_EQ(all[1]->nome(), "S2");
         EXPECT_TRUE(all[0]->get("legacy").isNull());

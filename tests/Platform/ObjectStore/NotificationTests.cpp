@@ -29,10 +29,10 @@ TEST_F(NotificationTest, ResultsDeliverSynchronouslyThenOncePerCommitOnTheObserv
     std::vector<std::size_t> sizes;
     auto results = db->objects<League>().filter("active = false").value();
     auto token = results.observe([&](const odb::TypedResults<League>& r) { sizes.push_back(r.size()); });
-    EXPECT_EQ(sizes, std::vector<std::size_t>{1});  // synchronous first delivery
+    EXPECT_EQ(sizes, std::vector<std::size_t>{1}); // synchronous first delivery
     ASSERT_TRUE(db->write([&] { db->add(makeLeague(2, "M")); }));
     ASSERT_TRUE(db->write([&] { db->add(makeLeague(3, "N")); }));
-    EXPECT_EQ(sizes.size(), 1u);  // nothing inline: delivery goes through the queue
+    EXPECT_EQ(sizes.size(), 1u); // nothing inline: delivery goes through the queue
     TestMode::runUntilIdle();
     EXPECT_EQ(sizes, (std::vector<std::size_t>{1, 3, 3}));
     // A commit to another class does not touch this one; a skipped token is not told.
@@ -55,7 +55,7 @@ TEST_F(NotificationTest, ObjectObserverSeesChangesAndEndsWhenDeleted) {
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0].kind, odb::ObjectChange::Kind::initial);
     ASSERT_TRUE(db->write([&] { league->nome = "Renamed"; }));
-    ASSERT_TRUE(db->write([&] { db->add(makeLeague(2, "Other")); }));  // another object: no delivery
+    ASSERT_TRUE(db->write([&] { db->add(makeLeague(2, "Other")); })); // another object: no delivery
     TestMode::runUntilIdle();
     ASSERT_EQ(changes.size(), 2u);
     EXPECT_EQ(changes[1].kind, odb::ObjectChange::Kind::changed);

@@ -54,10 +54,18 @@ odb::Configuration packedConfiguration(const std::filesystem::path& file, const 
     return c;
 }
 
-const std::vector<std::int64_t> someCounts = {0, -1, 1, 63, 64, -64, -65, 1LL << 62, std::numeric_limits<std::int64_t>::min(),
-                                              std::numeric_limits<std::int64_t>::max()};
-const std::vector<double> someMarks = {6.5, 6.0, 0.0, -0.0, -3.0, 1e300, std::nextafter(6.0, 7.0), 9007199254740993.0,
-                                       -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::denorm_min()};
+const std::vector<std::int64_t> someCounts = {
+    0, -1, 1, 63, 64, -64, -65, 1LL << 62, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()};
+const std::vector<double> someMarks = {6.5,
+                                       6.0,
+                                       0.0,
+                                       -0.0,
+                                       -3.0,
+                                       1e300,
+                                       std::nextafter(6.0, 7.0),
+                                       9007199254740993.0,
+                                       -std::numeric_limits<double>::infinity(),
+                                       std::numeric_limits<double>::denorm_min()};
 const std::vector<std::string> someNotes = {"", "gol", std::string("a\0b", 3), "città 'citata'", std::string(300, 'x')};
 
 std::shared_ptr<PackedFigures> figures(std::int64_t id) {
@@ -112,12 +120,15 @@ protected:
         std::string out;
         if (sqlite3_open_v2(file().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
             char* error = nullptr;
-            sqlite3_exec(db, sql.c_str(), [](void* o, int n, char** v, char**) {
-                auto& text = *static_cast<std::string*>(o);
-                if (!text.empty()) text += ";";
-                for (int i = 0; i < n; ++i) text += (i ? "|" : "") + std::string(v[i] ? v[i] : "-");
-                return 0;
-            }, &out, &error);
+            sqlite3_exec(
+                db, sql.c_str(),
+                [](void* o, int n, char** v, char**) {
+                    auto& text = *static_cast<std::string*>(o);
+                    if (!text.empty()) text += ";";
+                    for (int i = 0; i < n; ++i) text += (i ? "|" : "") + std::string(v[i] ? v[i] : "-");
+                    return 0;
+                },
+                &out, &error);
             if (error) out = std::string("error: ") + error;
             sqlite3_free(error);
         }
@@ -142,7 +153,7 @@ TEST_F(PackedListTest, ListsLiveInTheOwnersRowAndReadBackAsWrittenEveryWay) {
     EXPECT_EQ(query("SELECT typeof(counts), length(counts) > 0, typeof(rounds) FROM PackedFigures WHERE id = 1"), "blob|1|blob");
     EXPECT_EQ(query("SELECT length(counts), length(notes) FROM PackedFigures WHERE id = 3"), "0|0");
 
-    auto db = open();  // a new handle, so everything below comes from the file
+    auto db = open(); // a new handle, so everything below comes from the file
     {
         SCOPED_TRACE("by key");
         expectWrittenValues(*db.object<PackedFigures>(1));
@@ -233,7 +244,8 @@ TEST_F(PackedListTest, AListGivenInItsStoredFormIsTheListItHolds) {
         auto stored = db.object<PackedFigures>(1);
         odb::PackedList one;
         one.append(std::int64_t{42});
-        ASSERT_TRUE(db.write([&] { ASSERT_TRUE(stored->setPackedList(*PackedFigures::schema().indexOf("counts"), std::move(one))); }));
+        ASSERT_TRUE(
+            db.write([&] { ASSERT_TRUE(stored->setPackedList(*PackedFigures::schema().indexOf("counts"), std::move(one))); }));
         EXPECT_EQ(stored->counts(), (std::vector<std::int64_t>{42}));
     }
     EXPECT_EQ(query("SELECT count(DISTINCT hex(marks)), count(*) FROM PackedFigures"), "1|2");
@@ -269,8 +281,13 @@ TEST_F(PackedListTest, WritingAnObjectAgainComparesItsListsWhole) {
         std::function<void(const PackedFigures&)> check;
     };
     const std::vector<Case> cases = {
-        {"one element", [](PackedFigures& f) { f.marks.set({6.5, 7.0}); },
-         [](const PackedFigures& f) { EXPECT_EQ(f.marks(), (std::vector<double>{6.5, 7.0})); }},
+        {"one element",
+         [](PackedFigures& f) {
+             f.marks.set({6.5, 7.0});
+         },
+         [](const PackedFigures& f) {
+             EXPECT_EQ(f.marks(), (std::vector<double>{6.5, 7.0}));
+         }},
         {"sign of a zero", [](PackedFigures& f) { f.marks.set({0.0}); },
          [](const PackedFigures& f) { EXPECT_FALSE(std::signbit(f.marks().at(0))); }},
         {"emptied", [](PackedFigures& f) { f.notes.clear(); }, [](const PackedFigures& f) { EXPECT_TRUE(f.notes().empty()); }},
@@ -335,7 +352,8 @@ TEST_F(PackedListTest, AClassThatChangesItsListsStorageKeepsItsOtherValues) {
         EXPECT_TRUE(f->counts().empty());
         ASSERT_TRUE(db.write([&] { ASSERT_TRUE(f->counts.set({6})); }));
     });
-    onThread([&] { EXPECT_EQ(open(PackedFigures::schema(), 2).object<PackedFigures>(1)->counts(), (std::vector<std::int64_t>{6})); });
+    onThread(
+        [&] { EXPECT_EQ(open(PackedFigures::schema(), 2).object<PackedFigures>(1)->counts(), (std::vector<std::int64_t>{6})); });
     EXPECT_EQ(query("SELECT count(*) FROM sqlite_master WHERE name = 'PackedFigures.counts'"), "0");
 
     // And back: a cache's class is emptied and made anew in its old shape.

@@ -11,8 +11,14 @@ protected:
     void SetUp() override {
         db = std::make_unique<odb::Database>(odb::Database::open(configAt(dir.path() / "q.db")).value());
         ASSERT_TRUE(db->write([&] {
-            struct Row { int id; const char* name; double score; bool active; int owner; };
-            Row rows[] = {{1, "alpha", 3.5, true, 1}, {2, "Beta", 1.0, false, 2}, {3, "gamma", 2.0, true, 0},
+            struct Row {
+                int id;
+                const char* name;
+                double score;
+                bool active;
+                int owner;
+            };
+            Row rows[] = {{1, "alpha", 3.5, true, 1},  {2, "Beta", 1.0, false, 2},    {3, "gamma", 2.0, true, 0},
                           {4, "alpha", 1.0, false, 2}, {5, "1 OR 1=1", 9.0, true, 1}, {6, "it's %@", 0.5, false, 0}};
             for (auto& r : rows) {
                 auto l = makeLeague(r.id, r.name);
@@ -27,7 +33,8 @@ protected:
         auto r = db->objects<League>().filter(filter, std::move(args));
         EXPECT_TRUE(r.isSuccess()) << filter << ": " << (r.isFailure() ? r.error().localizedDescription() : "");
         std::vector<std::int64_t> out;
-        if (r) for (auto l : r.value()) out.push_back(l->id());
+        if (r)
+            for (auto l : r.value()) out.push_back(l->id());
         return out;
     }
     drovo::test::TempDir dir;
@@ -39,7 +46,11 @@ using Ids = std::vector<std::int64_t>;
 } // namespace
 
 TEST_F(QueryTest, EveryFilterFormMatchesTheFixture) {
-    struct Case { const char* filter; std::vector<odb::PropertyValue> args; Ids expected; };
+    struct Case {
+        const char* filter;
+        std::vector<odb::PropertyValue> args;
+        Ids expected;
+    };
     const std::vector<Case> cases = {
         {"nome = %@", {"alpha"}, {1, 4}},
         {"nome == 'alpha'", {}, {1, 4}},
@@ -79,11 +90,24 @@ TEST_F(QueryTest, HostileArgumentsMatchLiterally) {
 }
 
 TEST_F(QueryTest, MalformedFiltersAreClearErrors) {
-    const std::vector<std::pair<std::string, std::vector<odb::PropertyValue>>> bad = {
-        {"", {}}, {"nome =", {}}, {"nome = %@", {}}, {"id = 1", {2}}, {"(id = 1", {}}, {"id = 1)", {}},
-        {"unknown = 1", {}}, {"nome = 'open", {}}, {"nome ~ 1", {}}, {"id = 'text'", {}}, {"nome = %@", {5}},
-        {"owner.missing = 1", {}}, {"owner.owner.id = 1", {}}, {"admins = 1", {}}, {"id IN %@", {3}},
-        {"id = 1 AND", {}}, {"active < true", {}}, {"id = 1; DROP TABLE League", {}}};
+    const std::vector<std::pair<std::string, std::vector<odb::PropertyValue>>> bad = {{"", {}},
+                                                                                      {"nome =", {}},
+                                                                                      {"nome = %@", {}},
+                                                                                      {"id = 1", {2}},
+                                                                                      {"(id = 1", {}},
+                                                                                      {"id = 1)", {}},
+                                                                                      {"unknown = 1", {}},
+                                                                                      {"nome = 'open", {}},
+                                                                                      {"nome ~ 1", {}},
+                                                                                      {"id = 'text'", {}},
+                                                                                      {"nome = %@", {5}},
+                                                                                      {"owner.missing = 1", {}},
+                                                                                      {"owner.owner.id = 1", {}},
+                                                                                      {"admins = 1", {}},
+                                                                                      {"id IN %@", {3}},
+                                                                                      {"id = 1 AND", {}},
+                                                                                      {"active < true", {}},
+                                                                                      {"id = 1; DROP TABLE League", {}}};
     for (const auto& [text, args] : bad) {
         auto r = db->objects<League>().filter(text, args);
         ASSERT_TRUE(r.isFailure()) << text;
@@ -96,7 +120,7 @@ TEST_F(QueryTest, MalformedFiltersAreClearErrors) {
 
 TEST_F(QueryTest, SortingOverSeveralKeysInCodePointOrder) {
     ASSERT_TRUE(db->write([&] {
-        db->add(makeLeague(7, "\xC3\xA9lan"));  // é sorts after every ASCII letter
+        db->add(makeLeague(7, "\xC3\xA9lan")); // é sorts after every ASCII letter
         db->add(makeLeague(8, "Zulu"));
     }));
     auto sorted = db->objects<League>().sorted({{"nome", true}, {"id", false}});
@@ -123,7 +147,7 @@ TEST_F(QueryTest, LiveResultsFollowLaterCommits) {
     EXPECT_EQ(active.size(), 3u);
     ASSERT_TRUE(db->write([&] {
         db->object<League>(2)->active = true;
-        EXPECT_EQ(active.size(), 4u);  // this handle's own writes are visible at once
+        EXPECT_EQ(active.size(), 4u); // this handle's own writes are visible at once
     }));
     EXPECT_EQ(active.size(), 4u);
     ASSERT_TRUE(db->write([&] { db->removeAll<League>(); }));

@@ -243,9 +243,9 @@ void execOn(const fs::path& file, const std::string& sql) {
 // opening refuses it as a changed class, and the resetting opening empties and
 // remakes that class alone.
 TEST(RebuildDamagedTest, ATableWhoseColumnsChangedBehindTheProgramIsAChangedClass) {
-    for (const char* sql : {"ALTER TABLE \"Admin\" DROP COLUMN \"tipo\"",
-                            "ALTER TABLE \"Admin\" RENAME COLUMN \"nome\" TO \"name\"",
-                            "ALTER TABLE \"Admin\" ADD COLUMN \"extra\" TEXT"}) {
+    for (const char* sql :
+         {"ALTER TABLE \"Admin\" DROP COLUMN \"tipo\"", "ALTER TABLE \"Admin\" RENAME COLUMN \"nome\" TO \"name\"",
+          "ALTER TABLE \"Admin\" ADD COLUMN \"extra\" TEXT"}) {
         SCOPED_TRACE(sql);
         drovo::test::TempDir dir;
         const auto file = dir.path() / "shape.db";

@@ -14,8 +14,12 @@ namespace {
 // More rows than two chunks of a result's block, so reads cross chunk edges.
 constexpr int kRows = 700;
 
-std::string nameOf(int i) { return "league " + std::to_string(i) + (i % 5 == 0 ? " with a name longer than a short string" : ""); }
-std::optional<std::string> aliasOf(int i) { return i % 3 == 0 ? std::nullopt : std::optional<std::string>("a" + std::to_string(i)); }
+std::string nameOf(int i) {
+    return "league " + std::to_string(i) + (i % 5 == 0 ? " with a name longer than a short string" : "");
+}
+std::optional<std::string> aliasOf(int i) {
+    return i % 3 == 0 ? std::nullopt : std::optional<std::string>("a" + std::to_string(i));
+}
 double scoreOf(int i) { return (i % 50) * 0.25; }
 odb::Date createdOf(int i) { return odb::Date::fromTimeIntervalSinceReferenceDate(i * 60.5); }
 odb::Bytes blobOf(int i) {
@@ -58,14 +62,16 @@ const std::vector<std::pair<const char*, Check>>& checks() {
         {"active", [](const League& l) { EXPECT_EQ(l.active(), l.id() % 2 == 0); }},
         {"created", [](const League& l) { EXPECT_EQ(l.created(), createdOf(static_cast<int>(l.id()))); }},
         {"blob", [](const League& l) { EXPECT_EQ(l.blob(), blobOf(static_cast<int>(l.id()))); }},
-        {"owner", [](const League& l) {
+        {"owner",
+         [](const League& l) {
              auto owner = l.owner();
              EXPECT_EQ(owner != nullptr, l.id() % 7 == 0);
              if (owner) {
                  EXPECT_EQ(owner->nome(), "Anna");
              }
          }},
-        {"by name", [](const League& l) {
+        {"by name",
+         [](const League& l) {
              EXPECT_EQ(l.get("score"), odb::PropertyValue(scoreOf(static_cast<int>(l.id()))));
              auto alias = aliasOf(static_cast<int>(l.id()));
              EXPECT_EQ(l.get("alias"), alias ? odb::PropertyValue(*alias) : odb::PropertyValue());
@@ -82,25 +88,29 @@ TEST_F(ResultReadTest, EveryAccessPatternReadsTheObjectsOwnRow) {
     };
     const std::size_t all = checks().size();
     std::vector<Pattern> patterns = {
-        {"every property in order", [&](std::size_t n) {
+        {"every property in order",
+         [&](std::size_t n) {
              std::vector<std::pair<std::size_t, std::vector<std::size_t>>> out;
              std::vector<std::size_t> each(all);
              for (std::size_t c = 0; c < all; ++c) each[c] = c;
              for (std::size_t i = 0; i < n; ++i) out.push_back({i, each});
              return out;
          }},
-        {"two properties, then a third in a second pass", [&](std::size_t n) {
+        {"two properties, then a third in a second pass",
+         [&](std::size_t n) {
              std::vector<std::pair<std::size_t, std::vector<std::size_t>>> out;
              for (std::size_t i = 0; i < n; ++i) out.push_back({i, {0, 2}});
              for (std::size_t i = 0; i < n; ++i) out.push_back({i, {4}});
              return out;
          }},
-        {"backwards, a different property for each object", [&](std::size_t n) {
+        {"backwards, a different property for each object",
+         [&](std::size_t n) {
              std::vector<std::pair<std::size_t, std::vector<std::size_t>>> out;
              for (std::size_t i = n; i-- > 0;) out.push_back({i, {i % all}});
              return out;
          }},
-        {"a few scattered objects across chunks", [&](std::size_t) {
+        {"a few scattered objects across chunks",
+         [&](std::size_t) {
              return std::vector<std::pair<std::size_t, std::vector<std::size_t>>>{
                  {300, {1}}, {0, {5, 6}}, {255, {3}}, {256, {4, 1}}, {699, {7}}, {300, {0, 2}}, {511, {6}}, {512, {5}}};
          }},
@@ -113,26 +123,26 @@ TEST_F(ResultReadTest, EveryAccessPatternReadsTheObjectsOwnRow) {
         {"stored order", [&] { return db->objects<League>().filter("id >= 0").value(); }},
     };
     for (const auto& [queryName, query] : queries)
-    for (int run = 0; run < 2; ++run)
-    for (const auto& pattern : patterns) {
-        SCOPED_TRACE(std::string(queryName) + ", run " + std::to_string(run) + ": " + pattern.name);
-        auto results = query();
-        ASSERT_EQ(results.size(), static_cast<std::size_t>(kRows));
-        for (const auto& [position, which] : pattern.reads(results.size())) {
-            auto league = results[position];
-            ASSERT_TRUE(league);
-            for (auto c : which) {
-                SCOPED_TRACE(std::string(checks()[c].first) + " at " + std::to_string(position));
-                checks()[c].second(*league);
+        for (int run = 0; run < 2; ++run)
+            for (const auto& pattern : patterns) {
+                SCOPED_TRACE(std::string(queryName) + ", run " + std::to_string(run) + ": " + pattern.name);
+                auto results = query();
+                ASSERT_EQ(results.size(), static_cast<std::size_t>(kRows));
+                for (const auto& [position, which] : pattern.reads(results.size())) {
+                    auto league = results[position];
+                    ASSERT_TRUE(league);
+                    for (auto c : which) {
+                        SCOPED_TRACE(std::string(checks()[c].first) + " at " + std::to_string(position));
+                        checks()[c].second(*league);
+                    }
+                }
             }
-        }
-    }
 }
 
 TEST_F(ResultReadTest, ObjectsTakenBeforeAWriteReadTheNewValues) {
     auto results = sorted();
     auto first = results[0];
-    auto later = results[1];  // taken, not read yet
+    auto later = results[1]; // taken, not read yet
     EXPECT_EQ(first->nome(), nameOf(static_cast<int>(first->id())));
     const auto id = results[1]->id();
     ASSERT_TRUE(db->write([&] { later->nome = "renamed"; }));
@@ -145,9 +155,9 @@ TEST_F(ResultReadTest, ObjectsTakenBeforeAWriteReadTheNewValues) {
 TEST_F(ResultReadTest, RowDeletedBehindTheHandleReadsAsInvalidated) {
     auto results = sorted();
     ASSERT_EQ(results.size(), static_cast<std::size_t>(kRows));
-    EXPECT_EQ(results[0]->nome(), nameOf(static_cast<int>(results[0]->id())));  // the first row read alone
+    EXPECT_EQ(results[0]->nome(), nameOf(static_cast<int>(results[0]->id()))); // the first row read alone
     auto gone = results[5];
-    const auto goneId = sorted()[5]->id();  // from another result: this one has not read the row yet
+    const auto goneId = sorted()[5]->id(); // from another result: this one has not read the row yet
     // Another connection (as another process would) deletes a row the result
     // holds but has not read yet; this handle learns nothing of it.
     sqlite3* other = nullptr;
@@ -168,7 +178,7 @@ TEST_F(ResultReadTest, TextViewsStayValidWhileMoreColumnsAreRead) {
     auto results = sorted();
     auto first = results[0];
     auto second = results[1];
-    (void)second->score();  // reads the chunk's score column
+    (void)second->score(); // reads the chunk's score column
     const std::size_t nome = *League::schema().indexOf("nome");
     const std::size_t blob = *League::schema().indexOf("blob");
     odb::PlainValue name = second->plainValue(nome);

@@ -22,7 +22,9 @@ protected:
         TestMode::runUntilIdle();
         TestMode::disable();
     }
-    void commitLeague(std::int64_t id) { ASSERT_TRUE(db->write([&] { db->add(makeLeague(id, "N")); })); }
+    void commitLeague(std::int64_t id) {
+        ASSERT_TRUE(db->write([&] { db->add(makeLeague(id, "N")); }));
+    }
     drovo::test::TempDir dir;
     std::unique_ptr<odb::Database> db;
 };
@@ -35,10 +37,10 @@ TEST_F(RxChangesTest, CollectionSendsAtOnceThenOncePerCommitUntilDisposed) {
     auto sub = RxChanges::collection(active).subscribe([&](const odb::TypedResults<League>& r) { sizes.push_back(r.size()); });
     EXPECT_EQ(sizes, std::vector<std::size_t>{1});
     commitLeague(2);
-    EXPECT_EQ(sizes.size(), 1u);  // delivered through the subscribing queue, never inline
+    EXPECT_EQ(sizes.size(), 1u); // delivered through the subscribing queue, never inline
     TestMode::runUntilIdle();
     EXPECT_EQ(sizes, (std::vector<std::size_t>{1, 2}));
-    ASSERT_TRUE(db->write([&] { db->add(makeAdmin(1, "A")); }));  // another class: nothing
+    ASSERT_TRUE(db->write([&] { db->add(makeAdmin(1, "A")); })); // another class: nothing
     TestMode::runUntilIdle();
     EXPECT_EQ(sizes.size(), 2u);
     // A commit already queued for delivery is dropped when the subscription ends.
@@ -71,11 +73,11 @@ TEST_F(RxChangesTest, ObjectStreamSendsTheLiveObjectAndCompletesWhenDeleted) {
     auto league = db->object<League>(1);
     std::vector<std::string> names;
     bool completed = false;
-    auto sub = RxChanges::from(league).subscribe([&](const std::shared_ptr<League>& l) { names.push_back(l->nome()); },
-                                                 nullptr, [&] { completed = true; });
+    auto sub = RxChanges::from(league).subscribe([&](const std::shared_ptr<League>& l) { names.push_back(l->nome()); }, nullptr,
+                                                 [&] { completed = true; });
     EXPECT_EQ(names, std::vector<std::string>{"L"});
     ASSERT_TRUE(db->write([&] { league->nome = "Renamed"; }));
-    commitLeague(2);  // another object: nothing
+    commitLeague(2); // another object: nothing
     TestMode::runUntilIdle();
     EXPECT_EQ(names, (std::vector<std::string>{"L", "Renamed"}));
     EXPECT_FALSE(completed);

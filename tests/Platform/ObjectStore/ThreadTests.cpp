@@ -27,9 +27,9 @@ TEST(ThreadTest, BackgroundWritesWhileMainQueueReadsAndObserves) {
     Queue::main()->async([&] {
         auto db = odb::Database::open(config).value();
         token = db.objects("League").observe([&](const odb::Results& r) {
-            auto all = r.toVector();  // one evaluation: later commits may land meanwhile
+            auto all = r.toVector(); // one evaluation: later commits may land meanwhile
             seen.push_back(all.size());
-            for (auto& o : all) (void)o->get("nome");  // read on the main queue
+            for (auto& o : all) (void)o->get("nome"); // read on the main queue
             if (all.size() == commits) {
                 frozenLast = std::dynamic_pointer_cast<League>(all.back()->frozen());
                 RunLoop::stop();

@@ -61,7 +61,7 @@ TEST_F(UnchangedWriteTest, CommitsCountTheirPagesAndBytesOnTheThreadAndTheProces
         for (int i = 1; i <= 200; ++i) db->add(fullLeague(i, std::string(200, 'n')));
     });
     EXPECT_EQ(written.transactions, 1u);
-    EXPECT_GT(written.pages, 10u);  // 200 rows of 200 bytes and their lists span many pages
+    EXPECT_GT(written.pages, 10u); // 200 rows of 200 bytes and their lists span many pages
     EXPECT_EQ(written.bytes, written.pages * (4096 + 24));
     EXPECT_EQ(odb::WriteCounting::thisThread() - threadBefore, written);
     const auto processGrowth = odb::WriteCounting::process() - processBefore;
@@ -125,19 +125,46 @@ TEST_F(UnchangedWriteTest, ReplacingByKeyWithEqualValuesWritesAndNotifiesNothing
         {"real", [](League& l) { l.score = 2.5; }, [](const League& l) { EXPECT_EQ(l.score(), 2.5); }},
         {"optional emptied", [](League& l) { l.alias = std::nullopt; },
          [](const League& l) { EXPECT_FALSE(l.alias().has_value()); }},
-        {"bytes", [](League& l) { l.blob = odb::Bytes{1, 2}; },
-         [](const League& l) { EXPECT_EQ(l.blob(), (odb::Bytes{1, 2})); }},
-        {"link", [](League& l) { l.owner = makeAdmin(10, "other"); },
-         [](const League& l) { EXPECT_EQ(l.owner()->id(), 10); }},
-        {"value list order", [](League& l) { l.managers.set({1, 2, 3}); },
-         [](const League& l) { EXPECT_EQ(l.managers(), (std::vector<std::int64_t>{1, 2, 3})); }},
-        {"value list shorter", [](League& l) { l.managers.set({3, 1}); },
-         [](const League& l) { EXPECT_EQ(l.managers(), (std::vector<std::int64_t>{3, 1})); }},
-        {"value list longer", [](League& l) { l.managers.set({3, 1, 2, 4}); },
-         [](const League& l) { EXPECT_EQ(l.managers(), (std::vector<std::int64_t>{3, 1, 2, 4})); }},
-        {"set", [](League& l) { l.topics.set({"a", "b"}); },
-         [](const League& l) { EXPECT_EQ(l.topics(), (std::vector<std::string>{"a", "b"})); }},
-        {"object list", [](League& l) { l.admins.set({makeAdmin(9, "y"), makeAdmin(8, "x")}); },
+        {"bytes",
+         [](League& l) {
+             l.blob = odb::Bytes{1, 2};
+         },
+         [](const League& l) {
+             EXPECT_EQ(l.blob(), (odb::Bytes{1, 2}));
+         }},
+        {"link", [](League& l) { l.owner = makeAdmin(10, "other"); }, [](const League& l) { EXPECT_EQ(l.owner()->id(), 10); }},
+        {"value list order",
+         [](League& l) {
+             l.managers.set({1, 2, 3});
+         },
+         [](const League& l) {
+             EXPECT_EQ(l.managers(), (std::vector<std::int64_t>{1, 2, 3}));
+         }},
+        {"value list shorter",
+         [](League& l) {
+             l.managers.set({3, 1});
+         },
+         [](const League& l) {
+             EXPECT_EQ(l.managers(), (std::vector<std::int64_t>{3, 1}));
+         }},
+        {"value list longer",
+         [](League& l) {
+             l.managers.set({3, 1, 2, 4});
+         },
+         [](const League& l) {
+             EXPECT_EQ(l.managers(), (std::vector<std::int64_t>{3, 1, 2, 4}));
+         }},
+        {"set",
+         [](League& l) {
+             l.topics.set({"a", "b"});
+         },
+         [](const League& l) {
+             EXPECT_EQ(l.topics(), (std::vector<std::string>{"a", "b"}));
+         }},
+        {"object list",
+         [](League& l) {
+             l.admins.set({makeAdmin(9, "y"), makeAdmin(8, "x")});
+         },
          [](const League& l) {
              ASSERT_EQ(l.admins().size(), 2u);
              EXPECT_EQ(l.admins()[0]->id(), 9);
@@ -201,17 +228,13 @@ TEST_F(UnchangedWriteTest, ReplacingAClassLeavesWhatRemovingAndAddingWould) {
         const char* what;
         std::vector<int> stored;
         std::vector<int> replacement;
-        bool keepsRows;  // the stored objects that come again keep their rows
+        bool keepsRows; // the stored objects that come again keep their rows
     };
     const std::vector<Case> cases = {
-        {"same list", {1, 2, 3}, {1, 2, 3}, true},
-        {"one gone", {1, 2, 3}, {1, 3}, true},
-        {"new ones after", {1, 2}, {1, 2, 4, 5}, true},
-        {"into an empty class", {}, {2, 1}, true},
-        {"reordered", {1, 2, 3}, {3, 1, 2}, false},
-        {"a new one before a kept one", {1, 2}, {1, 4, 2}, false},
-        {"listed twice", {1, 2}, {1, 2, 1}, false},
-        {"emptied", {1, 2}, {}, false},
+        {"same list", {1, 2, 3}, {1, 2, 3}, true},      {"one gone", {1, 2, 3}, {1, 3}, true},
+        {"new ones after", {1, 2}, {1, 2, 4, 5}, true}, {"into an empty class", {}, {2, 1}, true},
+        {"reordered", {1, 2, 3}, {3, 1, 2}, false},     {"a new one before a kept one", {1, 2}, {1, 4, 2}, false},
+        {"listed twice", {1, 2}, {1, 2, 1}, false},     {"emptied", {1, 2}, {}, false},
     };
     int file = 0;
     for (const auto& c : cases) {

@@ -44,18 +44,23 @@ protected:
         sqlite3* db = nullptr;
         if (sqlite3_open_v2(file().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return "unreadable";
         std::vector<std::string> tables;
-        sqlite3_exec(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' ORDER BY name",
-                     [](void* t, int, char** v, char**) {
-                         static_cast<std::vector<std::string>*>(t)->push_back(v[0]);
-                         return 0;
-                     }, &tables, nullptr);
+        sqlite3_exec(
+            db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' ORDER BY name",
+            [](void* t, int, char** v, char**) {
+                static_cast<std::vector<std::string>*>(t)->push_back(v[0]);
+                return 0;
+            },
+            &tables, nullptr);
         for (const auto& table : tables) {
             out += "[" + table + "]\n";
-            sqlite3_exec(db, ("SELECT * FROM \"" + table + "\" ORDER BY 1, 2").c_str(), [](void* o, int n, char** v, char**) {
-                for (int i = 0; i < n; ++i) *static_cast<std::string*>(o) += (i ? "|" : "") + std::string(v[i] ? v[i] : "-");
-                *static_cast<std::string*>(o) += "\n";
-                return 0;
-            }, &out, nullptr);
+            sqlite3_exec(
+                db, ("SELECT * FROM \"" + table + "\" ORDER BY 1, 2").c_str(),
+                [](void* o, int n, char** v, char**) {
+                    for (int i = 0; i < n; ++i) *static_cast<std::string*>(o) += (i ? "|" : "") + std::string(v[i] ? v[i] : "-");
+                    *static_cast<std::string*>(o) += "\n";
+                    return 0;
+                },
+                &out, nullptr);
         }
         sqlite3_close(db);
         return out;
@@ -106,22 +111,17 @@ const std::vector<FailingStep>& failingSteps() {
          odb::ErrorCode::sqlite},
         {"remove failing after its lists went",
          [](const auto& f) { drovo::test::refuseOnDatabaseFile(f, "keep", "DELETE", "League"); },
-         [](odb::Database& db) { return db.remove(db.object<League>(1)); },
-         odb::ErrorCode::sqlite},
+         [](odb::Database& db) { return db.remove(db.object<League>(1)); }, odb::ErrorCode::sqlite},
         {"remove of a linked object failing after it was unlinked",
          [](const auto& f) { drovo::test::refuseOnDatabaseFile(f, "keep", "DELETE", "Admin"); },
-         [](odb::Database& db) { return db.remove(db.object<Admin>(3)); },
-         odb::ErrorCode::sqlite},
+         [](odb::Database& db) { return db.remove(db.object<Admin>(3)); }, odb::ErrorCode::sqlite},
         {"removeAll failing after its lists went",
          [](const auto& f) { drovo::test::refuseOnDatabaseFile(f, "keep", "DELETE", "League"); },
-         [](odb::Database& db) { return db.removeAll<League>(); },
-         odb::ErrorCode::sqlite},
+         [](odb::Database& db) { return db.removeAll<League>(); }, odb::ErrorCode::sqlite},
         {"removing results failing at the second row",
          [](const auto& f) { drovo::test::refuseOnDatabaseFile(f, "keep", "DELETE", "Admin", "OLD.id = 2"); },
-         [](odb::Database& db) { return db.remove(db.objects<Admin>().untyped()); },
-         odb::ErrorCode::sqlite},
-        {"list set with a frozen object at its sixth entry",
-         [](const auto&) {},
+         [](odb::Database& db) { return db.remove(db.objects<Admin>().untyped()); }, odb::ErrorCode::sqlite},
+        {"list set with a frozen object at its sixth entry", [](const auto&) {},
          [](odb::Database& db) {
              auto frozen = db.object<Admin>(1)->frozenCopy();
              std::vector<std::shared_ptr<Admin>> admins;
@@ -133,20 +133,19 @@ const std::vector<FailingStep>& failingSteps() {
          odb::ErrorCode::wrongObject},
         {"value set refused by the file",
          [](const auto& f) { drovo::test::refuseOnDatabaseFile(f, "topics", "INSERT", "League.topics"); },
-         [](odb::Database& db) { return db.object<League>(1)->topics.set({"x", "y", "z"}); },
+         [](odb::Database& db) {
+             return db.object<League>(1)->topics.set({"x", "y", "z"});
+         },
          odb::ErrorCode::sqlite},
-        {"add of an object that is one row",
-         [](const auto& f) { drovo::test::refuseOnDatabaseFile(f, "tag", "INSERT", "Tag"); },
-         [](odb::Database& db) { return db.add(std::make_shared<Tag>()); },
-         odb::ErrorCode::sqlite},
+        {"add of an object that is one row", [](const auto& f) { drovo::test::refuseOnDatabaseFile(f, "tag", "INSERT", "Tag"); },
+         [](odb::Database& db) { return db.add(std::make_shared<Tag>()); }, odb::ErrorCode::sqlite},
         {"plain field set refused by the file",
-         [](const auto& f) { drovo::test::refuseOnDatabaseFile(f, "nome", "UPDATE OF \"nome\"", "League", "NEW.nome = 'Refused'"); },
-         [](odb::Database& db) { return db.object<League>(1)->nome.set("Refused"); },
-         odb::ErrorCode::sqlite},
-        {"add of a frozen object",
-         [](const auto&) {},
-         [](odb::Database& db) { return db.add(db.object<League>(1)->frozenCopy()); },
-         odb::ErrorCode::wrongObject},
+         [](const auto& f) {
+             drovo::test::refuseOnDatabaseFile(f, "nome", "UPDATE OF \"nome\"", "League", "NEW.nome = 'Refused'");
+         },
+         [](odb::Database& db) { return db.object<League>(1)->nome.set("Refused"); }, odb::ErrorCode::sqlite},
+        {"add of a frozen object", [](const auto&) {},
+         [](odb::Database& db) { return db.add(db.object<League>(1)->frozenCopy()); }, odb::ErrorCode::wrongObject},
     };
     return steps;
 }
@@ -179,9 +178,14 @@ TEST_F(WriteFailureTest, AFailedStepLeavesTheLastCommittedStateAndWriteAnswersIt
         EXPECT_EQ(db.object<League>(1)->nome(), "Committed");
         EXPECT_EQ(db.object<League>(1)->admins.size(), 2u);
         EXPECT_EQ(db.object<Admin>(50), nullptr);
-        for (const char* trigger : {"half", "admin", "third", "keep", "topics", "tag", "nome"}) drovo::test::allowOnDatabaseFile(file(), trigger);
+        for (const char* trigger : {"half", "admin", "third", "keep", "topics", "tag", "nome"})
+            drovo::test::allowOnDatabaseFile(file(), trigger);
         ASSERT_TRUE(db.write([&] { ASSERT_TRUE(c.code != odb::ErrorCode::sqlite || c.step(db)); }));
-        ASSERT_TRUE(db.write([&] { ASSERT_TRUE(db.removeAll<League>()); ASSERT_TRUE(db.removeAll<Admin>()); ASSERT_TRUE(db.removeAll<Tag>()); }));
+        ASSERT_TRUE(db.write([&] {
+            ASSERT_TRUE(db.removeAll<League>());
+            ASSERT_TRUE(db.removeAll<Admin>());
+            ASSERT_TRUE(db.removeAll<Tag>());
+        }));
         SetUp();
     }
 }
@@ -293,9 +297,9 @@ TEST_F(WriteFailureTest, ObjectsOfARolledBackWriteNeitherStayManagedNorTakeALate
     auto inFailedWrite = std::make_shared<Tag>();
     inFailedWrite->name = "failed";
     EXPECT_TRUE(db.write([&] {
-        ASSERT_TRUE(db.add(inFailedWrite));
-        db.add(db.object<League>(1)->frozenCopy());
-    }).isFailure());
+                      ASSERT_TRUE(db.add(inFailedWrite));
+                      db.add(db.object<League>(1)->frozenCopy());
+                  }).isFailure());
     auto second = std::make_shared<Tag>();
     second->name = "second";
     auto third = std::make_shared<Tag>();

@@ -64,14 +64,16 @@ TEST_F(BufferTest, ClosesOnTimeOrCountWhicheverComesFirst) {
          rx::buffer(timeline({{100, 1}, {110, 2}, {120, 3}, {400, 4}}, -1), 300ms, 3, main),
          {"[1,2,3]@120", "[4]@420", "[]@720", "[]@1020"}},
         {"eleven in one window: ten, then the rest at the window's end",
-         rx::buffer(timeline({{10, 1}, {10, 2}, {10, 3}, {10, 4}, {10, 5}, {10, 6}, {10, 7}, {10, 8}, {10, 9},
-                              {10, 10}, {10, 11}}, -1),
-                    300ms, 10, main),
+         rx::buffer(
+             timeline({{10, 1}, {10, 2}, {10, 3}, {10, 4}, {10, 5}, {10, 6}, {10, 7}, {10, 8}, {10, 9}, {10, 10}, {10, 11}}, -1),
+             300ms, 10, main),
          {"[1,2,3,4,5,6,7,8,9,10]@10", "[11]@310", "[]@610", "[]@910"}},
         {"completion sends the open batch first",
-         rx::buffer(timeline({{50, 1}}, 100), 300ms, 10, main), {"[1]@100", "completed@100"}},
+         rx::buffer(timeline({{50, 1}}, 100), 300ms, 10, main),
+         {"[1]@100", "completed@100"}},
         {"completion with nothing open sends an empty batch",
-         rx::buffer(timeline({}, 350), 300ms, 10, main), {"[]@300", "[]@350", "completed@350"}},
+         rx::buffer(timeline({}, 350), 300ms, 10, main),
+         {"[]@300", "[]@350", "completed@350"}},
         {"an error drops the open batch",
          rx::buffer(Observable<int>::create([](const rx::Observer<int>& o) {
                         auto q = dispatch::Queue::main();
@@ -88,8 +90,10 @@ TEST_F(BufferTest, ClosesOnTimeOrCountWhicheverComesFirst) {
 TEST_F(BufferTest, DisposingStopsTheTimer) {
     rx::PublishRelay<int> relay;
     auto batches = std::make_shared<int>(0);
-    auto d = rx::buffer(relay.asObservable(), 300ms, 10, rx::MainScheduler::instance())
-                 .subscribe([batches](const std::vector<int>&) { ++*batches; });
+    auto d =
+        rx::buffer(relay.asObservable(), 300ms, 10, rx::MainScheduler::instance()).subscribe([batches](const std::vector<int>&) {
+            ++*batches;
+        });
     dispatch::TestMode::advance(0.35);
     EXPECT_EQ(*batches, 1);
     d.dispose();

@@ -30,36 +30,42 @@ TEST(Operators, SynchronousTable) {
     std::vector<Case> cases = {
         {"map", src.map([](int v) { return v * 10; }), {"10", "20", "20", "30", "30", "30", "40", "completed"}},
         {"filter", src.filter([](int v) { return v % 2 == 1; }), {"1", "3", "3", "3", "completed"}},
-        {"compactMap", src.compactMap([](int v) { return v > 2 ? std::optional<int>(v) : std::nullopt; }),
+        {"compactMap",
+         src.compactMap([](int v) { return v > 2 ? std::optional<int>(v) : std::nullopt; }),
          {"3", "3", "3", "4", "completed"}},
         {"unwrap", Observable<std::optional<int>>::from({1, std::nullopt, 2}).unwrap(), {"1", "2", "completed"}},
         {"distinctUntilChanged", src.distinctUntilChanged(), {"1", "2", "3", "4", "completed"}},
-        {"distinctUntilChanged by key", src.distinctUntilChanged([](int v) { return v / 3; }),
-         {"1", "3", "completed"}},
+        {"distinctUntilChanged by key", src.distinctUntilChanged([](int v) { return v / 3; }), {"1", "3", "completed"}},
         {"startWith", Observable<int>::just(5).startWith(3, 4), {"3", "4", "5", "completed"}},
         {"skip", src.skip(5), {"3", "4", "completed"}},
         {"take", src.take(2), {"1", "2", "completed"}},
         {"take 0", Observable<int>::never().take(0), {"completed"}},
-        {"scan", Observable<int>::from({1, 2, 3}).scan(0, [](int a, int v) { return a + v; }),
-         {"1", "3", "6", "completed"}},
-        {"flatMap", Observable<int>::from({1, 2}).flatMap([](int v) { return Observable<int>::from({v, v * 10}); }),
+        {"scan", Observable<int>::from({1, 2, 3}).scan(0, [](int a, int v) { return a + v; }), {"1", "3", "6", "completed"}},
+        {"flatMap",
+         Observable<int>::from({1, 2}).flatMap([](int v) {
+             return Observable<int>::from({v, v * 10});
+         }),
          {"1", "10", "2", "20", "completed"}},
         {"concatMap",
-         Observable<int>::from({1, 2}).concatMap([](int v) { return Observable<int>::from({v, v + 100}); }),
+         Observable<int>::from({1, 2}).concatMap([](int v) {
+             return Observable<int>::from({v, v + 100});
+         }),
          {"1", "101", "2", "102", "completed"}},
-        {"catchAndReturn", Observable<int>::error(rxtest::testError()).startWith(1).catchAndReturn(9),
-         {"1", "9", "completed"}},
-        {"catchError", Observable<int>::error(rxtest::testError()).catchError([](const fnd::Error& e) {
+        {"catchAndReturn", Observable<int>::error(rxtest::testError()).startWith(1).catchAndReturn(9), {"1", "9", "completed"}},
+        {"catchError",
+         Observable<int>::error(rxtest::testError()).catchError([](const fnd::Error& e) {
              return Observable<int>::just(int(e.code()));
          }),
          {"7", "completed"}},
-        {"catchErrorJustComplete", Observable<int>::error(rxtest::testError()).startWith(1).catchErrorJustComplete(),
+        {"catchErrorJustComplete",
+         Observable<int>::error(rxtest::testError()).startWith(1).catchErrorJustComplete(),
          {"1", "completed"}},
-        {"error ends the stream", Observable<int>::error(rxtest::testError()).startWith(1).map([](int v) { return v; }),
+        {"error ends the stream",
+         Observable<int>::error(rxtest::testError()).startWith(1).map([](int v) { return v; }),
          {"1", "error(Test 7)"}},
         {"merge", rx::merge(Observable<int>::just(1), Observable<int>::from({2, 3})), {"1", "2", "3", "completed"}},
-        {"zip", rx::zip([](int a, int b) { return a * b; }, Observable<int>::from({1, 2, 3}),
-                        Observable<int>::from({10, 20})),
+        {"zip",
+         rx::zip([](int a, int b) { return a * b; }, Observable<int>::from({1, 2, 3}), Observable<int>::from({10, 20})),
          {"10", "40", "completed"}},
         {"amb", rx::amb(Observable<int>::never(), Observable<int>::just(2)), {"2", "completed"}},
         {"deferred", Observable<int>::deferred([] { return Observable<int>::just(4); }), {"4", "completed"}},
@@ -95,8 +101,8 @@ TEST(Operators, CombineLatestWaitsForEverySource) {
     rx::BehaviorRelay<std::string> b("x");
     rx::PublishRelay<int> c;
     Recorder<std::string> rec;
-    auto d = rec.record(rx::combineLatest([](int x, const std::string& y, int z) { return std::to_string(x) + y + std::to_string(z); },
-                                          a, b, c));
+    auto d = rec.record(
+        rx::combineLatest([](int x, const std::string& y, int z) { return std::to_string(x) + y + std::to_string(z); }, a, b, c));
     a.accept(1);
     b.accept("y");
     EXPECT_EQ(rec.all(), Events{});
@@ -110,9 +116,8 @@ TEST(Operators, WithLatestFromBeforeAndAfterTheOtherEmits) {
     rx::PublishRelay<int> taps;
     rx::PublishRelay<std::string> text;
     Recorder<std::string> rec;
-    auto d = rec.record(taps.asObservable().withLatestFrom(text, [](int t, const std::string& s) {
-        return s + std::to_string(t);
-    }));
+    auto d =
+        rec.record(taps.asObservable().withLatestFrom(text, [](int t, const std::string& s) { return s + std::to_string(t); }));
     taps.accept(1); // nothing yet: the other has not emitted
     text.accept("a");
     text.accept("b"); // the other's emissions alone send nothing
@@ -130,9 +135,8 @@ TEST(Operators, WithLatestFromWhoseObserverFeedsTheCombinedStreamItReads) {
     rx::BehaviorRelay<std::vector<int>> items(std::vector<int>{1, 2});
     rx::BehaviorRelay<bool> loading(false);
     rx::PublishRelay<rx::Void> reachedBottom;
-    auto loaderShown = rx::combineLatest(items, loading).map([](const std::tuple<std::vector<int>, bool>& t) {
-        return std::get<1>(t);
-    });
+    auto loaderShown =
+        rx::combineLatest(items, loading).map([](const std::tuple<std::vector<int>, bool>& t) { return std::get<1>(t); });
     std::vector<bool> asked;
     auto d = reachedBottom.asObservable().withLatestFrom(loaderShown).subscribe([&](const bool& shown) {
         asked.push_back(shown);
@@ -177,9 +181,8 @@ TEST(Operators, FlatMapLatestIgnoresTheStaleInnerAnswer) {
     std::vector<rx::PublishSubject<std::string>> answers(2);
     std::vector<int> disposedInner;
     Recorder<std::string> rec;
-    auto d = rec.record(queries.asObservable().flatMapLatest([&](int q) {
-        return answers[q].asObservable().doOnDispose([&disposedInner, q] { disposedInner.push_back(q); });
-    }));
+    auto d = rec.record(queries.asObservable().flatMapLatest(
+        [&](int q) { return answers[q].asObservable().doOnDispose([&disposedInner, q] { disposedInner.push_back(q); }); }));
     queries.accept(0);
     queries.accept(1);
     EXPECT_EQ(disposedInner, (std::vector<int>{0}));
@@ -198,11 +201,17 @@ TEST(Operators, FlatMapFamilyInnerStreamsOverlapEndAndFail) {
         Events all;
     };
     std::vector<Case> cases = {
-        {"flatMap", [](const Observable<int>& s, auto f) { return s.flatMap(f); }, {"1", "2", "3", "4"},
+        {"flatMap",
+         [](const Observable<int>& s, auto f) { return s.flatMap(f); },
+         {"1", "2", "3", "4"},
          {"1", "2", "3", "4", "completed"}},
-        {"flatMapLatest", [](const Observable<int>& s, auto f) { return s.flatMapLatest(f); }, {"1", "2", "4"},
+        {"flatMapLatest",
+         [](const Observable<int>& s, auto f) { return s.flatMapLatest(f); },
+         {"1", "2", "4"},
          {"1", "2", "4", "completed"}},
-        {"concatMap", [](const Observable<int>& s, auto f) { return s.concatMap(f); }, {"1", "3", "4"},
+        {"concatMap",
+         [](const Observable<int>& s, auto f) { return s.concatMap(f); },
+         {"1", "3", "4"},
          {"1", "3", "4", "completed"}},
     };
     for (const auto& c : cases) {

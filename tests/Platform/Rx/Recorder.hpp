@@ -29,8 +29,7 @@ struct Recorder {
         auto stamp = [this] { return stampText(); };
         return rx::Observer<T>::make([state, stamp](const T& v) { state->push_back(show(v) + stamp()); },
                                      [state, stamp](const fnd::Error& e) {
-                                         state->push_back("error(" + e.domain() + " " + std::to_string(e.code()) +
-                                                          ")" + stamp());
+                                         state->push_back("error(" + e.domain() + " " + std::to_string(e.code()) + ")" + stamp());
                                      },
                                      [state, stamp] { state->push_back("completed" + stamp()); });
     }

@@ -52,8 +52,8 @@ TEST(Relay, ObserverSubscribedDuringDeliveryGetsCurrentValueThenOnlyNewer) {
     rx::Disposable innerSub;
     auto outer = relay.subscribe([&](const int& v) {
         if (v == 1) {
-            relay.accept(2);                 // queued behind the current delivery
-            innerSub = inner.record(relay);  // current value is already 2
+            relay.accept(2);                // queued behind the current delivery
+            innerSub = inner.record(relay); // current value is already 2
         }
     });
     relay.accept(1);
@@ -132,12 +132,18 @@ TEST(Subject, TerminalEventsAndLateSubscribers) {
         return subject.asObservable();
     };
     std::vector<Case> cases = {
-        {"publish", [&](auto& s, auto& f) { return withError(rx::PublishSubject<int>(), s, f); },
-         {"1", "2", "error(Test 7)"}, {"error(Test 7)"}},
-        {"behaviour", [&](auto& s, auto& f) { return withError(rx::BehaviorSubject<int>(0), s, f); },
-         {"0", "1", "2", "error(Test 7)"}, {"error(Test 7)"}},
-        {"replay 2", [&](auto& s, auto& f) { return withError(rx::ReplaySubject<int>::create(2), s, f); },
-         {"1", "2", "error(Test 7)"}, {"1", "2", "error(Test 7)"}},
+        {"publish",
+         [&](auto& s, auto& f) { return withError(rx::PublishSubject<int>(), s, f); },
+         {"1", "2", "error(Test 7)"},
+         {"error(Test 7)"}},
+        {"behaviour",
+         [&](auto& s, auto& f) { return withError(rx::BehaviorSubject<int>(0), s, f); },
+         {"0", "1", "2", "error(Test 7)"},
+         {"error(Test 7)"}},
+        {"replay 2",
+         [&](auto& s, auto& f) { return withError(rx::ReplaySubject<int>::create(2), s, f); },
+         {"1", "2", "error(Test 7)"},
+         {"1", "2", "error(Test 7)"}},
     };
     for (auto& c : cases) {
         std::function<void(int)> send;
@@ -165,11 +171,7 @@ TEST(Subject, BoundedReplayKeepsTheLatestValuesInOrder) {
     };
     // Fewer values than the buffer holds, exactly as many, and a buffer that has wrapped.
     const std::vector<Case> cases = {
-        {1, 5, {"5"}},
-        {3, 2, {"1", "2"}},
-        {3, 3, {"1", "2", "3"}},
-        {3, 7, {"5", "6", "7"}},
-        {3, 9, {"7", "8", "9"}},
+        {1, 5, {"5"}}, {3, 2, {"1", "2"}}, {3, 3, {"1", "2", "3"}}, {3, 7, {"5", "6", "7"}}, {3, 9, {"7", "8", "9"}},
     };
     for (const auto& c : cases) {
         auto subject = rx::ReplaySubject<int>::create(c.bufferSize);
@@ -208,10 +210,9 @@ TEST(Relay, SubscribingAndDisposingWhileAnotherThreadSends) {
     });
     std::atomic<long> received{0};
     for (int round = 0; round < 2000; ++round) {
-        auto d = relay.asObservable()
-                     .map([](int v) { return v + 1; })
-                     .distinctUntilChanged()
-                     .subscribe([&](const int&) { received.fetch_add(1); });
+        auto d = relay.asObservable().map([](int v) { return v + 1; }).distinctUntilChanged().subscribe([&](const int&) {
+            received.fetch_add(1);
+        });
         d.dispose();
     }
     stop = true;

@@ -46,21 +46,23 @@ TEST_F(VirtualTime, TimedOperatorTable) {
         // The last value is still waiting at completion: it goes out first.
         {"debounce flushes at completion", src.debounce(700ms, main()), {"4@1000", "completed@1000"}},
         // First at once; the latest of each window at its end, which opens the next window.
-        {"throttle 200ms", timeline({{0, 1}, {50, 2}, {100, 3}, {300, 4}, {700, 5}}, 1000).throttle(200ms, main()),
+        {"throttle 200ms",
+         timeline({{0, 1}, {50, 2}, {100, 3}, {300, 4}, {700, 5}}, 1000).throttle(200ms, main()),
          {"1@0", "3@200", "4@400", "5@700", "completed@1000"}},
         {"throttle waits for the window before completing",
-         timeline({{0, 1}, {50, 2}}, 60).throttle(200ms, main()), {"1@0", "2@200", "completed@200"}},
-        {"throttle without latest", timeline({{0, 1}, {50, 2}, {300, 3}}, 1000).throttle(200ms, main(), false),
+         timeline({{0, 1}, {50, 2}}, 60).throttle(200ms, main()),
+         {"1@0", "2@200", "completed@200"}},
+        {"throttle without latest",
+         timeline({{0, 1}, {50, 2}, {300, 3}}, 1000).throttle(200ms, main(), false),
          {"1@0", "3@300", "completed@1000"}},
         {"delay", timeline({{0, 1}, {100, 2}}, 150).delay(50ms, main()), {"1@50", "2@150", "completed@200"}},
-        {"timeout passes in time", timeline({{100, 1}, {250, 2}}, 300).timeout(200ms, main()),
+        {"timeout passes in time",
+         timeline({{100, 1}, {250, 2}}, 300).timeout(200ms, main()),
          {"1@100", "2@250", "completed@300"}},
-        {"timeout fails after silence", timeline({{100, 1}, {400, 2}}, 500).timeout(200ms, main()),
-         {"1@100", "error(Rx 1)@300"}},
+        {"timeout fails after silence", timeline({{100, 1}, {400, 2}}, 500).timeout(200ms, main()), {"1@100", "error(Rx 1)@300"}},
         {"interval", Observable<int>::interval(100ms, main()).take(3), {"0@100", "1@200", "2@300", "completed@300"}},
         {"timer", Observable<int>::timer(250ms, main()), {"0@250", "completed@250"}},
-        {"timer with period", Observable<int>::timer(50ms, 100ms, main()).take(3),
-         {"0@50", "1@150", "2@250", "completed@250"}},
+        {"timer with period", Observable<int>::timer(50ms, 100ms, main()).take(3), {"0@50", "1@150", "2@250", "completed@250"}},
     };
     for (const auto& c : cases) {
         Recorder<int> rec(true);
@@ -129,7 +131,7 @@ TEST_F(VirtualTime, DriverFallsBackOnErrorAndDeliversOnMain) {
     });
     bool ended = false;
     auto d2 = failing.asDriverOnErrorJustComplete().drive([&](const int& v) { got.push_back("quiet" + std::to_string(v)); },
-                                                         [&] { ended = true; });
+                                                          [&] { ended = true; });
     dispatch::TestMode::runUntilIdle();
     EXPECT_EQ(got, (Events{"1", "-1", "quiet1"}));
     EXPECT_EQ(onMain, (std::vector<bool>{true, true}));
@@ -144,7 +146,9 @@ TEST_F(VirtualTime, DriverSharesAndReplaysTheLatestValue) {
     auto driver = Observable<int>::deferred([&] {
                       ++subscriptions;
                       return relay.asObservable();
-                  }).asDriver(0).map([](int v) { return v * 10; });
+                  })
+                      .asDriver(0)
+                      .map([](int v) { return v * 10; });
     Recorder<int> a, b;
     auto da = a.record(driver);
     relay.accept(2);

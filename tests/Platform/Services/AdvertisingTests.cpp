@@ -152,9 +152,10 @@ TEST_F(Advertising, AnInterstitialScriptedToFailToPresentLeavesTheScreen) {
 TEST_F(Advertising, HeldLoadsAnswerInAnyOrderWithAnAdOrAnError) {
     std::vector<std::string> answers;
     for (const char* unit : {"a", "b"})
-        server->loadInterstitial(unit, {}, [&, unit](const std::shared_ptr<services::InterstitialAd>& ad, const std::optional<fnd::Error>& e) {
-            answers.push_back(std::string(unit) + (ad ? " ad" : "") + (e ? " error" : ""));
-        });
+        server->loadInterstitial(
+            unit, {}, [&, unit](const std::shared_ptr<services::InterstitialAd>& ad, const std::optional<fnd::Error>& e) {
+                answers.push_back(std::string(unit) + (ad ? " ad" : "") + (e ? " error" : ""));
+            });
     drain();
     EXPECT_TRUE(answers.empty());
     EXPECT_TRUE(server->heldInterstitials().release(1, fnd::Error("ads", 1)));
@@ -235,8 +236,8 @@ TEST_F(Advertising, TheFirstBidderAnswersFromABackgroundQueue) {
     std::vector<Answer> answers;
     auto record = [&](const services::SlotBidResult& r) {
         std::string text = r.failureCode ? "failure " + std::to_string(*r.failureCode)
-                           : r.response   ? "targeting " + r.response->customTargeting.begin()->first
-                                          : "no response";
+                           : r.response  ? "targeting " + r.response->customTargeting.begin()->first
+                                         : "no response";
         answers.push_back({text, !dispatch::Queue::main()->isCurrent() && bidder.queue()->isCurrent()});
     };
     bidder.scriptBids("banner-slot", services::SlotBidResult::success(services::SlotBidResponse{{{"bid_slot", "x"}}}));
@@ -315,15 +316,15 @@ TEST_F(Advertising, TheProgramBindingsFillNothing) {
                                   answers.push_back(std::string(ad ? "ad" : "no ad") +
                                                     (e && e->code() == services::ServiceError::noFillCode ? " no fill" : ""));
                               });
-    adServer.loadBanner(bannerUnit, {320, 50}, {}, [&](const std::optional<fnd::Error>& e) {
-        answers.push_back(e ? "banner no fill" : "banner");
-    });
+    adServer.loadBanner(bannerUnit, {320, 50}, {},
+                        [&](const std::optional<fnd::Error>& e) { answers.push_back(e ? "banner no fill" : "banner"); });
     slotBidder.setApplicationKey("secret-application-key");
     slotBidder.loadBids({*slotBidder.makeBannerSlot(320, 50, "s")}, [&](const services::SlotBidResult& r) {
         answers.push_back(r.response || r.failureCode ? "bid" : "no bid");
     });
-    enrichingBidder.fetchDemand({services::DemandAdUnit::Kind::banner, bannerUnit, std::nullopt},
-                                [&](const std::optional<services::DemandBid>& bid) { answers.push_back(bid ? "demand" : "no demand"); });
+    enrichingBidder.fetchDemand(
+        {services::DemandAdUnit::Kind::banner, bannerUnit, std::nullopt},
+        [&](const std::optional<services::DemandBid>& bid) { answers.push_back(bid ? "demand" : "no demand"); });
     drain();
     EXPECT_EQ(answers, (std::vector<std::string>{"started", "no ad no fill", "banner no fill", "no bid", "no demand"}));
     auto text = logText();

@@ -106,8 +106,10 @@ TEST_F(ChatClient, AFailedConnectionLeavesNoUser) {
 
 TEST_F(ChatClient, InitialisationAndUnregistrationAnswerAsReleased) {
     std::vector<std::string> seen;
-    chat->initialize({"APP-ID", true, 4, std::nullopt}, [&](const std::optional<fnd::Error>& e) { seen.push_back(e ? "init failed" : "init"); });
-    chat->unregisterPushToken(chatDeviceToken, [&](const std::optional<fnd::Error>& e) { seen.push_back(e ? "unregister failed" : "unregister"); });
+    chat->initialize({"APP-ID", true, 4, std::nullopt},
+                     [&](const std::optional<fnd::Error>& e) { seen.push_back(e ? "init failed" : "init"); });
+    chat->unregisterPushToken(
+        chatDeviceToken, [&](const std::optional<fnd::Error>& e) { seen.push_back(e ? "unregister failed" : "unregister"); });
     drain();
     EXPECT_TRUE(seen.empty());
     EXPECT_TRUE(chat->heldUnregistrations().releaseNext(fnd::Error("chat", 1)));
@@ -123,10 +125,13 @@ TEST_F(ChatClient, InitialisationAndUnregistrationAnswerAsReleased) {
 TEST_F(ChatClient, TheProgramBindingNeverConnectsAndKeepsTokensPending) {
     services::LogFileChatClient binding(logFile());
     std::vector<std::string> seen;
-    binding.initialize({"APP-ID-0123456789", true, 4, std::nullopt}, [&](const std::optional<fnd::Error>& e) { seen.push_back(e ? "init failed" : "init"); });
-    binding.connect("42", std::string("secret-chat-token"), [&](const std::optional<services::ChatUser>& u, const std::optional<fnd::Error>& e) {
-        seen.push_back(std::string(u ? "user" : "no user") + (e && e->code() == services::ServiceError::notAvailableCode ? " not available" : ""));
-    });
+    binding.initialize({"APP-ID-0123456789", true, 4, std::nullopt},
+                       [&](const std::optional<fnd::Error>& e) { seen.push_back(e ? "init failed" : "init"); });
+    binding.connect("42", std::string("secret-chat-token"),
+                    [&](const std::optional<services::ChatUser>& u, const std::optional<fnd::Error>& e) {
+                        seen.push_back(std::string(u ? "user" : "no user") +
+                                       (e && e->code() == services::ServiceError::notAvailableCode ? " not available" : ""));
+                    });
     binding.registerDevicePushToken(chatDeviceToken, false, [&](PushTokenRegistrationStatus s, const std::optional<fnd::Error>&) {
         seen.push_back(services::toString(s));
     });

@@ -64,8 +64,8 @@ TEST_F(LocationManagerTest, OnePromptWaitsForThePersonsAnswer) {
 TEST_F(LocationManagerTest, LocationRequestsTakeTheScriptedAnswersInOrder) {
     manager->setAuthorizationStatus(LocationAuthorizationStatus::authorizedWhenInUse);
     manager->scriptLocation({{41.9, 12.5}});
-    manager->scriptFailure(fnd::Error(services::RecordingLocationManager::errorDomain,
-                                      services::RecordingLocationManager::locationUnknownCode));
+    manager->scriptFailure(
+        fnd::Error(services::RecordingLocationManager::errorDomain, services::RecordingLocationManager::locationUnknownCode));
     manager->requestLocation();
     manager->requestLocation();
     manager->requestLocation();

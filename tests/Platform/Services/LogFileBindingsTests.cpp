@@ -15,8 +15,8 @@
 #include "Platform/Services/LogFileTrackingAuthorization.hpp"
 #include "Platform/Services/LogFileUserNotificationCenter.hpp"
 #include "Platform/Services/MediatedNetworkMetadata.hpp"
-#include "Platform/Services/SlotBidder.hpp"
 #include "Platform/Services/RecordingChatClient.hpp"
+#include "Platform/Services/SlotBidder.hpp"
 #include "ServiceTestSupport.hpp"
 
 namespace {

@@ -117,9 +117,11 @@ TEST_F(UserNotifications, ThePromptsAnswerBecomesTheStatus) {
         std::string expected;
         NotificationStatus after;
     };
-    for (const auto& c : std::vector<Case>{{RecordingUserNotificationCenter::AuthorizationAnswer{true, {}}, "granted", NotificationStatus::authorized},
-                                           {RecordingUserNotificationCenter::AuthorizationAnswer{false, {}}, "refused", NotificationStatus::denied},
-                                           {RecordingUserNotificationCenter::AuthorizationAnswer{false, fnd::Error("UN", 1)}, "refused+error", NotificationStatus::notDetermined}}) {
+    for (const auto& c : std::vector<Case>{
+             {RecordingUserNotificationCenter::AuthorizationAnswer{true, {}}, "granted", NotificationStatus::authorized},
+             {RecordingUserNotificationCenter::AuthorizationAnswer{false, {}}, "refused", NotificationStatus::denied},
+             {RecordingUserNotificationCenter::AuthorizationAnswer{false, fnd::Error("UN", 1)}, "refused+error",
+              NotificationStatus::notDetermined}}) {
         auto fresh = std::make_shared<RecordingUserNotificationCenter>();
         AuthorizationProbe probe;
         fresh->requestAuthorization(services::authorizationAlert | services::authorizationSound, probe.completion());

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Foundation/Error.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Console.hpp"
-#include "Platform/Foundation/Error.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/ImagePickerController.hpp"
@@ -176,8 +176,8 @@ TEST(BarContents, ABackTitleTooWideGivesWayRatherThanBeingCut) {
         EXPECT_EQ(back->kind(), ui::NavigationBarItemView::Kind::back);
         EXPECT_EQ(back->text(), c.shown);
         // The button is as wide as what it shows: its chevron and that text.
-        EXPECT_NEAR(back->frame().width(),
-                    16 + ui::GraphicsContext::measureText(c.shown, ui::Font::system(c.fontSize)).width, 0.01);
+        EXPECT_NEAR(back->frame().width(), 16 + ui::GraphicsContext::measureText(c.shown, ui::Font::system(c.fontSize)).width,
+                    0.01);
         EXPECT_NE(ui::dumpViewTree(*bar).find("back \"< " + c.shown + "\""), std::string::npos) << ui::dumpViewTree(*bar);
     }
 }
@@ -241,7 +241,8 @@ public:
     void loadView() override {
         auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
         toolbar = std::make_shared<ui::Toolbar>(ui::Rect{0, 760, 390, 44});
-        toolbar->items = {std::make_shared<ui::BarButtonItem>(std::optional<std::string>("Fatto"), ui::BarButtonItem::Style::plain,
+        toolbar->items = {std::make_shared<ui::BarButtonItem>(std::optional<std::string>("Fatto"),
+                                                              ui::BarButtonItem::Style::plain,
                                                               [this](ui::BarButtonItem&) { hits.push_back("done"); })};
         root->addSubview(toolbar);
         search = std::make_shared<ui::SearchBar>(ui::Rect{0, 100, 390, 56});
@@ -305,15 +306,15 @@ TEST_F(BarTaps, TapsReachTitleViewsItemsCustomViewsAndToolbarItems) {
         const char* hit;
     };
     const std::vector<Case> cases = {
-        {"Bar.menu", "menu"},          // a button in an item's custom view, by identifier
-        {"Title.league", "league"},    // a button in the title view, by identifier
-        {"Lega Demo", "league"},       // and by the text it shows
-        {"Bar.bell", "bell"},          // a view with a tap recogniser
-        {"3", "bell"},                 // its badge's text: the recogniser above it
-        {"Bar.bellItem", "bell"},      // the item of the custom view
-        {"Bar.chat", "chat"},          // an item without a custom view, by identifier
-        {"Fatto", "done"},             // a toolbar item, by its title
-        {"Annulla", "cancel"},          // a search bar's cancel button
+        {"Bar.menu", "menu"},       // a button in an item's custom view, by identifier
+        {"Title.league", "league"}, // a button in the title view, by identifier
+        {"Lega Demo", "league"},    // and by the text it shows
+        {"Bar.bell", "bell"},       // a view with a tap recogniser
+        {"3", "bell"},              // its badge's text: the recogniser above it
+        {"Bar.bellItem", "bell"},   // the item of the custom view
+        {"Bar.chat", "chat"},       // an item without a custom view, by identifier
+        {"Fatto", "done"},          // a toolbar item, by its title
+        {"Annulla", "cancel"},      // a search bar's cancel button
     };
     auto c = console();
     for (const auto& k : cases) {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "Platform/UI/DatePicker.hpp"
-#include "Platform/UI/MenuButton.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/MenuButton.hpp"
 #include "Platform/UI/ScreenActions.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/SizeClass.hpp"
@@ -38,8 +38,9 @@ TEST_F(ButtonMenus, ATapOpensThePrimaryMenuAndAPickRunsItsEntryOnce) {
     std::vector<std::string> picked;
     int touches = 0;
     button->addAction(ui::touchUpInside, [&](ui::Control&) { ++touches; });
-    button->menu = ui::Menu{"", {{"Pausa", nullptr, "pause.circle", false, [&] { picked.push_back("pause"); }},
-                                 {"Chiudi", nullptr, "power", true, [&] { picked.push_back("close"); }}}};
+    button->menu = ui::Menu{"",
+                            {{"Pausa", nullptr, "pause.circle", false, [&] { picked.push_back("pause"); }},
+                             {"Chiudi", nullptr, "power", true, [&] { picked.push_back("close"); }}}};
     window->addSubview(button);
     ui::ScreenActions actions(window);
 
@@ -81,18 +82,18 @@ TEST_F(ButtonMenus, AnOpenMenuIsDrawnBesideItsButtonAndAFingerPicksFromItOrEndsI
     auto button = std::make_shared<ui::MenuButton>(ui::Rect{330, 100, 40, 40});
     button->showsMenuAsPrimaryAction = true;
     std::vector<std::string> picked;
-    button->menu = ui::Menu{"", {{"Modifica", nullptr, "", false, [&] { picked.push_back("edit"); }},
-                                 {"Elimina", nullptr, "", true, [&] { picked.push_back("delete"); }}}};
+    button->menu = ui::Menu{"",
+                            {{"Modifica", nullptr, "", false, [&] { picked.push_back("edit"); }},
+                             {"Elimina", nullptr, "", true, [&] { picked.push_back("delete"); }}}};
     window->addSubview(button);
     const auto entries = [&] {
         std::vector<std::shared_ptr<ui::Button>> out;
-        for (const auto& v : ui::ScreenActions(window).findAll([](const ui::View& v) { return v.accessibilityIdentifier == "menu.entry"; }))
+        for (const auto& v :
+             ui::ScreenActions(window).findAll([](const ui::View& v) { return v.accessibilityIdentifier == "menu.entry"; }))
             out.push_back(std::static_pointer_cast<ui::Button>(v));
         return out;
     };
-    const auto middle = [](const ui::View& v) {
-        return v.convertToWindow({v.bounds().width() / 2, v.bounds().height() / 2});
-    };
+    const auto middle = [](const ui::View& v) { return v.convertToWindow({v.bounds().width() / 2, v.bounds().height() / 2}); };
     ui::TouchInput finger(window);
     const auto tapAt = [&](ui::Point p) {
         finger.press(p);
@@ -109,7 +110,8 @@ TEST_F(ButtonMenus, AnOpenMenuIsDrawnBesideItsButtonAndAFingerPicksFromItOrEndsI
     EXPECT_GE(first.y, 140);
     EXPECT_GE(first.x, 0);
     EXPECT_LE(first.x + shown[0]->bounds().width(), 390);
-    EXPECT_EQ(ui::dumpViewTree(*window).find("menu.entry"), std::string::npos) << "the dump lists the menu once, under its button";
+    EXPECT_EQ(ui::dumpViewTree(*window).find("menu.entry"), std::string::npos)
+        << "the dump lists the menu once, under its button";
     tapAt(middle(*shown[1]));
     EXPECT_EQ(picked, (std::vector<std::string>{"delete"}));
     EXPECT_FALSE(button->isContextMenuVisible());
@@ -257,8 +259,9 @@ TEST_F(ButtonMenus, AnEmptyMenuOpensNothingAndEntriesArePickedByPosition) {
     EXPECT_FALSE(button.isContextMenuVisible());
 
     std::vector<int> picked;
-    button.menu = ui::Menu{"", {{"Fisso", nullptr, "", false, [&] { picked.push_back(0); }},
-                                {"Libero", nullptr, "", false, [&] { picked.push_back(1); }}}};
+    button.menu = ui::Menu{"", {{"Fisso", nullptr, "", false, [&] { picked.push_back(0); }}, {"Libero", nullptr, "", false, [&] {
+                                                                                                  picked.push_back(1);
+                                                                                              }}}};
     ASSERT_TRUE(button.tap());
     EXPECT_FALSE(button.chooseMenuAction(std::size_t{2})) << "past the end: nothing runs";
     EXPECT_TRUE(button.chooseMenuAction(std::size_t{1}));
@@ -285,8 +288,8 @@ TEST_F(ButtonMenus, APadWindowIsRegularBothWaysUntilTestsNarrowIt) {
     auto view = std::make_shared<ui::View>(ui::Rect{0, 0, 10, 10});
     EXPECT_FALSE(ui::isRegularInBoth(*view)) << "a phone, out of any window";
     window->addSubview(view);
-    EXPECT_EQ(ui::sizeClasses(*view), (ui::SizeClasses{ui::UserInterfaceSizeClass::compact,
-                                                        ui::UserInterfaceSizeClass::regular}));
+    EXPECT_EQ(ui::sizeClasses(*view),
+              (ui::SizeClasses{ui::UserInterfaceSizeClass::compact, ui::UserInterfaceSizeClass::regular}));
     ui::TraitCollection pad;
     pad.userInterfaceIdiom = ui::UserInterfaceIdiom::pad;
     window->setTraits(pad);

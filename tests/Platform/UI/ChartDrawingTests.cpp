@@ -176,7 +176,8 @@ TEST_F(Charts, AChartWiderThanItsVisibleSpanDrawsOnlyTheSpanItWasMovedTo) {
             if (isColour(picture.pixel(x, y), 0, 0, 1)) blueLeftOfPlot = true;
     EXPECT_FALSE(blueLeftOfPlot);
     const auto middle = line->pointFor(14.5, 20);
-    EXPECT_TRUE(isColour(picture.pixel(static_cast<int>(middle.x), static_cast<int>(middle.y)), 0, 0, 1)) << "on the line in view";
+    EXPECT_TRUE(isColour(picture.pixel(static_cast<int>(middle.x), static_cast<int>(middle.y)), 0, 0, 1))
+        << "on the line in view";
 
     // Moved before the data's start, the span starts at the first matchday.
     line->moveViewToX(-4);

@@ -25,12 +25,14 @@ struct Board : ui::CollectionViewDataSource, ui::CollectionViewDragDelegate, ui:
         cell->text = items[static_cast<std::size_t>(p.item)];
         return cell;
     }
-    std::shared_ptr<ui::CollectionReusableView> viewForSupplementaryElement(ui::CollectionView& cv, const std::string& kind, ui::IndexPath p) override {
+    std::shared_ptr<ui::CollectionReusableView> viewForSupplementaryElement(ui::CollectionView& cv, const std::string& kind,
+                                                                            ui::IndexPath p) override {
         return cv.dequeueReusableSupplementaryView(kind, "header", p);
     }
     std::vector<ui::DragItem> itemsForBeginning(ui::CollectionView&, ui::DragSession&, ui::IndexPath p) override {
         if (items[static_cast<std::size_t>(p.item)] == "GK") return {}; // the keeper stays put
-        ui::DragItem item{ui::ItemProvider::text(items[static_cast<std::size_t>(p.item)]), items[static_cast<std::size_t>(p.item)], {}};
+        ui::DragItem item{
+            ui::ItemProvider::text(items[static_cast<std::size_t>(p.item)]), items[static_cast<std::size_t>(p.item)], {}};
         return {item};
     }
     std::optional<ui::DragPreviewParameters> dragPreviewParameters(ui::CollectionView&, ui::IndexPath) override {
@@ -120,8 +122,8 @@ TEST_F(Collection, ShorterContentBringsTheOffsetBackWithinIt) {
         ui::Size content;
         ui::Point offset;
     };
-    for (const Case& c : {Case{{100, 150}, {0, 50}}, Case{{100, 50}, {0, 0}}, Case{{250, 100}, {150, 0}},
-                          Case{{100, 1000}, {0, 800}}}) {
+    for (const Case& c :
+         {Case{{100, 150}, {0, 50}}, Case{{100, 50}, {0, 0}}, Case{{250, 100}, {150, 0}}, Case{{100, 1000}, {0, 800}}}) {
         scroll->setContentSize({300, 1000});
         scroll->setContentOffset({200, 800});
         scroll->setContentSize(c.content);

@@ -39,26 +39,26 @@ LayoutSection compositionalFullWidth(LayoutDimension height) {
 }
 
 TEST(CompositionalLayout, SectionsStackWithTheirInsetsHeadersAndNoneTakingNoPlace) {
-    auto layout = std::make_shared<CollectionViewCompositionalLayout>([](int section, const LayoutEnvironment& env)
-                                                                          -> std::optional<LayoutSection> {
-        EXPECT_DOUBLE_EQ(env.containerSize.width, 300);
-        switch (section) {
-        case 0: return compositionalFullWidth(LayoutDimension::absolute(220));
-        case 1: {
-            auto s = compositionalFullWidth(LayoutDimension::estimated(128));
-            s.contentInsets = {-20, 10, 0, 10};
-            return s;
-        }
-        case 2: return std::nullopt;
-        default: {
-            auto s = compositionalFullWidth(LayoutDimension::absolute(50));
-            s.boundarySupplementaryItems.push_back(
-                {{LayoutDimension::fractionalWidth(1), LayoutDimension::absolute(30)}, "head"});
-            s.interGroupSpacing = 5;
-            return s;
-        }
-        }
-    });
+    auto layout = std::make_shared<CollectionViewCompositionalLayout>(
+        [](int section, const LayoutEnvironment& env) -> std::optional<LayoutSection> {
+            EXPECT_DOUBLE_EQ(env.containerSize.width, 300);
+            switch (section) {
+            case 0: return compositionalFullWidth(LayoutDimension::absolute(220));
+            case 1: {
+                auto s = compositionalFullWidth(LayoutDimension::estimated(128));
+                s.contentInsets = {-20, 10, 0, 10};
+                return s;
+            }
+            case 2: return std::nullopt;
+            default: {
+                auto s = compositionalFullWidth(LayoutDimension::absolute(50));
+                s.boundarySupplementaryItems.push_back(
+                    {{LayoutDimension::fractionalWidth(1), LayoutDimension::absolute(30)}, "head"});
+                s.interGroupSpacing = 5;
+                return s;
+            }
+            }
+        });
     auto collection = std::make_shared<CollectionView>(Rect{0, 0, 300, 1000}, layout);
     collection->registerClass<CollectionViewCell>("cell");
     collection->registerSupplementaryClass<CollectionReusableView>("head", "header");
@@ -93,7 +93,8 @@ TEST(CompositionalLayout, InsetsEdgeSpacingFlexibleRoomPinnedItemsDecorationsAnd
         return g;
     };
     auto line = [&](std::vector<LayoutGroup> slots) {
-        return LayoutGroup::horizontalGroups({LayoutDimension::fractionalWidth(1), LayoutDimension::absolute(20)}, std::move(slots));
+        return LayoutGroup::horizontalGroups({LayoutDimension::fractionalWidth(1), LayoutDimension::absolute(20)},
+                                             std::move(slots));
     };
     auto lines = LayoutGroup::verticalGroups({LayoutDimension::fractionalWidth(1), LayoutDimension::fractionalHeight(1)},
                                              {line({slot({}), slot({})}), line({slot({10, 5, 0, 0}), slot({})})});
@@ -101,29 +102,35 @@ TEST(CompositionalLayout, InsetsEdgeSpacingFlexibleRoomPinnedItemsDecorationsAnd
     lines.flexibleSpacing = true;
     auto pitch = LayoutGroup::horizontalGroups({LayoutDimension::absolute(300), LayoutDimension::absolute(200)}, {lines});
     pitch.contentInsets = {40, 20, 60, 20};
-    auto layout = std::make_shared<CollectionViewCompositionalLayout>([&](int section, const LayoutEnvironment&) -> std::optional<LayoutSection> {
-        LayoutSection s;
-        if (section == 0) {
-            s.group = pitch;
-            LayoutBoundarySupplementaryItem picture{{LayoutDimension::absolute(300), LayoutDimension::absolute(200)}, "picture",
-                                                    LayoutBoundarySupplementaryItem::Alignment::all};
-            picture.zIndex = -1;
-            s.boundarySupplementaryItems.push_back(picture);
-            s.contentInsets = {-10, 0, 0, 0};
-            s.decorationItems.push_back({"background", -5});
+    auto layout = std::make_shared<CollectionViewCompositionalLayout>(
+        [&](int section, const LayoutEnvironment&) -> std::optional<LayoutSection> {
+            LayoutSection s;
+            if (section == 0) {
+                s.group = pitch;
+                LayoutBoundarySupplementaryItem picture{{LayoutDimension::absolute(300), LayoutDimension::absolute(200)},
+                                                        "picture",
+                                                        LayoutBoundarySupplementaryItem::Alignment::all};
+                picture.zIndex = -1;
+                s.boundarySupplementaryItems.push_back(picture);
+                s.contentInsets = {-10, 0, 0, 0};
+                s.decorationItems.push_back({"background", -5});
+                return s;
+            }
+            const LayoutSize row{LayoutDimension::fractionalWidth(1), LayoutDimension::absolute(30)};
+            s.group = LayoutGroup::vertical(row, {LayoutItem{row}});
+            LayoutBoundarySupplementaryItem band{{LayoutDimension::fractionalWidth(1), LayoutDimension::absolute(40)},
+                                                 "head",
+                                                 LayoutBoundarySupplementaryItem::Alignment::top,
+                                                 Point{0, -15},
+                                                 false};
+            s.boundarySupplementaryItems.push_back(band);
+            s.contentInsets = {25, 0, 0, 0};
+            s.visibleItemsInvalidationHandler.body = [](std::vector<CollectionViewLayoutAttributes*>& items, Point,
+                                                        const LayoutEnvironment&) {
+                if (!items.empty()) items.front()->zIndex = -2;
+            };
             return s;
-        }
-        const LayoutSize row{LayoutDimension::fractionalWidth(1), LayoutDimension::absolute(30)};
-        s.group = LayoutGroup::vertical(row, {LayoutItem{row}});
-        LayoutBoundarySupplementaryItem band{{LayoutDimension::fractionalWidth(1), LayoutDimension::absolute(40)}, "head",
-                                             LayoutBoundarySupplementaryItem::Alignment::top, Point{0, -15}, false};
-        s.boundarySupplementaryItems.push_back(band);
-        s.contentInsets = {25, 0, 0, 0};
-        s.visibleItemsInvalidationHandler.body = [](std::vector<CollectionViewLayoutAttributes*>& items, Point, const LayoutEnvironment&) {
-            if (!items.empty()) items.front()->zIndex = -2;
-        };
-        return s;
-    });
+        });
     layout->registerDecorationClass<CollectionReusableView>("background");
     auto collection = std::make_shared<CollectionView>(Rect{0, 0, 300, 600}, layout);
     collection->registerClass<CollectionViewCell>("cell");

@@ -27,8 +27,8 @@
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/TextView.hpp"
-#include "Platform/UI/TouchInput.hpp"
 #include "Platform/UI/Toolbar.hpp"
+#include "Platform/UI/TouchInput.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/ui/PushedScreenTest.hpp"
@@ -70,8 +70,8 @@ public:
 class ConsoleTest : public drovo::test::PushedScreenTest<ConsoleScreen> {
 protected:
     ui::Console console() {
-        return ui::Console({[this] { return window; }, [] { dispatch::TestMode::advance(1); },
-                            [this](double seconds) { waited += seconds; }});
+        return ui::Console(
+            {[this] { return window; }, [] { dispatch::TestMode::advance(1); }, [this](double seconds) { waited += seconds; }});
     }
     double waited = 0;
 };
@@ -280,14 +280,10 @@ TEST_F(ConsoleTest, AWaitLastsAtMostADayAndALineWithANulIsRefused) {
     struct Case {
         std::string line;
         const char* says;
-    } cases[] = {{"wait 86400.5", "at most a day"},
-                 {"wait 1e308", "at most a day"},
-                 {"wait inf", "number of seconds"},
-                 {"wait nan", "number of seconds"},
-                 {"wait -0.5", "number of seconds"},
-                 {std::string("tap Avanti\0 x", 14), "NUL"},
-                 {std::string("wait 1\0", 7), "NUL"},
-                 {std::string("\0", 1), "NUL"}};
+    } cases[] = {{"wait 86400.5", "at most a day"},   {"wait 1e308", "at most a day"},
+                 {"wait inf", "number of seconds"},   {"wait nan", "number of seconds"},
+                 {"wait -0.5", "number of seconds"},  {std::string("tap Avanti\0 x", 14), "NUL"},
+                 {std::string("wait 1\0", 7), "NUL"}, {std::string("\0", 1), "NUL"}};
     for (const auto& k : cases) {
         SCOPED_TRACE(testing::PrintToString(k.line));
         auto reply = c.execute(k.line);
@@ -326,9 +322,9 @@ TEST_F(ConsoleTest, HelpListsEveryCommandOnItsOwnLineAndHowToNameATarget) {
     auto reply = c.execute("help");
     ASSERT_TRUE(reply.ok) << reply.text;
     EXPECT_NE(reply.text.find("after \"#\""), std::string::npos) << reply.text;
-    for (const char* line : {"  dump ", "  tap TARGET ", "  type TARGET TEXT ", "  clear TARGET ", "  return TARGET ", "  scroll TARGET POINTS ",
-                             "  scroll TARGET X Y ", "  swipe TARGET DIRECTION ", "  drag FROM TO ", "  back ",
-                             "  wait SECONDS ", "  shot FILE ", "  looks ", "  help ", "  quit "})
+    for (const char* line : {"  dump ", "  tap TARGET ", "  type TARGET TEXT ", "  clear TARGET ", "  return TARGET ",
+                             "  scroll TARGET POINTS ", "  scroll TARGET X Y ", "  swipe TARGET DIRECTION ", "  drag FROM TO ",
+                             "  back ", "  wait SECONDS ", "  shot FILE ", "  looks ", "  help ", "  quit "})
         EXPECT_NE(reply.text.find(std::string("\n") + line), std::string::npos) << line << "\n" << reply.text;
     EXPECT_FALSE(c.execute("help me").ok);
     auto unknown = c.execute("jump");
@@ -370,9 +366,9 @@ TEST_F(ConsoleTest, AnAlertWithButtonsStaysUntilAnswered) {
         bool withAction;
         bool stays;
     };
-    for (const Case& k : {Case{ui::AlertController::Style::alert, true, true},
-                          Case{ui::AlertController::Style::actionSheet, true, false},
-                          Case{ui::AlertController::Style::alert, false, false}}) {
+    for (const Case& k :
+         {Case{ui::AlertController::Style::alert, true, true}, Case{ui::AlertController::Style::actionSheet, true, false},
+          Case{ui::AlertController::Style::alert, false, false}}) {
         for (bool escape : {false, true}) {
             SCOPED_TRACE(std::string(escape ? "Escape" : "back") + (k.stays ? ", stays" : ", goes"));
             auto alert = std::make_shared<ui::AlertController>(std::string("Consenti il tracciamento?"), std::nullopt, k.style);
@@ -424,10 +420,10 @@ TEST_F(ConsoleTest, FingerStrokesScrollSwipeAndDragAsInTheWindow) {
         const char* line;
         double pagerX;
     };
-    for (const Case& k : {Case{"swipe Form.pager left", 390}, Case{"swipe Form.pager left", 780},
-                          Case{"swipe Form.pager left", 780}, Case{"swipe Form.pager right", 390},
-                          Case{"scroll Form.pager 150 0", 390}, Case{"scroll Form.pager 250 0", 780},
-                          Case{"scroll Form.pager -600 0", 0}}) {
+    for (const Case& k :
+         {Case{"swipe Form.pager left", 390}, Case{"swipe Form.pager left", 780}, Case{"swipe Form.pager left", 780},
+          Case{"swipe Form.pager right", 390}, Case{"scroll Form.pager 150 0", 390}, Case{"scroll Form.pager 250 0", 780},
+          Case{"scroll Form.pager -600 0", 0}}) {
         SCOPED_TRACE(k.line);
         auto reply = c.execute(k.line);
         ASSERT_TRUE(reply.ok) << reply.text;

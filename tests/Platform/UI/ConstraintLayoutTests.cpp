@@ -8,23 +8,23 @@
 #include <vector>
 
 #include "Platform/Foundation/LogSink.hpp"
-#include "Platform/UI/ImageView.hpp"
-#include "Platform/UI/Button.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/LayoutEngine.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/StackView.hpp"
-#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/View.hpp"
-#include "Platform/UI/LayoutEngine.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/DispatchTestMode.hpp"
 
 using namespace drovo::test;
+using testing::Contains;
 using testing::HasSubstr;
 using testing::SizeIs;
-using testing::Contains;
 
 namespace constraint_layout_tests {
 
@@ -381,12 +381,11 @@ TEST_F(Constraints, AMultiLineLabelWrapsAtTheWidthItIsGiven) {
     auto width = label->widthAnchor().constraintEqualToConstant(1000);
     auto below = plain();
     root->addSubview(below);
-    ui::LayoutConstraint::activate({label->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-                                    label->topAnchor().constraintEqualTo(root->topAnchor()), width,
-                                    below->topAnchor().constraintEqualTo(label->bottomAnchor()),
-                                    below->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-                                    below->widthAnchor().constraintEqualToConstant(10),
-                                    below->heightAnchor().constraintEqualToConstant(10)});
+    ui::LayoutConstraint::activate(
+        {label->leadingAnchor().constraintEqualTo(root->leadingAnchor()), label->topAnchor().constraintEqualTo(root->topAnchor()),
+         width, below->topAnchor().constraintEqualTo(label->bottomAnchor()),
+         below->leadingAnchor().constraintEqualTo(root->leadingAnchor()), below->widthAnchor().constraintEqualToConstant(10),
+         below->heightAnchor().constraintEqualToConstant(10)});
     root->layoutIfNeeded();
     const double oneLine = label->frame().height();
     EXPECT_NEAR(oneLine, label->textSizeFitting(1000).height, 1e-6);
@@ -416,15 +415,12 @@ TEST_F(Constraints, AnUnsatisfiableRequiredConstraintIsBrokenAndLoggedOnceTheRes
     root->addSubview(v);
     auto other = plain();
     root->addSubview(other);
-    ui::LayoutConstraint::activate({v->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 10),
-                                    v->topAnchor().constraintEqualTo(root->topAnchor(), 10),
-                                    v->widthAnchor().constraintEqualToConstant(100),
-                                    v->widthAnchor().constraintEqualToConstant(200),
-                                    v->heightAnchor().constraintEqualToConstant(30),
-                                    other->topAnchor().constraintEqualTo(v->bottomAnchor(), 5),
-                                    other->leadingAnchor().constraintEqualTo(v->leadingAnchor()),
-                                    other->trailingAnchor().constraintEqualTo(v->trailingAnchor()),
-                                    other->heightAnchor().constraintEqualToConstant(20)});
+    ui::LayoutConstraint::activate(
+        {v->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 10), v->topAnchor().constraintEqualTo(root->topAnchor(), 10),
+         v->widthAnchor().constraintEqualToConstant(100), v->widthAnchor().constraintEqualToConstant(200),
+         v->heightAnchor().constraintEqualToConstant(30), other->topAnchor().constraintEqualTo(v->bottomAnchor(), 5),
+         other->leadingAnchor().constraintEqualTo(v->leadingAnchor()),
+         other->trailingAnchor().constraintEqualTo(v->trailingAnchor()), other->heightAnchor().constraintEqualToConstant(20)});
     root->layoutIfNeeded();
     expectFrame(*v, {10, 10, 100, 30}, "the first width holds");
     expectFrame(*other, {10, 45, 100, 20}, "the rest is laid out");
@@ -445,10 +441,9 @@ TEST_F(Constraints, ABrokenConstraintsLineNamesItsIdentifier) {
     root->addSubview(v);
     auto wide = v->widthAnchor().constraintEqualToConstant(200);
     wide->identifier = "box.wideWidth";
-    ui::LayoutConstraint::activate({v->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 10),
-                                    v->topAnchor().constraintEqualTo(root->topAnchor(), 10),
-                                    v->widthAnchor().constraintEqualToConstant(100), wide,
-                                    v->heightAnchor().constraintEqualToConstant(30)});
+    ui::LayoutConstraint::activate(
+        {v->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 10), v->topAnchor().constraintEqualTo(root->topAnchor(), 10),
+         v->widthAnchor().constraintEqualToConstant(100), wide, v->heightAnchor().constraintEqualToConstant(30)});
     root->layoutIfNeeded();
     ASSERT_THAT(logged, SizeIs(1));
     EXPECT_THAT(logged[0], HasSubstr("Unable to satisfy a required constraint; breaking it: box.wideWidth: box.width == 200"));
@@ -458,10 +453,9 @@ TEST_F(Constraints, AConstraintBetweenTwoTreesIsIgnoredWithOneLine) {
     auto v = plain();
     root->addSubview(v);
     auto elsewhere = std::make_shared<ui::View>(ui::Rect{0, 0, 50, 50});
-    ui::LayoutConstraint::activate({v->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 7),
-                                    v->topAnchor().constraintEqualTo(root->topAnchor(), 7),
-                                    v->widthAnchor().constraintEqualTo(elsewhere->widthAnchor()),
-                                    v->heightAnchor().constraintEqualToConstant(9)});
+    ui::LayoutConstraint::activate(
+        {v->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 7), v->topAnchor().constraintEqualTo(root->topAnchor(), 7),
+         v->widthAnchor().constraintEqualTo(elsewhere->widthAnchor()), v->heightAnchor().constraintEqualToConstant(9)});
     root->layoutIfNeeded();
     root->setNeedsLayout();
     root->layoutIfNeeded();
@@ -519,7 +513,8 @@ TEST_F(Constraints, ConstraintsAViewMakesWithItsOwnAnchorsInItsConstructorTakePa
         }
         root->layoutIfNeeded();
         expectFrame(*card, c.card, "the card");
-        expectFrame(*card->content, {10, 8, c.card.width() - 22, c.card.height() - 12}, "its content, from its margins and edges");
+        expectFrame(*card->content, {10, 8, c.card.width() - 22, c.card.height() - 12},
+                    "its content, from its margins and edges");
         expectFrame(*card->badge, {c.card.width() / 2 - 10, c.card.height() / 2 - 10, 20, 20}, "its badge, centred");
         for (const auto& constraint : card->constraints()) EXPECT_EQ(constraint->firstItem(), card) << "the card owns them";
         card->removeFromSuperview();
@@ -549,9 +544,13 @@ TEST_F(Constraints, AConstraintOutlivingAViewThatNeverHadAnOwnerNamesNothing) {
 
 // Mixed kinds of anchor are refused where the code is written, not solved.
 template <class A, class B>
-concept Relatable = requires(A a, B b) { a.constraintEqualTo(b); };
+concept Relatable = requires(A a, B b) {
+    a.constraintEqualTo(b);
+};
 template <class A>
-concept HasConstantForm = requires(A a) { a.constraintEqualToConstant(1.0); };
+concept HasConstantForm = requires(A a) {
+    a.constraintEqualToConstant(1.0);
+};
 static_assert(Relatable<ui::LayoutXAxisAnchor, ui::LayoutXAxisAnchor>);
 static_assert(Relatable<ui::LayoutYAxisAnchor, ui::LayoutYAxisAnchor>);
 static_assert(Relatable<ui::LayoutDimensionAnchor, ui::LayoutDimensionAnchor>);
@@ -569,7 +568,8 @@ TEST_F(Constraints, ConstantsActivationAndDeactivationLayOutAgain) {
     root->addSubview(v);
     auto top = v->topAnchor().constraintEqualTo(root->topAnchor(), 10);
     ui::LayoutConstraint::activate({top, v->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-                                    v->widthAnchor().constraintEqualToConstant(40), v->heightAnchor().constraintEqualToConstant(40)});
+                                    v->widthAnchor().constraintEqualToConstant(40),
+                                    v->heightAnchor().constraintEqualToConstant(40)});
     root->layoutIfNeeded();
     EXPECT_EQ(v->frame().minY(), 10);
     EXPECT_FALSE(v->needsLayout());
@@ -597,7 +597,8 @@ TEST_F(Constraints, LayoutInsideAnAnimationAnimatesToTheSolvedFrames) {
     root->addSubview(v);
     auto width = v->widthAnchor().constraintEqualToConstant(40);
     ui::LayoutConstraint::activate({width, v->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-                                    v->topAnchor().constraintEqualTo(root->topAnchor()), v->heightAnchor().constraintEqualToConstant(40)});
+                                    v->topAnchor().constraintEqualTo(root->topAnchor()),
+                                    v->heightAnchor().constraintEqualToConstant(40)});
     root->layoutIfNeeded();
     bool finished = false;
     ui::View::animate(
@@ -656,9 +657,9 @@ TEST_F(Constraints, SolvedFramesComeBeforeLayoutSubviewsWhichMayStillAdjustThem)
     auto v = plain();
     box->addSubview(v);
     box->nudged = v;
-    ui::LayoutConstraint::activate({v->leadingAnchor().constraintEqualTo(box->leadingAnchor(), 10),
-                                    v->topAnchor().constraintEqualTo(box->topAnchor(), 10),
-                                    v->widthAnchor().constraintEqualToConstant(20), v->heightAnchor().constraintEqualToConstant(20)});
+    ui::LayoutConstraint::activate(
+        {v->leadingAnchor().constraintEqualTo(box->leadingAnchor(), 10), v->topAnchor().constraintEqualTo(box->topAnchor(), 10),
+         v->widthAnchor().constraintEqualToConstant(20), v->heightAnchor().constraintEqualToConstant(20)});
     root->layoutIfNeeded();
     expectFrame(*v, {13, 10, 20, 5}, "adjusted by hand");
     // Another pass with nothing changed keeps the hand-made frame.
@@ -730,12 +731,11 @@ TEST_F(Constraints, FittingSizeSolvesAViewsOwnConstraintsAtAWidth) {
     auto b = std::make_shared<Sized>(ui::Size{50, 20});
     card->addSubview(a);
     card->addSubview(b);
-    ui::LayoutConstraint::activate({a->topAnchor().constraintEqualTo(card->topAnchor(), 12),
-                                    a->leadingAnchor().constraintEqualTo(card->leadingAnchor(), 16),
-                                    a->trailingAnchor().constraintEqualTo(card->trailingAnchor(), -16),
-                                    b->topAnchor().constraintEqualTo(a->bottomAnchor(), 6),
-                                    b->leadingAnchor().constraintEqualTo(a->leadingAnchor()),
-                                    b->bottomAnchor().constraintEqualTo(card->bottomAnchor(), -12)});
+    ui::LayoutConstraint::activate(
+        {a->topAnchor().constraintEqualTo(card->topAnchor(), 12), a->leadingAnchor().constraintEqualTo(card->leadingAnchor(), 16),
+         a->trailingAnchor().constraintEqualTo(card->trailingAnchor(), -16),
+         b->topAnchor().constraintEqualTo(a->bottomAnchor(), 6), b->leadingAnchor().constraintEqualTo(a->leadingAnchor()),
+         b->bottomAnchor().constraintEqualTo(card->bottomAnchor(), -12)});
     ui::Size fitted = card->systemLayoutSizeFitting({300, 0}, ui::LayoutPriority::required, ui::LayoutPriority::fittingSizeLevel);
     EXPECT_EQ(fitted.width, 300);
     EXPECT_EQ(fitted.height, 12 + 30 + 6 + 20 + 12);
@@ -807,9 +807,9 @@ TEST(AutoresizingMasks, FlexiblePartsShareTheChangeAndFixedPartsKeepTheirLength)
 TEST_F(Constraints, AnotherWindowsChangesLeaveATreesSolveAsItIs) {
     auto v = plain();
     root->addSubview(v);
-    ui::LayoutConstraint::activate({v->topAnchor().constraintEqualTo(root->topAnchor(), 10),
-                                    v->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 20),
-                                    v->widthAnchor().constraintEqualToConstant(40), v->heightAnchor().constraintEqualToConstant(30)});
+    ui::LayoutConstraint::activate(
+        {v->topAnchor().constraintEqualTo(root->topAnchor(), 10), v->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 20),
+         v->widthAnchor().constraintEqualToConstant(40), v->heightAnchor().constraintEqualToConstant(30)});
     window->layoutIfNeeded();
     auto other = std::make_shared<ui::Window>(ui::Rect{0, 0, 390, 844});
     auto elsewhere = plain();
@@ -887,12 +887,23 @@ TEST_F(Constraints, APassAfterChangesInPlaceGivesTheFramesOfAFreshSolve) {
     const std::vector<std::function<void()>> steps = {
         [&] { top->setConstant(30); },
         [&] { wide->priority = 800; },
-        [&] { rows[1]->setSize({260, 44}); },
-        [&] { fixedBox->setFrame({10, 320, 150, 60}); },
-        [&] { root->layoutMargins = {0, 24, 0, 24}; },
-        [&] { root->setSafeAreaInsets({47, 0, 34, 0}); },
+        [&] {
+            rows[1]->setSize({260, 44});
+        },
+        [&] {
+            fixedBox->setFrame({10, 320, 150, 60});
+        },
+        [&] {
+            root->layoutMargins = {0, 24, 0, 24};
+        },
+        [&] {
+            root->setSafeAreaInsets({47, 0, 34, 0});
+        },
         [&] { trailing->setConstant(-200); },
-        [&] { wide->priority = 100; rows[3]->setSize({50, 70}); },
+        [&] {
+            wide->priority = 100;
+            rows[3]->setSize({50, 70});
+        },
     };
     for (std::size_t k = 0; k < steps.size(); ++k) {
         SCOPED_TRACE("step " + std::to_string(k));
@@ -926,7 +937,8 @@ TEST_F(Constraints, AConstantThatIsNoNumberIsLoggedAsSuch) {
     auto top = v->topAnchor().constraintEqualTo(root->topAnchor(), 10);
     top->identifier = "box.top";
     ui::LayoutConstraint::activate({top, v->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-                                    v->widthAnchor().constraintEqualToConstant(40), v->heightAnchor().constraintEqualToConstant(40)});
+                                    v->widthAnchor().constraintEqualToConstant(40),
+                                    v->heightAnchor().constraintEqualToConstant(40)});
     window->layoutIfNeeded();
     top->setConstant(std::nan(""));
     window->layoutIfNeeded();

@@ -96,14 +96,15 @@ TEST_F(Containers, SearchBarTellsItsDelegateAndStreamsItsText) {
     EXPECT_TRUE(bar->type("v"));
     EXPECT_TRUE(bar->isEditing());
     bar->tapSearchButton();
-    EXPECT_TRUE(bar->isEditing()); // the search key does not end editing by itself
+    EXPECT_TRUE(bar->isEditing());        // the search key does not end editing by itself
     EXPECT_FALSE(bar->tapCancelButton()); // not shown
     bar->setShowsCancelButton(true);
     EXPECT_TRUE(bar->tapCancelButton());
     EXPECT_FALSE(bar->showsCancelButton());
     EXPECT_THAT(d->log, ElementsAre("begin", "change juv", "search", "cancel", "end"));
     // The emptied text reaches the stream when editing ends.
-    EXPECT_THAT(texts, ElementsAre(std::optional<std::string>("ju"), std::optional<std::string>("juv"), std::optional<std::string>("")));
+    EXPECT_THAT(texts,
+                ElementsAre(std::optional<std::string>("ju"), std::optional<std::string>("juv"), std::optional<std::string>("")));
     EXPECT_EQ(bar->placeholder(), "Cerca squadra");
     sub.dispose();
 
@@ -187,7 +188,7 @@ TEST_F(Containers, PageViewControllerSwipesThroughItsDataSourceAndReportsTransit
     window->makeKeyAndVisible();
     EXPECT_THAT(take(), ElementsAre("P0.viewDidLoad", "P0.viewWillAppear", "P0.viewDidAppear"));
 
-    EXPECT_FALSE(pager->swipe(ui::PageViewControllerNavigationDirection::reverse)); // nothing before the first
+    EXPECT_FALSE(pager->swipe(ui::PageViewControllerNavigationDirection::reverse));       // nothing before the first
     EXPECT_TRUE(pager->swipe(ui::PageViewControllerNavigationDirection::forward, false)); // let go half-way
     EXPECT_EQ(pager->viewControllers().front(), pages->pages[0]);
     EXPECT_TRUE(pager->swipe(ui::PageViewControllerNavigationDirection::forward));
@@ -203,7 +204,8 @@ TEST_F(Containers, PageViewControllerSwipesThroughItsDataSourceAndReportsTransit
 
     // The program's change tells the delegate nothing; its completion runs.
     bool completed = false;
-    pager->setViewControllers({pages->pages[2]}, ui::PageViewControllerNavigationDirection::reverse, false, [&](bool f) { completed = f; });
+    pager->setViewControllers({pages->pages[2]}, ui::PageViewControllerNavigationDirection::reverse, false,
+                              [&](bool f) { completed = f; });
     EXPECT_TRUE(completed);
     EXPECT_EQ(pages->log.size(), 4u);
     EXPECT_FALSE(pager->swipe(ui::PageViewControllerNavigationDirection::forward)); // the last page
@@ -248,7 +250,8 @@ TEST_F(Containers, TabSwipingContainerAsksForEachPageOnceAndFollowsTapsAndSwipes
 
     EXPECT_TRUE(container->selectTab(1));
     EXPECT_EQ(container->segmentedControl()->selectedSegmentIndex(), 1);
-    EXPECT_THAT(take(), ElementsAre("T1.viewDidLoad", "T1.viewWillAppear", "T0.viewWillDisappear", "T0.viewDidDisappear", "T1.viewDidAppear"));
+    EXPECT_THAT(take(), ElementsAre("T1.viewDidLoad", "T1.viewWillAppear", "T0.viewWillDisappear", "T0.viewDidDisappear",
+                                    "T1.viewDidAppear"));
     EXPECT_TRUE(container->swipe(ui::TabSwipeDirection::previous));
     EXPECT_EQ(container->currentViewController(), tabs->controllers[0]);
     EXPECT_EQ(container->pagesScrollView()->contentOffset().x, 0);

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "Platform/UI/Application.hpp"
 #include "Platform/UI/Coordinator.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Window.hpp"
-#include "Platform/UI/Application.hpp"
 #include "support/DispatchTestMode.hpp"
 
 using namespace drovo::test;

@@ -10,10 +10,10 @@
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/DocumentPickerViewController.hpp"
-#include "support/ui/UIDriver.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/DispatchTestMode.hpp"
 #include "support/TempDir.hpp"
+#include "support/ui/UIDriver.hpp"
 
 namespace {
 
@@ -125,7 +125,8 @@ TEST_F(DocumentPickerTest, ItOffersTheDevicesFilesOfTheAskedTypesToTap) {
     picker->loadViewIfNeeded();
     std::vector<std::string> offered;
     for (const auto& sub : picker->view()->subviews())
-        if (auto button = std::dynamic_pointer_cast<ui::Button>(sub); button && button->accessibilityIdentifier == "DocumentPicker.file")
+        if (auto button = std::dynamic_pointer_cast<ui::Button>(sub);
+            button && button->accessibilityIdentifier == "DocumentPicker.file")
             offered.push_back(button->title(ui::controlStateNormal).value_or(""));
     EXPECT_EQ(offered, std::vector<std::string>{"Regole.pdf"});
     ASSERT_TRUE(drovo::test::UIDriver(picker->view()).tap("DocumentPicker.file"));

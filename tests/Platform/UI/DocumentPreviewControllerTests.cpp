@@ -20,9 +20,10 @@ TEST(DocumentPreviewController, TypesFollowTheExtensionElseTheGenericContentType
         const char* file;
         const char* type;
     };
-    for (const Case& c : {Case{"/tmp/Regole.pdf", "com.adobe.pdf"}, Case{"/tmp/R.PDF", "com.adobe.pdf"},
-                          Case{"/tmp/foto.jpeg", "public.jpeg"}, Case{"/tmp/foglio.xlsx", "org.openxmlformats.spreadsheetml.sheet"},
-                          Case{"/tmp/archivio.zzz", "public.content"}, Case{"/tmp/senza", "public.content"}}) {
+    for (const Case& c :
+         {Case{"/tmp/Regole.pdf", "com.adobe.pdf"}, Case{"/tmp/R.PDF", "com.adobe.pdf"}, Case{"/tmp/foto.jpeg", "public.jpeg"},
+          Case{"/tmp/foglio.xlsx", "org.openxmlformats.spreadsheetml.sheet"}, Case{"/tmp/archivio.zzz", "public.content"},
+          Case{"/tmp/senza", "public.content"}}) {
         ui::DocumentPreviewController preview(c.file);
         EXPECT_EQ(preview.typeIdentifier, c.type) << c.file;
         EXPECT_EQ(preview.name, std::filesystem::path(c.file).filename().string());
@@ -52,7 +53,8 @@ TEST(DocumentPreviewController, ShowsAPictureATextOrTheFilesKindAndSize) {
     const auto png = ui::ImageCodec::encodePNG(pixels);
     ASSERT_TRUE(png.isSuccess());
     {
-        auto preview = std::make_shared<ui::DocumentPreviewController>(previewFile(folder.path(), "foto.png", std::string(png.value().begin(), png.value().end())));
+        auto preview = std::make_shared<ui::DocumentPreviewController>(
+            previewFile(folder.path(), "foto.png", std::string(png.value().begin(), png.value().end())));
         auto& root = *preview->view();
         auto picture = previewPart<ui::ImageView>(root, "DocumentPreview.image");
         ASSERT_TRUE(picture && picture->image) << "a picture shows as itself";
@@ -60,14 +62,16 @@ TEST(DocumentPreviewController, ShowsAPictureATextOrTheFilesKindAndSize) {
         EXPECT_EQ(previewPart<ui::Label>(root, "DocumentPreview.title")->text(), "foto.png");
     }
     {
-        auto preview = std::make_shared<ui::DocumentPreviewController>(previewFile(folder.path(), "note.txt", "Quote entro venerdì"));
+        auto preview =
+            std::make_shared<ui::DocumentPreviewController>(previewFile(folder.path(), "note.txt", "Quote entro venerdì"));
         auto text = previewPart<ui::TextView>(*preview->view(), "DocumentPreview.text");
         ASSERT_TRUE(text);
         EXPECT_EQ(text->text(), "Quote entro venerdì");
         EXPECT_FALSE(text->isEditable);
     }
     {
-        auto preview = std::make_shared<ui::DocumentPreviewController>(previewFile(folder.path(), "regolamento.pdf", std::string(2500, 'x')));
+        auto preview = std::make_shared<ui::DocumentPreviewController>(
+            previewFile(folder.path(), "regolamento.pdf", std::string(2500, 'x')));
         auto& root = *preview->view();
         EXPECT_FALSE(previewPart<ui::ImageView>(root, "DocumentPreview.image"));
         EXPECT_EQ(previewPart<ui::Label>(root, "DocumentPreview.name")->text(), "regolamento.pdf");

@@ -55,7 +55,8 @@ struct DragDriverSlot : ui::DropInteractionDelegate {
 class DragDriverTest : public DispatchTestMode {
 protected:
     std::shared_ptr<ui::CollectionView> shelf(const std::shared_ptr<DragDriverShelf>& model) {
-        auto cv = std::make_shared<ui::CollectionView>(ui::Rect{0, 0, 300, 100}, std::make_shared<ui::CollectionViewFlowLayout>());
+        auto cv =
+            std::make_shared<ui::CollectionView>(ui::Rect{0, 0, 300, 100}, std::make_shared<ui::CollectionViewFlowLayout>());
         cv->registerClass<ui::CollectionViewCell>("cell");
         cv->setDataSource(model);
         cv->dragDelegate = model;

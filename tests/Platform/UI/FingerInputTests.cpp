@@ -7,13 +7,13 @@
 #include "Platform/UI/MenuButton.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
-#include "Platform/UI/SearchController.hpp"
-#include "Platform/UI/TextField.hpp"
 #include "Platform/UI/RangeSlider.hpp"
 #include "Platform/UI/ScreenActions.hpp"
 #include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/SearchController.hpp"
 #include "Platform/UI/Slider.hpp"
 #include "Platform/UI/SystemTexts.hpp"
+#include "Platform/UI/TextField.hpp"
 #include "Platform/UI/TouchInput.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/DispatchTestMode.hpp"
@@ -177,8 +177,9 @@ TEST_F(FingerInput, AHeldMenuButtonShowsItsMenuAndAnEntryOrATouchOutsideEndsIt) 
     button->setFrame({200, 40, 80, 44});
     button->accessibilityIdentifier = "more";
     std::vector<std::string> picked;
-    button->menu = ui::Menu{"", {{"Rinomina", nullptr, "", false, [&] { picked.push_back("Rinomina"); }},
-                                 {"Elimina", nullptr, "trash", true, [&] { picked.push_back("Elimina"); }}}};
+    button->menu = ui::Menu{"",
+                            {{"Rinomina", nullptr, "", false, [&] { picked.push_back("Rinomina"); }},
+                             {"Elimina", nullptr, "trash", true, [&] { picked.push_back("Elimina"); }}}};
     window->addSubview(button);
     ui::ScreenActions actions(window);
     ASSERT_TRUE(actions.press("more", 0.6));

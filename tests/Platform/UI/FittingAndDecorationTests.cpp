@@ -24,7 +24,8 @@ TEST(CompressedFitting, ContentAtItsOriginsPlusTheOutermostPadding) {
     // Across: 45 + the title's width + the 55 points the title leaves to the
     // right edge; down: the title's extent + the 13 points under the icon,
     // the lowest subview (a plain view fits to nothing; hidden ones count for nothing).
-    EXPECT_EQ(pill->systemLayoutSizeFitting(ui::layoutFittingCompressedSize), (ui::Size{45 + label.width + 55, 15 + label.height + 13}));
+    EXPECT_EQ(pill->systemLayoutSizeFitting(ui::layoutFittingCompressedSize),
+              (ui::Size{45 + label.width + 55, 15 + label.height + 13}));
     EXPECT_EQ(pill->systemLayoutSizeFitting({1000, 0}).width, 1000) << "never below the target";
     EXPECT_EQ(title->systemLayoutSizeFitting(ui::layoutFittingCompressedSize), label) << "a view with an intrinsic size";
     EXPECT_EQ(std::make_shared<ui::View>(ui::Rect{0, 0, 80, 80})->systemLayoutSizeFitting(ui::layoutFittingCompressedSize),
@@ -56,14 +57,17 @@ public:
         auto all = ui::CollectionViewFlowLayout::layoutAttributesForElements(rect);
         auto out = all;
         for (const auto& a : all)
-            if (a.category == ui::CollectionElementCategory::cell && collectionView()->numberOfItems(a.indexPath.section) == a.indexPath.item + 1)
+            if (a.category == ui::CollectionElementCategory::cell &&
+                collectionView()->numberOfItems(a.indexPath.section) == a.indexPath.item + 1)
                 if (auto line = layoutAttributesForDecorationView("line", a.indexPath)) out.push_back(*line);
         return out;
     }
-    std::optional<ui::CollectionViewLayoutAttributes> layoutAttributesForDecorationView(const std::string& kind, ui::IndexPath p) const override {
+    std::optional<ui::CollectionViewLayoutAttributes> layoutAttributesForDecorationView(const std::string& kind,
+                                                                                        ui::IndexPath p) const override {
         auto item = layoutAttributesForItem(p);
         if (kind != "line" || !item) return std::nullopt;
-        return ui::CollectionViewLayoutAttributes{p, ui::CollectionElementCategory::decorationView, kind, {0, item->frame.maxY(), 100, 1}};
+        return ui::CollectionViewLayoutAttributes{
+            p, ui::CollectionElementCategory::decorationView, kind, {0, item->frame.maxY(), 100, 1}};
     }
 };
 
@@ -98,7 +102,8 @@ TEST_F(DecorationNibs, ALayoutPlacesDecorationViewsMadeFromTheirLayoutFile) {
         EXPECT_EQ(line->accessibilityIdentifier, "separator");
         EXPECT_EQ(line->frame().height(), 1);
     }
-    EXPECT_FALSE(ui::CollectionViewFlowLayout().layoutAttributesForDecorationView("line", {0, 0})) << "a plain layout places none";
+    EXPECT_FALSE(ui::CollectionViewFlowLayout().layoutAttributesForDecorationView("line", {0, 0}))
+        << "a plain layout places none";
 }
 
 } // namespace

@@ -25,9 +25,8 @@ TEST(FuzzInputs, ImageAndHTMLDecodersKeepTheirProperties) {
 // failure repeats: bytes flipped, markup characters put in, spans cut out.
 TEST(FuzzInputs, WebPagesKeepTheirPropertiesUnderAShortMutationRun) {
     std::vector<std::vector<std::uint8_t>> seeds;
-    drovo::fuzz::replayFuzzInputs("webpage", [&](const std::uint8_t* data, std::size_t size) {
-        seeds.emplace_back(data, data + size);
-    });
+    drovo::fuzz::replayFuzzInputs("webpage",
+                                  [&](const std::uint8_t* data, std::size_t size) { seeds.emplace_back(data, data + size); });
     ASSERT_FALSE(seeds.empty());
     std::mt19937 random(117);
     const char markup[] = "<>/=\"'&;!-abdiptr \n";
@@ -39,8 +38,12 @@ TEST(FuzzInputs, WebPagesKeepTheirPropertiesUnderAShortMutationRun) {
             const std::size_t at = random() % input.size();
             switch (random() % 3) {
             case 0: input[at] = static_cast<std::uint8_t>(random()); break;
-            case 1: input.insert(input.begin() + long(at), static_cast<std::uint8_t>(markup[random() % (sizeof markup - 1)])); break;
-            default: input.erase(input.begin() + long(at), input.begin() + long(std::min(input.size(), at + random() % 16))); break;
+            case 1:
+                input.insert(input.begin() + long(at), static_cast<std::uint8_t>(markup[random() % (sizeof markup - 1)]));
+                break;
+            default:
+                input.erase(input.begin() + long(at), input.begin() + long(std::min(input.size(), at + random() % 16)));
+                break;
             }
         }
         drovo::fuzz::fuzzWebPage(input.data(), input.size());

@@ -3,7 +3,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "support/FixtureFiles.hpp"
 #include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/ImageAssets.hpp"
 #include "Platform/UI/ImageCodec.hpp"
@@ -15,10 +14,10 @@
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/ViewRenderer.hpp"
 #include "Platform/UI/ViewSnapshot.hpp"
+#include "support/FixtureFiles.hpp"
 #include "support/FixturesDir.hpp"
 
 namespace {
-
 
 std::vector<int> rgba(const ui::Bitmap& b, int x, int y) {
     auto* p = b.at(x, y);
@@ -96,7 +95,8 @@ TEST(ImageCodec, CorruptAndUnknownDataGiveErrors) {
 
 TEST(ImageCodec, DimensionsComeFromTheHeaderAlone) {
     EXPECT_EQ(ui::ImageCodec::dimensions(drovo::test::fixtureBytes("ui/sample-3x2.png")).value(), (ui::ImageDimensions{3, 2}));
-    EXPECT_EQ(ui::ImageCodec::dimensions(drovo::test::fixtureBytes("ui/two-frames-4x3.gif")).value(), (ui::ImageDimensions{4, 3}));
+    EXPECT_EQ(ui::ImageCodec::dimensions(drovo::test::fixtureBytes("ui/two-frames-4x3.gif")).value(),
+              (ui::ImageDimensions{4, 3}));
     fnd::Data jpeg = ui::ImageCodec::encodeJPEG(ui::Bitmap(5, 4)).value();
     EXPECT_EQ(ui::ImageCodec::dimensions(jpeg).value(), (ui::ImageDimensions{5, 4}));
 
@@ -113,8 +113,7 @@ TEST(ImageCodec, DimensionsComeFromTheHeaderAlone) {
     fnd::Data text{'h', 'e', 'l', 'l', 'o', '!', '!', '!'};
     EXPECT_EQ(ui::ImageCodec::dimensions(text).error().code(), ui::ImageCodec::unknownFormat);
     fnd::Data png = drovo::test::fixtureBytes("ui/sample-3x2.png");
-    EXPECT_EQ(ui::ImageCodec::dimensions(fnd::Data(png.begin(), png.begin() + 12)).error().code(),
-              ui::ImageCodec::corruptData);
+    EXPECT_EQ(ui::ImageCodec::dimensions(fnd::Data(png.begin(), png.begin() + 12)).error().code(), ui::ImageCodec::corruptData);
 }
 
 TEST(Image, ResizableAndRenderingModeMakeChangedCopies) {
@@ -178,7 +177,7 @@ TEST(Graphics, PathsGradientsImagesAndText) {
     });
     const auto& b = *image->bitmap();
     EXPECT_LT(b.at(0, 5)[0], b.at(9, 5)[0]); // dark to light
-    EXPECT_GT(b.at(13, 0)[1], 128); // the sample's green pixel, doubled
+    EXPECT_GT(b.at(13, 0)[1], 128);          // the sample's green pixel, doubled
     EXPECT_LT(b.at(13, 0)[0], 64);
     EXPECT_EQ(rgba(b, 25, 1), (std::vector<int>{0, 255, 0, 255}));
     int red = 0;
@@ -200,7 +199,7 @@ TEST(Graphics, RestoreStateBringsBackTheAlphaAndColours) {
         g.fill({10, 0, 10, 10});
     });
     const auto& b = *image->bitmap();
-    EXPECT_LT(b.at(5, 5)[3], 100);                                  // the faint red inside
+    EXPECT_LT(b.at(5, 5)[3], 100);                                 // the faint red inside
     EXPECT_EQ(rgba(b, 15, 5), (std::vector<int>{0, 0, 255, 255})); // blue and opaque after
 }
 
@@ -211,7 +210,8 @@ TEST(Graphics, ColourMatrixRecolouringTintAndCrop) {
     t.setPixel(2, 0, {0, 0, 1, 0.5});
     auto templ = ui::Image::withBitmap(std::make_shared<const ui::Bitmap>(t));
     // Red becomes the first colour, green the third, blue the second.
-    auto shirt = ui::ImageProcessing::recolored(*templ, ui::Color::hex(0x102030), ui::Color::hex(0x405060), ui::Color::hex(0x708090));
+    auto shirt =
+        ui::ImageProcessing::recolored(*templ, ui::Color::hex(0x102030), ui::Color::hex(0x405060), ui::Color::hex(0x708090));
     ASSERT_TRUE(shirt);
     EXPECT_EQ(rgba(*shirt->bitmap(), 0, 0), (std::vector<int>{0x10, 0x20, 0x30, 255}));
     EXPECT_EQ(rgba(*shirt->bitmap(), 1, 0), (std::vector<int>{0x70, 0x80, 0x90, 255}));
@@ -223,11 +223,13 @@ TEST(Graphics, ColourMatrixRecolouringTintAndCrop) {
     EXPECT_EQ(rgba(*half->bitmap(), 0, 0), (std::vector<int>{128, 128, 128, 255}));
     auto tint = ui::ImageProcessing::tinted(*templ, ui::Color::white());
     EXPECT_EQ(rgba(*tint->bitmap(), 2, 0), (std::vector<int>{255, 255, 255, 128}));
-    EXPECT_EQ(ui::ImageProcessing::recolored(ui::Image("named", {1, 1}), ui::Color::red(), ui::Color::red(), ui::Color::red()), nullptr);
+    EXPECT_EQ(ui::ImageProcessing::recolored(ui::Image("named", {1, 1}), ui::Color::red(), ui::Color::red(), ui::Color::red()),
+              nullptr);
 
     ui::Bitmap square(4, 4);
     for (auto& v : square.pixels) v = 255;
-    auto circle = ui::ImageProcessing::circularCrop(*ui::Image::withBitmap(std::make_shared<const ui::Bitmap>(square)), {0, 0, 4, 4});
+    auto circle =
+        ui::ImageProcessing::circularCrop(*ui::Image::withBitmap(std::make_shared<const ui::Bitmap>(square)), {0, 0, 4, 4});
     EXPECT_EQ(circle->bitmap()->at(0, 0)[3], 0);   // corner outside the circle
     EXPECT_EQ(circle->bitmap()->at(1, 1)[3], 255); // inside
 }
@@ -337,7 +339,6 @@ TEST(Graphics, SnapshotOfAViewTree) {
     EXPECT_EQ(rgba(*image->bitmap(), 2, 2), (std::vector<int>{255, 255, 255, 255}));
     EXPECT_EQ(rgba(*image->bitmap(), 30, 10), (std::vector<int>{0, 0, 255, 255}));
 }
-
 
 // A share picture of a scrolled list holds the rows out of sight too, and the list is left
 // where the person had scrolled it.

@@ -42,14 +42,16 @@ protected:
                                             g.fill({0, 0, 2, 2});
                                         }};
             }
-            if (name == "artwork.symbol") return ui::ImageArtwork{{3, 3}, false, [](ui::GraphicsContext& g) {
-                                                                       g.setFillColor(ui::Color(red));
-                                                                       g.fill({0, 0, 3, 3});
-                                                                   }};
-            if (name == "artwork_flag") return ui::ImageArtwork{{2, 2}, false, [](ui::GraphicsContext& g) {
-                                                                    g.setFillColor(ui::Color(green));
-                                                                    g.fill({0, 0, 2, 2});
-                                                                }};
+            if (name == "artwork.symbol")
+                return ui::ImageArtwork{{3, 3}, false, [](ui::GraphicsContext& g) {
+                                            g.setFillColor(ui::Color(red));
+                                            g.fill({0, 0, 3, 3});
+                                        }};
+            if (name == "artwork_flag")
+                return ui::ImageArtwork{{2, 2}, false, [](ui::GraphicsContext& g) {
+                                            g.setFillColor(ui::Color(green));
+                                            g.fill({0, 0, 2, 2});
+                                        }};
             return std::nullopt;
         });
     }
@@ -180,11 +182,20 @@ TEST(ImageDrawing, TemplatesTakeTheirTintAndOriginalsKeepTheirColoursAtTheViewsC
     const Case cases[] = {
         {"an original keeps its colour", original, ui::ContentMode::scaleToFill, ui::Color(blue), {5, 20}, {30, 20}, red},
         {"a template takes the view's tint", templ, ui::ContentMode::scaleToFill, ui::Color(blue), {5, 20}, {30, 20}, blue},
-        {"an image's own tint wins", templ->withTintColor(ui::Color(green)), ui::ContentMode::scaleToFill,
-         ui::Color(blue), {5, 20}, {30, 20}, green},
-        {"always original ignores the tint", original->withTintColor(ui::Color(green))->withRenderingMode(
-                                                 ui::ImageRenderingMode::alwaysOriginal),
-         ui::ContentMode::scaleToFill, ui::Color(blue), {5, 20}, {30, 20}, red},
+        {"an image's own tint wins",
+         templ->withTintColor(ui::Color(green)),
+         ui::ContentMode::scaleToFill,
+         ui::Color(blue),
+         {5, 20},
+         {30, 20},
+         green},
+        {"always original ignores the tint",
+         original->withTintColor(ui::Color(green))->withRenderingMode(ui::ImageRenderingMode::alwaysOriginal),
+         ui::ContentMode::scaleToFill,
+         ui::Color(blue),
+         {5, 20},
+         {30, 20},
+         red},
         // Aspect fit: 40 × 20 in the middle, its red half on the left; above it nothing.
         {"aspect fit keeps the proportions", original, ui::ContentMode::scaleAspectFit, std::nullopt, {10, 20}, {10, 5}, red},
         // Centre: the picture at its own size (2 × 1 points) in the middle, from (19, 20).

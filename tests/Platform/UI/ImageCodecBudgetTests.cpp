@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "Platform/UI/ImageCodec.hpp"
 #include "support/FixtureFiles.hpp"
 #include "support/PeakHeap.hpp"
-#include "Platform/UI/ImageCodec.hpp"
 
 namespace {
 
@@ -32,8 +32,7 @@ struct BudgetGifFrame {
 };
 
 // The four colours of every GIF made here.
-constexpr std::array<std::array<std::uint8_t, 3>, 4> kBudgetGifColours{
-    {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}}};
+constexpr std::array<std::array<std::uint8_t, 3>, 4> kBudgetGifColours{{{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}}};
 
 // LZW data with 3-bit codes: every pixel follows a clear code, so the code
 // size never grows and no table is needed.
@@ -64,13 +63,13 @@ fnd::Data budgetGifLzw(const std::vector<int>& pixels) {
     return blocks;
 }
 
-fnd::Data budgetGif(int screenWidth, int screenHeight, const std::vector<BudgetGifFrame>& frames,
-                    bool fourColours = true) {
+fnd::Data budgetGif(int screenWidth, int screenHeight, const std::vector<BudgetGifFrame>& frames, bool fourColours = true) {
     fnd::Data out{'G', 'I', 'F', '8', '9', 'a'};
     putLE16(out, screenWidth);
     putLE16(out, screenHeight);
     out.insert(out.end(), {static_cast<std::uint8_t>(fourColours ? 0x81 : 0x80), 0, 0});
-    for (int i = 0; i < (fourColours ? 4 : 2); ++i) out.insert(out.end(), kBudgetGifColours[i].begin(), kBudgetGifColours[i].end());
+    for (int i = 0; i < (fourColours ? 4 : 2); ++i)
+        out.insert(out.end(), kBudgetGifColours[i].begin(), kBudgetGifColours[i].end());
     for (const auto& f : frames) {
         if (f.disposal) out.insert(out.end(), {0x21, 0xF9, 4, static_cast<std::uint8_t>(f.disposal << 2), 0, 0, 0, 0});
         out.push_back(0x2C);

@@ -22,7 +22,8 @@ using Animations = DispatchTestMode;
 TEST_F(Animations, FinalValuesApplyAtOnceAndCompletionFollowsTheClock) {
     auto v = std::make_shared<ui::View>(ui::Rect{0, 0, 10, 10});
     std::vector<bool> finished;
-    ui::View::animate(0.25, 0.1, ui::animationNone, [&] { v->setAlpha(0.5); }, [&](bool f) { finished.push_back(f); });
+    ui::View::animate(
+        0.25, 0.1, ui::animationNone, [&] { v->setAlpha(0.5); }, [&](bool f) { finished.push_back(f); });
     EXPECT_DOUBLE_EQ(v->alpha(), 0.5);
     EXPECT_EQ(v->runningAnimationCount(), 1u);
     dispatch::TestMode::advance(0.3);
@@ -35,7 +36,12 @@ TEST_F(Animations, FinalValuesApplyAtOnceAndCompletionFollowsTheClock) {
 TEST_F(Animations, CutShortCompletesWithFalseOnceAndZeroDurationAppliesAtOnce) {
     auto v = std::make_shared<ui::View>();
     std::vector<bool> finished;
-    ui::View::animate(1.0, [&] { v->setFrame({5, 5, 20, 20}); }, [&](bool f) { finished.push_back(f); });
+    ui::View::animate(
+        1.0,
+        [&] {
+            v->setFrame({5, 5, 20, 20});
+        },
+        [&](bool f) { finished.push_back(f); });
     dispatch::TestMode::advance(0.5);
     v->layer().removeAllAnimations();
     dispatch::TestMode::runUntilIdle();
@@ -45,7 +51,8 @@ TEST_F(Animations, CutShortCompletesWithFalseOnceAndZeroDurationAppliesAtOnce) {
     EXPECT_EQ(v->frame(), (ui::Rect{5, 5, 20, 20}));
 
     finished.clear();
-    ui::View::animate(0, [&] { v->setHidden(true); }, [&](bool f) { finished.push_back(f); });
+    ui::View::animate(
+        0, [&] { v->setHidden(true); }, [&](bool f) { finished.push_back(f); });
     EXPECT_TRUE(v->isHidden());
     EXPECT_EQ(v->runningAnimationCount(), 0u);
     dispatch::TestMode::runUntilIdle();
@@ -94,7 +101,8 @@ TEST_F(Gestures, PanStateSequenceReachesTheDelegateQuestionsInOrder) {
     auto pan = std::make_shared<ui::PanGestureRecognizer>([&](ui::GestureRecognizer& g) {
         static const char* names[] = {"possible", "began", "changed", "ended", "cancelled", "failed"};
         auto& p = static_cast<ui::PanGestureRecognizer&>(g);
-        log.push_back(std::string(names[static_cast<int>(g.state())]) + " " + std::to_string(static_cast<int>(p.translation().x)));
+        log.push_back(std::string(names[static_cast<int>(g.state())]) + " " +
+                      std::to_string(static_cast<int>(p.translation().x)));
     });
     auto delegate = std::make_shared<Delegate>();
     delegate->log = &log;
@@ -192,7 +200,8 @@ TEST_F(Controls, TappingASegmentsTitleSelectsThatSegmentOnce) {
     tabs->setSelectedSegmentIndex(0);
     tabs->setEnabled(false, 2);
     std::vector<int> changes;
-    tabs->addAction(ui::valueChanged, [&](ui::Control& c) { changes.push_back(static_cast<ui::SegmentedControl&>(c).selectedSegmentIndex()); });
+    tabs->addAction(ui::valueChanged,
+                    [&](ui::Control& c) { changes.push_back(static_cast<ui::SegmentedControl&>(c).selectedSegmentIndex()); });
     root->addSubview(tabs);
     ui::ScreenActions actions(root);
 
@@ -223,9 +232,8 @@ TEST_F(Controls, AContainerWithInteractionOffKeepsTapsFromEveryControlInsideIt) 
         std::shared_ptr<ui::View> off; // the view whose interaction is turned off, or none
         bool taps;
     };
-    for (const Case& c : {Case{"all on", nullptr, true}, Case{"the button", send, false},
-                          Case{"its row", row, false}, Case{"the panel above", panel, false},
-                          Case{"the screen", screen, false}}) {
+    for (const Case& c : {Case{"all on", nullptr, true}, Case{"the button", send, false}, Case{"its row", row, false},
+                          Case{"the panel above", panel, false}, Case{"the screen", screen, false}}) {
         if (c.off) c.off->setUserInteractionEnabled(false);
         taps = 0;
         EXPECT_EQ(send->tap(), c.taps) << c.name;
@@ -368,10 +376,9 @@ TEST_F(Controls, PasteDeleteAtTheCaretAndAbsentTextGoThroughTheDelegate) {
     auto toolbar = std::make_shared<ui::Toolbar>(ui::Rect{0, 0, 320, 44});
     std::weak_ptr<ui::TextField> weak = field;
     toolbar->items = {std::make_shared<ui::BarButtonItem>(ui::BarButtonItem::SystemItem::flexibleSpace, nullptr),
-                      std::make_shared<ui::BarButtonItem>("Fine", ui::BarButtonItem::Style::plain,
-                                                          [weak](ui::BarButtonItem&) {
-                                                              if (auto f = weak.lock()) f->endEditing(true);
-                                                          })};
+                      std::make_shared<ui::BarButtonItem>("Fine", ui::BarButtonItem::Style::plain, [weak](ui::BarButtonItem&) {
+                          if (auto f = weak.lock()) f->endEditing(true);
+                      })};
     field->inputAccessoryView = toolbar;
     ASSERT_TRUE(field->isFirstResponder());
     EXPECT_FALSE(toolbar->tapItem("Annulla")) << "no such item";

@@ -22,7 +22,8 @@ namespace layout_pass_tests {
 // A view that notes its own layout in the journal.
 class NotingView : public ui::View {
 public:
-    NotingView(std::string name, Journal journal, ui::Rect frame) : ui::View(frame), name_(std::move(name)), journal_(std::move(journal)) {}
+    NotingView(std::string name, Journal journal, ui::Rect frame)
+        : ui::View(frame), name_(std::move(name)), journal_(std::move(journal)) {}
     void layoutSubviews() override { journal_->push_back(name_ + ".layoutSubviews"); }
 
 private:
@@ -56,7 +57,9 @@ private:
 
 class LayoutPass : public JournalWindowTest {
 protected:
-    std::shared_ptr<PlacingController> make(const std::string& name) { return std::make_shared<PlacingController>(name, journal); }
+    std::shared_ptr<PlacingController> make(const std::string& name) {
+        return std::make_shared<PlacingController>(name, journal);
+    }
 };
 
 TEST_F(LayoutPass, HooksFrameTheRootViewsOwnLayoutOncePerPassAndAgainAfterAResize) {
@@ -136,7 +139,8 @@ public:
     std::shared_ptr<ui::ViewController> viewControllerAt(ui::TabSwipeController&, std::size_t index) override {
         return index < pages.size() ? pages[index] : nullptr;
     }
-    std::vector<std::shared_ptr<ui::ViewController>> pages{std::make_shared<ui::ViewController>(), std::make_shared<ui::ViewController>()};
+    std::vector<std::shared_ptr<ui::ViewController>> pages{std::make_shared<ui::ViewController>(),
+                                                           std::make_shared<ui::ViewController>()};
 };
 
 TEST_F(LayoutPass, ATabSwipeInsertedIntoAnUnplacedContainerFollowsItOnceItIsPlaced) {
@@ -241,28 +245,30 @@ TEST_P(ContainersFollow, TheShownChildFillsItsContainerAfterAResizeAndOneGivenIt
     else EXPECT_EQ(child->view()->frame(), (ui::Rect{0, 100, 600, 300}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LayoutPass, ContainersFollow,
-    testing::Values(ContainerCase{"window", [](const auto&) { return std::shared_ptr<ui::ViewController>(); }, false},
-                    ContainerCase{"navigation",
-                                  [](const auto& child) -> std::shared_ptr<ui::ViewController> {
-                                      return std::make_shared<ui::NavigationController>(child);
-                                  },
-                                  true},
-                    ContainerCase{"tabs",
-                                  [](const auto& child) -> std::shared_ptr<ui::ViewController> {
-                                      auto tabs = std::make_shared<ui::TabBarController>();
-                                      tabs->setViewControllers({child});
-                                      return tabs;
-                                  },
-                                  true},
-                    ContainerCase{"pages",
-                                  [](const auto& child) -> std::shared_ptr<ui::ViewController> {
-                                      auto pager = std::make_shared<ui::PageViewController>();
-                                      pager->setViewControllers({child}, ui::PageViewControllerNavigationDirection::forward, false, {});
-                                      return pager;
-                                  },
-                                  false}),
-    [](const testing::TestParamInfo<ContainerCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(LayoutPass, ContainersFollow,
+                         testing::Values(ContainerCase{"window",
+                                                       [](const auto&) { return std::shared_ptr<ui::ViewController>(); }, false},
+                                         ContainerCase{"navigation",
+                                                       [](const auto& child) -> std::shared_ptr<ui::ViewController> {
+                                                           return std::make_shared<ui::NavigationController>(child);
+                                                       },
+                                                       true},
+                                         ContainerCase{"tabs",
+                                                       [](const auto& child) -> std::shared_ptr<ui::ViewController> {
+                                                           auto tabs = std::make_shared<ui::TabBarController>();
+                                                           tabs->setViewControllers({child});
+                                                           return tabs;
+                                                       },
+                                                       true},
+                                         ContainerCase{"pages",
+                                                       [](const auto& child) -> std::shared_ptr<ui::ViewController> {
+                                                           auto pager = std::make_shared<ui::PageViewController>();
+                                                           pager->setViewControllers(
+                                                               {child}, ui::PageViewControllerNavigationDirection::forward, false,
+                                                               {});
+                                                           return pager;
+                                                       },
+                                                       false}),
+                         [](const testing::TestParamInfo<ContainerCase>& info) { return std::string(info.param.name); });
 
 } // namespace layout_pass_tests

@@ -40,7 +40,8 @@ std::vector<Solver::Variable> addVariables(Solver& solver, std::size_t count) {
 }
 
 void addAll(Solver& solver, const std::vector<Line>& lines) {
-    for (const Line& line : lines) ASSERT_EQ(solver.addConstraint(expressionOf(line), line.relation, line.priority), Result::added);
+    for (const Line& line : lines)
+        ASSERT_EQ(solver.addConstraint(expressionOf(line), line.relation, line.priority), Result::added);
 }
 
 std::vector<double> valuesOf(const Solver& solver) {
@@ -58,7 +59,9 @@ void expectValues(const Solver& solver, const std::vector<double>& expected) {
 Line same(Solver::Variable a, Solver::Variable b, double constant = 0, double priority = Solver::required) {
     return {{{a, 1}, {b, -1}}, -constant, Relation::equal, priority};
 }
-Line fixed(Solver::Variable a, double value, double priority = Solver::required) { return {{{a, 1}}, -value, Relation::equal, priority}; }
+Line fixed(Solver::Variable a, double value, double priority = Solver::required) {
+    return {{{a, 1}}, -value, Relation::equal, priority};
+}
 Line atLeast(Solver::Variable a, double value, double priority = Solver::required) {
     return {{{a, 1}}, -value, Relation::greaterThanOrEqual, priority};
 }
@@ -91,8 +94,7 @@ TEST_P(SolverChains, EveryEdgeFollowsItsNeighbour) {
     }
     std::vector<Line> lines;
     for (int i = 0; i < c.views; ++i) lines.push_back(fixed(width[i], c.firstWidth + i * c.widthStep));
-    for (int i = 0; i + 1 < c.views; ++i)
-        lines.push_back({{{left[i + 1], 1}, {left[i], -1}, {width[i], -1}}, -c.gap});
+    for (int i = 0; i + 1 < c.views; ++i) lines.push_back({{{left[i + 1], 1}, {left[i], -1}, {width[i], -1}}, -c.gap});
     int last = c.views - 1;
     if (c.pinnedAtEnd) lines.push_back({{{left[last], 1}, {width[last], 1}}, -1000});
     else lines.push_back(fixed(left[0], 0));
@@ -122,7 +124,11 @@ TEST(LayoutSolver, AShortChainByHand) {
     // x1 = 0, x2 = x1 + 10, x3 = x2 + 10 + width 30, x4 = x3 + 10.
     Solver solver;
     auto v = addVariables(solver, 5);
-    addAll(solver, {fixed(v[0], 0), same(v[1], v[0], 10), fixed(v[4], 30), {{{v[2], 1}, {v[1], -1}, {v[4], -1}}, -10}, same(v[3], v[2], 10)});
+    addAll(solver, {fixed(v[0], 0),
+                    same(v[1], v[0], 10),
+                    fixed(v[4], 30),
+                    {{{v[2], 1}, {v[1], -1}, {v[4], -1}}, -10},
+                    same(v[3], v[2], 10)});
     expectValues(solver, {0, 10, 50, 60, 30});
 }
 
@@ -163,16 +169,17 @@ INSTANTIATE_TEST_SUITE_P(
         SystemCase{"weakInequalityLoses", 1, {atMost(0, 20, 500), atLeast(0, 40, 499)}, {20}},
         SystemCase{"satisfiedInequalityCostsNothing", 1, {atMost(0, 100, 750), fixed(0, 40, 1)}, {40}},
         // Two labels share 300 points; the one that hugs harder keeps its 100.
-        SystemCase{"hugging251KeepsItsWidth", 2,
+        SystemCase{"hugging251KeepsItsWidth",
+                   2,
                    {{{{0, 1}, {1, 1}}, -300}, atLeast(0, 0), atLeast(1, 0), atMost(0, 100, 251), atMost(1, 100, 250)},
                    {100, 200}},
-        SystemCase{"hugging251KeepsItsWidthSwapped", 2,
+        SystemCase{"hugging251KeepsItsWidthSwapped",
+                   2,
                    {{{{0, 1}, {1, 1}}, -300}, atLeast(0, 0), atLeast(1, 0), atMost(0, 100, 250), atMost(1, 100, 251)},
                    {200, 100}},
         // Both want 200 of the same 300: compression resistance 751 over 750.
-        SystemCase{"compression751KeepsItsWidth", 2,
-                   {{{{0, 1}, {1, 1}}, -300}, atLeast(0, 200, 750), atLeast(1, 200, 751)},
-                   {100, 200}},
+        SystemCase{
+            "compression751KeepsItsWidth", 2, {{{{0, 1}, {1, 1}}, -300}, atLeast(0, 200, 750), atLeast(1, 200, 751)}, {100, 200}},
         // Hugging (250) gives way to compression resistance (750).
         SystemCase{"compressionOverHugging", 1, {atMost(0, 60, 250), atLeast(0, 90, 750)}, {90}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -183,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
         // centre = (left + right) / 2
         SystemCase{"centreBetweenEdges", 3, {fixed(0, 10), fixed(1, 110), {{{2, 1}, {0, -0.5}, {1, -0.5}}, 0}}, {10, 110, 60}},
         // the edges from the centre and a width: centre 200, width 80
-        SystemCase{"edgesFromCentre", 4,
+        SystemCase{"edgesFromCentre",
+                   4,
                    {fixed(2, 200), fixed(3, 80), {{{2, 1}, {0, -0.5}, {1, -0.5}}, 0}, {{{1, 1}, {0, -1}, {3, -1}}, 0}},
                    {160, 240, 200, 80}},
         // width = 0.5 * other
@@ -193,7 +201,9 @@ INSTANTIATE_TEST_SUITE_P(
         // the same variable twice: 2x - x = 7
         SystemCase{"repeatedTerms", 1, {{{{0, 2}, {0, -1}}, -7}}, {7}},
         // at least a third of 300, preferring 50
-        SystemCase{"inequalityWithMultiplier", 2, {fixed(1, 300), {{{0, 1}, {1, -1.0 / 3}}, 0, Relation::greaterThanOrEqual}, fixed(0, 50, 250)},
+        SystemCase{"inequalityWithMultiplier",
+                   2,
+                   {fixed(1, 300), {{{0, 1}, {1, -1.0 / 3}}, 0, Relation::greaterThanOrEqual}, fixed(0, 50, 250)},
                    {100, 300}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -284,26 +294,27 @@ TEST_P(SolverConflicts, AreRefusedAndLeaveTheSystemAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     LayoutSolver, SolverConflicts,
-    ::testing::Values(
-        ConflictCase{"twoValues", 1, {fixed(0, 10)}, fixed(0, 20), {10}},
-        // y = x + 5 with x >= 10 leaves no room for y <= 12.
-        ConflictCase{"boundThroughAChain", 2, {atLeast(0, 10), same(1, 0, 5), fixed(0, 10, 250)}, atMost(1, 12), {10, 15}},
-        // a = b, b = c, then a = c + 1.
-        ConflictCase{"cycleOfEqualities", 3, {fixed(0, 3), same(0, 1), same(1, 2)}, same(0, 2, 1), {3, 3, 3}},
-        // a window [0, 50] then a floor above it.
-        // Past a required bound, reached through a wish's error: the bound's
-        // row holds that error, so the value cannot simply take it over.
-        ConflictCase{"pastABoundThroughAWish", 1, {fixed(0, 10, 250), atMost(0, 20)}, fixed(0, 30), {10}},
-        ConflictCase{"emptyWindow", 1, {atLeast(0, 0), atMost(0, 50), fixed(0, 20, 250)}, atLeast(0, 60), {20}},
-        // widths summing past their container, all required
-        ConflictCase{"sumTooLarge", 3,
-                     {fixed(0, 100), atLeast(1, 60), atLeast(2, 60), fixed(1, 70, 250)},
-                     {{{0, 1}, {1, -1}, {2, -1}}, 0},
-                     {100, 70, 60}},
-        // a number that is not one, and a term of no variable: input that is
-        // wrong in itself, told apart from a contradiction
-        ConflictCase{"notANumber", 1, {fixed(0, 10)}, {{{0, 1}}, std::nan("")}, {10}, Result::invalid},
-        ConflictCase{"unknownVariable", 1, {fixed(0, 10)}, {{{7, 1}}, -1}, {10}, Result::invalid}),
+    ::testing::Values(ConflictCase{"twoValues", 1, {fixed(0, 10)}, fixed(0, 20), {10}},
+                      // y = x + 5 with x >= 10 leaves no room for y <= 12.
+                      ConflictCase{
+                          "boundThroughAChain", 2, {atLeast(0, 10), same(1, 0, 5), fixed(0, 10, 250)}, atMost(1, 12), {10, 15}},
+                      // a = b, b = c, then a = c + 1.
+                      ConflictCase{"cycleOfEqualities", 3, {fixed(0, 3), same(0, 1), same(1, 2)}, same(0, 2, 1), {3, 3, 3}},
+                      // a window [0, 50] then a floor above it.
+                      // Past a required bound, reached through a wish's error: the bound's
+                      // row holds that error, so the value cannot simply take it over.
+                      ConflictCase{"pastABoundThroughAWish", 1, {fixed(0, 10, 250), atMost(0, 20)}, fixed(0, 30), {10}},
+                      ConflictCase{"emptyWindow", 1, {atLeast(0, 0), atMost(0, 50), fixed(0, 20, 250)}, atLeast(0, 60), {20}},
+                      // widths summing past their container, all required
+                      ConflictCase{"sumTooLarge",
+                                   3,
+                                   {fixed(0, 100), atLeast(1, 60), atLeast(2, 60), fixed(1, 70, 250)},
+                                   {{{0, 1}, {1, -1}, {2, -1}}, 0},
+                                   {100, 70, 60}},
+                      // a number that is not one, and a term of no variable: input that is
+                      // wrong in itself, told apart from a contradiction
+                      ConflictCase{"notANumber", 1, {fixed(0, 10)}, {{{0, 1}}, std::nan("")}, {10}, Result::invalid},
+                      ConflictCase{"unknownVariable", 1, {fixed(0, 10)}, {{{7, 1}}, -1}, {10}, Result::invalid}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LayoutSolver, ARedundantRequiredConstraintIsAdded) {
@@ -351,15 +362,27 @@ TEST_P(SolverRemovals, RestoreThePreviousSolution) {
 
 INSTANTIATE_TEST_SUITE_P(
     LayoutSolver, SolverRemovals,
-    ::testing::Values(
-        RemovalCase{"strongPreference", 1, {fixed(0, 60, 250)}, {60}, fixed(0, 30, 750), {30}},
-        RemovalCase{"requiredValue", 2, {same(1, 0, 10), fixed(0, 5, 250)}, {5, 15}, fixed(1, 100), {90, 100}},
-        RemovalCase{"requiredFloor", 1, {fixed(0, 5, 250)}, {5}, atLeast(0, 40), {40}},
-        RemovalCase{"requiredCeilingThroughAChain", 2, {same(1, 0, 10), fixed(0, 50, 250), fixed(1, 80, 500)}, {70, 80}, atMost(1, 30), {20, 30}},
-        RemovalCase{"weakInequality", 2, {fixed(0, 100), {{{1, 1}, {0, -0.5}}, 0, Relation::equal, 250}}, {100, 50},
-                    {{{1, 1}}, -20, Relation::lessThanOrEqual, 750}, {100, 20}},
-        RemovalCase{"centring", 3, {fixed(0, 0), fixed(1, 100), fixed(2, 10, 250)}, {0, 100, 10},
-                    {{{2, 1}, {0, -0.5}, {1, -0.5}}, 0}, {0, 100, 50}}),
+    ::testing::Values(RemovalCase{"strongPreference", 1, {fixed(0, 60, 250)}, {60}, fixed(0, 30, 750), {30}},
+                      RemovalCase{"requiredValue", 2, {same(1, 0, 10), fixed(0, 5, 250)}, {5, 15}, fixed(1, 100), {90, 100}},
+                      RemovalCase{"requiredFloor", 1, {fixed(0, 5, 250)}, {5}, atLeast(0, 40), {40}},
+                      RemovalCase{"requiredCeilingThroughAChain",
+                                  2,
+                                  {same(1, 0, 10), fixed(0, 50, 250), fixed(1, 80, 500)},
+                                  {70, 80},
+                                  atMost(1, 30),
+                                  {20, 30}},
+                      RemovalCase{"weakInequality",
+                                  2,
+                                  {fixed(0, 100), {{{1, 1}, {0, -0.5}}, 0, Relation::equal, 250}},
+                                  {100, 50},
+                                  {{{1, 1}}, -20, Relation::lessThanOrEqual, 750},
+                                  {100, 20}},
+                      RemovalCase{"centring",
+                                  3,
+                                  {fixed(0, 0), fixed(1, 100), fixed(2, 10, 250)},
+                                  {0, 100, 10},
+                                  {{{2, 1}, {0, -0.5}, {1, -0.5}}, 0},
+                                  {0, 100, 50}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LayoutSolver, RemovingAnEarlyConstraintKeepsTheLaterOnes) {
@@ -419,7 +442,8 @@ TEST_P(SolverChurn, AddingAndRemovingAgreesWithAFreshSolve) {
         Solver::Variable a = next(count), b = (a + 1 + next(count - 1)) % count;
         auto relation = static_cast<Relation>(next(3));
         double priority = i % 2 == 0 ? Solver::required : 100 + 29 * (i % 30);
-        pool.push_back({{{a, 1}, {b, -(1 + static_cast<double>(next(3))) / 2}}, static_cast<double>(next(200)) - 100, relation, priority});
+        pool.push_back(
+            {{{a, 1}, {b, -(1 + static_cast<double>(next(3))) / 2}}, static_cast<double>(next(200)) - 100, relation, priority});
     }
     Solver solver;
     addVariables(solver, count);
@@ -437,7 +461,8 @@ TEST_P(SolverChurn, AddingAndRemovingAgreesWithAFreshSolve) {
             std::size_t pick = next(static_cast<std::uint32_t>(pool.size()));
             const Line& line = pool[pick];
             Solver::ConstraintId id = 0;
-            if (solver.addConstraint(expressionOf(line), line.relation, line.priority, &id) == Result::added) live.push_back({pick, id});
+            if (solver.addConstraint(expressionOf(line), line.relation, line.priority, &id) == Result::added)
+                live.push_back({pick, id});
             else ++refused;
         }
         Solver fresh;
@@ -452,8 +477,9 @@ TEST_P(SolverChurn, AddingAndRemovingAgreesWithAFreshSolve) {
     EXPECT_GT(removed, 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(LayoutSolver, SolverChurn, ::testing::Values(ChurnCase{5, 30, 120}, ChurnCase{7, 30, 120}, ChurnCase{2024, 30, 120},
-                                                                   ChurnCase{31337, 30, 120}, ChurnCase{11, 60, 150}));
+INSTANTIATE_TEST_SUITE_P(LayoutSolver, SolverChurn,
+                         ::testing::Values(ChurnCase{5, 30, 120}, ChurnCase{7, 30, 120}, ChurnCase{2024, 30, 120},
+                                           ChurnCase{31337, 30, 120}, ChurnCase{11, 60, 150}));
 
 // ---------------------------------------------------------------- edit variables
 
@@ -500,7 +526,8 @@ TEST(LayoutSolver, AnEditVariableMovedAThousandTimesMatchesAFreshSolve) {
         if (step % 50 != 0) continue;
         Solver fresh;
         SplitView again(fresh);
-        ASSERT_EQ(fresh.addConstraint(expressionOf(fixed(again.divider, position)), Relation::equal, Solver::required), Result::added);
+        ASSERT_EQ(fresh.addConstraint(expressionOf(fixed(again.divider, position)), Relation::equal, Solver::required),
+                  Result::added);
         for (Solver::Variable v = 0; v < solver.variableCount(); ++v)
             EXPECT_NEAR(solver.value(v), fresh.value(v), 1e-6) << "step " << step << " " << solver.name(v);
     }
@@ -711,7 +738,8 @@ TEST(LayoutSolver, ABatchReachesTheSameOptimumAndStillRefusesAContradiction) {
     EXPECT_EQ(solver.addConstraint(expressionOf(atLeast(1, 41)), Relation::greaterThanOrEqual, Solver::required),
               Result::unsatisfiable);
     Solver::ConstraintId gap = 0;
-    ASSERT_EQ(solver.addConstraint({{{2, 1}, {1, -1}}, -20}, Relation::greaterThanOrEqual, Solver::required, &gap), Result::added);
+    ASSERT_EQ(solver.addConstraint({{{2, 1}, {1, -1}}, -20}, Relation::greaterThanOrEqual, Solver::required, &gap),
+              Result::added);
     solver.endBatch();
     expectValues(solver, {10, 15, 50});
     ASSERT_TRUE(solver.setConstant(gap, -60));
@@ -731,7 +759,8 @@ TEST(LayoutSolver, ATwoSidedWishSolvesAsItsTwoInequalities) {
     const Case cases[] = {{250, 750, 80, 500, 80}, {250, 750, 20, 500, 50}, {750, 250, 80, 500, 50}, {750, 250, 20, 500, 20},
                           {251, 250, 80, 250, 50}, {100, 900, 20, 999, 20}, {600, 600, 80, 300, 50}};
     for (const Case& c : cases) {
-        SCOPED_TRACE("above " + std::to_string(c.above) + " below " + std::to_string(c.below) + " pull " + std::to_string(c.pull));
+        SCOPED_TRACE("above " + std::to_string(c.above) + " below " + std::to_string(c.below) + " pull " +
+                     std::to_string(c.pull));
         // x0 wished at 50 and pulled elsewhere; x1 = x0 + 10 follows.
         Solver wish, pair;
         addVariables(wish, 2);
@@ -777,7 +806,7 @@ TEST(LayoutSolver, AConstantChangedInPlaceMatchesAFreshSolve) {
         ids.push_back(id);
     }
     // (gap, room, margin, pin) in turn, each step changing one or more.
-    const std::vector<std::vector<double>> steps{{50, 10, 20, 0},  {400, 10, 20, 0}, {400, 40, 20, 0},  {400, 40, -150, 0},
+    const std::vector<std::vector<double>> steps{{50, 10, 20, 0},   {400, 10, 20, 0}, {400, 40, 20, 0},  {400, 40, -150, 0},
                                                  {10, 40, -150, 0}, {10, 5, 30, 100}, {350, 5, 30, -20}, {50, 10, 20, 0}};
     for (const auto& step : steps) {
         const auto want = lines(step[0], step[1], step[2], step[3]);
@@ -785,7 +814,8 @@ TEST(LayoutSolver, AConstantChangedInPlaceMatchesAFreshSolve) {
         Solver fresh;
         addVariables(fresh, 5);
         addAll(fresh, want);
-        SCOPED_TRACE("gap " + std::to_string(step[0]) + " room " + std::to_string(step[1]) + " margin " + std::to_string(step[2]));
+        SCOPED_TRACE("gap " + std::to_string(step[0]) + " room " + std::to_string(step[1]) + " margin " +
+                     std::to_string(step[2]));
         expectValues(moved, valuesOf(fresh));
     }
     EXPECT_FALSE(moved.setConstant(999, 1));
@@ -811,8 +841,12 @@ TEST(LayoutSolver, AConstantMovedAgainAfterRowsCameAndWentMovesTheRowsThatHoldIt
         {"moved", [] {}, 60, {0, 60}},
         {"moved again", [] {}, 65, {0, 65}},
         {"after a row hanging on it joined",
-         [&] { ASSERT_EQ(solver.addConstraint(expressionOf(followerLine), followerLine.relation, followerLine.priority, &follower), Result::added); },
-         80, {0, 80, 87}},
+         [&] {
+             ASSERT_EQ(solver.addConstraint(expressionOf(followerLine), followerLine.relation, followerLine.priority, &follower),
+                       Result::added);
+         },
+         80,
+         {0, 80, 87}},
         {"after another joined", [&] { addAll(solver, {same(3, 2, 3)}); }, 90, {0, 90, 97, 100}},
         // x2 and x3 are free of x1 then: only the first two are known.
         {"after the first left", [&] { ASSERT_TRUE(solver.removeConstraint(follower)); }, 30, {0, 30}},
@@ -821,7 +855,8 @@ TEST(LayoutSolver, AConstantMovedAgainAfterRowsCameAndWentMovesTheRowsThatHoldIt
         SCOPED_TRACE(step.what);
         step.change();
         ASSERT_TRUE(solver.setConstant(gap, -step.gap));
-        for (std::size_t i = 0; i < step.expected.size(); ++i) EXPECT_NEAR(solver.value(i), step.expected[i], tolerance) << "variable " << i;
+        for (std::size_t i = 0; i < step.expected.size(); ++i)
+            EXPECT_NEAR(solver.value(i), step.expected[i], tolerance) << "variable " << i;
     }
     EXPECT_NEAR(solver.value(3) - solver.value(2), 3, tolerance) << "the row left behind still holds";
 }
@@ -833,7 +868,8 @@ TEST(LayoutSolver, AConstantThatContradictsIsRefusedAndLeavesTheSolution) {
     addVariables(solver, 3);
     Solver::ConstraintId atMostId = 0, repeatId = 0;
     addAll(solver, {fixed(0, 10), atLeast(1, 0)});
-    ASSERT_EQ(solver.addConstraint({{{1, 1}, {0, -1}}, 0}, Relation::lessThanOrEqual, Solver::required, &atMostId), Result::added);
+    ASSERT_EQ(solver.addConstraint({{{1, 1}, {0, -1}}, 0}, Relation::lessThanOrEqual, Solver::required, &atMostId),
+              Result::added);
     // A repeated equality: x2 = x0 twice.
     addAll(solver, {same(2, 0)});
     ASSERT_EQ(solver.addConstraint({{{2, 1}, {0, -1}}, 0}, Relation::equal, Solver::required, &repeatId), Result::added);
@@ -860,7 +896,9 @@ Solver::ConstraintId pinnedChain(Solver& solver, int links, double pin) {
     Solver::ConstraintId pinId = 0;
     EXPECT_EQ(solver.addConstraint(expressionOf(fixed(0, pin)), Relation::equal, Solver::required, &pinId), Result::added);
     for (int i = 0; i + 1 < links; ++i)
-        addAll(solver, {{{{static_cast<Solver::Variable>(i + 1), 1}, {static_cast<Solver::Variable>(i), -1}}, -10, Relation::greaterThanOrEqual}});
+        addAll(solver, {{{{static_cast<Solver::Variable>(i + 1), 1}, {static_cast<Solver::Variable>(i), -1}},
+                         -10,
+                         Relation::greaterThanOrEqual}});
     for (int i = 0; i < links; ++i) addAll(solver, {fixed(static_cast<Solver::Variable>(i), 0, 1)});
     return pinId;
 }
@@ -876,7 +914,8 @@ TEST(LayoutSolver, EachShortSolveIsCounted) {
         // Pulls the other way, stronger: each needs pivots of its own.
         for (Solver::Variable i = 0; i < 6; ++i) addAll(solver, {fixed(i, 500, 250)});
         EXPECT_GT(solver.troubles().pivotLimits, 0u);
-        for (Solver::Variable i = 0; i + 1 < 6; ++i) EXPECT_GE(solver.value(i + 1), solver.value(i) + 10 - tolerance) << "link " << i;
+        for (Solver::Variable i = 0; i + 1 < 6; ++i)
+            EXPECT_GE(solver.value(i + 1), solver.value(i) + 10 - tolerance) << "link " << i;
     }
     {
         SCOPED_TRACE("the dual loop at its limit: the change is refused");
@@ -912,17 +951,29 @@ TEST(LayoutSolver, EachShortSolveIsCounted) {
         SCOPED_TRACE("a column no row limits");
         Solver solver;
         addVariables(solver, 6);
-        addAll(solver, {{{{0, -1.3530591775325977}, {3, 2.8284854563691075}, {4, -0.99398194583751254}}, 465.65098370546252, Relation::lessThanOrEqual, 999},
-                        {{{3, -0.0070210631895687063}, {4, -1.5787362086258776}, {2, 0.80040120361083245}}, 33.012352369730706, Relation::greaterThanOrEqual},
-                        {{{1, -2.0842527582748245}, {4, 1.3380140421263791}, {1, -1.5045135406218655}}, 617.72884271888756, Relation::equal, 999},
+        addAll(solver, {{{{0, -1.3530591775325977}, {3, 2.8284854563691075}, {4, -0.99398194583751254}},
+                         465.65098370546252,
+                         Relation::lessThanOrEqual,
+                         999},
+                        {{{3, -0.0070210631895687063}, {4, -1.5787362086258776}, {2, 0.80040120361083245}},
+                         33.012352369730706,
+                         Relation::greaterThanOrEqual},
+                        {{{1, -2.0842527582748245}, {4, 1.3380140421263791}, {1, -1.5045135406218655}},
+                         617.72884271888756,
+                         Relation::equal,
+                         999},
                         {{{4, -1.3029087261785357}}, 335.58318813384153, Relation::lessThanOrEqual, 750},
                         {{{1, -0.61785356068204611}}, 968.53655219586676, Relation::lessThanOrEqual, 998.9},
-                        {{{5, -1.2938816449348045}, {1, -1.5336008024072216}, {2, 1.3640922768304915}}, 268.86072553341955, Relation::equal, 999},
+                        {{{5, -1.2938816449348045}, {1, -1.5336008024072216}, {2, 1.3640922768304915}},
+                         268.86072553341955,
+                         Relation::equal,
+                         999},
                         {{{0, -0.94583751253761283}, {1, 1.8465396188565697}}, 358.73952392905039, Relation::lessThanOrEqual},
                         {{{5, -0.88064192577733202}}, 152.80431097185669, Relation::equal, 999}});
         EXPECT_GE(solver.troubles().unboundedColumns, 1u);
         const auto v = valuesOf(solver);
-        EXPECT_GE(-0.0070210631895687063 * v[3] - 1.5787362086258776 * v[4] + 0.80040120361083245 * v[2] + 33.012352369730706, -tolerance);
+        EXPECT_GE(-0.0070210631895687063 * v[3] - 1.5787362086258776 * v[4] + 0.80040120361083245 * v[2] + 33.012352369730706,
+                  -tolerance);
         EXPECT_LE(-0.94583751253761283 * v[0] + 1.8465396188565697 * v[1] + 358.73952392905039, tolerance);
     }
 }

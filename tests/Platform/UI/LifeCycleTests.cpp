@@ -16,7 +16,9 @@ namespace {
 
 class LifeCycle : public JournalWindowTest {
 protected:
-    std::shared_ptr<RecordingController> make(const std::string& name) { return std::make_shared<RecordingController>(name, journal); }
+    std::shared_ptr<RecordingController> make(const std::string& name) {
+        return std::make_shared<RecordingController>(name, journal);
+    }
 };
 
 TEST_F(LifeCycle, PushAndPopFollowThePlatformOrderAndCompleteOnTheClock) {
@@ -69,7 +71,8 @@ TEST_F(LifeCycle, PresentAndDismissFullScreenAndSheets) {
     auto c = make("C");
     a->present(c, false);
     c->dismiss(false);
-    EXPECT_THAT(take(), ElementsAre("C.viewDidLoad", "C.viewWillAppear", "C.viewDidAppear", "C.viewWillDisappear", "C.viewDidDisappear"));
+    EXPECT_THAT(take(),
+                ElementsAre("C.viewDidLoad", "C.viewWillAppear", "C.viewDidAppear", "C.viewWillDisappear", "C.viewDidDisappear"));
 }
 
 TEST_F(LifeCycle, TabSwitchAsksTheNewTabFirstAndShouldSelectEvenForTheSelectedTab) {
@@ -92,7 +95,8 @@ TEST_F(LifeCycle, TabSwitchAsksTheNewTabFirstAndShouldSelectEvenForTheSelectedTa
     EXPECT_THAT(take(), ElementsAre("A.viewDidLoad", "A.viewWillAppear", "A.viewDidAppear"));
 
     EXPECT_TRUE(tabs->selectTab(1));
-    EXPECT_THAT(take(), ElementsAre("B.viewDidLoad", "B.viewWillAppear", "A.viewWillDisappear", "A.viewDidDisappear", "B.viewDidAppear"));
+    EXPECT_THAT(take(),
+                ElementsAre("B.viewDidLoad", "B.viewWillAppear", "A.viewWillDisappear", "A.viewDidDisappear", "B.viewDidAppear"));
     EXPECT_TRUE(tabs->selectTab(1)); // already selected: still asked
     EXPECT_THAT(delegate->asked, ElementsAre("B", "B"));
     EXPECT_THAT(take(), IsEmpty());

@@ -118,11 +118,12 @@ TEST_F(CollectionSource, AnimatedEmissionsBecomeBatchesWithCellsAndHeadersFromTh
 TEST_F(CollectionSource, ReloadSourceAndDeciderReplaceTheWholeList) {
     auto cv = makeCollection();
     using DS = ui::CollectionViewSectionedAnimatedDataSource<CardSection>;
-    auto ds = std::make_shared<DS>([](auto&, ui::CollectionView& v, ui::IndexPath p, const Card& card) -> std::shared_ptr<ui::CollectionViewCell> {
-        auto cell = v.dequeue<TitleCell>("card", p);
-        cell->title = card.title;
-        return cell;
-    });
+    auto ds = std::make_shared<DS>(
+        [](auto&, ui::CollectionView& v, ui::IndexPath p, const Card& card) -> std::shared_ptr<ui::CollectionViewCell> {
+            auto cell = v.dequeue<TitleCell>("card", p);
+            cell->title = card.title;
+            return cell;
+        });
     ds->decideViewTransition = [](DS&, ui::CollectionView&, const ui::Changeset& c) {
         return c.insertedItems.size() > 1 ? ui::ViewTransition::reload : ui::ViewTransition::animated;
     };
@@ -154,8 +155,8 @@ TEST_F(CollectionSource, ItemsBindingFillsTablesAndCollectionsAndAnswersModelSel
     auto tmsub = table->modelSelected<std::string>().subscribe([&](const std::string& s) { tableModels.push_back(s); });
 
     auto cv = makeCollection();
-    auto csub = ui::reactive::items<TitleCell, std::string>(names.asObservable(), cv, "card",
-                                                           [](int, const std::string& name, TitleCell& cell) { cell.title = name; });
+    auto csub = ui::reactive::items<TitleCell, std::string>(
+        names.asObservable(), cv, "card", [](int, const std::string& name, TitleCell& cell) { cell.title = name; });
     std::vector<std::string> collectionModels;
     auto cmsub = cv->modelSelected<std::string>().subscribe([&](const std::string& s) { collectionModels.push_back(s); });
 

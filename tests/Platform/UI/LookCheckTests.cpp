@@ -19,10 +19,10 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ChartView.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
+#include "Platform/UI/Console.hpp"
 #include "Platform/UI/GradientLayer.hpp"
 #include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/ImageView.hpp"
-#include "Platform/UI/Console.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/MenuButton.hpp"
@@ -189,8 +189,7 @@ TEST_F(LookCheckTest, WhatAnOpaquePanelDrawnLaterHidesIsNeitherOverlapNorUnderTh
     window->addSubview(panel);
     std::multiset<std::pair<std::string, std::string>> got;
     for (const auto& f : ui::checkLooks(*window))
-        if (f.view.find("Menu.") != std::string::npos || f.view.find("Screen.") != std::string::npos ||
-            f.view == "Faults.under")
+        if (f.view.find("Menu.") != std::string::npos || f.view.find("Screen.") != std::string::npos || f.view == "Faults.under")
             got.insert({f.kind, f.view});
     // The screen's own text under its bar stays a fault: the panel covers only its end.
     const std::multiset<std::pair<std::string, std::string>> expected{{"under-bar", "Faults.under"}};
@@ -200,7 +199,8 @@ TEST_F(LookCheckTest, WhatAnOpaquePanelDrawnLaterHidesIsNeitherOverlapNorUnderTh
     panel->setBackgroundColor(std::nullopt);
     got.clear();
     for (const auto& f : ui::checkLooks(*window))
-        if (f.view.find("Menu.") != std::string::npos || f.view.find("Screen.") != std::string::npos) got.insert({f.kind, f.view});
+        if (f.view.find("Menu.") != std::string::npos || f.view.find("Screen.") != std::string::npos)
+            got.insert({f.kind, f.view});
     EXPECT_EQ(got, (std::multiset<std::pair<std::string, std::string>>{{"overlap", "Screen.halfHidden + Menu.entry"},
                                                                        {"overlap", "Faults.under + Menu.title"},
                                                                        {"under-bar", "Menu.title"}}));
@@ -278,7 +278,7 @@ TEST_F(LookCheckTest, TextsAreSeenThroughVeilsNotBehindAPopupsDimAndNotAtAllWhen
         return got;
     };
     const std::multiset<std::pair<std::string, std::string>> alone{{"low-contrast", "Under.faint"},
-                                                                    {"low-contrast", "Under.veiled"}};
+                                                                   {"low-contrast", "Under.veiled"}};
     EXPECT_EQ(faults(), alone);
 
     auto dim = std::make_shared<ui::View>(window->bounds());
@@ -430,8 +430,7 @@ TEST_F(LookCheckTest, AnActionSheetsSeparatorsHideTheScreenBeneath) {
     auto root = screen->view();
     for (int i = 0; i < 12; ++i) root->addSubview(label("Rows.row", "Riga della lista", {16, 400.0 + 32 * i, 300, 24}));
     auto sheet = std::make_shared<ui::AlertController>(std::nullopt, std::nullopt, ui::AlertController::Style::actionSheet);
-    for (const char* title : {"Galleria", "Fotocamera", "Elimina"})
-        sheet->addAction(title, ui::AlertAction::Style::defaultStyle);
+    for (const char* title : {"Galleria", "Fotocamera", "Elimina"}) sheet->addAction(title, ui::AlertAction::Style::defaultStyle);
     sheet->addAction("Annulla", ui::AlertAction::Style::cancel);
     screen->present(sheet, false);
     dispatch::TestMode::runUntilIdle();
@@ -518,7 +517,8 @@ TEST_F(LookCheckTest, ATextCutWithAnEllipsisIsAFaultUnlessItsViewAsksForTheCut) 
     auto score = label("Cut.score", "0 - 0\n", {16, 360, 120, 24});
     score->numberOfLines = 0;
     root->addSubview(score);
-    EXPECT_EQ(faultsOf(*window, "Cut."), (Found{{"cut-text", "Cut.title"}, {"cut-text", "Cut.lines"}, {"cut-text", "Cut.button"}}))
+    EXPECT_EQ(faultsOf(*window, "Cut."),
+              (Found{{"cut-text", "Cut.title"}, {"cut-text", "Cut.lines"}, {"cut-text", "Cut.button"}}))
         << ui::formatLookFaults(ui::checkLooks(*window));
     for (const auto& f : ui::checkLooks(*window))
         if (f.view == "Cut.title") {

@@ -13,17 +13,18 @@
 
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/UI/Application.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ChartView.hpp"
-#include "Platform/UI/Font.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
+#include "Platform/UI/Font.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
-#include "Platform/UI/MenuButton.hpp"
 #include "Platform/UI/LookCheck.hpp"
+#include "Platform/UI/MenuButton.hpp"
 #include "Platform/UI/RangeSlider.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/SearchBar.hpp"
@@ -34,7 +35,6 @@
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/Toolbar.hpp"
-#include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/ui/PushedScreenTest.hpp"
@@ -279,7 +279,8 @@ TEST_F(LookUseTest, AGlyphMostOfWhichIsLostAgainstWhatIsBehindItIsInvisible) {
     mute->setImage(speaker({1, 1, 1, 1}));
     mute->addAction(ui::touchUpInside, [](ui::Control&) {});
     tabs->addSubview(mute);
-    EXPECT_EQ(faults("invisible-control"), (Found{{"invisible-control", "Use.mute"}})) << "only the red stroke shows\n" << report();
+    EXPECT_EQ(faults("invisible-control"), (Found{{"invisible-control", "Use.mute"}})) << "only the red stroke shows\n"
+                                                                                       << report();
     mute->setImage(speaker({0.2, 0.2, 0.2, 1}));
     EXPECT_EQ(faults("invisible-control"), Found{}) << report();
     // On a dark band of its own the white mark stands out.
@@ -300,7 +301,8 @@ TEST_F(LookUseTest, AButtonsOwnPictureLostOnTheCardItLiesOnIsInvisibleWhereAClea
     arrow->setImage(ui::Image::withBitmap(pixels));
     arrow->addAction(ui::touchUpInside, [](ui::Control&) {});
     card->addSubview(arrow);
-    EXPECT_EQ(faults("invisible-control"), (Found{{"invisible-control", "Use.changeTeam"}})) << "a white arrow on a white card\n" << report();
+    EXPECT_EQ(faults("invisible-control"), (Found{{"invisible-control", "Use.changeTeam"}})) << "a white arrow on a white card\n"
+                                                                                             << report();
     // Scrolled under the navigation bar, it passes under the bar.
     card->setFrame({0, 20, 390, 100});
     EXPECT_EQ(faults("invisible-control"), Found{}) << report();
@@ -436,7 +438,9 @@ TEST_F(LookUseTest, AListsRowsUnderAPanelTheListCannotScrollThemFromAreCovered) 
     screen->view()->addSubview(results->view());
     EXPECT_EQ(faults("covered"), Found{}) << report();
     results->view()->setFrame({0, 100, 390, 200});
-    EXPECT_EQ(faults("covered"), (Found{{"covered", "Use.list>TableViewCell + View"}})) << "one over part of it covers what it lies on\n" << report();
+    EXPECT_EQ(faults("covered"), (Found{{"covered", "Use.list>TableViewCell + View"}}))
+        << "one over part of it covers what it lies on\n"
+        << report();
     results->view()->removeFromSuperview();
     // Rows nothing happens on a tap of are not tapped; the names hidden under
     // the panel are still never seen.
@@ -449,7 +453,8 @@ TEST_F(LookUseTest, AListsRowsUnderAPanelTheListCannotScrollThemFromAreCovered) 
     panel->setFrame({0, 744, 390, 100});
     EXPECT_EQ(faults("covered"), Found{}) << report();
     const auto scrollToEnd = [&] {
-        table->setContentOffset({0, table->contentSize().height + table->adjustedContentInset().bottom - table->bounds().height()}, false);
+        table->setContentOffset(
+            {0, table->contentSize().height + table->adjustedContentInset().bottom - table->bounds().height()}, false);
     };
     scrollToEnd();
     EXPECT_EQ(faults("covered"), (Found{{"covered", "Use.list>TableViewCell + Use.filters"}})) << report();
@@ -514,12 +519,14 @@ TEST_F(LookUseTest, AButtonInAListPassesUnderAFootBandOnlyWhileTheListCanScrollI
     EXPECT_EQ(faults("covered"), Found{}) << report();
     // The list at its end with the button still under the band: it cannot come out.
     const auto scrollToEnd = [&] {
-        scroll->setContentOffset({0, scroll->contentSize().height + scroll->adjustedContentInset().bottom - scroll->bounds().height()}, false);
+        scroll->setContentOffset(
+            {0, scroll->contentSize().height + scroll->adjustedContentInset().bottom - scroll->bounds().height()}, false);
     };
     player->setFrame({16, 950, 160, 44});
     scrollToEnd();
     // Its tap taken by the band, and its title cut by it.
-    EXPECT_EQ(faults("covered"), (Found{{"covered", "Use.player + Use.calculateBand"}, {"covered", "Use.player + Use.calculateBand"}}))
+    EXPECT_EQ(faults("covered"),
+              (Found{{"covered", "Use.player + Use.calculateBand"}, {"covered", "Use.player + Use.calculateBand"}}))
         << report();
     // An inset as tall as the band lets it out.
     scroll->contentInset.bottom = 100;
@@ -831,7 +838,8 @@ TEST_F(LookUseTest, ThePartsACompositeControlDrawsItselfAreJudgedAsButtons) {
 
     auto toolbar = std::make_shared<ui::Toolbar>(ui::Rect{0, 600, 390, 44});
     toolbar->accessibilityIdentifier = "Use.keys";
-    auto done = std::make_shared<ui::BarButtonItem>(std::string("Fine"), ui::BarButtonItem::Style::done, [](ui::BarButtonItem&) {});
+    auto done =
+        std::make_shared<ui::BarButtonItem>(std::string("Fine"), ui::BarButtonItem::Style::done, [](ui::BarButtonItem&) {});
     done->tintColor = ui::Color(0.97, 0.97, 0.97);
     toolbar->items = {std::make_shared<ui::BarButtonItem>(ui::BarButtonItem::SystemItem::flexibleSpace, nullptr), done};
     screen->view()->addSubview(toolbar);
@@ -922,7 +930,8 @@ TEST_F(LookUseTest, AFaultLineNamesWhereTheCodeSetTheIdentifier) {
     b->accessibilityIdentifier = std::string("Use.") + "joinBuilt";
     const std::string text = report();
     EXPECT_NE(text.find("looks-enabled-but-dead Use.joinBuilt  ("), std::string::npos) << text;
-    EXPECT_NE(text.find("; named at tests/Platform/UI/LookCheckUseTests.cpp:" + std::to_string(line) + ")"), std::string::npos) << text;
+    EXPECT_NE(text.find("; named at tests/Platform/UI/LookCheckUseTests.cpp:" + std::to_string(line) + ")"), std::string::npos)
+        << text;
 }
 
 } // namespace

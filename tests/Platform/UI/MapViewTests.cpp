@@ -86,7 +86,9 @@ int townInk(const ui::Bitmap& picture, ui::Rect box) {
     for (int y = std::max(0, static_cast<int>(box.minY())); y < std::min(picture.height, static_cast<int>(box.maxY())); ++y)
         for (int x = std::max(0, static_cast<int>(box.minX())); x < std::min(picture.width, static_cast<int>(box.maxX())); ++x) {
             const auto p = picture.pixel(x, y);
-            if (std::abs(p.red - 0x3A / 255.0) < 0.1 && std::abs(p.green - 0x3F / 255.0) < 0.1 && std::abs(p.blue - 0x36 / 255.0) < 0.1) ++n;
+            if (std::abs(p.red - 0x3A / 255.0) < 0.1 && std::abs(p.green - 0x3F / 255.0) < 0.1 &&
+                std::abs(p.blue - 0x36 / 255.0) < 0.1)
+                ++n;
         }
     return n;
 }

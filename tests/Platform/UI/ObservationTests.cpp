@@ -50,7 +50,7 @@ TEST_F(ViewObservation, SafeAreaChangesAreReportedAtTheNextLayoutPassOnlyWhenThe
     ui::reactive::safeAreaInsets(view).subscribe([&](const ui::EdgeInsets& i) { seen.push_back(i); }).disposed(bag);
     ASSERT_THAT(seen, ElementsAre(ui::EdgeInsets{47, 0, 34, 0}));
 
-    window->layoutIfNeeded(); // unchanged
+    window->layoutIfNeeded();           // unchanged
     view->setFrame({0, 100, 390, 700}); // now clear of the top inset, bottom 44 from the edge
     EXPECT_EQ(seen.size(), 1u) << "nothing before a layout pass";
     window->layoutIfNeeded();

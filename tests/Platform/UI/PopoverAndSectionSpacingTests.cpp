@@ -135,7 +135,8 @@ TEST_F(Popovers, OnATabletAnActionSheetIsAPopoverAtItsSource) {
     const auto sheet = [&] {
         auto made = std::make_shared<AlertController>(std::nullopt, std::nullopt, AlertController::Style::actionSheet);
         for (const char* title : {"Componi", "Galleria", "Annulla"})
-            made->addAction(title, title == std::string("Annulla") ? AlertAction::Style::cancel : AlertAction::Style::defaultStyle,
+            made->addAction(title,
+                            title == std::string("Annulla") ? AlertAction::Style::cancel : AlertAction::Style::defaultStyle,
                             [&](AlertAction& a) { answered.push_back(a.title); });
         made->popoverPresentationController().sourceView = root->view();
         made->popoverPresentationController().sourceRect = source->frame();

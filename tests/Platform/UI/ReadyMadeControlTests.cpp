@@ -3,11 +3,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "support/FixtureFiles.hpp"
 #include "Platform/UI/AnimatedImageView.hpp"
+#include "Platform/UI/Application.hpp"
 #include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/ChartView.hpp"
-#include "Platform/UI/Application.hpp"
 #include "Platform/UI/ImageCropViewController.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/LookCheck.hpp"
@@ -16,12 +15,12 @@
 #include "Platform/UI/ScreenActions.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/DispatchTestMode.hpp"
+#include "support/FixtureFiles.hpp"
 
 using namespace drovo::test;
 using testing::ElementsAre;
 
 namespace {
-
 
 class ReadyMade : public DispatchTestMode {};
 
@@ -172,7 +171,9 @@ TEST_F(ReadyMade, CropScreenShowsTheCircleOverTheImageAndItsButtonsFinishIt) {
 
 struct RangeLog : ui::RangeSliderDelegate {
     std::vector<std::string> log;
-    void didChange(ui::RangeSlider&, double lo, double hi) override { log.push_back(std::to_string(int(lo)) + "-" + std::to_string(int(hi))); }
+    void didChange(ui::RangeSlider&, double lo, double hi) override {
+        log.push_back(std::to_string(int(lo)) + "-" + std::to_string(int(hi)));
+    }
     void didEndTouches(ui::RangeSlider&) override { log.push_back("end"); }
 };
 
@@ -250,7 +251,8 @@ TEST_F(ReadyMade, ChartsHoldTheirDataRangesGroupsAndSelection) {
     EXPECT_THAT(sel->log, ElementsAre("1:8", "none"));
 
     auto pie = std::make_shared<ui::ChartView>(ui::ChartKind::pie);
-    ui::ChartDataSet doubts({ui::ChartDataEntry::slice(50, "A"), ui::ChartDataEntry::slice(30, "B"), ui::ChartDataEntry::slice(20, "C")}, "");
+    ui::ChartDataSet doubts(
+        {ui::ChartDataEntry::slice(50, "A"), ui::ChartDataEntry::slice(30, "B"), ui::ChartDataEntry::slice(20, "C")}, "");
     doubts.colors = {ui::Color::red(), ui::Color::white()};
     doubts.drawValuesEnabled = false;
     pie->setData(ui::ChartData({doubts}));

@@ -6,10 +6,10 @@
 #include <functional>
 #include <vector>
 
-#include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/LayoutDirection.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
@@ -90,7 +90,8 @@ struct Shown {
     bool opaque = false;
     ui::EdgeInsets additional;
 };
-Shown shownIn(bool navigation, bool tabs = false, bool navigationBarHidden = false, bool opaque = false, ui::EdgeInsets additional = {}) {
+Shown shownIn(bool navigation, bool tabs = false, bool navigationBarHidden = false, bool opaque = false,
+              ui::EdgeInsets additional = {}) {
     return {navigation, tabs, navigationBarHidden, opaque, additional};
 }
 
@@ -116,8 +117,16 @@ TEST_F(BarsTest, TheSafeAreaOfAScreenIncludesTheBarsShownOverIt) {
         {"phone, both opaque", phone, shownIn(true, true, false, true), {0, 91, 390, 670}, {0, 0, 0, 0}},
         {"phone, hidden navigation bar", phone, shownIn(true, false, true), {0, 0, 390, 844}, {47, 0, 34, 0}},
         {"phone, hidden opaque navigation bar", phone, shownIn(true, false, true, true), {0, 0, 390, 844}, {47, 0, 34, 0}},
-        {"phone, navigation and more insets", phone, shownIn(true, false, false, false, {10, 5, 20, 6}), {0, 0, 390, 844}, {101, 5, 54, 6}},
-        {"phone, opaque bars and more insets", phone, shownIn(true, true, false, true, {36, 0, 0, 0}), {0, 91, 390, 670}, {36, 0, 0, 0}},
+        {"phone, navigation and more insets",
+         phone,
+         shownIn(true, false, false, false, {10, 5, 20, 6}),
+         {0, 0, 390, 844},
+         {101, 5, 54, 6}},
+        {"phone, opaque bars and more insets",
+         phone,
+         shownIn(true, true, false, true, {36, 0, 0, 0}),
+         {0, 91, 390, 670},
+         {36, 0, 0, 0}},
         {"tablet, no bars", tablet, shownIn(false, false), {0, 0, 820, 1180}, {24, 0, 20, 0}},
         {"tablet, navigation", tablet, shownIn(true), {0, 0, 820, 1180}, {68, 0, 20, 0}},
         {"tablet, both", tablet, shownIn(true, true), {0, 0, 820, 1180}, {68, 0, 69, 0}},
@@ -229,14 +238,26 @@ TEST_F(BarsTest, WhatASafeAreaIsMadeOfChangedInAPassReachesTheViewsBelowInThatPa
     };
     const Step steps[] = {
         // The screen's hook adds insets in the pass itself.
-        {"hook adds insets", [&] { screen->willLayout = [&] { screen->additionalSafeAreaInsets = {10, 0, 0, 0}; }; },
-         {57, 0, 0, 0}, {0, 0, 0, 0}},
+        {"hook adds insets",
+         [&] { screen->willLayout = [&] {
+                   screen->additionalSafeAreaInsets = {10, 0, 0, 0};
+               }; },
+         {57, 0, 0, 0},
+         {0, 0, 0, 0}},
         // A layout moves a subview up under the band in the same pass.
-        {"layout moves a view into the band", [&] { outer->onLayout = [&] { mover->setFrame({0, 20, 100, 50}); }; },
-         {57, 0, 0, 0}, {37, 0, 0, 0}},
+        {"layout moves a view into the band",
+         [&] { outer->onLayout = [&] {
+                   mover->setFrame({0, 20, 100, 50});
+               }; },
+         {57, 0, 0, 0},
+         {37, 0, 0, 0}},
         // A field written between passes.
-        {"field written between passes", [&] { outer->additionalSafeAreaInsets = ui::EdgeInsets{0, 5, 0, 0}; },
-         {57, 5, 0, 0}, {37, 5, 0, 0}},
+        {"field written between passes",
+         [&] {
+             outer->additionalSafeAreaInsets = ui::EdgeInsets{0, 5, 0, 0};
+         },
+         {57, 5, 0, 0},
+         {37, 5, 0, 0}},
     };
     for (const Step& step : steps) {
         step.change();
@@ -289,11 +310,8 @@ TEST_F(BarsTest, ShowingAndHidingABarOrTurningTheScreenTellsTheScreenOfItsNewSaf
     window->setSafeAreaInsets({0, 47, 21, 47});
     window->setFrame({0, 0, 844, 390});
     settle();
-    EXPECT_EQ(screen->told, (std::vector<ui::EdgeInsets>{{47, 0, 83, 0},
-                                                         {91, 0, 83, 0},
-                                                         {91, 0, 34, 0},
-                                                         {91, 0, 83, 0},
-                                                         {44, 47, 70, 47}}));
+    EXPECT_EQ(screen->told,
+              (std::vector<ui::EdgeInsets>{{47, 0, 83, 0}, {91, 0, 83, 0}, {91, 0, 34, 0}, {91, 0, 83, 0}, {44, 47, 70, 47}}));
     EXPECT_EQ(inWindow(*navigation->navigationBar()), (ui::Rect{0, 0, 844, 44}));
     EXPECT_EQ(inWindow(*tabs->tabBar()), (ui::Rect{0, 320, 844, 70}));
     EXPECT_EQ(inWindow(*tabs->tabBar()->itemButtons().at(0)), (ui::Rect{0, 320, 844, 49}));
@@ -420,8 +438,8 @@ TEST_F(BarsTest, AFingerOnANavigationBarsItemsRunsThemAndTheBackButtonGoesBack) 
     auto second = std::make_shared<ui::ViewController>();
     second->setTitle("Dettaglio");
     int saved = 0, rung = 0;
-    auto save = std::make_shared<ui::BarButtonItem>("Salva", ui::BarButtonItem::Style::done,
-                                                    [&](ui::BarButtonItem&) { ++saved; });
+    auto save =
+        std::make_shared<ui::BarButtonItem>("Salva", ui::BarButtonItem::Style::done, [&](ui::BarButtonItem&) { ++saved; });
     save->accessibilityIdentifier = "detail.save";
     auto bell = std::make_shared<ui::Button>(ui::ButtonType::custom);
     bell->setFrame({0, 0, 30, 30});
@@ -466,7 +484,8 @@ TEST_F(BarsTest, AFingerOnANavigationBarsItemsRunsThemAndTheBackButtonGoesBack) 
 
     std::shared_ptr<ui::View> back;
     for (const auto& v : bar.itemViews())
-        if (auto item = std::dynamic_pointer_cast<ui::NavigationBarItemView>(v); item && item->kind() == ui::NavigationBarItemView::Kind::back)
+        if (auto item = std::dynamic_pointer_cast<ui::NavigationBarItemView>(v);
+            item && item->kind() == ui::NavigationBarItemView::Kind::back)
             back = v;
     ASSERT_TRUE(back);
     EXPECT_EQ(std::dynamic_pointer_cast<ui::NavigationBarItemView>(back)->text(), "Lega");
@@ -488,8 +507,8 @@ TEST_F(BarsTest, ATitleCentredWhileItFitsThereMovesIntoTheRoomBetweenTheItemsRat
     auto first = std::make_shared<ui::ViewController>();
     first->setTitle("Mercati della lega");
     auto second = std::make_shared<ui::ViewController>();
-    second->navigationItem().setRightBarButtonItem(std::make_shared<ui::BarButtonItem>("Salva", ui::BarButtonItem::Style::done,
-                                                                                        [](ui::BarButtonItem&) {}));
+    second->navigationItem().setRightBarButtonItem(
+        std::make_shared<ui::BarButtonItem>("Salva", ui::BarButtonItem::Style::done, [](ui::BarButtonItem&) {}));
     auto navigation = std::make_shared<ui::NavigationController>(first);
     show(phone, navigation);
     navigation->pushViewController(second, false);
@@ -556,9 +575,11 @@ TEST_F(BarsTest, AnAlertIsLaidOutAtEverySizeAndAFingerOnItsButtonAnswersIt) {
         auto screen = std::make_shared<ui::ViewController>();
         show(device, screen);
         std::vector<std::string> answered;
-        auto alert = std::make_shared<ui::AlertController>("Consenso", "Permetti il tracciamento?", ui::AlertController::Style::alert);
+        auto alert =
+            std::make_shared<ui::AlertController>("Consenso", "Permetti il tracciamento?", ui::AlertController::Style::alert);
         alert->addAction("Annulla", ui::AlertAction::Style::cancel, [&](ui::AlertAction& a) { answered.push_back(a.title); });
-        alert->addAction("Permetti", ui::AlertAction::Style::defaultStyle, [&](ui::AlertAction& a) { answered.push_back(a.title); });
+        alert->addAction("Permetti", ui::AlertAction::Style::defaultStyle,
+                         [&](ui::AlertAction& a) { answered.push_back(a.title); });
         screen->present(alert, false);
         settle();
         const auto& card = *alert->card();
@@ -605,7 +626,8 @@ TEST_F(BarsTest, AnActionSheetSitsAtTheBottomWithItsCancelButtonApart) {
         std::vector<std::string> answered;
         auto sheet = std::make_shared<ui::AlertController>(std::nullopt, std::nullopt, ui::AlertController::Style::actionSheet);
         for (const char* title : {"Foto", "Galleria"})
-            sheet->addAction(title, ui::AlertAction::Style::defaultStyle, [&](ui::AlertAction& a) { answered.push_back(a.title); });
+            sheet->addAction(title, ui::AlertAction::Style::defaultStyle,
+                             [&](ui::AlertAction& a) { answered.push_back(a.title); });
         sheet->addAction("Annulla", ui::AlertAction::Style::cancel, [&](ui::AlertAction& a) { answered.push_back(a.title); });
         screen->present(sheet, false);
         settle();
@@ -635,7 +657,8 @@ TEST_F(BarsTest, AnActionSheetTallerThanTheScreenScrollsFromItsTitle) {
     auto screen = std::make_shared<ui::ViewController>();
     show(phone, screen);
     std::vector<std::string> answered;
-    auto sheet = std::make_shared<ui::AlertController>(std::string("Giornata"), std::nullopt, ui::AlertController::Style::actionSheet);
+    auto sheet =
+        std::make_shared<ui::AlertController>(std::string("Giornata"), std::nullopt, ui::AlertController::Style::actionSheet);
     for (int day = 1; day <= 38; ++day)
         sheet->addAction(std::to_string(day) + "° giornata", ui::AlertAction::Style::defaultStyle,
                          [&](ui::AlertAction& a) { answered.push_back(a.title); });
@@ -667,7 +690,8 @@ TEST_F(BarsTest, AnActionSheetTallerThanTheScreenScrollsFromItsTitle) {
         const ui::Rect seen = card->bounds();
         double least = 57;
         for (const auto& v : card->subviews())
-            if (auto b = std::dynamic_pointer_cast<ui::Button>(v); b && b->frame().maxY() > seen.minY() && b->frame().minY() < seen.maxY())
+            if (auto b = std::dynamic_pointer_cast<ui::Button>(v);
+                b && b->frame().maxY() > seen.minY() && b->frame().minY() < seen.maxY())
                 least = std::min(least, std::min(b->frame().maxY(), seen.maxY()) - std::max(b->frame().minY(), seen.minY()));
         return least;
     };

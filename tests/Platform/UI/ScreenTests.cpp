@@ -29,10 +29,12 @@ public:
         std::weak_ptr<ui::ViewController> weak = weak_from_this();
         auto& center = fnd::NotificationCenter::defaultCenter();
         showToken_ = center.addObserver(ui::Notifications::keyboardWillShow, nullptr, [weak](const fnd::Notification& n) {
-            if (auto self = std::static_pointer_cast<BaseController>(weak.lock())) self->keyboardWillShow(ui::Application::keyboardInfo(n.userInfo));
+            if (auto self = std::static_pointer_cast<BaseController>(weak.lock()))
+                self->keyboardWillShow(ui::Application::keyboardInfo(n.userInfo));
         });
         hideToken_ = center.addObserver(ui::Notifications::keyboardWillHide, nullptr, [weak](const fnd::Notification& n) {
-            if (auto self = std::static_pointer_cast<BaseController>(weak.lock())) self->keyboardWillHide(ui::Application::keyboardInfo(n.userInfo));
+            if (auto self = std::static_pointer_cast<BaseController>(weak.lock()))
+                self->keyboardWillHide(ui::Application::keyboardInfo(n.userInfo));
         });
         setupBindings();
     }
@@ -55,10 +57,12 @@ struct LoginModel {
     rx::DisposeBag bag;
     LoginModel() {
         auto self = this;
-        loginTapped.asObservable().subscribe([self](const rx::Void&) {
-            auto u = self->username.value().value_or("");
-            self->message.accept(u.size() >= 3 ? "Benvenuto " + u : "Nome troppo corto");
-        }).disposed(bag);
+        loginTapped.asObservable()
+            .subscribe([self](const rx::Void&) {
+                auto u = self->username.value().value_or("");
+                self->message.accept(u.size() >= 3 ? "Benvenuto " + u : "Nome troppo corto");
+            })
+            .disposed(bag);
     }
 };
 
@@ -79,15 +83,19 @@ public:
         ui::reactive::tap(loginButton.lock()).bind(viewModel->loginTapped).disposed(bag);
         viewModel->message.asObservable().bind(ui::reactive::textBinder(messageLabel.lock())).disposed(bag);
         std::weak_ptr<ui::TextField> weakPass = pass;
-        ui::reactive::controlEvent(user, ui::editingDidEndOnExit).subscribe([weakPass](const rx::Void&) {
-            if (auto p = weakPass.lock()) p->becomeFirstResponder();
-        }).disposed(bag);
+        ui::reactive::controlEvent(user, ui::editingDidEndOnExit)
+            .subscribe([weakPass](const rx::Void&) {
+                if (auto p = weakPass.lock()) p->becomeFirstResponder();
+            })
+            .disposed(bag);
         std::weak_ptr<ui::ViewController> weak = weak_from_this();
-        ui::reactive::controlEvent(pass, ui::editingDidEndOnExit).subscribe([weak, this](const rx::Void&) {
-            if (!weak.lock()) return;
-            view()->endEditing(true);
-            viewModel->loginTapped.accept({});
-        }).disposed(bag);
+        ui::reactive::controlEvent(pass, ui::editingDidEndOnExit)
+            .subscribe([weak, this](const rx::Void&) {
+                if (!weak.lock()) return;
+                view()->endEditing(true);
+                viewModel->loginTapped.accept({});
+            })
+            .disposed(bag);
     }
     void keyboardWillShow(const ui::KeyboardInfo& info) override {
         auto s = scrollView.lock();
@@ -184,10 +192,13 @@ TEST_F(Screens, LayoutBuildersAndScenesOnlyFitTheirClass) {
     EXPECT_EQ(registry.instantiateNib("LoginScreen", ui::NibOwner{&other, nullptr}), nullptr);
 
     int made = 0;
-    registry.registerScene("Main", "login", [&] {
-        ++made;
-        return std::make_shared<LoginScreen>(std::make_shared<LoginModel>());
-    }, true);
+    registry.registerScene(
+        "Main", "login",
+        [&] {
+            ++made;
+            return std::make_shared<LoginScreen>(std::make_shared<LoginModel>());
+        },
+        true);
     EXPECT_EQ(registry.instantiate<ui::NavigationController>("Main", "login"), nullptr);
     auto login = registry.instantiate<LoginScreen>("Main", "login");
     ASSERT_NE(login, nullptr);

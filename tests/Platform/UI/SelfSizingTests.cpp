@@ -222,7 +222,8 @@ TEST_F(SelfSizing, CompositionalHeadersOfAnEstimatedHeightAreFittedAndPushTheIte
             ui::LayoutSection section;
             section.group = ui::LayoutGroup::vertical(size, std::vector<ui::LayoutItem>{ui::LayoutItem{size}});
             section.boundarySupplementaryItems.push_back(
-                {{ui::LayoutDimension::fractionalWidth(1), estimated ? ui::LayoutDimension::estimated(10) : ui::LayoutDimension::absolute(10)},
+                {{ui::LayoutDimension::fractionalWidth(1),
+                  estimated ? ui::LayoutDimension::estimated(10) : ui::LayoutDimension::absolute(10)},
                  "header",
                  ui::LayoutBoundarySupplementaryItem::Alignment::top});
             return std::optional<ui::LayoutSection>(section);

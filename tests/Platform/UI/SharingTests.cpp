@@ -1,13 +1,13 @@
 // The pasteboard, the mail composer and the share sheet's offered activities.
 #include <gtest/gtest.h>
 
+#include "Platform/Foundation/FileManager.hpp"
 #include "Platform/UI/ActivityViewController.hpp"
 #include "Platform/UI/Application.hpp"
-#include "Platform/UI/MailComposeViewController.hpp"
-#include "Platform/UI/Pasteboard.hpp"
-#include "Platform/Foundation/FileManager.hpp"
 #include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/ImageCodec.hpp"
+#include "Platform/UI/MailComposeViewController.hpp"
+#include "Platform/UI/Pasteboard.hpp"
 #include "Platform/UI/ScreenActions.hpp"
 #include "Platform/UI/TouchInput.hpp"
 #include "Platform/UI/ViewController.hpp"

@@ -47,7 +47,8 @@ protected:
         DispatchTestMode::TearDown();
     }
     // A stack at a fixed frame in the window with views of the given natural sizes.
-    std::shared_ptr<ui::StackView> stack(ui::Rect frame, const std::vector<ui::Size>& sizes, std::vector<std::shared_ptr<Sized>>& views) {
+    std::shared_ptr<ui::StackView> stack(ui::Rect frame, const std::vector<ui::Size>& sizes,
+                                         std::vector<std::shared_ptr<Sized>>& views) {
         auto s = std::make_shared<ui::StackView>();
         s->setFrame(frame);
         for (auto size : sizes) {
@@ -74,7 +75,9 @@ TEST_F(Stacks, DistributionsAlongTheAxis) {
         {"fill", D::fill, {{0, 0, 50, 40}, {60, 0, 200, 40}, {270, 0, 30, 40}}},
         {"fill equally", D::fillEqually, {{0, 0, third, 40}, {third + 10, 0, third, 40}, {2 * third + 20, 0, third, 40}}},
         // 280 shared as 50 : 70 : 30.
-        {"fill proportionally", D::fillProportionally, {{0, 0, 280.0 / 3, 40}, {280.0 / 3 + 10, 0, 392.0 / 3, 40}, {244, 0, 56, 40}}},
+        {"fill proportionally",
+         D::fillProportionally,
+         {{0, 0, 280.0 / 3, 40}, {280.0 / 3 + 10, 0, 392.0 / 3, 40}, {244, 0, 56, 40}}},
         // Natural widths; the 150 left over split into two equal gaps.
         {"equal spacing", D::equalSpacing, {{0, 0, 50, 40}, {125, 0, 70, 40}, {270, 0, 30, 40}}},
         // Centres at 25, 155 and 285.
@@ -204,10 +207,10 @@ TEST_F(Stacks, AStackPinnedByConstraintsAddedToItsHolderFillsIt) {
         s->addArrangedSubview(views.back());
     }
     holder->addSubview(s);
-    for (auto c : {s->leadingAnchor().constraintEqualTo(holder->leadingAnchor()),
-                   holder->trailingAnchor().constraintEqualTo(s->trailingAnchor()),
-                   s->topAnchor().constraintEqualTo(holder->topAnchor()),
-                   holder->bottomAnchor().constraintEqualTo(s->bottomAnchor())}) {
+    for (auto c :
+         {s->leadingAnchor().constraintEqualTo(holder->leadingAnchor()),
+          holder->trailingAnchor().constraintEqualTo(s->trailingAnchor()), s->topAnchor().constraintEqualTo(holder->topAnchor()),
+          holder->bottomAnchor().constraintEqualTo(s->bottomAnchor())}) {
         holder->addConstraint(c);
         EXPECT_TRUE(c->isActive());
     }

@@ -162,8 +162,8 @@ TEST_F(Table, ATapInAScrolledListSelectsTheRowShownUnderTheFinger) {
         double y; // in the screen
         int row;
     };
-    for (const Case& c : {Case{0, 50 + 10, 0}, Case{176, 50 + 10, 4}, Case{176, 50 + 44 + 10, 5},
-                          Case{200, 50 + 5, 4}, Case{300, 50 + 90, 8}}) {
+    for (const Case& c :
+         {Case{0, 50 + 10, 0}, Case{176, 50 + 10, 4}, Case{176, 50 + 44 + 10, 5}, Case{200, 50 + 5, 4}, Case{300, 50 + 90, 8}}) {
         table->setContentOffset({0, c.offset});
         screen->layoutIfNeeded();
         selected.clear();
@@ -180,11 +180,11 @@ TEST_F(Table, NewShorterContentBringsTheOffsetBackWithinIt) {
     struct Case {
         const char* name;
         std::vector<std::string> rows;
-        bool batch; // deleted in a batch update instead of a reload
+        bool batch;    // deleted in a batch update instead of a reload
         double offset; // where the list ends up
         std::vector<std::string> shown;
     };
-    const std::vector<std::string> twenty = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
+    const std::vector<std::string> twenty = {"0",  "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",
                                              "10", "11", "12", "13", "14", "15", "16", "17", "18", "19"};
     const Case cases[] = {
         {"reloaded with four rows", {"a", "b", "c", "d"}, false, 4 * 44 - 100, {"b", "c", "d"}},
@@ -340,13 +340,26 @@ TEST(SectionDiff, MapsOldAndNewListsToTheExpectedChanges) {
         {"nothing", {sec("A", {1, 2})}, {sec("A", {1, 2})}, {}},
         {"insert and delete", {sec("A", {1, 2, 3})}, {sec("A", {1, 3, 4})}, cs({}, {}, {}, {{0, 1}}, {{0, 2}}, {}, {})},
         {"update in place", {sec("A", {1, 2, 3})}, {renamed}, cs({}, {}, {}, {}, {}, {}, {{0, 1}})},
-        {"move within a section", {sec("A", {1, 2, 3, 4})}, {sec("A", {2, 3, 4, 1})}, cs({}, {}, {}, {}, {}, {{{0, 0}, {0, 3}}}, {})},
-        {"move between sections", {sec("A", {1, 2}), sec("B", {3})}, {sec("A", {1}), sec("B", {2, 3})},
+        {"move within a section",
+         {sec("A", {1, 2, 3, 4})},
+         {sec("A", {2, 3, 4, 1})},
+         cs({}, {}, {}, {}, {}, {{{0, 0}, {0, 3}}}, {})},
+        {"move between sections",
+         {sec("A", {1, 2}), sec("B", {3})},
+         {sec("A", {1}), sec("B", {2, 3})},
          cs({}, {}, {}, {}, {}, {{{0, 1}, {1, 0}}}, {})},
-        {"section inserted, deleted and moved", {sec("A", {1}), sec("B", {2}), sec("C", {3})},
-         {sec("C", {3}), sec("A", {1}), sec("D", {4})}, cs({1}, {2}, {{2, 0}}, {}, {}, {}, {})},
-        {"item leaves a deleted section", {sec("A", {1}), sec("B", {2, 3})}, {sec("A", {1, 3})}, cs({1}, {}, {}, {}, {{0, 1}}, {}, {})},
-        {"item moves into a new section", {sec("A", {1, 2})}, {sec("A", {1}), sec("N", {2})}, cs({}, {1}, {}, {{0, 1}}, {}, {}, {})},
+        {"section inserted, deleted and moved",
+         {sec("A", {1}), sec("B", {2}), sec("C", {3})},
+         {sec("C", {3}), sec("A", {1}), sec("D", {4})},
+         cs({1}, {2}, {{2, 0}}, {}, {}, {}, {})},
+        {"item leaves a deleted section",
+         {sec("A", {1}), sec("B", {2, 3})},
+         {sec("A", {1, 3})},
+         cs({1}, {}, {}, {}, {{0, 1}}, {}, {})},
+        {"item moves into a new section",
+         {sec("A", {1, 2})},
+         {sec("A", {1}), sec("N", {2})},
+         cs({}, {1}, {}, {{0, 1}}, {}, {}, {})},
     };
     for (const auto& c : cases) {
         auto diff = ui::differencesBetween(c.from, c.to);
@@ -361,7 +374,8 @@ TEST(SectionDiff, MapsOldAndNewListsToTheExpectedChanges) {
 }
 
 TEST(SectionDiff, DuplicateIdentitiesAreAClearError) {
-    auto items = ui::differencesBetween(std::vector<Section>{sec("A", {1})}, std::vector<Section>{sec("A", {1, 2}), sec("B", {2})});
+    auto items =
+        ui::differencesBetween(std::vector<Section>{sec("A", {1})}, std::vector<Section>{sec("A", {1, 2}), sec("B", {2})});
     ASSERT_TRUE(items.isFailure());
     EXPECT_EQ(items.error().domain(), ui::SectionDiffError::domain);
     EXPECT_EQ(items.error().code(), ui::SectionDiffError::duplicateItem);
@@ -403,7 +417,7 @@ TEST_F(AnimatedSource, EmissionsBecomeBatchesAndCellsFollowTheirItems) {
     EXPECT_EQ(table->lastChangeset(), cs({}, {}, {}, {{0, 1}}, {{0, 2}}, {{{0, 2}, {0, 0}}}, {{0, 1}}));
     EXPECT_THAT(texts(*table), ElementsAre("p3", "renamed", "p4"));
     EXPECT_EQ(table->cellForRow({0, 0}), cellOf3); // the moved row kept its cell
-    EXPECT_EQ(configured, 2); // only the updated and the inserted rows were asked for
+    EXPECT_EQ(configured, 2);                      // only the updated and the inserted rows were asked for
 
     table->tapRow({0, 1});
     EXPECT_THAT(models, ElementsAre("renamed"));

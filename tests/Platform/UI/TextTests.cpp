@@ -124,7 +124,8 @@ TEST(TemplateImages, TemplateModeTakesTheTintAndOriginalsStayAsTheyAre) {
     EXPECT_EQ(templ->bitmap()->pixel(0, 0), (ui::RGBA{0, 0, 1, 1}));
     EXPECT_EQ(templ->bitmap()->pixel(1, 0).alpha, 0);
     // The image's own tint wins over the view's.
-    auto own = ui::ImageProcessing::rendered(*image->withRenderingMode(ui::ImageRenderingMode::alwaysTemplate)->withTintColor(ui::Color::red()), blue);
+    auto own = ui::ImageProcessing::rendered(
+        *image->withRenderingMode(ui::ImageRenderingMode::alwaysTemplate)->withTintColor(ui::Color::red()), blue);
     EXPECT_EQ(own->bitmap()->pixel(0, 0), (ui::RGBA{1, 0, 0, 1}));
     EXPECT_EQ(*ui::ImageProcessing::rendered(*image, blue)->bitmap(), *bitmap);
     EXPECT_EQ(ui::ImageProcessing::rendered(*image, blue, true)->bitmap()->pixel(0, 0), (ui::RGBA{0, 0, 1, 1}));

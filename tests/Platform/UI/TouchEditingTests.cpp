@@ -4,10 +4,10 @@
 #include <gmock/gmock.h>
 
 #include "Platform/Foundation/DateFormatter.hpp"
-#include "Platform/UI/Bitmap.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
+#include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/DatePicker.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/ImageCropViewController.hpp"
@@ -44,13 +44,14 @@ protected:
         window = std::make_shared<ui::Window>(ui::Rect{0, 0, 390, 844});
         window->makeKeyAndVisible();
         touch = std::make_unique<ui::TouchInput>(window);
-        for (const char* name : {ui::Notifications::keyboardWillShow, ui::Notifications::keyboardDidShow, ui::Notifications::keyboardWillHide,
-                                 ui::Notifications::keyboardDidHide})
-            tokens.push_back(fnd::NotificationCenter::defaultCenter().addObserver(name, nullptr, [this, name](const fnd::Notification& n) {
-                const auto info = ui::Application::keyboardInfo(n.userInfo);
-                heard.push_back(std::string(name) + " " + std::to_string(static_cast<int>(info.endFrame.minY())) + " " +
-                                std::to_string(static_cast<int>(info.endFrame.height())));
-            }));
+        for (const char* name : {ui::Notifications::keyboardWillShow, ui::Notifications::keyboardDidShow,
+                                 ui::Notifications::keyboardWillHide, ui::Notifications::keyboardDidHide})
+            tokens.push_back(
+                fnd::NotificationCenter::defaultCenter().addObserver(name, nullptr, [this, name](const fnd::Notification& n) {
+                    const auto info = ui::Application::keyboardInfo(n.userInfo);
+                    heard.push_back(std::string(name) + " " + std::to_string(static_cast<int>(info.endFrame.minY())) + " " +
+                                    std::to_string(static_cast<int>(info.endFrame.height())));
+                }));
     }
     void TearDown() override {
         for (auto& token : tokens) fnd::NotificationCenter::defaultCenter().removeObserver(token);
@@ -155,7 +156,9 @@ struct Cities : ui::PickerViewDataSource, ui::PickerViewDelegate {
     std::vector<int> picked;
     int numberOfComponents(ui::PickerView&) override { return 1; }
     int numberOfRows(ui::PickerView&, int) override { return static_cast<int>(names.size()); }
-    std::optional<std::string> titleForRow(ui::PickerView&, int row, int) override { return names.at(static_cast<std::size_t>(row)); }
+    std::optional<std::string> titleForRow(ui::PickerView&, int row, int) override {
+        return names.at(static_cast<std::size_t>(row));
+    }
     void didSelectRow(ui::PickerView& picker, int row, int) override {
         picked.push_back(row);
         if (field) field->setText(picker.title(row, 0));
@@ -180,9 +183,8 @@ TEST_F(TouchEditing, AFieldsPickerShowsInTheKeyboardsPlaceAndATapOnARowPicksIt) 
     field->inputView = picker;
     auto bar = std::make_shared<ui::Toolbar>(ui::Rect{0, 0, 0, 44});
     bar->items.push_back(std::make_shared<ui::BarButtonItem>(ui::BarButtonItem::SystemItem::flexibleSpace, nullptr));
-    bar->items.push_back(std::make_shared<ui::BarButtonItem>("Fine", ui::BarButtonItem::Style::done, [&](ui::BarButtonItem&) {
-        field->resignFirstResponder();
-    }));
+    bar->items.push_back(std::make_shared<ui::BarButtonItem>("Fine", ui::BarButtonItem::Style::done,
+                                                             [&](ui::BarButtonItem&) { field->resignFirstResponder(); }));
     field->inputAccessoryView = bar;
     root->view()->addSubview(field);
     root->view()->addSubview(other);
@@ -281,7 +283,9 @@ TEST_F(TouchEditing, ATapOnAFieldsPlaceholderLabelFocusesTheField) {
 std::string dateText(const fnd::Date& d) {
     return fnd::DateFormatter("yyyy-MM-dd", fnd::TimeZone::current(), fnd::Locale::posix()).string(d);
 }
-fnd::Date day(const char* text) { return *fnd::DateFormatter("yyyy-MM-dd", fnd::TimeZone::current(), fnd::Locale::posix()).date(text); }
+fnd::Date day(const char* text) {
+    return *fnd::DateFormatter("yyyy-MM-dd", fnd::TimeZone::current(), fnd::Locale::posix()).date(text);
+}
 
 TEST_F(TouchEditing, ACompactDatePickersTouchOpensItsWheelsWhoseRowsPickTheDate) {
     auto root = std::make_shared<ui::ViewController>();
@@ -293,7 +297,8 @@ TEST_F(TouchEditing, ACompactDatePickersTouchOpensItsWheelsWhoseRowsPickTheDate)
     picker->setDate(day("2027-02-10"));
     std::vector<std::string> events;
     picker->addAction(ui::editingDidBegin, [&](ui::Control&) { events.push_back("begin"); });
-    picker->addAction(ui::valueChanged, [&](ui::Control& c) { events.push_back(dateText(static_cast<ui::DatePicker&>(c).date())); });
+    picker->addAction(ui::valueChanged,
+                      [&](ui::Control& c) { events.push_back(dateText(static_cast<ui::DatePicker&>(c).date())); });
     picker->addAction(ui::editingDidEnd, [&](ui::Control&) { events.push_back("end"); });
     root->view()->addSubview(picker);
     window->layoutIfNeeded();
@@ -311,7 +316,8 @@ TEST_F(TouchEditing, ACompactDatePickersTouchOpensItsWheelsWhoseRowsPickTheDate)
     // A touch on the day "25" picks the 25th of February.
     std::shared_ptr<ui::View> dayRow;
     for (const auto& row : wheels->rowViews())
-        if (auto label = std::dynamic_pointer_cast<ui::Label>(row); label && label->text() == "25" && label->frame().minX() < 100) dayRow = row;
+        if (auto label = std::dynamic_pointer_cast<ui::Label>(row); label && label->text() == "25" && label->frame().minX() < 100)
+            dayRow = row;
     ASSERT_TRUE(dayRow);
     ASSERT_TRUE(ui::ScreenActions(window).tap("25"));
     EXPECT_EQ(dateText(picker->date()), "2027-02-25");
@@ -458,11 +464,12 @@ struct Competitions : ui::TableViewDataSource, ui::TableViewDelegate, ui::TableV
     }
     std::optional<ui::SwipeActionsConfiguration> trailingSwipeActionsConfiguration(ui::TableView&, ui::IndexPath p) override {
         if (!offersActions || p.item == 2) return std::nullopt;
-        auto follow = std::make_shared<ui::ContextualAction>(ui::ContextualActionStyle::normal, "Segui",
-                                                             [this, p](ui::ContextualAction&, ui::View&, ui::ContextualAction::Completion done) {
-                                                                 followed.push_back(names.at(static_cast<std::size_t>(p.item)));
-                                                                 done(true);
-                                                             });
+        auto follow = std::make_shared<ui::ContextualAction>(
+            ui::ContextualActionStyle::normal, "Segui",
+            [this, p](ui::ContextualAction&, ui::View&, ui::ContextualAction::Completion done) {
+                followed.push_back(names.at(static_cast<std::size_t>(p.item)));
+                done(true);
+            });
         return ui::SwipeActionsConfiguration{{follow}};
     }
 };

@@ -67,7 +67,8 @@ struct Row {
                    value->centerYAnchor().constraintEqualTo(caption->centerYAnchor())};
         }
         gap = value->leadingAnchor().constraintEqualTo(caption->trailingAnchor(), 8);
-        if (n % 3 == 2) gap = caption->heightAnchor().constraint(value->heightAnchor(), 0, ui::LayoutRelation::greaterThanOrEqual);
+        if (n % 3 == 2)
+            gap = caption->heightAnchor().constraint(value->heightAnchor(), 0, ui::LayoutRelation::greaterThanOrEqual);
         all.push_back(gap);
         ui::LayoutConstraint::activate(all);
         cap = value->widthAnchor().constraintLessThanOrEqualToConstant(120 + n % 5 * 20);
@@ -322,7 +323,8 @@ TEST_F(TreeChanges, AFittingSizeAskedAgainFollowsEveryChange) {
                                     subtitle->topAnchor().constraintEqualTo(title->bottomAnchor(), 4),
                                     subtitle->leadingAnchor().constraintEqualTo(title->leadingAnchor()), bottom});
     auto fit = [&] {
-        return content->systemLayoutSizeFitting({320, 0}, ui::LayoutPriority::required, ui::LayoutPriority::fittingSizeLevel).height;
+        return content->systemLayoutSizeFitting({320, 0}, ui::LayoutPriority::required, ui::LayoutPriority::fittingSizeLevel)
+            .height;
     };
     auto lines = [&] { return title->textSizeFitting(288).height + subtitle->intrinsicContentSize().height; };
     EXPECT_DOUBLE_EQ(fit(), 20 + lines());
@@ -401,7 +403,8 @@ struct Days : ui::TableViewDataSource, ui::TableViewDelegate {
     std::shared_ptr<ui::View> viewForHeader(ui::TableView& table, int section) override {
         auto header = std::static_pointer_cast<DayHeader>(table.dequeueReusableHeaderFooterView("day"));
         // Lengths differ from day to day, so a title measured for another day shows.
-        header->title->setText("Giornata " + std::to_string(section + 1) + std::string(static_cast<std::size_t>(section % 4), '!'));
+        header->title->setText("Giornata " + std::to_string(section + 1) +
+                               std::string(static_cast<std::size_t>(section % 4), '!'));
         header->phase->setText(section % 3 ? "Andata" : "");
         return header;
     }
@@ -427,10 +430,12 @@ TEST_F(TreeChanges, HeadersScrolledOutAndBackBeforeAPassAreLaidOut) {
             if (!header) continue;
             ++seen;
             const auto& title = *header->title;
-            EXPECT_EQ(title.text().value_or(""), "Giornata " + std::to_string(s + 1) + std::string(static_cast<std::size_t>(s % 4), '!'));
+            EXPECT_EQ(title.text().value_or(""),
+                      "Giornata " + std::to_string(s + 1) + std::string(static_cast<std::size_t>(s % 4), '!'));
             EXPECT_EQ(title.frame().origin, (ui::Point{16, 5})) << when << ", day " << s + 1;
             EXPECT_EQ(title.frame().height(), 20) << when << ", day " << s + 1;
-            EXPECT_GE(title.frame().width(), title.intrinsicContentSize().width) << when << ", day " << s + 1 << ": the title shows whole";
+            EXPECT_GE(title.frame().width(), title.intrinsicContentSize().width)
+                << when << ", day " << s + 1 << ": the title shows whole";
         }
         EXPECT_GT(seen, 1) << when;
         const auto kept = frames();

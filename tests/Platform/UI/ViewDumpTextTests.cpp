@@ -18,7 +18,9 @@ TEST(ViewDumpText, EveryTextStaysOnItsViewsLineEscapedWhereItMustBe) {
         {"Demo FC \xc3\xa8 \xe2\x9a\xbd", "\"Demo FC \xc3\xa8 \xe2\x9a\xbd\""},
         {"riga uno\nriga due\r\tfine", "\"riga uno\\nriga due\\r\\tfine\""},
         {"il \"Fantacalcio\" \\ ok", "\"il \\\"Fantacalcio\\\" \\\\ ok\""},
-        {std::string("a\x01" "b\x1b[0m\x7f"), "\"a\\u0001b\\u001b[0m\\u007f\""},
+        {std::string("a\x01"
+                     "b\x1b[0m\x7f"),
+         "\"a\\u0001b\\u001b[0m\\u007f\""},
         {"c1\xc2\x85 sep\xe2\x80\xa8par\xe2\x80\xa9", "\"c1\\u0085 sep\\u2028par\\u2029\""},
         {"bad \xff\xc3 end", "\"bad \\xff\\xc3 end\""},
         {"zero\xe2\x80\x8bwidth", "\"zero\xe2\x80\x8bwidth\""},

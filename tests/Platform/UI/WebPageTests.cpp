@@ -51,7 +51,8 @@ TEST(WebPage, FindsTheLinkUnderAPointAsAnAbsoluteAddress) {
 }
 
 TEST(WebPage, DrawsBackgroundsTextAndImagesItIsGiven) {
-    const std::string html = R"(<body style="margin:0;background:#0000ff"><div style="background:#ff0000;width:50px;height:20px"></div>
+    const std::string html =
+        R"(<body style="margin:0;background:#0000ff"><div style="background:#ff0000;width:50px;height:20px"></div>
 <img src="pic.png" width="10" height="10"><p style="color:#00ff00">Testo</p></body>)";
     ui::WebPage page(html, "http://127.0.0.1:9/", 100);
     ASSERT_EQ(page.imageURLs(), std::vector<std::string>{"http://127.0.0.1:9/pic.png"});
@@ -100,7 +101,8 @@ TEST(WebPage, BoundsHostileMarkupBeforeParsing) {
 }
 
 TEST(WebPage, BrokenMarkupStillLaysOutItsText) {
-    const char* broken[] = {"<p>uno<b>due</p>tre</i>", "<table><td>cella<tr>riga", "</div></div>solo testo", "<<>>< p>strano&amp;&"};
+    const char* broken[] = {"<p>uno<b>due</p>tre</i>", "<table><td>cella<tr>riga", "</div></div>solo testo",
+                            "<<>>< p>strano&amp;&"};
     for (const char* markup : broken) {
         ui::WebPage page(markup, "", 200);
         EXPECT_FALSE(page.texts(ui::Rect{0, 0, 200, page.height() + 1}).empty()) << markup;

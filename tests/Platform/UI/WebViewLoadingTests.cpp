@@ -21,8 +21,8 @@
 namespace {
 
 using drovo::test::LoopbackServer;
-using drovo::test::Route;
 using drovo::test::pumpUntil;
+using drovo::test::Route;
 
 struct LoadJournal : ui::NavigationDelegate {
     std::vector<std::string> events;
@@ -106,7 +106,8 @@ TEST_F(WebViewLoadingTest, FetchesThePageWithItsHeadersAndCookiesReportsTheExcha
     ASSERT_TRUE(pumpUntil([&] { return server.requestCount() >= 2; })) << "the image is fetched too";
     dispatch::TestMode::runUntilIdle();
 
-    EXPECT_EQ(journal->events, (std::vector<std::string>{"policy /regole", "start", "progress 10", "progress 50", "progress 100", "finish"}));
+    EXPECT_EQ(journal->events,
+              (std::vector<std::string>{"policy /regole", "start", "progress 10", "progress 50", "progress 100", "finish"}));
     const auto requests = server.requests();
     ASSERT_FALSE(requests.empty());
     EXPECT_EQ(requests[0].header("X-App"), "drovo");
@@ -251,11 +252,12 @@ TEST_F(WebViewLoadingTest, BadPagesEndInADrawnPage) {
 TEST_F(WebViewLoadingTest, AScriptCallingWhatThePageLacksAnswersTheScriptError) {
     std::optional<fnd::Error> answered;
     bool called = false;
-    webView->evaluateJavaScript("onAppStatusChanged(true)", [&](const std::optional<fnd::Value>& value, const std::optional<fnd::Error>& error) {
-        called = true;
-        EXPECT_FALSE(value);
-        answered = error;
-    });
+    webView->evaluateJavaScript("onAppStatusChanged(true)",
+                                [&](const std::optional<fnd::Value>& value, const std::optional<fnd::Error>& error) {
+                                    called = true;
+                                    EXPECT_FALSE(value);
+                                    answered = error;
+                                });
     EXPECT_FALSE(called) << "never inline";
     dispatch::TestMode::runUntilIdle();
     ASSERT_TRUE(called);

@@ -20,8 +20,8 @@
 namespace {
 
 using drovo::test::LoopbackServer;
-using drovo::test::Route;
 using drovo::test::pumpUntil;
+using drovo::test::Route;
 
 struct Finishes : ui::NavigationDelegate {
     int finished = 0;
@@ -165,7 +165,8 @@ TEST_F(WebViewScriptTest, TheScriptBuildsThePageATapRunsItsListenerItsMessageRea
     EXPECT_FALSE(webView->tapLink("Juventus")) << "a hidden element takes no tap";
 
     // The payload script's wrapper, a value, an exception, a result of no JSON form.
-    auto payload = evaluate("javascript:(function() {fromClientSetPayload('t', '{\"username\":\"Dario D\\'Amico\"}', 'k', '', false);})()");
+    auto payload =
+        evaluate("javascript:(function() {fromClientSetPayload('t', '{\"username\":\"Dario D\\'Amico\"}', 'k', '', false);})()");
     EXPECT_FALSE(payload.error);
     EXPECT_FALSE(payload.result) << "undefined answers no value";
     EXPECT_TRUE(scriptedPageHas(shown(), "Ciao Dario D'Amico"));
@@ -212,7 +213,8 @@ TEST_F(WebViewScriptTest, TimersRunOnTheProgramsClockAndFetchGoesThroughTheClien
     // Another origin's answer is not the page's to read.
     LoopbackServer other;
     other.route("/segreto", Route(200, {}, "riservato", "text/plain"));
-    const auto refused = evaluate("fetch('" + other.url("/segreto") + "').then(() => { window.read = 'letto'; }, (e) => { window.read = String(e); }); 1");
+    const auto refused = evaluate("fetch('" + other.url("/segreto") +
+                                  "').then(() => { window.read = 'letto'; }, (e) => { window.read = String(e); }); 1");
     EXPECT_TRUE(refused.result);
     dispatch::TestMode::runUntilIdle();
     EXPECT_NE(evaluate("window.read").result->asString()->find("Failed to fetch"), std::string::npos);

@@ -39,13 +39,16 @@ struct PageJournal : ui::NavigationDelegate, ui::WebUIDelegate {
         events.push_back("fail " + std::to_string(e.code()));
     }
     // Trust the server only when the standard evaluation succeeds.
-    void didReceiveAuthenticationChallenge(ui::WebView&, const ui::AuthenticationChallenge& c, ChallengeHandler handler) override {
+    void didReceiveAuthenticationChallenge(ui::WebView&, const ui::AuthenticationChallenge& c,
+                                           ChallengeHandler handler) override {
         if (c.method != ui::AuthenticationMethod::serverTrust || !c.serverTrust)
             return handler(ui::AuthChallengeDisposition::performDefaultHandling, std::nullopt);
-        if (c.serverTrust->evaluate()) handler(ui::AuthChallengeDisposition::useCredential, ui::URLCredential{c.serverTrust, std::nullopt, std::nullopt});
+        if (c.serverTrust->evaluate())
+            handler(ui::AuthChallengeDisposition::useCredential, ui::URLCredential{c.serverTrust, std::nullopt, std::nullopt});
         else handler(ui::AuthChallengeDisposition::cancelAuthenticationChallenge, std::nullopt);
     }
-    void runJavaScriptAlertPanel(ui::WebView&, const std::string& message, const ui::FrameInfo&, std::function<void()> done) override {
+    void runJavaScriptAlertPanel(ui::WebView&, const std::string& message, const ui::FrameInfo&,
+                                 std::function<void()> done) override {
         events.push_back("alert " + message);
         done();
         done(); // acknowledged once, however often called
@@ -70,9 +73,8 @@ protected:
         webView = std::make_shared<ui::WebView>(ui::Rect{0, 0, 375, 600});
         webView->navigationDelegate = journal;
         webView->uiDelegate = journal;
-        subscription = webView->estimatedProgressStream().subscribe([this](double p) {
-            journal->events.push_back("progress " + std::to_string(static_cast<int>(p * 100)));
-        });
+        subscription = webView->estimatedProgressStream().subscribe(
+            [this](double p) { journal->events.push_back("progress " + std::to_string(static_cast<int>(p * 100))); });
     }
     void TearDown() override {
         subscription.dispose();
@@ -136,7 +138,8 @@ TEST_F(WebViewTest, FailuresComeWithTheirErrors) {
     journal->events.clear();
     webView->load(ui::WebRequest(pageURL("https://b.example/")));
     EXPECT_EQ(driver.navigateFailingProvisionally(fnd::Error("NSURLErrorDomain", -1009)), NavState::failedProvisional);
-    EXPECT_EQ(journal->events, (std::vector<std::string>{"policy https://b.example/", "start", "progress 10", "failProvisional -1009"}));
+    EXPECT_EQ(journal->events,
+              (std::vector<std::string>{"policy https://b.example/", "start", "progress 10", "failProvisional -1009"}));
     EXPECT_EQ(webView->url()->absoluteString(), "https://a.example/") << "the page stays where it was";
     EXPECT_TRUE(webView->backList().empty());
 
@@ -166,9 +169,9 @@ TEST_F(WebViewTest, TheBackListGoBackAndReload) {
     webView->reload();
     driver.navigate();
     EXPECT_EQ(webView->backList().size(), 1u) << "a reload adds nothing";
-    EXPECT_EQ(journal->askedTypes, (std::vector<ui::NavigationType>{ui::NavigationType::other, ui::NavigationType::other,
-                                                                    ui::NavigationType::linkActivated, ui::NavigationType::backForward,
-                                                                    ui::NavigationType::reload}));
+    EXPECT_EQ(journal->askedTypes, (std::vector<ui::NavigationType>{
+                                       ui::NavigationType::other, ui::NavigationType::other, ui::NavigationType::linkActivated,
+                                       ui::NavigationType::backForward, ui::NavigationType::reload}));
 }
 
 TEST_F(WebViewTest, ScriptMessagesReachOnlyRegisteredHandlers) {
@@ -261,13 +264,13 @@ TEST_F(WebViewTest, WebsiteDataAndCookiesAreRemovedAsAsked) {
     EXPECT_EQ(cookies->removedCookies()[0].name, "session");
 
     std::vector<ui::WebsiteDataRecord> fetched;
-    store->fetchDataRecords(ui::WebsiteDataStore::allWebsiteDataTypes(), [&](const std::vector<ui::WebsiteDataRecord>& r) { fetched = r; });
+    store->fetchDataRecords(ui::WebsiteDataStore::allWebsiteDataTypes(),
+                            [&](const std::vector<ui::WebsiteDataRecord>& r) { fetched = r; });
     EXPECT_TRUE(fetched.empty()) << "answered on a later turn";
     dispatch::TestMode::runUntilIdle();
     ASSERT_EQ(fetched.size(), 2u);
     bool removed = false;
-    for (const auto& record : fetched)
-        store->removeData(record.dataTypes, {record}, [&] { removed = true; });
+    for (const auto& record : fetched) store->removeData(record.dataTypes, {record}, [&] { removed = true; });
     dispatch::TestMode::runUntilIdle();
     EXPECT_TRUE(removed);
     EXPECT_TRUE(store->records().empty());

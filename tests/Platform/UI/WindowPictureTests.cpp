@@ -13,25 +13,31 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/UI/Application.hpp"
+#include "Platform/UI/Button.hpp"
 #include "Platform/UI/Console.hpp"
 #include "Platform/UI/GradientLayer.hpp"
 #include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/ImageCodec.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutDirection.hpp"
+#include "Platform/UI/NavigationBar.hpp"
+#include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/PNGFile.hpp"
-#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/RangeSlider.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/SearchController.hpp"
 #include "Platform/UI/TabBar.hpp"
 #include "Platform/UI/TabBarController.hpp"
 #include "Platform/UI/TabBarItem.hpp"
@@ -39,12 +45,6 @@
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/ViewRenderer.hpp"
-#include "Platform/UI/LayoutDirection.hpp"
-#include "Platform/UI/NavigationBar.hpp"
-#include "Platform/UI/NavigationController.hpp"
-#include "Platform/UI/SearchBar.hpp"
-#include "Platform/UI/SearchController.hpp"
-#include "Platform/UI/Button.hpp"
 #include "Platform/UI/Window.hpp"
 #include "tests/support/TempDir.hpp"
 
@@ -65,10 +65,10 @@ const ui::RGBA pageColour{1, 1, 1, 1};
     for (int i = 0; i < 4; ++i) {
         const int w = static_cast<int>(std::lround(want[i] * 255));
         if (std::abs(int(p[i]) - w) > tolerance)
-            return ::testing::AssertionFailure() << "pixel at (" << x << ", " << y << ") is " << int(p[0]) << " " << int(p[1])
-                                                 << " " << int(p[2]) << " " << int(p[3]) << ", not " << lround(want[0] * 255)
-                                                 << " " << lround(want[1] * 255) << " " << lround(want[2] * 255) << " "
-                                                 << lround(want[3] * 255);
+            return ::testing::AssertionFailure()
+                   << "pixel at (" << x << ", " << y << ") is " << int(p[0]) << " " << int(p[1]) << " " << int(p[2]) << " "
+                   << int(p[3]) << ", not " << lround(want[0] * 255) << " " << lround(want[1] * 255) << " "
+                   << lround(want[2] * 255) << " " << lround(want[3] * 255);
     }
     return ::testing::AssertionSuccess();
 }
@@ -289,8 +289,10 @@ TEST_F(WindowPictureTest, ShotReplacesOnlyANewOrPlainFile) {
     struct Case {
         std::string name;
         const char* says;
-    } cases[] = {{"link", "is a symbolic link"},     {"folderLink", "is a symbolic link"},
-                 {"dangling", "is a symbolic link"}, {"pipe", "is not a regular file"},
+    } cases[] = {{"link", "is a symbolic link"},
+                 {"folderLink", "is a symbolic link"},
+                 {"dangling", "is a symbolic link"},
+                 {"pipe", "is not a regular file"},
                  {"sub", "is a folder"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -477,12 +479,15 @@ TEST(ViewRendererTest, FontsResolveToTheirInstalledFacesOrTheFallback) {
 TEST(ViewRendererTest, CharactersTheSystemFaceLacksComeFromTheFallbackFace) {
     const ui::Font system = ui::Font::system(17);
     const ui::Font dejaVu("DejaVu Sans", 17);
-    const auto width = [](const std::string& text, const ui::Font& font) { return ui::GraphicsContext::measureText(text, font).width; };
+    const auto width = [](const std::string& text, const ui::Font& font) {
+        return ui::GraphicsContext::measureText(text, font).width;
+    };
     EXPECT_NE(width("Schiera la formazione", system), width("Schiera la formazione", dejaVu));
     for (const char* lacking : {"\u2654", "\u263a"}) {
         EXPECT_DOUBLE_EQ(width(lacking, system), width(lacking, dejaVu)) << lacking;
         const std::string mixed = std::string("Re") + lacking + "bianco";
-        EXPECT_NEAR(width(mixed, system), width("Re", system) + width(lacking, dejaVu) + width("bianco", system), 0.01) << lacking;
+        EXPECT_NEAR(width(mixed, system), width("Re", system) + width(lacking, dejaVu) + width("bianco", system), 0.01)
+            << lacking;
     }
 }
 
@@ -736,9 +741,12 @@ TEST_F(WindowPictureTest, SearchBarsShowTheirBarTheirFieldAndTheirCancelTitle) {
     };
     const ui::RGBA tint{0.2, 0.6, 0.3, 1};
     EXPECT_TRUE(pixelIs(alone([&](ui::SearchBar& b) { b.barTintColor = ui::Color(tint); }), 200, 503, 1, tint));
-    EXPECT_TRUE(pixelIs(alone([](ui::SearchBar& b) { b.backgroundImage = std::make_shared<ui::Image>("", ui::Size{0, 0}); }),
+    EXPECT_TRUE(pixelIs(alone([](ui::SearchBar& b) {
+                            b.backgroundImage = std::make_shared<ui::Image>("", ui::Size{0, 0});
+                        }),
                         200, 503, 1, pageColour))
         << "an empty background image shows what lies beneath";
     EXPECT_TRUE(pixelIs(alone([](ui::SearchBar&) {}), 200, 503, 1, {0.976, 0.976, 0.976, 1})) << "the platform's grey";
-    EXPECT_TRUE(pixelIs(alone([](ui::SearchBar& b) { b.searchBarStyle = ui::SearchBarStyle::minimal; }), 200, 503, 1, pageColour));
+    EXPECT_TRUE(
+        pixelIs(alone([](ui::SearchBar& b) { b.searchBarStyle = ui::SearchBarStyle::minimal; }), 200, 503, 1, pageColour));
 }

@@ -47,13 +47,12 @@ public:
                   auto rest = body.substr(from);
                   drovo::test::RawHttpServer::sendAll(
                       socket, "HTTP/1.1 206 Partial Content\r\nContent-Length: " + std::to_string(rest.size()) +
-                                  "\r\nContent-Range: bytes " + std::to_string(from) + "-" +
-                                  std::to_string(body.size() - 1) + "/" + std::to_string(body.size()) +
-                                  "\r\nETag: \"v1\"\r\n\r\n" + rest);
+                                  "\r\nContent-Range: bytes " + std::to_string(from) + "-" + std::to_string(body.size() - 1) +
+                                  "/" + std::to_string(body.size()) + "\r\nETag: \"v1\"\r\n\r\n" + rest);
                   return;
               }
-              drovo::test::RawHttpServer::sendAll(socket, "HTTP/1.1 200 OK\r\nContent-Length: " +
-                                                              std::to_string(body.size()) + "\r\nETag: \"v1\"\r\n\r\n" + body);
+              drovo::test::RawHttpServer::sendAll(socket, "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
+                                                              "\r\nETag: \"v1\"\r\n\r\n" + body);
           }) {}
     std::string body;
     std::atomic<int> count{0};

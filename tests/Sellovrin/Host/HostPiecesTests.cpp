@@ -180,10 +180,10 @@ TEST_F(SellovrinHostSprites, APictureOfTheWindowShowsWhatTheSpritesShowScaledToT
         const auto* p = picture.at(x, y);
         return std::vector<int>{p[0], p[1], p[2]};
     };
-    EXPECT_EQ(at(20, 20), (std::vector<int>{255, 0, 0}));    // the red sprite, 20 by 20 about (20, 20)
+    EXPECT_EQ(at(20, 20), (std::vector<int>{255, 0, 0})); // the red sprite, 20 by 20 about (20, 20)
     EXPECT_EQ(at(11, 11), (std::vector<int>{255, 0, 0}));
-    EXPECT_EQ(at(8, 8), (std::vector<int>{255, 255, 255}));  // beyond it: the window
-    const auto blended = at(70, 20);                         // half the blue over the white
+    EXPECT_EQ(at(8, 8), (std::vector<int>{255, 255, 255})); // beyond it: the window
+    const auto blended = at(70, 20);                        // half the blue over the white
     EXPECT_NEAR(blended[0], 128, 3);
     EXPECT_NEAR(blended[2], 255, 3);
     EXPECT_EQ(at(20, 70), (std::vector<int>{255, 255, 255})); // hidden

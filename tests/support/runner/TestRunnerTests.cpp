@@ -28,8 +28,8 @@ std::string samplePath() {
 }
 
 Run runSample(const std::string& environment, const std::string& arguments = "") {
-    const std::string command = "env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX DROVO_TEST_EACH_IN_CHILD=1 " +
-                                environment + " '" + samplePath() + "' " + arguments + " 2>&1";
+    const std::string command = "env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX DROVO_TEST_EACH_IN_CHILD=1 " + environment +
+                                " '" + samplePath() + "' " + arguments + " 2>&1";
     Run run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
@@ -52,8 +52,7 @@ std::vector<std::string> linesStartingWith(const std::string& text, const std::s
 // The final list: the lines after the closing count.
 std::vector<std::string> failedList(const std::string& output) {
     const auto closing = output.rfind("[==========]");
-    return closing == std::string::npos ? std::vector<std::string>{}
-                                        : linesStartingWith(output.substr(closing), "[  FAILED  ] ");
+    return closing == std::string::npos ? std::vector<std::string>{} : linesStartingWith(output.substr(closing), "[  FAILED  ] ");
 }
 
 bool listed(const std::vector<std::string>& failed, const std::string& test) {
@@ -108,12 +107,10 @@ TEST(TestRunner, EachFaultIsListedByItsTestAndTheRestOfTheShardRuns) {
 TEST(TestRunner, ASuiteWhoseTestsFailOnlyTogetherPassesAndIsNamed) {
     const auto run = runSample("", "--gtest_filter='LeavesState.*:Passing.*'");
     EXPECT_EQ(run.exitStatus, 0) << run.output;
-    EXPECT_NE(run.output.find("[ WARNING  ] LeavesState: its tests pass alone but not in one process"),
-              std::string::npos)
+    EXPECT_NE(run.output.find("[ WARNING  ] LeavesState: its tests pass alone but not in one process"), std::string::npos)
         << run.output;
     // Two suites in two children, then the two tests of the one that failed alone.
-    EXPECT_NE(run.output.find("[==========] 4 tests in 4 processes: 4 passed, 0 failed"), std::string::npos)
-        << run.output;
+    EXPECT_NE(run.output.find("[==========] 4 tests in 4 processes: 4 passed, 0 failed"), std::string::npos) << run.output;
 }
 
 TEST(TestRunner, ShardsGetWholeSuitesAndEveryTestOnce) {

@@ -7,10 +7,10 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/ScreenActions.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/ViewController.hpp"
-#include "Platform/UI/ScreenActions.hpp"
 #include "Platform/UI/ViewDump.hpp"
 
 namespace drovo::test {
@@ -23,7 +23,9 @@ std::vector<std::shared_ptr<ui::View>> UIDriver::findAll(const std::function<boo
     return ui::ScreenActions(root_).findAll(match);
 }
 
-std::shared_ptr<ui::View> UIDriver::find(const std::string& identifier) const { return ui::ScreenActions(root_).find(identifier); }
+std::shared_ptr<ui::View> UIDriver::find(const std::string& identifier) const {
+    return ui::ScreenActions(root_).find(identifier);
+}
 
 std::shared_ptr<ui::View> UIDriver::findByText(const std::string& text) const {
     return ui::ScreenActions(root_).findByText(text);

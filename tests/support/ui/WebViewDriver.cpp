@@ -52,8 +52,7 @@ std::optional<WebViewDriver::State> WebViewDriver::tapLink(const std::string& ur
     drainWebViewTurns();
     auto navigation = webView_->beginNavigation(ui::WebRequest(*parsed), ui::NavigationType::linkActivated);
     // Navigations asked for before it run first, each to its end.
-    while (navigation->state() == State::waiting && navigate()) {
-    }
+    while (navigation->state() == State::waiting && navigate()) {}
     return navigation->state();
 }
 
@@ -71,8 +70,8 @@ bool WebViewDriver::postMessageFromFrame(const std::string& name, fnd::Value bod
         return false;
     }
     bool taken = false;
-    webView_->postScriptMessage(name, std::move(body), [&](bool delivered) { taken = delivered; },
-                                ui::FrameInfo{false, *url});
+    webView_->postScriptMessage(
+        name, std::move(body), [&](bool delivered) { taken = delivered; }, ui::FrameInfo{false, *url});
     drainWebViewTurns();
     return taken;
 }

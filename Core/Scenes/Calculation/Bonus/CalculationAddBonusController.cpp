@@ -75,8 +75,8 @@ void CalculationAddBonusController::loadView() {
     auto apply = std::make_shared<AzulButton>(ui::Rect{});
     apply->accessibilityIdentifier = name + ".apply";
     apply->setTitle(localizedString("calculation_add_bonus.apply"));
-    for (ui::ViewPtr v : {ui::ViewPtr(team), ui::ViewPtr(negative), ui::ViewPtr(field), ui::ViewPtr(positive),
-                          ui::ViewPtr(apply)}) {
+    for (ui::ViewPtr v :
+         {ui::ViewPtr(team), ui::ViewPtr(negative), ui::ViewPtr(field), ui::ViewPtr(positive), ui::ViewPtr(apply)}) {
         v->translatesAutoresizingMaskIntoConstraints = false;
         box->addSubview(v);
     }
@@ -129,7 +129,8 @@ void CalculationAddBonusController::viewDidLoad() {
     if (auto field = bonusTextField.lock())
         field->delegate = std::dynamic_pointer_cast<ui::TextFieldDelegate>(shared_from_this());
     tapRecognizer->delegate = std::dynamic_pointer_cast<ui::GestureRecognizerDelegate>(shared_from_this());
-    std::weak_ptr<CalculationAddBonusController> weak = std::static_pointer_cast<CalculationAddBonusController>(shared_from_this());
+    std::weak_ptr<CalculationAddBonusController> weak =
+        std::static_pointer_cast<CalculationAddBonusController>(shared_from_this());
     tapRecognizer->addTarget([weak](ui::GestureRecognizer&) {
         if (auto self = weak.lock()) self->endEditing();
     });
@@ -196,7 +197,8 @@ void CalculationAddBonusController::keyboardWillHide(double duration) {
     animateLayout(duration);
 }
 
-bool CalculationAddBonusController::shouldChangeCharacters(ui::TextField& field, ui::TextRange range, const std::string& replacement) {
+bool CalculationAddBonusController::shouldChangeCharacters(ui::TextField& field, ui::TextRange range,
+                                                           const std::string& replacement) {
     auto changed = calculationAmountChange(field.text(), range, replacement);
     if (changed) {
         field.setText(*changed);

@@ -51,8 +51,11 @@ std::optional<std::string> calculationAmountChange(const std::string& text, ui::
 
 struct CalculationAddBonusViewModel::State {
     State(const BonusMalus& model, rx::BehaviorRelay<std::vector<BonusMalus>> bonuses, ui::StrongRouter<CalculationRoute> router)
-        : model(model), bonuses(std::move(bonuses)), router(std::move(router)),
-          bonusText(calculationAddBonusFormat(std::fabs(model.bonus - model.malus))), isBonus(model.bonus - model.malus >= 0) {}
+        : model(model),
+          bonuses(std::move(bonuses)),
+          router(std::move(router)),
+          bonusText(calculationAddBonusFormat(std::fabs(model.bonus - model.malus))),
+          isBonus(model.bonus - model.malus >= 0) {}
     BonusMalus model;
     rx::BehaviorRelay<std::vector<BonusMalus>> bonuses;
     ui::StrongRouter<CalculationRoute> router;
@@ -63,7 +66,8 @@ struct CalculationAddBonusViewModel::State {
     rx::DisposeBag disposeBag;
 };
 
-CalculationAddBonusViewModel::CalculationAddBonusViewModel(const BonusMalus& model, rx::BehaviorRelay<std::vector<BonusMalus>> bonuses,
+CalculationAddBonusViewModel::CalculationAddBonusViewModel(const BonusMalus& model,
+                                                           rx::BehaviorRelay<std::vector<BonusMalus>> bonuses,
                                                            ui::StrongRouter<CalculationRoute> router)
     : state_(std::make_shared<State>(model, std::move(bonuses), std::move(router))) {
     auto team = RLM_Fantasquadre::find(model.teamIdentifier);
@@ -101,7 +105,9 @@ rx::Observable<double> CalculationAddBonusViewModel::negativeButtonAlpha() const
 rx::Observable<double> CalculationAddBonusViewModel::positiveButtonAlpha() const {
     return state_->isBonus.asObservable().map([](const bool& bonus) { return bonus ? 1.0 : 0.5; });
 }
-rx::Observable<std::string> CalculationAddBonusViewModel::teamName() const { return rx::Observable<std::string>::just(state_->teamName); }
+rx::Observable<std::string> CalculationAddBonusViewModel::teamName() const {
+    return rx::Observable<std::string>::just(state_->teamName);
+}
 rx::Observable<ui::Color> CalculationAddBonusViewModel::textColor() const {
     return state_->isBonus.asObservable().map([](const bool& bonus) {
         return bonus ? ui::Color(133 / 255.0, 217 / 255.0, 65 / 255.0) : ui::Color(245 / 255.0, 83 / 255.0, 83 / 255.0);

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/FormationCode.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Calculation/Bonus/CalculationBonusCellViewModel.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Button.hpp"
@@ -32,7 +32,9 @@ std::string calculationBonusText(double net) {
 
 CalculationBonusCellViewModel::CalculationBonusCellViewModel(const BonusMalus& entry, rx::PublishRelay<std::int64_t> relay,
                                                              bool isRemovable)
-    : teamId(entry.teamIdentifier), formation(dashedModule(entry.module)), buttonRelay(std::move(relay)),
+    : teamId(entry.teamIdentifier),
+      formation(dashedModule(entry.module)),
+      buttonRelay(std::move(relay)),
       recognizeTapOnEntireCell(!isRemovable) {
     auto team = RLM_Fantasquadre::find(entry.teamIdentifier);
     teamName = team ? team->nome() : std::string();
@@ -115,7 +117,8 @@ void CalculationBonusCell::registerLayout() {
         auto action = std::make_shared<ui::Button>(ui::Rect{drawnWidth - 60, 12, 44, 32});
         action->autoresizingMask = ui::flexibleLeftMargin;
         action->accessibilityIdentifier = "CalculationBonusCell.button";
-        for (ui::ViewPtr v : {ui::ViewPtr(name), ui::ViewPtr(formation), ui::ViewPtr(badge), ui::ViewPtr(action)}) content.addSubview(v);
+        for (ui::ViewPtr v : {ui::ViewPtr(name), ui::ViewPtr(formation), ui::ViewPtr(badge), ui::ViewPtr(action)})
+            content.addSubview(v);
         cell->teamNameLabel = name;
         cell->formationLabel = formation;
         cell->bonusView = badge;

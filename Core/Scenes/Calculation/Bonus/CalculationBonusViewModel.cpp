@@ -36,7 +36,8 @@ struct CalculationBonusViewModel::State {
     rx::DisposeBag disposeBag;
 };
 
-std::vector<BonusMalus> CalculationBonusViewModel::merge(const std::vector<BonusMalus>& modules, const std::vector<BonusMalus>& edited) {
+std::vector<BonusMalus> CalculationBonusViewModel::merge(const std::vector<BonusMalus>& modules,
+                                                         const std::vector<BonusMalus>& edited) {
     std::vector<BonusMalus> out;
     for (auto row : modules) {
         auto found = std::find_if(edited.begin(), edited.end(),
@@ -52,7 +53,8 @@ CalculationBonusViewModel::CalculationBonusViewModel(std::shared_ptr<Calculation
                                                      ui::StrongRouter<CalculationRoute> router)
     : state_(std::make_shared<State>(std::move(model), std::move(router))) {
     auto& s = *state_;
-    s.title = localizedString("calculation_detail.title", {s.model->calculationDay ? s.model->calculationDay->leagueDayIndex : 0});
+    s.title =
+        localizedString("calculation_detail.title", {s.model->calculationDay ? s.model->calculationDay->leagueDayIndex : 0});
     auto modules = s.modules;
     CalculusModulesService(CalculusModulesRequest{s.model->competitionId, s.model->competitionDay})
         .requestObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
@@ -81,7 +83,8 @@ CalculationBonusViewModel::CalculationBonusViewModel(std::shared_ptr<Calculation
             auto state = weak.lock();
             if (!state || !state->modules.value()) return;
             const auto rows = merge(*state->modules.value(), state->bonusMalus.value());
-            auto found = std::find_if(rows.begin(), rows.end(), [team](const BonusMalus& row) { return row.teamIdentifier == team; });
+            auto found =
+                std::find_if(rows.begin(), rows.end(), [team](const BonusMalus& row) { return row.teamIdentifier == team; });
             if (found == rows.end()) return;
             state->router.trigger(CalculationRoute::addBonus(*found, state->bonusMalus));
         })

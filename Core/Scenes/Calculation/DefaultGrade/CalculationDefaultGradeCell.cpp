@@ -17,9 +17,15 @@ namespace drovo {
 
 CalculationDefaultGradeCellViewModel::CalculationDefaultGradeCellViewModel(const CalculusDayResentMatch& match, bool selected,
                                                                            rx::PublishRelay<std::int64_t> relay, bool removable)
-    : firstTeamId(match.firstTeamIdentifier), homeLogoViewModel(match.firstTeamLogo, ""), awayLogoViewModel(match.secondTeamLogo, ""),
-      matchText(match.matchText()), isRemoveButtonHidden(!removable), isCheckBoxHidden(removable), isSelected(!removable && selected),
-      matchRelay(std::move(relay)), recognizeTapOnEntireCell(!removable) {}
+    : firstTeamId(match.firstTeamIdentifier),
+      homeLogoViewModel(match.firstTeamLogo, ""),
+      awayLogoViewModel(match.secondTeamLogo, ""),
+      matchText(match.matchText()),
+      isRemoveButtonHidden(!removable),
+      isCheckBoxHidden(removable),
+      isSelected(!removable && selected),
+      matchRelay(std::move(relay)),
+      recognizeTapOnEntireCell(!removable) {}
 
 CalculationDefaultGradeCell::CalculationDefaultGradeCell(ui::FromNib nib, ui::Rect frame)
     : BaseXIBTableCell(nib, frame), tapGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>()) {

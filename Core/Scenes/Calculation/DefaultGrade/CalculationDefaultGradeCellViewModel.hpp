@@ -13,8 +13,8 @@ struct CalculusDayResentMatch;
 
 struct CORE_EXPORT CalculationDefaultGradeCellViewModel {
     // The choice form (`removable` false) or the removal form.
-    CalculationDefaultGradeCellViewModel(const CalculusDayResentMatch& match, bool isSelected, rx::PublishRelay<std::int64_t> relay,
-                                         bool removable);
+    CalculationDefaultGradeCellViewModel(const CalculusDayResentMatch& match, bool isSelected,
+                                         rx::PublishRelay<std::int64_t> relay, bool removable);
 
     std::int64_t firstTeamId = 0;
     pictoran::DownloadableImageViewModel homeLogoViewModel;

@@ -48,7 +48,9 @@ void CalculationDefaultGradeController::bindOutputs() {
     if (auto table = tableView.lock())
         disposeBag.insert(ui::reactive::items<CalculationDefaultGradeCell, CalculationDefaultGradeCellViewModel>(
             viewModel->dataSource(), table, CalculationDefaultGradeCell::typeName,
-            [](int, const CalculationDefaultGradeCellViewModel& row, CalculationDefaultGradeCell& cell) { cell.configure(row); }));
+            [](int, const CalculationDefaultGradeCellViewModel& row, CalculationDefaultGradeCell& cell) {
+                cell.configure(row);
+            }));
 }
 
 void CalculationDefaultGradeController::bindInputs() {

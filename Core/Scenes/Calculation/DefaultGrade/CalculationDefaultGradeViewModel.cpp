@@ -37,7 +37,8 @@ CalculationDefaultGradeViewModel::CalculationDefaultGradeViewModel(std::shared_p
                                                                    ui::StrongRouter<CalculationRoute> router)
     : state_(std::make_shared<State>(std::move(model), std::move(router))) {
     auto& s = *state_;
-    s.title = localizedString("calculation_detail.title", {s.model->calculationDay ? s.model->calculationDay->leagueDayIndex : 0});
+    s.title =
+        localizedString("calculation_detail.title", {s.model->calculationDay ? s.model->calculationDay->leagueDayIndex : 0});
     CalculationMatchSet chosen;
     for (const auto& match : s.model->selectedDefaultGradeMatches().value()) chosen.insert(match.firstTeamIdentifier);
     s.selectedMatches.accept(chosen);
@@ -72,7 +73,9 @@ rx::PublishRelay<rx::Void> CalculationDefaultGradeViewModel::assignButtonTapped(
 rx::PublishRelay<rx::Void> CalculationDefaultGradeViewModel::cancelbuttonTapped() const { return state_->cancel; }
 rx::PublishRelay<std::int64_t> CalculationDefaultGradeViewModel::matchSelected() const { return state_->selected; }
 std::string CalculationDefaultGradeViewModel::title() const { return state_->title; }
-rx::BehaviorRelay<CalculationMatchSet> CalculationDefaultGradeViewModel::selectedMatches() const { return state_->selectedMatches; }
+rx::BehaviorRelay<CalculationMatchSet> CalculationDefaultGradeViewModel::selectedMatches() const {
+    return state_->selectedMatches;
+}
 
 rx::Observable<CalculationDefaultGradeRows> CalculationDefaultGradeViewModel::dataSource() const {
     auto relay = state_->selected;

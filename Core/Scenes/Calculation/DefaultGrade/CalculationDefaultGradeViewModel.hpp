@@ -43,7 +43,8 @@ public:
 class CORE_EXPORT CalculationDefaultGradeViewModel : public CalculationDefaultGradeViewModelInput,
                                                      public CalculationDefaultGradeViewModelOutput {
 public:
-    CalculationDefaultGradeViewModel(std::shared_ptr<CalculationDetailDataModel> model, ui::StrongRouter<CalculationRoute> router);
+    CalculationDefaultGradeViewModel(std::shared_ptr<CalculationDetailDataModel> model,
+                                     ui::StrongRouter<CalculationRoute> router);
     ~CalculationDefaultGradeViewModel() override;
 
     rx::PublishRelay<rx::Void> assignButtonTapped() const override;

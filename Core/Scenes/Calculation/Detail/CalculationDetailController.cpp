@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Calculation/CalculationResources.hpp"
 #include "Core/Scenes/Calculation/CalculationTableScreen.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/CircleRingView.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
@@ -26,7 +26,6 @@ namespace {
 // The room the warning takes above the sections while it shows.
 constexpr double calculationDetailHeaderHeight = 80;
 } // namespace
-
 
 namespace {
 
@@ -145,8 +144,9 @@ CalculationDetailController::CalculationDetailController(std::shared_ptr<Calcula
     : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)) {
     registerCalculationResources();
     using DataSource = ui::TableViewSectionedAnimatedDataSource<CalculationDetailSection>;
-    dataSource = std::make_shared<DataSource>([](ui::TableViewSectionedReloadDataSource<CalculationDetailSection>&, ui::TableView& table,
-                                                 ui::IndexPath path, const CalculationDetailCellType& row) -> std::shared_ptr<ui::TableViewCell> {
+    dataSource = std::make_shared<DataSource>([](ui::TableViewSectionedReloadDataSource<CalculationDetailSection>&,
+                                                 ui::TableView& table, ui::IndexPath path,
+                                                 const CalculationDetailCellType& row) -> std::shared_ptr<ui::TableViewCell> {
         if (const auto* bonus = std::get_if<CalculationBonusCellViewModel>(&row.viewModel)) {
             auto cell = table.dequeueReusableCell(CalculationBonusCell::typeName, path);
             if (auto typed = std::dynamic_pointer_cast<CalculationBonusCell>(cell)) typed->configure(*bonus);
@@ -207,18 +207,19 @@ void CalculationDetailController::bindOutputs() {
     std::weak_ptr<CalculationDetailWarningView> warning = warningView;
     std::weak_ptr<ui::TableView> table = tableView;
     std::weak_ptr<ui::View> header = tableViewHeader;
-    disposeBag.insert(viewModel->warningViewState().subscribe([warning, table, header](const CalculationDetailWarningState& state) {
-        if (auto w = warning.lock()) w->configure(state);
-        // A hidden warning leaves no empty band above the sections.
-        auto t = table.lock();
-        auto h = header.lock();
-        if (t && h) {
-            auto frame = h->frame();
-            frame.size.height = state == CalculationDetailWarningState::hiddden ? 0 : calculationDetailHeaderHeight;
-            h->setFrame(frame);
-            t->setTableHeaderView(h);
-        }
-    }));
+    disposeBag.insert(
+        viewModel->warningViewState().subscribe([warning, table, header](const CalculationDetailWarningState& state) {
+            if (auto w = warning.lock()) w->configure(state);
+            // A hidden warning leaves no empty band above the sections.
+            auto t = table.lock();
+            auto h = header.lock();
+            if (t && h) {
+                auto frame = h->frame();
+                frame.size.height = state == CalculationDetailWarningState::hiddden ? 0 : calculationDetailHeaderHeight;
+                h->setFrame(frame);
+                t->setTableHeaderView(h);
+            }
+        }));
     disposeBag.insert(viewModel->ringPercentage().subscribe([warning](const double& percentage) {
         if (auto w = warning.lock()) w->setRingPercentage(percentage);
     }));

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/CurrentLeagueRefresh.hpp"
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
@@ -14,7 +15,6 @@
 #include "Core/Scenes/Calculation/Detail/CalculationDetailSectionType.hpp"
 #include "Core/Scenes/Shared/Competitions/CompetitionError.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Combine.hpp"
@@ -37,7 +37,9 @@ CalculationDetailWarningState calculationDetailState(const CalculusDay& day) {
     return CalculationDetailWarningState::hiddden;
 }
 
-void calculationDetailToastFailure(const fnd::Error& error) { ToastPresenter::shared()->show(competitionRequestErrorText(error), ToastStyle::legacyError); }
+void calculationDetailToastFailure(const fnd::Error& error) {
+    ToastPresenter::shared()->show(competitionRequestErrorText(error), ToastStyle::legacyError);
+}
 
 // The league's profile again, then the stored details of its changed
 // competitions and the league context.
@@ -78,7 +80,8 @@ std::string calculationDetailSectionSubtitle(CalculationDetailSectionType type) 
 }
 
 std::string CalculationDetailCellType::identity() const {
-    if (const auto* bonus = std::get_if<CalculationBonusCellViewModel>(&viewModel)) return "bonus_" + std::to_string(bonus->teamId);
+    if (const auto* bonus = std::get_if<CalculationBonusCellViewModel>(&viewModel))
+        return "bonus_" + std::to_string(bonus->teamId);
     return "default_grade_" + std::to_string(std::get<CalculationDefaultGradeCellViewModel>(viewModel).firstTeamId);
 }
 
@@ -118,11 +121,12 @@ CalculationDetailViewModel::CalculationDetailViewModel(std::shared_ptr<Calculati
     s.hasPostponedMatches = day && day->resentMatchs && !day->resentMatchs->empty();
     // One ticker for the ring and the end of the wait, so the ring shows its
     // last step before the wait ends.
-    s.ticks = warningViewState()
-                  .flatMapLatest([](const CalculationDetailWarningState& state) {
-                      return state == CalculationDetailWarningState::waiting ? recalculationTicker() : rx::Observable<double>::just(0);
-                  })
-                  .share(1);
+    s.ticks =
+        warningViewState()
+            .flatMapLatest([](const CalculationDetailWarningState& state) {
+                return state == CalculationDetailWarningState::waiting ? recalculationTicker() : rx::Observable<double>::just(0);
+            })
+            .share(1);
 
     std::weak_ptr<State> weak = state_;
     auto* self = this;
@@ -141,7 +145,8 @@ CalculationDetailViewModel::CalculationDetailViewModel(std::shared_ptr<Calculati
             auto state = weak.lock();
             if (!state || !state->model->calculationDay) return;
             const auto& current = *state->model->calculationDay;
-            FirebaseAnalyticsManager::shared().logEvent(current.isCalculated ? "event_cancel_calculation_tap" : "event_calculate_tap");
+            FirebaseAnalyticsManager::shared().logEvent(current.isCalculated ? "event_cancel_calculation_tap"
+                                                                             : "event_calculate_tap");
             if (state->requestRunning) return;
             if (current.isCalculated) self->confirmCancel();
             else if (!current.shouldWaitToRecalc) self->calculate();
@@ -182,7 +187,9 @@ CalculationDetailViewModel::~CalculationDetailViewModel() = default;
 
 rx::PublishRelay<rx::Void> CalculationDetailViewModel::buttonTapped() const { return state_->buttonTapped; }
 rx::PublishRelay<std::int64_t> CalculationDetailViewModel::cancelBonusTapped() const { return state_->cancelBonusTapped; }
-rx::PublishRelay<std::int64_t> CalculationDetailViewModel::cancelDefaultGradeTapped() const { return state_->cancelDefaultGradeTapped; }
+rx::PublishRelay<std::int64_t> CalculationDetailViewModel::cancelDefaultGradeTapped() const {
+    return state_->cancelDefaultGradeTapped;
+}
 rx::PublishRelay<CalculationDetailSectionType> CalculationDetailViewModel::sectionTapped() const { return state_->sectionTapped; }
 std::string CalculationDetailViewModel::title() const { return state_->title; }
 
@@ -195,10 +202,12 @@ rx::Observable<CalculationDetailWarningState> CalculationDetailViewModel::warnin
 rx::Observable<CalculationDetailButtonModel> CalculationDetailViewModel::buttonModel() const {
     return state_->model->calculationDayRelay().asObservable().map([](const std::shared_ptr<CalculusDay>& day) {
         const ui::Color red(245 / 255.0, 83 / 255.0, 83 / 255.0);
-        if (day && day->isCalculated) return CalculationDetailButtonModel{localizedString("calculation_detail.button_title.cancel"), red, 1, true};
+        if (day && day->isCalculated)
+            return CalculationDetailButtonModel{localizedString("calculation_detail.button_title.cancel"), red, 1, true};
         if (day && day->shouldWaitToRecalc)
             return CalculationDetailButtonModel{localizedString("calculation_detail.button_title.cancel"), red, 0.5, false};
-        return CalculationDetailButtonModel{localizedString("calculation_detail.button_title.calculate"), assetColor("azul"), 1, true};
+        return CalculationDetailButtonModel{localizedString("calculation_detail.button_title.calculate"), assetColor("azul"), 1,
+                                            true};
     });
 }
 
@@ -211,7 +220,8 @@ rx::Observable<std::vector<CalculationDetailSection>> CalculationDetailViewModel
     auto bonusRelay = state_->cancelBonusTapped;
     auto gradeRelay = state_->cancelDefaultGradeTapped;
     const bool postponed = state_->hasPostponedMatches;
-    return rx::combineLatest(state_->model->assignedBonuses().asObservable(), state_->model->selectedDefaultGradeMatches().asObservable())
+    return rx::combineLatest(state_->model->assignedBonuses().asObservable(),
+                             state_->model->selectedDefaultGradeMatches().asObservable())
         .map([=](const std::tuple<std::vector<BonusMalus>, std::vector<CalculusDayResentMatch>>& values) {
             using Type = CalculationDetailSectionType;
             CalculationDetailSection bonus{{Type::bonus, calculationDetailSectionTitle(Type::bonus),
@@ -219,10 +229,10 @@ rx::Observable<std::vector<CalculationDetailSection>> CalculationDetailViewModel
                                            {}};
             for (const auto& entry : std::get<0>(values))
                 bonus.items.push_back({CalculationBonusCellViewModel(entry, bonusRelay, true)});
-            CalculationDetailSection grades{{Type::defaultGrade, calculationDetailSectionTitle(Type::defaultGrade),
-                                             calculationDetailSectionSubtitle(Type::defaultGrade), postponed, postponed ? 1.0 : 0.5,
-                                             headerRelay},
-                                            {}};
+            CalculationDetailSection grades{
+                {Type::defaultGrade, calculationDetailSectionTitle(Type::defaultGrade),
+                 calculationDetailSectionSubtitle(Type::defaultGrade), postponed, postponed ? 1.0 : 0.5, headerRelay},
+                {}};
             for (const auto& match : std::get<1>(values))
                 grades.items.push_back({CalculationDefaultGradeCellViewModel(match, false, gradeRelay, true)});
             return std::vector<CalculationDetailSection>{bonus, grades};

@@ -59,7 +59,9 @@ struct CORE_EXPORT CalculationDetailSection {
     std::vector<CalculationDetailCellType> items;
     // 0 for the extras, 1 for the default grades.
     int identity() const { return header.type == CalculationDetailSectionType::bonus ? 0 : 1; }
-    bool operator==(const CalculationDetailSection& other) const { return identity() == other.identity() && items == other.items; }
+    bool operator==(const CalculationDetailSection& other) const {
+        return identity() == other.identity() && items == other.items;
+    }
 };
 
 class CORE_EXPORT CalculationDetailViewModelInput {

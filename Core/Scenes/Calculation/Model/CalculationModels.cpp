@@ -29,7 +29,9 @@ std::string CalculusDayResentMatch::matchText() const {
 
 CalculusDay::CalculusDay(std::int64_t leagueDayIndex, std::int64_t seriesDayIndex, bool isCalculated,
                          std::optional<std::vector<CalculusDayResentMatch>> resentMatchs)
-    : leagueDayIndex(leagueDayIndex), seriesDayIndex(seriesDayIndex), isCalculated(isCalculated),
+    : leagueDayIndex(leagueDayIndex),
+      seriesDayIndex(seriesDayIndex),
+      isCalculated(isCalculated),
       resentMatchs(std::move(resentMatchs)) {}
 
 void CalculusDay::setElapsedTime(double seconds) {
@@ -62,7 +64,9 @@ struct CalculationDetailDataModel::Relays {
 };
 
 CalculationDetailDataModel::CalculationDetailDataModel(std::int64_t competitionId, std::shared_ptr<CalculusDay> day)
-    : competitionId(competitionId), competitionDay(day ? day->leagueDayIndex : 0), calculationDay(day),
+    : competitionId(competitionId),
+      competitionDay(day ? day->leagueDayIndex : 0),
+      calculationDay(day),
       relays_(std::make_shared<Relays>(day)) {}
 
 CalculationDetailDataModel::~CalculationDetailDataModel() = default;

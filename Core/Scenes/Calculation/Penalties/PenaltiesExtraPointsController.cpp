@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
@@ -14,9 +15,8 @@
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Calculation/CalculationResources.hpp"
 #include "Core/Scenes/Shared/Penalties/AddPenaltiesExtraPointsController.hpp"
-#include "Core/Scenes/Shared/Penalties/PenaltiesServices.hpp"
 #include "Core/Scenes/Shared/Penalties/AddPenaltiesExtraPointsViewModel.hpp"
-#include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Shared/Penalties/PenaltiesServices.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
 #include "Core/View/Layout.hpp"
@@ -108,14 +108,12 @@ PenaltiesExtraPointsViewModel::PenaltiesExtraPointsViewModel() : state_(std::mak
     // Each refresh of the league profile (at binding and after each addition) reloads the list.
     // A refresh that fails still asks for the list: its own answer or failure is what the
     // person is told about.
-    auto reload = s.addedModelRelay.asObservable()
-                      .flatMapLatest([background, main](const std::optional<PenaltiesListModel>&) {
-                          return LeagueProfileService()
-                              .requestObservable(background, main)
-                              .mapToVoid()
-                              .catchAndReturn(rx::Void{});
-                      })
-                      .startWith(rx::Void{});
+    auto reload =
+        s.addedModelRelay.asObservable()
+            .flatMapLatest([background, main](const std::optional<PenaltiesListModel>&) {
+                return LeagueProfileService().requestObservable(background, main).mapToVoid().catchAndReturn(rx::Void{});
+            })
+            .startWith(rx::Void{});
     auto competitionIds = s.currentCompetitionId.asObservable().distinctUntilChanged();
     // A list that cannot be had is said in an error toast; the teams stay, without entries,
     // and the next reload asks again.
@@ -133,8 +131,7 @@ PenaltiesExtraPointsViewModel::PenaltiesExtraPointsViewModel() : state_(std::mak
                       .startWith(PenaltiesGroups{});
 
     auto expanded = s.expandedTeams;
-    auto competition = competitionIds
-                           .doOnNext([expanded](const std::int64_t&) { expanded.accept({}); })
+    auto competition = competitionIds.doOnNext([expanded](const std::int64_t&) { expanded.accept({}); })
                            .flatMapLatest([](const std::int64_t& identifier) {
                                auto realm = RealmManager::shared().realm();
                                auto stored = realm ? realm->object<RLM_Competizioni>(odb::PropertyValue(identifier)) : nullptr;
@@ -142,9 +139,10 @@ PenaltiesExtraPointsViewModel::PenaltiesExtraPointsViewModel() : state_(std::mak
                                return odb::RxChanges::from(stored);
                            })
                            .share(1);
-    s.competitionName = competition
-                            .map([](const std::shared_ptr<RLM_Competizioni>& stored) -> std::optional<std::string> { return stored->nome(); })
-                            .startWith(std::optional<std::string>(localizedString("competition_not_available")));
+    s.competitionName =
+        competition
+            .map([](const std::shared_ptr<RLM_Competizioni>& stored) -> std::optional<std::string> { return stored->nome(); })
+            .startWith(std::optional<std::string>(localizedString("competition_not_available")));
     auto teamSections = competition.map(&penaltiesSectionsOf).share(1);
 
     std::weak_ptr<State> weak = state_;
@@ -224,8 +222,8 @@ PenaltiesExtraPointsViewModel::PenaltiesExtraPointsViewModel() : state_(std::mak
             auto state = weak.lock();
             auto presenter = state ? state->referenceController.lock() : nullptr;
             if (!presenter || std::get<0>(value) <= 0) return;
-            auto model = std::make_shared<AddPenaltiesExtraPointsViewModel>(std::get<0>(value), std::get<1>(value), std::get<2>(value),
-                                                                            state->addedModelRelay);
+            auto model = std::make_shared<AddPenaltiesExtraPointsViewModel>(std::get<0>(value), std::get<1>(value),
+                                                                            std::get<2>(value), state->addedModelRelay);
             presenter->present(std::make_shared<BottomSheetController>(AddPenaltiesExtraPointsController::make(model)), true);
         })
         .disposed(s.disposeBag);
@@ -233,15 +231,21 @@ PenaltiesExtraPointsViewModel::PenaltiesExtraPointsViewModel() : state_(std::mak
 
 PenaltiesExtraPointsViewModel::~PenaltiesExtraPointsViewModel() = default;
 
-rx::Observable<std::optional<std::string>> PenaltiesExtraPointsViewModel::competitionName() const { return state_->competitionName; }
+rx::Observable<std::optional<std::string>> PenaltiesExtraPointsViewModel::competitionName() const {
+    return state_->competitionName;
+}
 rx::Observable<std::vector<PenaltiesSection>> PenaltiesExtraPointsViewModel::sections() const { return state_->sections; }
 rx::PublishRelay<rx::Void> PenaltiesExtraPointsViewModel::competitionsTabTapped() const { return state_->competitionsTabTapped; }
-rx::BehaviorRelay<std::optional<std::string>> PenaltiesExtraPointsViewModel::teamSearchText() const { return state_->teamSearchText; }
+rx::BehaviorRelay<std::optional<std::string>> PenaltiesExtraPointsViewModel::teamSearchText() const {
+    return state_->teamSearchText;
+}
 rx::BehaviorRelay<std::optional<PenaltiesListModel>> PenaltiesExtraPointsViewModel::addedModelRelay() const {
     return state_->addedModelRelay;
 }
 rx::BehaviorRelay<std::int64_t> PenaltiesExtraPointsViewModel::teamSwitchRelay() const { return state_->teamSwitchRelay; }
-rx::BehaviorRelay<std::int64_t> PenaltiesExtraPointsViewModel::currentCompetitionId() const { return state_->currentCompetitionId; }
+rx::BehaviorRelay<std::int64_t> PenaltiesExtraPointsViewModel::currentCompetitionId() const {
+    return state_->currentCompetitionId;
+}
 rx::PublishRelay<std::pair<std::int64_t, std::string>> PenaltiesExtraPointsViewModel::editButtonRelay() const {
     return state_->editButtonRelay;
 }
@@ -261,7 +265,8 @@ void PenaltiesExtraPointsHeaderCell::configure(const PenaltiesSection& model, in
     disposeBag = rx::DisposeBag();
     section_ = model;
     if (auto container = containerView.lock()) container->setBackgroundColor(penaltiesSectionColor(section));
-    if (auto logo = teamImageView.lock()) logo->fetch(pictoran::DownloadableImageViewModel(model->logoUrlString, ""), pictoran::ImageDownloader::shared());
+    if (auto logo = teamImageView.lock())
+        logo->fetch(pictoran::DownloadableImageViewModel(model->logoUrlString, ""), pictoran::ImageDownloader::shared());
     if (auto label = teamNameLabel.lock()) label->setText(model->name);
     if (auto label = teamCoachLabel.lock()) label->setText(model->coachName);
     std::weak_ptr<ui::Label> points = pointsLabel;
@@ -364,12 +369,13 @@ PenaltiesExtraPointsController::PenaltiesExtraPointsController(std::shared_ptr<P
     : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)) {
     registerCalculationResources();
     using DataSource = ui::TableViewSectionedAnimatedDataSource<PenaltiesTableSection>;
-    datasource = std::make_shared<DataSource>([](DataSource::Base&, ui::TableView& table, ui::IndexPath path,
-                                                 const PenaltiesExtraPointsInfoCellViewModel& row) -> std::shared_ptr<ui::TableViewCell> {
-        auto cell = table.dequeueReusableCell(PenaltiesExtraPointsInfoCell::typeName, path);
-        if (auto typed = std::dynamic_pointer_cast<PenaltiesExtraPointsInfoCell>(cell)) typed->configure(row, path.section);
-        return cell;
-    });
+    datasource =
+        std::make_shared<DataSource>([](DataSource::Base&, ui::TableView& table, ui::IndexPath path,
+                                        const PenaltiesExtraPointsInfoCellViewModel& row) -> std::shared_ptr<ui::TableViewCell> {
+            auto cell = table.dequeueReusableCell(PenaltiesExtraPointsInfoCell::typeName, path);
+            if (auto typed = std::dynamic_pointer_cast<PenaltiesExtraPointsInfoCell>(cell)) typed->configure(row, path.section);
+            return cell;
+        });
     datasource->animationConfiguration = {ui::TableViewRowAnimation::fade, ui::TableViewRowAnimation::fade,
                                           ui::TableViewRowAnimation::fade};
     // Sections coming or going reload the table whole; row changes fade.

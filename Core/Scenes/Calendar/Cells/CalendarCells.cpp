@@ -36,8 +36,7 @@ void calendarCellsFetch(const std::weak_ptr<pictoran::DownloadableImageView>& we
                         const CalendarTeamCellViewModel::TeamImage& image) {
     auto logo = weak.lock();
     if (!logo) return;
-    if (auto address = calendarTeamImageAddress(image))
-        logo->fetchImage(*address, pictoran::ImageDownloader::shared());
+    if (auto address = calendarTeamImageAddress(image)) logo->fetchImage(*address, pictoran::ImageDownloader::shared());
 }
 
 // The corners of a strip follow its bounds, from the current ones on.
@@ -119,8 +118,8 @@ std::shared_ptr<ui::View> calendarCellsBuildSingle(Cell& cell, const std::string
     auto border = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
     border->accessibilityIdentifier = prefix + ".bottomBorder";
     border->setBackgroundColor(assetColor("iceBlueTwo"));
-    for (ui::ViewPtr v : {ui::ViewPtr(logo), ui::ViewPtr(names), ui::ViewPtr(points),
-                          ui::ViewPtr(calculator), ui::ViewPtr(border)})
+    for (ui::ViewPtr v :
+         {ui::ViewPtr(logo), ui::ViewPtr(names), ui::ViewPtr(points), ui::ViewPtr(calculator), ui::ViewPtr(border)})
         container->addSubview(v);
     content.addSubview(container);
     auto constraints = layout::join({

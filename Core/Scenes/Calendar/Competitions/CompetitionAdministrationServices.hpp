@@ -33,7 +33,9 @@ struct CompetitionDeleteRequest {
 
 struct CompetitionResetRequest {
     std::int64_t competitionId = 0;
-    static constexpr auto fields() { return std::tuple{fnd::json::required("id_competizione", &CompetitionResetRequest::competitionId)}; }
+    static constexpr auto fields() {
+        return std::tuple{fnd::json::required("id_competizione", &CompetitionResetRequest::competitionId)};
+    }
     bool operator==(const CompetitionResetRequest&) const = default;
 };
 
@@ -54,7 +56,8 @@ struct CompetitionSortResponse {
     std::vector<std::shared_ptr<RLM_Drovo>> leagues;
     static constexpr auto fields() {
         using namespace fnd::json;
-        return std::tuple{required("utente", &CompetitionSortResponse::user), required("drovo", &CompetitionSortResponse::leagues)};
+        return std::tuple{required("utente", &CompetitionSortResponse::user),
+                          required("drovo", &CompetitionSortResponse::leagues)};
     }
 };
 
@@ -96,8 +99,7 @@ public:
     http::HTTPMethod method() const { return http::HTTPMethod::delete_; }
 };
 
-class CORE_EXPORT CompetitionSortService
-    : public DrovoService<CompetitionSortService, ResponseWrapper<CompetitionSortResponse>> {
+class CORE_EXPORT CompetitionSortService : public DrovoService<CompetitionSortService, ResponseWrapper<CompetitionSortResponse>> {
 public:
     CompetitionSortService() = default;
     explicit CompetitionSortService(CompetitionSortRequest request) : query(std::move(request)) {}

@@ -39,8 +39,8 @@ void CompetitionSwitchCell::prepareForReuse() {
 struct CompetitionSwitchController::DataSource : ui::TableViewSectionedReloadDataSource<CompetitionSwitchSection> {
     DataSource()
         : ui::TableViewSectionedReloadDataSource<CompetitionSwitchSection>(
-              [](auto&, ui::TableView& table, ui::IndexPath, const CompetitionSwitchCellViewModel& model)
-                  -> std::shared_ptr<ui::TableViewCell> {
+              [](auto&, ui::TableView& table, ui::IndexPath,
+                 const CompetitionSwitchCellViewModel& model) -> std::shared_ptr<ui::TableViewCell> {
                   auto cell = dequeueReusableCell<CompetitionSwitchCell>(table);
                   if (cell) cell->configure(model);
                   return cell;

@@ -39,9 +39,8 @@ CompetitionsViewModel::CompetitionsViewModel() : state_(std::make_shared<State>(
         auto navigation = reference ? reference->navigationController() : nullptr;
         if (navigation) navigation->pushViewController(page, true);
     };
-    state_->disposeBag.insert(state_->archiveButtonTapped.asObservable().subscribe([push](const rx::Void&) {
-        push(std::make_shared<CompetitionsListController>(CompetitionStatus::deleted));
-    }));
+    state_->disposeBag.insert(state_->archiveButtonTapped.asObservable().subscribe(
+        [push](const rx::Void&) { push(std::make_shared<CompetitionsListController>(CompetitionStatus::deleted)); }));
     state_->disposeBag.insert(state_->createButtonTapped.asObservable().subscribe([push](const rx::Void&) {
         push(std::make_shared<WebViewController>(std::make_shared<WebViewViewModel>(WebViewContent::competitions, "")));
     }));
@@ -58,7 +57,8 @@ rx::PublishRelay<rx::Void> CompetitionsViewModel::createButtonTapped() const { r
 CompetitionsController::CompetitionsController()
     : BaseXIBController(ClassName(typeName)),
       archiveButton(std::make_shared<ui::BarButtonItem>(ui::Image::named("Archivio"), ui::BarButtonItem::Style::plain, nullptr)),
-      createButton(std::make_shared<ui::BarButtonItem>(ui::Image::named("competitions_add_icon"), ui::BarButtonItem::Style::plain, nullptr)),
+      createButton(std::make_shared<ui::BarButtonItem>(ui::Image::named("competitions_add_icon"), ui::BarButtonItem::Style::plain,
+                                                       nullptr)),
       viewModel(std::make_shared<CompetitionsViewModel>()) {
     archiveButton->accessibilityIdentifier = "Competitions.archive";
     createButton->accessibilityIdentifier = "Competitions.create";

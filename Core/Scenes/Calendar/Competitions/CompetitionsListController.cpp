@@ -65,7 +65,8 @@ void CompetitionsListCell::configure(const CompetitionsListCellViewModel& model)
         button->setHidden(model.isMenuButtonHidden);
         auto relay = model.menuRelay;
         const auto identifier = model.competitionId;
-        disposeBag.insert(ui::reactive::tap(button).subscribe([relay, identifier](const rx::Void&) { relay.accept(identifier); }));
+        disposeBag.insert(
+            ui::reactive::tap(button).subscribe([relay, identifier](const rx::Void&) { relay.accept(identifier); }));
     }
 }
 
@@ -160,8 +161,8 @@ void CompetitionsListController::registerLayout() {
         end->accessibilityIdentifier = "CompetitionsListCell.end";
         end->font = latoFont(LatoFace::bold, 14);
         end->textAlignment = ui::TextAlignment::right;
-        for (ui::ViewPtr v : {ui::ViewPtr(icon), ui::ViewPtr(name), ui::ViewPtr(menu), ui::ViewPtr(start),
-                              ui::ViewPtr(calendar), ui::ViewPtr(slider), ui::ViewPtr(end)})
+        for (ui::ViewPtr v : {ui::ViewPtr(icon), ui::ViewPtr(name), ui::ViewPtr(menu), ui::ViewPtr(start), ui::ViewPtr(calendar),
+                              ui::ViewPtr(slider), ui::ViewPtr(end)})
             content.addSubview(v);
         cell->competitionImageView = icon;
         cell->competitionNameLabel = name;

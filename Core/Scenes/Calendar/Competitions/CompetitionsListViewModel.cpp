@@ -11,15 +11,15 @@
 #include "Core/Scenes/Calendar/Competitions/CompetitionAdministrationServices.hpp"
 #include "Core/Scenes/Calendar/Competitions/CompetitionsListCellViewModel.hpp"
 #include "Core/Scenes/Shared/Competitions/CompetitionError.hpp"
-#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/ViewControllers/Base/BottomMenuViewModel.hpp"
 #include "Core/ViewControllers/BottomMenu/BottomMenuController.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/ObjectStore/RxChanges.hpp"
-#include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
+#include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/NavigationController.hpp"
 
@@ -45,15 +45,19 @@ void competitionsListToastFailure(const fnd::Error& error) {
 
 CompetitionsListCellViewModel::CompetitionsListCellViewModel(const RLM_Competizioni& competition, CompetitionStatus status,
                                                              rx::PublishRelay<std::int64_t> menuRelay, bool isMenuButtonHidden)
-    : competitionId(competition.id()), competitonName(competition.nome()),
+    : competitionId(competition.id()),
+      competitonName(competition.nome()),
       competitonTextColor(status == CompetitionStatus::finished || status == CompetitionStatus::deleted
                               ? ui::Color(0.9607843137254902, 0.3254901960784314, 0.3254901960784314)
                               : ui::Color::black()),
       competitionImage(competitionTypeIcon(competitionTypeFromRaw(competition.tipo()).value_or(CompetitionType::none))),
-      startDay(static_cast<float>(competition.giornata_inizio())), endDay(static_cast<float>(competition.giornata_fine())),
+      startDay(static_cast<float>(competition.giornata_inizio())),
+      endDay(static_cast<float>(competition.giornata_fine())),
       startDayText(competitionsListDayText(competition.giornata_inizio())),
-      endDayText(competitionsListDayText(competition.giornata_fine())), calendarText(localizedString("competitions_calendar")),
-      isMenuButtonHidden(isMenuButtonHidden), menuRelay(std::move(menuRelay)) {}
+      endDayText(competitionsListDayText(competition.giornata_fine())),
+      calendarText(localizedString("competitions_calendar")),
+      isMenuButtonHidden(isMenuButtonHidden),
+      menuRelay(std::move(menuRelay)) {}
 
 struct CompetitionsListViewModel::State {
     CompetitionStatus status = CompetitionStatus::onGoing;
@@ -114,16 +118,18 @@ void CompetitionsListViewModel::showMenu(std::int64_t) {
     std::weak_ptr<State> weak = state_;
     auto* self = this;
     std::weak_ptr<ui::ViewController> weakPresenter = presenter;
-    auto menu = BottomMenuViewModel::make("", CompetitionsMenuItem::entries(cases), [weak, self, weakPresenter](const BottomMenuItemPtr& item) {
-        auto presenter = weakPresenter.lock();
-        if (!weak.lock() || !presenter) return;
-        self->bottomMenuController(nullptr, item);
-    });
+    auto menu = BottomMenuViewModel::make("", CompetitionsMenuItem::entries(cases),
+                                          [weak, self, weakPresenter](const BottomMenuItemPtr& item) {
+                                              auto presenter = weakPresenter.lock();
+                                              if (!weak.lock() || !presenter) return;
+                                              self->bottomMenuController(nullptr, item);
+                                          });
     menu->referenceController = presenter;
     presenter->present(BottomMenuController::make(menu), true);
 }
 
-void CompetitionsListViewModel::bottomMenuController(const std::shared_ptr<ui::ViewController>& menu, const BottomMenuItemPtr& item) {
+void CompetitionsListViewModel::bottomMenuController(const std::shared_ptr<ui::ViewController>& menu,
+                                                     const BottomMenuItemPtr& item) {
     auto entry = std::dynamic_pointer_cast<const CompetitionsMenuItem>(item);
     if (!entry) return;
     // The menu closes first (the bottom menu's selection has already closed it).
@@ -209,8 +215,7 @@ void CompetitionsListViewModel::run(Administration administration, std::int64_t 
     const auto queue = dispatch::Queue::global(dispatch::QoS::utility);
     if (administration == Administration::archive)
         CompetitionDeleteService(CompetitionDeleteRequest{competitionId}).request(queue, dispatch::Queue::main(), completion);
-    else
-        CompetitionEnableService(CompetitionDeleteRequest{competitionId}).request(queue, dispatch::Queue::main(), completion);
+    else CompetitionEnableService(CompetitionDeleteRequest{competitionId}).request(queue, dispatch::Queue::main(), completion);
 }
 
 void CompetitionsListViewModel::refreshLeague() {

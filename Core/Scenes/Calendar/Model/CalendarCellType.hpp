@@ -7,7 +7,9 @@
 #include "Core/Scenes/Calendar/Model/CalendarTeamHeaderCellViewModel.hpp"
 #include "CoreExport.hpp"
 
-namespace odb { class Database; }
+namespace odb {
+class Database;
+}
 
 namespace drovo {
 
@@ -26,8 +28,8 @@ public:
 
     // The match's team row for the format: one team per row for the one-table
     // formats, two otherwise.
-    static CalendarCellType make(const RLM_Calendario_Incontri_Incontri& match, CompetitionType competitionType,
-                                 bool isLast, const std::optional<odb::Database>& realm);
+    static CalendarCellType make(const RLM_Calendario_Incontri_Incontri& match, CompetitionType competitionType, bool isLast,
+                                 const std::optional<odb::Database>& realm);
 
     Kind kind() const { return kind_; }
     bool isTeamRow() const { return kind_ == Kind::doubleTeam || kind_ == Kind::singleTeam; }

@@ -19,9 +19,9 @@
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Calendar/Model/CalendarCellType.hpp"
+#include "Core/Scenes/Calendar/Model/CalendarSectionViewModel.hpp"
 #include "Core/Scenes/Shared/Competitions/CalendarGroupPhase.hpp"
 #include "Core/Scenes/Shared/Competitions/MatchResultTexts.hpp"
-#include "Core/Scenes/Calendar/Model/CalendarSectionViewModel.hpp"
 #include "Platform/Foundation/StringFormat.hpp"
 
 namespace drovo {
@@ -97,8 +97,8 @@ CalendarSectionViewModel::CalendarSectionViewModel(const RLM_Calendario_Incontri
       seriesDay(day.giornata_serie_a()) {
     auto matches = day.incontri();
     if (calendarRowsIsGroupFormat(LeagueInfo::shared().competitionType()) && !matches.empty() && matches.front())
-        rightTitle = calendarGroupPhaseTitle(
-            calendarGroupPhaseOfGroup(matches.front()->gruppo()).value_or(CalendarGroupPhase::standard));
+        rightTitle =
+            calendarGroupPhaseTitle(calendarGroupPhaseOfGroup(matches.front()->gruppo()).value_or(CalendarGroupPhase::standard));
 }
 
 CalendarSectionViewModel CalendarSectionViewModel::notAvailable(std::int64_t day) {
@@ -196,8 +196,7 @@ CalendarTeamCellViewModel::CalendarTeamCellViewModel(const RLM_Calendario_Incont
     if (currentType != CompetitionType::battleRoyale || asMatch) {
         if (highlander)
             bottomResultText = localizedString(withinCut ? "calendar.highlander.advancing" : "calendar.highlander.eliminated");
-        else
-            bottomResultText = calendarPointsText(match.punti_a());
+        else bottomResultText = calendarPointsText(match.punti_a());
     } else {
         bottomResultText = calendarRowsBattleRoyaleRecord(day, teamId);
     }

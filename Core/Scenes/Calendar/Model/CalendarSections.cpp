@@ -62,8 +62,7 @@ void sortCalendarDayMatches(CalendarSectionsMatches& matches, CompetitionType ty
     case CompetitionType::groups:
     case CompetitionType::roundTripGroups:
     case CompetitionType::roundTripGroupsWithDecisiveFinal:
-        std::stable_sort(matches.begin(), matches.end(),
-                         [](const auto& l, const auto& r) { return l->gruppo() < r->gruppo(); });
+        std::stable_sort(matches.begin(), matches.end(), [](const auto& l, const auto& r) { return l->gruppo() < r->gruppo(); });
         break;
     default: {
         const auto team = LeagueInfo::shared().teamIdentifier();

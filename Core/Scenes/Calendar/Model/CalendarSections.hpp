@@ -15,8 +15,8 @@ class RLM_Calendario_Incontri_Incontri;
 
 // The day's matches as the calendar lists them: in a battle royale one per
 // team; sorted by the format's rule (stable).
-CORE_EXPORT std::vector<std::shared_ptr<RLM_Calendario_Incontri_Incontri>>
-calendarDayMatches(const std::vector<std::shared_ptr<RLM_Calendario_Incontri_Incontri>>& stored, CompetitionType type);
+CORE_EXPORT std::vector<std::shared_ptr<RLM_Calendario_Incontri_Incontri>> calendarDayMatches(
+    const std::vector<std::shared_ptr<RLM_Calendario_Incontri_Incontri>>& stored, CompetitionType type);
 
 // The format's order of a day's matches (stable): one-table formats by home
 // points, highest first; group formats by group; others the current team's

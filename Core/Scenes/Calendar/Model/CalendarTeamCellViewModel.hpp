@@ -7,7 +7,9 @@
 #include "CoreExport.hpp"
 #include "Platform/UI/Color.hpp"
 
-namespace odb { class Database; }
+namespace odb {
+class Database;
+}
 
 namespace drovo {
 
@@ -53,8 +55,7 @@ struct CORE_EXPORT CalendarTeamCellViewModel {
     // forces head-to-head texts in a battle royale; a `teamId` builds the row
     // for that one team, none for both sides.
     CalendarTeamCellViewModel(const RLM_Calendario_Incontri_Incontri& match, bool isLast,
-                              const std::optional<odb::Database>& realm, bool asMatch,
-                              std::optional<std::int64_t> teamId);
+                              const std::optional<odb::Database>& realm, bool asMatch, std::optional<std::int64_t> teamId);
 
     bool operator==(const CalendarTeamCellViewModel&) const = default;
 };

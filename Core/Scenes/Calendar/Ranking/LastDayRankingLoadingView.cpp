@@ -1,12 +1,12 @@
 #include "Core/Scenes/Calendar/Ranking/LastDayRankingLoadingView.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Persistence/RLM_Competizioni.hpp"
 #include "Core/Persistence/RLM_Competizioni_Squadre.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Sponsor.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
@@ -66,12 +66,10 @@ LastDayRankingLoadingView::~LastDayRankingLoadingView() = default;
 void LastDayRankingLoadingView::setUp() {
     auto table = tableView.lock();
     // The view owns its rows.
-    rows_ = std::make_shared<LastDayRankingLoadingViewRows>(
-        [this](LastDayRankingLoadingViewTableCell& cell, const Entry& entry) {
-            if (entry.teamCompetition)
-                cell.configure(entry.teamName, *entry.teamCompetition, entry.teamCompetition->id() == myTeamIdentifier,
-                               isVersusAll);
-        });
+    rows_ = std::make_shared<LastDayRankingLoadingViewRows>([this](LastDayRankingLoadingViewTableCell& cell, const Entry& entry) {
+        if (entry.teamCompetition)
+            cell.configure(entry.teamName, *entry.teamCompetition, entry.teamCompetition->id() == myTeamIdentifier, isVersusAll);
+    });
     if (table) registerCellNib<LastDayRankingLoadingViewTableCell>(*table);
     // The device's idiom: the card is made before it is in a window, so its
     // own traits would always read as a phone's.
@@ -89,7 +87,8 @@ void LastDayRankingLoadingView::setUp() {
     }));
 }
 
-std::shared_ptr<LastDayRankingLoadingView> LastDayRankingLoadingView::make(const RLM_Sponsor* sponsor, const RLM_Fantasquadre& team,
+std::shared_ptr<LastDayRankingLoadingView> LastDayRankingLoadingView::make(const RLM_Sponsor* sponsor,
+                                                                           const RLM_Fantasquadre& team,
                                                                            const RLM_Competizioni& competition) {
     auto view = std::make_shared<LastDayRankingLoadingView>(ui::Rect{});
     if (auto table = view->tableView.lock()) table->setDataSource(view->rows_);

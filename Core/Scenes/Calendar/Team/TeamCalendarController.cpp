@@ -42,7 +42,9 @@ std::shared_ptr<ui::TableViewCell> teamCalendarCell(ui::TableView& table, const 
 struct TeamCalendarController::DataSource : ui::TableViewSectionedReloadDataSource<CalendarSection> {
     DataSource()
         : ui::TableViewSectionedReloadDataSource<CalendarSection>(
-              [](auto&, ui::TableView& table, ui::IndexPath, const CalendarCellType& row) { return teamCalendarCell(table, row); }) {}
+              [](auto&, ui::TableView& table, ui::IndexPath, const CalendarCellType& row) {
+                  return teamCalendarCell(table, row);
+              }) {}
 };
 
 void TeamCalendarHeaderView::registerLayout() {
@@ -145,7 +147,8 @@ void TeamCalendarController::bindInputs() {
     auto table = tableView.lock();
     if (!table) return;
     auto relay = viewModel->selectedItem();
-    disposeBag.insert(table->modelSelected<CalendarCellType>().subscribe([relay](const CalendarCellType& row) { relay.accept(row); }));
+    disposeBag.insert(
+        table->modelSelected<CalendarCellType>().subscribe([relay](const CalendarCellType& row) { relay.accept(row); }));
 }
 
 std::shared_ptr<ui::View> TeamCalendarController::viewForHeader(ui::TableView& table, int section) {

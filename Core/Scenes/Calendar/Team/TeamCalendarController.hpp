@@ -33,9 +33,7 @@ public:
     static void registerLayout();
 };
 
-class CORE_EXPORT TeamCalendarController : public BaseXIBController,
-                                           public ui::TableViewDelegate,
-                                           public AdsBannerViewDelegate {
+class CORE_EXPORT TeamCalendarController : public BaseXIBController, public ui::TableViewDelegate, public AdsBannerViewDelegate {
 public:
     static constexpr const char* typeName = "TeamCalendarController";
     explicit TeamCalendarController(std::shared_ptr<TeamCalendarViewModel> viewModel);

@@ -6,8 +6,8 @@
 #include "Core/Persistence/RLM_Calendario_Incontri.hpp"
 #include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
 #include "Core/Persistence/RLM_Competizioni.hpp"
-#include "Core/Persistence/RLM_Competizioni_Squadre.hpp"
 #include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
+#include "Core/Persistence/RLM_Competizioni_Squadre.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Calendar/CalendarViewModel.hpp"
@@ -48,8 +48,7 @@ struct TeamCalendarViewModel::State {
     rx::DisposeBag disposeBag;
 };
 
-TeamCalendarViewModel::TeamCalendarViewModel(const std::shared_ptr<RLM_Fantasquadre>& team)
-    : state_(std::make_shared<State>()) {
+TeamCalendarViewModel::TeamCalendarViewModel(const std::shared_ptr<RLM_Fantasquadre>& team) : state_(std::make_shared<State>()) {
     state_->data = rx::Observable<std::vector<CalendarSection>>::just(buildSections(team ? team->id() : 0));
     state_->competitionName = LeagueInfo::shared().competitionIdentifierSubject().asObservable().map([](const std::int64_t& id) {
         auto realm = RealmManager::shared().realm();
@@ -69,7 +68,8 @@ TeamCalendarViewModel::TeamCalendarViewModel(const std::shared_ptr<RLM_Fantasqua
         auto detail = RLM_CompetizioniDettaglio::find(info.competitionIdentifier());
         auto from = self->referenceController.lock();
         if (!detail || !from) return;
-        openCalendarBattleRoyaleDay(*from, row, *detail, rx::Observable<std::shared_ptr<RLM_CompetizioniDettaglio>>::just(detail));
+        openCalendarBattleRoyaleDay(*from, row, *detail,
+                                    rx::Observable<std::shared_ptr<RLM_CompetizioniDettaglio>>::just(detail));
     }));
 }
 
@@ -110,8 +110,7 @@ std::vector<CalendarSection> TeamCalendarViewModel::buildSections(std::int64_t t
             if (type == CompetitionType::battleRoyale)
                 section.items.push_back(
                     CalendarCellType::singleTeam(CalendarTeamCellViewModel(*match, false, realm, false, teamId)));
-            else
-                section.items.push_back(CalendarCellType::make(*match, type, false, realm));
+            else section.items.push_back(CalendarCellType::make(*match, type, false, realm));
             sections.push_back(std::move(section));
             continue;
         }

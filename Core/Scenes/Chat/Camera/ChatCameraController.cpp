@@ -24,7 +24,9 @@ void chatCameraLog(const std::string& line) { Logger::log(line, ChatCameraContro
 } // namespace
 
 ChatCameraController::ChatCameraController(std::shared_ptr<ChatCameraViewModel> model)
-    : BaseViewController(ClassName("ChatCameraController")), currentCamera(services::CaptureDevicePosition::back), viewModel(std::move(model)) {}
+    : BaseViewController(ClassName("ChatCameraController")),
+      currentCamera(services::CaptureDevicePosition::back),
+      viewModel(std::move(model)) {}
 
 ChatCameraController::~ChatCameraController() { chatCameraLog("ChatCameraController deinit"); }
 
@@ -133,12 +135,12 @@ void ChatCameraController::showCameraAccessDeniedAlert() {
                                                        localizedString("chat_camera.camera_access_denied_alert.subtitle"),
                                                        ui::AlertController::Style::alert);
     std::weak_ptr<ChatCameraController> weak = std::static_pointer_cast<ChatCameraController>(shared_from_this());
-    alert->addAction(localizedString("chat_camera.camera_access_denied_alert.cancel_action.title"), ui::AlertAction::Style::cancel,
-                     [weak](ui::AlertAction&) {
+    alert->addAction(localizedString("chat_camera.camera_access_denied_alert.cancel_action.title"),
+                     ui::AlertAction::Style::cancel, [weak](ui::AlertAction&) {
                          if (auto self = weak.lock()) self->viewModel->dismiss();
                      });
-    alert->addAction(localizedString("chat_camera.camera_access_denied_alert.settings_action.title"), ui::AlertAction::Style::defaultStyle,
-                     [weak](ui::AlertAction&) {
+    alert->addAction(localizedString("chat_camera.camera_access_denied_alert.settings_action.title"),
+                     ui::AlertAction::Style::defaultStyle, [weak](ui::AlertAction&) {
                          if (auto self = weak.lock()) self->openAppSettings();
                      });
     present(alert, true);
@@ -196,7 +198,7 @@ void ChatCameraController::switchCamera() {
     if (!inputs.empty()) {
         captureSession->removeInput(inputs.front());
         currentCamera = currentCamera == services::CaptureDevicePosition::back ? services::CaptureDevicePosition::front
-                                                                                : services::CaptureDevicePosition::back;
+                                                                               : services::CaptureDevicePosition::back;
         if (auto camera = cameraDevice(currentCamera)) {
             auto input = services::CaptureSystem::shared()->makeDeviceInput(*camera);
             if (input.isFailure()) chatCameraLog("Error switching cameras: " + input.error().localizedDescription());
@@ -217,7 +219,8 @@ void ChatCameraController::captureButtonTapped() {
     });
 }
 
-void ChatCameraController::didFinishProcessingPhoto(const std::optional<fnd::Data>& fileData, const std::optional<fnd::Error>& error) {
+void ChatCameraController::didFinishProcessingPhoto(const std::optional<fnd::Data>& fileData,
+                                                    const std::optional<fnd::Error>& error) {
     if (fileData) {
         auto bitmap = ui::ImageCodec::decode(*fileData);
         if (bitmap.isSuccess()) {
@@ -278,7 +281,8 @@ void ChatCameraController::showPhotoLibraryAccessDeniedAlert() {
                                                        localizedString("chat_camera.photo_library_access_denied_alert.subtitle"),
                                                        ui::AlertController::Style::alert);
     std::weak_ptr<ChatCameraController> weak = std::static_pointer_cast<ChatCameraController>(shared_from_this());
-    alert->addAction(localizedString("chat_camera.photo_library_access_denied_alert.cancel_action.title"), ui::AlertAction::Style::cancel);
+    alert->addAction(localizedString("chat_camera.photo_library_access_denied_alert.cancel_action.title"),
+                     ui::AlertAction::Style::cancel);
     alert->addAction(localizedString("chat_camera.photo_library_access_denied_alert.settings_action.title"),
                      ui::AlertAction::Style::defaultStyle, [weak](ui::AlertAction&) {
                          if (auto self = weak.lock()) self->openAppSettings();

@@ -22,7 +22,7 @@ class CapturePreviewLayer;
 class CaptureSession;
 enum class CaptureDevicePosition;
 struct CaptureDevice;
-}
+} // namespace services
 
 namespace drovo {
 

@@ -17,7 +17,8 @@ public:
 
 class CORE_EXPORT ChatCameraUseCases {
 public:
-    explicit ChatCameraUseCases(std::shared_ptr<ChatCameraNavigationUseCase> navigation) : navigationUseCase(std::move(navigation)) {}
+    explicit ChatCameraUseCases(std::shared_ptr<ChatCameraNavigationUseCase> navigation)
+        : navigationUseCase(std::move(navigation)) {}
     const std::shared_ptr<ChatCameraNavigationUseCase> navigationUseCase;
 };
 

@@ -49,8 +49,7 @@ std::string chatCardIdentifier(ChatChannelDetailInfoCardType type) {
 
 std::shared_ptr<ui::Image> image(ChatChannelDetailInfoCardType type) { return ui::Image::systemNamed(chatCardSymbol(type)); }
 
-ChatChannelDetailInfoCardView::ChatChannelDetailInfoCardView(ChatChannelDetailInfoCardType kind)
-    : ui::View(), type(kind) {
+ChatChannelDetailInfoCardView::ChatChannelDetailInfoCardView(ChatChannelDetailInfoCardType kind) : ui::View(), type(kind) {
     setupViews();
 }
 
@@ -65,8 +64,8 @@ void ChatChannelDetailInfoCardView::setupViews() {
     squaredImageContainerView->layer().cornerRadius = 8;
     squaredImageContainerView->setBackgroundColor(chatCardColour(type));
     auto symbol = image(type);
-    imageView = std::make_shared<ui::ImageView>(symbol ? symbol->withTintColor(ui::Color::white())->withRenderingMode(ui::ImageRenderingMode::alwaysTemplate)
-                                                       : nullptr);
+    imageView = std::make_shared<ui::ImageView>(
+        symbol ? symbol->withTintColor(ui::Color::white())->withRenderingMode(ui::ImageRenderingMode::alwaysTemplate) : nullptr);
     imageView->contentMode = ui::ContentMode::scaleAspectFit;
     imageView->setClipsToBounds(true);
     titleLabel = std::make_shared<LabelSmall>();
@@ -78,7 +77,8 @@ void ChatChannelDetailInfoCardView::setupViews() {
     arrowButton = std::make_shared<ui::Button>();
     arrowButton->setBackgroundColor(ui::Color::clear());
     if (auto arrow = ui::Image::named("news_arrow_right"))
-        arrowButton->setImage(arrow->withTintColor(ui::Color::black())->withRenderingMode(ui::ImageRenderingMode::alwaysTemplate));
+        arrowButton->setImage(
+            arrow->withTintColor(ui::Color::black())->withRenderingMode(ui::ImageRenderingMode::alwaysTemplate));
     arrowButton->accessibilityIdentifier = accessibilityIdentifier + ".arrow";
     const bool isMute = type == ChatChannelDetailInfoCardType::mute;
     switchView->setHidden(!isMute);

@@ -12,7 +12,7 @@ class Button;
 class Image;
 class ImageView;
 class Switch;
-}
+} // namespace ui
 
 namespace drovo {
 

@@ -85,8 +85,11 @@ void ChatChannelDetailInfoCell::setupConstraints() {
 
 void ChatChannelDetailInfoCell::configure(const ChatChannelDetailInfoCellViewModel& model) {
     titleLabel->setText(model.title);
-    if (auto url = fnd::URL::fromString(model.iconURL.value_or(""))) iconImageView->fetchImage(*url, pictoran::ImageDownloader::shared());
-    descriptionLabel->setText(model.isSuperAdmin ? std::string("Superadmin") : model.isAdmin ? std::string("Admin") : std::string());
+    if (auto url = fnd::URL::fromString(model.iconURL.value_or("")))
+        iconImageView->fetchImage(*url, pictoran::ImageDownloader::shared());
+    descriptionLabel->setText(model.isSuperAdmin ? std::string("Superadmin")
+                              : model.isAdmin    ? std::string("Admin")
+                                                 : std::string());
     firstLetterOfTitleChatLabel->setText(model.firstLetterOfTheTitle);
     firstLetterOfTitleChatLabel->setHidden(!model.isImageHidden);
     iconImageView->setHidden(model.isImageHidden);

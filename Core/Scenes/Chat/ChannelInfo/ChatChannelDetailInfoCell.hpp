@@ -11,7 +11,7 @@
 namespace ui {
 class Label;
 class View;
-}
+} // namespace ui
 
 namespace pictoran {
 class DownloadableImageView;

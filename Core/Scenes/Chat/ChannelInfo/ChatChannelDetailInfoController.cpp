@@ -18,12 +18,12 @@
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ItemsBinding.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Switch.hpp"
 #include "Platform/UI/TableView.hpp"
-#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/TextField.hpp"
 
 namespace drovo {
@@ -76,7 +76,9 @@ void ChatChannelDetailInfoController::viewWillDisappear(bool animated) {
 
 void ChatChannelDetailInfoController::setupLabel() {
     switch (viewModel->channelType()) {
-    case ChatChannelType::league: label->setText(localizedString("chat_channel_detail.label_for_league_channel_type.title")); break;
+    case ChatChannelType::league:
+        label->setText(localizedString("chat_channel_detail.label_for_league_channel_type.title"));
+        break;
     case ChatChannelType::user: label->setText(localizedString("chat_channel_detail.label_for_user_channel_type.title")); break;
     case ChatChannelType::verified: label->setHidden(true); break;
     }
@@ -117,12 +119,15 @@ void ChatChannelDetailInfoController::showBlockAlert() {
         localizedString("chat_channel_detail.lock_unlock_user_alert.title"),
         localizedString(blocked ? "chat_channel_detail.unlock_user_alert.title" : "chat_channel_detail.lock_user_alert.title"),
         ui::AlertController::Style::alert);
-    alert->addAction(localizedString("chat_channel_detail.lock_unlock_user_alert.close_action.title"), ui::AlertAction::Style::cancel);
-    std::weak_ptr<ChatChannelDetailInfoController> weak = std::static_pointer_cast<ChatChannelDetailInfoController>(shared_from_this());
-    alert->addAction(localizedString(blocked ? "chat_channel_detail.unlock_user_alert.action" : "chat_channel_detail.lock_user_alert.action"),
-                     ui::AlertAction::Style::destructive, [weak](ui::AlertAction&) {
-                         if (auto self = weak.lock()) self->viewModel->changeBlockOption();
-                     });
+    alert->addAction(localizedString("chat_channel_detail.lock_unlock_user_alert.close_action.title"),
+                     ui::AlertAction::Style::cancel);
+    std::weak_ptr<ChatChannelDetailInfoController> weak =
+        std::static_pointer_cast<ChatChannelDetailInfoController>(shared_from_this());
+    alert->addAction(
+        localizedString(blocked ? "chat_channel_detail.unlock_user_alert.action" : "chat_channel_detail.lock_user_alert.action"),
+        ui::AlertAction::Style::destructive, [weak](ui::AlertAction&) {
+            if (auto self = weak.lock()) self->viewModel->changeBlockOption();
+        });
     present(alert, true);
 }
 
@@ -142,7 +147,8 @@ void ChatChannelDetailInfoController::bindOutputs() {
         .skip(1)
         .subscribe([screen = weak_from_this()](const fnd::Error& error) { showChatErrorToast(error, screen); })
         .disposed(disposeBag);
-    std::weak_ptr<ChatChannelDetailInfoController> weak = std::static_pointer_cast<ChatChannelDetailInfoController>(shared_from_this());
+    std::weak_ptr<ChatChannelDetailInfoController> weak =
+        std::static_pointer_cast<ChatChannelDetailInfoController>(shared_from_this());
     viewModel->userBlockedState()
         .drive([weak](const bool& blocked) {
             if (auto self = weak.lock()) self->blockCard->updateTitle(blocked);
@@ -152,13 +158,15 @@ void ChatChannelDetailInfoController::bindOutputs() {
         .asObservable()
         .subscribe([weak](const std::string& title) {
             if (auto self = weak.lock())
-                setNavigationTitle(*self, title, "", std::vector<ui::BarButtonItemPtr>{}, std::vector<ui::BarButtonItemPtr>{}, false);
+                setNavigationTitle(*self, title, "", std::vector<ui::BarButtonItemPtr>{}, std::vector<ui::BarButtonItemPtr>{},
+                                   false);
         })
         .disposed(disposeBag);
 }
 
 void ChatChannelDetailInfoController::bindInputs() {
-    std::weak_ptr<ChatChannelDetailInfoController> weak = std::static_pointer_cast<ChatChannelDetailInfoController>(shared_from_this());
+    std::weak_ptr<ChatChannelDetailInfoController> weak =
+        std::static_pointer_cast<ChatChannelDetailInfoController>(shared_from_this());
     ui::reactive::text(searchBar).bind(viewModel->searchBarTextRelay()).disposed(disposeBag);
     ui::reactive::isOn(muteCard->switchView)
         .skip(1)

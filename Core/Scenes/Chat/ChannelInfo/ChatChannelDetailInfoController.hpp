@@ -13,7 +13,7 @@ namespace ui {
 class SearchBar;
 class StackView;
 class TableView;
-}
+} // namespace ui
 
 namespace drovo {
 

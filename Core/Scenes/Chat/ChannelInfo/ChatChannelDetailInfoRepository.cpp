@@ -62,8 +62,8 @@ void ChatSendbirdChatChannelDetailInfoRepository::retrieveMembers(MembersComplet
     for (const auto& member : group->members) {
         if (member.userId == *current) continue;
         const bool isAdmin = std::find(data->adminIds.begin(), data->adminIds.end(), member.userId) != data->adminIds.end();
-        members.push_back(ChatChannelDetailInfoChannelMember{member.nickname, member.profileURL, member.userId == data->superAdminId,
-                                                             isAdmin, member.userId});
+        members.push_back(ChatChannelDetailInfoChannelMember{member.nickname, member.profileURL,
+                                                             member.userId == data->superAdminId, isAdmin, member.userId});
     }
     completion(std::move(members));
 }
@@ -92,7 +92,8 @@ void ChatSendbirdChatChannelDetailInfoRepository::retrieveSharedChannels(SharedC
 
 void ChatSendbirdChatChannelDetailInfoRepository::retrieveChannel(const std::string& byId, ChannelCompletion completion) {
     services::ChatClient::shared()->getGroupChannel(
-        byId, [completion = std::move(completion)](const services::ChatGroupChannelPtr& channel, const std::optional<fnd::Error>& error) {
+        byId, [completion = std::move(completion)](const services::ChatGroupChannelPtr& channel,
+                                                   const std::optional<fnd::Error>& error) {
             // A channel that comes counts, whatever came with it.
             if (channel) completion(ChatChannelInterfacePtr(std::make_shared<ChatServiceGroupChannel>(channel)));
             else if (error) completion(*error);
@@ -104,7 +105,8 @@ void ChatSendbirdChatChannelDetailInfoRepository::changeMuteOption(bool isMuted,
     auto group = groupChannel();
     if (!group) return completion(makeError(ChatError::channelNotFound));
     services::ChatClient::shared()->setMyPushTriggerOption(
-        *group, isMuted ? services::ChatPushTriggerOption::off : services::ChatPushTriggerOption::defaultOption, std::move(completion));
+        *group, isMuted ? services::ChatPushTriggerOption::off : services::ChatPushTriggerOption::defaultOption,
+        std::move(completion));
 }
 
 void ChatSendbirdChatChannelDetailInfoRepository::changeBlockOption(bool isUserBlocked, ErrorCompletion completion) {

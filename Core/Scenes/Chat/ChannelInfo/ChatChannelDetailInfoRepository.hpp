@@ -34,7 +34,7 @@ struct ChatChannelDetailInfoChannelMember {
 struct ChatChannelDetailInfoSharedChannel {
     std::string title;
     std::optional<std::string> iconURL;
-    std::string channelId;  // the channel URL
+    std::string channelId; // the channel URL
     ChatChannelType channelType = ChatChannelType::league;
     bool operator==(const ChatChannelDetailInfoSharedChannel&) const = default;
 };
@@ -43,7 +43,8 @@ class CORE_EXPORT ChatChannelDetailInfoRepository {
 public:
     using ErrorCompletion = std::function<void(const std::optional<fnd::Error>& error)>;
     using MembersCompletion = std::function<void(const fnd::Result<std::vector<ChatChannelDetailInfoChannelMember>>& result)>;
-    using SharedChannelsCompletion = std::function<void(const fnd::Result<std::vector<ChatChannelDetailInfoSharedChannel>>& result)>;
+    using SharedChannelsCompletion =
+        std::function<void(const fnd::Result<std::vector<ChatChannelDetailInfoSharedChannel>>& result)>;
     using ChannelCompletion = std::function<void(const fnd::Result<ChatChannelInterfacePtr>& result)>;
 
     virtual ~ChatChannelDetailInfoRepository();

@@ -49,7 +49,8 @@ std::vector<ChatChannelDetailInfoSharedChannel> sortedSharedChannels(std::vector
     return channels;
 }
 
-rx::Observable<fnd::Result<std::vector<ChatChannelDetailInfoChannelMember>>> ChatChannelDetailInfoRetrieveMembersUseCase::execute() const {
+rx::Observable<fnd::Result<std::vector<ChatChannelDetailInfoChannelMember>>>
+ChatChannelDetailInfoRetrieveMembersUseCase::execute() const {
     using Value = fnd::Result<std::vector<ChatChannelDetailInfoChannelMember>>;
     return chatDetailListStream<ChatChannelDetailInfoRetrieveMembersUseCase, ChatChannelDetailInfoChannelMember>(
         weak_from_this(), [](const ChatChannelDetailInfoRetrieveMembersUseCase& self, std::function<void(const Value&)> deliver) {
@@ -63,7 +64,8 @@ rx::Observable<fnd::Result<std::vector<ChatChannelDetailInfoSharedChannel>>>
 ChatChannelDetailInfoRetrieveSharedLeaguesUseCase::execute() const {
     using Value = fnd::Result<std::vector<ChatChannelDetailInfoSharedChannel>>;
     return chatDetailListStream<ChatChannelDetailInfoRetrieveSharedLeaguesUseCase, ChatChannelDetailInfoSharedChannel>(
-        weak_from_this(), [](const ChatChannelDetailInfoRetrieveSharedLeaguesUseCase& self, std::function<void(const Value&)> deliver) {
+        weak_from_this(),
+        [](const ChatChannelDetailInfoRetrieveSharedLeaguesUseCase& self, std::function<void(const Value&)> deliver) {
             self.repository->retrieveSharedChannels([deliver](const Value& result) {
                 deliver(result.isSuccess() ? Value(sortedSharedChannels(result.value())) : result);
             });
@@ -72,7 +74,9 @@ ChatChannelDetailInfoRetrieveSharedLeaguesUseCase::execute() const {
 
 void ChatChannelDetailInfoNavigationUseCase::execute(const ChatChannelDetailInfoNavigationAction& action) {
     switch (action.kind) {
-    case ChatChannelDetailInfoNavigationAction::Kind::goToReportUser: router.trigger(ChatRoute::reportUser(action.channel)); break;
+    case ChatChannelDetailInfoNavigationAction::Kind::goToReportUser:
+        router.trigger(ChatRoute::reportUser(action.channel));
+        break;
     case ChatChannelDetailInfoNavigationAction::Kind::goToChat: router.trigger(ChatRoute::chat(action.channel)); break;
     case ChatChannelDetailInfoNavigationAction::Kind::goBack: router.trigger(ChatRoute::back()); break;
     }
@@ -92,8 +96,7 @@ std::shared_ptr<ChatChannelDetailInfoUseCases> ChatChannelDetailInfoUseCases::ma
         std::make_shared<ChatChannelDetailInfoChangeMuteOptionUseCase>(repository),
         std::make_shared<ChatChannelDetailInfoChangeBlockOptionUseCase>(repository),
         std::make_shared<ChatChannelDetailInfoNavigationUseCase>(std::move(router)),
-        std::make_shared<ChatChannelDetailInfoRetrieveChannelByIdUseCase>(repository),
-        std::move(createGroup)});
+        std::make_shared<ChatChannelDetailInfoRetrieveChannelByIdUseCase>(repository), std::move(createGroup)});
 }
 
 } // namespace drovo

@@ -20,13 +20,15 @@ class ChatCreateNewChatCreateGroupUseCase;
 struct ChatChannelDetailInfoNavigationAction {
     enum class Kind { goToReportUser, goToChat, goBack };
     Kind kind = Kind::goBack;
-    ChatChannelInterfacePtr channel;  // goToReportUser, goToChat
+    ChatChannelInterfacePtr channel; // goToReportUser, goToChat
 };
 
 // Super administrators first, then administrators, then the rest; by title
 // inside each (code points after NFC, so upper case first). Stable.
-CORE_EXPORT std::vector<ChatChannelDetailInfoChannelMember> sortedChannelMembers(std::vector<ChatChannelDetailInfoChannelMember> members);
-CORE_EXPORT std::vector<ChatChannelDetailInfoSharedChannel> sortedSharedChannels(std::vector<ChatChannelDetailInfoSharedChannel> channels);
+CORE_EXPORT std::vector<ChatChannelDetailInfoChannelMember> sortedChannelMembers(
+    std::vector<ChatChannelDetailInfoChannelMember> members);
+CORE_EXPORT std::vector<ChatChannelDetailInfoSharedChannel> sortedSharedChannels(
+    std::vector<ChatChannelDetailInfoSharedChannel> channels);
 
 class CORE_EXPORT ChatChannelDetailInfoRepositoryUseCase {
 public:
@@ -131,8 +133,8 @@ public:
 
     // Every use case over the one repository; the channel opening over its own.
     static std::shared_ptr<ChatChannelDetailInfoUseCases> make(std::shared_ptr<ChatChannelDetailInfoRepository> repository,
-                                                                ui::StrongRouter<ChatRoute> router,
-                                                                std::shared_ptr<ChatCreateNewChatCreateGroupUseCase> createGroup);
+                                                               ui::StrongRouter<ChatRoute> router,
+                                                               std::shared_ptr<ChatCreateNewChatCreateGroupUseCase> createGroup);
 };
 
 } // namespace drovo

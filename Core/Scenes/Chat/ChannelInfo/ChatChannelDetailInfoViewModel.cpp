@@ -2,7 +2,6 @@
 
 #include "Core/Manager/Logger.hpp"
 
-
 #include "Core/Scenes/Chat/ChannelInfo/ChatChannelDetailInfoCellViewModel.hpp"
 #include "Core/Scenes/Chat/Model/ChatAttributedText.hpp"
 #include "Core/Scenes/Chat/Model/ChatError.hpp"
@@ -47,14 +46,15 @@ ChatChannelDetailInfoCellViewModel::ChatChannelDetailInfoCellViewModel(const Cha
       isImageHidden(chatDetailImageHidden(channel.iconURL)),
       firstLetterOfTheTitle(fnd::uppercased(fnd::firstCharacter(channel.title))),
       iconBackgroundColor(channel.channelType == ChatChannelType::verified ? ui::Color::clear()
-                                                                          : chatPlaceholderColor(channel.channelId)) {}
+                                                                           : chatPlaceholderColor(channel.channelId)) {}
 
 ChatChannelDetailInfoViewModelInput::~ChatChannelDetailInfoViewModelInput() = default;
 ChatChannelDetailInfoViewModelOutput::~ChatChannelDetailInfoViewModelOutput() = default;
 ChatChannelDetailInfoViewModelDependencies::~ChatChannelDetailInfoViewModelDependencies() = default;
 
 struct ChatChannelDetailInfoViewModel::Impl {
-    rx::BehaviorRelay<std::vector<ChatChannelDetailInfoCellViewModel>> dataSourceRelay{std::vector<ChatChannelDetailInfoCellViewModel>{}};
+    rx::BehaviorRelay<std::vector<ChatChannelDetailInfoCellViewModel>> dataSourceRelay{
+        std::vector<ChatChannelDetailInfoCellViewModel>{}};
     rx::BehaviorRelay<bool> isLoadingRelay{true};
     rx::BehaviorRelay<fnd::Error> isErrorRelay{chatGenericError()};
     rx::BehaviorRelay<bool> switchStateRelay{false};
@@ -124,11 +124,12 @@ ChatChannelDetailInfoViewModel::ChatChannelDetailInfoViewModel(std::shared_ptr<C
     impl.userBlockedState = impl.isUserBlockedMyMeRelay.asObservable().asDriver(false);
     impl.error = impl.isErrorRelay.asObservable();
     impl.isLoading = impl.isLoadingRelay.asObservable().asDriver(false);
-    impl.dataSource = rx::combineLatest(impl.dataSourceRelay.asObservable(), impl.searchBarTextRelay.asObservable())
-                          .map([](const std::tuple<std::vector<ChatChannelDetailInfoCellViewModel>, std::optional<std::string>>& latest) {
-                              return filtered(std::get<0>(latest), std::get<1>(latest));
-                          })
-                          .asDriver(std::vector<ChatChannelDetailInfoCellViewModel>{});
+    impl.dataSource =
+        rx::combineLatest(impl.dataSourceRelay.asObservable(), impl.searchBarTextRelay.asObservable())
+            .map([](const std::tuple<std::vector<ChatChannelDetailInfoCellViewModel>, std::optional<std::string>>& latest) {
+                return filtered(std::get<0>(latest), std::get<1>(latest));
+            })
+            .asDriver(std::vector<ChatChannelDetailInfoCellViewModel>{});
     switch (impl.channelType) {
     case ChatChannelType::league: chatDetailLoad(impl_, impl.useCases->retrieveMembersChannelUseCase->execute()); break;
     case ChatChannelType::user: chatDetailLoad(impl_, impl.useCases->retrieveSharedLeaguesChannelUseCase->execute()); break;

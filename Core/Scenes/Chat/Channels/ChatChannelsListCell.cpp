@@ -93,9 +93,9 @@ void ChatChannelsListCell::setupViews() {
     iconBackgroundView->addSubview(iconImageView);
     iconBackgroundView->addSubview(firstLetterOfTitleChatLabel);
     messagesUnreadBackgroundView->addSubview(messagesUnreadLabel);
-    for (const auto& view : std::vector<std::shared_ptr<ui::View>>{
-             topSpacerView, bottomSpacerView, iconBackgroundView, titleChatLabel, starImageView, horizontalStackView,
-             horizontalMessageAndStatusStackView, messageDateLabel})
+    for (const auto& view : std::vector<std::shared_ptr<ui::View>>{topSpacerView, bottomSpacerView, iconBackgroundView,
+                                                                   titleChatLabel, starImageView, horizontalStackView,
+                                                                   horizontalMessageAndStatusStackView, messageDateLabel})
         containerView->addSubview(view);
     addSubview(containerView);
 }

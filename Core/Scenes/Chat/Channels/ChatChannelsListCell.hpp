@@ -13,7 +13,7 @@ class ImageView;
 class Label;
 class StackView;
 class View;
-}
+} // namespace ui
 
 namespace pictoran {
 class DownloadableImageView;

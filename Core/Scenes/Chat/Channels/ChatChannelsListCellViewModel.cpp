@@ -89,7 +89,8 @@ ChatChannelsListCellViewModel::ChatChannelsListCellViewModel(const ChatChannel& 
     isMuteIconHidden = !channel.isMuted;
     isStarIconHidden = channel.channelType != ChatChannelType::verified;
     channelId = channel.id;
-    iconBackgroundColor = channel.channelType == ChatChannelType::verified ? ui::Color::clear() : chatPlaceholderColor(channel.id);
+    iconBackgroundColor =
+        channel.channelType == ChatChannelType::verified ? ui::Color::clear() : chatPlaceholderColor(channel.id);
     isImageHidden = !iconURL || iconURL->absoluteString().empty();
     firstLetterOfTheTitle = fnd::uppercased(fnd::firstCharacter(channel.name));
 }

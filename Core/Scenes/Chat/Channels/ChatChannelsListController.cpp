@@ -1,12 +1,12 @@
 #include "Core/Scenes/Chat/Channels/ChatChannelsListController.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Chat/Channels/ChatChannelsListCell.hpp"
 #include "Core/Scenes/Chat/Channels/ChatChannelsListViewModel.hpp"
 #include "Core/Scenes/Chat/Model/ChatError.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Layout.hpp"
@@ -18,12 +18,12 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ItemsBinding.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/SearchController.hpp"
-#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TextField.hpp"
 
@@ -37,11 +37,10 @@ ChatChannelsListController::~ChatChannelsListController() = default;
 void ChatChannelsListController::loadView() {
     auto root = std::make_shared<ui::View>();
     std::weak_ptr<ChatChannelsListController> weak = std::static_pointer_cast<ChatChannelsListController>(shared_from_this());
-    settingsButton = std::make_shared<ui::BarButtonItem>(ui::Image::named("ic-settings"), ui::BarButtonItem::Style::plain,
-                                                         [weak](ui::BarButtonItem&) {
-                                                             if (auto self = weak.lock())
-                                                                 self->viewModel->actionRelay().accept(ChatChannelsListAction::goToProfile());
-                                                         });
+    settingsButton = std::make_shared<ui::BarButtonItem>(
+        ui::Image::named("ic-settings"), ui::BarButtonItem::Style::plain, [weak](ui::BarButtonItem&) {
+            if (auto self = weak.lock()) self->viewModel->actionRelay().accept(ChatChannelsListAction::goToProfile());
+        });
     settingsButton->accessibilityIdentifier = "ChatChannelsList.settings";
     searchButton = std::make_shared<ui::BarButtonItem>(ui::Image::systemNamed("magnifyingglass"), ui::BarButtonItem::Style::plain,
                                                        [weak](ui::BarButtonItem&) {

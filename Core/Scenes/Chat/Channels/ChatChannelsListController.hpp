@@ -14,7 +14,7 @@ class Button;
 class Label;
 class SearchController;
 class TableView;
-}
+} // namespace ui
 
 namespace drovo {
 

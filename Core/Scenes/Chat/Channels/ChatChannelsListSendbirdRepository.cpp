@@ -21,7 +21,8 @@ bool chatRepositoryPrecedes(const ChatChannel& a, const ChatChannel& b, const st
     const bool va = a.channelType == ChatChannelType::verified, vb = b.channelType == ChatChannelType::verified;
     if (va != vb) return va;
     const bool ma = !a.unreadMessages.empty(), mb = !b.unreadMessages.empty();
-    if (ma && mb) return a.unreadMessages.front().date.timeIntervalSince1970() > b.unreadMessages.front().date.timeIntervalSince1970();
+    if (ma && mb)
+        return a.unreadMessages.front().date.timeIntervalSince1970() > b.unreadMessages.front().date.timeIntervalSince1970();
     if (ma != mb) return ma;
     return nameA < nameB; // UTF-8 bytes order as code points do
 }
@@ -63,9 +64,8 @@ std::vector<ChatChannel> ChatChannelsListSendbirdRepository::sortedChannels(std:
         auto key = fnd::normalizedNFC(channel.name);
         keyed.emplace_back(std::move(channel), std::move(key));
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-        return chatRepositoryPrecedes(a.first, b.first, a.second, b.second);
-    });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return chatRepositoryPrecedes(a.first, b.first, a.second, b.second); });
     std::vector<ChatChannel> out;
     out.reserve(keyed.size());
     for (auto& entry : keyed) out.push_back(std::move(entry.first));

@@ -54,9 +54,9 @@ public:
 struct ChatChannelsListNavigationAction {
     enum class Kind { goToChat, goToProfile, goToNewChat };
     Kind kind = Kind::goToNewChat;
-    ChatChannelInterfacePtr channel;             // goToChat
-    std::optional<std::string> imageProfileURL;  // goToProfile
-    std::string nickname;                        // goToProfile
+    ChatChannelInterfacePtr channel;            // goToChat
+    std::optional<std::string> imageProfileURL; // goToProfile
+    std::string nickname;                       // goToProfile
 };
 
 class CORE_EXPORT ChatChannelsListNavigationUseCase {

@@ -2,7 +2,6 @@
 
 #include "Core/Manager/Logger.hpp"
 
-
 #include "Core/Scenes/Chat/Model/ChatError.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -60,7 +59,8 @@ struct ChatChannelsListViewModel::Impl : std::enable_shared_from_this<Impl> {
             return std::nullopt;
         }
         case Action::Kind::goToNewChat:
-            useCases->chatChannelsNavigationUseCase->execute(NavigationAction{NavigationAction::Kind::goToNewChat, nullptr, std::nullopt, {}});
+            useCases->chatChannelsNavigationUseCase->execute(
+                NavigationAction{NavigationAction::Kind::goToNewChat, nullptr, std::nullopt, {}});
             return std::nullopt;
         case Action::Kind::goToProfile: {
             auto navigation = useCases->chatChannelsNavigationUseCase;
@@ -110,8 +110,10 @@ ChatChannelsListViewModel::ChatChannelsListViewModel(std::shared_ptr<ChatChannel
                           .share(1)
                           .asDriver(std::vector<ChatChannelsListCellViewModel>{});
     impl.isEmptyLabelHidden = states.map([](const State& s) { return s.kind != State::Kind::empty; }).share(1).asDriver(false);
-    impl.error = states.filter([](const State& s) { return s.kind == State::Kind::error && s.error.has_value(); })
-                     .map([](const State& s) { return *s.error; });
+    impl.error =
+        states.filter([](const State& s) { return s.kind == State::Kind::error && s.error.has_value(); }).map([](const State& s) {
+            return *s.error;
+        });
     impl.isLoading = states.map([](const State& s) { return s.kind == State::Kind::loading; }).share(1).asDriver(false);
 
     // The outputs stay connected, so a screen bound later gets the latest values.
@@ -146,7 +148,9 @@ rx::PublishRelay<ChatChannelsListViewModel::Action> ChatChannelsListViewModel::a
 rx::BehaviorRelay<std::optional<std::string>> ChatChannelsListViewModel::searchBarTextRelay() const {
     return impl_->searchBarTextRelay;
 }
-rx::Driver<std::vector<ChatChannelsListCellViewModel>> ChatChannelsListViewModel::dataSource() const { return *impl_->dataSource; }
+rx::Driver<std::vector<ChatChannelsListCellViewModel>> ChatChannelsListViewModel::dataSource() const {
+    return *impl_->dataSource;
+}
 rx::Observable<fnd::Error> ChatChannelsListViewModel::error() const { return *impl_->error; }
 rx::Driver<bool> ChatChannelsListViewModel::isEmptyLabelHidden() const { return *impl_->isEmptyLabelHidden; }
 rx::Driver<bool> ChatChannelsListViewModel::isLoading() const { return *impl_->isLoading; }

@@ -21,16 +21,16 @@ namespace drovo {
 struct ChatChannelsListState {
     enum class Kind { loaded, error, loading, empty };
     Kind kind = Kind::empty;
-    std::vector<ChatChannel> channels;  // loaded
-    std::optional<fnd::Error> error;    // error
+    std::vector<ChatChannel> channels; // loaded
+    std::optional<fnd::Error> error;   // error
 };
 
 struct ChatChannelsListAction {
     enum class Kind { response, error, goToChat, goToNewChat, goToProfile };
     Kind kind = Kind::goToNewChat;
-    std::vector<ChatChannel> channels;  // response
-    std::optional<fnd::Error> error;    // error
-    std::string channelId;              // goToChat
+    std::vector<ChatChannel> channels; // response
+    std::optional<fnd::Error> error;   // error
+    std::string channelId;             // goToChat
 
     static ChatChannelsListAction goToChat(std::string with) { return {Kind::goToChat, {}, std::nullopt, std::move(with)}; }
     static ChatChannelsListAction goToNewChat() { return {Kind::goToNewChat, {}, std::nullopt, {}}; }

@@ -12,9 +12,7 @@ namespace drovo {
 namespace {
 
 // The manager's events and runs are diagnostic lines only.
-void chatCollectionLine(const std::string& line) {
-    Logger::log(line);
-}
+void chatCollectionLine(const std::string& line) { Logger::log(line); }
 
 std::string chatCollectionNames(const ChatGroupChannelCollectionManager::Channels& channels) {
     std::string out = "[";

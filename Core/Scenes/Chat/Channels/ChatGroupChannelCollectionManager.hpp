@@ -21,9 +21,8 @@
 
 namespace drovo {
 
-class CORE_EXPORT ChatGroupChannelCollectionManager
-    : public services::ChatGroupChannelCollectionDelegate,
-      public std::enable_shared_from_this<ChatGroupChannelCollectionManager> {
+class CORE_EXPORT ChatGroupChannelCollectionManager : public services::ChatGroupChannelCollectionDelegate,
+                                                      public std::enable_shared_from_this<ChatGroupChannelCollectionManager> {
 public:
     using Channels = std::vector<services::ChatGroupChannelPtr>;
     using LoadCompletion = std::function<void(const std::optional<fnd::Error>& error)>;

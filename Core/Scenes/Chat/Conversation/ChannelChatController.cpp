@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "Core/Scenes/Chat/Conversation/ChatAudioMessageComposer.hpp"
@@ -12,19 +13,21 @@
 #include "Core/Scenes/Chat/Conversation/ChatInputView.hpp"
 #include "Core/Scenes/Chat/Model/ChatError.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/ColorHex.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
+#include "Platform/Foundation/NotificationCenter.hpp"
+#include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/Application.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
@@ -32,20 +35,19 @@
 #include "Platform/UI/ImagePickerController.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
-#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/Reactive.hpp"
-#include "Platform/UI/Application.hpp"
-#include "Platform/Foundation/NotificationCenter.hpp"
-#include "Platform/Foundation/StringCharacters.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TraitCollection.hpp"
 
 namespace drovo {
 
 namespace {
 
-void channelChatControllerLog(const std::string& line) { Logger::log(line, "Core/Scenes/Chat/Conversation/ChannelChatController"); }
+void channelChatControllerLog(const std::string& line) {
+    Logger::log(line, "Core/Scenes/Chat/Conversation/ChannelChatController");
+}
 
 // The photo library's answers, handed to the screen while it lives.
 class ChannelChatPickerDelegate : public ui::ImagePickerControllerDelegate {
@@ -82,7 +84,8 @@ void channelChatFollowBottom(ChannelChatController& self, ui::Point offset) {
 ChannelChatController::ChannelChatController(std::shared_ptr<ViewModel> model)
     : BaseViewController(ClassName("ChannelChatController")), viewModel(std::move(model)) {
     dataSource_ = std::make_shared<DataSource>(
-        [](DataSource&, ui::CollectionView& cv, ui::IndexPath path, const ChatItem& item) -> std::shared_ptr<ui::CollectionViewCell> {
+        [](DataSource&, ui::CollectionView& cv, ui::IndexPath path,
+           const ChatItem& item) -> std::shared_ptr<ui::CollectionViewCell> {
             switch (item.kind) {
             case ChatItem::Kind::textMessage: {
                 auto cell = cv.dequeue<ChatTextMessageCell>(ChatTextMessageCell::typeName, path);
@@ -112,7 +115,8 @@ ChannelChatController::ChannelChatController(std::shared_ptr<ViewModel> model)
             cell->configure(item.emptyCell);
             return cell;
         },
-        [](DataSource& ds, ui::CollectionView& cv, const std::string& kind, ui::IndexPath path) -> std::shared_ptr<ui::CollectionReusableView> {
+        [](DataSource& ds, ui::CollectionView& cv, const std::string& kind,
+           ui::IndexPath path) -> std::shared_ptr<ui::CollectionReusableView> {
             auto header = std::dynamic_pointer_cast<ChannelChatHeaderCollectionReusableView>(
                 cv.dequeueReusableSupplementaryView(kind, ChannelChatHeaderCollectionReusableView::typeName, path));
             if (header && path.section >= 0 && path.section < static_cast<int>(ds.sectionModels().size()))
@@ -147,18 +151,20 @@ void ChannelChatController::loadView() {
     collectionView->registerClass<ChatAudioMessageCell>(ChatAudioMessageCell::typeName);
     collectionView->registerClass<ChatUnreadMessagesCell>(ChatUnreadMessagesCell::typeName);
     // The toolkit's list layout places its day headers as section headers.
-    collectionView->registerSupplementaryClass<ChannelChatHeaderCollectionReusableView>(ui::elementKindSectionHeader,
-                                                                                        ChannelChatHeaderCollectionReusableView::typeName);
+    collectionView->registerSupplementaryClass<ChannelChatHeaderCollectionReusableView>(
+        ui::elementKindSectionHeader, ChannelChatHeaderCollectionReusableView::typeName);
     chatInputView = std::make_shared<ChatInputView>();
     floatingButton = std::make_shared<ui::Button>();
     floatingButton->setBackgroundColor(assetColor("primary"));
-    if (auto arrow = ui::Image::systemNamed("arrowshape.down.circle.fill")) floatingButton->setImage(arrow->withTintColor(ui::Color::white()));
+    if (auto arrow = ui::Image::systemNamed("arrowshape.down.circle.fill"))
+        floatingButton->setImage(arrow->withTintColor(ui::Color::white()));
     floatingButton->layer().cornerRadius = 15;
     floatingButton->accessibilityIdentifier = "ChannelChat.scrollToBottom";
     std::weak_ptr<ChannelChatController> weak = std::static_pointer_cast<ChannelChatController>(shared_from_this());
     infoButton = std::make_shared<ui::BarButtonItem>(ui::Image::named("dashboard_info_icon"), ui::BarButtonItem::Style::plain,
                                                      [weak](ui::BarButtonItem&) {
-                                                         if (auto self = weak.lock()) self->viewModel->goToChannelInfoRelay().accept(rx::Void{});
+                                                         if (auto self = weak.lock())
+                                                             self->viewModel->goToChannelInfoRelay().accept(rx::Void{});
                                                      });
     infoButton->accessibilityIdentifier = "ChannelChat.info";
     auto composer = ChatAudioMessageComposerViewModel::make([weak](const ChatAudioMessageInformation& information) {
@@ -193,8 +199,9 @@ void ChannelChatController::setupLayout() {
     // The bar rests on the safe area's bottom; the input states move it by this constraint's constant.
     chatInputViewBottomConstraint = chatInputView->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor());
     // The bar's height follows the text's content height within its bounds (see bindInputs).
-    chatInputViewHeightConstraints_ = {chatInputView->heightAnchor().constraintGreaterThanOrEqualToConstant(ChatInputView::minimumHeight),
-                                       chatInputView->heightAnchor().constraintLessThanOrEqualToConstant(ChatInputView::maximumHeight)};
+    chatInputViewHeightConstraints_ = {
+        chatInputView->heightAnchor().constraintGreaterThanOrEqualToConstant(ChatInputView::minimumHeight),
+        chatInputView->heightAnchor().constraintLessThanOrEqualToConstant(ChatInputView::maximumHeight)};
     chatInputViewHeightConstraint_ = layout::heightOf(*chatInputView, ChatInputView::minimumHeight);
     fitInputBarToText(chatInputView->messageTextView->contentSize().height);
     layout::activate({
@@ -236,12 +243,14 @@ void ChannelChatController::viewWillAppear(bool animated) {
     if (shownKeyboardObservers_.empty()) {
         std::weak_ptr<ChannelChatController> weak = std::static_pointer_cast<ChannelChatController>(shared_from_this());
         auto& center = fnd::NotificationCenter::defaultCenter();
-        shownKeyboardObservers_.push_back(center.addObserver(ui::Notifications::keyboardWillShow, nullptr, [weak](const fnd::Notification& n) {
-            if (auto self = weak.lock()) self->keyboardWillShowObserver(n);
-        }));
-        shownKeyboardObservers_.push_back(center.addObserver(ui::Notifications::keyboardWillHide, nullptr, [weak](const fnd::Notification& n) {
-            if (auto self = weak.lock()) self->keyboardWillHideObserver(n);
-        }));
+        shownKeyboardObservers_.push_back(
+            center.addObserver(ui::Notifications::keyboardWillShow, nullptr, [weak](const fnd::Notification& n) {
+                if (auto self = weak.lock()) self->keyboardWillShowObserver(n);
+            }));
+        shownKeyboardObservers_.push_back(
+            center.addObserver(ui::Notifications::keyboardWillHide, nullptr, [weak](const fnd::Notification& n) {
+                if (auto self = weak.lock()) self->keyboardWillHideObserver(n);
+            }));
     }
     if (viewModel->channelType() == ChatChannelType::verified) setChatInputViewState({ChatInputViewState::Kind::onlyRead, 0, 0});
 }
@@ -254,8 +263,9 @@ void ChannelChatController::viewWillDisappear(bool animated) {
 void ChannelChatController::keyboardWillShowObserver(const fnd::Notification& notification) {
     // Without an end frame or a duration the notification says nothing to act on.
     const auto& info = notification.userInfo;
-    for (const char* key : {ui::Notifications::keyboardFrameEndX, ui::Notifications::keyboardFrameEndY, ui::Notifications::keyboardFrameEndWidth,
-                            ui::Notifications::keyboardFrameEndHeight, ui::Notifications::keyboardAnimationDuration}) {
+    for (const char* key :
+         {ui::Notifications::keyboardFrameEndX, ui::Notifications::keyboardFrameEndY, ui::Notifications::keyboardFrameEndWidth,
+          ui::Notifications::keyboardFrameEndHeight, ui::Notifications::keyboardAnimationDuration}) {
         auto found = info.find(key);
         if (found == info.end() || !found->second.isNumber()) return;
     }
@@ -286,7 +296,11 @@ void ChannelChatController::bindOutputs() {
     auto properties = [weak](const ChatGroupProperties& p) {
         if (auto self = weak.lock()) self->setupNavigationBar(p);
     };
-    viewModel->groupPropertiesUpdates().observeOn(rx::MainScheduler::instance()).distinctUntilChanged().subscribe(properties).disposed(disposeBag);
+    viewModel->groupPropertiesUpdates()
+        .observeOn(rx::MainScheduler::instance())
+        .distinctUntilChanged()
+        .subscribe(properties)
+        .disposed(disposeBag);
     viewModel->channelProperties().asObservable().asDriver(ChatGroupProperties{}).drive(properties).disposed(disposeBag);
     viewModel->isLoading()
         .drive([](const bool& loading) {
@@ -458,9 +472,10 @@ void ChannelChatController::showMicrophoneAccessAlert() {
     auto alert = std::make_shared<ui::AlertController>(localizedString("chat_channel_chat.microphone_access_alert.title"),
                                                        localizedString("chat_channel_chat.microphone_access_alert.subtitle"),
                                                        ui::AlertController::Style::alert);
-    alert->addAction(localizedString("chat_channel_chat.microphone_access_alert.first_action.title"), ui::AlertAction::Style::defaultStyle);
-    alert->addAction(localizedString("chat_channel_chat.microphone_access_alert.second_action.title"), ui::AlertAction::Style::defaultStyle,
-                     [](ui::AlertAction&) {
+    alert->addAction(localizedString("chat_channel_chat.microphone_access_alert.first_action.title"),
+                     ui::AlertAction::Style::defaultStyle);
+    alert->addAction(localizedString("chat_channel_chat.microphone_access_alert.second_action.title"),
+                     ui::AlertAction::Style::defaultStyle, [](ui::AlertAction&) {
                          if (auto settings = fnd::URL::fromString("app-settings:")) ui::Application::shared().open(*settings);
                      });
     present(alert, true);
@@ -469,8 +484,8 @@ void ChannelChatController::showMicrophoneAccessAlert() {
 void ChannelChatController::showPhotoOptions() {
     std::weak_ptr<ChannelChatController> weak = std::static_pointer_cast<ChannelChatController>(shared_from_this());
     const bool pad = view()->traitCollection().userInterfaceIdiom == ui::UserInterfaceIdiom::pad;
-    auto sheet = std::make_shared<ui::AlertController>(std::nullopt, std::nullopt,
-                                                       pad ? ui::AlertController::Style::alert : ui::AlertController::Style::actionSheet);
+    auto sheet = std::make_shared<ui::AlertController>(
+        std::nullopt, std::nullopt, pad ? ui::AlertController::Style::alert : ui::AlertController::Style::actionSheet);
     // The preview's confirmation sends the image once whatever the screen still presents has closed.
     auto confirm = [weak](const ui::ImagePtr& image, const std::optional<std::string>& caption) {
         auto self = weak.lock();
@@ -484,12 +499,12 @@ void ChannelChatController::showPhotoOptions() {
     auto toPreview = [weak, confirm](const ui::ImagePtr& image) {
         if (auto self = weak.lock()) self->viewModel->goToPreviewRelay().accept({image, confirm});
     };
-    sheet->addAction(localizedString("chat_channel_chat.photo_option_alert.camera_action.title"), ui::AlertAction::Style::defaultStyle,
-                     [weak, toPreview](ui::AlertAction&) {
+    sheet->addAction(localizedString("chat_channel_chat.photo_option_alert.camera_action.title"),
+                     ui::AlertAction::Style::defaultStyle, [weak, toPreview](ui::AlertAction&) {
                          if (auto self = weak.lock()) self->viewModel->goToCameraRelay().accept(toPreview);
                      });
-    sheet->addAction(localizedString("chat_channel_chat.photo_option_alert.photo_library_action.title"), ui::AlertAction::Style::defaultStyle,
-                     [weak](ui::AlertAction&) {
+    sheet->addAction(localizedString("chat_channel_chat.photo_option_alert.photo_library_action.title"),
+                     ui::AlertAction::Style::defaultStyle, [weak](ui::AlertAction&) {
                          if (auto self = weak.lock()) self->openPhotoLibrary();
                      });
     sheet->addAction(localizedString("chat_channel_chat.photo_option_alert.cancel_action.title"), ui::AlertAction::Style::cancel);
@@ -503,15 +518,16 @@ void ChannelChatController::openPhotoLibrary() {
     auto delegate = std::make_shared<ChannelChatPickerDelegate>([weak](ui::ImagePtr image) {
         auto self = weak.lock();
         if (!self) return;
-        self->viewModel->goToPreviewRelay().accept({image, [weak](const ui::ImagePtr& confirmed, const std::optional<std::string>& caption) {
-                                                        auto screen = weak.lock();
-                                                        if (!screen) return;
-                                                        auto send = [weak, confirmed, caption] {
-                                                            if (auto s = weak.lock()) s->viewModel->sendImage(confirmed, caption);
-                                                        };
-                                                        if (screen->presentedViewController()) screen->dismiss(true, send);
-                                                        else send();
-                                                    }});
+        self->viewModel->goToPreviewRelay().accept(
+            {image, [weak](const ui::ImagePtr& confirmed, const std::optional<std::string>& caption) {
+                 auto screen = weak.lock();
+                 if (!screen) return;
+                 auto send = [weak, confirmed, caption] {
+                     if (auto s = weak.lock()) s->viewModel->sendImage(confirmed, caption);
+                 };
+                 if (screen->presentedViewController()) screen->dismiss(true, send);
+                 else send();
+             }});
     });
     // The picker holds its delegate weakly: the picker's own lifetime keeps it.
     picker->delegate = delegate;
@@ -555,7 +571,8 @@ void ChannelChatController::scrollViewDidEndDecelerating(ui::ScrollView& scrollV
         const auto& all = dataSource_->sectionModels();
         if (!all.empty() && !all.front().items.empty()) {
             const auto visible = collectionView->indexPathsForVisibleItems();
-            if (std::find(visible.begin(), visible.end(), ui::IndexPath{0, 0}) != visible.end()) lastId = all.front().items.front().identity();
+            if (std::find(visible.begin(), visible.end(), ui::IndexPath{0, 0}) != visible.end())
+                lastId = all.front().items.front().identity();
         }
         viewModel->loadPreviousMessages();
     }
@@ -577,7 +594,8 @@ std::optional<ui::Size> ChannelChatController::referenceSizeForHeader(ui::Collec
     return ui::Size{cv.bounds().width(), 44};
 }
 
-std::optional<std::vector<ChannelChatController::ContextMenuAction>> ChannelChatController::contextMenuConfiguration(ui::IndexPath indexPath) {
+std::optional<std::vector<ChannelChatController::ContextMenuAction>> ChannelChatController::contextMenuConfiguration(
+    ui::IndexPath indexPath) {
     if (!dataSource_->contains(indexPath)) return std::nullopt;
     const auto& item = (*dataSource_)[indexPath];
     if (item.kind == ChatItem::Kind::emptyCell || item.kind == ChatItem::Kind::numberOfMessagesUnread) return std::nullopt;
@@ -598,7 +616,8 @@ std::optional<ui::Menu> ChannelChatController::contextMenuConfigurationForItem(u
     if (!actions) return std::nullopt;
     ui::Menu menu;
     for (auto& action : *actions)
-        menu.children.push_back({action.title, nullptr, action.systemImage.value_or(""), action.destructive, std::move(action.handler)});
+        menu.children.push_back(
+            {action.title, nullptr, action.systemImage.value_or(""), action.destructive, std::move(action.handler)});
     return menu;
 }
 

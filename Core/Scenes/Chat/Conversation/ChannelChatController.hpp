@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "Core/Scenes/Chat/Conversation/ChannelChatViewModel.hpp"
-#include "Platform/Rx/BehaviorRelay.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
+#include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewLayout.hpp"
 
@@ -28,7 +28,7 @@ class Button;
 class AlertController;
 template <class Section>
 class CollectionViewSectionedReloadDataSource;
-}
+} // namespace ui
 
 namespace drovo {
 

@@ -1,11 +1,11 @@
 #include "Core/Scenes/Chat/Conversation/ChannelChatViewModel.hpp"
 
-#include "Core/Helper/TypedText.hpp"
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/TypedText.hpp"
 #include "Core/Manager/Logger.hpp"
-#include "Platform/Dispatch/Dispatch.hpp"
 #include "Core/Scenes/Chat/Conversation/ChatAudioMessageCellPlayerViewModel.hpp"
 #include "Core/Scenes/Chat/Model/ChatError.hpp"
+#include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -103,7 +103,8 @@ std::int64_t ChannelChatViewModel::unreadMessageId(const std::vector<ChatMessage
     return -1;
 }
 
-ChannelChatViewModel::ChannelChatViewModel(std::shared_ptr<ChatChannelsUseCases> useCases, std::shared_ptr<ChatAudioMessagePlayer> player)
+ChannelChatViewModel::ChannelChatViewModel(std::shared_ptr<ChatChannelsUseCases> useCases,
+                                           std::shared_ptr<ChatAudioMessagePlayer> player)
     : impl_(std::make_shared<Impl>()) {
     auto& impl = *impl_;
     impl.useCases = std::move(useCases);
@@ -136,12 +137,13 @@ ChannelChatViewModel::ChannelChatViewModel(std::shared_ptr<ChatChannelsUseCases>
                          .asDriver(false);
     // The state's error when it becomes one, and each secondary error once
     // (a later list does not show an old deletion error again).
-    impl.error = rx::merge(states.compactMap([](const State& s) -> std::optional<fnd::Error> {
-                               return s.kind == State::Kind::error ? s.error : std::nullopt;
-                           }),
-                           impl.errorRelayForNotMainNetworkCall.asObservable().compactMap(
-                               [](const std::optional<fnd::Error>& e) { return e; }))
-                     .share();
+    impl.error =
+        rx::merge(
+            states.compactMap([](const State& s) -> std::optional<fnd::Error> {
+                return s.kind == State::Kind::error ? s.error : std::nullopt;
+            }),
+            impl.errorRelayForNotMainNetworkCall.asObservable().compactMap([](const std::optional<fnd::Error>& e) { return e; }))
+            .share();
     std::weak_ptr<Impl> weakImpl = impl_;
     impl.unreadMessageId = states
                                .map([weakImpl](const State& state) -> std::int64_t {
@@ -315,7 +317,9 @@ rx::PublishRelay<std::pair<ui::ImagePtr, ChatRoute::OnConfirm>> ChannelChatViewM
 rx::PublishRelay<rx::Void> ChannelChatViewModel::goToChannelInfoRelay() const { return impl_->goToChannelInfoRelay; }
 ChatChannelType ChannelChatViewModel::channelType() const { return impl_->channelType; }
 rx::Driver<std::vector<ChannelChatSectionType>> ChannelChatViewModel::dataSource() const { return *impl_->dataSource; }
-rx::Observable<ChatGroupProperties> ChannelChatViewModel::groupPropertiesUpdates() const { return impl_->updateSubject.asObservable(); }
+rx::Observable<ChatGroupProperties> ChannelChatViewModel::groupPropertiesUpdates() const {
+    return impl_->updateSubject.asObservable();
+}
 rx::Observable<fnd::Error> ChannelChatViewModel::error() const { return *impl_->error; }
 rx::Observable<std::string> ChannelChatViewModel::refusedText() const { return impl_->refusedTextRelay.asObservable(); }
 rx::Driver<bool> ChannelChatViewModel::isEmptyLabelHidden() const { return *impl_->isEmptyLabelHidden; }

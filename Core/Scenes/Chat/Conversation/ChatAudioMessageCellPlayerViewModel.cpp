@@ -77,8 +77,8 @@ void ChatAudioMessageCellPlayerViewModel::prepareItem() {
     state.accept(audioState(player->timeControlStatus(), player->currentItem()));
 }
 
-ChatAudioMessageState ChatAudioMessageCellPlayerViewModel::audioState(services::ChatTimeControlStatus status,
-                                                                      const std::shared_ptr<services::ChatPlayerItem>& item) const {
+ChatAudioMessageState ChatAudioMessageCellPlayerViewModel::audioState(
+    services::ChatTimeControlStatus status, const std::shared_ptr<services::ChatPlayerItem>& item) const {
     auto mine = audioItem.lock();
     if (!mine || item != mine) return ChatAudioMessageState::paused;
     if (status == services::ChatTimeControlStatus::playing) return ChatAudioMessageState::playing;

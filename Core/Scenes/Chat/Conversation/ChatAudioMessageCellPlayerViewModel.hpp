@@ -31,7 +31,8 @@ public:
     virtual ~ChatAudioMessageCellPlayerViewModel();
 
     virtual void togglePlayback();
-    ChatAudioMessageState audioState(services::ChatTimeControlStatus status, const std::shared_ptr<services::ChatPlayerItem>& item) const;
+    ChatAudioMessageState audioState(services::ChatTimeControlStatus status,
+                                     const std::shared_ptr<services::ChatPlayerItem>& item) const;
 
     rx::BehaviorRelay<ChatAudioMessageState> state{ChatAudioMessageState::paused};
     rx::BehaviorRelay<std::string> currentTimeText{std::string()};

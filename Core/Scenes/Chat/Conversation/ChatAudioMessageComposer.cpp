@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <random>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "Core/Scenes/Chat/Conversation/ChatAudioMessageComposerAction.hpp"
 #include "Core/Scenes/Chat/Conversation/ChatAudioMessageComposerViewModel.hpp"
 #include "Core/Scenes/Chat/Conversation/ChatAudioMessageInformation.hpp"
 #include "Core/Scenes/Chat/Conversation/ChatAudioMessagePlayer.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Chat/Conversation/ChatAudioMessageRecorder.hpp"
 #include "Core/Scenes/Chat/Conversation/ChatAudioMessageRecorderViewModel.hpp"
 #include "Core/Scenes/Chat/Conversation/ChatAudioMessageSenderViewModel.hpp"
@@ -83,7 +83,8 @@ void ChatAudioMessageRecorderViewModel::updateRecording(bool isFinished) {
         bool accepted = false;
         if (recorder) {
             auto& session = recorder->recordingSession;
-            auto failure = session.setCategory(services::ChatAudioSession::categoryPlayAndRecord, services::ChatAudioSession::modeDefault);
+            auto failure =
+                session.setCategory(services::ChatAudioSession::categoryPlayAndRecord, services::ChatAudioSession::modeDefault);
             if (!failure) failure = session.setActive(true);
             if (failure) {
                 Logger::log(failure->localizedDescription(), logFile);
@@ -113,7 +114,8 @@ void ChatAudioMessageRecorderViewModel::updateRecording(bool isFinished) {
     });
 }
 
-ChatAudioMessageRecorderAnimationBar::ChatAudioMessageRecorderAnimationBar(double width) : ui::View(ui::Rect{0, 0, width, minHeight}) {
+ChatAudioMessageRecorderAnimationBar::ChatAudioMessageRecorderAnimationBar(double width)
+    : ui::View(ui::Rect{0, 0, width, minHeight}) {
     setBackgroundColor(assetColor("outline"));
 }
 
@@ -136,7 +138,8 @@ void ChatAudioMessageRecorderAnimationView::setupBars() {
     const auto count = static_cast<int>(std::floor(frame().width() / (barWidth + spacing)));
     for (int i = 0; i < count; ++i) {
         auto bar = std::make_shared<ChatAudioMessageRecorderAnimationBar>(barWidth);
-        bar->setFrame({i * (barWidth + spacing), frame().height() / 2, barWidth, ChatAudioMessageRecorderAnimationBar::minHeight});
+        bar->setFrame(
+            {i * (barWidth + spacing), frame().height() / 2, barWidth, ChatAudioMessageRecorderAnimationBar::minHeight});
         bars.push_back(bar);
         addSubview(bar);
     }
@@ -158,9 +161,11 @@ void ChatAudioMessageRecorderAnimationView::stopAnimation() {
 }
 
 ChatAudioMessageRecorderView::ChatAudioMessageRecorderView()
-    : animationContainer(std::make_shared<ui::View>()), timerContainer(std::make_shared<ui::View>()),
+    : animationContainer(std::make_shared<ui::View>()),
+      timerContainer(std::make_shared<ui::View>()),
       animationView(std::make_shared<ChatAudioMessageRecorderAnimationView>(ui::Rect{0, 0, 200, 40})),
-      timerLabel(std::make_shared<ui::Label>()), promptLabel(std::make_shared<ui::Label>()) {
+      timerLabel(std::make_shared<ui::Label>()),
+      promptLabel(std::make_shared<ui::Label>()) {
     timerContainer->layer().borderColor = assetColor("surfaceVariant");
     timerContainer->layer().borderWidth = 1;
     timerLabel->font = ui::Font::system(16);
@@ -227,8 +232,8 @@ void ChatAudioMessageRecorderView::updateAnimation(ChatAudioMessageRecorderViewM
 
 // -- Sender --
 
-std::shared_ptr<ChatAudioMessageSenderViewModel> ChatAudioMessageSenderViewModel::make(fnd::URL url, std::shared_ptr<ChatAudioMessagePlayer> player,
-                                                                                     rx::PublishRelay<ChatAudioMessageComposerAction> relay) {
+std::shared_ptr<ChatAudioMessageSenderViewModel> ChatAudioMessageSenderViewModel::make(
+    fnd::URL url, std::shared_ptr<ChatAudioMessagePlayer> player, rx::PublishRelay<ChatAudioMessageComposerAction> relay) {
     services::ChatPlayerItem probe(url.absoluteString());
     const double length = probe.duration();
     auto model = std::make_shared<ChatAudioMessageSenderViewModel>(std::move(url), std::move(player),
@@ -238,7 +243,8 @@ std::shared_ptr<ChatAudioMessageSenderViewModel> ChatAudioMessageSenderViewModel
 }
 
 ChatAudioMessageSenderViewModel::ChatAudioMessageSenderViewModel(fnd::URL address, std::shared_ptr<ChatAudioMessagePlayer> shared,
-                                                                 double duration, rx::PublishRelay<ChatAudioMessageComposerAction> relay)
+                                                                 double duration,
+                                                                 rx::PublishRelay<ChatAudioMessageComposerAction> relay)
     : ChatAudioMessageCellPlayerViewModel(std::move(address), std::move(shared), duration), actionRelay(std::move(relay)) {}
 
 void ChatAudioMessageSenderViewModel::send() {
@@ -252,8 +258,11 @@ void ChatAudioMessageSenderViewModel::deleteFile() {
 }
 
 ChatAudioMessageSenderView::ChatAudioMessageSenderView()
-    : playerButton(std::make_shared<ui::Button>()), deleteButton(std::make_shared<ui::Button>()), sendButton(std::make_shared<ui::Button>()),
-      slider(std::make_shared<ui::Slider>()), timeLabel(std::make_shared<ui::Label>()) {
+    : playerButton(std::make_shared<ui::Button>()),
+      deleteButton(std::make_shared<ui::Button>()),
+      sendButton(std::make_shared<ui::Button>()),
+      slider(std::make_shared<ui::Slider>()),
+      timeLabel(std::make_shared<ui::Label>()) {
     playerButton->accessibilityIdentifier = "ChatAudioSender.play";
     deleteButton->accessibilityIdentifier = "ChatAudioSender.delete";
     deleteButton->setImage(ui::Image::systemNamed("trash.fill"));
@@ -263,7 +272,8 @@ ChatAudioMessageSenderView::ChatAudioMessageSenderView()
     slider->setUserInteractionEnabled(false);
     // The panel lies over the recorder's face: the composer's grey hides it.
     setBackgroundColor(ui::Color(240 / 255.0, 240 / 255.0, 240 / 255.0));
-    for (const auto& v : std::vector<std::shared_ptr<ui::View>>{playerButton, slider, timeLabel, deleteButton, sendButton}) addSubview(v);
+    for (const auto& v : std::vector<std::shared_ptr<ui::View>>{playerButton, slider, timeLabel, deleteButton, sendButton})
+        addSubview(v);
 }
 
 void ChatAudioMessageSenderView::layoutSubviews() {
@@ -286,7 +296,8 @@ void ChatAudioMessageSenderView::configure(std::shared_ptr<ChatAudioMessageSende
             auto self = weak.lock();
             if (!self) return;
             self->playerButton->setHidden(state == ChatAudioMessageState::loading);
-            self->playerButton->setImage(ui::Image::systemNamed(state == ChatAudioMessageState::playing ? "pause.fill" : "play.fill"));
+            self->playerButton->setImage(
+                ui::Image::systemNamed(state == ChatAudioMessageState::playing ? "pause.fill" : "play.fill"));
         })
         .disposed(disposeBag_);
     viewModel->currentTimeText.asObservable()
@@ -373,7 +384,8 @@ void ChatAudioMessageComposerViewModel::removeRecordedFile() {
     state.accept(State::recording);
 }
 
-std::shared_ptr<ChatAudioMessageComposerView> ChatAudioMessageComposerView::make(std::shared_ptr<ChatAudioMessageComposerViewModel> model) {
+std::shared_ptr<ChatAudioMessageComposerView> ChatAudioMessageComposerView::make(
+    std::shared_ptr<ChatAudioMessageComposerViewModel> model) {
     auto view = std::make_shared<ChatAudioMessageComposerView>(std::move(model));
     std::weak_ptr<ChatAudioMessageComposerView> weak = view;
     view->viewModel->state.asObservable()
@@ -385,7 +397,8 @@ std::shared_ptr<ChatAudioMessageComposerView> ChatAudioMessageComposerView::make
 }
 
 ChatAudioMessageComposerView::ChatAudioMessageComposerView(std::shared_ptr<ChatAudioMessageComposerViewModel> model)
-    : senderView(std::make_shared<ChatAudioMessageSenderView>()), recorderView(std::make_shared<ChatAudioMessageRecorderView>()),
+    : senderView(std::make_shared<ChatAudioMessageSenderView>()),
+      recorderView(std::make_shared<ChatAudioMessageRecorderView>()),
       viewModel(std::move(model)) {
     addSubview(recorderView);
     addSubview(senderView);
@@ -407,18 +420,22 @@ void ChatAudioMessageComposerView::apply(ChatAudioMessageComposerViewModel::Stat
         return;
     }
     if (viewModel->fileUrl)
-        senderView->configure(ChatAudioMessageSenderViewModel::make(*viewModel->fileUrl, viewModel->player, viewModel->actionRelay));
+        senderView->configure(
+            ChatAudioMessageSenderViewModel::make(*viewModel->fileUrl, viewModel->player, viewModel->actionRelay));
     showSender(true);
 }
 
 void ChatAudioMessageComposerView::showSender(bool show) {
     std::weak_ptr<ChatAudioMessageSenderView> weak = senderView;
     senderView->setHidden(false);
-    ui::View::animate(0.25, [weak, show] {
-        if (auto s = weak.lock()) s->setAlpha(show ? 1 : 0);
-    }, [weak, show](bool) {
-        if (auto s = weak.lock()) s->setHidden(!show);
-    });
+    ui::View::animate(
+        0.25,
+        [weak, show] {
+            if (auto s = weak.lock()) s->setAlpha(show ? 1 : 0);
+        },
+        [weak, show](bool) {
+            if (auto s = weak.lock()) s->setHidden(!show);
+        });
 }
 
 } // namespace drovo

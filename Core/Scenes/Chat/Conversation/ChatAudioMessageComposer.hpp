@@ -23,7 +23,7 @@ class Button;
 class Label;
 class LongPressGestureRecognizer;
 class Slider;
-}
+} // namespace ui
 
 namespace dispatch {
 class Timer;

@@ -18,7 +18,9 @@ void ChatChannelsLoadMessagesUseCase::execute() const {
     dispatch::Queue::global()->async([repository = repository] { repository->startMessages({}); });
 }
 
-rx::Observable<ChatGroupProperties> ChatChannelsObserveChannelChangesUseCase::execute() const { return repository->channelUpdates(); }
+rx::Observable<ChatGroupProperties> ChatChannelsObserveChannelChangesUseCase::execute() const {
+    return repository->channelUpdates();
+}
 
 rx::Observable<ChatSendResult> ChatChannelsSendMessageUseCase::execute(const std::string& text) const {
     return repository->sendMessage(text);
@@ -39,9 +41,12 @@ rx::Observable<ChatSendResult> ChatChannelsSendAudioMessageUseCase::execute(cons
 }
 
 ChatChannelInterfacePtr ChatChannelsGetChannelInterfaceUseCase::execute() const { return repository->retrieveChannel(); }
-ChatGroupProperties ChatChannelsRetrieveChannelPropertiesUseCase::execute() const { return repository->retrieveChannelProperties(); }
+ChatGroupProperties ChatChannelsRetrieveChannelPropertiesUseCase::execute() const {
+    return repository->retrieveChannelProperties();
+}
 
-void ChatChannelsDeleteMessageUseCase::execute(std::int64_t messageId, ChatMessagesRepository::DeleteCompletion completion) const {
+void ChatChannelsDeleteMessageUseCase::execute(std::int64_t messageId,
+                                               ChatMessagesRepository::DeleteCompletion completion) const {
     repository->deleteMessage(messageId, std::move(completion));
 }
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Chat/Conversation/ChatAudioMessageCellPlayerViewModel.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/BodySmall.hpp"
 #include "Core/View/Components/ColorHex.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
@@ -86,7 +86,8 @@ std::string ChannelChatHeaderCollectionReusableView::headerText(const std::strin
     if (!day || dateString(*day, "yyyy-MM-dd") != header) return "undefined";
     const auto today = chatCellDayKey(now);
     if (header == today) return localizedString("chat_channel_chat.chat_messages_header.today.title");
-    if (auto noon = toDate(today + "T12:00:00", "yyyy-MM-dd'T'HH:mm:ss"); noon && header == dateString(*noon - 86'400, "yyyy-MM-dd"))
+    if (auto noon = toDate(today + "T12:00:00", "yyyy-MM-dd'T'HH:mm:ss");
+        noon && header == dateString(*noon - 86'400, "yyyy-MM-dd"))
         return localizedString("chat_channel_chat.chat_messages_header.yesterday.title");
     return dateString(*day, "dd MMM yyyy");
 }
@@ -108,7 +109,9 @@ void ChannelChatHeaderCollectionReusableView::layoutSubviews() {
 // -- Unread row --
 
 ChatUnreadMessagesCell::ChatUnreadMessagesCell()
-    : containerView(std::make_shared<ui::View>()), topSpacerView(std::make_shared<ui::View>()), dateLabel(std::make_shared<BodySmall>()) {
+    : containerView(std::make_shared<ui::View>()),
+      topSpacerView(std::make_shared<ui::View>()),
+      dateLabel(std::make_shared<BodySmall>()) {
     containerView->setBackgroundColor(ui::Color(240 / 255.0, 240 / 255.0, 240 / 255.0, 0.4));
     topSpacerView->setBackgroundColor(ui::Color::white());
     dateLabel->textColor = chatMessageDateGrey();
@@ -145,8 +148,11 @@ void ChatUnreadMessagesCell::prepareForReuse() {
 // -- Bubbles --
 
 ChatBaseMessageCell::ChatBaseMessageCell()
-    : squaredContainerView(std::make_shared<ui::View>()), dateLabel(std::make_shared<BodySmall>()), authorNameLabel(std::make_shared<ui::Label>()),
-      subViewsCotainer(std::make_shared<ui::View>()), messageInfoImageView(std::make_shared<ui::ImageView>()) {
+    : squaredContainerView(std::make_shared<ui::View>()),
+      dateLabel(std::make_shared<BodySmall>()),
+      authorNameLabel(std::make_shared<ui::Label>()),
+      subViewsCotainer(std::make_shared<ui::View>()),
+      messageInfoImageView(std::make_shared<ui::ImageView>()) {
     squaredContainerView->layer().cornerRadius = 12;
     dateLabel->textColor = chatMessageDateGrey();
     authorNameLabel->numberOfLines = 1;
@@ -251,7 +257,9 @@ double ChatBaseMessageCell::height(const ChatItem& item, double width) {
     return 2 * chatCellBubbleInset + (author ? chatCellAuthorHeight + 2 : 0) + 8 + content + chatCellFooterHeight;
 }
 
-ChatTextMessageCell::ChatTextMessageCell() : messageTextView(chatCellTextView()) { subViewsCotainer->addSubview(messageTextView); }
+ChatTextMessageCell::ChatTextMessageCell() : messageTextView(chatCellTextView()) {
+    subViewsCotainer->addSubview(messageTextView);
+}
 
 void ChatTextMessageCell::setMessageText(const std::string& text) {
     messageTextView->setText(text);
@@ -313,8 +321,11 @@ double ChatImageMessageCell::contentHeight(double width) const {
 // -- Voice --
 
 ChatAudioMessageCellPlayerView::ChatAudioMessageCellPlayerView()
-    : activityIndicatorContainer(std::make_shared<ui::View>()), activityIndicator(std::make_shared<ui::ActivityIndicatorView>()),
-      button(std::make_shared<ui::Button>()), slider(std::make_shared<ui::Slider>()), timeLabel(std::make_shared<ui::Label>()) {
+    : activityIndicatorContainer(std::make_shared<ui::View>()),
+      activityIndicator(std::make_shared<ui::ActivityIndicatorView>()),
+      button(std::make_shared<ui::Button>()),
+      slider(std::make_shared<ui::Slider>()),
+      timeLabel(std::make_shared<ui::Label>()) {
     button->accessibilityIdentifier = "ChatAudioPlayer.button";
     slider->setUserInteractionEnabled(false);
     timeLabel->accessibilityIdentifier = "ChatAudioPlayer.time";
@@ -353,7 +364,8 @@ void ChatAudioMessageCellPlayerView::update(ChatAudioMessageState state) {
 void ChatAudioMessageCellPlayerView::configure(const std::shared_ptr<ChatAudioMessageCellPlayerViewModel>& viewModel) {
     if (!viewModel) return;
     // The bindings live in the model's bag: they end with the model, not with the cell's reuse.
-    std::weak_ptr<ChatAudioMessageCellPlayerView> weak = std::static_pointer_cast<ChatAudioMessageCellPlayerView>(shared_from_this());
+    std::weak_ptr<ChatAudioMessageCellPlayerView> weak =
+        std::static_pointer_cast<ChatAudioMessageCellPlayerView>(shared_from_this());
     viewModel->state.asObservable()
         .subscribe([weak](const ChatAudioMessageState& state) {
             if (auto self = weak.lock()) self->update(state);

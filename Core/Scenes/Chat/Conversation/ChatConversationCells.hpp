@@ -21,7 +21,7 @@ class ImageView;
 class Label;
 class Slider;
 class TextView;
-}
+} // namespace ui
 
 namespace pictoran {
 class DownloadableImageView;

@@ -87,9 +87,12 @@ void ChatFloatingPlaceholderTextView::measureContent() {
 }
 
 ChatInputView::ChatInputView()
-    : messageTextView(std::make_shared<ChatFloatingPlaceholderTextView>()), addButton(std::make_shared<ui::Button>()),
-      microphoneButton(std::make_shared<ui::Button>()), sendButton(std::make_shared<ui::Button>()),
-      buttonStackView(std::make_shared<ui::StackView>()), onlyReadLabelMessage(std::make_shared<LabelSmall>()) {
+    : messageTextView(std::make_shared<ChatFloatingPlaceholderTextView>()),
+      addButton(std::make_shared<ui::Button>()),
+      microphoneButton(std::make_shared<ui::Button>()),
+      sendButton(std::make_shared<ui::Button>()),
+      buttonStackView(std::make_shared<ui::StackView>()),
+      onlyReadLabelMessage(std::make_shared<LabelSmall>()) {
     messageTextView->font = ui::Font::system(16);
     messageTextView->layer().cornerRadius = 10;
     // A text view is white on the bar's grey, with a hairline so its edge shows.

@@ -16,7 +16,7 @@ namespace ui {
 class Button;
 class Label;
 class StackView;
-}
+} // namespace ui
 
 namespace drovo {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "Core/Manager/Logger.hpp"
 #include <string>
+#include "Core/Manager/Logger.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/Services/ChatClient.hpp"
 
@@ -12,7 +12,9 @@ namespace drovo {
 
 namespace {
 
-void collectionManagerLog(const std::string& line) { Logger::log(line, "Core/Scenes/Chat/Conversation/ChatMessageCollectionManager"); }
+void collectionManagerLog(const std::string& line) {
+    Logger::log(line, "Core/Scenes/Chat/Conversation/ChatMessageCollectionManager");
+}
 
 } // namespace
 
@@ -104,7 +106,9 @@ void ChatMessageCollectionManager::startCollection(std::function<void(const std:
     auto cached = std::make_shared<Messages>();
     std::weak_ptr<ChatMessageCollectionManager> weak = weak_from_this();
     collection->start(
-        [cached](const std::optional<Messages>& messages, const std::optional<fnd::Error>&) { *cached = messages.value_or(Messages{}); },
+        [cached](const std::optional<Messages>& messages, const std::optional<fnd::Error>&) {
+            *cached = messages.value_or(Messages{});
+        },
         [weak, cached, completion](const std::optional<Messages>& messages, const std::optional<fnd::Error>& error) {
             auto self = weak.lock();
             if (self) {
@@ -185,8 +189,9 @@ void ChatMessageCollectionManager::applyMessageChanges(const Messages& changed, 
             {
                 std::lock_guard lock(state_->mutex);
                 auto& list = state_->messages;
-                auto found = std::find_if(list.begin(), list.end(),
-                                          [&message](const services::ChatBaseMessage& m) { return m.requestId == message.requestId; });
+                auto found = std::find_if(list.begin(), list.end(), [&message](const services::ChatBaseMessage& m) {
+                    return m.requestId == message.requestId;
+                });
                 if (found != list.end()) {
                     *found = message;
                     snapshot = list;
@@ -213,18 +218,18 @@ void ChatMessageCollectionManager::applyMessageChanges(const Messages& changed, 
     }
 }
 
-void ChatMessageCollectionManager::messagesAdded(const services::ChatCollectionEventContext&, const services::ChatGroupChannelPtr&,
-                                                 const Messages& messages) {
+void ChatMessageCollectionManager::messagesAdded(const services::ChatCollectionEventContext&,
+                                                 const services::ChatGroupChannelPtr&, const Messages& messages) {
     applyMessageChanges(messages, Change::added);
 }
 
-void ChatMessageCollectionManager::messagesUpdated(const services::ChatCollectionEventContext&, const services::ChatGroupChannelPtr&,
-                                                   const Messages& messages) {
+void ChatMessageCollectionManager::messagesUpdated(const services::ChatCollectionEventContext&,
+                                                   const services::ChatGroupChannelPtr&, const Messages& messages) {
     applyMessageChanges(messages, Change::updated);
 }
 
-void ChatMessageCollectionManager::messagesDeleted(const services::ChatCollectionEventContext&, const services::ChatGroupChannelPtr&,
-                                                   const Messages& messages) {
+void ChatMessageCollectionManager::messagesDeleted(const services::ChatCollectionEventContext&,
+                                                   const services::ChatGroupChannelPtr&, const Messages& messages) {
     applyMessageChanges(messages, Change::deleted);
 }
 

@@ -53,7 +53,8 @@ public:
                          const Messages& messages) override;
     void messagesDeleted(const services::ChatCollectionEventContext& context, const services::ChatGroupChannelPtr& channel,
                          const Messages& messages) override;
-    void channelUpdated(const services::ChatCollectionEventContext& context, const services::ChatGroupChannelPtr& channel) override;
+    void channelUpdated(const services::ChatCollectionEventContext& context,
+                        const services::ChatGroupChannelPtr& channel) override;
     void hugeGapDetected(services::ChatMessageCollection& collection) override;
 
 private:

@@ -46,7 +46,8 @@ std::shared_ptr<ChatMessagesSendbirdRepository> ChatMessagesSendbirdRepository::
     return repository;
 }
 
-ChatMessagesSendbirdRepository::ChatMessagesSendbirdRepository(ChatChannelInterfacePtr channel) : state_(std::make_unique<State>()) {
+ChatMessagesSendbirdRepository::ChatMessagesSendbirdRepository(ChatChannelInterfacePtr channel)
+    : state_(std::make_unique<State>()) {
     state_->channel = channel;
     if (channel) state_->groupChannel = asGroupChannel(*channel);
     state_->collectionManager = ChatMessageCollectionManager::make(std::move(channel));
@@ -147,7 +148,7 @@ rx::Observable<ChatSendResult> ChatMessagesSendbirdRepository::sendFile(services
 }
 
 rx::Observable<ChatSendResult> ChatMessagesSendbirdRepository::sendImage(const ui::ImagePtr& image,
-                                                                          const std::optional<std::string>& caption) {
+                                                                         const std::optional<std::string>& caption) {
     if (!state_->groupChannel) return chatRepositoryFailure(makeError(ChatError::channelNotFound));
     if (!image || !image->bitmap()) return chatRepositoryFailure(makeError(ChatError::invalidImageMessage));
     auto png = ui::ImageCodec::encodePNG(*image->bitmap());

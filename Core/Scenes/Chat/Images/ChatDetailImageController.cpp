@@ -13,7 +13,8 @@
 
 namespace drovo {
 
-ChatDetailImageController::ChatDetailImageController(std::shared_ptr<ChatDetailImageViewModel> model) : viewModel(std::move(model)) {}
+ChatDetailImageController::ChatDetailImageController(std::shared_ptr<ChatDetailImageViewModel> model)
+    : viewModel(std::move(model)) {}
 
 ChatDetailImageController::~ChatDetailImageController() = default;
 
@@ -94,7 +95,8 @@ void ChatDetailImageController::bindViewModel() {
         .disposed(disposeBag);
     ui::reactive::tap(dismissButton)
         .subscribe([weak](const rx::Void&) {
-            if (auto self = weak.lock()) self->viewModel->useCases()->navigationUseCase->router.trigger(ChatRoute::dismissModal());
+            if (auto self = weak.lock())
+                self->viewModel->useCases()->navigationUseCase->router.trigger(ChatRoute::dismissModal());
         })
         .disposed(disposeBag);
 }

@@ -15,7 +15,7 @@ class ActivityIndicatorView;
 class Button;
 class GestureRecognizer;
 class Image;
-}
+} // namespace ui
 
 namespace pictoran {
 class DownloadableImageView;

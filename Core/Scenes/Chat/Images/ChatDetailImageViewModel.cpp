@@ -18,7 +18,9 @@ ChatDetailImageViewModel::ChatDetailImageViewModel(fnd::URL imageURL, std::share
 
 ChatDetailImageViewModel::~ChatDetailImageViewModel() = default;
 
-rx::Driver<fnd::URL> ChatDetailImageViewModel::imageUrl() const { return rx::Observable<fnd::URL>::just(imageURL_).asDriver(imageURL_); }
+rx::Driver<fnd::URL> ChatDetailImageViewModel::imageUrl() const {
+    return rx::Observable<fnd::URL>::just(imageURL_).asDriver(imageURL_);
+}
 
 std::shared_ptr<ChatDetailImageUseCases> ChatDetailImageViewModel::useCases() const { return useCases_; }
 

@@ -71,9 +71,12 @@ void ChatImagePreviewController::loadView() {
     cancelButton->setTitle("X");
     cancelButton->setTintColor(ui::Color::white());
     cancelButton->accessibilityIdentifier = "ChatImagePreview.cancel";
-    toolBar = keyboardBar("Done", ui::BarButtonItem::Style::done, [weak] {
-        if (auto self = weak.lock()) self->doneButtonTapped();
-    }, 35);
+    toolBar = keyboardBar(
+        "Done", ui::BarButtonItem::Style::done,
+        [weak] {
+            if (auto self = weak.lock()) self->doneButtonTapped();
+        },
+        35);
     setView(root);
 }
 

@@ -12,7 +12,7 @@ class Button;
 class ImageView;
 class TextView;
 class Toolbar;
-}
+} // namespace ui
 
 namespace drovo {
 

@@ -26,7 +26,9 @@ ChatImagePreviewViewModel::ChatImagePreviewViewModel(ui::ImagePtr image, ChatRou
 ChatImagePreviewViewModel::~ChatImagePreviewViewModel() = default;
 
 ui::ImagePtr ChatImagePreviewViewModel::image() const { return impl_->image; }
-rx::BehaviorRelay<std::optional<std::string>> ChatImagePreviewViewModel::messageTextRelay() const { return impl_->messageTextRelay; }
+rx::BehaviorRelay<std::optional<std::string>> ChatImagePreviewViewModel::messageTextRelay() const {
+    return impl_->messageTextRelay;
+}
 ChatRoute::OnConfirm ChatImagePreviewViewModel::onConfirm() const { return impl_->onConfirm; }
 std::shared_ptr<ChatImagePreviewUseCases> ChatImagePreviewViewModel::useCases() const { return impl_->useCases; }
 

@@ -51,7 +51,8 @@ class CORE_EXPORT ChatImagePreviewViewModel : public ChatImagePreviewViewModelIn
                                               public ChatImagePreviewViewModelOutput,
                                               public ChatImagePreviewViewModelDependencies {
 public:
-    ChatImagePreviewViewModel(ui::ImagePtr image, ChatRoute::OnConfirm onConfirm, std::shared_ptr<ChatImagePreviewUseCases> useCases);
+    ChatImagePreviewViewModel(ui::ImagePtr image, ChatRoute::OnConfirm onConfirm,
+                              std::shared_ptr<ChatImagePreviewUseCases> useCases);
     ~ChatImagePreviewViewModel() override;
 
     ui::ImagePtr image() const override;

@@ -1,8 +1,8 @@
 #include "Core/Scenes/Chat/Model/ChatAttributedText.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <algorithm>
 #include <string_view>
 
 #include "Core/View/Components/ColorHex.hpp"
@@ -82,8 +82,8 @@ std::vector<ChatMarkupMatch> chatLinkMatches(const std::string& text) {
             i = chatNextLine(text, i);
             continue;
         }
-        out.push_back(ChatMarkupMatch{i, close + 1 - i, text.substr(i + 1, middle - i - 1),
-                                      text.substr(middle + 2, close - middle - 2)});
+        out.push_back(
+            ChatMarkupMatch{i, close + 1 - i, text.substr(i + 1, middle - i - 1), text.substr(middle + 2, close - middle - 2)});
         i = close + 1;
     }
     return out;
@@ -131,8 +131,7 @@ ui::AttributedString makeChatAttributedText(const std::string& text) {
     ui::AttributedString out(text, chatTextBase());
     // Spans never cross a line break.
     auto links = chatLinkMatches(out.string);
-    links.erase(std::remove_if(links.begin(), links.end(), [](const auto& m) { return !chatLinkIsWeb(m.address); }),
-                links.end());
+    links.erase(std::remove_if(links.begin(), links.end(), [](const auto& m) { return !chatLinkIsWeb(m.address); }), links.end());
     if (!links.empty()) {
         out = chatReplaced(out, links, [](const ChatMarkupMatch& match) {
             auto a = chatTextBase();

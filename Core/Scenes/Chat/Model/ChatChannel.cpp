@@ -11,9 +11,7 @@ namespace drovo {
 
 namespace {
 
-std::optional<fnd::URL> chatChannelURL(const std::optional<std::string>& text) {
-    return fnd::URL::fromString(text.value_or(""));
-}
+std::optional<fnd::URL> chatChannelURL(const std::optional<std::string>& text) { return fnd::URL::fromString(text.value_or("")); }
 
 // The member a one-to-one channel is named after: the first that is not the user.
 const services::ChatUser* chatOtherMember(const services::ChatGroupChannel& channel) {
@@ -135,8 +133,7 @@ bool isRead(const services::ChatGroupChannel& channel, const services::ChatBaseM
     case ChatSendbirdCustomChannelType::openLeague:
     case ChatSendbirdCustomChannelType::privateLeague:
         if (channel.memberCount < 2 || channel.isSuper) return true;
-        if (sentByCurrentUser)
-            return channel.readMembers(message, false, current).size() + 2 >= channel.memberCount;
+        if (sentByCurrentUser) return channel.readMembers(message, false, current).size() + 2 >= channel.memberCount;
         return readByCurrentUser();
     case ChatSendbirdCustomChannelType::user:
         if (sentByCurrentUser) return channel.readMembers(message, false, current).size() == 1;
@@ -169,7 +166,8 @@ ChatChannel::ChatChannel(const services::ChatGroupChannel& groupChannel)
       imageUrl(channelImageURL(groupChannel)),
       members(channelMembers(groupChannel)) {
     if (groupChannel.lastMessage)
-        unreadMessages.push_back(makeChatMessage(*groupChannel.lastMessage, messageStatus(groupChannel, *groupChannel.lastMessage)));
+        unreadMessages.push_back(
+            makeChatMessage(*groupChannel.lastMessage, messageStatus(groupChannel, *groupChannel.lastMessage)));
     for (const auto& member : groupChannel.members) usersId.insert(member.userId);
 }
 

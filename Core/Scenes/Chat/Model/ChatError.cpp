@@ -42,9 +42,7 @@ std::optional<ChatError> chatError(const fnd::Error& error) {
 
 fnd::Error chatGenericError() { return fnd::Error("Errore Generico", 1001); }
 
-std::string chatErrorToastText(const fnd::Error& error) {
-    return errorToastText(error);
-}
+std::string chatErrorToastText(const fnd::Error& error) { return errorToastText(error); }
 
 void showChatErrorToast(const fnd::Error& error, const std::weak_ptr<ui::ViewController>& screen) {
     auto shown = screen.lock();

@@ -33,8 +33,7 @@ struct ChatPayloadCommon {
 struct ChatUserMessagePayload : ChatPayloadCommon {
     static constexpr auto fields() {
         using namespace fnd::json;
-        return std::tuple{required("type", &ChatUserMessagePayload::type),
-                          optional("localId", &ChatUserMessagePayload::localId),
+        return std::tuple{required("type", &ChatUserMessagePayload::type), optional("localId", &ChatUserMessagePayload::localId),
                           optional("sentFromABlockedSender", &ChatUserMessagePayload::sentFromABlockedSender)};
     }
 };
@@ -44,8 +43,7 @@ struct ChatFileMessagePayload : ChatPayloadCommon {
     std::optional<std::int64_t> mediaDuration;
     static constexpr auto fields() {
         using namespace fnd::json;
-        return std::tuple{required("type", &ChatFileMessagePayload::type),
-                          optional("localId", &ChatFileMessagePayload::localId),
+        return std::tuple{required("type", &ChatFileMessagePayload::type), optional("localId", &ChatFileMessagePayload::localId),
                           optional("sentFromABlockedSender", &ChatFileMessagePayload::sentFromABlockedSender),
                           optional("mediaCaption", &ChatFileMessagePayload::mediaCaption),
                           optional("mediaDuration", &ChatFileMessagePayload::mediaDuration)};

@@ -14,7 +14,8 @@ namespace drovo {
 
 namespace {
 
-std::shared_ptr<ui::Label> chatNewChatCellLabel(const char* font, double size, ui::Color colour, int lines, const char* identifier) {
+std::shared_ptr<ui::Label> chatNewChatCellLabel(const char* font, double size, ui::Color colour, int lines,
+                                                const char* identifier) {
     auto label = std::make_shared<ui::Label>();
     label->font = ui::Font::named(font, size).value_or(ui::Font::system(size, ui::FontWeight::black));
     label->textColor = colour;
@@ -59,8 +60,8 @@ void ChatCreateNewChatCell::setupViews() {
     descriptionLabel->textAlignment = ui::TextAlignment::left;
     iconBackgroundView->addSubview(iconImageView);
     iconBackgroundView->addSubview(firstLetterOfTitleLabel);
-    for (const auto& view : std::vector<std::shared_ptr<ui::View>>{topSpacerView, bottomSpacerView, iconBackgroundView, titleLabel,
-                                                                   descriptionLabel})
+    for (const auto& view : std::vector<std::shared_ptr<ui::View>>{topSpacerView, bottomSpacerView, iconBackgroundView,
+                                                                   titleLabel, descriptionLabel})
         containerView->addSubview(view);
     addSubview(containerView);
 }

@@ -27,12 +27,13 @@ void ChatSendbirdCreateNewChatRepository::createGroup(const std::string& with, C
     params.name = "GC_1TO1_" + user->userId + "_" + with;
     params.userIds = {user->userId, with};
     params.data = *data;
-    client->createGroupChannel(params, [completion](const services::ChatGroupChannelPtr& channel, const std::optional<fnd::Error>& error) {
-        if (!completion) return;
-        if (error) completion(*error);
-        else if (channel) completion(ChatChannelInterfacePtr(std::make_shared<ChatServiceGroupChannel>(channel)));
-        else completion(chatGenericError());
-    });
+    client->createGroupChannel(
+        params, [completion](const services::ChatGroupChannelPtr& channel, const std::optional<fnd::Error>& error) {
+            if (!completion) return;
+            if (error) completion(*error);
+            else if (channel) completion(ChatChannelInterfacePtr(std::make_shared<ChatServiceGroupChannel>(channel)));
+            else completion(chatGenericError());
+        });
 }
 
 void ChatSendbirdCreateNewChatRepository::retrieveCurrentUserId(const UserIdCompletion& completion) {

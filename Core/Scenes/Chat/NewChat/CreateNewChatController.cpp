@@ -37,7 +37,8 @@ void CreateNewChatController::loadView() {
     backButton = std::make_shared<ui::BarButtonItem>(ui::Image::named("ic-back_white"), ui::BarButtonItem::Style::plain,
                                                      [weak](ui::BarButtonItem&) {
                                                          if (auto self = weak.lock())
-                                                             if (auto navigation = self->navigationController()) navigation->popViewController(true);
+                                                             if (auto navigation = self->navigationController())
+                                                                 navigation->popViewController(true);
                                                      });
     backButton->accessibilityIdentifier = "CreateNewChat.back";
     setView(root);

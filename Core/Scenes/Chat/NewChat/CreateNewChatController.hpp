@@ -11,7 +11,7 @@
 namespace ui {
 class BarButtonItem;
 class TableView;
-}
+} // namespace ui
 
 namespace drovo {
 

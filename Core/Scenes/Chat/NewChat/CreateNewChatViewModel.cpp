@@ -56,7 +56,8 @@ struct CreateNewChatViewModel::Impl : std::enable_shared_from_this<Impl> {
     }
 };
 
-CreateNewChatViewModel::CreateNewChatViewModel(std::shared_ptr<ChatCreateNewChatUseCases> useCases) : impl_(std::make_shared<Impl>()) {
+CreateNewChatViewModel::CreateNewChatViewModel(std::shared_ptr<ChatCreateNewChatUseCases> useCases)
+    : impl_(std::make_shared<Impl>()) {
     auto& impl = *impl_;
     impl.useCases = std::move(useCases);
     auto states = impl.stateRelay.asObservable();
@@ -71,9 +72,11 @@ CreateNewChatViewModel::CreateNewChatViewModel(std::shared_ptr<ChatCreateNewChat
                           .asDriver(std::vector<ChatCreateNewChatCellViewModel>{});
     impl.isEmptyLabelHidden = states.map([](const State& s) { return s.kind != State::Kind::empty; }).share(1).asDriver(false);
     impl.isLoading = states.map([](const State& s) { return s.kind == State::Kind::loading; }).share(1).asDriver(false);
-    impl.error = rx::merge(states.filter([](const State& s) { return s.kind == State::Kind::error && s.error.has_value(); })
-                               .map([](const State& s) { return *s.error; }),
-                           impl.creationErrors.asObservable());
+    impl.error = rx::merge(
+        states.filter([](const State& s) { return s.kind == State::Kind::error && s.error.has_value(); }).map([](const State& s) {
+            return *s.error;
+        }),
+        impl.creationErrors.asObservable());
     // The outputs stay connected, so a screen bound later gets the latest values.
     impl.dataSource->drive([](const std::vector<ChatCreateNewChatCellViewModel>&) {}).disposed(impl.disposeBag);
     impl.isEmptyLabelHidden->drive([](const bool&) {}).disposed(impl.disposeBag);

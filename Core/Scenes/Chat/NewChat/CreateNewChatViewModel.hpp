@@ -21,14 +21,14 @@ namespace drovo {
 struct CreateNewChatState {
     enum class Kind { loaded, error, loading, empty };
     Kind kind = Kind::empty;
-    std::vector<ChatPossibleChatRecipient> recipients;  // loaded
+    std::vector<ChatPossibleChatRecipient> recipients; // loaded
     std::optional<fnd::Error> error;                   // error
 };
 
 struct CreateNewChatAction {
     enum class Kind { response, error, goToChat, load };
     Kind kind = Kind::load;
-    std::vector<ChatPossibleChatRecipient> recipients;  // response
+    std::vector<ChatPossibleChatRecipient> recipients; // response
     std::optional<fnd::Error> error;                   // error
     ChatChannelInterfacePtr channel;                   // goToChat
 
@@ -37,7 +37,9 @@ struct CreateNewChatAction {
         return {Kind::response, std::move(list), std::nullopt, nullptr};
     }
     static CreateNewChatAction failure(fnd::Error error) { return {Kind::error, {}, std::move(error), nullptr}; }
-    static CreateNewChatAction goToChat(ChatChannelInterfacePtr with) { return {Kind::goToChat, {}, std::nullopt, std::move(with)}; }
+    static CreateNewChatAction goToChat(ChatChannelInterfacePtr with) {
+        return {Kind::goToChat, {}, std::nullopt, std::move(with)};
+    }
 };
 
 class CORE_EXPORT CreateNewChatViewModelInput {

@@ -12,7 +12,8 @@ namespace drovo {
 
 class CORE_EXPORT ChatProfileSendUpdatesUseCase {
 public:
-    explicit ChatProfileSendUpdatesUseCase(std::shared_ptr<ChatProfileRepository> repository) : repository(std::move(repository)) {}
+    explicit ChatProfileSendUpdatesUseCase(std::shared_ptr<ChatProfileRepository> repository)
+        : repository(std::move(repository)) {}
     std::shared_ptr<ChatProfileRepository> repository;
 };
 

@@ -55,7 +55,8 @@ void ChatProfileViewController::loadView() { setView(std::make_shared<ui::View>(
 void ChatProfileViewController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     view()->setBackgroundColor(ui::Color::white());
-    setNavigationTitle(*this, localizedString("chat_profile.title"), "", std::nullopt, std::vector<ui::BarButtonItemPtr>{doneButton});
+    setNavigationTitle(*this, localizedString("chat_profile.title"), "", std::nullopt,
+                       std::vector<ui::BarButtonItemPtr>{doneButton});
     view()->addSubview(profileImageView);
     view()->addSubview(cameraButton);
     view()->addSubview(nameTextField);
@@ -93,7 +94,8 @@ void ChatProfileViewController::bindOutputs() {
     viewModel->needToShowSuccessToast()
         .drive([](const bool& show) {
             if (show)
-                ToastPresenter::shared()->show(localizedString("chat_profile.profile_updated_toast_message.title"), ToastStyle::success);
+                ToastPresenter::shared()->show(localizedString("chat_profile.profile_updated_toast_message.title"),
+                                               ToastStyle::success);
         })
         .disposed(disposeBag);
 }
@@ -119,7 +121,8 @@ void ChatProfileViewController::bindInputs() {
             if (!self) return;
             // Bytes only for a picture the person picked: never the placeholder or the current picture.
             std::optional<fnd::Data> bytes;
-            if (self->viewModel->imageUpdated().value() && self->profileImageView->image && self->profileImageView->image->bitmap())
+            if (self->viewModel->imageUpdated().value() && self->profileImageView->image &&
+                self->profileImageView->image->bitmap())
                 if (auto png = ui::ImageCodec::encodePNG(*self->profileImageView->image->bitmap()); png.isSuccess())
                     bytes = png.value();
             self->viewModel->sendUpdates(bytes);

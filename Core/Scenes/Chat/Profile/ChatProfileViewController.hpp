@@ -14,7 +14,7 @@ namespace ui {
 class BarButtonItem;
 class Button;
 class TextField;
-}
+} // namespace ui
 
 namespace pictoran {
 class DownloadableImageView;

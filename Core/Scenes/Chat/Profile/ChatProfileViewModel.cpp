@@ -2,7 +2,6 @@
 
 #include "Core/Manager/Logger.hpp"
 
-
 #include "Core/Scenes/Chat/Model/ChatError.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -66,8 +65,9 @@ bool ChatProfileViewModel::doneEnabled(const std::string& name, const std::strin
     return fnd::characterCount(trimmed) > 5 && (firstSetUp || trimmed != savedNickname);
 }
 
-ChatProfileViewModel::ChatProfileViewModel(std::shared_ptr<ChatProfileUseCases> useCases, std::optional<std::string> imageProfileURL,
-                                           std::string nickname, bool afterDoneHasToDismiss)
+ChatProfileViewModel::ChatProfileViewModel(std::shared_ptr<ChatProfileUseCases> useCases,
+                                           std::optional<std::string> imageProfileURL, std::string nickname,
+                                           bool afterDoneHasToDismiss)
     : impl_(std::make_shared<Impl>()) {
     auto& impl = *impl_;
     impl.useCases = std::move(useCases);
@@ -76,15 +76,17 @@ ChatProfileViewModel::ChatProfileViewModel(std::shared_ptr<ChatProfileUseCases> 
     impl.nicknameRelay.accept(nickname);
     impl.nameText.accept(nickname);
 
-    impl.isDoneButtonEnabled = rx::combineLatest(impl.nameText.asObservable(), impl.nicknameRelay.asObservable(),
-                                                 impl.imageUpdated.asObservable())
-                                   .map([afterDoneHasToDismiss](const std::tuple<std::string, std::string, bool>& latest) {
-                                       const auto& [name, saved, updated] = latest;
-                                       return doneEnabled(name, saved, updated, afterDoneHasToDismiss);
-                                   });
+    impl.isDoneButtonEnabled =
+        rx::combineLatest(impl.nameText.asObservable(), impl.nicknameRelay.asObservable(), impl.imageUpdated.asObservable())
+            .map([afterDoneHasToDismiss](const std::tuple<std::string, std::string, bool>& latest) {
+                const auto& [name, saved, updated] = latest;
+                return doneEnabled(name, saved, updated, afterDoneHasToDismiss);
+            });
     auto states = impl.stateRelay.asObservable();
-    impl.error = states.filter([](const State& s) { return s.kind == State::Kind::error && s.error.has_value(); })
-                     .map([](const State& s) { return *s.error; });
+    impl.error =
+        states.filter([](const State& s) { return s.kind == State::Kind::error && s.error.has_value(); }).map([](const State& s) {
+            return *s.error;
+        });
     impl.isLoading = states.map([](const State& s) { return s.kind == State::Kind::loading; }).share(1).asDriver(false);
     impl.needToShowSuccessToast = impl.needToShowSuccessToastRelay.asObservable().asDriver(false);
     impl.isLoading->drive([](const bool&) {}).disposed(impl.disposeBag);

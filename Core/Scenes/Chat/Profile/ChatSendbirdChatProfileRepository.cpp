@@ -13,9 +13,7 @@ namespace drovo {
 
 namespace {
 
-void chatProfileLine(const std::string& line) {
-    Logger::log(line);
-}
+void chatProfileLine(const std::string& line) { Logger::log(line); }
 
 std::string chatProfileMegabytes(std::size_t bytes) {
     char text[64];

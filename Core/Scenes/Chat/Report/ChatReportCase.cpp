@@ -3,8 +3,8 @@
 namespace drovo {
 
 const std::vector<ChatReportCase>& allChatReportCases() {
-    static const std::vector<ChatReportCase> cases{ChatReportCase::suspicious, ChatReportCase::harassing, ChatReportCase::inappropriate,
-                                                   ChatReportCase::spam};
+    static const std::vector<ChatReportCase> cases{ChatReportCase::suspicious, ChatReportCase::harassing,
+                                                   ChatReportCase::inappropriate, ChatReportCase::spam};
     return cases;
 }
 

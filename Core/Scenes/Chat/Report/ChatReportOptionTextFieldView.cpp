@@ -70,8 +70,12 @@ ChatReportOptionTextFieldView::ChatReportOptionTextFieldView(ui::Rect frame) : u
     auto tap = std::make_shared<ui::TapGestureRecognizer>([this](ui::GestureRecognizer& recognizer) { handleTap(recognizer); });
     textFieldOverlayView->addGestureRecognizer(tap);
     auto focus = isOptionTextFieldFocusedRelay;
-    ui::reactive::controlEvent(field, ui::editingDidBegin).subscribe([focus](const rx::Void&) { focus.accept(true); }).disposed(disposeBag);
-    ui::reactive::controlEvent(field, ui::editingDidEnd).subscribe([focus](const rx::Void&) { focus.accept(false); }).disposed(disposeBag);
+    ui::reactive::controlEvent(field, ui::editingDidBegin)
+        .subscribe([focus](const rx::Void&) { focus.accept(true); })
+        .disposed(disposeBag);
+    ui::reactive::controlEvent(field, ui::editingDidEnd)
+        .subscribe([focus](const rx::Void&) { focus.accept(false); })
+        .disposed(disposeBag);
     std::weak_ptr<ui::Button> weakArrow = arrowButton;
     isOptionTextFieldFocusedRelay.asObservable()
         .subscribe([weakArrow](const bool& focused) {

@@ -16,7 +16,7 @@
 namespace ui {
 class Button;
 class GestureRecognizer;
-}
+} // namespace ui
 
 namespace drovo {
 

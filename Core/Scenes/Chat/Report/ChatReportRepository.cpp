@@ -12,7 +12,8 @@ services::ChatGroupChannelPtr ChatSendbirdChatReportRepository::groupChannel() {
     return *groupChannel_;
 }
 
-void ChatSendbirdChatReportRepository::sendReport(ChatReportCase reportCase, const std::string& description, Completion completion) {
+void ChatSendbirdChatReportRepository::sendReport(ChatReportCase reportCase, const std::string& description,
+                                                  Completion completion) {
     auto group = groupChannel();
     if (!group) return completion(makeError(ChatError::channelNotFound));
     auto current = chatCurrentUserId();
@@ -25,7 +26,8 @@ void ChatSendbirdChatReportRepository::sendReport(ChatReportCase reportCase, con
             }
     if (!reported) return completion(makeError(ChatError::retrieveChannelMemberFailed));
     services::ChatClient::shared()->reportUser(
-        services::ChatUserReport{group->channelURL, reported->userId, categoryNumber(reportCase), description}, std::move(completion));
+        services::ChatUserReport{group->channelURL, reported->userId, categoryNumber(reportCase), description},
+        std::move(completion));
 }
 
 } // namespace drovo

@@ -28,7 +28,8 @@ public:
 
 class CORE_EXPORT ChatReportUseCases {
 public:
-    ChatReportUseCases(std::shared_ptr<ChatReportSendReportUseCases> send, std::shared_ptr<ChatReportNavigationUseCase> navigation)
+    ChatReportUseCases(std::shared_ptr<ChatReportSendReportUseCases> send,
+                       std::shared_ptr<ChatReportNavigationUseCase> navigation)
         : sendChannelReportUseCase(std::move(send)), chatReportNavigationUseCase(std::move(navigation)) {}
     const std::shared_ptr<ChatReportSendReportUseCases> sendChannelReportUseCase;
     const std::shared_ptr<ChatReportNavigationUseCase> chatReportNavigationUseCase;

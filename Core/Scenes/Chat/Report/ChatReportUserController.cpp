@@ -16,8 +16,8 @@
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
-#include "Platform/UI/PickerItemTitles.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/PickerItemTitles.hpp"
 #include "Platform/UI/PickerView.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Toolbar.hpp"
@@ -62,8 +62,8 @@ void ChatReportUserController::loadView() {
     necessaryTextCharactersLabel->textColor = readableShade(chatReportLightGrey());
     necessaryTextCharactersLabel->setText(localizedString("chat_report_user.necessarity_text_characters_label.title"));
     necessaryTextCharactersLabel->accessibilityIdentifier = "ChatReportUser.hint";
-    sendButton = std::make_shared<ui::BarButtonItem>(localizedString("chat_report_user.send_button.title"), ui::BarButtonItem::Style::plain,
-                                                     nullptr);
+    sendButton = std::make_shared<ui::BarButtonItem>(localizedString("chat_report_user.send_button.title"),
+                                                     ui::BarButtonItem::Style::plain, nullptr);
     sendButton->accessibilityIdentifier = "ChatReportUser.send";
     stackView = std::make_shared<ui::StackView>();
     stackView->axis = ui::StackView::Axis::vertical;
@@ -104,8 +104,8 @@ void ChatReportUserController::showSuccessAlert() {
                                                        localizedString("chat_report_user.report_send_success_alert.subtitle"),
                                                        ui::AlertController::Style::alert);
     std::weak_ptr<ChatReportUserController> weak = std::static_pointer_cast<ChatReportUserController>(shared_from_this());
-    alert->addAction(localizedString("chat_report_user.report_send_success_alert.close_action.title"), ui::AlertAction::Style::cancel,
-                     [weak](ui::AlertAction&) {
+    alert->addAction(localizedString("chat_report_user.report_send_success_alert.close_action.title"),
+                     ui::AlertAction::Style::cancel, [weak](ui::AlertAction&) {
                          if (auto self = weak.lock()) self->viewModel->goBack();
                      });
     present(alert, true);
@@ -116,14 +116,15 @@ void ChatReportUserController::bindOutputs() {
     viewModel->selectedOptionRelay()
         .asObservable()
         .subscribe([weak](const ChatReportCase& reportCase) {
-            if (auto self = weak.lock()) self->chatReportTextFieldView->optionTextField->setText(std::string(drovo::title(reportCase)));
+            if (auto self = weak.lock())
+                self->chatReportTextFieldView->optionTextField->setText(std::string(drovo::title(reportCase)));
         })
         .disposed(disposeBag);
     ui::reactive::itemTitles(viewModel->reportOptions().map([](const std::vector<ChatReportCase>& cases) {
-                                 std::vector<std::string> titles;
-                                 for (auto reportCase : cases) titles.emplace_back(drovo::title(reportCase));
-                                 return titles;
-                             }),
+        std::vector<std::string> titles;
+        for (auto reportCase : cases) titles.emplace_back(drovo::title(reportCase));
+        return titles;
+    }),
                              pickerView)
         .disposed(disposeBag);
     viewModel->isLoading()

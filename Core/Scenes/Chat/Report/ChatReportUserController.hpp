@@ -15,7 +15,7 @@ namespace ui {
 class BarButtonItem;
 class PickerView;
 class StackView;
-}
+} // namespace ui
 
 namespace drovo {
 

@@ -38,15 +38,16 @@ void ChatReportViewModel::sendReport() {
     impl.isSending = true;
     impl.stateRelay.accept(State{State::Kind::loading, std::nullopt});
     std::weak_ptr<Impl> weak = impl_;
-    impl.useCases->sendChannelReportUseCase->execute(impl.selectedOptionRelay.value(), text, [weak](const std::optional<fnd::Error>& error) {
-        dispatch::Queue::main()->async([weak, error] {
-            auto self = weak.lock();
-            if (!self) return;
-            self->isSending = false;
-            if (error) self->stateRelay.accept(State{State::Kind::error, error});
-            else self->stateRelay.accept(State{State::Kind::loaded, std::nullopt});
+    impl.useCases->sendChannelReportUseCase->execute(
+        impl.selectedOptionRelay.value(), text, [weak](const std::optional<fnd::Error>& error) {
+            dispatch::Queue::main()->async([weak, error] {
+                auto self = weak.lock();
+                if (!self) return;
+                self->isSending = false;
+                if (error) self->stateRelay.accept(State{State::Kind::error, error});
+                else self->stateRelay.accept(State{State::Kind::loaded, std::nullopt});
+            });
         });
-    });
 }
 
 void ChatReportViewModel::goBack() { impl_->useCases->chatReportNavigationUseCase->execute(); }
@@ -60,7 +61,8 @@ rx::Observable<std::vector<ChatReportCase>> ChatReportViewModel::reportOptions()
 }
 
 rx::Observable<bool> ChatReportViewModel::isLoading() const {
-    return impl_->stateRelay.asObservable().map([](const State& s) { return s.kind == State::Kind::loading; })
+    return impl_->stateRelay.asObservable()
+        .map([](const State& s) { return s.kind == State::Kind::loading; })
         .observeOn(rx::MainScheduler::instance());
 }
 
@@ -71,7 +73,8 @@ rx::Observable<fnd::Error> ChatReportViewModel::error() const {
 }
 
 rx::Observable<bool> ChatReportViewModel::needToShowSuccessPopup() const {
-    return impl_->stateRelay.asObservable().map([](const State& s) { return s.kind == State::Kind::loaded; })
+    return impl_->stateRelay.asObservable()
+        .map([](const State& s) { return s.kind == State::Kind::loaded; })
         .observeOn(rx::MainScheduler::instance());
 }
 

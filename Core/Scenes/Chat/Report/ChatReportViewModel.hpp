@@ -19,7 +19,7 @@ namespace drovo {
 struct ChatReportState {
     enum class Kind { loading, loaded, error };
     Kind kind = Kind::loading;
-    std::optional<fnd::Error> error;  // error
+    std::optional<fnd::Error> error; // error
 };
 
 inline constexpr std::size_t chatReportMinimumCharacters = 50;

@@ -41,8 +41,8 @@ ui::Transition LeaguesShowcaseCoordinator::prepareTransition(LeaguesShowcaseRout
     using Kind = LeaguesShowcaseRoute::Kind;
     switch (route.kind) {
     case Kind::list: {
-        auto service = std::make_shared<LeaguesShowcaseListService>(LeaguesShowcaseListService::listEndpoint,
-                                                                    http::HTTPMethod::post);
+        auto service =
+            std::make_shared<LeaguesShowcaseListService>(LeaguesShowcaseListService::listEndpoint, http::HTTPMethod::post);
         auto model = std::make_shared<LeaguesShowcaseListViewModel>(strongRouter(), service);
         auto screen = std::make_shared<LeaguesShowcaseListController>(model);
         auto& defaults = fnd::UserDefaults::standard();
@@ -59,8 +59,7 @@ ui::Transition LeaguesShowcaseCoordinator::prepareTransition(LeaguesShowcaseRout
         places->searchType = PlacesService::SearchType::term;
         places->httpMethod = http::HTTPMethod::post;
         auto model = std::make_shared<LeaguesShowcaseFilterViewModel>(dataSource, *route.relay, strongRouter(), places);
-        auto navigation =
-            std::make_shared<ModalNavigationController>(std::make_shared<LeaguesShowcaseFilterController>(model));
+        auto navigation = std::make_shared<ModalNavigationController>(std::make_shared<LeaguesShowcaseFilterController>(model));
         navigation->modalPresentationStyle = ui::ModalPresentationStyle::fullScreen;
         return ui::Transition::present(navigation);
     }

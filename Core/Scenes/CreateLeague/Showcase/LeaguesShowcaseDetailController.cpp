@@ -4,19 +4,19 @@
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseDetailHeaderView.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseDetailLineupView.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseDetailViewModel.hpp"
+#include "Core/View/Components/ImageTinting.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
-#include "Core/View/Components/ImageTinting.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Image.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/Layer.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
-#include "Platform/UI/StackView.hpp"
-#include "Platform/UI/Label.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/ScrollView.hpp"
+#include "Platform/UI/StackView.hpp"
 
 namespace drovo {
 

@@ -11,7 +11,7 @@ class Button;
 class LayoutConstraint;
 class Label;
 class ScrollView;
-}
+} // namespace ui
 
 namespace drovo {
 

@@ -1,9 +1,9 @@
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseDetailHeaderViewModel.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseListCellViewModel.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseModel.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 
 namespace drovo {

@@ -74,7 +74,8 @@ LeaguesShowcaseDetailLineupView::LeaguesShowcaseDetailLineupView(ui::Rect frame)
     defenderLabel = leaguesShowcaseLineupRow(*rows, "defender", "leagues_showcase.defenders", classicLabelViews);
     midFielderLabel = leaguesShowcaseLineupRow(*rows, "midFielder", "leagues_showcase.midfielders", classicLabelViews);
     strikerLabel = leaguesShowcaseLineupRow(*rows, "striker", "leagues_showcase.strikers", classicLabelViews);
-    velandraGoalKeeperLabel = leaguesShowcaseLineupRow(*rows, "velandraGoalKeeper", "leagues_showcase.goalkeepers", velandraLabelViews);
+    velandraGoalKeeperLabel =
+        leaguesShowcaseLineupRow(*rows, "velandraGoalKeeper", "leagues_showcase.goalkeepers", velandraLabelViews);
     velandraMovementLabel =
         leaguesShowcaseLineupRow(*rows, "velandraMovement", "leagues_showcase.outfield_players", velandraLabelViews);
 }

@@ -44,8 +44,7 @@ class CORE_EXPORT LeaguesShowcaseDetailViewModel : public LeaguesShowcaseDetailV
 public:
     using RouterType = std::optional<ui::StrongRouter<LeaguesShowcaseRoute>>;
 
-    LeaguesShowcaseDetailViewModel(const LeaguesShowcaseModel& model, RouterType router,
-                                   const EnterOpenLeagueService& service);
+    LeaguesShowcaseDetailViewModel(const LeaguesShowcaseModel& model, RouterType router, const EnterOpenLeagueService& service);
     ~LeaguesShowcaseDetailViewModel() override;
 
     rx::PublishRelay<rx::Void> signupButtonPressed() const override;

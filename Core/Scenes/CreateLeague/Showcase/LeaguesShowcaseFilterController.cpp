@@ -107,7 +107,8 @@ struct LeaguesShowcaseFilterController::Delegates : ui::TextFieldDelegate {
 };
 
 LeaguesShowcaseFilterController::LeaguesShowcaseFilterController(std::shared_ptr<LeaguesShowcaseFilterViewModel> model)
-    : BaseViewController(ClassName(typeName)), viewModel(std::move(model)),
+    : BaseViewController(ClassName(typeName)),
+      viewModel(std::move(model)),
       resetBarButtonItem(std::make_shared<ui::BarButtonItem>(std::optional<std::string>(localizedString("general.filter_reset")),
                                                              ui::BarButtonItem::Style::plain, nullptr)),
       doneBarButtonItem(std::make_shared<ui::BarButtonItem>(std::optional<std::string>(localizedString("general.filter_done")),
@@ -154,7 +155,8 @@ void LeaguesShowcaseFilterController::loadView() {
 
     std::shared_ptr<ui::View> game, participants, equal, markets, sources;
     auto gameList = leaguesShowcaseFilterSection(*form, "gameType", "leagues_showcase_filter.game_type", game);
-    auto participantsList = leaguesShowcaseFilterSection(*form, "participants", "leagues_showcase_filter.participants", participants);
+    auto participantsList =
+        leaguesShowcaseFilterSection(*form, "participants", "leagues_showcase_filter.participants", participants);
     auto equalList = leaguesShowcaseFilterSection(*form, "playerAvailability", "leagues_showcase_filter.equal_players", equal);
     auto sourceList = leaguesShowcaseFilterSection(*form, "rankingSource", "leagues_showcase_filter.ranking_source", sources);
     auto marketList = leaguesShowcaseFilterSection(*form, "markets", "leagues_showcase_filter.market_type", markets);
@@ -297,12 +299,10 @@ void LeaguesShowcaseFilterController::bindOutputs() {
 }
 
 void LeaguesShowcaseFilterController::bindInputs() {
-    auto tapsInto = [this](const std::weak_ptr<ui::CollectionView>& weak,
-                           rx::BehaviorRelay<std::optional<ui::IndexPath>> relay) {
+    auto tapsInto = [this](const std::weak_ptr<ui::CollectionView>& weak, rx::BehaviorRelay<std::optional<ui::IndexPath>> relay) {
         if (auto list = weak.lock())
-            disposeBag.insert(list->itemSelected().subscribe([relay](const ui::IndexPath& path) {
-                relay.accept(std::optional<ui::IndexPath>(path));
-            }));
+            disposeBag.insert(list->itemSelected().subscribe(
+                [relay](const ui::IndexPath& path) { relay.accept(std::optional<ui::IndexPath>(path)); }));
     };
     tapsInto(participantsCollectionView, viewModel->participantsSelected());
     tapsInto(gameTypeCollectionView, viewModel->gameTypeSelected());
@@ -323,13 +323,13 @@ void LeaguesShowcaseFilterController::bindInputs() {
                           static_cast<std::int64_t>(std::trunc(slider->selectedMaxValue()))});
         };
         report();
-        disposeBag.insert(ui::reactive::controlEvent(ages, ui::ControlEvent::valueChanged).subscribe([report](const rx::Void&) {
-            report();
-        }));
+        disposeBag.insert(
+            ui::reactive::controlEvent(ages, ui::ControlEvent::valueChanged).subscribe([report](const rx::Void&) { report(); }));
     }
     if (auto field = searchTextField.lock()) {
         auto relay = viewModel->inputLocationText();
-        disposeBag.insert(ui::reactive::text(field).subscribe([relay](const std::optional<std::string>& text) { relay.accept(text); }));
+        disposeBag.insert(
+            ui::reactive::text(field).subscribe([relay](const std::optional<std::string>& text) { relay.accept(text); }));
     }
     if (auto day = startingDaySlider.lock()) {
         auto relay = viewModel->selectedStartingDay();

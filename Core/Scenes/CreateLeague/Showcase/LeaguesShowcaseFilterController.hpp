@@ -17,7 +17,7 @@ class RangeSlider;
 class ScrollView;
 class TableView;
 class TextField;
-}
+} // namespace ui
 
 namespace drovo {
 
@@ -41,8 +41,8 @@ public:
     void showLocations(bool visible);
 
     std::weak_ptr<ui::RangeSlider> ageRangeSlider;
-    std::weak_ptr<ui::CollectionView> gameTypeCollectionView, participantsCollectionView,
-        playerAvailabilityCollectionView, marketsCollectionView, rankingSourceCollectionView;
+    std::weak_ptr<ui::CollectionView> gameTypeCollectionView, participantsCollectionView, playerAvailabilityCollectionView,
+        marketsCollectionView, rankingSourceCollectionView;
     std::weak_ptr<ui::View> gameView, participantsView, marketsView, rankingSourceView, startingDayView;
     std::weak_ptr<ui::Label> maxAgeLabel, minAgeLabel, startingDayLabel;
     std::weak_ptr<ui::ScrollView> scrollView;

@@ -13,8 +13,7 @@ const E* leaguesShowcaseFilterCaseAt(const std::vector<E>& cases, const LeaguesS
 }
 
 template <class E, class Text>
-LeaguesShowcaseFilterDataSource::Sections leaguesShowcaseFilterSingle(std::optional<E>& choice,
-                                                                      const std::vector<E>& cases,
+LeaguesShowcaseFilterDataSource::Sections leaguesShowcaseFilterSingle(std::optional<E>& choice, const std::vector<E>& cases,
                                                                       const LeaguesShowcaseFilterDataSource::Tap& tap,
                                                                       Text text) {
     if (const E* tapped = leaguesShowcaseFilterCaseAt(cases, tap)) {
@@ -53,16 +52,14 @@ LeaguesShowcaseFilterDataSource::Sections LeaguesShowcaseFilterDataSource::equal
 }
 
 LeaguesShowcaseFilterDataSource::Sections LeaguesShowcaseFilterDataSource::gameTypeSections(const Tap& selecting) {
-    return leaguesShowcaseFilterSingle(dataModel.selectedGameType, leaguesShowcaseFilterGameTypes(), selecting,
-                                       [](LeagueType type) {
-                                           return localizedString(type == LeagueType::velandra ? "general.velandra"
-                                                                                               : "general.classic");
-                                       });
+    return leaguesShowcaseFilterSingle(
+        dataModel.selectedGameType, leaguesShowcaseFilterGameTypes(), selecting,
+        [](LeagueType type) { return localizedString(type == LeagueType::velandra ? "general.velandra" : "general.classic"); });
 }
 
 LeaguesShowcaseFilterDataSource::Sections LeaguesShowcaseFilterDataSource::participantsSections(const Tap& selecting) {
-    return leaguesShowcaseFilterMultiple(dataModel.selectedParticipants, allLeaguesShowcaseFilterParticipantTypes(),
-                                         selecting, [](LeaguesShowcaseFilterParticipantType type) {
+    return leaguesShowcaseFilterMultiple(dataModel.selectedParticipants, allLeaguesShowcaseFilterParticipantTypes(), selecting,
+                                         [](LeaguesShowcaseFilterParticipantType type) {
                                              return localizedString("leagues_showcase_filter.participants_" + caseName(type));
                                          });
 }

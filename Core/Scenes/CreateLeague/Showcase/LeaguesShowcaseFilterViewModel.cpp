@@ -30,9 +30,7 @@ FilterRows leaguesShowcaseFilterRows(const FilterPlaces& places) {
     return rows;
 }
 
-std::string leaguesShowcaseFilterDayText(const std::optional<std::int64_t>& day) {
-    return day ? std::to_string(*day) : "-";
-}
+std::string leaguesShowcaseFilterDayText(const std::optional<std::int64_t>& day) { return day ? std::to_string(*day) : "-"; }
 
 } // namespace
 
@@ -52,8 +50,8 @@ struct LeaguesShowcaseFilterViewModel::State : std::enable_shared_from_this<Stat
     rx::PublishRelay<std::optional<std::string>> typedText;
     rx::PublishRelay<ui::IndexPath> placeTapped;
 
-    rx::BehaviorRelay<Sections> gameData{Sections{}}, participantsData{Sections{}}, equalData{Sections{}},
-        sourceData{Sections{}}, marketData{Sections{}};
+    rx::BehaviorRelay<Sections> gameData{Sections{}}, participantsData{Sections{}}, equalData{Sections{}}, sourceData{Sections{}},
+        marketData{Sections{}};
     rx::BehaviorRelay<AgeRange> ageTexts{AgeRange{}};
     rx::BehaviorRelay<std::string> dayText{std::string("-")};
     rx::BehaviorRelay<FilterPlaces> results{FilterPlaces()};
@@ -170,8 +168,7 @@ struct LeaguesShowcaseFilterViewModel::State : std::enable_shared_from_this<Stat
 
 LeaguesShowcaseFilterViewModel::LeaguesShowcaseFilterViewModel(std::shared_ptr<LeaguesShowcaseFilterDataSource> dataSource,
                                                                rx::BehaviorRelay<LeaguesShowcaseFilterDataModel> filterRelay,
-                                                               RouterType router,
-                                                               std::shared_ptr<PlacesService> placesService)
+                                                               RouterType router, std::shared_ptr<PlacesService> placesService)
     : state_(std::make_shared<State>()) {
     state_->dataSource =
         dataSource ? std::move(dataSource) : std::make_shared<LeaguesShowcaseFilterDataSource>(LeaguesShowcaseFilterDataModel{});
@@ -188,18 +185,26 @@ using LeaguesShowcaseFilterVM = LeaguesShowcaseFilterViewModel;
 rx::PublishRelay<rx::Void> LeaguesShowcaseFilterVM::doneButtonPressed() const { return state_->done; }
 rx::PublishRelay<rx::Void> LeaguesShowcaseFilterVM::resetButtonPressed() const { return state_->reset; }
 rx::BehaviorRelay<LeaguesShowcaseFilterVM::Tap> LeaguesShowcaseFilterVM::gameTypeSelected() const { return state_->gameTap; }
-rx::BehaviorRelay<LeaguesShowcaseFilterVM::Tap> LeaguesShowcaseFilterVM::participantsSelected() const { return state_->participantsTap; }
+rx::BehaviorRelay<LeaguesShowcaseFilterVM::Tap> LeaguesShowcaseFilterVM::participantsSelected() const {
+    return state_->participantsTap;
+}
 rx::BehaviorRelay<LeaguesShowcaseFilterVM::Tap> LeaguesShowcaseFilterVM::equalPlayersSelected() const { return state_->equalTap; }
-rx::BehaviorRelay<LeaguesShowcaseFilterVM::Tap> LeaguesShowcaseFilterVM::rankingSourceSelected() const { return state_->sourceTap; }
+rx::BehaviorRelay<LeaguesShowcaseFilterVM::Tap> LeaguesShowcaseFilterVM::rankingSourceSelected() const {
+    return state_->sourceTap;
+}
 rx::BehaviorRelay<LeaguesShowcaseFilterVM::Tap> LeaguesShowcaseFilterVM::marketTypeSelected() const { return state_->marketTap; }
-rx::BehaviorRelay<LeaguesShowcaseFilterVM::AgeRange> LeaguesShowcaseFilterVM::selectedAgeRange() const { return state_->ageRange; }
+rx::BehaviorRelay<LeaguesShowcaseFilterVM::AgeRange> LeaguesShowcaseFilterVM::selectedAgeRange() const {
+    return state_->ageRange;
+}
 rx::PublishRelay<double> LeaguesShowcaseFilterVM::selectedStartingDay() const { return state_->startingDay; }
 rx::PublishRelay<std::optional<std::string>> LeaguesShowcaseFilterVM::inputLocationText() const { return state_->typedText; }
 rx::PublishRelay<ui::IndexPath> LeaguesShowcaseFilterVM::selectedLocation() const { return state_->placeTapped; }
 rx::PublishRelay<rx::Void> LeaguesShowcaseFilterVM::resetLocationToLastSelected() const { return state_->returnPressed; }
 
 std::string LeaguesShowcaseFilterVM::title() const { return localizedString("leagues_showcase_filter.title"); }
-rx::Driver<LeaguesShowcaseFilterVM::Sections> LeaguesShowcaseFilterVM::gameTypeData() const { return state_->gameData.asObservable().asDriverOnErrorJustComplete(); }
+rx::Driver<LeaguesShowcaseFilterVM::Sections> LeaguesShowcaseFilterVM::gameTypeData() const {
+    return state_->gameData.asObservable().asDriverOnErrorJustComplete();
+}
 rx::Driver<LeaguesShowcaseFilterVM::Sections> LeaguesShowcaseFilterVM::participantsData() const {
     return state_->participantsData.asObservable().asDriverOnErrorJustComplete();
 }

@@ -108,7 +108,8 @@ LeaguesShowcaseListCell::LeaguesShowcaseListCell(ui::TableViewCellStyle style, s
         layout::sizeOf(*sponsorship, 50, 50),
     });
     if (auto title = outlets.titleLabel.lock())
-        constraints.push_back(title->trailingAnchor().constraint(sponsorship->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual));
+        constraints.push_back(
+            title->trailingAnchor().constraint(sponsorship->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual));
     ui::LayoutConstraint::activate(constraints);
     sponsorshipImageView = sponsorship;
 }

@@ -1,13 +1,13 @@
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseListController.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseListCell.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseListViewModel.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/EmptyTableView.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/MainSearchController.hpp"
-#include "Core/Helper/LocalizedString.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -27,11 +27,12 @@ namespace drovo {
 
 LeaguesShowcaseListController::LeaguesShowcaseListController(std::shared_ptr<LeaguesShowcaseListViewModel> model)
     : BaseViewController(ClassName(typeName)),
-      filterBarButtonItem(std::make_shared<ui::BarButtonItem>(ui::Image::named("filter_icon"),
-                                                              ui::BarButtonItem::Style::plain, nullptr)),
+      filterBarButtonItem(
+          std::make_shared<ui::BarButtonItem>(ui::Image::named("filter_icon"), ui::BarButtonItem::Style::plain, nullptr)),
       refreshControl(std::make_shared<ui::RefreshControl>()),
       tableView(std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain)),
-      searchController(MainSearchController::make(nullptr)), viewModel(std::move(model)) {
+      searchController(MainSearchController::make(nullptr)),
+      viewModel(std::move(model)) {
     filterBarButtonItem->accessibilityIdentifier = "LeaguesShowcaseList.filter";
     refreshControl->accessibilityIdentifier = "LeaguesShowcaseList.refresh";
     tableView->accessibilityIdentifier = "LeaguesShowcaseList.table";
@@ -67,8 +68,7 @@ void LeaguesShowcaseListController::viewDidLoad() {
     tableView->separatorStyle = ui::TableView::SeparatorStyle::none;
     tableView->setRefreshControl(refreshControl);
     refreshControl->setTintColor(ui::Color::white());
-    setNavigationTitle(*this, viewModel->title(), "", std::nullopt,
-                       std::vector<ui::BarButtonItemPtr>{filterBarButtonItem});
+    setNavigationTitle(*this, viewModel->title(), "", std::nullopt, std::vector<ui::BarButtonItemPtr>{filterBarButtonItem});
     navigationItem().searchController = searchController;
     navigationItem().hidesSearchBarWhenScrolling = false;
     definesPresentationContext = true;
@@ -84,15 +84,16 @@ void LeaguesShowcaseListController::bindOutputs() {
         return sections.empty() ? std::vector<LeaguesShowcaseListCellViewModel>{} : sections.front().items;
     });
     ui::reactive::items<LeaguesShowcaseListCell, LeaguesShowcaseListCellViewModel>(rows, tableView,
-                                                                                 LeaguesShowcaseListCell::typeName, configure)
+                                                                                   LeaguesShowcaseListCell::typeName, configure)
         .disposed(disposeBag);
     // Only a page that came back without leagues says nothing was found; the
     // screen says nothing before the first page.
     std::weak_ptr<EmptyTableView> empty = emptyView;
-    disposeBag.insert(viewModel->data().asObservable().subscribe([empty](const std::vector<LeaguesShowcaseListSection>& sections) {
-        const bool none = !sections.empty() && sections.front().items.empty();
-        if (auto view = empty.lock()) emptyState(view).onNext({none, localizedString("leagues_showcase.no_results")});
-    }));
+    disposeBag.insert(
+        viewModel->data().asObservable().subscribe([empty](const std::vector<LeaguesShowcaseListSection>& sections) {
+            const bool none = !sections.empty() && sections.front().items.empty();
+            if (auto view = empty.lock()) emptyState(view).onNext({none, localizedString("leagues_showcase.no_results")});
+        }));
     std::weak_ptr<ui::RefreshControl> refresh = refreshControl;
     disposeBag.insert(viewModel->endRefreshing().drive([refresh](const rx::Void&) {
         if (auto control = refresh.lock()) control->endRefreshing();
@@ -108,14 +109,17 @@ void LeaguesShowcaseListController::bindInputs() {
     auto selected = viewModel->itemSelected();
     disposeBag.insert(tableView->itemSelected().subscribe([selected](const ui::IndexPath& path) { selected.accept(path); }));
     auto refresh = viewModel->requestRefresh();
-    disposeBag.insert(ui::reactive::controlEvent(refreshControl, ui::ControlEvent::valueChanged)
-                          .subscribe([refresh](const rx::Void&) { refresh.accept(rx::Void{}); }));
+    disposeBag.insert(
+        ui::reactive::controlEvent(refreshControl, ui::ControlEvent::valueChanged).subscribe([refresh](const rx::Void&) {
+            refresh.accept(rx::Void{});
+        }));
     auto filterTapped = viewModel->filterButtonSelected();
     filterBarButtonItem->action = [filterTapped](ui::BarButtonItem&) { filterTapped.accept(rx::Void{}); };
     auto search = viewModel->searchText();
-    disposeBag.insert(ui::reactive::text(searchController->searchBar()).subscribe([search](const std::optional<std::string>& text) {
-        search.accept(text);
-    }));
+    disposeBag.insert(
+        ui::reactive::text(searchController->searchBar()).subscribe([search](const std::optional<std::string>& text) {
+            search.accept(text);
+        }));
 }
 
 void LeaguesShowcaseListController::keyboardWillShow(ui::Rect frame, double duration) {

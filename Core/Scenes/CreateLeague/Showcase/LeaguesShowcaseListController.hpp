@@ -12,7 +12,7 @@ namespace ui {
 class BarButtonItem;
 class RefreshControl;
 class TableView;
-}
+} // namespace ui
 
 namespace drovo {
 

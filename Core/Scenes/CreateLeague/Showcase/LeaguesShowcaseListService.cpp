@@ -16,8 +16,10 @@ std::optional<std::vector<std::int64_t>> leaguesShowcaseRawValues(const std::set
 } // namespace
 
 LeaguesShowcaseListBodyRequest::LeaguesShowcaseListBodyRequest(const LeaguesShowcaseFilterDataModel& filter)
-    : title(filter.filteredText), description(filter.filteredText),
-      age{filter.selectedAgeRange.first, filter.selectedAgeRange.second}, startingDay(filter.selectedStartingDay) {
+    : title(filter.filteredText),
+      description(filter.filteredText),
+      age{filter.selectedAgeRange.first, filter.selectedAgeRange.second},
+      startingDay(filter.selectedStartingDay) {
     marketType = leaguesShowcaseRawValues(filter.selectedMarketTypes);
     rankingSource = leaguesShowcaseRawValues(filter.selectedRankingSourceTypes);
     if (filter.selectedPlace) mapLocation = filter.selectedPlace->coordinates;

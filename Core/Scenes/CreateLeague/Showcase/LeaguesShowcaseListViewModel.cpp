@@ -119,12 +119,11 @@ struct LeaguesShowcaseListViewModel::State : std::enable_shared_from_this<State>
         on(refresh.asObservable().skip(1), [](State& self, const rx::Void&) { self.restart(); });
         on(nextPage.asObservable().skip(1), [](State& self, const rx::Void&) { self.loadPage(); });
         loadPage();
-        auto settled = search.asObservable()
-                           .map([](const std::optional<std::string>& text) {
-                               return text && text->empty() ? std::nullopt : text;
-                           })
-                           .distinctUntilChanged()
-                           .debounce(rx::Duration(0.2), rx::MainScheduler::instance());
+        auto settled =
+            search.asObservable()
+                .map([](const std::optional<std::string>& text) { return text && text->empty() ? std::nullopt : text; })
+                .distinctUntilChanged()
+                .debounce(rx::Duration(0.2), rx::MainScheduler::instance());
         on(settled, [](State& self, const std::optional<std::string>& text) { self.settledSearch(text); });
         on(filterTapped.asObservable(), [](State& self, const rx::Void&) {
             if (self.router) self.router->trigger(LeaguesShowcaseRoute::filter(self.filter.value(), self.filter));
@@ -133,8 +132,7 @@ struct LeaguesShowcaseListViewModel::State : std::enable_shared_from_this<State>
     }
 };
 
-LeaguesShowcaseListViewModel::LeaguesShowcaseListViewModel(RouterType router,
-                                                           std::shared_ptr<LeaguesShowcaseListService> service)
+LeaguesShowcaseListViewModel::LeaguesShowcaseListViewModel(RouterType router, std::shared_ptr<LeaguesShowcaseListService> service)
     : state_(std::make_shared<State>()) {
     state_->router = std::move(router);
     state_->service = service ? std::move(service) : std::make_shared<LeaguesShowcaseListService>();
@@ -159,9 +157,7 @@ rx::Driver<rx::Void> LeaguesShowcaseListViewModel::endRefreshing() const {
 
 std::string LeaguesShowcaseListViewModel::title() const { return localizedString("leagues_showcase.title"); }
 
-rx::BehaviorRelay<LeaguesShowcaseFilterDataModel> LeaguesShowcaseListViewModel::filterRelay() const {
-    return state_->filter;
-}
+rx::BehaviorRelay<LeaguesShowcaseFilterDataModel> LeaguesShowcaseListViewModel::filterRelay() const { return state_->filter; }
 
 bool LeaguesShowcaseListViewModel::isLoading() const { return state_->pages.isLoading; }
 

@@ -15,9 +15,9 @@ namespace drovo {
 struct CORE_EXPORT LeaguesShowcaseRoute {
     enum class Kind { filter, detail, list, createTeam, closeModal };
     Kind kind = Kind::list;
-    std::optional<LeaguesShowcaseFilterDataModel> filterModel;                        // filter
+    std::optional<LeaguesShowcaseFilterDataModel> filterModel;                      // filter
     std::shared_ptr<const rx::BehaviorRelay<LeaguesShowcaseFilterDataModel>> relay; // filter: the list's relay
-    std::optional<LeaguesShowcaseModel> model;                                        // detail
+    std::optional<LeaguesShowcaseModel> model;                                      // detail
 
     static LeaguesShowcaseRoute filter(LeaguesShowcaseFilterDataModel model,
                                        const rx::BehaviorRelay<LeaguesShowcaseFilterDataModel>& relay);

@@ -127,16 +127,14 @@ std::shared_ptr<ui::View> DashboardAnimatedInfoCell::makeFromLayout() {
 
 void DashboardAnimatedInfoCell::registerLayout() {
     LiveIndicatorView::registerLayout();
-    ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) {
-        return makeFromLayout<DashboardAnimatedInfoCell>();
-    });
+    ui::LayoutBuilderRegistry::shared().registerNib(typeName,
+                                                    [](ui::NibOwner) { return makeFromLayout<DashboardAnimatedInfoCell>(); });
 }
 
 void DashboardLiveAnimatedInfoCell::registerLayout() {
     LiveIndicatorView::registerLayout();
-    ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) {
-        return makeFromLayout<DashboardLiveAnimatedInfoCell>();
-    });
+    ui::LayoutBuilderRegistry::shared().registerNib(typeName,
+                                                    [](ui::NibOwner) { return makeFromLayout<DashboardLiveAnimatedInfoCell>(); });
 }
 
 } // namespace drovo

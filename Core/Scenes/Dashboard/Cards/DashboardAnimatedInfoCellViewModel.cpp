@@ -65,20 +65,20 @@ std::string dashboardDayNumbersText(const RLM_Calendario_Incontri& day) {
 DashboardAnimatedInfoCellViewModel::DashboardAnimatedInfoCellViewModel(
     DashboardAnimatedInfo info, const RLM_Calendario_Incontri* calendarDay, std::optional<MatchDayStatus> dayStatus,
     std::optional<rx::PublishRelay<DashboardAnimatedAction>> actionRelay, std::optional<rx::Observable<LiveInfo>> liveInfo)
-    : info(info), animationName(dashboardAnimatedInfoAnimationName(info)), title(dashboardAnimatedInfoTitle(info)),
+    : info(info),
+      animationName(dashboardAnimatedInfoAnimationName(info)),
+      title(dashboardAnimatedInfoTitle(info)),
       loopMode(ui::AnimationLoopMode::loop) {
     using I = DashboardAnimatedInfo;
-    if (info == I::competitionNotStarted || info == I::genericError || info == I::notParticipant ||
-        info == I::teamNotFounded)
+    if (info == I::competitionNotStarted || info == I::genericError || info == I::notParticipant || info == I::teamNotFounded)
         loopMode = ui::AnimationLoopMode::playOnce;
 
     if (!dayStatus) {
         headerLeftText = rx::Observable<std::string>::just("");
     } else if (*dayStatus == MatchDayStatus::current && liveInfo) {
         const auto status = drovo::title(*dayStatus);
-        headerLeftText = liveInfo->map([status](const LiveInfo& live) {
-            return animatedInfoLiveNow(live) ? localizedString("dashboard.isLive") : status;
-        });
+        headerLeftText = liveInfo->map(
+            [status](const LiveInfo& live) { return animatedInfoLiveNow(live) ? localizedString("dashboard.isLive") : status; });
     } else {
         headerLeftText = rx::Observable<std::string>::just(drovo::title(*dayStatus));
     }
@@ -96,8 +96,8 @@ DashboardAnimatedInfoCellViewModel::DashboardAnimatedInfoCellViewModel(
         actionText = liveNow.map([](bool live) { return live ? localizedString("dashboard.go_live") : std::string(); });
         actionColor = liveNow.map([](bool live) { return live ? animatedInfoRGB(76, 229, 131) : ui::Color::clear(); });
         const bool isCurrent = dayStatus == MatchDayStatus::current;
-        liveIndicatorViewModel = liveInfo->map(
-            [isCurrent](const LiveInfo& live) { return LiveIndicatorViewModel(live, isCurrent, true); });
+        liveIndicatorViewModel =
+            liveInfo->map([isCurrent](const LiveInfo& live) { return LiveIndicatorViewModel(live, isCurrent, true); });
     } else {
         const bool incomplete = info == I::teamNotCompleted;
         actionHidden = rx::Observable<bool>::just(!incomplete);
@@ -109,10 +109,10 @@ DashboardAnimatedInfoCellViewModel::DashboardAnimatedInfoCellViewModel(
         auto relay = *actionRelay;
         disposeBag->insert(showCalendarTapped.asObservable().subscribe(
             [relay](const rx::Void&) mutable { relay.accept(DashboardAnimatedAction::goToCalendar); }));
-        const auto action = info == I::teamNotCompleted ? DashboardAnimatedAction::goToCompleteTeam
-                                                        : DashboardAnimatedAction::goToLive;
-        disposeBag->insert(actionButtonTapped.asObservable().subscribe(
-            [relay, action](const rx::Void&) mutable { relay.accept(action); }));
+        const auto action =
+            info == I::teamNotCompleted ? DashboardAnimatedAction::goToCompleteTeam : DashboardAnimatedAction::goToLive;
+        disposeBag->insert(
+            actionButtonTapped.asObservable().subscribe([relay, action](const rx::Void&) mutable { relay.accept(action); }));
     }
     showsCalendar = info == I::restingTeam;
     isInfoLive = info == I::eliminatedLive || info == I::restingTeamLive;

@@ -73,7 +73,8 @@ void DashboardAppsCell::registerLayout() {
         auto ralvedo = dashboardAppsButton(*container, "DashboardAppsCell.ralvedo", 114);
         auto travimont = dashboardAppsButton(*container, "DashboardAppsCell.travimont", 152);
         // Each button beside the name of the application it leads to.
-        for (const auto& [word, row] : {std::pair{"Brindavello", 76.0}, std::pair{"Ralvedo", 114.0}, std::pair{"Travimont", 152.0}}) {
+        for (const auto& [word, row] :
+             {std::pair{"Brindavello", 76.0}, std::pair{"Ralvedo", 114.0}, std::pair{"Travimont", 152.0}}) {
             auto name = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, row, 226, 32});
             name->accessibilityIdentifier = std::string("DashboardAppsCell.name.") + word;
             name->font = latoFont(LatoFace::bold, 14);

@@ -85,8 +85,7 @@ void AnimatableDashboardCell::playAnimation() {
     view->play();
 }
 
-void AnimatableDashboardCell::setAnimation(const std::string& name, ui::ContentMode contentMode,
-                                           ui::AnimationLoopMode loopMode) {
+void AnimatableDashboardCell::setAnimation(const std::string& name, ui::ContentMode contentMode, ui::AnimationLoopMode loopMode) {
     if (isSizeSampleCell || name == currentName_) return;
     currentName_ = name;
     auto view = animationView.lock();

@@ -17,7 +17,8 @@ DashboardCollectionCellType dashboardCard(CellKind kind, std::shared_ptr<const T
 
 } // namespace
 
-DashboardCollectionCellType DashboardCollectionCellType::animatedInfo(std::shared_ptr<const DashboardAnimatedInfoCellViewModel> m) {
+DashboardCollectionCellType DashboardCollectionCellType::animatedInfo(
+    std::shared_ptr<const DashboardAnimatedInfoCellViewModel> m) {
     return dashboardCard(CellKind::animatedInfo, std::move(m));
 }
 DashboardCollectionCellType DashboardCollectionCellType::doubleTeam(std::shared_ptr<const DashboardDoubleTeamCellViewModel> m,
@@ -46,7 +47,8 @@ DashboardCollectionCellType DashboardCollectionCellType::winningMatch(std::share
 DashboardCollectionCellType DashboardCollectionCellType::sponsor(std::shared_ptr<const DashboardSponsorCardCellViewModel> m) {
     return dashboardCard(CellKind::sponsor, std::move(m));
 }
-DashboardCollectionCellType DashboardCollectionCellType::endingCompetitionShop(std::shared_ptr<const DashboardEndGameCellViewModel> m) {
+DashboardCollectionCellType DashboardCollectionCellType::endingCompetitionShop(
+    std::shared_ptr<const DashboardEndGameCellViewModel> m) {
     return dashboardCard(CellKind::endingCompetitionShop, std::move(m));
 }
 DashboardCollectionCellType DashboardCollectionCellType::tvShow(std::shared_ptr<const DashboardTvShowCellViewModel> m) {
@@ -104,7 +106,7 @@ std::string DashboardCollectionCellType::cellIdentifier() const {
     switch (kind) {
     case CellKind::animatedInfo:
         return model && viewModel<DashboardAnimatedInfoCellViewModel>()->isInfoLive ? "DashboardLiveAnimatedInfoCell"
-                                                                                      : "DashboardAnimatedInfoCell";
+                                                                                    : "DashboardAnimatedInfoCell";
     case CellKind::doubleTeam: return "DashboardTwoTeamCell";
     case CellKind::form: return "DashboardFormCell";
     case CellKind::news: return "DashboardNewsCell";

@@ -26,8 +26,21 @@ struct DashboardTwitchCellViewModel;
 
 struct CORE_EXPORT DashboardCollectionCellType {
     enum class Kind {
-        animatedInfo, doubleTeam, form, news, serieA, singleTeam, winner, winningMatch, sponsor,
-        endingCompetitionShop, tvShow, twitch, apps, endingSeason, legaSerieA
+        animatedInfo,
+        doubleTeam,
+        form,
+        news,
+        serieA,
+        singleTeam,
+        winner,
+        winningMatch,
+        sponsor,
+        endingCompetitionShop,
+        tvShow,
+        twitch,
+        apps,
+        endingSeason,
+        legaSerieA
     };
     Kind kind = Kind::apps;
     // The one model of the kind (none for apps, endingSeason and legaSerieA).

@@ -32,17 +32,23 @@ std::shared_ptr<ui::Label> competitionWinLabel(ui::View& parent, ui::Identifier:
 
 } // namespace
 
-DashboardCompetitionWinCellViewModel::DashboardCompetitionWinCellViewModel(
-    const RLM_Fantasquadre& team, const RLM_Competizioni& competition, rx::PublishRelay<DashboardShareImage> shareRelay)
-    : competitionName(competition.nome()), teamName(team.nome()), managerName(team.coachNames()),
+DashboardCompetitionWinCellViewModel::DashboardCompetitionWinCellViewModel(const RLM_Fantasquadre& team,
+                                                                           const RLM_Competizioni& competition,
+                                                                           rx::PublishRelay<DashboardShareImage> shareRelay)
+    : competitionName(competition.nome()),
+      teamName(team.nome()),
+      managerName(team.coachNames()),
       shirtLogoViewModel{fnd::URL::fromString(team.shirtURL()), fnd::URL::fromString(team.logoURL()), false} {
     disposeBag->insert(shareButtonTapped.asObservable().subscribe(
         [relay = std::move(shareRelay)](const DashboardShareImage& image) mutable { relay.accept(image); }));
 }
 
-DashboardCompetitionWinCellViewModel::DashboardCompetitionWinCellViewModel(
-    const RLM_Fantasquadre& team, const RLM_CompetizioniDettaglio& competition, rx::PublishRelay<DashboardShareImage> shareRelay)
-    : competitionName(competition.nome()), teamName(team.nome()), managerName(team.coachNames()),
+DashboardCompetitionWinCellViewModel::DashboardCompetitionWinCellViewModel(const RLM_Fantasquadre& team,
+                                                                           const RLM_CompetizioniDettaglio& competition,
+                                                                           rx::PublishRelay<DashboardShareImage> shareRelay)
+    : competitionName(competition.nome()),
+      teamName(team.nome()),
+      managerName(team.coachNames()),
       shirtLogoViewModel{fnd::URL::fromString(team.shirtURL()), fnd::URL::fromString(team.logoURL()), false} {
     disposeBag->insert(shareButtonTapped.asObservable().subscribe(
         [relay = std::move(shareRelay)](const DashboardShareImage& image) mutable { relay.accept(image); }));
@@ -79,8 +85,8 @@ void DashboardCompetitionWinCell::configure(const DashboardCompetitionWinCellVie
 }
 
 DashboardShareImage DashboardCompetitionWinCell::shareImage(const DashboardCompetitionWinCellViewModel& viewModel) {
-    auto fresh = std::dynamic_pointer_cast<DashboardCompetitionWinCell>(
-        ui::LayoutBuilderRegistry::shared().instantiateNib(typeName));
+    auto fresh =
+        std::dynamic_pointer_cast<DashboardCompetitionWinCell>(ui::LayoutBuilderRegistry::shared().instantiateNib(typeName));
     if (!fresh) {
         return ui::renderImage(frame().size, 1, false, [](ui::GraphicsContext&) {});
     }
@@ -115,14 +121,15 @@ void DashboardCompetitionWinCell::registerLayout() {
         auto labelBox = std::make_shared<ui::View>(ui::fromNib, ui::Rect{16, 24, dashboardCardLayoutWidth - 32, 30});
         container->addSubview(labelBox);
         cell->competitionLabelContainer = labelBox;
-        cell->competitionNameLabel =
-            competitionWinLabel(*labelBox, "DashboardCompetitionWinCell.competition", {0, 0, dashboardCardLayoutWidth - 32, 30}, 18);
+        cell->competitionNameLabel = competitionWinLabel(*labelBox, "DashboardCompetitionWinCell.competition",
+                                                         {0, 0, dashboardCardLayoutWidth - 32, 30}, 18);
         auto badge = std::make_shared<ShirtLogoView>(ui::Rect{79, 80, 200, 200});
         container->addSubview(badge);
         cell->shirtLogoView = badge;
-        cell->teamNameLabel = competitionWinLabel(*container, "DashboardCompetitionWinCell.team", {16, 300, dashboardCardLayoutWidth - 32, 28}, 22);
-        cell->managerNameLabel =
-            competitionWinLabel(*container, "DashboardCompetitionWinCell.managers", {16, 332, dashboardCardLayoutWidth - 32, 20}, 14);
+        cell->teamNameLabel =
+            competitionWinLabel(*container, "DashboardCompetitionWinCell.team", {16, 300, dashboardCardLayoutWidth - 32, 28}, 22);
+        cell->managerNameLabel = competitionWinLabel(*container, "DashboardCompetitionWinCell.managers",
+                                                     {16, 332, dashboardCardLayoutWidth - 32, 20}, 14);
         auto share = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{109, 400, 140, 44});
         share->accessibilityIdentifier = "DashboardCompetitionWinCell.share";
         share->setTitle("Condividi");

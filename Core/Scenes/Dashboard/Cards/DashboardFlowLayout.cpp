@@ -128,8 +128,7 @@ bool DashboardFlowLayout::appendHeader(int section, double x, double y) {
     attributes.category = ui::CollectionElementCategory::supplementaryView;
     attributes.representedElementKind = ui::elementKindSectionHeader;
     attributes.alpha = 1;
-    if (section == 0)
-        attributes.frame = {0, y, reference->width, reference->height};
+    if (section == 0) attributes.frame = {0, y, reference->width, reference->height};
     else
         // A zero-sized header (the empty one) stays zero-sized, not narrower than nothing.
         attributes.frame = {contentInsets_.left + x, y,
@@ -202,8 +201,8 @@ std::optional<ui::CollectionViewLayoutAttributes> DashboardFlowLayout::layoutAtt
     return generalCache_[found->second];
 }
 
-std::optional<ui::CollectionViewLayoutAttributes>
-DashboardFlowLayout::layoutAttributesForSupplementaryView(const std::string& kind, ui::IndexPath p) const {
+std::optional<ui::CollectionViewLayoutAttributes> DashboardFlowLayout::layoutAttributesForSupplementaryView(
+    const std::string& kind, ui::IndexPath p) const {
     if (kind != ui::elementKindSectionHeader) return std::nullopt;
     auto found = headersCache_.find(p.section);
     if (found == headersCache_.end() || found->second >= generalCache_.size()) return std::nullopt;

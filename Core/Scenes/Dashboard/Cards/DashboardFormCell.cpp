@@ -58,8 +58,8 @@ DashboardFormView::DashboardFormView(ui::Rect frame) : ui::View(frame) {
     restImageView = rest;
     resultsLabel = result;
     pointsLabel = points;
-    tapGestureRecognizer = std::make_shared<ui::TapGestureRecognizer>(
-        [relay = tapped_](ui::GestureRecognizer&) mutable { relay.accept({}); });
+    tapGestureRecognizer =
+        std::make_shared<ui::TapGestureRecognizer>([relay = tapped_](ui::GestureRecognizer&) mutable { relay.accept({}); });
 }
 
 void DashboardFormView::configure(const DashboardFormViewModel& viewModel) {
@@ -74,8 +74,8 @@ void DashboardFormView::configure(const DashboardFormViewModel& viewModel) {
     if (auto label = resultsLabel.lock()) label->setText(viewModel.result);
     if (auto label = pointsLabel.lock()) label->setText(viewModel.points);
     if (tapGestureRecognizer)
-        disposeBag.insert(tapped_.asObservable().subscribe(
-            [relay = viewModel.matchTapped](const rx::Void&) mutable { relay.accept({}); }));
+        disposeBag.insert(
+            tapped_.asObservable().subscribe([relay = viewModel.matchTapped](const rx::Void&) mutable { relay.accept({}); }));
 }
 
 void DashboardFormCell::configure(const std::vector<DashboardFormViewModel>& subModels) {

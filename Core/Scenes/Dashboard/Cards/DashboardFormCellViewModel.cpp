@@ -1,10 +1,10 @@
 #include "Core/Scenes/Dashboard/Cards/DashboardFormCellViewModel.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/IntegerText.hpp"
 #include "Core/Helper/PointsText.hpp"
 #include "Core/Persistence/RLM_Calendario_Incontri.hpp"
 #include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardFormViewModel.hpp"
 #include "Platform/Rx/Observable.hpp"
 
@@ -32,8 +32,8 @@ DashboardFormViewModel::DashboardFormViewModel(const RLM_Calendario_Incontri& ca
         isResting = true;
         return;
     }
-    disposeBag->insert(matchTapped.asObservable().subscribe(
-        [relay = primaryActionRelay, pk = match->pk()](const rx::Void&) mutable {
+    disposeBag->insert(
+        matchTapped.asObservable().subscribe([relay = primaryActionRelay, pk = match->pk()](const rx::Void&) mutable {
             relay.accept(DashboardPrimaryAction::goToMatch(pk));
         }));
     if (!calendarDay.calcolata()) {
@@ -52,9 +52,9 @@ DashboardFormViewModel::DashboardFormViewModel(const RLM_Calendario_Incontri& ca
     points = pointsText(isHome ? match->punti_a() : match->punti_b());
 }
 
-DashboardFormCellViewModel::DashboardFormCellViewModel(
-    const std::vector<std::shared_ptr<const RLM_Calendario_Incontri>>& days, std::int64_t teamId,
-    rx::PublishRelay<DashboardPrimaryAction> primaryActionRelay) {
+DashboardFormCellViewModel::DashboardFormCellViewModel(const std::vector<std::shared_ptr<const RLM_Calendario_Incontri>>& days,
+                                                       std::int64_t teamId,
+                                                       rx::PublishRelay<DashboardPrimaryAction> primaryActionRelay) {
     for (const auto& day : days) {
         if (!day) continue;
         id += day->id() + ";";

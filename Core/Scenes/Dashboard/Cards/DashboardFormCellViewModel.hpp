@@ -19,8 +19,8 @@ class RLM_Calendario_Incontri;
 
 struct CORE_EXPORT DashboardFormCellViewModel {
     static constexpr std::size_t minimumItems = 5;
-    DashboardFormCellViewModel(const std::vector<std::shared_ptr<const RLM_Calendario_Incontri>>& days,
-                               std::int64_t teamId, rx::PublishRelay<DashboardPrimaryAction> primaryActionRelay);
+    DashboardFormCellViewModel(const std::vector<std::shared_ptr<const RLM_Calendario_Incontri>>& days, std::int64_t teamId,
+                               rx::PublishRelay<DashboardPrimaryAction> primaryActionRelay);
 
     // Every day's id followed by ";".
     std::string id;

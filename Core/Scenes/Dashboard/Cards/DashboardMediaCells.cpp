@@ -90,7 +90,8 @@ void DashboardLiveSerieACell::registerLayout() {
 }
 
 void DashboardTvShowCell::configure(const DashboardTvShowCellViewModel& model) {
-    if (auto view = imageView.lock(); view && model.imageURL) view->fetchImage(model.imageURL, pictoran::ImageDownloader::shared());
+    if (auto view = imageView.lock(); view && model.imageURL)
+        view->fetchImage(model.imageURL, pictoran::ImageDownloader::shared());
     if (auto title = titleLabel.lock()) title->setText(model.title);
     if (auto button = watchButton.lock()) button->setTitle(model.buttonTitle);
 }
@@ -104,7 +105,8 @@ void DashboardTvShowCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         auto [cell, box] = dashboardMediaCard<DashboardTvShowCell>(173);
         const std::string name = typeName;
-        cell->imageView = dashboardMediaPart<pictoran::DownloadableImageView>(*box, name + ".image", {0, 0, dashboardCardLayoutWidth, 173});
+        cell->imageView =
+            dashboardMediaPart<pictoran::DownloadableImageView>(*box, name + ".image", {0, 0, dashboardCardLayoutWidth, 173});
         cell->titleLabel = dashboardMediaPart<ui::Label>(*box, name + ".title", {16, 100, dashboardCardLayoutWidth - 32, 24});
         cell->watchButton = dashboardMediaPart<ui::Button>(*box, name + ".watch", {16, 129, 140, 32});
         return cell;
@@ -155,7 +157,8 @@ void DashboardSponsorCardCell::registerLayout() {
         std::shared_ptr<GradientView> gradient;
         dashboardMediaGradient(*box, name + ".gradient", {0, 0, dashboardCardLayoutWidth, 80}, gradient);
         cell->gradientView = gradient;
-        cell->sponsorImage = dashboardMediaPart<pictoran::DownloadableImageView>(*box, name + ".image", {0, 0, dashboardCardLayoutWidth, 80});
+        cell->sponsorImage =
+            dashboardMediaPart<pictoran::DownloadableImageView>(*box, name + ".image", {0, 0, dashboardCardLayoutWidth, 80});
         return cell;
     });
 }
@@ -168,7 +171,8 @@ void DashboardMatchWinCell::configure() {
 void DashboardMatchWinCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         auto [cell, box] = dashboardMediaCard<DashboardMatchWinCell>(80);
-        cell->animationView = dashboardMediaPart<ui::AnimationView>(*box, std::string(typeName) + ".animation", {0, 0, dashboardCardLayoutWidth, 80});
+        cell->animationView = dashboardMediaPart<ui::AnimationView>(*box, std::string(typeName) + ".animation",
+                                                                    {0, 0, dashboardCardLayoutWidth, 80});
         return cell;
     });
 }

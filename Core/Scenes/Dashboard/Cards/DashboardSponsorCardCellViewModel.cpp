@@ -8,8 +8,7 @@ namespace drovo {
 DashboardSponsorCardCellViewModel::DashboardSponsorCardCellViewModel(const SectionSponsorItem& item)
     : DashboardSponsorCardCellViewModel(item, dashboardDeviceIdiom()) {}
 
-DashboardSponsorCardCellViewModel::DashboardSponsorCardCellViewModel(const SectionSponsorItem& item,
-                                                                     ui::UserInterfaceIdiom idiom)
+DashboardSponsorCardCellViewModel::DashboardSponsorCardCellViewModel(const SectionSponsorItem& item, ui::UserInterfaceIdiom idiom)
     : sponsorImageURL(item.imageURL(idiom)) {
     if (item.tap) {
         appRouteType = item.tap->route;

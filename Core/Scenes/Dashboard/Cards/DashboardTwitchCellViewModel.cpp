@@ -12,8 +12,12 @@ fnd::Result<DashboardTwitchModel> decodeDashboardTwitchModel(std::string_view js
 }
 
 DashboardTwitchCellViewModel::DashboardTwitchCellViewModel(const DashboardTwitchModel& model)
-    : visible(model.visible), messageText(model.message), textColor(colorFromHex(model.textColorString)),
-      routeType(model.routeType), routeMeta(model.routeMeta), id(model.id) {
+    : visible(model.visible),
+      messageText(model.message),
+      textColor(colorFromHex(model.textColorString)),
+      routeType(model.routeType),
+      routeMeta(model.routeMeta),
+      id(model.id) {
     for (const auto& hex : model.backGroundGradient) gradientColors.push_back(colorFromHex(hex));
     imageURL = fnd::URL::fromString(ConfigurationValues::shared().string(ConfigurationKey::resourcesBaseURL) + model.image);
 }

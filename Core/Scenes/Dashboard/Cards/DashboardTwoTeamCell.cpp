@@ -1,9 +1,9 @@
 #include "Core/Scenes/Dashboard/Cards/DashboardTwoTeamCell.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Dashboard/DashboardDoubleTeamCellViewModel.hpp"
 #include "Core/Scenes/Shared/Live/LiveIndicatorView.hpp"
 #include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Layout.hpp"
@@ -76,14 +76,15 @@ void DashboardTwoTeamCell::configure(const DashboardDoubleTeamCellViewModel& mod
         button->setImage(icon);
         button->titleEdgeInsets = victory ? ui::EdgeInsets{0, 0, 0, 16} : ui::EdgeInsets{0, 8, 0, 0};
         // The victory's arrow after its title.
-        ui::setSemanticContentAttribute(*button, victory ? ui::SemanticContentAttribute::forceRightToLeft
-                                                         : ui::SemanticContentAttribute::unspecified);
+        ui::setSemanticContentAttribute(
+            *button, victory ? ui::SemanticContentAttribute::forceRightToLeft : ui::SemanticContentAttribute::unspecified);
     }
     // The victory's coloured footer reaches the card's bottom edge.
     if (rowsBottomConstraint) rowsBottomConstraint->setConstant(victory ? 0 : -8);
     if (auto divider = dividerView.lock()) divider->setHidden(victory);
-    for (const auto& part : {shareButtonView.lock(), winningContainer.lock(), std::shared_ptr<ui::View>(winnerAnimationView.lock()),
-                             std::shared_ptr<ui::View>(winnerBackground.lock())})
+    for (const auto& part :
+         {shareButtonView.lock(), winningContainer.lock(), std::shared_ptr<ui::View>(winnerAnimationView.lock()),
+          std::shared_ptr<ui::View>(winnerBackground.lock())})
         if (part) part->setHidden(!victory);
     if (auto animation = winnerAnimationView.lock(); animation && victory) {
         if (!animation->image) animation->image = ui::Image::named("dashboard_win");

@@ -103,8 +103,9 @@ void DashboardFooterController::registerLayout() {
         table->rowHeight = 56;
         root->addSubview(table);
         owner.tableView = table;
-        owner.tableViewHeightConstraint = std::make_shared<ui::LayoutConstraint>(
-            table, ui::LayoutAttribute::height, ui::LayoutRelation::equal, std::weak_ptr<ui::View>(), ui::LayoutAttribute::none, 1, 280);
+        owner.tableViewHeightConstraint =
+            std::make_shared<ui::LayoutConstraint>(table, ui::LayoutAttribute::height, ui::LayoutRelation::equal,
+                                                   std::weak_ptr<ui::View>(), ui::LayoutAttribute::none, 1, 280);
         owner.tableViewHeightConstraint->setActive(true);
         return root;
     });

@@ -14,7 +14,17 @@
 namespace drovo {
 
 enum class DashboardFooterModel {
-    grades, reports, assists, rates, statistics, probable, available, medical, unavailable, penalty, advices
+    grades,
+    reports,
+    assists,
+    rates,
+    statistics,
+    probable,
+    available,
+    medical,
+    unavailable,
+    penalty,
+    advices
 };
 
 CORE_EXPORT std::string dashboardFooterCaseName(DashboardFooterModel model);

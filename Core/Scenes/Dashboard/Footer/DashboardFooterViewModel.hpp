@@ -32,7 +32,8 @@ public:
     virtual rx::Observable<std::vector<DashboardFooterCellViewModel>> models() const = 0;
 };
 
-class CORE_EXPORT DashboardFooterViewModel : public DashboardFooterViewModelInput, public DashboardFooterViewModelOutput,
+class CORE_EXPORT DashboardFooterViewModel : public DashboardFooterViewModelInput,
+                                             public DashboardFooterViewModelOutput,
                                              public std::enable_shared_from_this<DashboardFooterViewModel> {
 public:
     // True: the probables sheet; false: the votes sheet.

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardAnimatedInfoCell.hpp"
@@ -20,14 +21,13 @@
 #include "Core/Scenes/Dashboard/Cards/DashboardTeamCell.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardTwoTeamCell.hpp"
 #include "Core/Scenes/Dashboard/DashboardDoubleTeamCellViewModel.hpp"
-#include "Core/Scenes/Dashboard/Main/DashboardHeaderViewModel.hpp"
-#include "Core/Scenes/Shared/Views/DashboardNewsCell.hpp"
-#include "Core/Scenes/Shared/Views/DashboardNewsCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/DashboardSectionModel.hpp"
 #include "Core/Scenes/Dashboard/DashboardTeamCellViewModel.hpp"
+#include "Core/Scenes/Dashboard/Main/DashboardHeaderViewModel.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardHeaderViews.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardViewModel.hpp"
-#include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Shared/Views/DashboardNewsCell.hpp"
+#include "Core/Scenes/Shared/Views/DashboardNewsCellViewModel.hpp"
 #include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/Popups/PopupNewFeatureController.hpp"
 #include "Core/ViewControllers/Popups/PopupNewFeatureViewModel.hpp"
@@ -98,13 +98,16 @@ void dashboardConfigure(ui::CollectionViewCell& cell, const DashboardCollectionC
         }
         break;
     case DashboardKind::endingCompetitionShop:
-        if (auto* card = dynamic_cast<DashboardEndGameCell*>(&cell)) card->configure(*item.viewModel<DashboardEndGameCellViewModel>());
+        if (auto* card = dynamic_cast<DashboardEndGameCell*>(&cell))
+            card->configure(*item.viewModel<DashboardEndGameCellViewModel>());
         break;
     case DashboardKind::tvShow:
-        if (auto* card = dynamic_cast<DashboardTvShowCell*>(&cell)) card->configure(*item.viewModel<DashboardTvShowCellViewModel>());
+        if (auto* card = dynamic_cast<DashboardTvShowCell*>(&cell))
+            card->configure(*item.viewModel<DashboardTvShowCellViewModel>());
         break;
     case DashboardKind::twitch:
-        if (auto* card = dynamic_cast<DashboardTwitchCell*>(&cell)) card->configure(*item.viewModel<DashboardTwitchCellViewModel>());
+        if (auto* card = dynamic_cast<DashboardTwitchCell*>(&cell))
+            card->configure(*item.viewModel<DashboardTwitchCellViewModel>());
         break;
     case DashboardKind::apps:
         if (auto* card = dynamic_cast<DashboardAppsCell*>(&cell)) card->refreshButtonTitles();
@@ -139,11 +142,12 @@ struct DashboardController::DataSource : ui::CollectionViewSectionedReloadDataSo
                   if (!cell) return cell;
                   dashboardConfigure(*cell, item);
                   auto layout = std::dynamic_pointer_cast<DashboardFlowLayout>(view.collectionViewLayout());
-                  if (auto* card = dynamic_cast<DashboardCell*>(cell.get()); card && layout) card->bindLayoutInvalidation(*layout);
+                  if (auto* card = dynamic_cast<DashboardCell*>(cell.get()); card && layout)
+                      card->bindLayoutInvalidation(*layout);
                   return cell;
               },
-              [idiom](Base& source, ui::CollectionView& view, const std::string& kind, ui::IndexPath p)
-                  -> std::shared_ptr<ui::CollectionReusableView> {
+              [idiom](Base& source, ui::CollectionView& view, const std::string& kind,
+                      ui::IndexPath p) -> std::shared_ptr<ui::CollectionReusableView> {
                   const auto& model = source.sectionAt(p.section).model;
                   switch (model.kind) {
                   case DashboardSectionModel::Kind::news: {
@@ -165,13 +169,15 @@ struct DashboardController::DataSource : ui::CollectionViewSectionedReloadDataSo
                       return header;
                   }
                   default:
-                      return view.dequeueReusableSupplementaryView(kind, dashboardHeaderIdentifier(DashboardEmptyHeaderView::typeName), p);
+                      return view.dequeueReusableSupplementaryView(
+                          kind, dashboardHeaderIdentifier(DashboardEmptyHeaderView::typeName), p);
                   }
               }) {}
 };
 
 DashboardController::DashboardController(std::shared_ptr<DashboardViewModel> model)
-    : MainBaseController(ClassName(typeName)), refreshControl(std::make_shared<ui::RefreshControl>()),
+    : MainBaseController(ClassName(typeName)),
+      refreshControl(std::make_shared<ui::RefreshControl>()),
       viewModel(model ? std::move(model) : std::make_shared<DashboardViewModel>()),
       dataSource_(std::make_shared<DataSource>(viewModel->idiom())) {}
 
@@ -264,7 +270,8 @@ void DashboardController::registerReusableViews() {
     list->registerSupplementaryClass<DashboardHeaderView>(kind, dashboardHeaderIdentifier(DashboardHeaderView::typeName));
     list->registerSupplementaryClass<DashboardLegaHeaderView>(kind, dashboardHeaderIdentifier(DashboardLegaHeaderView::typeName));
     list->registerSupplementaryClass<DashboardNewsHeaderView>(kind, dashboardHeaderIdentifier(DashboardNewsHeaderView::typeName));
-    list->registerSupplementaryClass<DashboardEmptyHeaderView>(kind, dashboardHeaderIdentifier(DashboardEmptyHeaderView::typeName));
+    list->registerSupplementaryClass<DashboardEmptyHeaderView>(kind,
+                                                               dashboardHeaderIdentifier(DashboardEmptyHeaderView::typeName));
 }
 
 void DashboardController::viewDidLoad() {
@@ -300,8 +307,10 @@ void DashboardController::bindInputs() {
     auto list = collectionView.lock();
     if (!list) return;
     auto refresh = viewModel->refreshData();
-    disposeBag.insert(ui::reactive::controlEvent(refreshControl, ui::ControlEvent::valueChanged)
-                          .subscribe([refresh](const rx::Void&) mutable { refresh.accept(rx::Void{}); }));
+    disposeBag.insert(
+        ui::reactive::controlEvent(refreshControl, ui::ControlEvent::valueChanged).subscribe([refresh](const rx::Void&) mutable {
+            refresh.accept(rx::Void{});
+        }));
     auto selected = viewModel->selectedCell();
     auto source = dataSource_;
     std::weak_ptr<ui::CollectionView> weakList = list;
@@ -340,8 +349,8 @@ std::optional<ui::Size> DashboardController::sizeForItem(ui::CollectionView&, ui
 
 ui::Size DashboardController::measure(const DashboardCollectionCellType& item) {
     // Both information cards are measured on the ordinary one.
-    const std::string className = item.kind == DashboardKind::animatedInfo ? DashboardAnimatedInfoCell::typeName
-                                                                          : item.cellIdentifier();
+    const std::string className =
+        item.kind == DashboardKind::animatedInfo ? DashboardAnimatedInfoCell::typeName : item.cellIdentifier();
     auto sample = sizeSampleCell(item.sizeSampleKey(), className);
     if (!sample) return {0, 0};
     dashboardConfigure(*sample, item);
@@ -349,15 +358,15 @@ ui::Size DashboardController::measure(const DashboardCollectionCellType& item) {
     double width = 0;
     if (auto layout = collectionViewFlowLayout.lock()) width = layout->columnWidth();
     const auto size = width > 0 ? sample->contentView()->systemLayoutSizeFitting({width, 0}, ui::LayoutPriority::required,
-                                                                                  ui::LayoutPriority::fittingSizeLevel)
+                                                                                 ui::LayoutPriority::fittingSizeLevel)
                                 : sample->systemLayoutSizeFitting(ui::layoutFittingCompressedSize);
     sample->prepareForReuse();
     return size;
 }
 
 std::shared_ptr<DashboardCell> DashboardController::sizeSampleCell(int key, const std::string& className) {
-    if (auto found = sizeSampleCells.find(key); found != sizeSampleCells.end() && found->second &&
-                                                 found->second->className() == className)
+    if (auto found = sizeSampleCells.find(key);
+        found != sizeSampleCells.end() && found->second && found->second->className() == className)
         return found->second;
     const auto start = std::chrono::steady_clock::now();
     auto cell = std::dynamic_pointer_cast<DashboardCell>(ui::LayoutBuilderRegistry::shared().instantiateNib(className));

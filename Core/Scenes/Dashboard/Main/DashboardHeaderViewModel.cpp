@@ -25,8 +25,7 @@ bool dashboardHeaderIsDirectClash(CompetitionType type) {
 }
 
 void dashboardHeaderForward(const std::shared_ptr<rx::DisposeBag>& bag, const rx::PublishRelay<rx::Void>& tap,
-                            rx::PublishRelay<DashboardHeaderAction> relay, DashboardHeaderAction action,
-                            const char* event) {
+                            rx::PublishRelay<DashboardHeaderAction> relay, DashboardHeaderAction action, const char* event) {
     bag->insert(tap.asObservable().subscribe([relay, action, event](const rx::Void&) mutable {
         if (event) FirebaseAnalyticsManager::shared().logEvent(event);
         relay.accept(action);
@@ -59,12 +58,12 @@ DashboardHeaderViewModel::DashboardHeaderViewModel(rx::PublishRelay<DashboardHea
                 break;
             }
     }
-    const auto type = competition ? competitionTypeFromRaw(competition->tipo()).value_or(CompetitionType::none)
-                                  : CompetitionType::none;
+    const auto type =
+        competition ? competitionTypeFromRaw(competition->tipo()).value_or(CompetitionType::none) : CompetitionType::none;
     // The first matchday is the stored detail's.
     auto detail = row ? RLM_CompetizioniDettaglio::find(competition->id()) : nullptr;
-    statsHidden = !(detail && detail->giornata_inizio() <= TimerManager::shared().currentDay() &&
-                    !dashboardHeaderIsDirectClash(type));
+    statsHidden =
+        !(detail && detail->giornata_inizio() <= TimerManager::shared().currentDay() && !dashboardHeaderIsDirectClash(type));
     if (!statsHidden) {
         standingPosition = row->pos() == 0 ? std::string("-") : std::to_string(row->pos()) + "ª";
         gamesPlayed = std::to_string(row->g());
@@ -87,8 +86,7 @@ DashboardHeaderViewModel::DashboardHeaderViewModel(rx::PublishRelay<DashboardHea
     dashboardHeaderForward(disposeBag, shareButtonTapped, headerAction, DashboardHeaderAction::share,
                            "event_dashboard_shirt_share_tap");
     dashboardHeaderForward(disposeBag, settingsButtonTapped, headerAction, DashboardHeaderAction::settings, nullptr);
-    dashboardHeaderForward(disposeBag, buyShirtTapped, headerAction, DashboardHeaderAction::buyShirt,
-                           "event_dashboard_cart_tap");
+    dashboardHeaderForward(disposeBag, buyShirtTapped, headerAction, DashboardHeaderAction::buyShirt, "event_dashboard_cart_tap");
 }
 
 DashboardNewsHeaderViewModel::DashboardNewsHeaderViewModel(rx::PublishRelay<DashboardHeaderAction> headerAction) {

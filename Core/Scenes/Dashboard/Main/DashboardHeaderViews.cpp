@@ -1,12 +1,12 @@
 #include "Core/Scenes/Dashboard/Main/DashboardHeaderViews.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/Dashboard/Cards/DashboardFlowLayout.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardCell.hpp"
+#include "Core/Scenes/Dashboard/Cards/DashboardFlowLayout.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardHeaderViewModel.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardNewsHeaderViewModel.hpp"
 #include "Core/Scenes/Dashboard/Share/DashboardShirtImages.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
@@ -39,8 +39,8 @@ std::shared_ptr<V> dashboardHeaderPart(ui::View& parent, ui::Identifier::Set ide
 
 std::shared_ptr<ui::LayoutConstraint> dashboardHeaderConstraint(const std::shared_ptr<ui::View>& view,
                                                                 ui::LayoutAttribute attribute, double constant) {
-    auto constraint = std::make_shared<ui::LayoutConstraint>(view, attribute, ui::LayoutRelation::equal, std::weak_ptr<ui::View>(),
-                                                             ui::LayoutAttribute::none, 1, constant);
+    auto constraint = std::make_shared<ui::LayoutConstraint>(view, attribute, ui::LayoutRelation::equal,
+                                                             std::weak_ptr<ui::View>(), ui::LayoutAttribute::none, 1, constant);
     constraint->setActive(true);
     return constraint;
 }
@@ -81,7 +81,8 @@ void DashboardTeamHeaderBase::build(const std::string& name, double width, doubl
     competitionView = competition;
     competition->addGestureRecognizer(tapGestureRecognizer);
     competitionLabel = dashboardHeaderPart<ui::Label>(*competition, name + ".competitionLabel", {8, 8, width - 80, 24});
-    competitionsArrowView = dashboardHeaderPart<ui::ImageView>(*competition, name + ".competitionsArrow", {width - 64, 8, 24, 24});
+    competitionsArrowView =
+        dashboardHeaderPart<ui::ImageView>(*competition, name + ".competitionsArrow", {width - 64, 8, 24, 24});
     shirtImageView = dashboardHeaderPart<pictoran::DownloadableImageView>(*this, name + ".shirt", {width / 2 - 60, 60, 120, 120});
     teamNameLabel = dashboardHeaderPart<ui::Label>(*this, name + ".teamName", {16, 190, width - 32, 24});
     settingsButton = dashboardHeaderPart<ui::Button>(*this, name + ".settingsButton", {16, 60, 40, 40});
@@ -104,10 +105,10 @@ void DashboardTeamHeaderBase::build(const std::string& name, double width, doubl
     totalPointsLabel = dashboardHeaderPart<ui::Label>(*stats, name + ".totalPoints", {3 * quarter, 0, quarter, 24});
     // Each number over the caption that says what it counts.
     int column = 0;
-    for (const auto& [caption, key] : {std::pair{".standingsCaption", "dashboard.stats_position"},
-                                       std::pair{".gamesCaption", "dashboard.stats_games"},
-                                       std::pair{".standingsPointsCaption", "dashboard.stats_points"},
-                                       std::pair{".totalPointsCaption", "dashboard.stats_total_points"}}) {
+    for (const auto& [caption, key] :
+         {std::pair{".standingsCaption", "dashboard.stats_position"}, std::pair{".gamesCaption", "dashboard.stats_games"},
+          std::pair{".standingsPointsCaption", "dashboard.stats_points"},
+          std::pair{".totalPointsCaption", "dashboard.stats_total_points"}}) {
         auto label = dashboardHeaderPart<ui::Label>(*stats, name + caption, {column++ * quarter, 24, quarter, 18});
         label->setText(localizedString(key));
         label->font = latoFont(LatoFace::medium, 11);
@@ -117,7 +118,8 @@ void DashboardTeamHeaderBase::build(const std::string& name, double width, doubl
     }
     // A quarter of the row each, whatever its width.
     for (const auto& weak : {standingsLabel, gamesLabel, standingsPointsLabel, totalPointsLabel})
-        if (auto label = weak.lock()) label->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleWidth | ui::flexibleRightMargin;
+        if (auto label = weak.lock())
+            label->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleWidth | ui::flexibleRightMargin;
     // White texts over the azure background, the team's name and the statistics centred.
     for (const auto& weak : {competitionLabel, teamNameLabel, standingsLabel, gamesLabel, standingsPointsLabel, totalPointsLabel})
         if (auto label = weak.lock()) {
@@ -151,7 +153,8 @@ void DashboardTeamHeaderBase::fill(const DashboardHeaderViewModel& model) {
 
     auto forward = [this](const std::weak_ptr<ui::Button>& weak, rx::PublishRelay<rx::Void> relay) {
         if (auto button = weak.lock())
-            disposeBag_.insert(ui::reactive::tap(button).subscribe([relay](const rx::Void&) mutable { relay.accept(rx::Void{}); }));
+            disposeBag_.insert(
+                ui::reactive::tap(button).subscribe([relay](const rx::Void&) mutable { relay.accept(rx::Void{}); }));
     };
     forward(settingsButton, model.settingsButtonTapped);
     forward(shareButton, model.shareButtonTapped);

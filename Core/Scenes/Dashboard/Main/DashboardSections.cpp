@@ -14,8 +14,8 @@
 #include "Core/Persistence/RLM_Calendario_Incontri.hpp"
 #include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
 #include "Core/Persistence/RLM_Competizioni.hpp"
-#include "Core/Persistence/RLM_Competizioni_Squadre.hpp"
 #include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
+#include "Core/Persistence/RLM_Competizioni_Squadre.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Fantasquadre_All.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
@@ -31,13 +31,13 @@
 #include "Core/Scenes/Dashboard/Cards/DashboardTvShowCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardTwitchCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/DashboardDoubleTeamCellViewModel.hpp"
-#include "Core/Scenes/Dashboard/Main/DashboardNewsHeaderViewModel.hpp"
-#include "Core/Scenes/Shared/Views/DashboardNewsCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/DashboardTeamCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardHeaderViewModel.hpp"
+#include "Core/Scenes/Dashboard/Main/DashboardNewsHeaderViewModel.hpp"
 #include "Core/Scenes/Shared/Live/Match.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
+#include "Core/Scenes/Shared/Views/DashboardNewsCellViewModel.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 
@@ -131,9 +131,9 @@ bool dashboardRoundCard(const DashboardRoundContext& c, const Round& round, Dash
         auto side = [&](std::int64_t id) { return id == team.id() ? c.team : dashboardFrozenTeam(id); };
         auto homeTeam = side(match->id_squadra_a());
         auto awayTeam = side(match->id_squadra_b());
-        const bool victory = status == MatchDayStatus::precedent &&
-                             ((match->segno() == "1" && match->id_squadra_a() == team.id()) ||
-                              (match->segno() == "2" && match->id_squadra_b() == team.id()));
+        const bool victory =
+            status == MatchDayStatus::precedent && ((match->segno() == "1" && match->id_squadra_a() == team.id()) ||
+                                                    (match->segno() == "2" && match->id_squadra_b() == team.id()));
         data.team = homeTeam ? homeTeam : (home == MatchTeamState::ghost ? nullptr : c.team);
         cards.push_back(DashboardCollectionCellType::doubleTeam(
             std::make_shared<DashboardDoubleTeamCellViewModel>(data, awayTeam, victory, c.liveInfo, c.relays.actionRelay,
@@ -149,9 +149,9 @@ bool dashboardRoundCard(const DashboardRoundContext& c, const Round& round, Dash
             if (entry && entry->id() == team.id()) listed = true;
     if (listed) {
         if (live)
-            cards.push_back(dashboardInfo(DashboardAnimatedInfo::eliminatedLive, round, status, c.relays.animatedRelay, c.liveInfo));
-        else
-            cards.push_back(dashboardInfo(DashboardAnimatedInfo::eliminated));
+            cards.push_back(
+                dashboardInfo(DashboardAnimatedInfo::eliminatedLive, round, status, c.relays.animatedRelay, c.liveInfo));
+        else cards.push_back(dashboardInfo(DashboardAnimatedInfo::eliminated));
         return false;
     }
     const auto notStarted = dashboardInfo(DashboardAnimatedInfo::competitionNotStarted);
@@ -177,8 +177,8 @@ DashboardCards dashboardCalendarCards(const DashboardRoundContext& c, DashboardC
 
     switch (status) {
     case DashboardCompetitionStatus::running: {
-        auto current = std::find_if(rounds.begin(), rounds.end(),
-                                    [day](const Round& r) { return r && r->giornata_serie_a() == day; });
+        auto current =
+            std::find_if(rounds.begin(), rounds.end(), [day](const Round& r) { return r && r->giornata_serie_a() == day; });
         if (current == rounds.end()) {
             previous = next = form = true;
             break;
@@ -217,8 +217,8 @@ DashboardCards dashboardCalendarCards(const DashboardRoundContext& c, DashboardC
 
     bool showNext = !previous && next;
     if (previous) {
-        auto found = std::find_if(rounds.rbegin(), rounds.rend(),
-                                  [day](const Round& r) { return r && r->giornata_serie_a() < day; });
+        auto found =
+            std::find_if(rounds.rbegin(), rounds.rend(), [day](const Round& r) { return r && r->giornata_serie_a() < day; });
         if (found == rounds.rend()) {
             showNext = next;
         } else {
@@ -234,8 +234,8 @@ DashboardCards dashboardCalendarCards(const DashboardRoundContext& c, DashboardC
         }
     }
     if (showNext) {
-        auto found = std::find_if(rounds.begin(), rounds.end(),
-                                  [day](const Round& r) { return r && r->giornata_serie_a() > day; });
+        auto found =
+            std::find_if(rounds.begin(), rounds.end(), [day](const Round& r) { return r && r->giornata_serie_a() > day; });
         if (found != rounds.end() && c.competition.hasHeadToHeadMatches())
             dashboardRoundCard(c, *found, cards,
                                c.competition.giornata_fine() == day ? MatchDayStatus::last : MatchDayStatus::next);
@@ -299,8 +299,7 @@ DashboardCards makeDashboardCompetitionCards(CompetitionType type, const rx::Obs
     if (winner)
         cards.push_back(DashboardCollectionCellType::winner(
             std::make_shared<DashboardCompetitionWinCellViewModel>(*winner, competition, relays.shareImageRelay)));
-    else if (ended)
-        cards.push_back(dashboardInfo(DashboardAnimatedInfo::waitingForWinner));
+    else if (ended) cards.push_back(dashboardInfo(DashboardAnimatedInfo::waitingForWinner));
 
     const auto status = day < competition.giornata_inizio() ? DashboardCompetitionStatus::notStarted
                         : ended                             ? DashboardCompetitionStatus::ended
@@ -361,9 +360,9 @@ std::vector<DashboardSection> makeDashboardSections(const LeagueSessionInfo& con
         }
     }
     auto header = std::make_shared<DashboardHeaderViewModel>(relays.headerRelay, headerTeam.get(), headerCompetition.get());
-    sections.emplace_back(DashboardSectionModel::userInfo(header),
-                          makeDashboardUserInfoCards(context.competitionId, context.competitionType, context.teamId,
-                                                     liveInfo, relays, sponsors));
+    sections.emplace_back(
+        DashboardSectionModel::userInfo(header),
+        makeDashboardUserInfoCards(context.competitionId, context.competitionType, context.teamId, liveInfo, relays, sponsors));
 
     if (!news.empty()) {
         const std::size_t count = std::min<std::size_t>(news.size(), idiom == ui::UserInterfaceIdiom::pad ? 6 : 3);
@@ -375,9 +374,9 @@ std::vector<DashboardSection> makeDashboardSections(const LeagueSessionInfo& con
     }
 
     if (auto twitch = ConfigurationValues::shared().twitchCardModel(); twitch && twitch->visible)
-        sections.emplace_back(DashboardSectionModel::generic(),
-                              DashboardCards{DashboardCollectionCellType::twitch(
-                                  std::make_shared<DashboardTwitchCellViewModel>(*twitch))});
+        sections.emplace_back(
+            DashboardSectionModel::generic(),
+            DashboardCards{DashboardCollectionCellType::twitch(std::make_shared<DashboardTwitchCellViewModel>(*twitch))});
 
     sections.emplace_back(DashboardSectionModel::apps(), DashboardCards{DashboardCollectionCellType::apps()});
     return sections;

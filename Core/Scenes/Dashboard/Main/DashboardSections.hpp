@@ -13,8 +13,8 @@
 #include "Core/Scenes/Dashboard/Cards/DashboardActions.hpp"
 #include "Core/Scenes/Dashboard/DashboardFooterAction.hpp"
 #include "Core/Scenes/Dashboard/DashboardSectionModel.hpp"
-#include "Core/Scenes/Shared/Views/DashboardShirtAction.hpp"
 #include "Core/Scenes/Shared/Live/LiveInfo.hpp"
+#include "Core/Scenes/Shared/Views/DashboardShirtAction.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -48,17 +48,13 @@ using DashboardCards = std::vector<DashboardCollectionCellType>;
 using DashboardRounds = std::vector<std::shared_ptr<RLM_Calendario_Incontri>>;
 
 // The whole list for the context (news: 6 on a tablet, 3 elsewhere).
-CORE_EXPORT std::vector<DashboardSection> makeDashboardSections(const LeagueSessionInfo& context,
-                                                                const std::vector<DashboardNewsCellViewModel>& news,
-                                                                const DashboardRelays& relays,
-                                                                const rx::Observable<LiveInfo>& liveInfo,
-                                                                SectionSponsorGetSponsorItemUseCase& sponsors,
-                                                                ui::UserInterfaceIdiom idiom);
+CORE_EXPORT std::vector<DashboardSection> makeDashboardSections(
+    const LeagueSessionInfo& context, const std::vector<DashboardNewsCellViewModel>& news, const DashboardRelays& relays,
+    const rx::Observable<LiveInfo>& liveInfo, SectionSponsorGetSponsorItemUseCase& sponsors, ui::UserInterfaceIdiom idiom);
 
 // The cards of the user section.
-CORE_EXPORT DashboardCards makeDashboardUserInfoCards(std::int64_t competitionId, CompetitionType type,
-                                                      std::int64_t teamId, const rx::Observable<LiveInfo>& liveInfo,
-                                                      const DashboardRelays& relays,
+CORE_EXPORT DashboardCards makeDashboardUserInfoCards(std::int64_t competitionId, CompetitionType type, std::int64_t teamId,
+                                                      const rx::Observable<LiveInfo>& liveInfo, const DashboardRelays& relays,
                                                       SectionSponsorGetSponsorItemUseCase& sponsors);
 
 // The main and secondary dashboard sponsors, less those hidden once tapped.

@@ -3,6 +3,7 @@
 #include "Core/Manager/CheckUpdater.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Manager/Logger.hpp"
+#include "Core/Manager/ShellScreens.hpp"
 #include "Core/Network/Services/NewsService.hpp"
 #include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
@@ -11,7 +12,6 @@
 #include "Core/Scenes/Dashboard/Cards/DashboardFlowLayout.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardLiveStream.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardViewModelState.hpp"
-#include "Core/Manager/ShellScreens.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/ObjectStore/RxChanges.hpp"
@@ -109,24 +109,23 @@ DashboardViewModel::DashboardViewModel(Dependencies dependencies) : state_(std::
     // 4. The list: context, news, ticks and the start or end of the live phase.
     std::weak_ptr<State> weak = state_;
     auto liveChanges = s.liveInfo.distinctUntilChanged([](const LiveInfo& live) { return live.isLive; });
-    s.dataSource =
-        rx::combineLatest(s.context, s.articles, s.refreshedDataReady.asObservable(), liveChanges)
-            .filter([](const auto& values) { return std::get<0>(values).leagueId > 0; })
-            .map([weak](const auto& values) {
-                auto state = weak.lock();
-                if (!state) return std::vector<DashboardSection>{};
-                return makeDashboardSections(std::get<0>(values), std::get<1>(values), state->relays, state->liveInfo,
-                                             *state->dependencies.sponsorUseCase, state->idiom);
-            })
-            .asDriver(std::vector<DashboardSection>{});
+    s.dataSource = rx::combineLatest(s.context, s.articles, s.refreshedDataReady.asObservable(), liveChanges)
+                       .filter([](const auto& values) { return std::get<0>(values).leagueId > 0; })
+                       .map([weak](const auto& values) {
+                           auto state = weak.lock();
+                           if (!state) return std::vector<DashboardSection>{};
+                           return makeDashboardSections(std::get<0>(values), std::get<1>(values), state->relays, state->liveInfo,
+                                                        *state->dependencies.sponsorUseCase, state->idiom);
+                       })
+                       .asDriver(std::vector<DashboardSection>{});
     // 5.
     s.isRefreshing = s.dataSource.asObservable().map([](const std::vector<DashboardSection>&) { return false; }).asDriver(false);
 
     // 6. A pull or the reload notification refreshes the league; a later one replaces a running one.
     auto refresh = dependencies.refreshLeague;
     auto ready = s.refreshedDataReady;
-    rx::merge(s.refreshData.asObservable(), ui::reactive::notification(reloadServiceNotification)
-                                                  .observeOn(rx::MainScheduler::instance()))
+    rx::merge(s.refreshData.asObservable(),
+              ui::reactive::notification(reloadServiceNotification).observeOn(rx::MainScheduler::instance()))
         .flatMapLatest([refresh](const rx::Void&) {
             return rx::Observable<rx::Void>::create([refresh](rx::Observer<rx::Void> observer) {
                 auto cancelled = std::make_shared<bool>(false);

@@ -8,6 +8,7 @@
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
+#include "Core/Manager/ShellScreens.hpp"
 #include "Core/Persistence/RLM_Calendario_Incontri.hpp"
 #include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
 #include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
@@ -30,15 +31,14 @@
 #include "Core/Scenes/Dashboard/MatchWin/DashboardMatchWinViewModel.hpp"
 #include "Core/Scenes/Dashboard/Share/DashboardShareController.hpp"
 #include "Core/Scenes/Dashboard/ShirtPopup/DashboardShirtPopupController.hpp"
-#include "Core/Scenes/Shared/Shop/ShopService.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieA.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetail.hpp"
 #include "Core/Scenes/SetLineup/SetLineup.hpp"
+#include "Core/Scenes/Shared/Shop/ShopService.hpp"
 #include "Core/Scenes/Sponsors/Sponsors.hpp"
 #include "Core/Scenes/Teams/Teams.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
-#include "Core/Manager/ShellScreens.hpp"
 #include "Core/ViewControllers/ViewControllerHelpers.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
@@ -152,16 +152,16 @@ void DashboardViewModel::bindActions() {
     // Header buttons, with the latest news.
     auto buyShirtRelay = s.relays.buyShirtRelay;
     s.relays.headerRelay.asObservable()
-        .withLatestFrom(articles, [](const DashboardHeaderAction& action, const std::vector<DashboardNewsCellViewModel>& news) {
-            return std::make_pair(action, news);
-        })
-        .subscribe([screen, idiomValue, buyShirtRelay](const std::pair<DashboardHeaderAction, std::vector<DashboardNewsCellViewModel>>& tap) {
+        .withLatestFrom(articles,
+                        [](const DashboardHeaderAction& action, const std::vector<DashboardNewsCellViewModel>& news) {
+                            return std::make_pair(action, news);
+                        })
+        .subscribe([screen, idiomValue,
+                    buyShirtRelay](const std::pair<DashboardHeaderAction, std::vector<DashboardNewsCellViewModel>>& tap) {
             auto from = screen();
             if (!from) return;
             switch (tap.first) {
-            case DashboardHeaderAction::competitionSwitch:
-                from->present(makeCompetitionSwitchScreen(), true);
-                break;
+            case DashboardHeaderAction::competitionSwitch: from->present(makeCompetitionSwitchScreen(), true); break;
             case DashboardHeaderAction::settings: {
                 auto editor = makeEditMyTeamScreen(dashboardLoginTeam());
                 if (!editor) {
@@ -208,10 +208,10 @@ void DashboardViewModel::bindActions() {
 
     // Tapped cards.
     s.selectedCell.asObservable()
-        .withLatestFrom(articles, [](const DashboardCollectionCellType& cell, const std::vector<DashboardNewsCellViewModel>& news) {
-            return std::make_pair(cell, news);
-        })
-        .subscribe([screen, idiomValue, weak](const std::pair<DashboardCollectionCellType, std::vector<DashboardNewsCellViewModel>>& tap) {
+        .withLatestFrom(articles, [](const DashboardCollectionCellType& cell,
+                                     const std::vector<DashboardNewsCellViewModel>& news) { return std::make_pair(cell, news); })
+        .subscribe([screen, idiomValue,
+                    weak](const std::pair<DashboardCollectionCellType, std::vector<DashboardNewsCellViewModel>>& tap) {
             auto from = screen();
             if (!from) return;
             const auto& cell = tap.first;
@@ -270,7 +270,8 @@ void DashboardViewModel::bindActions() {
                 if (!model) return;
                 if (model->videoCategoryId) {
                     auto realm = RealmManager::shared().realm();
-                    auto category = realm ? realm->object<VideoCategoryObject>(odb::PropertyValue(*model->videoCategoryId)) : nullptr;
+                    auto category =
+                        realm ? realm->object<VideoCategoryObject>(odb::PropertyValue(*model->videoCategoryId)) : nullptr;
                     auto tabs = from->tabBarController();
                     if (category && tabs && tabs->viewControllers().size() > 4) {
                         selectVideoCategory(tabs->viewControllers()[4], *model->videoCategoryId);
@@ -291,7 +292,8 @@ void DashboardViewModel::bindActions() {
         .subscribe([screen](const std::shared_ptr<const ui::Image>& image) {
             auto from = screen();
             if (!from || !image) return;
-            auto sheet = makeShareActivityController(*from, std::vector<ui::ActivityItem>{ui::ActivityItem(std::const_pointer_cast<ui::Image>(image))});
+            auto sheet = makeShareActivityController(
+                *from, std::vector<ui::ActivityItem>{ui::ActivityItem(std::const_pointer_cast<ui::Image>(image))});
             if (sheet) from->present(sheet, true);
         })
         .disposed(s.disposeBag);
@@ -382,7 +384,8 @@ void DashboardViewModel::bindActions() {
 
 namespace {
 
-void dashboardOpenSponsorRoute(const std::shared_ptr<ui::ViewController>& from, const DashboardSponsorCardCellViewModel& sponsor) {
+void dashboardOpenSponsorRoute(const std::shared_ptr<ui::ViewController>& from,
+                               const DashboardSponsorCardCellViewModel& sponsor) {
     if (!from || !sponsor.appRouteType) return;
     switch (*sponsor.appRouteType) {
     case AppRoute::chat:
@@ -390,8 +393,7 @@ void dashboardOpenSponsorRoute(const std::shared_ptr<ui::ViewController>& from, 
         break;
     case AppRoute::url: dashboardOpenURL(sponsor.link); break;
     case AppRoute::webView:
-        if (sponsor.link)
-        {
+        if (sponsor.link) {
             auto page = std::make_shared<WebViewViewModel>(std::nullopt, std::nullopt);
             page->load(*sponsor.link);
             dashboardPush(from, std::make_shared<WebViewController>(page));

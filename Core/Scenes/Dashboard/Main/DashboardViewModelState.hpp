@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "Core/Manager/LeagueInfo/LeagueSessionInfo.hpp"
-#include "Core/Scenes/Shared/Views/DashboardNewsCellViewModel.hpp"
-#include "Core/Scenes/Shared/Live/LiveInfo.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardSections.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardViewModel.hpp"
+#include "Core/Scenes/Shared/Live/LiveInfo.hpp"
+#include "Core/Scenes/Shared/Views/DashboardNewsCellViewModel.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Driver.hpp"

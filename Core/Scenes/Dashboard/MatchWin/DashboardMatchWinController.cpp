@@ -1,8 +1,8 @@
 #include "Core/Scenes/Dashboard/MatchWin/DashboardMatchWinController.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Dashboard/MatchWin/DashboardMatchWinViewModel.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/View/Layout.hpp"
@@ -20,7 +20,8 @@
 namespace drovo {
 
 DashboardMatchWinController::DashboardMatchWinController(std::shared_ptr<DashboardMatchWinViewModel> model)
-    : BaseXIBController(ClassName(typeName)), shareTapGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>()),
+    : BaseXIBController(ClassName(typeName)),
+      shareTapGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>()),
       viewModel(std::move(model)) {
     modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
     modalTransitionStyle = ui::ModalTransitionStyle::crossDissolve;
@@ -30,7 +31,8 @@ DashboardMatchWinController::~DashboardMatchWinController() = default;
 
 void DashboardMatchWinController::viewDidLoad() {
     BaseXIBController::viewDidLoad();
-    auto shirt = [this](const std::weak_ptr<pictoran::DownloadableImageView>& weak, const rx::Observable<std::optional<fnd::URL>>& url) {
+    auto shirt = [this](const std::weak_ptr<pictoran::DownloadableImageView>& weak,
+                        const rx::Observable<std::optional<fnd::URL>>& url) {
         disposeBag.insert(url.subscribe([weak](const std::optional<fnd::URL>& address) {
             if (auto view = weak.lock()) view->fetchImage(address, pictoran::ImageDownloader::shared());
         }));

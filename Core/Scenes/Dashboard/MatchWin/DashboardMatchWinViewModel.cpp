@@ -29,17 +29,15 @@ std::optional<DashboardMatchWinViewModel::Side> dashboardMatchWinSide(std::int64
 
 } // namespace
 
-std::shared_ptr<DashboardMatchWinViewModel>
-DashboardMatchWinViewModel::make(const RLM_Calendario_Incontri_Incontri& match,
-                                 rx::PublishRelay<DashboardShareImage> shareRelay) {
+std::shared_ptr<DashboardMatchWinViewModel> DashboardMatchWinViewModel::make(const RLM_Calendario_Incontri_Incontri& match,
+                                                                             rx::PublishRelay<DashboardShareImage> shareRelay) {
     const auto [homeState, awayState] = match.placeholderSides();
     auto home = dashboardMatchWinSide(match.id_squadra_a(), homeState);
     if (!home) return nullptr;
     auto away = dashboardMatchWinSide(match.id_squadra_b(), awayState);
     if (!away) return nullptr;
     const auto texts = match.resultTexts();
-    return std::make_shared<DashboardMatchWinViewModel>(std::move(*home), std::move(*away), texts.main,
-                                                        std::move(shareRelay));
+    return std::make_shared<DashboardMatchWinViewModel>(std::move(*home), std::move(*away), texts.main, std::move(shareRelay));
 }
 
 DashboardMatchWinViewModel::DashboardMatchWinViewModel(Side home, Side away, std::string result,
@@ -63,8 +61,6 @@ rx::Observable<std::string> DashboardMatchWinViewModel::homeTeamName() const {
 rx::Observable<std::string> DashboardMatchWinViewModel::awayTeamName() const {
     return rx::Observable<std::string>::just(away_.name);
 }
-rx::Observable<std::string> DashboardMatchWinViewModel::result() const {
-    return rx::Observable<std::string>::just(result_);
-}
+rx::Observable<std::string> DashboardMatchWinViewModel::result() const { return rx::Observable<std::string>::just(result_); }
 
 } // namespace drovo

@@ -41,8 +41,7 @@ public:
     virtual rx::Observable<std::string> result() const = 0;
 };
 
-class CORE_EXPORT DashboardMatchWinViewModel : public DashboardMatchWinViewModelInput,
-                                               public DashboardMatchWinViewModelOutput {
+class CORE_EXPORT DashboardMatchWinViewModel : public DashboardMatchWinViewModelInput, public DashboardMatchWinViewModelOutput {
 public:
     struct Side {
         std::optional<fnd::URL> shirt;
@@ -50,8 +49,7 @@ public:
     };
     static std::shared_ptr<DashboardMatchWinViewModel> make(const RLM_Calendario_Incontri_Incontri& match,
                                                             rx::PublishRelay<DashboardShareImage> shareRelay);
-    DashboardMatchWinViewModel(Side home, Side away, std::string result,
-                               rx::PublishRelay<DashboardShareImage> shareRelay);
+    DashboardMatchWinViewModel(Side home, Side away, std::string result, rx::PublishRelay<DashboardShareImage> shareRelay);
     ~DashboardMatchWinViewModel() override;
 
     rx::PublishRelay<DashboardShareImage>& share() override { return share_; }

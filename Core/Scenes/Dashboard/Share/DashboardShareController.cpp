@@ -1,5 +1,6 @@
 #include "Core/Scenes/Dashboard/Share/DashboardShareController.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/InstagramStoriesActivity.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
@@ -15,9 +16,8 @@
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/ActivityViewController.hpp"
 #include "Platform/UI/Button.hpp"
-#include "Platform/UI/LayoutBuilderRegistry.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Platform/UI/Layer.hpp"
+#include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 
 namespace drovo {
@@ -71,65 +71,64 @@ void DashboardShareController::shareShirt(const std::shared_ptr<ui::View>& sende
 }
 
 void DashboardShareController::registerLayout() {
-    ui::LayoutBuilderRegistry::shared().registerNibFor<DashboardShareController>(
-        typeName, [](DashboardShareController& owner) {
-            std::weak_ptr<ui::ViewController> weak = owner.weak_from_this();
-            // The root takes the screen's bounds; a white card in its middle
-            // holds the close, the shirt in its round frame and the share button,
-            // so nothing of the home behind sits under them.
-            auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
-            root->setBackgroundColor(ui::Color(0, 0, 0, 0.6));
-            auto card = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 300, 412});
-            card->accessibilityIdentifier = "DashboardShare.card";
-            card->setBackgroundColor(ui::Color::white());
-            card->layer().cornerRadius = 16;
-            root->addSubview(card);
-            auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 240, 240});
-            container->setBackgroundColor(ui::Color::white());
-            card->addSubview(container);
-            auto shirt = std::make_shared<pictoran::DownloadableImageView>();
-            shirt->setFrame({6, 6, 228, 228});
-            shirt->accessibilityIdentifier = "DashboardShare.shirt";
-            container->addSubview(shirt);
-            auto share = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{});
-            share->accessibilityIdentifier = "DashboardShare.share";
-            share->setTitle(localizedString("dashboard.share_shirt"));
-            share->setTitleColor(ui::Color::white());
-            share->setBackgroundColor(assetColor("azul"));
-            share->layer().cornerRadius = 22;
-            std::weak_ptr<ui::Button> weakShare = share;
-            share->addAction(ui::touchUpInside, [weak, weakShare](ui::Control&) {
-                if (auto self = std::static_pointer_cast<DashboardShareController>(weak.lock()))
-                    self->shareButtonPressed(weakShare.lock());
-            });
-            card->addSubview(share);
-            auto close = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{});
-            close->accessibilityIdentifier = "DashboardShare.close";
-            close->setImage(ui::Image::named("close"));
-            close->setTintColor(ui::Color(85 / 255.0, 85 / 255.0, 85 / 255.0));
-            close->addAction(ui::touchUpInside, [weak](ui::Control&) {
-                if (auto self = std::static_pointer_cast<DashboardShareController>(weak.lock())) self->closeButtonPressed();
-            });
-            card->addSubview(close);
-            for (ui::ViewPtr v : {ui::ViewPtr(card), ui::ViewPtr(container), ui::ViewPtr(share), ui::ViewPtr(close)})
-                v->translatesAutoresizingMaskIntoConstraints = false;
-            layout::activate({
-                layout::centersOn(*card, *root),
-                layout::widthOf(*card, 300),
-                layout::edgesTo(*close, *card, {8, 0, 0, 8}, layout::edges::top | layout::edges::trailing),
-                layout::sizeOf(*close, 44, 44),
-                layout::below(*container, *close),
-                layout::edgesTo(*container, *card, {}, layout::edges::centerX),
-                layout::sizeOf(*container, 240, 240),
-                layout::below(*share, *container, 30),
-                layout::edgesTo(*share, *card, {}, layout::edges::centerX),
-                layout::sizeOf(*share, 220, 44),
-                layout::edgesTo(*card, *share, {0, 0, -24, 0}, layout::edges::bottom),
-            });
-            owner.containerView = container;
-            owner.shirtImageView = shirt;
-            return root;
+    ui::LayoutBuilderRegistry::shared().registerNibFor<DashboardShareController>(typeName, [](DashboardShareController& owner) {
+        std::weak_ptr<ui::ViewController> weak = owner.weak_from_this();
+        // The root takes the screen's bounds; a white card in its middle
+        // holds the close, the shirt in its round frame and the share button,
+        // so nothing of the home behind sits under them.
+        auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
+        root->setBackgroundColor(ui::Color(0, 0, 0, 0.6));
+        auto card = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 300, 412});
+        card->accessibilityIdentifier = "DashboardShare.card";
+        card->setBackgroundColor(ui::Color::white());
+        card->layer().cornerRadius = 16;
+        root->addSubview(card);
+        auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 240, 240});
+        container->setBackgroundColor(ui::Color::white());
+        card->addSubview(container);
+        auto shirt = std::make_shared<pictoran::DownloadableImageView>();
+        shirt->setFrame({6, 6, 228, 228});
+        shirt->accessibilityIdentifier = "DashboardShare.shirt";
+        container->addSubview(shirt);
+        auto share = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{});
+        share->accessibilityIdentifier = "DashboardShare.share";
+        share->setTitle(localizedString("dashboard.share_shirt"));
+        share->setTitleColor(ui::Color::white());
+        share->setBackgroundColor(assetColor("azul"));
+        share->layer().cornerRadius = 22;
+        std::weak_ptr<ui::Button> weakShare = share;
+        share->addAction(ui::touchUpInside, [weak, weakShare](ui::Control&) {
+            if (auto self = std::static_pointer_cast<DashboardShareController>(weak.lock()))
+                self->shareButtonPressed(weakShare.lock());
         });
+        card->addSubview(share);
+        auto close = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{});
+        close->accessibilityIdentifier = "DashboardShare.close";
+        close->setImage(ui::Image::named("close"));
+        close->setTintColor(ui::Color(85 / 255.0, 85 / 255.0, 85 / 255.0));
+        close->addAction(ui::touchUpInside, [weak](ui::Control&) {
+            if (auto self = std::static_pointer_cast<DashboardShareController>(weak.lock())) self->closeButtonPressed();
+        });
+        card->addSubview(close);
+        for (ui::ViewPtr v : {ui::ViewPtr(card), ui::ViewPtr(container), ui::ViewPtr(share), ui::ViewPtr(close)})
+            v->translatesAutoresizingMaskIntoConstraints = false;
+        layout::activate({
+            layout::centersOn(*card, *root),
+            layout::widthOf(*card, 300),
+            layout::edgesTo(*close, *card, {8, 0, 0, 8}, layout::edges::top | layout::edges::trailing),
+            layout::sizeOf(*close, 44, 44),
+            layout::below(*container, *close),
+            layout::edgesTo(*container, *card, {}, layout::edges::centerX),
+            layout::sizeOf(*container, 240, 240),
+            layout::below(*share, *container, 30),
+            layout::edgesTo(*share, *card, {}, layout::edges::centerX),
+            layout::sizeOf(*share, 220, 44),
+            layout::edgesTo(*card, *share, {0, 0, -24, 0}, layout::edges::bottom),
+        });
+        owner.containerView = container;
+        owner.shirtImageView = shirt;
+        return root;
+    });
 }
 
 } // namespace drovo

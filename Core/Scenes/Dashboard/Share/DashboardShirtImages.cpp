@@ -11,13 +11,12 @@ ui::ImagePtr overlaid(const ui::Image& base, const ui::Image& overlay, double sc
     const ui::Size inner{size.width / scale, size.height / scale};
     return ui::renderImage(size, 2.0, false, [&](ui::GraphicsContext& context) {
         context.drawImage(base, {0, 0, size.width, size.height});
-        context.drawImage(overlay, {size.width / 2 - inner.width / 2, size.height / 2 - inner.height / 2, inner.width,
-                                    inner.height});
+        context.drawImage(overlay,
+                          {size.width / 2 - inner.width / 2, size.height / 2 - inner.height / 2, inner.width, inner.height});
     });
 }
 
-ui::ImagePtr colorized(const ui::Image& shirtTemplate, const ui::Color& first, const ui::Color& second,
-                       const ui::Color& third) {
+ui::ImagePtr colorized(const ui::Image& shirtTemplate, const ui::Color& first, const ui::Color& second, const ui::Color& third) {
     for (const auto* colour : {&first, &second, &third})
         if (colour->numberOfComponents() < 3) return nullptr;
     return ui::ImageProcessing::recolored(shirtTemplate, first, second, third);

@@ -1,5 +1,6 @@
 #include "Core/Scenes/Dashboard/ShirtPopup/DashboardShirtPopupController.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
@@ -12,7 +13,6 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 
 namespace drovo {
@@ -99,10 +99,10 @@ void DashboardShirtPopupController::registerLayout() {
             shirt->accessibilityIdentifier = "DashboardShirtPopup.shirt";
             card->addSubview(shirt);
             owner.shirtImageView = shirt;
-            owner.buyButton = shirtPopupButton(*card, "DashboardShirtPopup.buy", localizedString("dashboard.shirt_buy"),
-                                               {24, 200, 294, 44});
-            owner.goToStoreButton = shirtPopupButton(*card, "DashboardShirtPopup.store",
-                                                     localizedString("dashboard.shirt_store"), {24, 256, 294, 56});
+            owner.buyButton =
+                shirtPopupButton(*card, "DashboardShirtPopup.buy", localizedString("dashboard.shirt_buy"), {24, 200, 294, 44});
+            owner.goToStoreButton = shirtPopupButton(*card, "DashboardShirtPopup.store", localizedString("dashboard.shirt_store"),
+                                                     {24, 256, 294, 56});
             for (const auto& filled : {owner.buyButton.lock(), owner.goToStoreButton.lock()}) {
                 filled->setTitleColor(ui::Color::white());
                 filled->setBackgroundColor(assetColor("azul"));
@@ -118,8 +118,8 @@ void DashboardShirtPopupController::registerLayout() {
                 store->titleLabel()->textAlignment = ui::TextAlignment::center;
                 store->titleLabel()->font = ui::Font::system(15, ui::FontWeight::semibold);
             }
-            owner.noBuyButton = shirtPopupButton(*card, "DashboardShirtPopup.noBuy",
-                                                 localizedString("dashboard.shirt_no_buy"), {24, 328, 294, 44});
+            owner.noBuyButton = shirtPopupButton(*card, "DashboardShirtPopup.noBuy", localizedString("dashboard.shirt_no_buy"),
+                                                 {24, 328, 294, 44});
             return root;
         });
 }

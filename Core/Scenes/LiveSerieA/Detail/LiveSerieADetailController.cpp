@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Core/Helper/AssetColor.hpp"
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/Lineups/LiveSerieADetailLineupsController.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/Lineups/LiveSerieADetailLineupsViewModel.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/LiveSerieADetailViewModel.hpp"
@@ -9,24 +11,22 @@
 #include "Core/Scenes/LiveSerieA/Detail/ScoreSheet/LiveSerieADetailScoreSheetController.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/ScoreSheet/LiveSerieADetailScoreSheetViewModel.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Helper/AssetColor.hpp"
+#include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/Skin.hpp"
 #include "Core/View/Layout.hpp"
-#include "Platform/UI/BarAppearance.hpp"
-#include "Platform/UI/Image.hpp"
-#include "Platform/UI/ImageProcessing.hpp"
-#include "Platform/UI/NavigationItem.hpp"
-#include "Core/View/Components/LatoFont.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/BarAppearance.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageProcessing.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/StackView.hpp"
 
 namespace drovo {
@@ -61,7 +61,8 @@ ui::BarAppearance transparentOnPrimary() {
     appearance.titleTextAttributes.font = ui::Font::system(16, ui::FontWeight::medium);
     appearance.titleTextAttributes.foregroundColor = onPrimary;
     if (auto arrow = ui::Image::named("white_back_arrow")) {
-        auto indicator = arrow->resizable({})->withTintColor(onPrimary)->withRenderingMode(ui::ImageRenderingMode::alwaysOriginal);
+        auto indicator =
+            arrow->resizable({})->withTintColor(onPrimary)->withRenderingMode(ui::ImageRenderingMode::alwaysOriginal);
         appearance.setBackIndicatorImage(indicator, indicator);
     }
     appearance.backButtonTitleTextAttributes.foregroundColor = ui::Color::clear();
@@ -77,8 +78,10 @@ LiveSerieADetailController::LiveSerieADetailController(std::shared_ptr<LiveSerie
     const std::int64_t away = fantasy && fantasy->teamIdentifiers.size() > 1 ? fantasy->teamIdentifiers[1] : 0;
     lineupController = std::make_shared<LiveSerieADetailLineupsController>(std::make_shared<LiveSerieADetailLineupsViewModel>(
         viewModel->serieAMatch(), viewModel->livePlayers(), viewModel->fantaTeamsPlayers(), home, away));
-    sheetController = std::make_shared<LiveSerieADetailScoreSheetController>(std::make_shared<LiveSerieADetailScoreSheetViewModel>(
-        viewModel->serieAMatch(), viewModel->livePlayers(), viewModel->fantaTeamsPlayers(), viewModel->matchStatus(), home, away));
+    sheetController =
+        std::make_shared<LiveSerieADetailScoreSheetController>(std::make_shared<LiveSerieADetailScoreSheetViewModel>(
+            viewModel->serieAMatch(), viewModel->livePlayers(), viewModel->fantaTeamsPlayers(), viewModel->matchStatus(), home,
+            away));
     controllers = {sheetController, lineupController};
 }
 
@@ -116,8 +119,7 @@ void LiveSerieADetailController::bindOutputs() {
     disposeBag.insert(viewModel->timeColor().asObservable().subscribe([timer](const ui::Color& colour) {
         if (auto view = timer.lock()) view->setBackgroundColor(colour);
     }));
-    std::weak_ptr<LiveSerieADetailController> weak =
-        std::static_pointer_cast<LiveSerieADetailController>(shared_from_this());
+    std::weak_ptr<LiveSerieADetailController> weak = std::static_pointer_cast<LiveSerieADetailController>(shared_from_this());
     disposeBag.insert(viewModel->playersAssociationViewModel().drive([weak](const LiveSerieAPlayersAssociationViewModel& model) {
         if (auto self = weak.lock()) self->configureAssociation(model);
     }));
@@ -192,7 +194,8 @@ void LiveSerieADetailController::configureAssociation(const LiveSerieAPlayersAss
 }
 
 void LiveSerieADetailController::registerLayout() {
-    ui::LayoutBuilderRegistry::shared().registerNibFor<LiveSerieADetailController>(typeName, [](LiveSerieADetailController& owner) {
+    ui::LayoutBuilderRegistry::shared().registerNibFor<LiveSerieADetailController>(typeName, [](LiveSerieADetailController&
+                                                                                                    owner) {
         const std::string name = typeName;
         // Drawn at one size: the container gives the root the screen's bounds,
         // and the masks share the width between the two clubs' halves.

@@ -78,7 +78,8 @@ public:
     void configureAssociation(const LiveSerieAPlayersAssociationViewModel& model);
     // The logo, once downloaded, bokeh-blurred (radius 30) into the view;
     // nothing without a URL, when the blur gives nothing or the view is gone.
-    static void setBlurredBackground(const std::optional<fnd::URL>& url, const std::weak_ptr<pictoran::DownloadableImageView>& into);
+    static void setBlurredBackground(const std::optional<fnd::URL>& url,
+                                     const std::weak_ptr<pictoran::DownloadableImageView>& into);
 
     static void registerLayout();
 };

@@ -56,8 +56,12 @@ LiveSerieAPlayersAssociationViewModel LiveSerieAPlayersAssociationViewModel::mak
 
 struct LiveSerieADetailViewModel::State {
     explicit State(const LiveSerieAModel& match)
-        : serieAMatch(match), score(match.scoreText()), timeText(match.timeText()), timeColor(match.timeColor()),
-          matchStatus(match.status), fantaTeamsPlayers(LiveSerieAFantaTeamsPlayers{}) {}
+        : serieAMatch(match),
+          score(match.scoreText()),
+          timeText(match.timeText()),
+          timeColor(match.timeColor()),
+          matchStatus(match.status),
+          fantaTeamsPlayers(LiveSerieAFantaTeamsPlayers{}) {}
 
     LiveSerieAModel serieAMatch;
     std::shared_ptr<MatchDetailStaticModel> fantaMatchData;
@@ -141,21 +145,20 @@ LiveSerieADetailViewModel::LiveSerieADetailViewModel(const LiveSerieAModel& seri
     const auto match = serieAMatch;
     const auto homeLogo = s.fantaHomeLogo;
     const auto awayLogo = s.fantaAwayLogo;
-    s.association =
-        s.fantaTeamsPlayers.asObservable()
-            .withLatestFrom(livePlayers,
-                            [match, homeLogo, awayLogo](const LiveSerieAFantaTeamsPlayers& sets,
-                                                        const std::vector<LiveSerieAPlayer>& players) {
-                                std::set<std::int64_t> home, away;
-                                for (const auto& player : players) {
-                                    if (player.teamId == match.homeTeamId) home.insert(player.id);
-                                    if (player.teamId == match.awayTeamId) away.insert(player.id);
-                                }
-                                return LiveSerieAPlayersAssociationViewModel::make(homeLogo, awayLogo, home, away,
-                                                                                   sets.home, sets.away);
-                            })
-            .startWith(LiveSerieAPlayersAssociationViewModel::empty())
-            .asDriver(LiveSerieAPlayersAssociationViewModel::empty());
+    s.association = s.fantaTeamsPlayers.asObservable()
+                        .withLatestFrom(livePlayers,
+                                        [match, homeLogo, awayLogo](const LiveSerieAFantaTeamsPlayers& sets,
+                                                                    const std::vector<LiveSerieAPlayer>& players) {
+                                            std::set<std::int64_t> home, away;
+                                            for (const auto& player : players) {
+                                                if (player.teamId == match.homeTeamId) home.insert(player.id);
+                                                if (player.teamId == match.awayTeamId) away.insert(player.id);
+                                            }
+                                            return LiveSerieAPlayersAssociationViewModel::make(homeLogo, awayLogo, home, away,
+                                                                                               sets.home, sets.away);
+                                        })
+                        .startWith(LiveSerieAPlayersAssociationViewModel::empty())
+                        .asDriver(LiveSerieAPlayersAssociationViewModel::empty());
 }
 
 LiveSerieADetailViewModel::~LiveSerieADetailViewModel() = default;

@@ -1,21 +1,21 @@
 #include "Core/Scenes/Markets/Announcements/AnnouncementsCenterTapOnMessageUseCase.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
+#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesDIContainer.hpp"
+#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesServices.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetail.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailController.hpp"
-#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
-#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesDIContainer.hpp"
-#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesServices.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidServices.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionServices.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesServices.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesDIContainer.hpp"
 #include "Core/Scenes/Shared/Communications/AnnouncementRecords.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
@@ -55,18 +55,17 @@ template <class Coordinator, class Container, class Repository, class RosterServ
 std::shared_ptr<Coordinator> announcementsCoordinator(const std::shared_ptr<ui::NavigationController>& navigationController,
                                                       const Item& item) {
     auto roster = std::make_shared<MarketsPlayRosterRepository>(std::make_shared<const RosterService>(item.division, item.id));
-    auto container = std::make_shared<Container>(
-        std::make_shared<DefaultMarketsLeagueRepository>(), std::make_shared<DefaultMarketsUserRepository>(),
-        std::make_shared<Repository>(), std::make_shared<RealmMarketsPlayRepository>(), std::move(roster),
-        std::make_shared<SectionSponsorGetSponsorItemUseCase>(), item);
+    auto container = std::make_shared<Container>(std::make_shared<DefaultMarketsLeagueRepository>(),
+                                                 std::make_shared<DefaultMarketsUserRepository>(), std::make_shared<Repository>(),
+                                                 std::make_shared<RealmMarketsPlayRepository>(), std::move(roster),
+                                                 std::make_shared<SectionSponsorGetSponsorItemUseCase>(), item);
     return std::make_shared<Coordinator>(navigationController, std::move(container));
 }
 
 } // namespace
 
-rx::Observable<fnd::Result<MarketsPlaySealedBidMovementDetailDTO>>
-AnnouncementsCenterSealedBidRepository::movementDetail(const std::string& division, const std::string& marketId,
-                                                       std::int64_t playerId, const std::string& endDate) const {
+rx::Observable<fnd::Result<MarketsPlaySealedBidMovementDetailDTO>> AnnouncementsCenterSealedBidRepository::movementDetail(
+    const std::string& division, const std::string& marketId, std::int64_t playerId, const std::string& endDate) const {
     return marketsPlayRequest(MarketsPlaySealedBidMovementDetailService(marketId, division, playerId, endDate));
 }
 
@@ -74,8 +73,8 @@ AnnouncementsCenterGetSealedBidUseCase::AnnouncementsCenterGetSealedBidUseCase(
     std::shared_ptr<const AnnouncementsCenterSealedBidRepository> repository, MarketsPlayMovementDetailUseCases bidDetailUseCase)
     : repository(std::move(repository)), bidDetailUseCase(std::move(bidDetailUseCase)) {}
 
-rx::Observable<fnd::Result<MarketsPlaySealedBidMovementDetail>>
-AnnouncementsCenterGetSealedBidUseCase::execute(const Announcement& announcement) const {
+rx::Observable<fnd::Result<MarketsPlaySealedBidMovementDetail>> AnnouncementsCenterGetSealedBidUseCase::execute(
+    const Announcement& announcement) const {
     const auto& meta = announcement.metaData;
     return announcementsStep<MarketsPlaySealedBidMovementDetail>(
         weak_from_this(),
@@ -85,8 +84,8 @@ AnnouncementsCenterGetSealedBidUseCase::execute(const Announcement& announcement
         });
 }
 
-std::shared_ptr<ui::ViewController>
-AnnouncementsCenterGetSealedBidDetailControllerUseCase::execute(const MarketsPlaySealedBidMovementDetail& detail) const {
+std::shared_ptr<ui::ViewController> AnnouncementsCenterGetSealedBidDetailControllerUseCase::execute(
+    const MarketsPlaySealedBidMovementDetail& detail) const {
     MarketsPlaySealedBidMovementDetailUseCases useCases{std::make_shared<DefaultMarketsLeagueRepository>(),
                                                         std::make_shared<DefaultMarketsUserRepository>(),
                                                         std::make_shared<RealmMarketsPlayRepository>()};
@@ -99,8 +98,8 @@ AnnouncementsCenterOpenSealedBidUseCase::AnnouncementsCenterOpenSealedBidUseCase
     std::shared_ptr<AnnouncementsCenterGetSealedBidDetailControllerUseCase> getControllerUseCase)
     : getSealedBidUseCase(std::move(getSealedBidUseCase)), getControllerUseCase(std::move(getControllerUseCase)) {}
 
-rx::Observable<fnd::Result<std::shared_ptr<ui::ViewController>>>
-AnnouncementsCenterOpenSealedBidUseCase::execute(const Announcement& announcement) const {
+rx::Observable<fnd::Result<std::shared_ptr<ui::ViewController>>> AnnouncementsCenterOpenSealedBidUseCase::execute(
+    const Announcement& announcement) const {
     return announcementsStep<std::shared_ptr<ui::ViewController>>(
         weak_from_this(), getSealedBidUseCase->execute(announcement),
         [](const AnnouncementsCenterOpenSealedBidUseCase& self,
@@ -112,9 +111,8 @@ AnnouncementsCenterOpenSealedBidUseCase::execute(const Announcement& announcemen
 
 // ---- closed smart auction
 
-rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetailDTO>>
-AnnouncementsCenterSmartAuctionRepository::closedDetail(const std::string& division, const std::string& marketId,
-                                                        const std::string& auctionId) const {
+rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetailDTO>> AnnouncementsCenterSmartAuctionRepository::closedDetail(
+    const std::string& division, const std::string& marketId, const std::string& auctionId) const {
     return marketsPlayRequest(MarketsPlaySmartAuctionClosedDetailService(division, marketId, auctionId));
 }
 
@@ -122,8 +120,8 @@ AnnouncementsCenterGetAuctionUseCase::AnnouncementsCenterGetAuctionUseCase(
     std::shared_ptr<const AnnouncementsCenterSmartAuctionRepository> repository)
     : repository(std::move(repository)) {}
 
-rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>>
-AnnouncementsCenterGetAuctionUseCase::execute(const Announcement& announcement) const {
+rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>> AnnouncementsCenterGetAuctionUseCase::execute(
+    const Announcement& announcement) const {
     const auto& meta = announcement.metaData;
     return announcementsStep<MarketsPlaySmartAuctionClosedDetail>(
         weak_from_this(), repository->closedDetail(meta.division, meta.marketId, meta.auctionId),
@@ -136,7 +134,8 @@ AnnouncementsCenterGetAuctionUseCase::execute(const Announcement& announcement) 
 AnnouncementsCenterGetAuctionDetailControllerUseCase::AnnouncementsCenterGetAuctionDetailControllerUseCase(
     std::shared_ptr<MarketsLeagueRepository> leagueRepository, std::shared_ptr<MarketsPlayRepository> playersRepository,
     std::shared_ptr<MarketsUserRepository> userRepository)
-    : leagueRepository(std::move(leagueRepository)), playersRepository(std::move(playersRepository)),
+    : leagueRepository(std::move(leagueRepository)),
+      playersRepository(std::move(playersRepository)),
       userRepository(std::move(userRepository)) {}
 
 std::shared_ptr<MarketsPlaySmartAuctionMovementsAuctionDetailViewModel>
@@ -150,8 +149,8 @@ AnnouncementsCenterOpenAuctionUseCase::AnnouncementsCenterOpenAuctionUseCase(
     std::shared_ptr<AnnouncementsCenterGetAuctionDetailControllerUseCase> getControllerUseCase)
     : getAuctionUseCase(std::move(getAuctionUseCase)), getControllerUseCase(std::move(getControllerUseCase)) {}
 
-rx::Observable<fnd::Result<std::shared_ptr<ui::ViewController>>>
-AnnouncementsCenterOpenAuctionUseCase::execute(const Announcement& announcement) const {
+rx::Observable<fnd::Result<std::shared_ptr<ui::ViewController>>> AnnouncementsCenterOpenAuctionUseCase::execute(
+    const Announcement& announcement) const {
     return announcementsStep<std::shared_ptr<ui::ViewController>>(
         weak_from_this(), getAuctionUseCase->execute(announcement),
         [](const AnnouncementsCenterOpenAuctionUseCase& self,
@@ -165,10 +164,11 @@ AnnouncementsCenterOpenAuctionUseCase::execute(const Announcement& announcement)
 
 // ---- hidden-releases market
 
-rx::Observable<fnd::Result<MarketsPlayHiddenReleasesItem>>
-AnnouncementsCenterHiddenReleasesRepository::item(const Announcement& announcement) const {
+rx::Observable<fnd::Result<MarketsPlayHiddenReleasesItem>> AnnouncementsCenterHiddenReleasesRepository::item(
+    const Announcement& announcement) const {
     const auto& meta = announcement.metaData;
-    return marketsPlayRequestAs<MarketsPlayHiddenReleasesItem>(MarketsPlayHiddenReleasesItemService(meta.division, meta.marketId));
+    return marketsPlayRequestAs<MarketsPlayHiddenReleasesItem>(
+        MarketsPlayHiddenReleasesItemService(meta.division, meta.marketId));
 }
 
 std::shared_ptr<MarketsPlayHiddenReleasesCoordinator> AnnouncementsCenterGetHiddenReleasesCoordinatorUseCase::execute(
@@ -189,25 +189,25 @@ AnnouncementsCenterOpenHiddenReleasesUseCase::execute(const Announcement& announ
     using Coordinator = std::shared_ptr<MarketsPlayHiddenReleasesCoordinator>;
     // The stack is held weakly: the inbox may be gone when the market arrives.
     std::weak_ptr<ui::NavigationController> stack = navigationController;
-    return announcementsStep<Coordinator>(
-        weak_from_this(), repository->item(announcement),
-        [stack](const AnnouncementsCenterOpenHiddenReleasesUseCase& self,
-                const MarketsPlayHiddenReleasesItem& item) -> std::optional<Coordinator> {
-            auto navigation = stack.lock();
-            if (!self.getCoordinatorUseCase || !navigation) return std::nullopt;
-            return self.getCoordinatorUseCase->execute(navigation, item);
-        });
+    return announcementsStep<Coordinator>(weak_from_this(), repository->item(announcement),
+                                          [stack](const AnnouncementsCenterOpenHiddenReleasesUseCase& self,
+                                                  const MarketsPlayHiddenReleasesItem& item) -> std::optional<Coordinator> {
+                                              auto navigation = stack.lock();
+                                              if (!self.getCoordinatorUseCase || !navigation) return std::nullopt;
+                                              return self.getCoordinatorUseCase->execute(navigation, item);
+                                          });
 }
 
 // ---- trade proposal
 
-rx::Observable<fnd::Result<MarketsPlayTradesItem>> AnnouncementsCenterTradesRepository::item(const Announcement& announcement) const {
+rx::Observable<fnd::Result<MarketsPlayTradesItem>> AnnouncementsCenterTradesRepository::item(
+    const Announcement& announcement) const {
     const auto& meta = announcement.metaData;
     return marketsPlayRequestAs<MarketsPlayTradesItem>(MarketsPlayTradesItemService(meta.division, meta.marketId));
 }
 
-rx::Observable<fnd::Result<MarketsPlayTradesProposalDTO>>
-AnnouncementsCenterTradesRepository::proposal(const Announcement& announcement) const {
+rx::Observable<fnd::Result<MarketsPlayTradesProposalDTO>> AnnouncementsCenterTradesRepository::proposal(
+    const Announcement& announcement) const {
     const auto& meta = announcement.metaData;
     return marketsPlayRequest(MarketsPlayTradesProposalDetailService(meta.division, meta.marketId, meta.tradeId));
 }
@@ -215,11 +215,13 @@ AnnouncementsCenterTradesRepository::proposal(const Announcement& announcement) 
 AnnouncementsCenterGetTradesProposalUseCase::AnnouncementsCenterGetTradesProposalUseCase(
     std::shared_ptr<const AnnouncementsCenterTradesRepository> trades, std::shared_ptr<MarketsLeagueRepository> league,
     std::shared_ptr<MarketsPlayRepository> players, std::shared_ptr<MarketsUserRepository> user)
-    : repository(std::move(trades)), leagueRepository(std::move(league)), playersRepository(std::move(players)),
+    : repository(std::move(trades)),
+      leagueRepository(std::move(league)),
+      playersRepository(std::move(players)),
       userRepository(std::move(user)) {}
 
-rx::Observable<fnd::Result<MarketsPlayTradesProposal>>
-AnnouncementsCenterGetTradesProposalUseCase::execute(const Announcement& announcement) const {
+rx::Observable<fnd::Result<MarketsPlayTradesProposal>> AnnouncementsCenterGetTradesProposalUseCase::execute(
+    const Announcement& announcement) const {
     return announcementsStep<MarketsPlayTradesProposal>(
         weak_from_this(), repository->proposal(announcement),
         [](const AnnouncementsCenterGetTradesProposalUseCase& self, const MarketsPlayTradesProposalDTO& record) {
@@ -233,14 +235,15 @@ std::shared_ptr<MarketsPlayTradesCoordinator> AnnouncementsCenterGetTradesCoordi
     // All new: this road shares nothing with an opened market.
     return announcementsCoordinator<MarketsPlayTradesCoordinator, MarketsPlayTradesDIContainer,
                                     DefaultMarketsPlayTradesRepository, MarketsPlayTradesRosterService>(navigationController,
-                                                                                                         item);
+                                                                                                        item);
 }
 
 AnnouncementsCenterOpenTradeProposalUseCase::AnnouncementsCenterOpenTradeProposalUseCase(
     std::shared_ptr<AnnouncementsCenterGetTradesProposalUseCase> getProposalUseCase,
     std::shared_ptr<AnnouncementsCenterGetTradesCoordinatorUseCase> getCoordinatorUseCase,
     std::shared_ptr<const AnnouncementsCenterTradesRepository> repository)
-    : getProposalUseCase(std::move(getProposalUseCase)), getCoordinatorUseCase(std::move(getCoordinatorUseCase)),
+    : getProposalUseCase(std::move(getProposalUseCase)),
+      getCoordinatorUseCase(std::move(getCoordinatorUseCase)),
       repository(std::move(repository)) {}
 
 rx::Observable<fnd::Result<AnnouncementsCenterOpenTradeProposalUseCase::Opened>>
@@ -259,14 +262,13 @@ AnnouncementsCenterOpenTradeProposalUseCase::execute(const Announcement& announc
             return useCase->execute(ann);
         });
     return rx::zip(repository->item(announcement), proposal)
-        .map([weak, stack, failed](const std::tuple<fnd::Result<MarketsPlayTradesItem>, fnd::Result<MarketsPlayTradesProposal>>& both)
-                 -> Result {
+        .map([weak, stack, failed](
+                 const std::tuple<fnd::Result<MarketsPlayTradesItem>, fnd::Result<MarketsPlayTradesProposal>>& both) -> Result {
             const auto& [item, proposal] = both;
             auto self = weak.lock();
             auto navigation = stack.lock();
             // The requests' own errors give way to one message.
-            if (item.isFailure() || proposal.isFailure() || !self || !self->getCoordinatorUseCase || !navigation)
-                return failed();
+            if (item.isFailure() || proposal.isFailure() || !self || !self->getCoordinatorUseCase || !navigation) return failed();
             return Opened{self->getCoordinatorUseCase->execute(navigation, item.value()), proposal.value()};
         });
 }

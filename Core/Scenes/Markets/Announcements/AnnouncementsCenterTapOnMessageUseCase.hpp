@@ -31,9 +31,10 @@ CORE_EXPORT fnd::Error announcementsCenterGenericError();
 class CORE_EXPORT AnnouncementsCenterSealedBidRepository {
 public:
     // The purchase detail (markets back-end), delivered on the main queue.
-    rx::Observable<fnd::Result<MarketsPlaySealedBidMovementDetailDTO>>
-    movementDetail(const std::string& division, const std::string& marketId, std::int64_t playerId,
-                   const std::string& endDate) const;
+    rx::Observable<fnd::Result<MarketsPlaySealedBidMovementDetailDTO>> movementDetail(const std::string& division,
+                                                                                      const std::string& marketId,
+                                                                                      std::int64_t playerId,
+                                                                                      const std::string& endDate) const;
 };
 
 class CORE_EXPORT AnnouncementsCenterGetSealedBidUseCase
@@ -58,8 +59,9 @@ public:
 class CORE_EXPORT AnnouncementsCenterOpenSealedBidUseCase
     : public std::enable_shared_from_this<AnnouncementsCenterOpenSealedBidUseCase> {
 public:
-    AnnouncementsCenterOpenSealedBidUseCase(std::shared_ptr<AnnouncementsCenterGetSealedBidUseCase> getSealedBidUseCase,
-                                            std::shared_ptr<AnnouncementsCenterGetSealedBidDetailControllerUseCase> getControllerUseCase);
+    AnnouncementsCenterOpenSealedBidUseCase(
+        std::shared_ptr<AnnouncementsCenterGetSealedBidUseCase> getSealedBidUseCase,
+        std::shared_ptr<AnnouncementsCenterGetSealedBidDetailControllerUseCase> getControllerUseCase);
     rx::Observable<fnd::Result<std::shared_ptr<ui::ViewController>>> execute(const Announcement& announcement) const;
 
     std::shared_ptr<AnnouncementsCenterGetSealedBidUseCase> getSealedBidUseCase;
@@ -71,8 +73,9 @@ public:
 class CORE_EXPORT AnnouncementsCenterSmartAuctionRepository {
 public:
     // The ended auction with its offers (markets back-end), delivered on the main queue.
-    rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetailDTO>>
-    closedDetail(const std::string& division, const std::string& marketId, const std::string& auctionId) const;
+    rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetailDTO>> closedDetail(const std::string& division,
+                                                                                     const std::string& marketId,
+                                                                                     const std::string& auctionId) const;
 };
 
 class CORE_EXPORT AnnouncementsCenterGetAuctionUseCase
@@ -91,8 +94,8 @@ public:
                                                          std::shared_ptr<MarketsPlayRepository> playersRepository,
                                                          std::shared_ptr<MarketsUserRepository> userRepository);
     // The closed-auction detail's model, in the league's role mode.
-    std::shared_ptr<MarketsPlaySmartAuctionMovementsAuctionDetailViewModel>
-    execute(const MarketsPlaySmartAuctionClosedDetail& detail) const;
+    std::shared_ptr<MarketsPlaySmartAuctionMovementsAuctionDetailViewModel> execute(
+        const MarketsPlaySmartAuctionClosedDetail& detail) const;
 
     const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
     const std::shared_ptr<MarketsPlayRepository> playersRepository;
@@ -102,8 +105,9 @@ public:
 class CORE_EXPORT AnnouncementsCenterOpenAuctionUseCase
     : public std::enable_shared_from_this<AnnouncementsCenterOpenAuctionUseCase> {
 public:
-    AnnouncementsCenterOpenAuctionUseCase(std::shared_ptr<AnnouncementsCenterGetAuctionUseCase> getAuctionUseCase,
-                                          std::shared_ptr<AnnouncementsCenterGetAuctionDetailControllerUseCase> getControllerUseCase);
+    AnnouncementsCenterOpenAuctionUseCase(
+        std::shared_ptr<AnnouncementsCenterGetAuctionUseCase> getAuctionUseCase,
+        std::shared_ptr<AnnouncementsCenterGetAuctionDetailControllerUseCase> getControllerUseCase);
     // The closed-auction detail screen to present.
     rx::Observable<fnd::Result<std::shared_ptr<ui::ViewController>>> execute(const Announcement& announcement) const;
 
@@ -122,9 +126,8 @@ public:
 class CORE_EXPORT AnnouncementsCenterGetHiddenReleasesCoordinatorUseCase {
 public:
     // The market's coordinator over fresh repositories, rooted at the stack, no route taken yet.
-    std::shared_ptr<MarketsPlayHiddenReleasesCoordinator>
-    execute(const std::shared_ptr<ui::NavigationController>& navigationController,
-            const MarketsPlayHiddenReleasesItem& item) const;
+    std::shared_ptr<MarketsPlayHiddenReleasesCoordinator> execute(
+        const std::shared_ptr<ui::NavigationController>& navigationController, const MarketsPlayHiddenReleasesItem& item) const;
 };
 
 class CORE_EXPORT AnnouncementsCenterOpenHiddenReleasesUseCase
@@ -133,8 +136,8 @@ public:
     AnnouncementsCenterOpenHiddenReleasesUseCase(
         std::shared_ptr<AnnouncementsCenterGetHiddenReleasesCoordinatorUseCase> getCoordinatorUseCase,
         std::shared_ptr<const AnnouncementsCenterHiddenReleasesRepository> repository);
-    rx::Observable<fnd::Result<std::shared_ptr<MarketsPlayHiddenReleasesCoordinator>>>
-    execute(const Announcement& announcement, std::shared_ptr<ui::NavigationController> navigationController) const;
+    rx::Observable<fnd::Result<std::shared_ptr<MarketsPlayHiddenReleasesCoordinator>>> execute(
+        const Announcement& announcement, std::shared_ptr<ui::NavigationController> navigationController) const;
 
     std::shared_ptr<AnnouncementsCenterGetHiddenReleasesCoordinatorUseCase> getCoordinatorUseCase;
     std::shared_ptr<const AnnouncementsCenterHiddenReleasesRepository> repository;
@@ -170,17 +173,18 @@ public:
 class CORE_EXPORT AnnouncementsCenterGetTradesCoordinatorUseCase {
 public:
     // The market's coordinator over new repositories, rooted at the stack, no route taken yet.
-    std::shared_ptr<MarketsPlayTradesCoordinator>
-    execute(const std::shared_ptr<ui::NavigationController>& navigationController, const MarketsPlayTradesItem& item) const;
+    std::shared_ptr<MarketsPlayTradesCoordinator> execute(const std::shared_ptr<ui::NavigationController>& navigationController,
+                                                          const MarketsPlayTradesItem& item) const;
 };
 
 class CORE_EXPORT AnnouncementsCenterOpenTradeProposalUseCase
     : public std::enable_shared_from_this<AnnouncementsCenterOpenTradeProposalUseCase> {
 public:
     using Opened = std::pair<std::shared_ptr<MarketsPlayTradesCoordinator>, MarketsPlayTradesProposal>;
-    AnnouncementsCenterOpenTradeProposalUseCase(std::shared_ptr<AnnouncementsCenterGetTradesProposalUseCase> getProposalUseCase,
-                                                std::shared_ptr<AnnouncementsCenterGetTradesCoordinatorUseCase> getCoordinatorUseCase,
-                                                std::shared_ptr<const AnnouncementsCenterTradesRepository> repository);
+    AnnouncementsCenterOpenTradeProposalUseCase(
+        std::shared_ptr<AnnouncementsCenterGetTradesProposalUseCase> getProposalUseCase,
+        std::shared_ptr<AnnouncementsCenterGetTradesCoordinatorUseCase> getCoordinatorUseCase,
+        std::shared_ptr<const AnnouncementsCenterTradesRepository> repository);
     // Both requests together; either failing gives "Impossbile mostrare proposta di scambio" 0.
     rx::Observable<fnd::Result<Opened>> execute(const Announcement& announcement,
                                                 std::shared_ptr<ui::NavigationController> navigationController) const;

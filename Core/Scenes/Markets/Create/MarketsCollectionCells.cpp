@@ -2,8 +2,8 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/View/Layout.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
@@ -92,7 +92,8 @@ void registerMarketsCollectionCellLayouts() {
         auto spinner = marketsPlayNamed<ui::ActivityIndicatorView>("MarketsCollectionLoadingCell.activityIndicator");
         layout::adopt(spinner, content);
         layout::activate({
-            layout::edgesTo(*spinner, content, {20, 0, 20, 0}, layout::edges::top | layout::edges::bottom | layout::edges::centerX),
+            layout::edgesTo(*spinner, content, {20, 0, 20, 0},
+                            layout::edges::top | layout::edges::bottom | layout::edges::centerX),
             layout::sizeOf(*spinner, 20, 20),
         });
         cell->activityIndicator = spinner;

@@ -61,9 +61,8 @@ std::shared_ptr<MarketsCreateWizardPlayersSelectionsListController> MarketsCreat
         leagueType = leagueRepository->leagueType();
         all = leagueRepository->players();
     }
-    auto model = std::make_shared<MarketsCreateWizardPlayersSelectionsListViewModel>(std::move(added), leagueType,
-                                                                                      std::move(actionRelay), excludedType,
-                                                                                      std::move(all));
+    auto model = std::make_shared<MarketsCreateWizardPlayersSelectionsListViewModel>(
+        std::move(added), leagueType, std::move(actionRelay), excludedType, std::move(all));
     return std::make_shared<MarketsCreateWizardPlayersSelectionsListController>(std::move(model));
 }
 
@@ -76,7 +75,7 @@ std::shared_ptr<MarketsCreateWizardAuctionManagerListController> MarketsCreateDI
         teams = leagueRepository->teams(division);
     }
     auto model = std::make_shared<MarketsCreateWizardAuctionManagerListViewModel>(std::move(actionRelay), std::move(selected),
-                                                                                   std::move(teams));
+                                                                                  std::move(teams));
     return std::make_shared<MarketsCreateWizardAuctionManagerListController>(std::move(model));
 }
 
@@ -150,7 +149,7 @@ ui::Transition MarketsCreateCoordinator::prepareTransition(MarketsCreateRoute ro
             candidates = league->teams(route.picker.division);
         }
         auto model = std::make_shared<MarketsCreateWizardParticipantsListViewModel>(route.picker.actionRelay, selected,
-                                                                                     std::move(candidates));
+                                                                                    std::move(candidates));
         return ui::Transition::push(std::make_shared<MarketsCreateWizardParticipantsListController>(model));
     }
     case Kind::managerSelection:

@@ -22,8 +22,16 @@ class MarketsCreateWizardSliderPopupViewModel;
 
 struct CORE_EXPORT MarketsCreateRoute {
     enum class Kind {
-        newMarket, modifyMarket, selectionPopup, sliderPopup, rolesSelection, teamsSelection, playersSelection,
-        participantsSelection, managerSelection, pop,
+        newMarket,
+        modifyMarket,
+        selectionPopup,
+        sliderPopup,
+        rolesSelection,
+        teamsSelection,
+        playersSelection,
+        participantsSelection,
+        managerSelection,
+        pop,
     };
     Kind kind = Kind::newMarket;
     MarketsType type = MarketsType::standard;
@@ -50,7 +58,8 @@ class MarketsCreateWizardAuctionManagerListController;
 class MarketsCreateWizardController;
 class MarketsCreateWizardPlayersSelectionsListController;
 class MarketsLeagueRepository;
-template <class Store> class MarketsCreateWizardGenericDataSource;
+template <class Store>
+class MarketsCreateWizardGenericDataSource;
 
 class CORE_EXPORT MarketsCreateDIContainer {
 public:
@@ -79,8 +88,7 @@ public:
     virtual std::shared_ptr<MarketsCreateWizardPlayersSelectionsListController> makePlayersSelection(
         const MarketsCreateTokenExcludedType& excludedType, MarketsCreateWizardActionRelay actionRelay);
     virtual std::shared_ptr<MarketsCreateWizardAuctionManagerListController> makeAuctionManagerSelection(
-        const MarketsCreateAuctionManagerType& manager, MarketsCreateWizardActionRelay actionRelay,
-        const std::string& division);
+        const MarketsCreateAuctionManagerType& manager, MarketsCreateWizardActionRelay actionRelay, const std::string& division);
 
     const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
 

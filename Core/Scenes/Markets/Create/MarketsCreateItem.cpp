@@ -12,7 +12,7 @@ namespace {
 // What a missing member of a kind's record becomes.
 struct MarketsCreateItemDefaults {
     std::string color;
-    std::string marker;  // "tmstp" and "vers"
+    std::string marker; // "tmstp" and "vers"
     MarketsType missingType = MarketsType::standard;
     MarketsType unknownType = MarketsType::standard;
 };
@@ -129,10 +129,8 @@ MarketsCreateQuotationItem::MarketsCreateQuotationItem(const DTO& dto) {
                               : MarketsCreateQuotationPurchasesType::free();
     if (dto.plys && dto.plys->code == 3)
         playersAvailability = MarketsCreateQuotationPlayersAvailabilityType::limited(dto.plys->value);
-    else if (dto.plys && dto.plys->code == 2)
-        playersAvailability = MarketsCreateQuotationPlayersAvailabilityType::free();
-    else
-        playersAvailability = MarketsCreateQuotationPlayersAvailabilityType::all();
+    else if (dto.plys && dto.plys->code == 2) playersAvailability = MarketsCreateQuotationPlayersAvailabilityType::free();
+    else playersAvailability = MarketsCreateQuotationPlayersAvailabilityType::all();
     releasedPlayersRecoveryValue = MarketsQuotationReleasedPlayersRecoveryValue::make(dto.frees);
     unavailablePlayersRecoveryValue = MarketsQuotationReleasedPlayersRecoveryValue::make(dto.frews);
     allowRepurchaseAfterRelease = dto.paftw.value_or(false);
@@ -148,11 +146,11 @@ MarketsType MarketsCreateQuotationItem::marketsType() const {
 MarketsCreateTradesItem::MarketsCreateTradesItem(const DTO& dto) {
     marketsCreateItemReadShared(*this, dto, {"-", "-", MarketsType::trades, MarketsType::trades});
     maxTradesNumber = dto.prchs && dto.prchs->code == 1 ? MarketsCreateMaxTradesNumberType::fixed(dto.prchs->value)
-                                                         : MarketsCreateMaxTradesNumberType::free();
+                                                        : MarketsCreateMaxTradesNumberType::free();
     maxTradesValue = dto.prchs ? dto.prchs->value.value_or(0) : 0;
     promiseOfReleaseBasic = dto.pfree == 2 ? MarketsTradesPromiseFreeAgency::basic : MarketsTradesPromiseFreeAgency::none;
     releasedPlayersRecoveryValue = dto.frees && dto.frees->code == 4 ? MarketsCreateTradesReleaseRecovery::Case::one
-                                                                      : MarketsCreateTradesReleaseRecovery::Case::zero;
+                                                                     : MarketsCreateTradesReleaseRecovery::Case::zero;
     pauseDuringGameTurn = dto.brks && dto.brks->abrkDp;
 }
 

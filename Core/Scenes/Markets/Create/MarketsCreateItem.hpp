@@ -105,8 +105,8 @@ using MarketsQuotationReleasedPlayersRecoveryValue = MarketsStandardReleasedPlay
 enum class MarketsTradesPromiseFreeAgency { none = 1, basic = 2 };
 
 class CORE_EXPORT MarketsCreateStandardItem final
-    : public MarketsCreateKindItem<MarketsStandardDTO, MarketsNewStandardRequest,
-                                   MarketsModifyStandardRequest, MarketsType::standard> {
+    : public MarketsCreateKindItem<MarketsStandardDTO, MarketsNewStandardRequest, MarketsModifyStandardRequest,
+                                   MarketsType::standard> {
 public:
     explicit MarketsCreateStandardItem(const DTO& dto);
 
@@ -115,8 +115,8 @@ public:
 };
 
 class CORE_EXPORT MarketsCreateQuotationItem final
-    : public MarketsCreateKindItem<MarketsQuotationDTO, MarketsNewQuotationRequest,
-                                   MarketsModifyQuotationRequest, MarketsType::playerQuotation> {
+    : public MarketsCreateKindItem<MarketsQuotationDTO, MarketsNewQuotationRequest, MarketsModifyQuotationRequest,
+                                   MarketsType::playerQuotation> {
 public:
     explicit MarketsCreateQuotationItem(const DTO& dto);
     MarketsType marketsType() const override;
@@ -130,9 +130,8 @@ public:
     bool isInitialMarket = false;
 };
 
-class CORE_EXPORT MarketsCreateTradesItem final
-    : public MarketsCreateKindItem<MarketsTradesDTO, MarketsCreateTradesNewRequest,
-                                   MarketsModifyTradesRequest, MarketsType::trades> {
+class CORE_EXPORT MarketsCreateTradesItem final : public MarketsCreateKindItem<MarketsTradesDTO, MarketsCreateTradesNewRequest,
+                                                                               MarketsModifyTradesRequest, MarketsType::trades> {
 public:
     explicit MarketsCreateTradesItem(const DTO& dto);
 
@@ -144,8 +143,8 @@ public:
 };
 
 class CORE_EXPORT MarketsCreateSmartAuctionItem final
-    : public MarketsCreateKindItem<MarketsSmartAuctionDTO, MarketsNewSmartAuctionRequest,
-                                   MarketsModifySmartAuctionRequest, MarketsType::smartAuction> {
+    : public MarketsCreateKindItem<MarketsSmartAuctionDTO, MarketsNewSmartAuctionRequest, MarketsModifySmartAuctionRequest,
+                                   MarketsType::smartAuction> {
 public:
     explicit MarketsCreateSmartAuctionItem(const DTO& dto);
 
@@ -164,8 +163,8 @@ public:
 };
 
 class CORE_EXPORT MarketsCreateLiveAuctionItem final
-    : public MarketsCreateKindItem<MarketsLiveAuctionDTO, MarketsNewLiveAuctionRequest,
-                                   MarketsModifyLiveAuctionRequest, MarketsType::liveAuction> {
+    : public MarketsCreateKindItem<MarketsLiveAuctionDTO, MarketsNewLiveAuctionRequest, MarketsModifyLiveAuctionRequest,
+                                   MarketsType::liveAuction> {
 public:
     explicit MarketsCreateLiveAuctionItem(const DTO& dto);
 
@@ -175,8 +174,8 @@ public:
 };
 
 class CORE_EXPORT MarketsCreateSealedBidItem final
-    : public MarketsCreateKindItem<MarketsSealedBidDTO, MarketsCreateSealedBidNewRequest,
-                                   MarketsCreateSealedBidModifyRequest, MarketsType::sealedBid> {
+    : public MarketsCreateKindItem<MarketsSealedBidDTO, MarketsCreateSealedBidNewRequest, MarketsCreateSealedBidModifyRequest,
+                                   MarketsType::sealedBid> {
 public:
     explicit MarketsCreateSealedBidItem(const DTO& dto);
 
@@ -191,8 +190,7 @@ public:
 };
 
 class CORE_EXPORT MarketsCreateTokenItem final
-    : public MarketsCreateKindItem<MarketsTokenDTO, MarketsNewTokenRequest,
-                                   MarketsModifyTokenRequest, MarketsType::token> {
+    : public MarketsCreateKindItem<MarketsTokenDTO, MarketsNewTokenRequest, MarketsModifyTokenRequest, MarketsType::token> {
 public:
     explicit MarketsCreateTokenItem(const DTO& dto);
 

@@ -58,8 +58,8 @@ struct MarketsQuotationDTO : MarketsCreateRecoveryRecordDTO {
     std::optional<bool> paftw;
     std::optional<bool> imkt;
     DROVO_MARKETS_FIELDS_AFTER(MarketsQuotationDTO, MarketsCreateRecoveryRecordDTO, optional("prchs", &Self::prchs),
-                               optional("plys", &Self::plys), optional("cprtm", &Self::cprtm),
-                               optional("paftw", &Self::paftw), optional("imkt", &Self::imkt))
+                               optional("plys", &Self::plys), optional("cprtm", &Self::cprtm), optional("paftw", &Self::paftw),
+                               optional("imkt", &Self::imkt))
 };
 
 struct MarketsTradesDTO : MarketsCreateRecordDTO {
@@ -77,15 +77,15 @@ struct MarketsTokenDTO : MarketsCreateRecordDTO {
     std::optional<bool> elply;
     std::optional<MarketsTokenPlayerListDTO> plys;
     DROVO_MARKETS_FIELDS_AFTER(MarketsTokenDTO, MarketsCreateRecordDTO, optional("prchs", &Self::prchs),
-                               optional("cost", &Self::cost), optional("otime", &Self::otime),
-                               optional("elply", &Self::elply), optional("plys", &Self::plys))
+                               optional("cost", &Self::cost), optional("otime", &Self::otime), optional("elply", &Self::elply),
+                               optional("plys", &Self::plys))
 };
 
 struct MarketsHiddenReleasesDTO : MarketsCreateRecoveryRecordDTO {
     std::optional<std::int64_t> lmapr;
     std::optional<bool> mktcl;
-    DROVO_MARKETS_FIELDS_AFTER(MarketsHiddenReleasesDTO, MarketsCreateRecoveryRecordDTO,
-                               optional("lmapr", &Self::lmapr), optional("mktcl", &Self::mktcl))
+    DROVO_MARKETS_FIELDS_AFTER(MarketsHiddenReleasesDTO, MarketsCreateRecoveryRecordDTO, optional("lmapr", &Self::lmapr),
+                               optional("mktcl", &Self::mktcl))
 };
 
 } // namespace drovo

@@ -13,9 +13,7 @@ std::string marketsCreateDateText(const std::optional<fnd::Date>& date) {
     return date ? marketsCreateDateText(*date) : std::string();
 }
 
-MarketsItemLabelDTO marketsCreateLabel(const std::optional<std::string>& name, const std::string& color) {
-    return {name, color};
-}
+MarketsItemLabelDTO marketsCreateLabel(const std::optional<std::string>& name, const std::string& color) { return {name, color}; }
 
 MarketsCreateRecoveryRequest marketsCreateRecoveryRequest(const MarketsCreateWizardSelectionItem& item) {
     return {item.id(), item.value};
@@ -85,16 +83,15 @@ std::vector<MarketsCreateSealedBidRoundsRequest> marketsCreateRoundsRequests(
     const std::vector<MarketsCreateSealedBidRound>& rounds) {
     std::vector<MarketsCreateSealedBidRoundsRequest> out;
     for (const auto& round : rounds)
-        out.push_back({marketsCreateDateText(round.startDate), marketsCreateDateText(round.endDate),
-                       marketsCreateRoleCodes(round.roles)});
+        out.push_back(
+            {marketsCreateDateText(round.startDate), marketsCreateDateText(round.endDate), marketsCreateRoleCodes(round.roles)});
     return out;
 }
 
 std::vector<MarketsCreateSmartAuctionRoundsRequest> marketsCreateRoundsRequests(
     const std::vector<MarketsCreateSmartAuctionRound>& rounds) {
     std::vector<MarketsCreateSmartAuctionRoundsRequest> out;
-    for (const auto& round : rounds)
-        out.push_back({marketsCreateRoleCodes(round.roles), marketsCreateDateText(round.endDate)});
+    for (const auto& round : rounds) out.push_back({marketsCreateRoleCodes(round.roles), marketsCreateDateText(round.endDate)});
     return out;
 }
 

@@ -65,8 +65,8 @@ struct MarketsCreateSealedBidRoundsRequest {
     std::string sDate;
     std::string eDate;
     std::vector<std::int64_t> roles;
-    DROVO_MARKETS_FIELDS(MarketsCreateSealedBidRoundsRequest, required("sDate", &Self::sDate),
-                         required("eDate", &Self::eDate), required("roles", &Self::roles))
+    DROVO_MARKETS_FIELDS(MarketsCreateSealedBidRoundsRequest, required("sDate", &Self::sDate), required("eDate", &Self::eDate),
+                         required("roles", &Self::roles))
 };
 
 using MarketsCreateSmartAuctionRoundsRequest = MarketsSmartAuctionRoundRecord;
@@ -116,8 +116,8 @@ struct MarketsNewStandardRequest : MarketsCreateBodyHead {
 };
 
 struct MarketsModifyStandardRequest : MarketsNewStandardRequest, MarketsCreateMarketIdentity {
-    DROVO_MARKETS_FIELDS(MarketsModifyStandardRequest, F(frees), F(frews), F(msDat), F(meDat), F(divis), F(mLabl), F(id),
-                         F(lid), F(mType), F(tmstp), F(vers))
+    DROVO_MARKETS_FIELDS(MarketsModifyStandardRequest, F(frees), F(frews), F(msDat), F(meDat), F(divis), F(mLabl), F(id), F(lid),
+                         F(mType), F(tmstp), F(vers))
 };
 
 struct MarketsNewQuotationRequest : MarketsCreateBodyHead {
@@ -129,14 +129,14 @@ struct MarketsNewQuotationRequest : MarketsCreateBodyHead {
     MarketsCreateRecoveryRequest frees;
     MarketsCreateRecoveryRequest frews;
     bool imkt = false;
-    DROVO_MARKETS_FIELDS(MarketsNewQuotationRequest, F(divis), F(msDat), F(meDat), F(mLabl), F(brks), F(plys), F(prchs),
-                         F(cprtm), F(paftw), F(frees), F(frews), F(imkt))
+    DROVO_MARKETS_FIELDS(MarketsNewQuotationRequest, F(divis), F(msDat), F(meDat), F(mLabl), F(brks), F(plys), F(prchs), F(cprtm),
+                         F(paftw), F(frees), F(frews), F(imkt))
 };
 
 // No "imkt": a market's initial-market choice is not changed.
 struct MarketsModifyQuotationRequest : MarketsNewQuotationRequest, MarketsCreateMarketIdentity {
-    DROVO_MARKETS_FIELDS(MarketsModifyQuotationRequest, F(id), F(lid), F(mType), F(divis), F(msDat), F(meDat), F(mLabl),
-                         F(tmstp), F(vers), F(brks), F(plys), F(prchs), F(cprtm), F(paftw), F(frees), F(frews))
+    DROVO_MARKETS_FIELDS(MarketsModifyQuotationRequest, F(id), F(lid), F(mType), F(divis), F(msDat), F(meDat), F(mLabl), F(tmstp),
+                         F(vers), F(brks), F(plys), F(prchs), F(cprtm), F(paftw), F(frees), F(frews))
 };
 
 struct MarketsCreateTradesNewRequest : MarketsCreateBodyHead {
@@ -144,8 +144,8 @@ struct MarketsCreateTradesNewRequest : MarketsCreateBodyHead {
     std::int64_t pfree = 1;
     MarketsCreateRecoveryRequest frees;
     MarketsTradesPurchaseRequest prchs;
-    DROVO_MARKETS_FIELDS(MarketsCreateTradesNewRequest, F(divis), F(msDat), F(meDat), F(mLabl), F(brks), F(pfree),
-                         F(frees), F(prchs))
+    DROVO_MARKETS_FIELDS(MarketsCreateTradesNewRequest, F(divis), F(msDat), F(meDat), F(mLabl), F(brks), F(pfree), F(frees),
+                         F(prchs))
 };
 
 struct MarketsModifyTradesRequest : MarketsCreateTradesNewRequest, MarketsCreateMarketIdentity {
@@ -153,9 +153,8 @@ struct MarketsModifyTradesRequest : MarketsCreateTradesNewRequest, MarketsCreate
                          F(mLabl), F(id), F(lid), F(mType), F(tmstp), F(vers))
 };
 
-#define DROVO_MARKETS_SMART_AUCTION_FIELDS                                                                         \
-    F(rnds), F(paftw), F(tmout), F(crnds), F(nrnds), F(timef), F(abid), F(shighb), F(pfree), F(frees), F(frews),   \
-        F(iauvs)
+#define DROVO_MARKETS_SMART_AUCTION_FIELDS \
+    F(rnds), F(paftw), F(tmout), F(crnds), F(nrnds), F(timef), F(abid), F(shighb), F(pfree), F(frees), F(frews), F(iauvs)
 
 // The rounds and the release and bid terms both bid kinds send after the head.
 template <class Round>
@@ -179,8 +178,8 @@ struct MarketsNewSmartAuctionRequest : MarketsCreateBidBodyHead<MarketsCreateSma
 };
 
 struct MarketsModifySmartAuctionRequest : MarketsNewSmartAuctionRequest, MarketsCreateMarketIdentity {
-    DROVO_MARKETS_FIELDS(MarketsModifySmartAuctionRequest, F(id), F(lid), F(mType), F(divis), F(msDat), F(mLabl),
-                         F(tmstp), F(vers), DROVO_MARKETS_SMART_AUCTION_FIELDS)
+    DROVO_MARKETS_FIELDS(MarketsModifySmartAuctionRequest, F(id), F(lid), F(mType), F(divis), F(msDat), F(mLabl), F(tmstp),
+                         F(vers), DROVO_MARKETS_SMART_AUCTION_FIELDS)
 };
 #undef DROVO_MARKETS_SMART_AUCTION_FIELDS
 
@@ -193,24 +192,23 @@ struct MarketsNewLiveAuctionRequest : MarketsCreateOpenBodyHead {
 };
 
 struct MarketsModifyLiveAuctionRequest : MarketsNewLiveAuctionRequest, MarketsCreateMarketIdentity {
-    DROVO_MARKETS_FIELDS(MarketsModifyLiveAuctionRequest, F(mType), F(tmstp), F(vers), F(tmsis), F(aid), F(tmky),
-                         F(msDat), F(divis), F(mLabl), F(id), F(lid))
+    DROVO_MARKETS_FIELDS(MarketsModifyLiveAuctionRequest, F(mType), F(tmstp), F(vers), F(tmsis), F(aid), F(tmky), F(msDat),
+                         F(divis), F(mLabl), F(id), F(lid))
 };
 
 // No "meDat": a sealed-bid market ends with its last round.
 struct MarketsCreateSealedBidNewRequest : MarketsCreateBidBodyHead<MarketsCreateSealedBidRoundsRequest> {
     bool shbid = false;
-    DROVO_MARKETS_FIELDS(MarketsCreateSealedBidNewRequest, F(msDat), F(rnds), F(paftw), F(mLabl), F(shbid), F(pfree),
-                         F(frees), F(frews), F(iauvs), F(divis))
+    DROVO_MARKETS_FIELDS(MarketsCreateSealedBidNewRequest, F(msDat), F(rnds), F(paftw), F(mLabl), F(shbid), F(pfree), F(frees),
+                         F(frews), F(iauvs), F(divis))
 };
 
 // The end date and the pause, which a new market does not send.
 struct MarketsCreateSealedBidModifyRequest : MarketsCreateSealedBidNewRequest, MarketsCreateMarketIdentity {
     std::string meDat;
     MarketsCreatePauseRequest brks;
-    DROVO_MARKETS_FIELDS(MarketsCreateSealedBidModifyRequest, F(id), F(lid), F(mType), F(divis), F(msDat), F(mLabl),
-                         F(tmstp), F(vers), F(rnds), F(paftw), F(shbid), F(iauvs), F(pfree), F(frees), F(frews),
-                         F(meDat), F(brks))
+    DROVO_MARKETS_FIELDS(MarketsCreateSealedBidModifyRequest, F(id), F(lid), F(mType), F(divis), F(msDat), F(mLabl), F(tmstp),
+                         F(vers), F(rnds), F(paftw), F(shbid), F(iauvs), F(pfree), F(frees), F(frews), F(meDat), F(brks))
 };
 
 struct MarketsNewTokenRequest : MarketsCreateBodyHead {
@@ -219,26 +217,26 @@ struct MarketsNewTokenRequest : MarketsCreateBodyHead {
     std::int64_t cost = 0;
     MarketsTokenPlayerListRequest plys;
     MarketsTokenPurchase prchs;
-    DROVO_MARKETS_FIELDS(MarketsNewTokenRequest, F(divis), F(msDat), F(meDat), F(mLabl), F(otime), F(elply), F(cost),
-                         F(plys), F(prchs))
+    DROVO_MARKETS_FIELDS(MarketsNewTokenRequest, F(divis), F(msDat), F(meDat), F(mLabl), F(otime), F(elply), F(cost), F(plys),
+                         F(prchs))
 };
 
 struct MarketsModifyTokenRequest : MarketsNewTokenRequest, MarketsCreateMarketIdentity {
-    DROVO_MARKETS_FIELDS(MarketsModifyTokenRequest, F(prchs), F(cost), F(otime), F(elply), F(plys), F(msDat), F(meDat),
-                         F(id), F(lid), F(mType), F(mLabl), F(divis), F(tmstp), F(vers))
+    DROVO_MARKETS_FIELDS(MarketsModifyTokenRequest, F(prchs), F(cost), F(otime), F(elply), F(plys), F(msDat), F(meDat), F(id),
+                         F(lid), F(mType), F(mLabl), F(divis), F(tmstp), F(vers))
 };
 
 struct MarketsCreateHiddenReleasesNewRequest : MarketsCreateBodyHead {
     MarketsCreateRecoveryRequest frees;
     MarketsCreateRecoveryRequest frews;
     std::int64_t lmapr = 0;
-    DROVO_MARKETS_FIELDS(MarketsCreateHiddenReleasesNewRequest, F(divis), F(msDat), F(meDat), F(mLabl), F(frees),
-                         F(frews), F(lmapr))
+    DROVO_MARKETS_FIELDS(MarketsCreateHiddenReleasesNewRequest, F(divis), F(msDat), F(meDat), F(mLabl), F(frees), F(frews),
+                         F(lmapr))
 };
 
 struct MarketsModifyHiddenReleasesRequest : MarketsCreateHiddenReleasesNewRequest, MarketsCreateMarketIdentity {
-    DROVO_MARKETS_FIELDS(MarketsModifyHiddenReleasesRequest, F(frees), F(frews), F(lmapr), F(msDat), F(meDat), F(divis),
-                         F(mLabl), F(id), F(lid), F(mType), F(tmstp), F(vers))
+    DROVO_MARKETS_FIELDS(MarketsModifyHiddenReleasesRequest, F(frees), F(frews), F(lmapr), F(msDat), F(meDat), F(divis), F(mLabl),
+                         F(id), F(lid), F(mType), F(tmstp), F(vers))
 #undef F
 };
 
@@ -252,16 +250,14 @@ struct MarketsModifyHiddenReleasesRequest : MarketsCreateHiddenReleasesNewReques
 // create body lacks or writes otherwise. None when a key the body needs is in
 // none of them.
 template <MarketsCreateModifyRequest Modify, class New>
-std::optional<Modify> marketsCreateModifyBody(const New& created, const MarketsItem& item,
-                                              fnd::Value::Object own = {}) {
+std::optional<Modify> marketsCreateModifyBody(const New& created, const MarketsItem& item, fnd::Value::Object own = {}) {
     auto members = fnd::json::asDictionary(created);
     members.insert_or_assign("id", fnd::Value(item.id));
     members.insert_or_assign("lid", fnd::Value(item.leagueId));
     members.insert_or_assign("mType", fnd::Value(toRaw(item.type)));
     members.insert_or_assign("tmstp", fnd::Value(item.timestamp));
     members.insert_or_assign("vers", fnd::Value(item.version));
-    for (auto& [key, value] : own)
-        members.insert_or_assign(key, std::move(value));
+    for (auto& [key, value] : own) members.insert_or_assign(key, std::move(value));
     const fnd::Value record(std::move(members));
     auto body = fnd::json::decodeValue<Modify>(record);
     if (body.isFailure()) return std::nullopt;
@@ -280,8 +276,8 @@ CORE_EXPORT MarketsCreateRecoveryRequest marketsCreateRecoveryRequest(const Mark
 CORE_EXPORT MarketsCreateStartingBidRequest marketsCreateStartingBidRequest(const MarketsCreateWizardSelectionItem& item);
 // Only "abrkDp" can be on.
 CORE_EXPORT MarketsCreatePauseRequest marketsCreatePauseRequest(bool pausesDuringMatchDays);
-CORE_EXPORT MarketsCreatePlayersAvailabilityRequest marketsCreatePlayersAvailabilityRequest(
-    const MarketsCreateQuotationPlayersAvailabilityType& availability);
+CORE_EXPORT MarketsCreatePlayersAvailabilityRequest
+marketsCreatePlayersAvailabilityRequest(const MarketsCreateQuotationPlayersAvailabilityType& availability);
 CORE_EXPORT MarketsCreatePurchaseRequest marketsCreatePurchaseRequest(const MarketsCreateQuotationPurchasesType& purchases);
 // "cprtm": the fixed rule's teams in order; [] when free.
 CORE_EXPORT std::vector<MarketsCreateCustomPlayerPurchasesRequest> customPurchasesRequests(

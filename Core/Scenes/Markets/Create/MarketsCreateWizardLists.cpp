@@ -4,6 +4,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 #include "Core/Scenes/Markets/Create/Kind/MarketsCreateKindListController.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/BodyLarge.hpp"
 #include "Core/View/Components/CheckBoxButton.hpp"
@@ -13,21 +14,20 @@
 #include "Core/View/Components/ModalNavigationController.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/View/Layout.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
-#include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/TextField.hpp"
-#include "Platform/UI/LayoutConstraint.hpp"
 
 namespace drovo {
 namespace markets_create_lists {
@@ -40,9 +40,7 @@ bool onLightBar(const ui::ViewController& screen) {
 
 } // namespace
 
-ui::Color searchBarInk(const ui::ViewController& screen) {
-    return assetColor(onLightBar(screen) ? "onSurface" : "surface");
-}
+ui::Color searchBarInk(const ui::ViewController& screen) { return assetColor(onLightBar(screen) ? "onSurface" : "surface"); }
 
 void styleSearchBar(ui::SearchBar& bar, const std::string& placeholderKey, const ui::ViewController& screen) {
     const auto ink = searchBarInk(screen);

@@ -76,9 +76,8 @@ public:
         this->setSections({Section{0, {}}});
     }
     // Under the cell's own type name.
-    RowsSource()
-        requires requires { Cell::typeName; }
-        : RowsSource(Cell::typeName) {}
+    RowsSource() requires requires { Cell::typeName; } : RowsSource(Cell::typeName) {
+    }
 };
 
 // The same in a collection, each row the cell registered under its type name; a selected row goes to `selected`.

@@ -52,8 +52,7 @@ std::string MarketsCreateCodedReleaseRecovery::description() const {
 std::string MarketsCreateCodedReleaseRecovery::shortDescription() const {
     const auto value = static_cast<CodedRecovery>(id());
     if (value == CodedRecovery::fixedValue) return localizedString("markets.quotation_fixed_value.short_title");
-    return wizardOptionsKey("markets_wizard.release_recovery.", wizardOptionsCodedRecoveryName(value),
-                            "_short_description");
+    return wizardOptionsKey("markets_wizard.release_recovery.", wizardOptionsCodedRecoveryName(value), "_short_description");
 }
 
 MarketsCreateWizardSelectionItemType MarketsCreateCodedReleaseRecovery::type() const {
@@ -62,8 +61,8 @@ MarketsCreateWizardSelectionItemType MarketsCreateCodedReleaseRecovery::type() c
 }
 
 const std::vector<MarketsCreateWizardReleaseRecovery>& MarketsCreateWizardReleaseRecovery::allCases() {
-    static const std::vector<MarketsCreateWizardReleaseRecovery> cases = {
-        zero(), one(), purchasePercentage(50), quotationPercentage(50), xevPercentage(50)};
+    static const std::vector<MarketsCreateWizardReleaseRecovery> cases = {zero(), one(), purchasePercentage(50),
+                                                                          quotationPercentage(50), xevPercentage(50)};
     return cases;
 }
 
@@ -165,8 +164,8 @@ MarketsCreateWizardCellState marketsCreateAcceptAllValidator(const std::optional
 }
 
 const MarketsCreateWizardTextStructure& MarketsCreateWizardTextStructure::marketName() {
-    static const MarketsCreateWizardTextStructure structure{
-        localizedString("markets_wizard.text_structure_name_description"), 20, marketNameValidator};
+    static const MarketsCreateWizardTextStructure structure{localizedString("markets_wizard.text_structure_name_description"), 20,
+                                                            marketNameValidator};
     return structure;
 }
 
@@ -190,8 +189,7 @@ std::function<std::string(std::int64_t)> MarketsCreateWizardSliderStructureType:
         };
     case Case::timeout:
         return [](std::int64_t v) {
-            return localizedString(v == 1 ? "markets.time_minute.value.description"
-                                          : "markets.time_minutes.value.description");
+            return localizedString(v == 1 ? "markets.time_minute.value.description" : "markets.time_minutes.value.description");
         };
     case Case::timeshift: break;
     }
@@ -207,8 +205,7 @@ std::function<std::string(std::int64_t)> MarketsCreateWizardSliderStructureType:
     auto titles = titleFormatter();
     switch (value) {
     case Case::roundSize:
-    case Case::numberOfAuctions:
-        return [titles](std::int64_t v) { return std::to_string(v) + " " + fnd::lowercased(titles(v)); };
+    case Case::numberOfAuctions: return [titles](std::int64_t v) { return std::to_string(v) + " " + fnd::lowercased(titles(v)); };
     case Case::timeout: return [titles](std::int64_t v) { return std::to_string(v) + " " + titles(v); };
     case Case::timeshift: break;
     }
@@ -247,7 +244,7 @@ const std::vector<MarketsCreateAuctionModeType>& allMarketsCreateAuctionModes() 
 
 std::string marketsCreateAuctionModeTitle(MarketsCreateAuctionModeType mode) {
     // By raw value, from 1.
-    static constexpr const char* names[] = {"random", "random_role", "call", "call_role",
+    static constexpr const char* names[] = {"random",   "random_role",   "call",      "call_role",
                                             "alphabet", "alphabet_role", "quotation", "quotation_role"};
     const auto index = toRaw(mode) - 1;
     if (index < 0 || index >= 8) return "";

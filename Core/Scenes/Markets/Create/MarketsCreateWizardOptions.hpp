@@ -119,8 +119,7 @@ struct MarketsCreateWizardSelectionItemType {
     static MarketsCreateWizardSelectionItemType percentage(std::int64_t defaultValue) {
         return {Kind::percentage, defaultValue, 0, 100};
     }
-    static MarketsCreateWizardSelectionItemType value(std::int64_t defaultValue, std::int64_t lower,
-                                                      std::int64_t upper) {
+    static MarketsCreateWizardSelectionItemType value(std::int64_t defaultValue, std::int64_t lower, std::int64_t upper) {
         return {Kind::value, defaultValue, lower, upper};
     }
     static MarketsCreateWizardSelectionItemType simple() { return {}; }
@@ -169,9 +168,7 @@ struct CORE_EXPORT MarketsCreateWizardSelectionItem {
     // What the wizard's cell shows: the short text, then the number (entered,
     // else the default) with "%" for a percentage.
     std::string displayText() const;
-    bool operator==(const MarketsCreateWizardSelectionItem& other) const {
-        return id() == other.id() && value == other.value;
-    }
+    bool operator==(const MarketsCreateWizardSelectionItem& other) const { return id() == other.id() && value == other.value; }
 };
 
 // A text given as a template argument (a localisation key, a wire key).
@@ -208,8 +205,7 @@ public:
 private:
     const char* fixedValueTitleKey() const override { return FixedValueTitleKey.text; }
 };
-using MarketsCreateStandardReleaseRecovery =
-    MarketsCreateCodedRecoverySet<"markets_wizard.release_recovery.fixed_value.title">;
+using MarketsCreateStandardReleaseRecovery = MarketsCreateCodedRecoverySet<"markets_wizard.release_recovery.fixed_value.title">;
 using MarketsCreateQuotationReleaseRecovery = MarketsCreateCodedRecoverySet<"markets.quotation_fixed_value.title">;
 
 // The recovery options of the other kinds; the percentages carry their default.
@@ -217,8 +213,7 @@ using MarketsCreateQuotationReleaseRecovery = MarketsCreateCodedRecoverySet<"mar
 class CORE_EXPORT MarketsCreateWizardReleaseRecovery final : public MarketsCreateWizardSelectionStructure {
 public:
     enum class Case { purchasePercentage, quotationPercentage, xevPercentage, zero, one };
-    MarketsCreateWizardReleaseRecovery(Case value, std::int64_t defaultValue = 0)
-        : value(value), defaultValue(defaultValue) {}
+    MarketsCreateWizardReleaseRecovery(Case value, std::int64_t defaultValue = 0) : value(value), defaultValue(defaultValue) {}
     static MarketsCreateWizardReleaseRecovery purchasePercentage(std::int64_t d) { return {Case::purchasePercentage, d}; }
     static MarketsCreateWizardReleaseRecovery quotationPercentage(std::int64_t d) { return {Case::quotationPercentage, d}; }
     static MarketsCreateWizardReleaseRecovery xevPercentage(std::int64_t d) { return {Case::xevPercentage, d}; }
@@ -264,8 +259,7 @@ public:
 };
 
 template <class Option>
-MarketsCreateWizardSelectionItem marketsCreateSelection(const Option& option,
-                                                        std::optional<std::int64_t> value = std::nullopt) {
+MarketsCreateWizardSelectionItem marketsCreateSelection(const Option& option, std::optional<std::int64_t> value = std::nullopt) {
     return {std::make_shared<const Option>(option), value};
 }
 
@@ -349,8 +343,7 @@ public:
 class CORE_EXPORT MarketsCreateWizardSliderStructureType final : public MarketsCreateWizardSliderStructure {
 public:
     enum class Case { roundSize, numberOfAuctions, timeout, timeshift };
-    MarketsCreateWizardSliderStructureType(Case value, std::int64_t min, std::int64_t max)
-        : value(value), min(min), max(max) {}
+    MarketsCreateWizardSliderStructureType(Case value, std::int64_t min, std::int64_t max) : value(value), min(min), max(max) {}
 
     std::function<std::string(std::int64_t)> titleFormatter() const override;
     std::function<std::string(std::int64_t)> valueFormatter() const override;
@@ -419,7 +412,16 @@ struct MarketsCreateTradesMaxNumberStructure {
     std::optional<std::int64_t> limit;
 };
 
-enum class MarketsCreateAuctionModeType { random = 1, randomRole, call, callRole, alphabet, alphabetRole, quotation, quotationRole };
+enum class MarketsCreateAuctionModeType {
+    random = 1,
+    randomRole,
+    call,
+    callRole,
+    alphabet,
+    alphabetRole,
+    quotation,
+    quotationRole
+};
 inline std::int64_t toRaw(MarketsCreateAuctionModeType mode) { return static_cast<std::int64_t>(mode); }
 CORE_EXPORT std::optional<MarketsCreateAuctionModeType> marketsCreateAuctionModeFromRaw(std::int64_t raw);
 CORE_EXPORT const std::vector<MarketsCreateAuctionModeType>& allMarketsCreateAuctionModes();

@@ -16,13 +16,37 @@
 namespace drovo {
 
 enum class MarketsCreateWizardPageItemType {
-    text, color, startingDate, endingDate, contextual, selection, slider, boolSelection, newRound, sealedBidNewRound,
-    roundsList, sealedBidRoundList, intInput, purchases, playersAvailability, playersToExclude, maxExchangeNumber,
-    participants, auctionManager, numberOfReleases,
+    text,
+    color,
+    startingDate,
+    endingDate,
+    contextual,
+    selection,
+    slider,
+    boolSelection,
+    newRound,
+    sealedBidNewRound,
+    roundsList,
+    sealedBidRoundList,
+    intInput,
+    purchases,
+    playersAvailability,
+    playersToExclude,
+    maxExchangeNumber,
+    participants,
+    auctionManager,
+    numberOfReleases,
 };
 
 enum class MarketsCreateWizardCommonPageItem : std::uint8_t {
-    marketName, color, startingDate, endingDate, division, startingBid, releaseRecovery, unavailableReleaseRecovery,
+    marketName,
+    color,
+    startingDate,
+    endingDate,
+    division,
+    startingBid,
+    releaseRecovery,
+    unavailableReleaseRecovery,
     enableRepurchaseReleased,
 };
 
@@ -45,21 +69,28 @@ public:
 // One item's answers as keys: a common item's, or a kind's own.
 struct MarketsCreateWizardOwnPageItemRow {
     MarketsCreateWizardPageItemType itemType;
-    const char* titleKey;  // "" for an empty title
-    const char* descriptionKey;  // nullptr for none
+    const char* titleKey;       // "" for an empty title
+    const char* descriptionKey; // nullptr for none
     MarketsCreateWizardCellErrorDisplay errorDisplay;
-    bool literalTitle = false;  // the title is written as is, in every language
+    bool literalTitle = false; // the title is written as is, in every language
 };
 
 // The nine common items' answers, by code.
 inline constexpr std::array<MarketsCreateWizardOwnPageItemRow, 9> marketsCreateCommonPageItemRows{{
-    {MarketsCreateWizardPageItemType::text, "markets_wizard.market_name_description", nullptr, MarketsCreateWizardCellErrorDisplay::afterNext},
-    {MarketsCreateWizardPageItemType::color, "markets_wizard.market_color_description", nullptr, MarketsCreateWizardCellErrorDisplay::never},
-    {MarketsCreateWizardPageItemType::startingDate, "markets_wizard.market_starting_date_description", nullptr, MarketsCreateWizardCellErrorDisplay::always},
-    {MarketsCreateWizardPageItemType::endingDate, "markets_wizard.market_ending_date_description", nullptr, MarketsCreateWizardCellErrorDisplay::afterNext},
-    {MarketsCreateWizardPageItemType::contextual, "markets_wizard.market_division_description", nullptr, MarketsCreateWizardCellErrorDisplay::never},
-    {MarketsCreateWizardPageItemType::selection, "markets_wizard.market_starting_bid_description", nullptr, MarketsCreateWizardCellErrorDisplay::never},
-    {MarketsCreateWizardPageItemType::selection, "markets_wizard.market_release_recovery_description", nullptr, MarketsCreateWizardCellErrorDisplay::never},
+    {MarketsCreateWizardPageItemType::text, "markets_wizard.market_name_description", nullptr,
+     MarketsCreateWizardCellErrorDisplay::afterNext},
+    {MarketsCreateWizardPageItemType::color, "markets_wizard.market_color_description", nullptr,
+     MarketsCreateWizardCellErrorDisplay::never},
+    {MarketsCreateWizardPageItemType::startingDate, "markets_wizard.market_starting_date_description", nullptr,
+     MarketsCreateWizardCellErrorDisplay::always},
+    {MarketsCreateWizardPageItemType::endingDate, "markets_wizard.market_ending_date_description", nullptr,
+     MarketsCreateWizardCellErrorDisplay::afterNext},
+    {MarketsCreateWizardPageItemType::contextual, "markets_wizard.market_division_description", nullptr,
+     MarketsCreateWizardCellErrorDisplay::never},
+    {MarketsCreateWizardPageItemType::selection, "markets_wizard.market_starting_bid_description", nullptr,
+     MarketsCreateWizardCellErrorDisplay::never},
+    {MarketsCreateWizardPageItemType::selection, "markets_wizard.market_release_recovery_description", nullptr,
+     MarketsCreateWizardCellErrorDisplay::never},
     {MarketsCreateWizardPageItemType::selection, "markets_wizard.market_unavailable_release_recovery_description",
      "markets_wizard.market_unavailable_release_recovery_sub_description", MarketsCreateWizardCellErrorDisplay::never},
     {MarketsCreateWizardPageItemType::boolSelection, "markets_wizard.market_enable_repurchase_released_description", nullptr,
@@ -76,9 +107,9 @@ public:
 
     static MarketsCreateKindPageItem standard(MarketsCreateWizardCommonPageItem common) { return common; }
     // Both kinds of cases convert, so that a page lists its items as cases.
-    MarketsCreateKindPageItem(MarketsCreateWizardCommonPageItem common)  // NOLINT
+    MarketsCreateKindPageItem(MarketsCreateWizardCommonPageItem common) // NOLINT
         : code_(static_cast<std::uint8_t>(common)) {}
-    MarketsCreateKindPageItem(Own own) : code_(static_cast<std::uint8_t>(own)) {}  // NOLINT
+    MarketsCreateKindPageItem(Own own) : code_(static_cast<std::uint8_t>(own)) {} // NOLINT
     static std::optional<MarketsCreateKindPageItem> fromCode(std::uint8_t code) {
         if (code >= 9 + Tag::rows.size()) return std::nullopt;
         return MarketsCreateKindPageItem(code);
@@ -102,9 +133,7 @@ public:
 
     bool operator==(const MarketsCreateKindPageItem& other) const { return code_ == other.code_; }
     bool operator==(Own own) const { return code_ == static_cast<std::uint8_t>(own); }
-    bool operator==(MarketsCreateWizardCommonPageItem common) const {
-        return code_ == static_cast<std::uint8_t>(common);
-    }
+    bool operator==(MarketsCreateWizardCommonPageItem common) const { return code_ == static_cast<std::uint8_t>(common); }
 
 private:
     explicit MarketsCreateKindPageItem(std::uint8_t code) : code_(code) {}
@@ -152,38 +181,46 @@ struct MarketsCreateHiddenReleasesPageItemTag : MarketsCreateNoOwnTitles {
 struct MarketsCreateLiveAuctionPageItemTag : MarketsCreateNoOwnTitles {
     enum class Own : std::uint8_t { participants = 9, auctionManager, auctionMode };
     static constexpr std::array<MarketsCreateWizardOwnPageItemRow, 3> rows{{
-        {MarketsCreateWizardPageItemType::participants, "markets_wizard.live_auction.participant.title", nullptr, MarketsCreateWizardCellErrorDisplay::afterNext},
-        {MarketsCreateWizardPageItemType::auctionManager, "markets_wizard.live_auction.auction_manager.title", nullptr, MarketsCreateWizardCellErrorDisplay::afterNext},
-        {MarketsCreateWizardPageItemType::contextual, "markets_wizard.live_auction.auction_mode.title", nullptr, MarketsCreateWizardCellErrorDisplay::afterNext},
+        {MarketsCreateWizardPageItemType::participants, "markets_wizard.live_auction.participant.title", nullptr,
+         MarketsCreateWizardCellErrorDisplay::afterNext},
+        {MarketsCreateWizardPageItemType::auctionManager, "markets_wizard.live_auction.auction_manager.title", nullptr,
+         MarketsCreateWizardCellErrorDisplay::afterNext},
+        {MarketsCreateWizardPageItemType::contextual, "markets_wizard.live_auction.auction_mode.title", nullptr,
+         MarketsCreateWizardCellErrorDisplay::afterNext},
     }};
 };
 
 struct MarketsCreateTradesPageItemTag : MarketsCreateNoOwnTitles {
     enum class Own : std::uint8_t { maxTradesNumber = 9, promiseOfReleaseBasic, pauseDuringGameTurn };
     static constexpr std::array<MarketsCreateWizardOwnPageItemRow, 3> rows{{
-        {MarketsCreateWizardPageItemType::maxExchangeNumber, "markets_wizard.trades.max_trades_number.title", nullptr, MarketsCreateWizardCellErrorDisplay::never},
+        {MarketsCreateWizardPageItemType::maxExchangeNumber, "markets_wizard.trades.max_trades_number.title", nullptr,
+         MarketsCreateWizardCellErrorDisplay::never},
         {MarketsCreateWizardPageItemType::boolSelection, "markets_wizard.trades.promise_of_releaseBasic.title",
          "markets_wizard.trades.promise_of_releaseBasic.description", MarketsCreateWizardCellErrorDisplay::never},
-        {MarketsCreateWizardPageItemType::boolSelection, "markets_wizard.trades.pause.during_game_turn.title", nullptr, MarketsCreateWizardCellErrorDisplay::never},
+        {MarketsCreateWizardPageItemType::boolSelection, "markets_wizard.trades.pause.during_game_turn.title", nullptr,
+         MarketsCreateWizardCellErrorDisplay::never},
     }};
 };
 
 struct MarketsCreateQuotationPageItemTag : MarketsCreateNoOwnTitles {
     enum class Own : std::uint8_t { pauseDuringMatchDay = 9, purchases, playersAvailability, marketType };
     static constexpr std::array<MarketsCreateWizardOwnPageItemRow, 4> rows{{
-        {MarketsCreateWizardPageItemType::boolSelection, "markets.quotation_pause_during_match_day.title", nullptr, MarketsCreateWizardCellErrorDisplay::never},
+        {MarketsCreateWizardPageItemType::boolSelection, "markets.quotation_pause_during_match_day.title", nullptr,
+         MarketsCreateWizardCellErrorDisplay::never},
         {MarketsCreateWizardPageItemType::purchases, "", nullptr, MarketsCreateWizardCellErrorDisplay::never},
         {MarketsCreateWizardPageItemType::playersAvailability, "", nullptr, MarketsCreateWizardCellErrorDisplay::never},
-        {MarketsCreateWizardPageItemType::contextual, "Tipologia mercato", nullptr, MarketsCreateWizardCellErrorDisplay::never, true},
+        {MarketsCreateWizardPageItemType::contextual, "Tipologia mercato", nullptr, MarketsCreateWizardCellErrorDisplay::never,
+         true},
     }};
 };
 
 struct MarketsCreateSealedBidPageItemTag {
     enum class Own : std::uint8_t { promiseFreeAgency = 9, showSealedBid, newRound, roundsList };
     static constexpr std::array<MarketsCreateWizardOwnPageItemRow, 4> rows{{
-        {MarketsCreateWizardPageItemType::boolSelection, "markets.smart_auction_promiseFreeAgency.title", nullptr, MarketsCreateWizardCellErrorDisplay::never},
-        {MarketsCreateWizardPageItemType::boolSelection, "markets.sealedBid_showPlayer.title", "markets.sealedBid_showPlayer.description",
+        {MarketsCreateWizardPageItemType::boolSelection, "markets.smart_auction_promiseFreeAgency.title", nullptr,
          MarketsCreateWizardCellErrorDisplay::never},
+        {MarketsCreateWizardPageItemType::boolSelection, "markets.sealedBid_showPlayer.title",
+         "markets.sealedBid_showPlayer.description", MarketsCreateWizardCellErrorDisplay::never},
         {MarketsCreateWizardPageItemType::sealedBidNewRound, "", nullptr, MarketsCreateWizardCellErrorDisplay::never},
         {MarketsCreateWizardPageItemType::sealedBidRoundList, "", nullptr, MarketsCreateWizardCellErrorDisplay::disableNext},
     }};
@@ -196,32 +233,48 @@ struct MarketsCreateSealedBidPageItemTag {
 struct MarketsCreateTokenPageItemTag : MarketsCreateNoOwnTitles {
     enum class Own : std::uint8_t { purchasesNumber = 9, repeatablePurchasesEnabled, tokenPrice, excludedPlayersEnabled };
     static constexpr std::array<MarketsCreateWizardOwnPageItemRow, 4> rows{{
-        {MarketsCreateWizardPageItemType::intInput, "markets.token.purchase_number.title", "markets.token.purchase_number.description",
-         MarketsCreateWizardCellErrorDisplay::afterNext},
+        {MarketsCreateWizardPageItemType::intInput, "markets.token.purchase_number.title",
+         "markets.token.purchase_number.description", MarketsCreateWizardCellErrorDisplay::afterNext},
         {MarketsCreateWizardPageItemType::boolSelection, "markets.token.repeatable_purchases.title",
          "markets.token.repeatable_purchases.description", MarketsCreateWizardCellErrorDisplay::never},
-        {MarketsCreateWizardPageItemType::intInput, "markets.token.token_price_number.title", nullptr, MarketsCreateWizardCellErrorDisplay::afterNext},
-        {MarketsCreateWizardPageItemType::playersToExclude, "markets.token.excluded_players_number.title", nullptr, MarketsCreateWizardCellErrorDisplay::afterNext},
+        {MarketsCreateWizardPageItemType::intInput, "markets.token.token_price_number.title", nullptr,
+         MarketsCreateWizardCellErrorDisplay::afterNext},
+        {MarketsCreateWizardPageItemType::playersToExclude, "markets.token.excluded_players_number.title", nullptr,
+         MarketsCreateWizardCellErrorDisplay::afterNext},
     }};
 };
 
 struct MarketsCreateSmartAuctionPageItemTag : MarketsCreateNoOwnTitles {
     enum class Own : std::uint8_t {
-        promiseFreeAgency = 9, roundSize, numberOfAuctions, timeout, timeshift, autobid, showHighestBidder, newRound,
+        promiseFreeAgency = 9,
+        roundSize,
+        numberOfAuctions,
+        timeout,
+        timeshift,
+        autobid,
+        showHighestBidder,
+        newRound,
         roundsList,
     };
     static constexpr std::array<MarketsCreateWizardOwnPageItemRow, 9> rows{{
-        {MarketsCreateWizardPageItemType::boolSelection, "markets.smart_auction_promiseFreeAgency.title", nullptr, MarketsCreateWizardCellErrorDisplay::never},
-        {MarketsCreateWizardPageItemType::slider, "markets.smart_auction_roundSize.title", nullptr, MarketsCreateWizardCellErrorDisplay::never},
-        {MarketsCreateWizardPageItemType::slider, "markets.smart_auction_numberOfAuctions.title", "markets.smart_auction_numberOfAuctions.description",
+        {MarketsCreateWizardPageItemType::boolSelection, "markets.smart_auction_promiseFreeAgency.title", nullptr,
          MarketsCreateWizardCellErrorDisplay::never},
-        {MarketsCreateWizardPageItemType::slider, "markets.smart_auction_timeout.title", nullptr, MarketsCreateWizardCellErrorDisplay::never},
-        {MarketsCreateWizardPageItemType::slider, "markets.smart_auction_timeshift.title", "markets.smart_auction_timeshift.description", MarketsCreateWizardCellErrorDisplay::never},
-        {MarketsCreateWizardPageItemType::boolSelection, "markets.smart_auction_autobid.title", "markets.smart_auction_autobid.description",
+        {MarketsCreateWizardPageItemType::slider, "markets.smart_auction_roundSize.title", nullptr,
          MarketsCreateWizardCellErrorDisplay::never},
-        {MarketsCreateWizardPageItemType::boolSelection, "markets.smart_auction_showHighestBidder.title", nullptr, MarketsCreateWizardCellErrorDisplay::never},
-        {MarketsCreateWizardPageItemType::newRound, "markets.smart_auction_newRound.title", nullptr, MarketsCreateWizardCellErrorDisplay::never},
-        {MarketsCreateWizardPageItemType::roundsList, "markets.smart_auction_roundsList.title", nullptr, MarketsCreateWizardCellErrorDisplay::disableNext},
+        {MarketsCreateWizardPageItemType::slider, "markets.smart_auction_numberOfAuctions.title",
+         "markets.smart_auction_numberOfAuctions.description", MarketsCreateWizardCellErrorDisplay::never},
+        {MarketsCreateWizardPageItemType::slider, "markets.smart_auction_timeout.title", nullptr,
+         MarketsCreateWizardCellErrorDisplay::never},
+        {MarketsCreateWizardPageItemType::slider, "markets.smart_auction_timeshift.title",
+         "markets.smart_auction_timeshift.description", MarketsCreateWizardCellErrorDisplay::never},
+        {MarketsCreateWizardPageItemType::boolSelection, "markets.smart_auction_autobid.title",
+         "markets.smart_auction_autobid.description", MarketsCreateWizardCellErrorDisplay::never},
+        {MarketsCreateWizardPageItemType::boolSelection, "markets.smart_auction_showHighestBidder.title", nullptr,
+         MarketsCreateWizardCellErrorDisplay::never},
+        {MarketsCreateWizardPageItemType::newRound, "markets.smart_auction_newRound.title", nullptr,
+         MarketsCreateWizardCellErrorDisplay::never},
+        {MarketsCreateWizardPageItemType::roundsList, "markets.smart_auction_roundsList.title", nullptr,
+         MarketsCreateWizardCellErrorDisplay::disableNext},
     }};
 };
 
@@ -252,7 +305,7 @@ public:
     using PageItem = typename Tag::PageItem;
     using Case = typename Tag::Case;
 
-    MarketsCreateKindPage(Case value) : value(value) {}  // NOLINT: cases convert
+    MarketsCreateKindPage(Case value) : value(value) {} // NOLINT: cases convert
     static std::vector<MarketsCreateKindPage> allCases() {
         std::vector<MarketsCreateKindPage> pages;
         for (const auto& row : Tag::pages) pages.emplace_back(row.value);
@@ -282,12 +335,12 @@ concept MarketsCreateWizardPage = requires(const Page& page) {
     { Page::allCases() } -> std::convertible_to<std::vector<Page>>;
 };
 
-#define DROVO_MARKETS_CREATE_PAGE_TAG(Name, Item, ...)                               \
-    struct CORE_EXPORT Name##Tag {                                                   \
-        using PageItem = Item;                                                       \
-        enum class Case { __VA_ARGS__ };                                             \
-        static const std::vector<MarketsCreateWizardPageRow<Case, PageItem>> pages;  \
-    };                                                                               \
+#define DROVO_MARKETS_CREATE_PAGE_TAG(Name, Item, ...)                              \
+    struct CORE_EXPORT Name##Tag {                                                  \
+        using PageItem = Item;                                                      \
+        enum class Case { __VA_ARGS__ };                                            \
+        static const std::vector<MarketsCreateWizardPageRow<Case, PageItem>> pages; \
+    };                                                                              \
     using Name = MarketsCreateKindPage<Name##Tag>
 
 DROVO_MARKETS_CREATE_PAGE_TAG(MarketsCreateStandardPage, MarketsCreateStandardPageItem, main);

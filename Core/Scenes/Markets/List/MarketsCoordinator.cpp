@@ -2,16 +2,16 @@
 
 #include <limits>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Manager/Logger.hpp"
-#include "Core/Scenes/Markets/List/MarketsListRepository.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateCoordinator.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListContainerController.hpp"
-#include "Core/Scenes/Markets/Markets.hpp"
+#include "Core/Scenes/Markets/List/MarketsListRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListViewModel.hpp"
+#include "Core/Scenes/Markets/Markets.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/GenericStyleablePopupController.hpp"
 #include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -23,7 +23,8 @@ namespace drovo {
 MarketsDIContainer::MarketsDIContainer(std::shared_ptr<MarketsLeagueRepository> league,
                                        std::shared_ptr<MarketsUserRepository> user,
                                        std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsor)
-    : leagueRepository(std::move(league)), userRepository(std::move(user)),
+    : leagueRepository(std::move(league)),
+      userRepository(std::move(user)),
       sponsorUseCase(sponsor ? std::move(sponsor) : std::make_shared<SectionSponsorGetSponsorItemUseCase>()) {}
 
 std::shared_ptr<MarketsListRepository> MarketsDIContainer::makeMarketsListRepository(MarketsListType type) const {
@@ -34,7 +35,8 @@ std::shared_ptr<MarketsListRepository> MarketsDIContainer::makeMarketsListReposi
 
 std::shared_ptr<MarketsListViewModel> MarketsDIContainer::makeMarketsListViewModel(ui::StrongRouter<MarketsRoute> router) const {
     auto repository = makeMarketsListRepository(MarketsListType::current);
-    auto actions = std::make_shared<MarketsListCellActionUseCase>(std::make_shared<NetworkMarketsListCellActionRepository>(), router);
+    auto actions =
+        std::make_shared<MarketsListCellActionUseCase>(std::make_shared<NetworkMarketsListCellActionRepository>(), router);
     auto play = std::make_shared<MarketsListPlayUseCase>(
         MarketsListPlayUseCase{std::make_shared<NetworkMarketsListPlayRepository>(), router});
     return std::make_shared<MarketsListViewModel>(repository, leagueRepository, userRepository, actions, play);
@@ -84,7 +86,9 @@ MarketsCoordinator::MarketsCoordinator(std::shared_ptr<ui::ViewController> root,
     else applyTransparentNavigationBar();
 }
 
-MarketsCoordinator::~MarketsCoordinator() { Logger::log("**** MarketsCoordinator deinit", "Core/Scenes/Markets/List/MarketsCoordinator"); }
+MarketsCoordinator::~MarketsCoordinator() {
+    Logger::log("**** MarketsCoordinator deinit", "Core/Scenes/Markets/List/MarketsCoordinator");
+}
 
 void MarketsCoordinator::applyMarketsNavigationBar() {
     auto picture = ui::Image::named("markets_nav_bar_image");

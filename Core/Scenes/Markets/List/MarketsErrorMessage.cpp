@@ -33,7 +33,8 @@ std::string marketsErrorMessage(const fnd::Error& error) {
     // The markets back-end words its refusals of a request (a 4xx answer: "Crediti insufficienti"),
     // better than a bare code; a server's own failure keeps the generic text.
     if (server && error.code() >= 400 && error.code() < 500)
-        if (auto message = NetworkError::userInfoString(error, serverMessageKey); message && !message->empty() && *message != noServerMessage)
+        if (auto message = NetworkError::userInfoString(error, serverMessageKey);
+            message && !message->empty() && *message != noServerMessage)
             return *message;
     return localizedString("markets.error_message", {code});
 }

@@ -5,11 +5,11 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Scenes/Markets/List/MarketsListRepository.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/View/Components/ColorHex.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Layout.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -47,11 +47,16 @@ std::string MarketsListCellViewModel::capitalizedFirst(const std::string& text) 
 
 MarketsListCellViewModel::MarketsListCellViewModel(const MarketsListItem& item, bool isCurrentList,
                                                    std::vector<ui::MenuAction> menuActions, ui::UserInterfaceIdiom idiom)
-    : title(item.label.title), type(capitalizedFirst(kindDescription(item.marketsType))),
-      color(colorFromHex(item.label.color, 1)), actions(std::move(menuActions)),
+    : title(item.label.title),
+      type(capitalizedFirst(kindDescription(item.marketsType))),
+      color(colorFromHex(item.label.color, 1)),
+      actions(std::move(menuActions)),
       showPauseBorder(isCurrentList && item.status != MarketsListItemStatus::running),
-      pauseTitle(marketsListCellPauseTitle(item.status)), typeImage(iconName(item.marketsType)),
-      marketType(item.marketsType), id(item.id), division(item.division) {
+      pauseTitle(marketsListCellPauseTitle(item.status)),
+      typeImage(iconName(item.marketsType)),
+      marketType(item.marketsType),
+      id(item.id),
+      division(item.division) {
     const std::string pattern = idiom == ui::UserInterfaceIdiom::pad ? "dd/MM - HH:mm" : "dd/MM/yyyy - HH:mm";
     startDate = dateString(item.startingDate, pattern, fnd::TimeZone::current());
     endDate = dateString(item.endingDate, pattern, fnd::TimeZone::current());

@@ -28,8 +28,7 @@ std::string MarketsListContainerActions::imageName() const { return newMarketIco
 
 MarketsListContainerViewModel::MarketsListContainerViewModel(ui::StrongRouter<MarketsRoute> strongRouter,
                                                              std::shared_ptr<MarketsLeagueRepository> league)
-    : leagueRepository(std::move(league)), router(std::move(strongRouter)),
-      selectedDivision_(MarketsListDivisionSelectorItem{}) {
+    : leagueRepository(std::move(league)), router(std::move(strongRouter)), selectedDivision_(MarketsListDivisionSelectorItem{}) {
     allowsSamePlayers_ = leagueRepository->allowsSamePlayers();
     selectedDivision_.accept(MarketsListDivisionSelectorItem::of(leagueRepository->userDivision()));
     const auto& info = LeagueInfo::shared();
@@ -54,8 +53,9 @@ std::vector<ui::MenuAction> MarketsListContainerViewModel::newMarketActions() co
     for (auto kind : offeredKinds()) {
         const MarketsListContainerActions action{kind};
         actions.push_back({.title = action.title(), .image = ui::Image::named(action.imageName()), .handler = [weak, kind] {
-            if (auto self = weak.lock()) std::const_pointer_cast<MarketsListContainerViewModel>(self)->newMarket(kind);
-        }});
+                               if (auto self = weak.lock())
+                                   std::const_pointer_cast<MarketsListContainerViewModel>(self)->newMarket(kind);
+                           }});
     }
     return actions;
 }
@@ -64,10 +64,13 @@ std::vector<ui::MenuAction> MarketsListContainerViewModel::newMarketActions() co
 
 MarketsListContainerController::MarketsListContainerController(std::shared_ptr<MarketsListContainerViewModel> model,
                                                                std::shared_ptr<MarketsListController> list)
-    : MarketsSplitController(ClassName(typeName)), toolBar(std::make_shared<MarketsListToolbar>(ui::Rect{})),
-      viewModel(std::move(model)), controller(std::move(list)),
+    : MarketsSplitController(ClassName(typeName)),
+      toolBar(std::make_shared<MarketsListToolbar>(ui::Rect{})),
+      viewModel(std::move(model)),
+      controller(std::move(list)),
       createButton(std::make_shared<MarketsListCreateButton>(ui::Rect{})),
-      createButtonWidthConstraint(createButton->widthAnchor().constraintEqualToConstant(MarketsListCreateButton::expandedWidth)) {}
+      createButtonWidthConstraint(createButton->widthAnchor().constraintEqualToConstant(MarketsListCreateButton::expandedWidth)) {
+}
 
 void MarketsListContainerController::bindInputs() {
     MarketsSplitController::bindInputs();

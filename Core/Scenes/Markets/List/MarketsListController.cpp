@@ -72,16 +72,16 @@ std::shared_ptr<ui::CollectionViewCell> marketsListMakeCell(MarketsListDataSourc
 
 MarketsListController::MarketsListController(std::shared_ptr<MarketsListViewModel> model,
                                              std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsor)
-    : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)), sponsorUseCase(std::move(sponsor)),
+    : BaseXIBController(ClassName(typeName)),
+      viewModel(std::move(model)),
+      sponsorUseCase(std::move(sponsor)),
       state_(std::make_unique<State>()) {
     state_->dataSource = std::make_shared<MarketsListDataSource>(marketsListMakeCell);
 }
 
 MarketsListController::~MarketsListController() = default;
 
-std::optional<SectionSponsorItem> MarketsListController::currentSponsorItem() const {
-    return state_->currentSponsorItem;
-}
+std::optional<SectionSponsorItem> MarketsListController::currentSponsorItem() const { return state_->currentSponsorItem; }
 
 void MarketsListController::viewDidLoad() {
     // The cells are registered before the bindings can deliver a first content.
@@ -264,8 +264,8 @@ void registerMarketsListResources() {
                            "markets_standard_contextIcon", "markets_trades_contextIcon", "markets_smartAuction_contextIcon",
                            "markets_sealedBid_contextIcon", "markets_hiddenReleases_contextIcon"},
                           24, 24);
-    if (!ui::Color::lookup("outline")) ui::Color::registerNamed("outline", ui::RGBA{0.45, 0.47, 0.5, 1},
-                                                                         ui::RGBA{0.55, 0.57, 0.6, 1});
+    if (!ui::Color::lookup("outline"))
+        ui::Color::registerNamed("outline", ui::RGBA{0.45, 0.47, 0.5, 1}, ui::RGBA{0.55, 0.57, 0.6, 1});
 }
 
 } // namespace drovo

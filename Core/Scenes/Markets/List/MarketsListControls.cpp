@@ -4,14 +4,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsCoordinator.hpp"
-#include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/View/Components/CustomButton.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/TitleSmall.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -87,9 +87,7 @@ void MarketsListToolbarItem::didMoveToWindow() {
     updateCornerRadius();
 }
 
-void MarketsListToolbarItem::updateCornerRadius() {
-    selectedView->layer().cornerRadius = ui::isRegularInBoth(*this) ? 24 : 16;
-}
+void MarketsListToolbarItem::updateCornerRadius() { selectedView->layer().cornerRadius = ui::isRegularInBoth(*this) ? 24 : 16; }
 
 void MarketsListToolbarItem::traitCollectionDidChange(const ui::TraitCollection& previous) {
     ui::View::traitCollectionDidChange(previous);
@@ -265,9 +263,8 @@ MarketsCheckView::MarketsCheckView(ui::Rect frame)
     outlineView = marketsPlayNamed<ui::View>("MarketsCheckView.outlineView", bounds());
     outlineView->layer().cornerRadius = bounds().width() / 2;
     const double inset = bounds().width() / 4;
-    selectionView =
-        marketsPlayNamed<ui::View>("MarketsCheckView.selectionView",
-                                   ui::Rect{inset, inset, bounds().width() - 2 * inset, bounds().height() - 2 * inset});
+    selectionView = marketsPlayNamed<ui::View>(
+        "MarketsCheckView.selectionView", ui::Rect{inset, inset, bounds().width() - 2 * inset, bounds().height() - 2 * inset});
     selectionView->layer().cornerRadius = selectionView->bounds().width() / 2;
     addSubview(outlineView);
     addSubview(selectionView);
@@ -311,7 +308,8 @@ MarketsListCreateButton::MarketsListCreateButton(ui::Rect frame) : MarketsOwnEdg
             layout::edgesTo(*containerView, *this),
             layout::sizeOf(*buttonImage, 24, 24),
             // The plus keeps its place at the leading side as the button narrows to it.
-            layout::edgesTo(*stackViewMarketAndPLus, *containerView, {0, 13, 0, 0}, layout::edges::leading | layout::edges::centerY),
+            layout::edgesTo(*stackViewMarketAndPLus, *containerView, {0, 13, 0, 0},
+                            layout::edges::leading | layout::edges::centerY),
             stackViewMarketAndPLus->trailingAnchor().constraint(containerView->trailingAnchor(), -8,
                                                                 ui::LayoutRelation::lessThanOrEqual),
             layout::edgesTo(*button, *containerView),
@@ -320,9 +318,7 @@ MarketsListCreateButton::MarketsListCreateButton(ui::Rect frame) : MarketsOwnEdg
     updateCornerRadius();
 }
 
-void MarketsListCreateButton::updateCornerRadius() {
-    containerView->layer().cornerRadius = ui::isRegularInBoth(*this) ? 16 : 25;
-}
+void MarketsListCreateButton::updateCornerRadius() { containerView->layer().cornerRadius = ui::isRegularInBoth(*this) ? 16 : 25; }
 
 void MarketsListCreateButton::traitCollectionDidChange(const ui::TraitCollection& previous) {
     ui::View::traitCollectionDidChange(previous);

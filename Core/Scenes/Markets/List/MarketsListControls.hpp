@@ -5,11 +5,11 @@
 // selector, whose button opens a menu of the league's divisions; the
 // administrator's create button, between a labelled 129-point form and a
 // compact 50-point plus.
-#include "Core/Scenes/Markets/MarketsForward.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsOwnEdges.hpp"
 #include <memory>
 #include <string>
 #include <vector>
+#include "Core/Scenes/Markets/MarketsForward.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsOwnEdges.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "CoreExport.hpp"

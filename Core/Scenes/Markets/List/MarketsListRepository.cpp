@@ -43,9 +43,8 @@ void DefaultNetworkMarketsListRepository::load(bool append, std::function<void()
                       });
 }
 
-void DefaultNetworkMarketsListRepository::handle(const fnd::Result<MarketsListResponse>& result, bool append,
-                                                 std::uint64_t asked, const LoadKey& key,
-                                                 std::function<void()> completion) {
+void DefaultNetworkMarketsListRepository::handle(const fnd::Result<MarketsListResponse>& result, bool append, std::uint64_t asked,
+                                                 const LoadKey& key, std::function<void()> completion) {
     using Page = CursorPage<MarketsListItem>;
     if (!(key == currentKey())) {
         // The list moved on meanwhile: this page belongs to no list shown. The
@@ -122,8 +121,7 @@ MarketsListItem::MarketsListItem(const MarketsListItemDTO& dto)
       id(dto.id.value_or("")),
       leagueId(dto.lid.value_or("")),
       division(dto.divis.value_or("A")),
-      label{dto.mLabl && dto.mLabl->title ? *dto.mLabl->title : "null",
-            dto.mLabl && dto.mLabl->color ? *dto.mLabl->color : ""},
+      label{dto.mLabl && dto.mLabl->title ? *dto.mLabl->title : "null", dto.mLabl && dto.mLabl->color ? *dto.mLabl->color : ""},
       status(drovo::status(dto.brks)),
       marketsType(marketsTypeFromRaw(dto.mType.value_or(1)).value_or(MarketsType::standard)) {}
 

@@ -74,9 +74,8 @@ struct CORE_EXPORT MarketsListItem {
     // "" for the identifiers, "A" for the division, "null" for the title,
     // the standard kind for a missing or unknown kind number.
     explicit MarketsListItem(const MarketsListItemDTO& dto);
-    MarketsListItem(fnd::Date startingDate, fnd::Date endingDate, std::string id, std::string leagueId,
-                    std::string division, MarketsItemLabel label, MarketsListItemStatus status,
-                    MarketsType marketsType);
+    MarketsListItem(fnd::Date startingDate, fnd::Date endingDate, std::string id, std::string leagueId, std::string division,
+                    MarketsItemLabel label, MarketsListItemStatus status, MarketsType marketsType);
 
     // A fixed sample (a long red title, one hour from its first use), made
     // once per process.
@@ -145,9 +144,8 @@ protected:
 // longer current is dropped and the current type's first page loads. A
 // load's result runs on the main queue and refers to the repository weakly.
 // Made with std::make_shared; used on the main thread.
-class CORE_EXPORT DefaultNetworkMarketsListRepository
-    : public DefaultMarketsListRepository,
-      public std::enable_shared_from_this<DefaultNetworkMarketsListRepository> {
+class CORE_EXPORT DefaultNetworkMarketsListRepository : public DefaultMarketsListRepository,
+                                                        public std::enable_shared_from_this<DefaultNetworkMarketsListRepository> {
 public:
     explicit DefaultNetworkMarketsListRepository(std::shared_ptr<MarketsListService> service);
 
@@ -175,8 +173,8 @@ private:
         bool operator==(const LoadKey&) const = default;
     };
     LoadKey currentKey() const { return {listType_, currentDivision_}; }
-    void handle(const fnd::Result<MarketsListResponse>& result, bool append, std::uint64_t asked,
-                const LoadKey& key, std::function<void()> completion);
+    void handle(const fnd::Result<MarketsListResponse>& result, bool append, std::uint64_t asked, const LoadKey& key,
+                std::function<void()> completion);
 
     struct Pages;
     std::shared_ptr<MarketsListService> service_;

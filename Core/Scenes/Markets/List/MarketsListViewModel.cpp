@@ -77,8 +77,7 @@ std::vector<MarketsListCellAction> MarketsListViewModel::actions(MarketsListType
     return {A::modifyMarket, A::closeMarket};
 }
 
-std::vector<MarketsListSection> MarketsListViewModel::Impl::makeSections(const std::vector<MarketsListItem>& items,
-                                                                         bool loading,
+std::vector<MarketsListSection> MarketsListViewModel::Impl::makeSections(const std::vector<MarketsListItem>& items, bool loading,
                                                                          const std::optional<fnd::Error>& error) const {
     using Cell = MarketsListCellType;
     const MarketsListType listType = repository->listType();
@@ -91,7 +90,9 @@ std::vector<MarketsListSection> MarketsListViewModel::Impl::makeSections(const s
             menu.push_back({.title = title(action, item.marketsType),
                             .systemImageName = systemImageName(action, item.marketsType),
                             .isDestructive = isDestructive(action),
-                            .handler = [relay, action, target] { relay.accept({action, target}); }});
+                            .handler = [relay, action, target] {
+                                relay.accept({action, target});
+                            }});
         }
         cells.push_back(Cell::with(Cell::Kind::item, &Cell::item,
                                    MarketsListCellViewModel(item, listType == MarketsListType::current, std::move(menu))));
@@ -128,13 +129,13 @@ MarketsListViewModel::MarketsListViewModel(std::shared_ptr<MarketsListRepository
 
     // 2. Content, rebuilt from the latest items, loading flag and error.
     std::weak_ptr<Impl> weak = impl_;
-    auto sections = rx::combineLatest(s.repository->itemsObservable(), s.repository->loadingObservable(),
-                                      s.repository->errorObservable())
-                        .map([weak](const std::tuple<std::vector<MarketsListItem>, bool, std::optional<fnd::Error>>& t) {
-                            auto self = weak.lock();
-                            if (!self) return std::vector<MarketsListSection>{};
-                            return self->makeSections(std::get<0>(t), std::get<1>(t), std::get<2>(t));
-                        });
+    auto sections =
+        rx::combineLatest(s.repository->itemsObservable(), s.repository->loadingObservable(), s.repository->errorObservable())
+            .map([weak](const std::tuple<std::vector<MarketsListItem>, bool, std::optional<fnd::Error>>& t) {
+                auto self = weak.lock();
+                if (!self) return std::vector<MarketsListSection>{};
+                return self->makeSections(std::get<0>(t), std::get<1>(t), std::get<2>(t));
+            });
     s.data = sections.asDriver(std::vector<MarketsListSection>{});
 
     // 4. Modify: the latest action's record opens the wizard.
@@ -181,8 +182,8 @@ MarketsListViewModel::MarketsListViewModel(std::shared_ptr<MarketsListRepository
     auto toTrue = [](const auto&) { return true; };
     auto toFalse = [](const auto&) { return false; };
     s.isShowingActivityIndicator =
-        rx::merge(s.showActivityIndicator.asObservable().map(toTrue),
-                  useCase->showActivityIndicator().asObservable().map(toTrue), s.playStarted.asObservable().map(toTrue),
+        rx::merge(s.showActivityIndicator.asObservable().map(toTrue), useCase->showActivityIndicator().asObservable().map(toTrue),
+                  s.playStarted.asObservable().map(toTrue),
                   s.repository->loadingObservable().filter([](bool loading) { return !loading; }).map(toFalse),
                   modifyResults.map(toFalse), actionResults.map(toFalse), playResults.map(toFalse))
             .asDriver(false);
@@ -190,10 +191,9 @@ MarketsListViewModel::MarketsListViewModel(std::shared_ptr<MarketsListRepository
     // 8. Toasts: action results, failed fetches and plays.
     s.toastMessage =
         rx::merge(actionResults.map([](const fnd::VoidResult& result) -> MarketsListToast {
-                      if (result.isFailure()) return marketsListFailureToast(result.error());
-                      return std::make_pair(localizedString("markets.toast_success_message"),
-                                            ToastView::ToastType::marketsSuccess);
-                  }),
+            if (result.isFailure()) return marketsListFailureToast(result.error());
+            return std::make_pair(localizedString("markets.toast_success_message"), ToastView::ToastType::marketsSuccess);
+        }),
                   modifyResults.filter([](const MarketsCreateItemResult& r) { return r.isFailure(); })
                       .map([](const MarketsCreateItemResult& r) { return marketsListFailureToast(r.error()); }),
                   playResults.filter([](const MarketsPlayRouteResult& r) { return r.isFailure(); })
@@ -205,25 +205,19 @@ MarketsListViewModel::MarketsListViewModel(std::shared_ptr<MarketsListRepository
     s.disposeBag.insert(s.refreshData.asObservable().subscribe(
         [repositoryForRefresh](const rx::Void&) { repositoryForRefresh->changeListType(repositoryForRefresh->listType()); }));
     // 1.4 Last: every division (the current one at once) sets the division, then reloads.
-    s.disposeBag.insert(s.selectedDivision.asObservable().subscribe(
-        [repositoryForRefresh, refresh](const MarketsListDivisionSelectorItem& item) {
+    s.disposeBag.insert(
+        s.selectedDivision.asObservable().subscribe([repositoryForRefresh, refresh](const MarketsListDivisionSelectorItem& item) {
             repositoryForRefresh->setCurrentDivision(item.value);
             refresh.accept(rx::Void{});
         }));
 }
 
-std::shared_ptr<MarketsListCellActionUseCase> MarketsListViewModel::cellActionUseCase() const {
-    return impl_->cellActionUseCase;
-}
-std::shared_ptr<MarketsLeagueRepository> MarketsListViewModel::leagueRepository() const {
-    return impl_->leagueRepository;
-}
+std::shared_ptr<MarketsListCellActionUseCase> MarketsListViewModel::cellActionUseCase() const { return impl_->cellActionUseCase; }
+std::shared_ptr<MarketsLeagueRepository> MarketsListViewModel::leagueRepository() const { return impl_->leagueRepository; }
 std::shared_ptr<MarketsListPlayUseCase> MarketsListViewModel::playUseCase() const { return impl_->playUseCase; }
 std::shared_ptr<MarketsListRepository> MarketsListViewModel::repository() const { return impl_->repository; }
 
-rx::PublishRelay<MarketsListCellActionEvent> MarketsListViewModel::cellActionRelay() const {
-    return impl_->cellActionRelay;
-}
+rx::PublishRelay<MarketsListCellActionEvent> MarketsListViewModel::cellActionRelay() const { return impl_->cellActionRelay; }
 rx::PublishRelay<MarketsListCellViewModel> MarketsListViewModel::cellSelected() const { return impl_->cellSelected; }
 rx::BehaviorRelay<MarketsListDivisionSelectorItem> MarketsListViewModel::selectedDivision() const {
     return impl_->selectedDivision;
@@ -332,8 +326,7 @@ rx::Observable<fnd::VoidResult> MarketsListCellActionUseCase::execute(MarketsLis
         });
 }
 
-std::shared_ptr<PopupViewModel> MarketsListCellActionUseCase::confirmationPopup(MarketsListCellAction action,
-                                                                                MarketsType type) {
+std::shared_ptr<PopupViewModel> MarketsListCellActionUseCase::confirmationPopup(MarketsListCellAction action, MarketsType type) {
     std::string message;
     const bool hidden = type == MarketsType::hiddenReleases;
     if (action == MarketsListCellAction::deleteMarket) message = localizedString("popup.message_delete");
@@ -382,9 +375,11 @@ rx::Observable<T> marketsCellMockAnswer(T value) {
 
 } // namespace
 
-rx::Observable<MarketsCreateItemResult> NetworkMarketsListCellActionRepository::itemRequest(
-    MarketsListCellItemRequest request, MarketsCreateItemType itemType, MarketsType type, const std::string& id,
-    const std::string& division) {
+rx::Observable<MarketsCreateItemResult> NetworkMarketsListCellActionRepository::itemRequest(MarketsListCellItemRequest request,
+                                                                                            MarketsCreateItemType itemType,
+                                                                                            MarketsType type,
+                                                                                            const std::string& id,
+                                                                                            const std::string& division) {
     using R = MarketsListCellItemRequest;
     switch (request) {
     case R::close: return marketsCellItemRequest<MarketsListCloseMarketService>(itemType, type, id, division);
@@ -396,30 +391,28 @@ rx::Observable<MarketsCreateItemResult> NetworkMarketsListCellActionRepository::
     return marketsCellItemRequest<MarketsListCancelMarketService>(itemType, type, id, division);
 }
 
-rx::Observable<fnd::VoidResult> NetworkMarketsListCellActionRepository::deleteMarket(MarketsType type,
-                                                                                    const std::string& id,
-                                                                                    const std::string& division) {
-    return marketsPlayRequestAs<fnd::Unit>(MarketsListDeleteMarketService(type, division, id), [](bool deleted) -> fnd::VoidResult {
-        // false: the server kept the market; never shown as done.
-        if (!deleted) return fnd::Error(localizedString("general.error"), 0);
-        return fnd::Unit{};
-    });
+rx::Observable<fnd::VoidResult> NetworkMarketsListCellActionRepository::deleteMarket(MarketsType type, const std::string& id,
+                                                                                     const std::string& division) {
+    return marketsPlayRequestAs<fnd::Unit>(MarketsListDeleteMarketService(type, division, id),
+                                           [](bool deleted) -> fnd::VoidResult {
+                                               // false: the server kept the market; never shown as done.
+                                               if (!deleted) return fnd::Error(localizedString("general.error"), 0);
+                                               return fnd::Unit{};
+                                           });
 }
 
 rx::Observable<MarketsCreateItemResult> MockMarketsListCellActionRepository::itemRequest(MarketsListCellItemRequest,
                                                                                          MarketsCreateItemType, MarketsType,
-                                                                                         const std::string&,
-                                                                                         const std::string&) {
+                                                                                         const std::string&, const std::string&) {
     return marketsCellMockAnswer<MarketsCreateItemResult>(fnd::Error("Errore Generico", 1001));
 }
 
 rx::Observable<fnd::VoidResult> MockMarketsListCellActionRepository::deleteMarket(MarketsType, const std::string&,
-                                                                                 const std::string&) {
+                                                                                  const std::string&) {
     return marketsCellMockAnswer<fnd::VoidResult>(fnd::Unit{});
 }
 
-rx::Observable<MarketsPlayRouteResult> NetworkMarketsListPlayRepository::playRoute(MarketsType type,
-                                                                                   const std::string& id,
+rx::Observable<MarketsPlayRouteResult> NetworkMarketsListPlayRepository::playRoute(MarketsType type, const std::string& id,
                                                                                    const std::string& division) {
     return marketsKind(type).open(id, division);
 }

@@ -61,7 +61,8 @@ template <class Item>
 using MarketsListPauseMarketService = MarketsListItemEndpoint<Item, MarketsServiceEndpoints::pause, http::HTTPMethod::put>;
 template <class Item>
 using MarketsListCancelMarketService = MarketsListItemEndpoint<Item, MarketsServiceEndpoints::cancel, http::HTTPMethod::delete_>;
-using MarketsListDeleteMarketService = MarketsListMarketEndpoint<bool, MarketsServiceEndpoints::delete_, http::HTTPMethod::delete_>;
+using MarketsListDeleteMarketService =
+    MarketsListMarketEndpoint<bool, MarketsServiceEndpoints::delete_, http::HTTPMethod::delete_>;
 
 // The administrator's actions on one market of the list. The item type
 // (`createItemType` of the market's kind) picks the record the answer is
@@ -96,8 +97,7 @@ public:
     rx::Observable<MarketsCreateItemResult> itemRequest(MarketsListCellItemRequest request, MarketsCreateItemType itemType,
                                                         MarketsType type, const std::string& id,
                                                         const std::string& division) override;
-    rx::Observable<fnd::VoidResult> deleteMarket(MarketsType type, const std::string& id,
-                                                 const std::string& division) override;
+    rx::Observable<fnd::VoidResult> deleteMarket(MarketsType type, const std::string& id, const std::string& division) override;
 };
 
 // Fixed answers a second later on the main scheduler: the item operations
@@ -107,8 +107,7 @@ public:
     rx::Observable<MarketsCreateItemResult> itemRequest(MarketsListCellItemRequest request, MarketsCreateItemType itemType,
                                                         MarketsType type, const std::string& id,
                                                         const std::string& division) override;
-    rx::Observable<fnd::VoidResult> deleteMarket(MarketsType type, const std::string& id,
-                                                 const std::string& division) override;
+    rx::Observable<fnd::VoidResult> deleteMarket(MarketsType type, const std::string& id, const std::string& division) override;
 };
 
 // Opening a market of the list: the market's own record is fetched with the
@@ -184,7 +183,6 @@ private:
     rx::PublishRelay<rx::Void> showActivityIndicator_;
     rx::PublishRelay<rx::Void> confirmActionRelay_;
 };
-
 
 using MarketsListSection = ui::SectionModel<std::string, MarketsListCellType>;
 using MarketsListToast = std::optional<std::pair<std::string, ToastView::ToastType>>;

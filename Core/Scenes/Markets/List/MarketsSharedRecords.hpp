@@ -65,9 +65,8 @@ struct MarketsCreateRecordDTO : MarketsNetworkResponse {
     std::optional<std::string> tmstp;
     std::optional<std::string> vers;
     DROVO_MARKETS_FIELDS(MarketsCreateRecordDTO, optional("id", &Self::id), optional("lid", &Self::lid),
-                         optional("divis", &Self::divis), optional("mType", &Self::mType),
-                         optional("msDat", &Self::msDat), optional("meDat", &Self::meDat),
-                         optional("mLabl", &Self::mLabl), optional("brks", &Self::brks),
+                         optional("divis", &Self::divis), optional("mType", &Self::mType), optional("msDat", &Self::msDat),
+                         optional("meDat", &Self::meDat), optional("mLabl", &Self::mLabl), optional("brks", &Self::brks),
                          optional("tmstp", &Self::tmstp), optional("vers", &Self::vers))
 };
 
@@ -130,8 +129,7 @@ struct MarketsSealedBidRoundOf {
     MarketsRecordField<Lenient, std::string> eDate;
     DROVO_MARKETS_FIELDS(MarketsSealedBidRoundOf, marketsRecordField<Lenient>("sDate", &Self::sDate),
                          marketsRecordField<Lenient>("id", &Self::id), marketsRecordField<Lenient>("lid", &Self::lid),
-                         marketsRecordField<Lenient>("roles", &Self::roles),
-                         marketsRecordField<Lenient>("eDate", &Self::eDate))
+                         marketsRecordField<Lenient>("roles", &Self::roles), marketsRecordField<Lenient>("eDate", &Self::eDate))
 };
 
 struct CORE_EXPORT MarketsReleasedPlayersRecoveryValue {

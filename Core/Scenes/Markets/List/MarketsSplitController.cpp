@@ -2,17 +2,17 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/View/Components/TitleLarge.hpp"
 #include "Core/View/Layout.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
-#include "Platform/UI/LayoutConstraint.hpp"
-#include "Platform/UI/View.hpp"
-#include "Platform/UI/Window.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/SizeClass.hpp"
+#include "Platform/UI/View.hpp"
+#include "Platform/UI/Window.hpp"
 
 namespace drovo {
 
@@ -73,7 +73,8 @@ void MarketsSplitController::placeTablesHeader() {
     const bool column = isRegularInBoth();
     ui::LayoutConstraint::deactivate(column ? compactPlacement_ : padPlacement_);
     ui::LayoutConstraint::activate(column ? padPlacement_ : compactPlacement_);
-    if (auto content = contentContainerView.lock()) content->setBackgroundColor(column ? assetColor("surface") : std::optional<ui::Color>{});
+    if (auto content = contentContainerView.lock())
+        content->setBackgroundColor(column ? assetColor("surface") : std::optional<ui::Color>{});
 }
 
 void MarketsSplitController::backButtonTap() {}

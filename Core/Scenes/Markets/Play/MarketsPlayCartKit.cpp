@@ -25,7 +25,8 @@ void marketsPlayApplyStandardAppearance(ui::NavigationItem& item) {
     item.compactScrollEdgeAppearance = appearance;
 }
 
-std::function<void(const MarketsPlayEmptyViewModel&)> marketsPlayEmptyConfigurer(const std::shared_ptr<MarketsPlayEmptyView>& emptyView) {
+std::function<void(const MarketsPlayEmptyViewModel&)> marketsPlayEmptyConfigurer(
+    const std::shared_ptr<MarketsPlayEmptyView>& emptyView) {
     std::weak_ptr<MarketsPlayEmptyView> weakEmpty = emptyView;
     return [weakEmpty](const MarketsPlayEmptyViewModel& model) {
         if (auto view = weakEmpty.lock()) view->configure(model);
@@ -40,10 +41,8 @@ void marketsPlayBindEmptyView(const rx::Observable<MarketsPlayEmptyViewModel>& e
 void marketsPlayBindOverlay(const rx::Observable<bool>& overlay, rx::DisposeBag& disposeBag) {
     overlay
         .subscribe([](bool show) {
-            if (show)
-                ActivityIndicatorView::shared()->show();
-            else
-                ActivityIndicatorView::shared()->hide();
+            if (show) ActivityIndicatorView::shared()->show();
+            else ActivityIndicatorView::shared()->hide();
         })
         .disposed(disposeBag);
 }

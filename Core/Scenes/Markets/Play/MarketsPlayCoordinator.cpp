@@ -33,8 +33,8 @@ std::shared_ptr<Container> marketsPlayKindContainer(const MarketsPlayDIContainer
                                                     std::shared_ptr<Repository> repository,
                                                     std::shared_ptr<MarketsPlayRepository> players) {
     auto roster = std::make_shared<MarketsPlayRosterRepository>(std::make_shared<const RosterService>(item.division, item.id));
-    return std::make_shared<Container>(shared.leagueRepository, shared.userRepository, std::move(repository),
-                                       std::move(players), std::move(roster), shared.sponsorUseCase, item);
+    return std::make_shared<Container>(shared.leagueRepository, shared.userRepository, std::move(repository), std::move(players),
+                                       std::move(roster), shared.sponsorUseCase, item);
 }
 
 // The kind's coordinator on the same stack over the container made for the
@@ -68,48 +68,47 @@ MarketsPlayDIContainer::MarketsPlayDIContainer(std::shared_ptr<MarketsLeagueRepo
                                                std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsor)
     : leagueRepository(std::move(league)), userRepository(std::move(user)), sponsorUseCase(std::move(sponsor)) {}
 
-std::shared_ptr<MarketsPlaySmartAuctionDIContainer>
-MarketsPlayDIContainer::makeSmartAuctionDIContainer(const MarketsPlaySmartAuctionItem& item) const {
+std::shared_ptr<MarketsPlaySmartAuctionDIContainer> MarketsPlayDIContainer::makeSmartAuctionDIContainer(
+    const MarketsPlaySmartAuctionItem& item) const {
     // The container makes its own market and roster repositories for this market.
-    return std::make_shared<MarketsPlaySmartAuctionDIContainer>(leagueRepository, userRepository,
-                                                                std::make_shared<RealmMarketsPlayRepository>(),
-                                                                sponsorUseCase, item);
+    return std::make_shared<MarketsPlaySmartAuctionDIContainer>(
+        leagueRepository, userRepository, std::make_shared<RealmMarketsPlayRepository>(), sponsorUseCase, item);
 }
 
-std::shared_ptr<MarketsPlayTokenDIContainer>
-MarketsPlayDIContainer::makeTokenDIContainer(const MarketsPlayTokenItem& item) const {
+std::shared_ptr<MarketsPlayTokenDIContainer> MarketsPlayDIContainer::makeTokenDIContainer(
+    const MarketsPlayTokenItem& item) const {
     return std::make_shared<MarketsPlayTokenDIContainer>(leagueRepository, userRepository,
                                                          std::make_shared<NetworkMarketsPlayTokenRepository>(), item);
 }
 
-std::shared_ptr<MarketsPlayQuotationDIContainer>
-MarketsPlayDIContainer::makeQuotationDIContainer(const MarketsPlayQuotationItem& item) const {
+std::shared_ptr<MarketsPlayQuotationDIContainer> MarketsPlayDIContainer::makeQuotationDIContainer(
+    const MarketsPlayQuotationItem& item) const {
     auto repository = std::make_shared<DefaultMarketsPlayQuotationRepository>();
     return marketsPlayKindContainer<MarketsPlayQuotationDIContainer, MarketsPlayQuotationRosterService>(*this, item, repository,
-                                                                                                       repository);
+                                                                                                        repository);
 }
 
-std::shared_ptr<MarketsPlayStandardDIContainer>
-MarketsPlayDIContainer::makeStandardDIContainer(const MarketsPlayStandardItem& item) const {
+std::shared_ptr<MarketsPlayStandardDIContainer> MarketsPlayDIContainer::makeStandardDIContainer(
+    const MarketsPlayStandardItem& item) const {
     auto repository = std::make_shared<DefaultMarketsPlayStandardRepository>();
     return marketsPlayKindContainer<MarketsPlayStandardDIContainer, MarketsPlayStandardRosterInfoService>(*this, item, repository,
-                                                                                                         repository);
+                                                                                                          repository);
 }
 
-std::shared_ptr<MarketsPlaySealedBidDIContainer>
-MarketsPlayDIContainer::makeSealedBidDIContainer(const MarketsPlaySealedBidItem& item) const {
+std::shared_ptr<MarketsPlaySealedBidDIContainer> MarketsPlayDIContainer::makeSealedBidDIContainer(
+    const MarketsPlaySealedBidItem& item) const {
     return marketsPlayKindContainer<MarketsPlaySealedBidDIContainer, MarketsPlaySealedBidRosterService>(
         *this, item, std::make_shared<NetworkMarketsPlaySealedBidRepository>(), std::make_shared<RealmMarketsPlayRepository>());
 }
 
-std::shared_ptr<MarketsPlayTradesDIContainer>
-MarketsPlayDIContainer::makeTradesDIContainer(const MarketsPlayTradesItem& item) const {
+std::shared_ptr<MarketsPlayTradesDIContainer> MarketsPlayDIContainer::makeTradesDIContainer(
+    const MarketsPlayTradesItem& item) const {
     return marketsPlayKindContainer<MarketsPlayTradesDIContainer, MarketsPlayTradesRosterService>(
         *this, item, std::make_shared<DefaultMarketsPlayTradesRepository>(), std::make_shared<RealmMarketsPlayRepository>());
 }
 
-std::shared_ptr<MarketsPlayHiddenReleasesDIContainer>
-MarketsPlayDIContainer::makeHiddenReleasesDIContainer(const MarketsPlayHiddenReleasesItem& item) const {
+std::shared_ptr<MarketsPlayHiddenReleasesDIContainer> MarketsPlayDIContainer::makeHiddenReleasesDIContainer(
+    const MarketsPlayHiddenReleasesItem& item) const {
     return marketsPlayKindContainer<MarketsPlayHiddenReleasesDIContainer, MarketsPlayHiddenReleasesRosterService>(
         *this, item, std::make_shared<DefaultMarketsPlayHiddenReleasesRepository>(),
         std::make_shared<RealmMarketsPlayRepository>());
@@ -129,7 +128,8 @@ ui::Transition MarketsPlayCoordinator::prepareTransition(MarketsPlayRoute route)
         return marketsPlayHandOver<MarketsPlaySmartAuctionCoordinator>(route, root, c, &D::makeSmartAuctionDIContainer,
                                                                        MarketsPlaySmartAuctionRoute::main());
     case K::token:
-        return marketsPlayHandOver<MarketsPlayTokenCoordinator>(route, root, c, &D::makeTokenDIContainer, MarketsPlayTokenRoute{});
+        return marketsPlayHandOver<MarketsPlayTokenCoordinator>(route, root, c, &D::makeTokenDIContainer,
+                                                                MarketsPlayTokenRoute{});
     case K::quotation:
         return marketsPlayHandOver<MarketsPlayQuotationCoordinator>(route, root, c, &D::makeQuotationDIContainer,
                                                                     MarketsPlayQuotationRoute::main());

@@ -57,7 +57,8 @@ public:
                            std::shared_ptr<MarketsUserRepository> userRepository,
                            std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase);
 
-    std::shared_ptr<MarketsPlaySmartAuctionDIContainer> makeSmartAuctionDIContainer(const MarketsPlaySmartAuctionItem& item) const;
+    std::shared_ptr<MarketsPlaySmartAuctionDIContainer> makeSmartAuctionDIContainer(
+        const MarketsPlaySmartAuctionItem& item) const;
     std::shared_ptr<MarketsPlayTokenDIContainer> makeTokenDIContainer(const MarketsPlayTokenItem& item) const;
     std::shared_ptr<MarketsPlayQuotationDIContainer> makeQuotationDIContainer(const MarketsPlayQuotationItem& item) const;
     std::shared_ptr<MarketsPlayStandardDIContainer> makeStandardDIContainer(const MarketsPlayStandardItem& item) const;

@@ -14,14 +14,17 @@ template <class Item, class Repository>
 class MarketsPlayKindDIContainer {
 public:
     MarketsPlayKindDIContainer(std::shared_ptr<MarketsLeagueRepository> leagueRepository,
-                               std::shared_ptr<MarketsUserRepository> userRepository,
-                               std::shared_ptr<Repository> repository,
+                               std::shared_ptr<MarketsUserRepository> userRepository, std::shared_ptr<Repository> repository,
                                std::shared_ptr<MarketsPlayRepository> playersRepository,
                                std::shared_ptr<MarketsPlayRosterRepository> rosterRepository,
                                std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase, const Item& item)
-        : leagueRepository(std::move(leagueRepository)), userRepository(std::move(userRepository)),
-          repository(std::move(repository)), playersRepository(std::move(playersRepository)),
-          rosterRepository(std::move(rosterRepository)), sponsorUseCase(std::move(sponsorUseCase)), relay(item) {}
+        : leagueRepository(std::move(leagueRepository)),
+          userRepository(std::move(userRepository)),
+          repository(std::move(repository)),
+          playersRepository(std::move(playersRepository)),
+          rosterRepository(std::move(rosterRepository)),
+          sponsorUseCase(std::move(sponsorUseCase)),
+          relay(item) {}
 
     const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
     const std::shared_ptr<MarketsUserRepository> userRepository;

@@ -4,15 +4,15 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/BodyLarge.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -31,8 +31,7 @@ std::string marketsPlayMarkText(double mark) {
 
 namespace {
 
-std::int64_t marketsPurchaseThirdValue(const MarketsPlayGenericFreeAgent& player,
-                                       MarketsPlayFreeAgentsSortingCriteria current,
+std::int64_t marketsPurchaseThirdValue(const MarketsPlayGenericFreeAgent& player, MarketsPlayFreeAgentsSortingCriteria current,
                                        MarketsPlayFreeAgentsSortingCriteria fallback) {
     using S = MarketsPlayFreeAgentsSortingCriteria;
     if (current == S::xevp) return player.xevQuotation;
@@ -45,14 +44,19 @@ std::int64_t marketsPurchaseThirdValue(const MarketsPlayGenericFreeAgent& player
 MarketsPlayGenericPurchaseCellViewModel::MarketsPlayGenericPurchaseCellViewModel(
     const MarketsPlayGenericFreeAgent& freeAgent, bool isVelandra, MarketsPlayFreeAgentsSortingCriteria currentSorting,
     MarketsPlayFreeAgentsSortingCriteria defaultSorting, std::optional<std::int64_t> underAge)
-    : player(freeAgent), playerViewModel(freeAgent, isVelandra, assetColor("surface2")), name(freeAgent.playerName),
-      teamAbbreviation(freeAgent.teamName), firstStatisticsText(std::to_string(freeAgent.playedGames)),
+    : player(freeAgent),
+      playerViewModel(freeAgent, isVelandra, assetColor("surface2")),
+      name(freeAgent.playerName),
+      teamAbbreviation(freeAgent.teamName),
+      firstStatisticsText(std::to_string(freeAgent.playedGames)),
       secondStatisticsText(marketsPlayMarkText(freeAgent.averageFantasyMark)),
       thirdStatisticsText(std::to_string(marketsPurchaseThirdValue(freeAgent, currentSorting, defaultSorting))),
       underViewModel(marketsPlayKindBidUnderBadge(underAge, freeAgent.age)) {}
 
 MarketsPlayTableInfoCellViewModel::MarketsPlayTableInfoCellViewModel(std::string text)
-    : labelText(std::move(text)), labelTextColor(assetColor("onSurface")), containerColor(assetColor("surface5")),
+    : labelText(std::move(text)),
+      labelTextColor(assetColor("onSurface")),
+      containerColor(assetColor("surface5")),
       borderColor(assetColor("inversePrimary")) {}
 
 MarketsPlayGenericPurchaseCell::MarketsPlayGenericPurchaseCell() {
@@ -75,9 +79,12 @@ MarketsPlayGenericPurchaseCell::MarketsPlayGenericPurchaseCell() {
         (*label)->textAlignment = ui::TextAlignment::center;
     underView->setHidden(true);
     envelopeIcon->setHidden(true);
-    markets_layout::row(content, {.badge = playerView, .badgeSide = 56, .texts = {nameLabel, teamLabel},
+    markets_layout::row(content, {.badge = playerView,
+                                  .badgeSide = 56,
+                                  .texts = {nameLabel, teamLabel},
                                   .trailing = {envelopeIcon, firstStatisticsLabel, secondStatisticsLabel, thirdStatisticsLabel},
-                                  .besideLastText = underView, .cardInsets = {0, 8, 0, 4},
+                                  .besideLastText = underView,
+                                  .cardInsets = {0, 8, 0, 4},
                                   .spacing = markets_layout::cardRowSpacing});
 }
 

@@ -1,10 +1,9 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
 
-
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketInfo.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 
 namespace drovo {
 
@@ -14,15 +13,14 @@ std::vector<MarketsPlayReleasablePlayer> marketsReleasableList(const std::vector
                                                                const MarketsPlayRepository& players, bool keepsCost) {
     std::vector<MarketsPlayReleasablePlayer> out;
     for (const auto& entry : roster)
-        if (auto player = players.player(entry.id))
-            out.push_back({*player, entry.releaseValue, keepsCost ? entry.cost : 0});
+        if (auto player = players.player(entry.id)) out.push_back({*player, entry.releaseValue, keepsCost ? entry.cost : 0});
     return out;
 }
 
 } // namespace
 
-std::vector<MarketsPlayReleasablePlayer> MarketsPlayReleasablePlayer::list(
-    const fnd::Result<MarketsPlayRosterInfo>& roster, const MarketsPlayRepository& players) {
+std::vector<MarketsPlayReleasablePlayer> MarketsPlayReleasablePlayer::list(const fnd::Result<MarketsPlayRosterInfo>& roster,
+                                                                           const MarketsPlayRepository& players) {
     if (roster.isFailure()) return {};
     return marketsReleasableList(roster.value().playersInRoster, players, false);
 }
@@ -33,8 +31,7 @@ std::vector<MarketsPlayReleasablePlayer> MarketsPlayReleasablePlayer::list(
     return marketsReleasableList(roster->playersInRoster, players, true);
 }
 
-MarketsPlayReleasablePlayerViewModel::MarketsPlayReleasablePlayerViewModel(const MarketsPlayReleasablePlayer& p,
-                                                                           bool isVelandra,
+MarketsPlayReleasablePlayerViewModel::MarketsPlayReleasablePlayerViewModel(const MarketsPlayReleasablePlayer& p, bool isVelandra,
                                                                            std::optional<std::int64_t> underAge)
     : playerId(p.playerModel.id),
       player(p),

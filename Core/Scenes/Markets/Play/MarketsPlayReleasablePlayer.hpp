@@ -30,9 +30,9 @@ struct CORE_EXPORT MarketsPlayReleasablePlayer {
     // request gives an empty list. From the roster information the cost is 0,
     // from the roster market's record the entry's cost.
     static std::vector<MarketsPlayReleasablePlayer> list(const fnd::Result<MarketsPlayRosterInfo>& roster,
-                                                                     const MarketsPlayRepository& players);
-    static std::vector<MarketsPlayReleasablePlayer> list(
-        const std::optional<MarketsPlayRosterMarketInfo>& roster, const MarketsPlayRepository& players);
+                                                         const MarketsPlayRepository& players);
+    static std::vector<MarketsPlayReleasablePlayer> list(const std::optional<MarketsPlayRosterMarketInfo>& roster,
+                                                         const MarketsPlayRepository& players);
 };
 
 struct CORE_EXPORT MarketsPlayReleasablePlayerViewModel {

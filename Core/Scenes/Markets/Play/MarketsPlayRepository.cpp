@@ -42,8 +42,7 @@ std::vector<std::optional<MarketsPlayer>> RealmMarketsPlayRepository::players(co
     return out;
 }
 
-std::optional<MarketsPlayGenericFreeAgent> RealmMarketsPlayRepository::freeAgent(std::int64_t id,
-                                                                                bool isVelandra) const {
+std::optional<MarketsPlayGenericFreeAgent> RealmMarketsPlayRepository::freeAgent(std::int64_t id, bool isVelandra) const {
     auto stored = marketsPlayStoredPlayer(id);
     if (!stored) return std::nullopt;
     return MarketsPlayGenericFreeAgent(*stored, isVelandra);

@@ -80,11 +80,9 @@ struct MarketsPlayRosterOptionsItemDTO {
     std::optional<std::vector<std::int64_t>> maxrl;
     std::optional<std::int64_t> tcap;
     std::optional<MarketsPlayRosterUnderOptionsDTO> under;
-    DROVO_MARKETS_FIELDS(MarketsPlayRosterOptionsItemDTO, optional("rstln", &Self::rstln),
-                         optional("cply", &Self::cply), optional("msltc", &Self::msltc),
-                         optional("xsltc", &Self::xsltc), optional("minrl", &Self::minrl),
-                         optional("maxrl", &Self::maxrl), optional("tcap", &Self::tcap),
-                         optional("under", &Self::under))
+    DROVO_MARKETS_FIELDS(MarketsPlayRosterOptionsItemDTO, optional("rstln", &Self::rstln), optional("cply", &Self::cply),
+                         optional("msltc", &Self::msltc), optional("xsltc", &Self::xsltc), optional("minrl", &Self::minrl),
+                         optional("maxrl", &Self::maxrl), optional("tcap", &Self::tcap), optional("under", &Self::under))
     const MarketsPlayRosterOptionsItemDTO& rosterKeys() const { return *this; }
 };
 

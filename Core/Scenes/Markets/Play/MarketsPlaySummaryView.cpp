@@ -99,10 +99,10 @@ void MarketsPlaySummaryView::configure(const MarketsPlaySummaryViewModel& model)
 
     disposeBag = rx::DisposeBag();
     auto relay = model.actionRelay;
-    disposeBag.insert(rulesTaps_.asObservable().subscribe(
-        [relay](const rx::Void&) { relay.accept(MarketsPlayHubAction::openRosterRules); }));
-    disposeBag.insert(rosterTaps_.asObservable().subscribe(
-        [relay](const rx::Void&) { relay.accept(MarketsPlayHubAction::openRoster); }));
+    disposeBag.insert(
+        rulesTaps_.asObservable().subscribe([relay](const rx::Void&) { relay.accept(MarketsPlayHubAction::openRosterRules); }));
+    disposeBag.insert(
+        rosterTaps_.asObservable().subscribe([relay](const rx::Void&) { relay.accept(MarketsPlayHubAction::openRoster); }));
 }
 
 namespace {
@@ -131,8 +131,8 @@ void marketsSummaryLive(MarketsPlaySummaryViewModel& model, std::int64_t credits
         model.creditsIconColor = assetColor("error");
         model.creditsTextColor = assetColor("error");
     }
-    model.creditsText = creditsSpent != 0 ? std::to_string(creditsSpent) + "/" + std::to_string(credits)
-                                          : std::to_string(credits);
+    model.creditsText =
+        creditsSpent != 0 ? std::to_string(creditsSpent) + "/" + std::to_string(credits) : std::to_string(credits);
     model.playersCountText = marketsSummaryPlayersText(constraint, playersInRoster);
     if (marketsSummaryPlayersError(constraint, playersInRoster)) {
         model.playersCountContainerColor = assetColor("errorContainer");
@@ -151,11 +151,9 @@ MarketsPlaySummaryViewModel::MarketsPlaySummaryViewModel(std::int64_t credits, c
 }
 
 MarketsPlaySummaryViewModel::MarketsPlaySummaryViewModel(std::int64_t credits, const MarketsPlayRosterOptions& options,
-                                                         bool isVelandra, std::int64_t creditsSpent,
-                                                         std::int64_t playersInRoster,
+                                                         bool isVelandra, std::int64_t creditsSpent, std::int64_t playersInRoster,
                                                          const std::vector<std::int64_t>& playersPerRole)
-    : rosterSummaryViewModel(options, isVelandra,
-                             MarketsPlaySummaryLiveModel{creditsSpent, playersInRoster, playersPerRole}) {
+    : rosterSummaryViewModel(options, isVelandra, MarketsPlaySummaryLiveModel{creditsSpent, playersInRoster, playersPerRole}) {
     marketsSummaryLive(*this, credits, creditsSpent, options.playersConstraint, playersInRoster);
 }
 
@@ -170,8 +168,7 @@ MarketsPlaySummaryViewModel::MarketsPlaySummaryViewModel(const MarketsPlayRoster
 MarketsPlaySummaryViewModel::MarketsPlaySummaryViewModel(const MarketsPlayRosterMarketInfo& info, bool isVelandra,
                                                          std::int64_t creditsSpent, std::int64_t playersInRoster,
                                                          const std::vector<std::int64_t>& playersPerRole)
-    : rosterSummaryViewModel(info, isVelandra, MarketsPlaySummaryLiveModel{creditsSpent, playersInRoster, playersPerRole},
-                             true) {
+    : rosterSummaryViewModel(info, isVelandra, MarketsPlaySummaryLiveModel{creditsSpent, playersInRoster, playersPerRole}, true) {
     marketsSummaryLive(*this, info.availableCredits, creditsSpent, info.playersConstraint, playersInRoster);
 }
 
@@ -238,8 +235,7 @@ MarketsPlayRosterSummaryView::MarketsPlayRosterSummaryView(ui::Rect frame) : ui:
 MarketsPlayRosterSummaryView::~MarketsPlayRosterSummaryView() = default;
 
 void MarketsPlayRosterSummaryView::configure(const MarketsPlayRosterSummaryViewModel& model) {
-    const MarketsPlayRosterSummaryViewModel::Slot* values[] = {&model.first, &model.second, &model.third,
-                                                               &model.fourth};
+    const MarketsPlayRosterSummaryViewModel::Slot* values[] = {&model.first, &model.second, &model.third, &model.fourth};
     for (std::size_t i = 0; i < slots.size(); ++i) {
         slots[i].container->setHidden(values[i]->isHidden);
         slots[i].roundView->setBackgroundColor(values[i]->color);
@@ -300,9 +296,9 @@ MarketsPlayRosterSummaryViewModel::MarketsPlayRosterSummaryViewModel(
     marketsStripFill(*this, o, liveModel ? liveModel->playersPerRole : o.playersPerRole, isVelandra, true);
 }
 
-MarketsPlayRosterSummaryViewModel::MarketsPlayRosterSummaryViewModel(
-    const MarketsPlayRosterMarketInfo& info, bool isVelandra,
-    const std::optional<MarketsPlaySummaryLiveModel>& liveModel, bool showsErrors) {
+MarketsPlayRosterSummaryViewModel::MarketsPlayRosterSummaryViewModel(const MarketsPlayRosterMarketInfo& info, bool isVelandra,
+                                                                     const std::optional<MarketsPlaySummaryLiveModel>& liveModel,
+                                                                     bool showsErrors) {
     // Without a live model nothing is counted yet.
     marketsStripFill(*this, info, liveModel ? liveModel->playersPerRole : std::vector<std::int64_t>{}, isVelandra, showsErrors);
 }

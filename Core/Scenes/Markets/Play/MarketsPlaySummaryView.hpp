@@ -121,9 +121,8 @@ struct CORE_EXPORT MarketsPlaySummaryViewModel {
     MarketsPlaySummaryViewModel(const MarketsPlayRosterMarketInfo& rosterMarketInfo, bool isVelandra,
                                 std::int64_t playersInRoster, const std::vector<std::int64_t>& playersPerRole);
     // Live on the roster market record.
-    MarketsPlaySummaryViewModel(const MarketsPlayRosterMarketInfo& rosterMarketInfo, bool isVelandra,
-                                std::int64_t creditsSpent, std::int64_t playersInRoster,
-                                const std::vector<std::int64_t>& playersPerRole);
+    MarketsPlaySummaryViewModel(const MarketsPlayRosterMarketInfo& rosterMarketInfo, bool isVelandra, std::int64_t creditsSpent,
+                                std::int64_t playersInRoster, const std::vector<std::int64_t>& playersPerRole);
 };
 
 class CORE_EXPORT MarketsPlaySummaryView : public ui::View {

@@ -3,7 +3,6 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTabBarController.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailDIContainer.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Legend/MatchDetailLegendController.hpp"
@@ -15,6 +14,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Share/MatchDetailShareController.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailShareFilterSectionsUseCase.hpp"
 #include "Core/Scenes/Players/Players.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/Shared/Projections/ProjectionsInfoResult.hpp"
 #include "Core/Scenes/Simulator/Simulator.hpp"
 #include "Platform/Foundation/URL.hpp"
@@ -32,9 +32,9 @@ MatchDetailCoordinator::~MatchDetailCoordinator() = default;
 namespace {
 
 std::shared_ptr<ui::AlertController> notificationsAlert() {
-    auto alert = std::make_shared<ui::AlertController>(localizedString("general.warning"),
-                                                       localizedString("match_detail_opponent_notifications_authorization_warning"),
-                                                       ui::AlertController::Style::alert);
+    auto alert = std::make_shared<ui::AlertController>(
+        localizedString("general.warning"), localizedString("match_detail_opponent_notifications_authorization_warning"),
+        ui::AlertController::Style::alert);
     alert->addAction(localizedString("general.proceed"), ui::AlertAction::Style::defaultStyle, [](ui::AlertAction&) {
         if (auto url = fnd::URL::fromString(ui::Application::openSettingsURLString)) ui::Application::shared().open(*url);
     });
@@ -53,7 +53,8 @@ ui::Transition MatchDetailCoordinator::prepareTransition(MatchDetailRoute route)
             route.matchIdentifier.matchPK, route.matchIdentifier.battleRoyaleTeamId, route.isLive, strongRouter()));
     case Kind::matchSelection:
         if (!route.staticModel || !route.actionsRelay) return ui::Transition::none();
-        return ui::Transition::present(diContainer->makeMatchSelectionController(route.staticModel, *route.actionsRelay, weakRouter()));
+        return ui::Transition::present(
+            diContainer->makeMatchSelectionController(route.staticModel, *route.actionsRelay, weakRouter()));
     case Kind::simulator: {
         if (!route.staticModel || !route.response) return ui::Transition::none();
         startMatchDetailSimulator(rootViewController(), diContainer->makeSimulatorDIContainer(), *route.staticModel,
@@ -81,7 +82,8 @@ ui::Transition MatchDetailCoordinator::prepareTransition(MatchDetailRoute route)
         auto useCase = diContainer->makePenaltiesSectionsUseCase();
         // Computed once, now: later polls do not reach the screen.
         auto sections = useCase->execute(*route.staticModel);
-        auto viewModel = std::make_shared<MatchDetailPenaltiesViewModel>(MatchDetailPenaltiesUseCases{useCase}, std::move(sections));
+        auto viewModel =
+            std::make_shared<MatchDetailPenaltiesViewModel>(MatchDetailPenaltiesUseCases{useCase}, std::move(sections));
         return ui::Transition::present(std::make_shared<MatchDetailPenaltiesController>(viewModel));
     }
     case Kind::share: {

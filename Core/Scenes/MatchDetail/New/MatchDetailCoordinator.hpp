@@ -16,7 +16,8 @@ class MatchDetailDIContainer;
 
 class CORE_EXPORT MatchDetailCoordinator : public ui::Coordinator<MatchDetailRoute> {
 public:
-    MatchDetailCoordinator(std::shared_ptr<ui::ViewController> rootViewController, std::shared_ptr<MatchDetailDIContainer> diContainer);
+    MatchDetailCoordinator(std::shared_ptr<ui::ViewController> rootViewController,
+                           std::shared_ptr<MatchDetailDIContainer> diContainer);
     ~MatchDetailCoordinator() override;
     ui::Transition prepareTransition(MatchDetailRoute route) override;
 

@@ -11,10 +11,7 @@
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Persistence/TeamRealmRepository.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieA.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/Selfie/MatchDetailSelfieViewModel.hpp"
-#include "Core/Scenes/Shared/Live/Match.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTabBarController.hpp"
-#include "Core/Scenes/Shared/Live/LiveDataSource.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/LiveRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchDetailFormationRepository.hpp"
@@ -38,6 +35,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/UseCases/MatchDetailSelectionStateUseCases.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selfie/MatchDetailSelfieController.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selfie/MatchDetailSelfieHeaderViewModel.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Selfie/MatchDetailSelfieViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetBenchSectionUseCase.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetFooterSectionUseCase.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetHeaderSectionUseCase.hpp"
@@ -50,12 +48,14 @@
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailSharedNavigationUseCase.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailSimulatorEntryUseCases.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailUpdateLivePlayersUseCase.hpp"
+#include "Core/Scenes/Shared/Live/LiveDataSource.hpp"
+#include "Core/Scenes/Shared/Live/Match.hpp"
 #include "Core/Scenes/Shared/Players/PlayerRepository.hpp"
-#include "Core/Scenes/Simulator/Simulator.hpp"
 #include "Core/Scenes/Shared/Projections/MatchDetailSimulatorEditRepository.hpp"
 #include "Core/Scenes/Shared/Projections/MatchDetailSimulatorRepository.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorRealmRepository.hpp"
+#include "Core/Scenes/Simulator/Simulator.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -67,10 +67,13 @@ bool isMatchFieldLastSeen() {
 }
 
 MatchDetailDIContainer::MatchDetailDIContainer()
-    : userRepository(std::make_shared<UserDefaultRepository>()), leagueRepository(std::make_shared<LeagueRealmRepository>()),
+    : userRepository(std::make_shared<UserDefaultRepository>()),
+      leagueRepository(std::make_shared<LeagueRealmRepository>()),
       competitionRepository(std::make_shared<CompetitionRealmRepository>()),
-      matchRepository(std::make_shared<MatchRealmRepository>()), teamRepository(std::make_shared<TeamRealmRepository>()),
-      timerRepository(std::make_shared<TimerDefaultRepository>()), playerRepository(std::make_shared<PlayerRealmRepository>()),
+      matchRepository(std::make_shared<MatchRealmRepository>()),
+      teamRepository(std::make_shared<TeamRealmRepository>()),
+      timerRepository(std::make_shared<TimerDefaultRepository>()),
+      playerRepository(std::make_shared<PlayerRealmRepository>()),
       liveRepository(std::make_shared<LiveNetworkRepository>()),
       simulatorEditRepository(std::make_shared<MatchDetailSimulatorEditDefaultRepository>()),
       preferencesRepository(std::make_shared<PreferencesDefaultRepoitory>()),
@@ -110,7 +113,8 @@ std::shared_ptr<MatchDetailGetNavigationBarCellUseCase> MatchDetailDIContainer::
 std::shared_ptr<MatchDetailGetHeaderSectionUseCase> MatchDetailDIContainer::makeHeaderSectionUseCase() {
     return std::make_shared<MatchDetailGetHeaderSectionUseCase>(
         teamRepository, competitionRepository,
-        std::make_shared<MatchDetailObserveNotificationButtonStateUseCase>(userRepository, teamRepository, notificationRepository));
+        std::make_shared<MatchDetailObserveNotificationButtonStateUseCase>(userRepository, teamRepository,
+                                                                           notificationRepository));
 }
 
 std::shared_ptr<MatchDetailGetFooterSectionUseCase> MatchDetailDIContainer::makeFooterSectionUseCase() {
@@ -129,16 +133,16 @@ std::shared_ptr<MatchDetailGetOtherMatchInformationUseCase> MatchDetailDIContain
     return std::make_shared<MatchDetailGetOtherMatchInformationUseCase>(leagueRepository, timerRepository);
 }
 
-std::shared_ptr<MatchDetailSetNotificationStatusUseCase>
-MatchDetailDIContainer::makeSetNotificationStatusUseCase(ui::StrongRouter<MatchDetailRoute> router) {
+std::shared_ptr<MatchDetailSetNotificationStatusUseCase> MatchDetailDIContainer::makeSetNotificationStatusUseCase(
+    ui::StrongRouter<MatchDetailRoute> router) {
     return std::make_shared<MatchDetailSetNotificationStatusUseCase>(
         notificationRepository, userRepository, teamRepository,
         std::make_shared<MatchDetailCheckNotificationCapabilityUseCase>(std::move(router)),
         std::make_shared<MatchDetailRefreshNotificationUseCase>(notificationRepository));
 }
 
-std::shared_ptr<MatchDetailSharedViewModelUseCases>
-MatchDetailDIContainer::makeSharedViewModelUseCases(bool isLive, ui::StrongRouter<MatchDetailRoute> router) {
+std::shared_ptr<MatchDetailSharedViewModelUseCases> MatchDetailDIContainer::makeSharedViewModelUseCases(
+    bool isLive, ui::StrongRouter<MatchDetailRoute> router) {
     return std::make_shared<MatchDetailSharedViewModelUseCases>(
         std::make_shared<MatchDetailObserveStaticModelUseCase>(matchRepository, competitionRepository, leagueRepository),
         std::make_shared<MatchDetailUpdateStaticModelUseCase>(std::make_shared<MatchDetailFormationNetworkRepository>()),
@@ -151,9 +155,9 @@ MatchDetailDIContainer::makeSharedViewModelUseCases(bool isLive, ui::StrongRoute
         std::make_shared<MatchDetailShowProbablePromoPopupUseCase>(preferencesRepository, userRepository, router));
 }
 
-std::shared_ptr<MatchDetailSharedViewModel>
-MatchDetailDIContainer::makeSharedViewModel(const std::string& matchPK, std::optional<std::int64_t> battleRoyaleTeamId,
-                                            bool isLive, ui::StrongRouter<MatchDetailRoute> router) {
+std::shared_ptr<MatchDetailSharedViewModel> MatchDetailDIContainer::makeSharedViewModel(
+    const std::string& matchPK, std::optional<std::int64_t> battleRoyaleTeamId, bool isLive,
+    ui::StrongRouter<MatchDetailRoute> router) {
     if (auto existing = sharedViewModel_.lock()) {
         const auto& identifier = existing->matchIdentifier();
         if (existing->isLive() == isLive && identifier.matchPK == matchPK && identifier.battleRoyaleTeamId == battleRoyaleTeamId)
@@ -199,8 +203,8 @@ MatchDetailListUseCases MatchDetailDIContainer::makeListUseCases() {
     return cases;
 }
 
-std::shared_ptr<MatchDetailSelectionShowCompetitionsMenuUseCase>
-MatchDetailDIContainer::makeSelectionCompetitionsMenuUseCase(ui::WeakRouter<MatchDetailRoute> router) {
+std::shared_ptr<MatchDetailSelectionShowCompetitionsMenuUseCase> MatchDetailDIContainer::makeSelectionCompetitionsMenuUseCase(
+    ui::WeakRouter<MatchDetailRoute> router) {
     return std::make_shared<MatchDetailSelectionShowCompetitionsMenuUseCase>(competitionRepository, timerRepository,
                                                                              std::move(router));
 }
@@ -210,14 +214,15 @@ std::shared_ptr<MatchDetailSelectionSelectLeagueUseCase> MatchDetailDIContainer:
         competitionRepository, std::make_shared<MatchDetailSelectionLeagueRefreshDefaultRepository>());
 }
 
-std::shared_ptr<MatchDetailSelectionUseCases> MatchDetailDIContainer::makeSelectionUseCases(ui::WeakRouter<MatchDetailRoute> router) {
+std::shared_ptr<MatchDetailSelectionUseCases> MatchDetailDIContainer::makeSelectionUseCases(
+    ui::WeakRouter<MatchDetailRoute> router) {
     auto favourites = [this] { return std::make_shared<MatchDetailSelectionFavouritesRealmRepository>(userRepository); };
     auto cases = std::make_shared<MatchDetailSelectionUseCases>();
     auto stateFavourites = favourites();
     cases->stateUseCase = std::make_shared<MatchDetailSelectionGetStateUseCase>(leagueRepository, competitionRepository,
                                                                                 userRepository, timerRepository, stateFavourites);
     cases->matchesUseCase = std::make_shared<MatchDetailSelectionGetCompetitionMatchesUseCase>(matchRepository, teamRepository,
-                                                                                              favourites(), userRepository);
+                                                                                               favourites(), userRepository);
     cases->sectionsUseCase = std::make_shared<MatchDetailSelectionGetSectionsUseCase>();
     cases->leaguesMenuUseCase =
         std::make_shared<MatchDetailSelectionShowLeaguesMenuUseCase>(std::make_shared<ProfileLeagueRealmRepository>(), router);
@@ -236,10 +241,9 @@ std::shared_ptr<MatchDetailSelectionUseCases> MatchDetailDIContainer::makeSelect
     return cases;
 }
 
-std::shared_ptr<MatchDetailSelectionController>
-MatchDetailDIContainer::makeMatchSelectionController(std::shared_ptr<MatchDetailStaticModel> staticModel,
-                                                     rx::PublishRelay<MatchDetailSharedActions> actionsRelay,
-                                                     ui::WeakRouter<MatchDetailRoute> router) {
+std::shared_ptr<MatchDetailSelectionController> MatchDetailDIContainer::makeMatchSelectionController(
+    std::shared_ptr<MatchDetailStaticModel> staticModel, rx::PublishRelay<MatchDetailSharedActions> actionsRelay,
+    ui::WeakRouter<MatchDetailRoute> router) {
     auto viewModel = std::make_shared<MatchDetailSelectionViewModel>(std::move(staticModel), std::move(actionsRelay),
                                                                      makeSelectionUseCases(std::move(router)));
     return std::make_shared<MatchDetailSelectionController>(viewModel);
@@ -271,16 +275,16 @@ std::optional<Match> storedMatch(const std::string& matchPK) {
 
 } // namespace
 
-std::shared_ptr<MatchDetailTabBarController>
-MatchDetailDIContainer::makeMatchDetailTabBarController(const std::string& matchPK, std::optional<std::int64_t> battleRoyaleTeamId,
-                                                        bool isLive, ui::StrongRouter<MatchDetailRoute> router) {
+std::shared_ptr<MatchDetailTabBarController> MatchDetailDIContainer::makeMatchDetailTabBarController(
+    const std::string& matchPK, std::optional<std::int64_t> battleRoyaleTeamId, bool isLive,
+    ui::StrongRouter<MatchDetailRoute> router) {
     // The scene's layouts, images and colours, whoever opens it.
     registerMatchDetailSceneResources();
     auto shared = makeSharedViewModel(matchPK, battleRoyaleTeamId, isLive, router);
-    auto field = std::make_shared<MatchDetailFieldController>(std::make_shared<MatchDetailFieldViewModel>(shared, makeFieldUseCases()));
-    auto list = std::make_shared<MatchDetailListController>(
-        std::make_shared<MatchDetailListViewModel>(makeSharedViewModel(matchPK, battleRoyaleTeamId, isLive, router),
-                                                   makeListUseCases()));
+    auto field =
+        std::make_shared<MatchDetailFieldController>(std::make_shared<MatchDetailFieldViewModel>(shared, makeFieldUseCases()));
+    auto list = std::make_shared<MatchDetailListController>(std::make_shared<MatchDetailListViewModel>(
+        makeSharedViewModel(matchPK, battleRoyaleTeamId, isLive, router), makeListUseCases()));
     std::shared_ptr<MatchDetailTabBarController> tabBar;
     if (isLive) {
         std::optional<rx::Observable<std::shared_ptr<MatchDetailStaticModel>>> fantasyMatch;

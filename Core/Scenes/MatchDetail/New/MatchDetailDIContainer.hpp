@@ -70,23 +70,24 @@ public:
     virtual std::shared_ptr<MatchDetailGetSimulatorActionUseCase> makeSimulatorActionUseCase();
     virtual std::shared_ptr<MatchDetailGoToLiveUseCase> makeGoToLiveUseCase();
     virtual std::shared_ptr<MatchDetailGetOtherMatchInformationUseCase> makeOtherMatchInformationUseCase();
-    virtual std::shared_ptr<MatchDetailSetNotificationStatusUseCase>
-    makeSetNotificationStatusUseCase(ui::StrongRouter<MatchDetailRoute> router);
-    virtual std::shared_ptr<MatchDetailSharedViewModelUseCases> makeSharedViewModelUseCases(bool isLive,
-                                                                                            ui::StrongRouter<MatchDetailRoute> router);
+    virtual std::shared_ptr<MatchDetailSetNotificationStatusUseCase> makeSetNotificationStatusUseCase(
+        ui::StrongRouter<MatchDetailRoute> router);
+    virtual std::shared_ptr<MatchDetailSharedViewModelUseCases> makeSharedViewModelUseCases(
+        bool isLive, ui::StrongRouter<MatchDetailRoute> router);
     // The live one when it matches (key, team, live flag), else a new one held weakly.
     virtual std::shared_ptr<MatchDetailSharedViewModel> makeSharedViewModel(const std::string& matchPK,
                                                                             std::optional<std::int64_t> battleRoyaleTeamId,
-                                                                            bool isLive, ui::StrongRouter<MatchDetailRoute> router);
+                                                                            bool isLive,
+                                                                            ui::StrongRouter<MatchDetailRoute> router);
     virtual MatchDetailFieldUseCases makeFieldUseCases();
     virtual MatchDetailListUseCases makeListUseCases();
-    virtual std::shared_ptr<MatchDetailSelectionShowCompetitionsMenuUseCase>
-    makeSelectionCompetitionsMenuUseCase(ui::WeakRouter<MatchDetailRoute> router);
+    virtual std::shared_ptr<MatchDetailSelectionShowCompetitionsMenuUseCase> makeSelectionCompetitionsMenuUseCase(
+        ui::WeakRouter<MatchDetailRoute> router);
     virtual std::shared_ptr<MatchDetailSelectionSelectLeagueUseCase> makeSelectLeagueUseCase();
     virtual std::shared_ptr<MatchDetailSelectionUseCases> makeSelectionUseCases(ui::WeakRouter<MatchDetailRoute> router);
-    virtual std::shared_ptr<MatchDetailSelectionController>
-    makeMatchSelectionController(std::shared_ptr<MatchDetailStaticModel> staticModel,
-                                 rx::PublishRelay<MatchDetailSharedActions> actionsRelay, ui::WeakRouter<MatchDetailRoute> router);
+    virtual std::shared_ptr<MatchDetailSelectionController> makeMatchSelectionController(
+        std::shared_ptr<MatchDetailStaticModel> staticModel, rx::PublishRelay<MatchDetailSharedActions> actionsRelay,
+        ui::WeakRouter<MatchDetailRoute> router);
     // Over the same edit store the simulator request reads.
     virtual std::shared_ptr<MatchDetailSimulatorDIContainer> makeSimulatorDIContainer();
     virtual std::shared_ptr<MatchDetailSelfieGetHeaderViewModelUseCase> makeSelfieHeaderUseCase();
@@ -94,9 +95,9 @@ public:
     // Pitch and list over one shared view model, then Live Serie A (live),
     // the selfie camera (a stored match of a past Serie A day) or nothing;
     // the pitch selected unless the list was the tab seen last.
-    virtual std::shared_ptr<MatchDetailTabBarController>
-    makeMatchDetailTabBarController(const std::string& matchPK, std::optional<std::int64_t> battleRoyaleTeamId, bool isLive,
-                                    ui::StrongRouter<MatchDetailRoute> router);
+    virtual std::shared_ptr<MatchDetailTabBarController> makeMatchDetailTabBarController(
+        const std::string& matchPK, std::optional<std::int64_t> battleRoyaleTeamId, bool isLive,
+        ui::StrongRouter<MatchDetailRoute> router);
 
     const std::shared_ptr<UserDefaultRepository> userRepository;
     const std::shared_ptr<LeagueRealmRepository> leagueRepository;

@@ -123,20 +123,18 @@ struct MatchDetailSharedCellType {
     static MatchDetailSharedCellType unavailable(std::shared_ptr<const MatchDetailUnavailableLineupCellViewModel> m) {
         return {Kind::unavailable, std::move(m)};
     }
-    static MatchDetailSharedCellType
-    partialSingleFooter(std::shared_ptr<const MatchDetailSingleTeamPartialResultsCellViewModel> m) {
+    static MatchDetailSharedCellType partialSingleFooter(
+        std::shared_ptr<const MatchDetailSingleTeamPartialResultsCellViewModel> m) {
         return {Kind::partialSingleFooter, std::move(m)};
     }
-    static MatchDetailSharedCellType
-    partialDoubleFooter(std::shared_ptr<const MatchDetailDoubleTeamPartialResultsCellViewModel> m) {
+    static MatchDetailSharedCellType partialDoubleFooter(
+        std::shared_ptr<const MatchDetailDoubleTeamPartialResultsCellViewModel> m) {
         return {Kind::partialDoubleFooter, std::move(m)};
     }
-    static MatchDetailSharedCellType
-    finalSingleFooter(std::shared_ptr<const MatchDetailSingleTeamFinalResultsCellViewModel> m) {
+    static MatchDetailSharedCellType finalSingleFooter(std::shared_ptr<const MatchDetailSingleTeamFinalResultsCellViewModel> m) {
         return {Kind::finalSingleFooter, std::move(m)};
     }
-    static MatchDetailSharedCellType
-    finalDoubleFooter(std::shared_ptr<const MatchDetailDoubleTeamFinalResultsCellViewModel> m) {
+    static MatchDetailSharedCellType finalDoubleFooter(std::shared_ptr<const MatchDetailDoubleTeamFinalResultsCellViewModel> m) {
         return {Kind::finalDoubleFooter, std::move(m)};
     }
 };

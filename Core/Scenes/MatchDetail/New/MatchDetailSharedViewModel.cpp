@@ -1,17 +1,17 @@
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedViewModel.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
 
-#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailObservePlayersDataUseCase.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailOpponentNotificationUseCases.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailSceneModelUseCases.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailSharedNavigationUseCase.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailSimulatorEntryUseCases.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailUpdateLivePlayersUseCase.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/Shared/Projections/ProjectionsInfoResult.hpp"
 #include "Core/View/Components/ConfirmPopupConfiguration.hpp"
-#include "Core/ViewControllers/Popups/GenericConfirmPopupCoordinator.hpp"
 #include "Core/View/Components/ToastView.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupCoordinator.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
@@ -34,12 +34,18 @@ MatchDetailSharedViewModelUseCases::MatchDetailSharedViewModelUseCases(
     std::shared_ptr<MatchDetailSetNotificationStatusUseCase> setNotificationStatus,
     std::shared_ptr<MatchDetailRefreshNotificationUseCase> refreshNotification,
     std::shared_ptr<MatchDetailShowProbablePromoPopupUseCase> probablePromoPopup)
-    : observeStaticModel(std::move(observeStaticModel)), updateStaticModel(std::move(updateStaticModel)),
-      observePlayersData(std::move(observePlayersData)), updatePlayersData(std::move(updatePlayersData)),
-      navigation(std::move(navigation)), simulatorAction(std::move(simulatorAction)),
-      simulatorRequest(std::move(simulatorRequest)), simulatorResult(std::move(simulatorResult)),
-      liveButtonHidden(std::move(liveButtonHidden)), goToLive(std::move(goToLive)),
-      setNotificationStatus(std::move(setNotificationStatus)), refreshNotification(std::move(refreshNotification)),
+    : observeStaticModel(std::move(observeStaticModel)),
+      updateStaticModel(std::move(updateStaticModel)),
+      observePlayersData(std::move(observePlayersData)),
+      updatePlayersData(std::move(updatePlayersData)),
+      navigation(std::move(navigation)),
+      simulatorAction(std::move(simulatorAction)),
+      simulatorRequest(std::move(simulatorRequest)),
+      simulatorResult(std::move(simulatorResult)),
+      liveButtonHidden(std::move(liveButtonHidden)),
+      goToLive(std::move(goToLive)),
+      setNotificationStatus(std::move(setNotificationStatus)),
+      refreshNotification(std::move(refreshNotification)),
       probablePromoPopup(std::move(probablePromoPopup)) {}
 
 MatchDetailSharedViewModelUseCases::~MatchDetailSharedViewModelUseCases() = default;
@@ -53,18 +59,17 @@ struct MatchDetailSharedViewModel::State {
     std::shared_ptr<MatchDetailSharedViewModelUseCases> useCases;
     rx::PublishRelay<MatchDetailSharedActions> actions;
     rx::BehaviorRelay<MatchDetailMatchIdentifier> selected;
-    rx::Observable<std::shared_ptr<MatchDetailStaticModel>> staticData = rx::Observable<std::shared_ptr<MatchDetailStaticModel>>::never();
+    rx::Observable<std::shared_ptr<MatchDetailStaticModel>> staticData =
+        rx::Observable<std::shared_ptr<MatchDetailStaticModel>>::never();
     rx::Observable<Teams> players = rx::Observable<Teams>::never();
     // A simulation request is on its way: further taps are ignored until it answers.
     bool simulating = false;
     rx::DisposeBag disposeBag;
 };
 
-std::shared_ptr<MatchDetailSharedViewModel>
-MatchDetailSharedViewModel::make(MatchDetailMatchIdentifier matchIdentifier, bool isLive,
-                                 std::shared_ptr<MatchDetailSharedViewModelUseCases> useCases) {
-    auto model = std::make_shared<MatchDetailSharedViewModel>(Passkey{}, std::move(matchIdentifier), isLive,
-                                                              std::move(useCases));
+std::shared_ptr<MatchDetailSharedViewModel> MatchDetailSharedViewModel::make(
+    MatchDetailMatchIdentifier matchIdentifier, bool isLive, std::shared_ptr<MatchDetailSharedViewModelUseCases> useCases) {
+    auto model = std::make_shared<MatchDetailSharedViewModel>(Passkey{}, std::move(matchIdentifier), isLive, std::move(useCases));
     model->wire();
     return model;
 }
@@ -78,9 +83,7 @@ MatchDetailSharedViewModel::~MatchDetailSharedViewModel() = default;
 const std::shared_ptr<MatchDetailSharedViewModelUseCases>& MatchDetailSharedViewModel::useCases() const {
     return state_->useCases;
 }
-const rx::PublishRelay<MatchDetailSharedActions>& MatchDetailSharedViewModel::actionsRelay() const {
-    return state_->actions;
-}
+const rx::PublishRelay<MatchDetailSharedActions>& MatchDetailSharedViewModel::actionsRelay() const { return state_->actions; }
 bool MatchDetailSharedViewModel::isLive() const { return state_->isLive; }
 const MatchDetailMatchIdentifier& MatchDetailSharedViewModel::matchIdentifier() const { return state_->matchIdentifier; }
 const rx::BehaviorRelay<MatchDetailMatchIdentifier>& MatchDetailSharedViewModel::selectedMatchIdentifier() const {
@@ -126,22 +129,20 @@ void MatchDetailSharedViewModel::wire() {
     // is another key than the same match without one).
     if (auto refresh = cases.refreshNotification) {
         using Key = std::pair<std::string, std::optional<std::int64_t>>;
-        st.disposeBag.insert(
-            st.staticData.filter([](const Model& m) { return m->dataState == MatchDetailDataState::loaded; })
-                .map([](const Model& m) {
-                    std::optional<std::int64_t> team;
-                    if (m->battleRoyaleState.kind == MatchDetailBattleRoyalState::Kind::battleRoyaleContainer)
-                        team = m->battleRoyaleState.teamId;
-                    return Key{m->match.primaryIdentifier, team};
-                })
-                .distinctUntilChanged()
-                .subscribe([refresh](const Key& key) { refresh->execute(key.first); }));
+        st.disposeBag.insert(st.staticData.filter([](const Model& m) { return m->dataState == MatchDetailDataState::loaded; })
+                                 .map([](const Model& m) {
+                                     std::optional<std::int64_t> team;
+                                     if (m->battleRoyaleState.kind == MatchDetailBattleRoyalState::Kind::battleRoyaleContainer)
+                                         team = m->battleRoyaleState.teamId;
+                                     return Key{m->match.primaryIdentifier, team};
+                                 })
+                                 .distinctUntilChanged()
+                                 .subscribe([refresh](const Key& key) { refresh->execute(key.first); }));
     }
 
     if (auto promo = cases.probablePromoPopup) {
         st.disposeBag.insert(
-            st.staticData
-                .filter([](const Model& m) { return m->isLive && m->dataState == MatchDetailDataState::loaded; })
+            st.staticData.filter([](const Model& m) { return m->isLive && m->dataState == MatchDetailDataState::loaded; })
                 .take(1)
                 .subscribe([promo](const Model&) { promo->execute(); }));
     }
@@ -149,14 +150,10 @@ void MatchDetailSharedViewModel::wire() {
     std::weak_ptr<MatchDetailSharedViewModel> weak = weak_from_this();
     st.disposeBag.insert(
         st.actions.asObservable()
-            .withLatestFrom(st.staticData,
-                            [](const MatchDetailSharedActions& action, const Model& model) {
-                                return std::make_pair(action, model);
-                            })
-            .withLatestFrom(st.players,
-                            [](const std::pair<MatchDetailSharedActions, Model>& first, const Teams& teams) {
-                                return std::make_tuple(first.first, first.second, teams);
-                            })
+            .withLatestFrom(st.staticData, [](const MatchDetailSharedActions& action,
+                                              const Model& model) { return std::make_pair(action, model); })
+            .withLatestFrom(st.players, [](const std::pair<MatchDetailSharedActions, Model>& first,
+                                           const Teams& teams) { return std::make_tuple(first.first, first.second, teams); })
             .observeOn(rx::MainScheduler::asyncInstance())
             .subscribe([weak](const std::tuple<MatchDetailSharedActions, Model, Teams>& triple) {
                 if (auto self = weak.lock()) self->handle(std::get<0>(triple), std::get<1>(triple), std::get<2>(triple));
@@ -164,8 +161,7 @@ void MatchDetailSharedViewModel::wire() {
 }
 
 void MatchDetailSharedViewModel::handle(const MatchDetailSharedActions& action,
-                                        const std::shared_ptr<MatchDetailStaticModel>& staticModel,
-                                        const Teams& playersData) {
+                                        const std::shared_ptr<MatchDetailStaticModel>& staticModel, const Teams& playersData) {
     using K = MatchDetailSharedActions::Kind;
     auto& st = *state_;
     const auto& cases = *st.useCases;
@@ -185,8 +181,8 @@ void MatchDetailSharedViewModel::handle(const MatchDetailSharedActions& action,
         if (!action.configuration || !cases.navigation) break;
         auto presenter = cases.navigation->router().viewController();
         if (!presenter) break;
-        auto popup = std::make_shared<GenericConfirmPopupCoordinator>(
-            presenter, GenericConfirmPopupRoute::main(*action.configuration));
+        auto popup =
+            std::make_shared<GenericConfirmPopupCoordinator>(presenter, GenericConfirmPopupRoute::main(*action.configuration));
         popup->start();
         break;
     }

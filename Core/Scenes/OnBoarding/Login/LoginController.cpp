@@ -2,17 +2,17 @@
 #include "Core/Helper/ToastPresenter.hpp"
 #include "Core/View/Layout.hpp"
 
-#include "Core/ViewControllers/Base/KeyboardInsets.hpp"
-#include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingFormLayout.hpp"
+#include "Core/View/Components/BrandGradient.hpp"
 #include "Core/View/Components/Button.hpp"
 #include "Core/View/Components/FormTextField.hpp"
-#include "Core/View/Components/BrandGradient.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/ViewControllers/Base/KeyboardInsets.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -36,21 +36,19 @@ std::shared_ptr<FormTextField> makeLoginField(ui::Identifier::Set identifier, co
     return field;
 }
 
-void bindLoginFieldText(const std::shared_ptr<FormTextField>& field,
-                        const rx::BehaviorRelay<std::optional<std::string>>& relay, rx::DisposeBag& bag) {
+void bindLoginFieldText(const std::shared_ptr<FormTextField>& field, const rx::BehaviorRelay<std::optional<std::string>>& relay,
+                        rx::DisposeBag& bag) {
     auto inner = field->textfield.lock();
     if (!inner) return;
-    ui::reactive::text(inner)
-        .subscribe([relay](const std::optional<std::string>& text) { relay.accept(text); })
-        .disposed(bag);
+    ui::reactive::text(inner).subscribe([relay](const std::optional<std::string>& text) { relay.accept(text); }).disposed(bag);
 }
 
-void bindLoginFieldState(const rx::Observable<bool>& state, const std::shared_ptr<FormTextField>& field,
-                         rx::DisposeBag& bag) {
+void bindLoginFieldState(const rx::Observable<bool>& state, const std::shared_ptr<FormTextField>& field, rx::DisposeBag& bag) {
     std::weak_ptr<FormTextField> weak = field;
-    state.subscribe([weak](const bool& valid) {
-             if (auto shown = weak.lock()) shown->setIsValid(valid);
-         })
+    state
+        .subscribe([weak](const bool& valid) {
+            if (auto shown = weak.lock()) shown->setIsValid(valid);
+        })
         .disposed(bag);
 }
 

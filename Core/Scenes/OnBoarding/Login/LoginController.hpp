@@ -12,7 +12,7 @@
 namespace ui {
 class Button;
 class ScrollView;
-}
+} // namespace ui
 
 namespace drovo {
 
@@ -42,7 +42,6 @@ public:
     std::weak_ptr<FormTextField> passwordTextField;
     std::weak_ptr<GradientView> gradientView;
     std::shared_ptr<LoginViewModel> viewModel;
-
 };
 
 } // namespace drovo

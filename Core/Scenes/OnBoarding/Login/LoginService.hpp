@@ -20,8 +20,7 @@ struct LoginRequest {
     std::string password;
     static constexpr auto fields() {
         using namespace fnd::json;
-        return std::tuple{required("username", &LoginRequest::username),
-                          required("password", &LoginRequest::password)};
+        return std::tuple{required("username", &LoginRequest::username), required("password", &LoginRequest::password)};
     }
 };
 

@@ -6,8 +6,8 @@
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "Core/Manager/UserSessionManager.hpp"
-#include "Core/Persistence/DatabaseNotices.hpp"
 #include "Core/Network/Services/TimerService.hpp"
+#include "Core/Persistence/DatabaseNotices.hpp"
 #include "Core/Persistence/RLM_Drovo.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Scenes/OnBoarding/Login/LoginService.hpp"
@@ -52,33 +52,32 @@ void loginRegisterChatToken(const RLM_Utenti& user) {
     auto client = services::ChatClient::shared();
     if (!client) return;
     client->connect(std::to_string(user.id()), user.sendbirdToken(),
-                  [weak = std::weak_ptr<services::ChatClient>(client)](const std::optional<services::ChatUser>&,
-                                                                      const std::optional<fnd::Error>& error) {
-                      if (error) {
-                          Logger::logError(*error);
-                          return;
-                      }
-                      auto chat = weak.lock();
-                      if (!chat) return;
-                      auto token = chat->pendingPushToken();
-                      if (!token) {
-                          chat->disconnectWebSocket([] {});
-                          return;
-                      }
-                      chat->registerDevicePushToken(
-                          *token, false,
-                          [weak](services::PushTokenRegistrationStatus status, const std::optional<fnd::Error>& failure) {
-                              if (failure) {
-                                  Logger::log(std::string("**** Sendbird register token status ") +
-                                                  services::toString(status),
-                                              LoginViewModel::logFile);
-                                  Logger::logError(*failure);
-                              } else {
-                                  Logger::log("**** Sendbird token is successfully registered.", LoginViewModel::logFile);
-                              }
-                              if (auto chat = weak.lock()) chat->disconnectWebSocket([] {});
-                          });
-                  });
+                    [weak = std::weak_ptr<services::ChatClient>(client)](const std::optional<services::ChatUser>&,
+                                                                         const std::optional<fnd::Error>& error) {
+                        if (error) {
+                            Logger::logError(*error);
+                            return;
+                        }
+                        auto chat = weak.lock();
+                        if (!chat) return;
+                        auto token = chat->pendingPushToken();
+                        if (!token) {
+                            chat->disconnectWebSocket([] {});
+                            return;
+                        }
+                        chat->registerDevicePushToken(
+                            *token, false,
+                            [weak](services::PushTokenRegistrationStatus status, const std::optional<fnd::Error>& failure) {
+                                if (failure) {
+                                    Logger::log(std::string("**** Sendbird register token status ") + services::toString(status),
+                                                LoginViewModel::logFile);
+                                    Logger::logError(*failure);
+                                } else {
+                                    Logger::log("**** Sendbird token is successfully registered.", LoginViewModel::logFile);
+                                }
+                                if (auto chat = weak.lock()) chat->disconnectWebSocket([] {});
+                            });
+                    });
 }
 
 void loginAskNotificationPermission() {
@@ -90,9 +89,7 @@ void loginAskNotificationPermission() {
             center->requestAuthorization(services::authorizationAlert | services::authorizationSound,
                                          [](bool, const std::optional<fnd::Error>&) {});
             break;
-        case services::NotificationAuthorizationStatus::denied:
-            Logger::logError(fnd::Error("Denied Notifications", 0));
-            break;
+        case services::NotificationAuthorizationStatus::denied: Logger::logError(fnd::Error("Denied Notifications", 0)); break;
         default: break;
         }
     });
@@ -242,9 +239,7 @@ rx::Observable<bool> LoginViewModel::passwordState() const { return state_->pass
 rx::Observable<fnd::Error> LoginViewModel::error() const { return state_->errors.asObservable(); }
 rx::Observable<LoginViewModel::LoginResult> LoginViewModel::loginResult() const { return state_->results.asObservable(); }
 
-bool LoginViewModel::isValidUsername(const std::optional<std::string>& text) {
-    return text && loginCharacterCount(text) >= 3;
-}
+bool LoginViewModel::isValidUsername(const std::optional<std::string>& text) { return text && loginCharacterCount(text) >= 3; }
 
 bool LoginViewModel::isValidPassword(const std::optional<std::string>& text) {
     const auto count = loginCharacterCount(text);

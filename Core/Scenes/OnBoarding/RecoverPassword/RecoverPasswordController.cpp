@@ -2,16 +2,16 @@
 #include "Core/Helper/ToastPresenter.hpp"
 #include "Core/View/Layout.hpp"
 
-#include "Core/ViewControllers/Base/KeyboardInsets.hpp"
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/OnBoarding/RecoverPassword/RecoverPasswordViewModel.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingFormLayout.hpp"
+#include "Core/Scenes/OnBoarding/RecoverPassword/RecoverPasswordViewModel.hpp"
+#include "Core/View/Components/BrandGradient.hpp"
 #include "Core/View/Components/Button.hpp"
 #include "Core/View/Components/FormTextField.hpp"
-#include "Core/View/Components/BrandGradient.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/ViewControllers/Base/KeyboardInsets.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -112,9 +112,7 @@ void RecoverPasswordController::bindInputs() {
             .disposed(disposeBag);
     auto method = viewModel->methodSelected();
     ui::reactive::selectedSegmentIndex(segments)
-        .subscribe([method](const int& index) {
-            method.accept(index == 1 ? RecoverMethod::username : RecoverMethod::mail);
-        })
+        .subscribe([method](const int& index) { method.accept(index == 1 ? RecoverMethod::username : RecoverMethod::mail); })
         .disposed(disposeBag);
     auto tapped = viewModel->recoverTapped();
     auto* screen = this;

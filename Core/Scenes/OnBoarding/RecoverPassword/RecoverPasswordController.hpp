@@ -12,7 +12,7 @@ namespace ui {
 class Button;
 class ScrollView;
 class SegmentedControl;
-}
+} // namespace ui
 
 namespace drovo {
 

@@ -21,8 +21,7 @@ struct ResetPasswordRequest {
     static constexpr auto fields() {
         using namespace fnd::json;
         return std::tuple{required("username", &ResetPasswordRequest::username),
-                          required("password", &ResetPasswordRequest::password),
-                          required("codice", &ResetPasswordRequest::code)};
+                          required("password", &ResetPasswordRequest::password), required("codice", &ResetPasswordRequest::code)};
     }
 };
 

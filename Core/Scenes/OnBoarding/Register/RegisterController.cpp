@@ -5,20 +5,20 @@
 #include "Core/Helper/ToastPresenter.hpp"
 #include "Core/View/Layout.hpp"
 
-#include "Core/ViewControllers/Base/KeyboardInsets.hpp"
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/ConfigurationValues.hpp"
+#include "Core/Scenes/OnBoarding/OnBoardingFormLayout.hpp"
 #include "Core/Scenes/OnBoarding/Register/RegisterViewModel.hpp"
 #include "Core/View/Components/AzulButton.hpp"
+#include "Core/View/Components/BrandGradient.hpp"
 #include "Core/View/Components/FormPickerTextField.hpp"
 #include "Core/View/Components/FormRoundCheckBox.hpp"
 #include "Core/View/Components/FormTextField.hpp"
-#include "Core/Scenes/OnBoarding/OnBoardingFormLayout.hpp"
-#include "Core/View/Components/BrandGradient.hpp"
 #include "Core/View/Components/GradientView.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/ViewControllers/Base/KeyboardInsets.hpp"
 #include "Core/ViewControllers/ViewControllerHelpers.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -51,21 +51,17 @@ std::shared_ptr<Field> makeRegisterField(ui::Identifier::Set identifier, const s
     return field;
 }
 
-void bindRegisterFieldText(const std::shared_ptr<FormTextField>& field,
-                           const rx::BehaviorRelay<RegisterScreenText>& relay, rx::DisposeBag& bag) {
+void bindRegisterFieldText(const std::shared_ptr<FormTextField>& field, const rx::BehaviorRelay<RegisterScreenText>& relay,
+                           rx::DisposeBag& bag) {
     auto inner = field->textfield.lock();
     if (!inner) return;
-    ui::reactive::text(inner)
-        .subscribe([relay](const RegisterScreenText& text) { relay.accept(text); })
-        .disposed(bag);
+    ui::reactive::text(inner).subscribe([relay](const RegisterScreenText& text) { relay.accept(text); }).disposed(bag);
 }
 
 // Picking a row writes its title into the field and sends value changed.
-void bindRegisterPickerText(const std::shared_ptr<FormPickerTextField>& field,
-                            const rx::BehaviorRelay<RegisterScreenText>& relay, rx::DisposeBag& bag) {
-    textProperty(field)
-        .subscribe([relay](const RegisterScreenText& text) { relay.accept(text); })
-        .disposed(bag);
+void bindRegisterPickerText(const std::shared_ptr<FormPickerTextField>& field, const rx::BehaviorRelay<RegisterScreenText>& relay,
+                            rx::DisposeBag& bag) {
+    textProperty(field).subscribe([relay](const RegisterScreenText& text) { relay.accept(text); }).disposed(bag);
 }
 
 void bindRegisterRows(const rx::Observable<RegisterViewModelOutputs::Rows>& rows,
@@ -79,8 +75,7 @@ void bindRegisterRows(const rx::Observable<RegisterViewModelOutputs::Rows>& rows
     ui::reactive::itemTitles(titles, field->picker()).disposed(bag);
 }
 
-void bindRegisterFlag(const rx::Observable<bool>& state, const std::shared_ptr<FormTextField>& field,
-                      rx::DisposeBag& bag) {
+void bindRegisterFlag(const rx::Observable<bool>& state, const std::shared_ptr<FormTextField>& field, rx::DisposeBag& bag) {
     state.bind(isValidBinder(field)).disposed(bag);
 }
 
@@ -130,8 +125,7 @@ void RegisterController::loadView() {
     auto mail = makeRegisterField<FormTextField>("Register.mail", "register_mail_placeholder");
     auto name = makeRegisterField<FormTextField>("Register.username", "register_username_placeholder");
     auto secret = makeRegisterField<FormTextField>("Register.password", "register_password_placeholder");
-    auto again =
-        makeRegisterField<FormTextField>("Register.confirmPassword", "register_confirm_password_placeholder");
+    auto again = makeRegisterField<FormTextField>("Register.confirmPassword", "register_confirm_password_placeholder");
     secret->setSecureField(true);
     again->setSecureField(true);
     // The two fields checked on the server carry the error button that shows

@@ -4,9 +4,9 @@
 // (unchecked at start), the privacy notice whose link opens the privacy page,
 // and the register button, enabled while the form is valid. Its form's
 // bottom inset follows the keyboard.
+#include <cstddef>
 #include <memory>
 #include <optional>
-#include <cstddef>
 #include <string>
 
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
@@ -14,7 +14,7 @@
 namespace ui {
 class ScrollView;
 class TextView;
-}
+} // namespace ui
 
 namespace drovo {
 

@@ -29,17 +29,19 @@ struct RegisterRequest {
 
     RegisterRequest() = default;
     explicit RegisterRequest(const RegisterModel& model)
-        : username(model.username), email(model.email), password(model.password), team(model.selectedTeam),
-          city(model.selectedCity), birthYear(model.selectedYear), marketing(model.sponsorComunications ? 1 : 0) {}
+        : username(model.username),
+          email(model.email),
+          password(model.password),
+          team(model.selectedTeam),
+          city(model.selectedCity),
+          birthYear(model.selectedYear),
+          marketing(model.sponsorComunications ? 1 : 0) {}
 
     static constexpr auto fields() {
         using namespace fnd::json;
-        return std::tuple{required("username", &RegisterRequest::username),
-                          required("email", &RegisterRequest::email),
-                          required("password", &RegisterRequest::password),
-                          required("squadra", &RegisterRequest::team),
-                          required("provincia", &RegisterRequest::city),
-                          required("nascita", &RegisterRequest::birthYear),
+        return std::tuple{required("username", &RegisterRequest::username),  required("email", &RegisterRequest::email),
+                          required("password", &RegisterRequest::password),  required("squadra", &RegisterRequest::team),
+                          required("provincia", &RegisterRequest::city),     required("nascita", &RegisterRequest::birthYear),
                           required("marketing", &RegisterRequest::marketing)};
     }
 };

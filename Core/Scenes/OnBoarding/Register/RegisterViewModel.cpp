@@ -5,8 +5,8 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Helper/StringMatches.hpp"
 #include "Core/Manager/UserSessionManager.hpp"
-#include "Core/Persistence/DatabaseNotices.hpp"
 #include "Core/Network/Services/TimerService.hpp"
+#include "Core/Persistence/DatabaseNotices.hpp"
 #include "Core/Persistence/RLM_Province.hpp"
 #include "Core/Persistence/RLM_Squadre.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
@@ -56,9 +56,9 @@ struct RegisterAvailabilityCheck {
 };
 
 template <class Service, class Request>
-void registerCheckAvailability(const std::weak_ptr<void>& owner, RegisterAvailabilityCheck& check,
-                               const RegisterText& text, bool wellFormed, const char* invalidKey,
-                               const char* takenKey, const std::function<void()>& changed) {
+void registerCheckAvailability(const std::weak_ptr<void>& owner, RegisterAvailabilityCheck& check, const RegisterText& text,
+                               bool wellFormed, const char* invalidKey, const char* takenKey,
+                               const std::function<void()>& changed) {
     const auto generation = ++check.generation;
     if (!wellFormed) {
         check.publish(text, registerInvalid(invalidKey));
@@ -66,18 +66,18 @@ void registerCheckAvailability(const std::weak_ptr<void>& owner, RegisterAvailab
         return;
     }
     auto* target = &check;
-    Service(Request{*text}).request(
-        dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
-        [owner, target, generation, text, takenKey, changed](fnd::Result<typename Service::ResponseModel> result) {
-            auto alive = owner.lock();
-            if (!alive || target->generation != generation) return;
-            // A check that could not be made does not hold the form up: the
-            // registration itself reports the problem.
-            RegisterValidity value{true, std::nullopt};
-            if (result.isSuccess() && !result.value().data.value_or(false)) value = registerInvalid(takenKey);
-            target->publish(text, value);
-            changed();
-        });
+    Service(Request{*text})
+        .request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
+                 [owner, target, generation, text, takenKey, changed](fnd::Result<typename Service::ResponseModel> result) {
+                     auto alive = owner.lock();
+                     if (!alive || target->generation != generation) return;
+                     // A check that could not be made does not hold the form up: the
+                     // registration itself reports the problem.
+                     RegisterValidity value{true, std::nullopt};
+                     if (result.isSuccess() && !result.value().data.value_or(false)) value = registerInvalid(takenKey);
+                     target->publish(text, value);
+                     changed();
+                 });
 }
 
 std::optional<odb::Database> registerRealm() { return RealmManager::shared().realm(); }
@@ -112,8 +112,7 @@ struct RegisterViewModelInputs::State : std::enable_shared_from_this<State> {
             auto v = s.value();
             return v.isSuccess() && v.value();
         };
-        allValid.onNext(flag(usernameCheck.validity) && flag(mailCheck.validity) && plain(passwordValid) &&
-                        plain(confirmValid));
+        allValid.onNext(flag(usernameCheck.validity) && flag(mailCheck.validity) && plain(passwordValid) && plain(confirmValid));
     }
 
     std::function<void()> changedHandler() {
@@ -126,8 +125,7 @@ struct RegisterViewModelInputs::State : std::enable_shared_from_this<State> {
     void evaluateUsername(const RegisterText& text) {
         const bool wellFormed = text && isUsernameFormat(*text, 6, 20);
         registerCheckAvailability<VerifyUsernameService, VerifyUsernameRequest>(
-            weak_from_this(), usernameCheck, text, wellFormed, "username_not_valid", "username_not_available",
-            changedHandler());
+            weak_from_this(), usernameCheck, text, wellFormed, "username_not_valid", "username_not_available", changedHandler());
     }
 
     void evaluateMail(const RegisterText& text) {
@@ -183,9 +181,7 @@ rx::Observable<RegisterValidity> RegisterViewModelInputs::isValidMail() const {
     return state_->mailCheck.validity.asObservable();
 }
 rx::Observable<bool> RegisterViewModelInputs::isValidPassword() const { return state_->passwordValid.asObservable(); }
-rx::Observable<bool> RegisterViewModelInputs::isValidConfirmPassword() const {
-    return state_->confirmValid.asObservable();
-}
+rx::Observable<bool> RegisterViewModelInputs::isValidConfirmPassword() const { return state_->confirmValid.asObservable(); }
 // The pickers are optional.
 rx::Observable<bool> RegisterViewModelInputs::isValidYear() const { return rx::Observable<bool>::just(true); }
 rx::Observable<bool> RegisterViewModelInputs::isValidProvince() const { return rx::Observable<bool>::just(true); }
@@ -195,18 +191,14 @@ rx::Observable<bool> RegisterViewModelInputs::isAllValid() const { return state_
 rx::Observable<RegisterValidity> RegisterViewModelInputs::usernameStatus() const {
     return state_->usernameCheck.status.asObservable();
 }
-rx::Observable<RegisterValidity> RegisterViewModelInputs::mailStatus() const {
-    return state_->mailCheck.status.asObservable();
-}
+rx::Observable<RegisterValidity> RegisterViewModelInputs::mailStatus() const { return state_->mailCheck.status.asObservable(); }
 
 bool RegisterViewModelInputs::allValid() const {
     auto value = state_->allValid.value();
     return value.isSuccess() && value.value();
 }
 
-bool RegisterViewModelInputs::isMailFormat(const std::string& text) {
-    return isEmailFormat(text);
-}
+bool RegisterViewModelInputs::isMailFormat(const std::string& text) { return isEmailFormat(text); }
 
 bool RegisterViewModelInputs::isValidPasswordText(const RegisterText& text) {
     if (!text) return false;
@@ -237,8 +229,7 @@ RegisterViewModelOutputs::Rows RegisterViewModelOutputs::yearRows() {
     return rows;
 }
 
-RegisterViewModelOutputs::RegisterViewModelOutputs(const RegisterViewModelInputs& inputs)
-    : state_(std::make_shared<State>()) {
+RegisterViewModelOutputs::RegisterViewModelOutputs(const RegisterViewModelInputs& inputs) : state_(std::make_shared<State>()) {
     state_->years = yearRows();
     state_->provinces = {std::nullopt};
     state_->teams = {std::nullopt};
@@ -259,11 +250,10 @@ RegisterViewModelOutputs::RegisterViewModelOutputs(const RegisterViewModelInputs
                                  .map([](const std::tuple<RegisterText, bool>& pair) {
                                      return registerIsBlank(std::get<0>(pair)) || std::get<1>(pair);
                                  });
-    state_->confirmStatus =
-        rx::combineLatest(inputs.confirmPassword().asObservable(), inputs.isValidConfirmPassword())
-            .map([](const std::tuple<RegisterText, bool>& pair) {
-                return registerIsBlank(std::get<0>(pair)) || std::get<1>(pair);
-            });
+    state_->confirmStatus = rx::combineLatest(inputs.confirmPassword().asObservable(), inputs.isValidConfirmPassword())
+                                .map([](const std::tuple<RegisterText, bool>& pair) {
+                                    return registerIsBlank(std::get<0>(pair)) || std::get<1>(pair);
+                                });
 }
 
 RegisterViewModelOutputs::~RegisterViewModelOutputs() = default;
@@ -373,9 +363,7 @@ const RegisterViewModelInputs& RegisterViewModel::inputs() const { return state_
 const RegisterViewModelOutputs& RegisterViewModel::outputs() const { return state_->outputs; }
 rx::PublishRelay<rx::Void> RegisterViewModel::saveTapped() const { return state_->saveTapped; }
 rx::Observable<fnd::Error> RegisterViewModel::error() const { return state_->errors.asObservable(); }
-rx::Observable<RegisterViewModel::SignupResult> RegisterViewModel::signupResult() const {
-    return state_->results.asObservable();
-}
+rx::Observable<RegisterViewModel::SignupResult> RegisterViewModel::signupResult() const { return state_->results.asObservable(); }
 RegisterModel RegisterViewModel::makeModel() const { return state_->model(); }
 
 } // namespace drovo

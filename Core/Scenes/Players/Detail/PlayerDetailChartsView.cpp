@@ -315,7 +315,9 @@ void PlayerDetailChartsView::bind(const PlayerDetailChartsViewModel& model) {
         }));
     disposeBag_.insert(ui::reactive::items<PlayerDetailAttendanceCell, PlayerDetailAttendanceCellViewModel>(
         model.attendanceChartData(), attendanceCollectionView, PlayerDetailAttendanceCell::typeName,
-        [](int, const PlayerDetailAttendanceCellViewModel& square, PlayerDetailAttendanceCell& view) { view.configure(square); }));
+        [](int, const PlayerDetailAttendanceCellViewModel& square, PlayerDetailAttendanceCell& view) {
+            view.configure(square);
+        }));
     const bool noBars = model.bonusCells.empty();
     playerChartsShow(*bonusChartLegendView, !noBars);
     playerChartsShow(*noDataLabel, noBars);

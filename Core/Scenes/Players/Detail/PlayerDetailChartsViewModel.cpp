@@ -10,8 +10,8 @@
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Players/Detail/PlayerDetailAttendanceCellViewModel.hpp"
 #include "Core/Scenes/Players/Detail/PlayerDetailBarChartCellViewModel.hpp"
-#include "Core/Scenes/Shared/Players/PlayerDetailChartStyle.hpp"
 #include "Core/Scenes/Players/PlayerNumberText.hpp"
+#include "Core/Scenes/Shared/Players/PlayerDetailChartStyle.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/ChartData.hpp"
 
@@ -36,8 +36,7 @@ std::shared_ptr<const Record> playerChartRecord(std::int64_t playerId) {
 } // namespace
 
 PlayerDetailBarChartCellViewModel::PlayerDetailBarChartCellViewModel(std::int64_t day, bool grade, double malusValue,
-                                                                     double bonusValue, double lowestMalus,
-                                                                     double highestBonus)
+                                                                     double bonusValue, double lowestMalus, double highestBonus)
     : xValue(std::to_string(day)), hasGrade(grade) {
     if (malusValue != 0) malus = twoSignificantDigitsText(malusValue).value_or("");
     if (bonusValue != 0) bonus = "+" + twoSignificantDigitsText(bonusValue).value_or("");
@@ -90,8 +89,7 @@ void PlayerDetailChartsViewModel::build(LeagueType leagueType) {
         }
         for (std::size_t i = 0; i < count; ++i)
             bonusCells.push_back(std::make_shared<PlayerDetailBarChartCellViewModel>(
-                days[i], grades[i] < 50, playerChartValue(maluses[i]), playerChartValue(bonuses[i]), lowestMalus,
-                highestBonus));
+                days[i], grades[i] < 50, playerChartValue(maluses[i]), playerChartValue(bonuses[i]), lowestMalus, highestBonus));
     }
     bonusChartDataMaxIndexPath = ui::IndexPath{0, static_cast<int>(bonusCells.size()) - 1};
 
@@ -114,10 +112,10 @@ void PlayerDetailChartsViewModel::build(LeagueType leagueType) {
             set.drawValuesEnabled = false;
             return set;
         };
-        auto data = std::make_shared<ui::ChartData>(std::vector<ui::ChartDataSet>{
-            series(std::move(vote), "Voto", playerChartRGB(153, 235, 110)),
-            series(std::move(noVote), "S.V.", playerChartRGB(204, 204, 204)),
-            series(std::move(fantaVote), "Fantavoto", playerChartRGB(0, 170, 229))});
+        auto data = std::make_shared<ui::ChartData>(
+            std::vector<ui::ChartDataSet>{series(std::move(vote), "Voto", playerChartRGB(153, 235, 110)),
+                                          series(std::move(noVote), "S.V.", playerChartRGB(204, 204, 204)),
+                                          series(std::move(fantaVote), "Fantavoto", playerChartRGB(0, 170, 229))});
         data->barWidth = 0.233;
         data->groupBars(0, 0.45, -0.05);
         gradesChartData = std::move(data);
@@ -155,7 +153,8 @@ void PlayerDetailChartsViewModel::build(LeagueType leagueType) {
     }
 }
 
-rx::Observable<std::vector<std::shared_ptr<PlayerDetailBarChartCellViewModel>>> PlayerDetailChartsViewModel::bonusChartData() const {
+rx::Observable<std::vector<std::shared_ptr<PlayerDetailBarChartCellViewModel>>> PlayerDetailChartsViewModel::bonusChartData()
+    const {
     return rx::Observable<std::vector<std::shared_ptr<PlayerDetailBarChartCellViewModel>>>::just(bonusCells);
 }
 

@@ -50,8 +50,7 @@ PlayerDetailStatsView::PlayerDetailStatsView(ui::Rect frame) : ui::View(frame) {
     addSubview(seasonLabel);
     playedLabel = figure("PlayerDetail.played", "PlayerDetail.playedCaption", "Presenze").value;
     averageVoteLabel = figure("PlayerDetail.averageVote", "PlayerDetail.averageVoteCaption", "Media voto").value;
-    averageFantavoteLabel =
-        figure("PlayerDetail.averageFantavote", "PlayerDetail.averageFantavoteCaption", "Fantamedia").value;
+    averageFantavoteLabel = figure("PlayerDetail.averageFantavote", "PlayerDetail.averageFantavoteCaption", "Fantamedia").value;
     auto goals = figure("PlayerDetail.goals", "PlayerDetail.goalsDescription", nullptr);
     goalLabel = goals.value;
     goalDescriptionLabel = goals.caption;

@@ -116,25 +116,18 @@ std::optional<fnd::URL> PlayersListShareReleasedPlayersUseCase::execute(const st
             openAppStorePage(ConfigurationValues::shared().string(ConfigurationKey::ralvedoAppIdentifier));
         },
         nullptr};
-    router.trigger(PlayersListRoute::popup(
-        std::make_shared<PopupViewModel>(PopupViewModel::Configuration{}, configuration)));
+    router.trigger(PlayersListRoute::popup(std::make_shared<PopupViewModel>(PopupViewModel::Configuration{}, configuration)));
     return std::nullopt;
 }
 
 std::vector<std::string> excludedShareActivityTypes() {
     // The system's own activities first, by their type identifiers.
-    return {"com.apple.UIKit.activity.AirDrop",
-            "com.apple.UIKit.activity.Mail",
-            "com.apple.UIKit.activity.Message",
-            "com.apple.UIKit.activity.PostToFacebook",
-            "com.apple.UIKit.activity.CopyToPasteboard",
-            "com.apple.reminders.RemindersEditorExtension",
-            "com.apple.mobilenotes.SharingExtension",
-            "net.whatsapp.WhatsApp.ShareExtension",
-            "com.facebook.Messenger.ShareExtension",
-            "com.google.Drive.ShareExtension",
-            "com.google.Gmail.ShareExtension",
-            "ph.telegra.Telegraph.Share"};
+    return {"com.apple.UIKit.activity.AirDrop",          "com.apple.UIKit.activity.Mail",
+            "com.apple.UIKit.activity.Message",          "com.apple.UIKit.activity.PostToFacebook",
+            "com.apple.UIKit.activity.CopyToPasteboard", "com.apple.reminders.RemindersEditorExtension",
+            "com.apple.mobilenotes.SharingExtension",    "net.whatsapp.WhatsApp.ShareExtension",
+            "com.facebook.Messenger.ShareExtension",     "com.google.Drive.ShareExtension",
+            "com.google.Gmail.ShareExtension",           "ph.telegra.Telegraph.Share"};
 }
 
 } // namespace drovo

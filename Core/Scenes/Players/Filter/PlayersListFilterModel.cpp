@@ -22,8 +22,7 @@ const char* caseName(PlayersListSortingCriteria criterion) {
 PlayersListFilterModel::PlayersListFilterModel(const std::vector<PlayersListFilterAction>& actions)
     : PlayersListFilterModel(actions, LeagueInfo::shared().leagueType()) {}
 
-PlayersListFilterModel::PlayersListFilterModel(const std::vector<PlayersListFilterAction>& actions,
-                                               LeagueType leagueType) {
+PlayersListFilterModel::PlayersListFilterModel(const std::vector<PlayersListFilterAction>& actions, LeagueType leagueType) {
     using A = PlayersListFilterAction;
     for (const auto& action : actions)
         std::visit(

@@ -26,9 +26,12 @@ enum class PlayersListFilters { division, teams, championships, classicRoles, ve
 enum class PlayersListSortingCriteria { role, name, xevp, quotation, averageFantasyMark, championshipTeam, team };
 
 inline constexpr std::array<PlayersListSortingCriteria, 7> allPlayersListSortingCriteria = {
-    PlayersListSortingCriteria::role,     PlayersListSortingCriteria::name,
-    PlayersListSortingCriteria::xevp,     PlayersListSortingCriteria::quotation,
-    PlayersListSortingCriteria::averageFantasyMark, PlayersListSortingCriteria::championshipTeam,
+    PlayersListSortingCriteria::role,
+    PlayersListSortingCriteria::name,
+    PlayersListSortingCriteria::xevp,
+    PlayersListSortingCriteria::quotation,
+    PlayersListSortingCriteria::averageFantasyMark,
+    PlayersListSortingCriteria::championshipTeam,
     PlayersListSortingCriteria::team};
 
 // The case name as declared ("averageFantasyMark").
@@ -36,15 +39,41 @@ CORE_EXPORT const char* caseName(PlayersListSortingCriteria criterion);
 
 // One choice of the bar; the payload says which field it sets.
 struct PlayersListFilterAction {
-    struct Search { std::optional<std::string> text; bool operator==(const Search&) const = default; };
-    struct Sort { PlayersListSortingCriteria criterion; bool operator==(const Sort&) const = default; };
-    struct TeamSet { std::set<std::int64_t> ids; bool operator==(const TeamSet&) const = default; };
-    struct ChampionshipSet { std::set<std::int64_t> ids; bool operator==(const ChampionshipSet&) const = default; };
-    struct RoleSet { std::set<PlayerRole> roles; bool operator==(const RoleSet&) const = default; };
-    struct Age { std::int64_t age; bool operator==(const Age&) const = default; };
-    struct Division { std::string name; bool operator==(const Division&) const = default; };
-    struct Range { PlayersListFilterRange range; bool operator==(const Range&) const = default; };
-    struct Reset { bool operator==(const Reset&) const = default; };
+    struct Search {
+        std::optional<std::string> text;
+        bool operator==(const Search&) const = default;
+    };
+    struct Sort {
+        PlayersListSortingCriteria criterion;
+        bool operator==(const Sort&) const = default;
+    };
+    struct TeamSet {
+        std::set<std::int64_t> ids;
+        bool operator==(const TeamSet&) const = default;
+    };
+    struct ChampionshipSet {
+        std::set<std::int64_t> ids;
+        bool operator==(const ChampionshipSet&) const = default;
+    };
+    struct RoleSet {
+        std::set<PlayerRole> roles;
+        bool operator==(const RoleSet&) const = default;
+    };
+    struct Age {
+        std::int64_t age;
+        bool operator==(const Age&) const = default;
+    };
+    struct Division {
+        std::string name;
+        bool operator==(const Division&) const = default;
+    };
+    struct Range {
+        PlayersListFilterRange range;
+        bool operator==(const Range&) const = default;
+    };
+    struct Reset {
+        bool operator==(const Reset&) const = default;
+    };
 
     std::variant<Search, Sort, TeamSet, ChampionshipSet, RoleSet, Age, Division, Range, Reset> value;
     bool operator==(const PlayersListFilterAction&) const = default;

@@ -66,21 +66,17 @@ std::vector<FilterComparator> filterPlayersChain(const PlayersListFilterModel& f
     case PlayersListSortingCriteria::role: return {byRole, byName};
     case PlayersListSortingCriteria::name: return {byName, byRole};
     case PlayersListSortingCriteria::xevp:
-        return {[](const PlayersListPlayer& a, const PlayersListPlayer& b) { return a.xevQuotation > b.xevQuotation; },
-                byRole, byName};
+        return {[](const PlayersListPlayer& a, const PlayersListPlayer& b) { return a.xevQuotation > b.xevQuotation; }, byRole,
+                byName};
     case PlayersListSortingCriteria::quotation:
-        return {[](const PlayersListPlayer& a, const PlayersListPlayer& b) {
-                    return a.currentQuotation > b.currentQuotation;
-                },
+        return {[](const PlayersListPlayer& a, const PlayersListPlayer& b) { return a.currentQuotation > b.currentQuotation; },
                 byRole, byName};
     case PlayersListSortingCriteria::averageFantasyMark:
-        return {[](const PlayersListPlayer& a, const PlayersListPlayer& b) {
-                    return a.averageFantasyMark > b.averageFantasyMark;
-                },
-                byRole, byName};
+        return {
+            [](const PlayersListPlayer& a, const PlayersListPlayer& b) { return a.averageFantasyMark > b.averageFantasyMark; },
+            byRole, byName};
     case PlayersListSortingCriteria::championshipTeam:
-        return {[](const PlayersListPlayer& a, const PlayersListPlayer& b) { return a.teamName < b.teamName; }, byRole,
-                byName};
+        return {[](const PlayersListPlayer& a, const PlayersListPlayer& b) { return a.teamName < b.teamName; }, byRole, byName};
     case PlayersListSortingCriteria::team: {
         const std::string division = filter.division;
         auto owner = [division](const PlayersListPlayer& p) -> const std::string* {
@@ -104,8 +100,7 @@ PlayersListFilterPlayersUseCase::PlayersListFilterPlayersUseCase(std::shared_ptr
     : leagueRepository(std::move(leagueRepository)) {}
 
 std::vector<PlayersListPlayer> PlayersListFilterPlayersUseCase::execute(
-    const std::vector<PlayersListPlayer>& players,
-    const std::map<std::string, std::vector<PlayersListPlayer>>& releasedPlayers,
+    const std::vector<PlayersListPlayer>& players, const std::map<std::string, std::vector<PlayersListPlayer>>& releasedPlayers,
     const PlayersListFilterModel& filterModel, PlayersListType type) const {
     const auto leagueType = LeagueInfo::shared().leagueType();
     if (type == PlayersListType::all) return filterPlayers(players, filterModel, leagueType);
@@ -125,8 +120,7 @@ std::vector<PlayersListPlayer> PlayersListFilterPlayersUseCase::filterPlayers(co
         if (!filter.teamsId.empty() && !filter.teamsId.contains(player.teamId)) continue;
         if (!filter.championshipsId.empty() && !filter.championshipsId.contains(player.championshipId)) continue;
         if (!filter.classicRoles.empty() && !filterPlayersSharesRole(filter.classicRoles, player.classicRoles)) continue;
-        if (!filter.velandraRoles.empty() && !filterPlayersSharesRole(filter.velandraRoles, player.velandraRoles))
-            continue;
+        if (!filter.velandraRoles.empty() && !filterPlayersSharesRole(filter.velandraRoles, player.velandraRoles)) continue;
         if (filter.age != playersListAnyAge && player.age > filter.age) continue;
         const auto value = byQuotation ? player.currentQuotation : player.xevQuotation;
         if (value < filter.range.min || value > filter.range.max) continue;

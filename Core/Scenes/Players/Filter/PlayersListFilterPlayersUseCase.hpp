@@ -26,8 +26,7 @@ public:
                                            const PlayersListFilterModel& filterModel, PlayersListType type) const;
     // The same for a given role system (what `execute` reads from `LeagueInfo`).
     static std::vector<PlayersListPlayer> filterPlayers(const std::vector<PlayersListPlayer>& source,
-                                                        const PlayersListFilterModel& filterModel,
-                                                        LeagueType leagueType);
+                                                        const PlayersListFilterModel& filterModel, LeagueType leagueType);
 
     std::shared_ptr<LeagueRepository> leagueRepository;
 };

@@ -24,8 +24,7 @@ PlayersFilterBarLayout layout() {
     PlayersFilterBarLayout layout;
     layout.name = "PlayersListFilterView";
     layout.searchPlaceholder = localizedString("players_list.search.placeholder");
-    layout.sections = {Section::division, Section::teams, Section::championships, Section::roles, Section::range,
-                       Section::age};
+    layout.sections = {Section::division, Section::teams, Section::championships, Section::roles, Section::range, Section::age};
     layout.statisticsHeadings = {"FM"};
     layout.ageTitle = localizedString("players_list.age_filter.title");
     layout.ageMinimum = 20;
@@ -116,9 +115,11 @@ void PlayersListFilterView::configure(const std::shared_ptr<PlayersListFilterVie
 
     auto& bag = disposeBag();
     std::weak_ptr<LabelMedium> header = secondStatisticsColumnHeader;
-    viewModel->secondColumnHeader().drive([header](const std::string& text) {
-        if (auto l = header.lock()) l->setText(text);
-    }).disposed(bag);
+    viewModel->secondColumnHeader()
+        .drive([header](const std::string& text) {
+            if (auto l = header.lock()) l->setText(text);
+        })
+        .disposed(bag);
     bag.insert(ui::reactive::items<PlayersListFilterDivisionCell, PlayersListFilterDivisionCellViewModel>(
         viewModel->divisions().asObservable(), divisionFilterCollectionView, PlayersListFilterDivisionCell::typeName,
         [](int, const PlayersListFilterDivisionCellViewModel& m, PlayersListFilterDivisionCell& c) { c.configure(m); }));

@@ -18,9 +18,15 @@ struct PlayersListFilterViewModel::State {
     State(PlayersListSortingCriteria initial, std::shared_ptr<PlayersListFilterUseCases> bundle,
           std::vector<PlayersListSortingCriteria> offered, std::vector<PlayersListFilters> sections, std::string division,
           PlayersListFilterRange xevp, PlayersListFilterRange quotation)
-        : useCases(std::move(bundle)), initialSorting(initial), criteria(std::move(offered)), filters(std::move(sections)),
-          currentDivision(std::move(division)), xevpRange(xevp), quotationRange(quotation),
-          selectedDivision(currentDivision), selectedSorting(initial) {}
+        : useCases(std::move(bundle)),
+          initialSorting(initial),
+          criteria(std::move(offered)),
+          filters(std::move(sections)),
+          currentDivision(std::move(division)),
+          xevpRange(xevp),
+          quotationRange(quotation),
+          selectedDivision(currentDivision),
+          selectedSorting(initial) {}
 
     std::shared_ptr<PlayersListFilterUseCases> useCases;
     PlayersListSortingCriteria initialSorting;
@@ -60,8 +66,7 @@ struct PlayersListFilterViewModel::State {
         rx::Driver<std::vector<PlayersListFilterRoleCellViewModel>>::just({});
     rx::Driver<std::vector<PlayersListFilterSortingCellViewModel>> sortingCriteria =
         rx::Driver<std::vector<PlayersListFilterSortingCellViewModel>>::just({});
-    rx::Driver<PlayersListFilterRangeViewModel> rangeFilterViewModel =
-        rx::Driver<PlayersListFilterRangeViewModel>::just({});
+    rx::Driver<PlayersListFilterRangeViewModel> rangeFilterViewModel = rx::Driver<PlayersListFilterRangeViewModel>::just({});
     rx::Driver<std::string> secondColumnHeader = rx::Driver<std::string>::just("-");
     rx::Observable<PlayersListFilterModel> filterModel = rx::Observable<PlayersListFilterModel>::just({});
     rx::DisposeBag disposeBag;
@@ -103,9 +108,8 @@ std::vector<PlayersListFilterRoleCellViewModel> filterViewModelRoleChips(const s
 } // namespace
 
 PlayersListFilterViewModel::PlayersListFilterViewModel(PlayersListSortingCriteria initialSorting,
-                                                       std::shared_ptr<PlayersListFilterUseCases> useCases,
-                                                       bool isVelandra, PlayersListType type)
-{
+                                                       std::shared_ptr<PlayersListFilterUseCases> useCases, bool isVelandra,
+                                                       PlayersListType type) {
     using C = PlayersListSortingCriteria;
     // Read once, in this order; later changes of the league do not reach this bar.
     auto criteria = useCases->sortingCriteriaUseCase->execute(type);
@@ -122,16 +126,18 @@ PlayersListFilterViewModel::PlayersListFilterViewModel(PlayersListSortingCriteri
     s.isChampionshipsFilterHidden = !filterViewModelContains(s.filters, PlayersListFilters::championships);
     s.sortingTableViewHeight = static_cast<double>(s.criteria.size()) * 40;
 
-    s.secondColumnHeader = s.selectedSorting.asObservable()
-                               .map([](C sorting) {
-                                   return localizedString(sorting == C::quotation ? "players_list.quotation_header"
-                                                                                  : "players_list.xevp_header");
-                               })
-                               .asDriver(std::string("-"));
+    s.secondColumnHeader =
+        s.selectedSorting.asObservable()
+            .map([](C sorting) {
+                return localizedString(sorting == C::quotation ? "players_list.quotation_header" : "players_list.xevp_header");
+            })
+            .asDriver(std::string("-"));
 
     // The last range chosen for each metric, each starting full.
-    auto pairs = s.selectedRange.asObservable().withLatestFrom(
-        s.selectedSorting.asObservable(), [](PlayersListFilterRange range, C sorting) { return std::pair{range, sorting}; });
+    auto pairs = s.selectedRange.asObservable().withLatestFrom(s.selectedSorting.asObservable(),
+                                                               [](PlayersListFilterRange range, C sorting) {
+                                                                   return std::pair{range, sorting};
+                                                               });
     auto xevpSelection = pairs.filter([](const auto& p) { return p.second != C::quotation; })
                              .map([](const auto& p) { return p.first; })
                              .startWith(s.xevpRange)
@@ -205,7 +211,9 @@ PlayersListFilterViewModel::PlayersListFilterViewModel(PlayersListSortingCriteri
                 return PlayersListFilterModel({sort, team, championship, role, age, range, division, search});
             },
             s.selectedSorting.asObservable().map([](C c) { return A::sort(c); }).distinctUntilChanged(),
-            s.selectedTeamsId.asObservable().map([](const std::set<std::int64_t>& v) { return A::team(v); }).distinctUntilChanged(),
+            s.selectedTeamsId.asObservable()
+                .map([](const std::set<std::int64_t>& v) { return A::team(v); })
+                .distinctUntilChanged(),
             s.selectedChampionshipsId.asObservable()
                 .map([](const std::set<std::int64_t>& v) { return A::championship(v); })
                 .distinctUntilChanged(),
@@ -248,20 +256,18 @@ PlayersListFilterViewModel::PlayersListFilterViewModel(PlayersListSortingCriteri
         const auto division = s.currentDivision;
         const auto xevp = s.xevpRange;
         const auto quotation = s.quotationRange;
-        auto rangeIsFull = pairs.map([xevp, quotation](const auto& p) {
-            return p.first == (p.second == C::quotation ? quotation : xevp);
-        });
+        auto rangeIsFull =
+            pairs.map([xevp, quotation](const auto& p) { return p.first == (p.second == C::quotation ? quotation : xevp); });
         rx::combineLatest(
             [](bool teams, bool championships, bool roles, bool age, bool division, bool range) {
                 return teams && championships && roles && age && division && range ? FilterButtonState::inactive
-                                                                                  : FilterButtonState::active;
+                                                                                   : FilterButtonState::active;
             },
             s.selectedTeamsId.asObservable().map([](const std::set<std::int64_t>& v) { return v.empty(); }),
             s.selectedChampionshipsId.asObservable().map([](const std::set<std::int64_t>& v) { return v.empty(); }),
             s.selectedRoles.asObservable().map([](const std::set<PlayerRole>& v) { return v.empty(); }),
             s.selectedAge.asObservable().map([](std::int64_t v) { return v == playersListAnyAge; }),
-            s.selectedDivision.asObservable().map([division](const std::string& v) { return v == division; }),
-            rangeIsFull)
+            s.selectedDivision.asObservable().map([division](const std::string& v) { return v == division; }), rangeIsFull)
             .subscribe([weak](FilterButtonState state) {
                 if (auto st = weak.lock()) st->filterButtonState.accept(state);
             })
@@ -303,9 +309,7 @@ rx::BehaviorRelay<std::int64_t>& PlayersListFilterViewModel::selectedAge() const
 rx::BehaviorRelay<bool>& PlayersListFilterViewModel::areFiltersHidden() const { return state_->areFiltersHidden; }
 rx::BehaviorRelay<bool>& PlayersListFilterViewModel::isSortingHidden() const { return state_->isSortingHidden; }
 rx::BehaviorRelay<FilterButtonState>& PlayersListFilterViewModel::sortButtonState() const { return state_->sortButtonState; }
-rx::BehaviorRelay<FilterButtonState>& PlayersListFilterViewModel::filterButtonState() const {
-    return state_->filterButtonState;
-}
+rx::BehaviorRelay<FilterButtonState>& PlayersListFilterViewModel::filterButtonState() const { return state_->filterButtonState; }
 rx::Driver<FilterTeamBadges> PlayersListFilterViewModel::championships() const { return state_->championships; }
 rx::Driver<FilterTeamBadges> PlayersListFilterViewModel::teams() const { return state_->teams; }
 rx::Driver<std::vector<PlayersListFilterDivisionCellViewModel>> PlayersListFilterViewModel::divisions() const {

@@ -1,7 +1,7 @@
 #include "Core/Scenes/Players/List/PlayersListCell.hpp"
 
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Players/Rows/PlayersListCellViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/Label.hpp"

@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "Core/Helper/InstagramStoriesActivity.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Players/Export/RalvedoListModel.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterView.hpp"
-#include "Core/Scenes/Shared/PlayersFilter/PlayersFilterRecords.hpp"
 #include "Core/Scenes/Players/List/PlayersListCell.hpp"
 #include "Core/Scenes/Players/List/PlayersListViewModel.hpp"
 #include "Core/Scenes/Players/Rows/PlayersListCellViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
+#include "Core/Scenes/Shared/PlayersFilter/PlayersFilterRecords.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Driver.hpp"
@@ -27,7 +27,8 @@
 namespace drovo {
 
 PlayersListController::PlayersListController(std::shared_ptr<PlayersListViewModel> viewModel)
-    : BaseViewController(ClassName(typeName)), viewModel_(std::move(viewModel)),
+    : BaseViewController(ClassName(typeName)),
+      viewModel_(std::move(viewModel)),
       disposeBag_(std::make_unique<rx::DisposeBag>()) {}
 
 PlayersListController::~PlayersListController() = default;
@@ -41,7 +42,8 @@ void PlayersListController::loadView() {
     constexpr double listTop = PlayersListFilterView::closedHeight;
     filterView = std::make_shared<PlayersListFilterView>(ui::Rect{0, 0, size.width, PlayersListFilterView::closedHeight});
     filterView->autoresizingMask = ui::flexibleWidth;
-    tableView = std::make_shared<ui::TableView>(ui::Rect{0, listTop, size.width, size.height - listTop}, ui::TableViewStyle::plain);
+    tableView =
+        std::make_shared<ui::TableView>(ui::Rect{0, listTop, size.width, size.height - listTop}, ui::TableViewStyle::plain);
     tableView->autoresizingMask = ui::flexibleSize;
     tableView->accessibilityIdentifier = std::string(typeName) + ".tableView";
     tableView->rowHeight = 72;
@@ -118,13 +120,17 @@ void PlayersListController::bindOutputs() {
         viewModel_->dataSource().asObservable(), tableView, PlayersListCell::typeName,
         [](int, const PlayersListCellViewModel& model, PlayersListCell& cell) { cell.configure(model); }));
     std::weak_ptr<MarketsPlayEmptyView> empty = emptyView;
-    viewModel_->emptyViewModel().drive([empty](const MarketsPlayEmptyViewModel& model) {
-        if (auto view = empty.lock()) view->configure(model);
-    }).disposed(bag);
+    viewModel_->emptyViewModel()
+        .drive([empty](const MarketsPlayEmptyViewModel& model) {
+            if (auto view = empty.lock()) view->configure(model);
+        })
+        .disposed(bag);
     std::weak_ptr<PlayersListFilterView> bar = filterView;
-    viewModel_->areFiltersHidden().drive([bar](bool hidden) {
-        if (auto view = bar.lock()) view->setHidden(hidden);
-    }).disposed(bag);
+    viewModel_->areFiltersHidden()
+        .drive([bar](bool hidden) {
+            if (auto view = bar.lock()) view->setHidden(hidden);
+        })
+        .disposed(bag);
 }
 
 void PlayersListController::bindInputs() {
@@ -136,7 +142,8 @@ void PlayersListController::bindInputs() {
     auto tapped = viewModel_->ralvedoButtonTapped();
     ralvedoTapRecognizer->addTarget([tapped](ui::GestureRecognizer&) { tapped.accept(rx::Void{}); });
     std::weak_ptr<PlayersListController> weak = std::static_pointer_cast<PlayersListController>(shared_from_this());
-    viewModel_->ralvedoFileCreated().asObservable()
+    viewModel_->ralvedoFileCreated()
+        .asObservable()
         .subscribe([weak](const fnd::URL& url) {
             auto self = weak.lock();
             if (!self) return;

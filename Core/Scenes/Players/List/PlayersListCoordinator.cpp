@@ -24,8 +24,7 @@ ui::Transition PlayersListCoordinator::prepareTransition(PlayersListRoute route)
         auto stored = realm->object<RLM_Calciatori>(route.playerId);
         auto frozen = stored ? stored->frozenCopy() : nullptr;
         if (!frozen) return ui::Transition::none();
-        return ui::Transition::push(
-            std::make_shared<PlayerDetailController>(std::make_shared<PlayerDetailViewModel>(*frozen)));
+        return ui::Transition::push(std::make_shared<PlayerDetailController>(std::make_shared<PlayerDetailViewModel>(*frozen)));
     }
     case K::popup:
         if (!route.popupViewModel) return ui::Transition::none();
@@ -35,8 +34,8 @@ ui::Transition PlayersListCoordinator::prepareTransition(PlayersListRoute route)
         const auto type = route.kind == K::all ? PlayersListType::all : PlayersListType::released;
         auto useCases = diContainer->makePlayersListUseCases(strongRouter());
         auto filterViewModel = diContainer->makeFilterViewModel(type);
-        auto viewModel = std::make_shared<PlayersListViewModel>(type, std::move(useCases), std::move(filterViewModel),
-                                                                strongRouter());
+        auto viewModel =
+            std::make_shared<PlayersListViewModel>(type, std::move(useCases), std::move(filterViewModel), strongRouter());
         return ui::Transition::push(std::make_shared<PlayersListController>(std::move(viewModel)));
     }
     }

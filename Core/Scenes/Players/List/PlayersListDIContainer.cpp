@@ -10,8 +10,8 @@
 #include "Core/Scenes/Players/Filter/PlayersListFilterPlayersUseCase.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterViewModel.hpp"
 #include "Core/Scenes/Players/List/PlayersListUseCases.hpp"
-#include "Core/Scenes/Shared/Players/PlayerRepository.hpp"
 #include "Core/Scenes/Players/Rows/PlayersListCellViewModel.hpp"
+#include "Core/Scenes/Shared/Players/PlayerRepository.hpp"
 
 namespace drovo {
 
@@ -48,18 +48,15 @@ std::shared_ptr<PlayersListFilterUseCases> PlayersListDIContainer::makeFilterUse
 std::shared_ptr<PlayersListFilterViewModel> PlayersListDIContainer::makeFilterViewModel(PlayersListType type) {
     auto league = leagueRepository->storedLeague(LeagueInfo::shared().leagueIdentifier());
     const bool isVelandra = league && league->type == LeagueType::velandra;
-    return std::make_shared<PlayersListFilterViewModel>(PlayersListSortingCriteria::role, makeFilterUseCases(), isVelandra,
-                                                        type);
+    return std::make_shared<PlayersListFilterViewModel>(PlayersListSortingCriteria::role, makeFilterUseCases(), isVelandra, type);
 }
 
 std::shared_ptr<PlayersListGetPlayersUseCase> PlayersListDIContainer::makeGetPlayersUseCase() {
-    return std::make_shared<PlayersListGetPlayersUseCase>(repository, optionsRepository, leagueRepository,
-                                                          playersRepository);
+    return std::make_shared<PlayersListGetPlayersUseCase>(repository, optionsRepository, leagueRepository, playersRepository);
 }
 
 std::shared_ptr<PlayersListGetCellViewModelsUseCase> PlayersListDIContainer::makeGetCellViewModelsUseCase() {
-    return std::make_shared<PlayersListGetCellViewModelsUseCase>(leagueRepository, optionsRepository,
-                                                                 championshipsRepository);
+    return std::make_shared<PlayersListGetCellViewModelsUseCase>(leagueRepository, optionsRepository, championshipsRepository);
 }
 
 std::shared_ptr<PlayersListUseCases> PlayersListDIContainer::makePlayersListUseCases(ui::StrongRouter<PlayersListRoute> router) {

@@ -22,9 +22,11 @@
 namespace drovo {
 
 PlayersListFilterDivisionCellViewModel::PlayersListFilterDivisionCellViewModel(std::string name, bool isSelected)
-    : division(name), containerBackgroundColor(playersListLightColor(isSelected ? "primaryContainer" : "surface")),
+    : division(name),
+      containerBackgroundColor(playersListLightColor(isSelected ? "primaryContainer" : "surface")),
       containerBorderColor(playersListLightColor(isSelected ? "primary" : "onSurface")),
-      containerAlpha(isSelected ? 1.0 : 0.5), roleTextColor(playersListLightColor(isSelected ? "primary" : "onSurface")),
+      containerAlpha(isSelected ? 1.0 : 0.5),
+      roleTextColor(playersListLightColor(isSelected ? "primary" : "onSurface")),
       roleText(std::move(name)) {}
 
 std::vector<std::string> playersListDivisions(const LeagueRepository& leagues) {
@@ -39,15 +41,18 @@ PlayersListGetPlayersUseCase::PlayersListGetPlayersUseCase(std::shared_ptr<Playe
                                                            std::shared_ptr<OptionsRepository> optionsRepository,
                                                            std::shared_ptr<LeagueRepository> leagueRepository,
                                                            std::shared_ptr<PlayerRepository> playersRepository)
-    : repository(std::move(repository)), optionsRepository(std::move(optionsRepository)),
-      leagueRepository(std::move(leagueRepository)), playersRepository(std::move(playersRepository)) {}
+    : repository(std::move(repository)),
+      optionsRepository(std::move(optionsRepository)),
+      leagueRepository(std::move(leagueRepository)),
+      playersRepository(std::move(playersRepository)) {}
 
 PlayersListData PlayersListGetPlayersUseCase::execute(PlayersListType type) const {
     PlayersListData data;
     if (type == PlayersListType::released) {
         for (const auto& division : playersListDivisions(*leagueRepository)) {
             std::vector<PlayersListPlayer> released;
-            for (const auto& player : repository->getReleasedPlayers(division)) released.emplace_back(player, std::vector<Team>{});
+            for (const auto& player : repository->getReleasedPlayers(division))
+                released.emplace_back(player, std::vector<Team>{});
             data.releasedPlayers[division] = std::move(released);
         }
         return data;
@@ -109,8 +114,7 @@ std::vector<PlayersListSortingCriteria> PlayersListFilterGetSortingCriteriaUseCa
 namespace {
 
 template <class Value>
-PlayersListFilterRange playersListValueRange(const PlayerRepository& players, Value value,
-                                             PlayersListFilterRange whenEmpty) {
+PlayersListFilterRange playersListValueRange(const PlayerRepository& players, Value value, PlayersListFilterRange whenEmpty) {
     const auto all = players.getPlayers();
     if (all.empty()) return whenEmpty;
     PlayersListFilterRange range{value(all.front()), value(all.front())};
@@ -122,14 +126,14 @@ PlayersListFilterRange playersListValueRange(const PlayerRepository& players, Va
 }
 
 template <class Item, class Id, class Image>
-std::vector<MarketsPlayFreeAgentsFilterTeamCellViewModel>
-playersListBadges(const std::vector<Item>& items, const std::set<std::int64_t>& selected, Id id, Image image) {
+std::vector<MarketsPlayFreeAgentsFilterTeamCellViewModel> playersListBadges(const std::vector<Item>& items,
+                                                                            const std::set<std::int64_t>& selected, Id id,
+                                                                            Image image) {
     std::vector<MarketsPlayFreeAgentsFilterTeamCellViewModel> badges;
     badges.reserve(items.size());
     for (const auto& item : items) {
         const bool chosen = selected.contains(id(item));
-        badges.push_back({id(item), image(item), playersListLightColor(chosen ? "primary" : "onSurface"),
-                          chosen ? 1.0 : 0.5});
+        badges.push_back({id(item), image(item), playersListLightColor(chosen ? "primary" : "onSurface"), chosen ? 1.0 : 0.5});
     }
     return badges;
 }
@@ -144,8 +148,7 @@ PlayersListFilterRange PlayersListFilterGetQuotationRangeUseCase::execute() cons
     return playersListValueRange(*playersRepository, [](const Player& p) { return p.currentQuotation; }, {1, 100});
 }
 
-PlayersListFilterGetXEVpRangeUseCase::PlayersListFilterGetXEVpRangeUseCase(
-    std::shared_ptr<PlayerRepository> playersRepository)
+PlayersListFilterGetXEVpRangeUseCase::PlayersListFilterGetXEVpRangeUseCase(std::shared_ptr<PlayerRepository> playersRepository)
     : playersRepository(std::move(playersRepository)) {}
 
 PlayersListFilterRange PlayersListFilterGetXEVpRangeUseCase::execute() const {
@@ -182,8 +185,7 @@ PlayersListFilterRangeViewModel PlayersListFilterGetRangeViewModelUseCase::execu
     const bool quotation = criterion == PlayersListSortingCriteria::quotation;
     const auto& bounds = quotation ? quotationRange : xevpRange;
     const auto& selected = quotation ? selectedQuotationRange : selectedXevpRange;
-    return {localizedString(quotation ? "players_list.quotation_range_filter.title"
-                                      : "players_list.xevp_range_filter.title"),
+    return {localizedString(quotation ? "players_list.quotation_range_filter.title" : "players_list.xevp_range_filter.title"),
             static_cast<float>(bounds.min), static_cast<float>(bounds.max), static_cast<float>(selected.min),
             static_cast<float>(selected.max)};
 }
@@ -192,13 +194,10 @@ PlayersListFilterGetTeamsViewModelsUseCase::PlayersListFilterGetTeamsViewModelsU
     std::shared_ptr<ChampionshipTeamRepository> teamsRepository)
     : teamsRepository(std::move(teamsRepository)) {}
 
-std::vector<ChampionshipTeam> PlayersListFilterGetTeamsViewModelsUseCase::teams() const {
-    return teamsRepository->getTeams();
-}
+std::vector<ChampionshipTeam> PlayersListFilterGetTeamsViewModelsUseCase::teams() const { return teamsRepository->getTeams(); }
 
-std::vector<MarketsPlayFreeAgentsFilterTeamCellViewModel>
-PlayersListFilterGetTeamsViewModelsUseCase::execute(const std::vector<ChampionshipTeam>& teams,
-                                                    const std::set<std::int64_t>& selectedTeamsId) const {
+std::vector<MarketsPlayFreeAgentsFilterTeamCellViewModel> PlayersListFilterGetTeamsViewModelsUseCase::execute(
+    const std::vector<ChampionshipTeam>& teams, const std::set<std::int64_t>& selectedTeamsId) const {
     return playersListBadges(
         teams, selectedTeamsId, [](const ChampionshipTeam& t) { return t.id; },
         [](const ChampionshipTeam& t) { return t.lightImage; });
@@ -223,17 +222,16 @@ PlayersListFilterGetDivisionsViewModelsUseCase::PlayersListFilterGetDivisionsVie
     std::shared_ptr<LeagueRepository> leagueRepository)
     : leagueRepository(std::move(leagueRepository)) {}
 
-std::vector<PlayersListFilterDivisionCellViewModel>
-PlayersListFilterGetDivisionsViewModelsUseCase::chips(const std::vector<std::string>& divisions,
-                                                      const std::string& selected) {
+std::vector<PlayersListFilterDivisionCellViewModel> PlayersListFilterGetDivisionsViewModelsUseCase::chips(
+    const std::vector<std::string>& divisions, const std::string& selected) {
     std::vector<PlayersListFilterDivisionCellViewModel> out;
     out.reserve(divisions.size());
     for (const auto& division : divisions) out.emplace_back(division, division == selected);
     return out;
 }
 
-rx::Driver<std::vector<PlayersListFilterDivisionCellViewModel>>
-PlayersListFilterGetDivisionsViewModelsUseCase::execute(const rx::BehaviorRelay<std::string>& selectedDivision) const {
+rx::Driver<std::vector<PlayersListFilterDivisionCellViewModel>> PlayersListFilterGetDivisionsViewModelsUseCase::execute(
+    const rx::BehaviorRelay<std::string>& selectedDivision) const {
     auto divisions = playersListDivisions(*leagueRepository);
     return selectedDivision.asObservable()
         .map([divisions](const std::string& selected) { return chips(divisions, selected); })

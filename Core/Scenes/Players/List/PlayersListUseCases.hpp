@@ -13,8 +13,8 @@
 
 #include "Core/Model/Championship.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterDivisionCellViewModel.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Shared/Players/Player.hpp"
 #include "Core/Scenes/Shared/PlayersFilter/MarketsPlayFreeAgentsFilterTeamCellViewModel.hpp"
 #include "Core/Scenes/Shared/PlayersFilter/PlayersListFilterRangeViewModel.hpp"
@@ -111,8 +111,7 @@ public:
 class CORE_EXPORT PlayersListFilterGetRangeViewModelUseCase {
 public:
     PlayersListFilterRangeViewModel execute(PlayersListSortingCriteria criterion, PlayersListFilterRange xevpRange,
-                                            PlayersListFilterRange quotationRange,
-                                            PlayersListFilterRange selectedXevpRange,
+                                            PlayersListFilterRange quotationRange, PlayersListFilterRange selectedXevpRange,
                                             PlayersListFilterRange selectedQuotationRange) const;
 };
 
@@ -121,17 +120,16 @@ public:
     explicit PlayersListFilterGetTeamsViewModelsUseCase(std::shared_ptr<ChampionshipTeamRepository> teamsRepository);
     std::vector<ChampionshipTeam> teams() const;
     std::vector<MarketsPlayFreeAgentsFilterTeamCellViewModel> execute(const std::vector<ChampionshipTeam>& teams,
-                                                                     const std::set<std::int64_t>& selectedTeamsId) const;
+                                                                      const std::set<std::int64_t>& selectedTeamsId) const;
     std::shared_ptr<ChampionshipTeamRepository> teamsRepository;
 };
 
 class CORE_EXPORT PlayersListFilterGetChampionshipsViewModelsUseCase {
 public:
-    explicit PlayersListFilterGetChampionshipsViewModelsUseCase(
-        std::shared_ptr<ChampionshipRepository> championshipsRepository);
+    explicit PlayersListFilterGetChampionshipsViewModelsUseCase(std::shared_ptr<ChampionshipRepository> championshipsRepository);
     std::vector<Championship> championships() const;
-    std::vector<MarketsPlayFreeAgentsFilterTeamCellViewModel>
-    execute(const std::vector<Championship>& championships, const std::set<std::int64_t>& selectedChampionshipsId) const;
+    std::vector<MarketsPlayFreeAgentsFilterTeamCellViewModel> execute(
+        const std::vector<Championship>& championships, const std::set<std::int64_t>& selectedChampionshipsId) const;
     std::shared_ptr<ChampionshipRepository> championshipsRepository;
 };
 
@@ -139,8 +137,8 @@ class CORE_EXPORT PlayersListFilterGetDivisionsViewModelsUseCase {
 public:
     explicit PlayersListFilterGetDivisionsViewModelsUseCase(std::shared_ptr<LeagueRepository> leagueRepository);
     // Reads the divisions once, then one chip list per division value.
-    rx::Driver<std::vector<PlayersListFilterDivisionCellViewModel>>
-    execute(const rx::BehaviorRelay<std::string>& selectedDivision) const;
+    rx::Driver<std::vector<PlayersListFilterDivisionCellViewModel>> execute(
+        const rx::BehaviorRelay<std::string>& selectedDivision) const;
     // The chips of the divisions for one chosen division (exact equality).
     static std::vector<PlayersListFilterDivisionCellViewModel> chips(const std::vector<std::string>& divisions,
                                                                      const std::string& selected);

@@ -16,8 +16,8 @@
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/DispatchQueueScheduler.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
-#include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/Driver.hpp"
+#include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 
@@ -65,8 +65,8 @@ PlayersListViewModel::PlayersListViewModel(PlayersListType type, std::shared_ptr
     s.useCases = std::move(useCases);
     s.filterViewModel = std::move(filterViewModel);
     s.router = std::move(router);
-    s.title = localizedString(type == PlayersListType::all ? "players_list.all_players.title"
-                                                           : "players_list.released_players.title");
+    s.title =
+        localizedString(type == PlayersListType::all ? "players_list.all_players.title" : "players_list.released_players.title");
 
     // Loaded once; the lists stay the same for the life of the screen, but
     // for an empty source (the players not downloaded yet, as after a failed
@@ -102,8 +102,7 @@ PlayersListViewModel::PlayersListViewModel(PlayersListType type, std::shared_ptr
                   .map([useCases_, type](const auto& input) {
                       const auto& [filter, list] = input;
                       PlayersListShown out;
-                      out.players =
-                          useCases_->filterPlayers->execute(list->allPlayers, list->releasedPlayers, filter, type);
+                      out.players = useCases_->filterPlayers->execute(list->allPlayers, list->releasedPlayers, filter, type);
                       out.rows = useCases_->getCellViewModels->execute(out.players, filter, type);
                       out.sourceEmpty = playersListSourceEmpty(type, *list);
                       return out;

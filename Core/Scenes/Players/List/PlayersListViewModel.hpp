@@ -46,8 +46,7 @@ public:
 class CORE_EXPORT PlayersListViewModel final : public PlayersListViewModelInput, public PlayersListViewModelOutput {
 public:
     PlayersListViewModel(PlayersListType type, std::shared_ptr<PlayersListUseCases> useCases,
-                         std::shared_ptr<PlayersListFilterViewModel> filterViewModel,
-                         ui::StrongRouter<PlayersListRoute> router);
+                         std::shared_ptr<PlayersListFilterViewModel> filterViewModel, ui::StrongRouter<PlayersListRoute> router);
     ~PlayersListViewModel() override;
 
     rx::PublishRelay<rx::Void>& ralvedoButtonTapped() const override;

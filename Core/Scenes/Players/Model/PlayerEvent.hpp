@@ -25,12 +25,21 @@ enum class PlayerEvent {
     goldAssist,
 };
 
-inline constexpr std::array<PlayerEvent, 15> allPlayerEvents = {
-    PlayerEvent::warned,       PlayerEvent::banned,        PlayerEvent::goalMade,
-    PlayerEvent::goalSuffered, PlayerEvent::savedPenalty,  PlayerEvent::wrongPenalty,
-    PlayerEvent::succededPenalty, PlayerEvent::ownGoal,    PlayerEvent::victoryGoal,
-    PlayerEvent::balanceGoal,  PlayerEvent::undefeatedGoalkeeper, PlayerEvent::involuntaryAssist,
-    PlayerEvent::softAssist,   PlayerEvent::assist,        PlayerEvent::goldAssist};
+inline constexpr std::array<PlayerEvent, 15> allPlayerEvents = {PlayerEvent::warned,
+                                                                PlayerEvent::banned,
+                                                                PlayerEvent::goalMade,
+                                                                PlayerEvent::goalSuffered,
+                                                                PlayerEvent::savedPenalty,
+                                                                PlayerEvent::wrongPenalty,
+                                                                PlayerEvent::succededPenalty,
+                                                                PlayerEvent::ownGoal,
+                                                                PlayerEvent::victoryGoal,
+                                                                PlayerEvent::balanceGoal,
+                                                                PlayerEvent::undefeatedGoalkeeper,
+                                                                PlayerEvent::involuntaryAssist,
+                                                                PlayerEvent::softAssist,
+                                                                PlayerEvent::assist,
+                                                                PlayerEvent::goldAssist};
 
 inline constexpr std::int64_t toRaw(PlayerEvent event) { return static_cast<std::int64_t>(event); }
 // None outside 0...14.

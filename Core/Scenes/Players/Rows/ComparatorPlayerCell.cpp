@@ -19,7 +19,8 @@ ComparatorPlayerCell::ComparatorPlayerCell() : BaseXIBTableCell(ui::TableViewCel
     nameLabel->accessibilityIdentifier = "ComparatorPlayerCell.name";
     matchLabel = std::make_shared<ui::Label>(ui::Rect{72, 48, 280, 16});
     matchLabel->accessibilityIdentifier = "ComparatorPlayerCell.match";
-    for (ui::ViewPtr view : {ui::ViewPtr(playerImageView), ui::ViewPtr(rolesView), ui::ViewPtr(nameLabel), ui::ViewPtr(matchLabel)})
+    for (ui::ViewPtr view :
+         {ui::ViewPtr(playerImageView), ui::ViewPtr(rolesView), ui::ViewPtr(nameLabel), ui::ViewPtr(matchLabel)})
         contentView()->addSubview(view);
 }
 

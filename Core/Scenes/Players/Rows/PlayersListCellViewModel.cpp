@@ -20,13 +20,15 @@ std::string playersListMarkText(double mark) {
 }
 
 PlayersListCellViewModel::PlayersListCellViewModel(const PlayersListPlayer& player, bool isVelandra, bool showsXEVp,
-                                                   std::optional<std::string> logoURL,
-                                                   const std::optional<std::string>& division,
+                                                   std::optional<std::string> logoURL, const std::optional<std::string>& division,
                                                    std::optional<std::int64_t> underAgeLimit)
     : playerViewModel(player.id, player.imageURL, player.classicRoles, player.velandraRoles, isVelandra,
                       playersListLightColor("surface2")),
-      playerName(player.name), teamName(player.teamName), isChampionshipLogoHidden(true),
-      championshipLogoURL(std::move(logoURL)), averageFantasyMark(playersListMarkText(player.averageFantasyMark)),
+      playerName(player.name),
+      teamName(player.teamName),
+      isChampionshipLogoHidden(true),
+      championshipLogoURL(std::move(logoURL)),
+      averageFantasyMark(playersListMarkText(player.averageFantasyMark)),
       secondStatistics(std::to_string(showsXEVp ? player.xevQuotation : player.currentQuotation)) {
     if (division) {
         auto found = player.fantaTeamName.find(*division);
@@ -41,11 +43,13 @@ PlayersListCellViewModel::PlayersListCellViewModel(const PlayersListPlayer& play
 PlayersListGetCellViewModelsUseCase::PlayersListGetCellViewModelsUseCase(
     std::shared_ptr<LeagueRepository> leagueRepository, std::shared_ptr<OptionsRepository> optionsRepository,
     std::shared_ptr<ChampionshipRepository> championshipsRepository)
-    : leagueRepository(std::move(leagueRepository)), optionsRepository(std::move(optionsRepository)),
+    : leagueRepository(std::move(leagueRepository)),
+      optionsRepository(std::move(optionsRepository)),
       championshipsRepository(std::move(championshipsRepository)) {}
 
-std::vector<PlayersListCellViewModel> PlayersListGetCellViewModelsUseCase::execute(
-    const std::vector<PlayersListPlayer>& players, const PlayersListFilterModel& filter, PlayersListType type) const {
+std::vector<PlayersListCellViewModel> PlayersListGetCellViewModelsUseCase::execute(const std::vector<PlayersListPlayer>& players,
+                                                                                   const PlayersListFilterModel& filter,
+                                                                                   PlayersListType type) const {
     const auto underAge = optionsRepository->underA();
     std::optional<std::string> division;
     if (type == PlayersListType::all && !optionsRepository->samePlayersAllowed()) division = filter.division;

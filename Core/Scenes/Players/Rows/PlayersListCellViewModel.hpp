@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "CoreExport.hpp"
 
@@ -33,8 +33,8 @@ struct CORE_EXPORT PlayersListCellViewModel {
     std::optional<std::string> fantaTeamName;
 
     PlayersListCellViewModel(const PlayersListPlayer& player, bool isVelandra, bool showsXEVp,
-                             std::optional<std::string> championshipLogoURL,
-                             const std::optional<std::string>& division, std::optional<std::int64_t> underAgeLimit);
+                             std::optional<std::string> championshipLogoURL, const std::optional<std::string>& division,
+                             std::optional<std::int64_t> underAgeLimit);
     bool operator==(const PlayersListCellViewModel&) const = default;
 };
 

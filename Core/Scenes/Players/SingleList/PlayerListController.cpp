@@ -2,10 +2,10 @@
 
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Persistence/RLM_Calciatori.hpp"
-#include "Core/Scenes/Players/SingleList/PlayerListFilterController.hpp"
-#include "Core/Scenes/Shared/Players/PlayerCellViewModel.hpp"
 #include "Core/Scenes/Players/PlayerNumberText.hpp"
 #include "Core/Scenes/Players/Players.hpp"
+#include "Core/Scenes/Players/SingleList/PlayerListFilterController.hpp"
+#include "Core/Scenes/Shared/Players/PlayerCellViewModel.hpp"
 #include "Core/Scenes/Shared/Players/TeamRosterCell.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
@@ -50,31 +50,32 @@ struct PlayerListFilterController::Rows : player_list_controller::FilterSource {
 PlayerListFilterController::PlayerListFilterController(std::shared_ptr<PlayerListFilterModel> model, Confirm onConfirm)
     : BaseViewController(ClassName(typeName)), model(std::move(model)), onConfirm_(std::move(onConfirm)) {
     // The screen owns its rows, so they never outlive it.
-    rows_ = std::make_shared<Rows>([this](player_list_controller::FilterSource&, ui::TableView& table, ui::IndexPath indexPath,
-                                          const std::shared_ptr<PlayerListFilterCellModel>& row) -> std::shared_ptr<ui::TableViewCell> {
-        if (!row) return nullptr;
-        auto self = std::dynamic_pointer_cast<PlayerListFilterBaseCellDelegate>(shared_from_this());
-        using ModelType = PlayerListFilterCellModel::ModelType;
-        switch (row->modelType) {
-        case ModelType::collection: {
-            auto cell = table.dequeue<PlayerListFilterCollectionCell>(PlayerListFilterCollectionCell::typeName, indexPath);
-            cell->configure(row, self);
-            return cell;
-        }
-        case ModelType::range: {
-            auto cell = table.dequeue<PlayerListFilterRangeCell>(PlayerListFilterRangeCell::typeName, indexPath);
-            cell->configure(row, self);
-            return cell;
-        }
-        case ModelType::singleValueRange: {
-            auto cell = table.dequeue<PlayerListFilterRangeSingleValueCell>(PlayerListFilterRangeSingleValueCell::typeName,
-                                                                            indexPath);
-            cell->configure(row, self);
-            return cell;
-        }
-        }
-        return nullptr;
-    });
+    rows_ = std::make_shared<Rows>(
+        [this](player_list_controller::FilterSource&, ui::TableView& table, ui::IndexPath indexPath,
+               const std::shared_ptr<PlayerListFilterCellModel>& row) -> std::shared_ptr<ui::TableViewCell> {
+            if (!row) return nullptr;
+            auto self = std::dynamic_pointer_cast<PlayerListFilterBaseCellDelegate>(shared_from_this());
+            using ModelType = PlayerListFilterCellModel::ModelType;
+            switch (row->modelType) {
+            case ModelType::collection: {
+                auto cell = table.dequeue<PlayerListFilterCollectionCell>(PlayerListFilterCollectionCell::typeName, indexPath);
+                cell->configure(row, self);
+                return cell;
+            }
+            case ModelType::range: {
+                auto cell = table.dequeue<PlayerListFilterRangeCell>(PlayerListFilterRangeCell::typeName, indexPath);
+                cell->configure(row, self);
+                return cell;
+            }
+            case ModelType::singleValueRange: {
+                auto cell = table.dequeue<PlayerListFilterRangeSingleValueCell>(PlayerListFilterRangeSingleValueCell::typeName,
+                                                                                indexPath);
+                cell->configure(row, self);
+                return cell;
+            }
+            }
+            return nullptr;
+        });
     rows_->setSections({{0, this->model ? this->model->dataModel : std::vector<std::shared_ptr<PlayerListFilterCellModel>>{}}});
 }
 
@@ -168,7 +169,8 @@ struct PlayerListController::Rows : RowsDataSource<TeamRosterCell, std::shared_p
 };
 
 PlayerListController::PlayerListController(std::vector<std::shared_ptr<RLM_Calciatori>> players)
-    : BaseViewController(ClassName(typeName)), filterModel(std::make_shared<PlayerListFilterModel>()),
+    : BaseViewController(ClassName(typeName)),
+      filterModel(std::make_shared<PlayerListFilterModel>()),
       players(std::move(players)) {
     // The screen owns its rows, so they never outlive it.
     rows_ = std::make_shared<Rows>([this](TeamRosterCell& cell, const std::shared_ptr<RLM_Calciatori>& player) {
@@ -243,8 +245,7 @@ void PlayerListController::refresh() {
 
 void PlayerListController::sortTapped(PlayerListFilterModel::SortType type) {
     if (filterModel->sortType == type)
-        filterModel->sortOrder =
-            filterModel->sortOrder == SortOrder::descending ? SortOrder::ascending : SortOrder::descending;
+        filterModel->sortOrder = filterModel->sortOrder == SortOrder::descending ? SortOrder::ascending : SortOrder::descending;
     else {
         filterModel->sortType = type;
         filterModel->sortOrder = SortOrder::descending;
@@ -259,11 +260,10 @@ void PlayerListController::textDidChange(ui::SearchBar&, const std::string& sear
 
 void PlayerListController::openFilters() {
     std::weak_ptr<PlayerListController> weak = std::dynamic_pointer_cast<PlayerListController>(shared_from_this());
-    auto filters = std::make_shared<PlayerListFilterController>(filterModel->copy(),
-                                                                [weak](std::shared_ptr<PlayerListFilterModel> model) {
-                                                                    if (auto screen = weak.lock())
-                                                                        screen->applyFilterModel(std::move(model));
-                                                                });
+    auto filters =
+        std::make_shared<PlayerListFilterController>(filterModel->copy(), [weak](std::shared_ptr<PlayerListFilterModel> model) {
+            if (auto screen = weak.lock()) screen->applyFilterModel(std::move(model));
+        });
     filters->modalPresentationStyle = ui::ModalPresentationStyle::fullScreen;
     present(filters, true);
 }

@@ -21,9 +21,7 @@ namespace drovo {
 
 class RLM_Calciatori;
 
-class CORE_EXPORT PlayerListController : public BaseViewController,
-                                         public ui::TableViewDelegate,
-                                         public ui::SearchBarDelegate {
+class CORE_EXPORT PlayerListController : public BaseViewController, public ui::TableViewDelegate, public ui::SearchBarDelegate {
 public:
     static constexpr const char* typeName = "PlayerListController";
     // The listed stored players (ced 0) of the current league's game mode.

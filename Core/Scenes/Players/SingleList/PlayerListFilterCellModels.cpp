@@ -108,8 +108,8 @@ std::shared_ptr<PlayerListFilterCellCollectionModel> PlayerListFilterTeamModel::
 // MARK: championships
 
 PlayerListFilterChampionshipsModel::PlayerListFilterChampionshipsModel()
-    : championships{ChampionshipType::italian, ChampionshipType::german, ChampionshipType::french,
-                    ChampionshipType::english, ChampionshipType::spanish},
+    : championships{ChampionshipType::italian, ChampionshipType::german, ChampionshipType::french, ChampionshipType::english,
+                    ChampionshipType::spanish},
       selectedChampionships(championships.begin(), championships.end()) {}
 
 ui::AttributedString PlayerListFilterChampionshipsModel::title() const {
@@ -124,17 +124,13 @@ ui::AttributedString PlayerListFilterChampionshipsModel::valueText() const {
     return boldText(joined, playerListFilterBlue());
 }
 
-bool PlayerListFilterChampionshipsModel::isAllSelected() const {
-    return selectedChampionships.size() == championships.size();
-}
+bool PlayerListFilterChampionshipsModel::isAllSelected() const { return selectedChampionships.size() == championships.size(); }
 
 std::string PlayerListFilterChampionshipsModel::title(std::size_t index) const {
     return index < championships.size() ? toRaw(championships[index]) : "";
 }
 
-std::string PlayerListFilterChampionshipsModel::flagImageName(std::size_t index) const {
-    return "fullFlag_" + title(index);
-}
+std::string PlayerListFilterChampionshipsModel::flagImageName(std::size_t index) const { return "fullFlag_" + title(index); }
 
 bool PlayerListFilterChampionshipsModel::isSelected(std::size_t index) const {
     return !isAllSelected() && index < championships.size() && selectedChampionships.count(championships[index]);
@@ -155,12 +151,9 @@ std::shared_ptr<PlayerListFilterCellCollectionModel> PlayerListFilterChampionshi
 // MARK: roles
 
 PlayerListFilterRolesModel::PlayerListFilterRolesModel(LeagueType leagueType)
-    : roles(leagueType == LeagueType::velandra ? velandraRoles() : classicRoles()),
-      selectedRoles(roles.begin(), roles.end()) {}
+    : roles(leagueType == LeagueType::velandra ? velandraRoles() : classicRoles()), selectedRoles(roles.begin(), roles.end()) {}
 
-ui::AttributedString PlayerListFilterRolesModel::title() const {
-    return plainText(localizedString("filter_player_role") + "  ");
-}
+ui::AttributedString PlayerListFilterRolesModel::title() const { return plainText(localizedString("filter_player_role") + "  "); }
 
 ui::AttributedString PlayerListFilterRolesModel::valueText() const {
     if (isAllSelected()) return boldText("TUTTI", playerListFilterBlue());
@@ -275,8 +268,7 @@ PlayerListFilterCellModel::PlayerListFilterCellModel(PlayerListFilterCellType ty
     : type(type), modelType(ModelType::collection), collectionModel(std::move(model)) {}
 
 PlayerListFilterCellModel::PlayerListFilterCellModel(PlayerListFilterCellType type,
-                                                     std::shared_ptr<PlayerListFilterCellRangeModel> model,
-                                                     ModelType modelType)
+                                                     std::shared_ptr<PlayerListFilterCellRangeModel> model, ModelType modelType)
     : type(type), modelType(modelType), rangeModel(std::move(model)) {}
 
 const PlayerListFilterCellSubModel* PlayerListFilterCellModel::subModel() const {

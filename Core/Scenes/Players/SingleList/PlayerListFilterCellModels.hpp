@@ -25,9 +25,9 @@ enum class PlayerListFilterCellType { championships, playerValue, teams, roles, 
 
 // Appends a run in "Lato-Bold" (the bold system font without it).
 CORE_EXPORT void appendBold(ui::AttributedString& text, const std::string& run, const ui::Color& color, double size);
-CORE_EXPORT ui::Color playerListFilterBlue();  // 72, 137, 200
-CORE_EXPORT ui::Color playerListFilterGrey();  // 118, 126, 145
-CORE_EXPORT ui::Color playerListFilterTeal();  // 61, 179, 158
+CORE_EXPORT ui::Color playerListFilterBlue(); // 72, 137, 200
+CORE_EXPORT ui::Color playerListFilterGrey(); // 118, 126, 145
+CORE_EXPORT ui::Color playerListFilterTeal(); // 61, 179, 158
 
 class CORE_EXPORT PlayerListFilterCellSubModel {
 public:

@@ -19,12 +19,8 @@ namespace {
 // The rows are laid out at the layout file's width; the table then sizes them.
 constexpr double kPlayerListFilterWidth = 375;
 
-ui::Color playerListFilterLabelGrey() {
-    return ui::Color(0.4627450980392157, 0.49411764705882355, 0.5686274509803921, 1);
-}
-ui::Color playerListFilterLabelTeal() {
-    return ui::Color(0.23921568627450981, 0.7019607843137254, 0.6196078431372549, 1);
-}
+ui::Color playerListFilterLabelGrey() { return ui::Color(0.4627450980392157, 0.49411764705882355, 0.5686274509803921, 1); }
+ui::Color playerListFilterLabelTeal() { return ui::Color(0.23921568627450981, 0.7019607843137254, 0.6196078431372549, 1); }
 
 // "da 12": a grey prefix and a teal number.
 ui::AttributedString playerListFilterValueText(const std::string& prefix, std::optional<int> number) {
@@ -66,9 +62,8 @@ PlayerListFilterBaseCell::PlayerListFilterBaseCell(const std::string& identifier
     headerButton->addSubview(leftLabel);
     headerButton->addSubview(rightLabel);
     headerButton->addSubview(chevronImageView);
-    dataViewHeight = std::make_shared<ui::LayoutConstraint>(dataView, ui::LayoutAttribute::height,
-                                                            ui::LayoutRelation::equal, std::weak_ptr<ui::View>(),
-                                                            ui::LayoutAttribute::none, 1, 0);
+    dataViewHeight = std::make_shared<ui::LayoutConstraint>(dataView, ui::LayoutAttribute::height, ui::LayoutRelation::equal,
+                                                            std::weak_ptr<ui::View>(), ui::LayoutAttribute::none, 1, 0);
     headerButton->addAction(ui::touchUpInside, [this](ui::Control&) { headerPressed(); });
 }
 
@@ -161,8 +156,8 @@ struct PlayerListFilterCollectionCell::Chips : player_list_filter_cells::ChipsSo
 
 PlayerListFilterCollectionCell::PlayerListFilterCollectionCell() : PlayerListFilterBaseCell(typeName) {
     // The cell owns its chips' source; the collection view holds it weakly.
-    chips_ = std::make_shared<Chips>([this](player_list_filter_cells::ChipsSource&, ui::CollectionView& view, ui::IndexPath indexPath,
-                                            int) { return chipCell(view, indexPath); });
+    chips_ = std::make_shared<Chips>([this](player_list_filter_cells::ChipsSource&, ui::CollectionView& view,
+                                            ui::IndexPath indexPath, int) { return chipCell(view, indexPath); });
     chips_->setSections({{0, {}}});
     collectionView = std::make_shared<ui::CollectionView>(ui::Rect{0, 0, kPlayerListFilterWidth, 0},
                                                           std::make_shared<PlayerListFilterCellCollectionFlowLayout>());
@@ -236,8 +231,7 @@ std::shared_ptr<ui::CollectionViewCell> PlayerListFilterCollectionCell::chipCell
         auto cell = view.dequeue<PlayerListFilterImageCollectionCell>(PlayerListFilterImageCollectionCell::typeName, indexPath);
         if (auto championships = std::dynamic_pointer_cast<PlayerListFilterChampionshipsModel>(sub))
             cell->imageView->image = ui::Image::named(championships->flagImageName(static_cast<std::size_t>(n - 1)));
-        else
-            cell->imageView->image = nullptr;
+        else cell->imageView->image = nullptr;
         selected = sub->isSelected(static_cast<std::size_t>(n - 1));
         chip = cell;
     } else {
@@ -262,13 +256,9 @@ std::shared_ptr<ui::CollectionViewCell> PlayerListFilterCollectionCell::chipCell
     return chip;
 }
 
-void PlayerListFilterCollectionCell::didSelectItem(ui::CollectionView&, ui::IndexPath indexPath) {
-    chipTapped(indexPath.item);
-}
+void PlayerListFilterCollectionCell::didSelectItem(ui::CollectionView&, ui::IndexPath indexPath) { chipTapped(indexPath.item); }
 
-void PlayerListFilterCollectionCell::didDeselectItem(ui::CollectionView&, ui::IndexPath indexPath) {
-    chipTapped(indexPath.item);
-}
+void PlayerListFilterCollectionCell::didDeselectItem(ui::CollectionView&, ui::IndexPath indexPath) { chipTapped(indexPath.item); }
 
 void PlayerListFilterCollectionCell::chipTapped(int item) {
     if (!model) return;
@@ -409,7 +399,8 @@ void PlayerListFilterRangeSingleValueCell::setupSlider() {
 void PlayerListFilterRangeSingleValueCell::updateValueLabels() {
     const auto range = model ? model->rangeModel : nullptr;
     if (!range) return;
-    if (range->currentMinValue == range->maximumValue()) leftValueLabel->setAttributedText(playerListFilterValueText("TUTTI", std::nullopt));
+    if (range->currentMinValue == range->maximumValue())
+        leftValueLabel->setAttributedText(playerListFilterValueText("TUTTI", std::nullopt));
     else leftValueLabel->setAttributedText(playerListFilterValueText("Under  ", range->currentMinValue));
     rightValueLabel->setAttributedText(ui::AttributedString());
 }
@@ -417,7 +408,8 @@ void PlayerListFilterRangeSingleValueCell::updateValueLabels() {
 void PlayerListFilterRangeSingleValueCell::sliderValueChanged(bool touchEnded) {
     const int value = roundedHalfAway(slider->value());
     const auto range = model ? model->rangeModel : nullptr;
-    if (range && value == range->maximumValue()) leftValueLabel->setAttributedText(playerListFilterValueText("TUTTI", std::nullopt));
+    if (range && value == range->maximumValue())
+        leftValueLabel->setAttributedText(playerListFilterValueText("TUTTI", std::nullopt));
     else leftValueLabel->setAttributedText(playerListFilterValueText("Under  ", value));
     if (!range || !touchEnded) return;
     if (std::dynamic_pointer_cast<PlayerListFilterRangeSingleValueCellDelegate>(delegate.lock())) {

@@ -66,8 +66,7 @@ bool playerListRoleBefore(const RLM_Calciatori& a, const RLM_Calciatori& b, bool
 }
 
 template <class Key>
-bool playerListValueBefore(const Key& a, const Key& b, const RLM_Calciatori& pa, const RLM_Calciatori& pb,
-                           bool lowestFirst) {
+bool playerListValueBefore(const Key& a, const Key& b, const RLM_Calciatori& pa, const RLM_Calciatori& pb, bool lowestFirst) {
     if (a == b) return pa.n() < pb.n();
     return lowestFirst ? a < b : b < a;
 }
@@ -80,15 +79,12 @@ PlayerListFilterModel::PlayerListFilterModel(LeagueType leagueType) : leagueType
     using ModelType = PlayerListFilterCellModel::ModelType;
     using Type = PlayerListFilterCellType;
     dataModel = {
-        std::make_shared<PlayerListFilterCellModel>(
-            Type::teams, std::make_shared<PlayerListFilterTeamModel>(ChampionshipType::italian)),
-        std::make_shared<PlayerListFilterCellModel>(Type::playerValue,
-                                                    std::make_shared<PlayerListFilterPlayerValueModel>(1, 60),
+        std::make_shared<PlayerListFilterCellModel>(Type::teams,
+                                                    std::make_shared<PlayerListFilterTeamModel>(ChampionshipType::italian)),
+        std::make_shared<PlayerListFilterCellModel>(Type::playerValue, std::make_shared<PlayerListFilterPlayerValueModel>(1, 60),
                                                     ModelType::range),
-        std::make_shared<PlayerListFilterCellModel>(Type::roles,
-                                                    std::make_shared<PlayerListFilterRolesModel>(leagueType)),
-        std::make_shared<PlayerListFilterCellModel>(Type::availability,
-                                                    std::make_shared<PlayerListFilterAvailabilityModel>()),
+        std::make_shared<PlayerListFilterCellModel>(Type::roles, std::make_shared<PlayerListFilterRolesModel>(leagueType)),
+        std::make_shared<PlayerListFilterCellModel>(Type::availability, std::make_shared<PlayerListFilterAvailabilityModel>()),
         std::make_shared<PlayerListFilterCellModel>(Type::age, std::make_shared<PlayerListFilterAgeModel>(31, 31),
                                                     ModelType::singleValueRange),
     };
@@ -115,8 +111,8 @@ int PlayerListFilterModel::activeFiltersCount() const {
     return count;
 }
 
-std::vector<std::shared_ptr<RLM_Calciatori>>
-PlayerListFilterModel::filter(const std::vector<std::shared_ptr<RLM_Calciatori>>& players) const {
+std::vector<std::shared_ptr<RLM_Calciatori>> PlayerListFilterModel::filter(
+    const std::vector<std::shared_ptr<RLM_Calciatori>>& players) const {
     const bool velandra = leagueType_ == LeagueType::velandra;
     auto first = [this](PlayerListFilterCellType type) -> std::shared_ptr<PlayerListFilterCellModel> {
         for (const auto& cell : dataModel)
@@ -159,8 +155,7 @@ PlayerListFilterModel::filter(const std::vector<std::shared_ptr<RLM_Calciatori>>
             const auto quotation = playerListQuotation(*player, velandra);
             if (quotation < value->currentMinValue || quotation > value->currentMaxValue) continue;
         }
-        if (availabilityTest && (availabilities.count(true) > 0) != (notAvailablePlayers.count(player->id()) > 0))
-            continue;
+        if (availabilityTest && (availabilities.count(true) > 0) != (notAvailablePlayers.count(player->id()) > 0)) continue;
         if (ageTest && player->e() > age->currentMinValue) continue;
         passed.push_back(player);
     }
@@ -174,9 +169,7 @@ PlayerListFilterModel::filter(const std::vector<std::shared_ptr<RLM_Calciatori>>
         };
         break;
     case SortType::player:
-        before = [=](const RLM_Calciatori& a, const RLM_Calciatori& b) {
-            return descending ? a.n() < b.n() : b.n() < a.n();
-        };
+        before = [=](const RLM_Calciatori& a, const RLM_Calciatori& b) { return descending ? a.n() < b.n() : b.n() < a.n(); };
         break;
     case SortType::team:
         before = [=](const RLM_Calciatori& a, const RLM_Calciatori& b) {
@@ -191,8 +184,7 @@ PlayerListFilterModel::filter(const std::vector<std::shared_ptr<RLM_Calciatori>>
         break;
     case SortType::rate:
         before = [=](const RLM_Calciatori& a, const RLM_Calciatori& b) {
-            return playerListValueBefore(playerListQuotation(a, velandra), playerListQuotation(b, velandra), a, b,
-                                         descending);
+            return playerListValueBefore(playerListQuotation(a, velandra), playerListQuotation(b, velandra), a, b, descending);
         };
         break;
     }

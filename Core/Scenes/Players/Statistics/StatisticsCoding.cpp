@@ -52,8 +52,8 @@ StatisticsPlayers StatisticsPlayersWireRecord::player() const {
     p.penaltiesMissedStatistics = statisticsPair(penaltiesMissedHome, penaltiesMissedAway);
     p.penaltiesScoredStatistics = statisticsPair(penaltiesScoredHome, penaltiesScoredAway);
     p.goalsScoredStatistics = statisticsPair(goalsScoredHome + penaltiesScoredHome, goalsScoredAway + penaltiesScoredAway);
-    p.totalAssistStatistics = statisticsPair(assistHome + assistSoftHome + assistGoldHome,
-                                             assistAway + assistSoftAway + assistGoldAway);
+    p.totalAssistStatistics =
+        statisticsPair(assistHome + assistSoftHome + assistGoldHome, assistAway + assistSoftAway + assistGoldAway);
     p.starterStatistics = statisticsPair(starterHome, starterAway);
     p.benchedStatistics = statisticsPair(benchedHome, benchedAway);
     p.unavailableStatistics = statisticsPair(unavailableHome, unavailableAway);
@@ -62,9 +62,9 @@ StatisticsPlayers StatisticsPlayersWireRecord::player() const {
     const double home = statisticsFantasyAverage(homeGrade, bonusHome, malusHome, playedHome);
     const double away = statisticsFantasyAverage(awayGrade, bonusAway, malusAway, playedAway);
     const std::int64_t games = playedHome + playedAway;
-    const double total =
-        games >= 1 ? (home * static_cast<double>(playedHome) + away * static_cast<double>(playedAway)) / static_cast<double>(games)
-                   : 0;
+    const double total = games >= 1 ? (home * static_cast<double>(playedHome) + away * static_cast<double>(playedAway)) /
+                                          static_cast<double>(games)
+                                    : 0;
     p.fantasyGradeStatistics = {home, away, total};
     p.winningGoalsHome = winningGoalsHome;
     p.winningGoalsAway = winningGoalsAway;

@@ -52,40 +52,59 @@ struct StatisticsPlayersWireRecord {
     std::int64_t ownGoalsHome = 0, ownGoalsAway = 0, goalsScoredHome = 0, goalsScoredAway = 0;
     std::int64_t goalsConcededHome = 0, goalsConcedeAway = 0, penaltiesSavedHome = 0, penaltiesSavedAway = 0;
     std::int64_t penaltiesMissedHome = 0, penaltiesMissedAway = 0, penaltiesScoredHome = 0, penaltiesScoredAway = 0;
-    std::int64_t assistHome = 0, assistAway = 0, assistSoftHome = 0, assistSoftAway = 0, assistGoldHome = 0,
-                 assistGoldAway = 0;
-    std::int64_t starterHome = 0, starterAway = 0, benchedHome = 0, benchedAway = 0, unavailableHome = 0,
-                 unavailableAway = 0;
+    std::int64_t assistHome = 0, assistAway = 0, assistSoftHome = 0, assistSoftAway = 0, assistGoldHome = 0, assistGoldAway = 0;
+    std::int64_t starterHome = 0, starterAway = 0, benchedHome = 0, benchedAway = 0, unavailableHome = 0, unavailableAway = 0;
     double bonusHome = 0, bonusAway = 0, malusHome = 0, malusAway = 0;
     std::int64_t winningGoalsHome = 0, winningGoalsAway = 0, equalizingGoalsHome = 0, equalizingGoalAway = 0;
 
     static constexpr auto fields() {
         using namespace fnd::json;
         using R = StatisticsPlayersWireRecord;
-        return std::tuple{
-            required("id_c", &R::playerId),         required("n", &R::name),
-            required("s", &R::team),                required("r", &R::roles),
-            required("g_c", &R::playedHome),        required("g_f", &R::playedAway),
-            required("vt", &R::grade),              required("vt_c", &R::homeGrade),
-            required("vt_f", &R::awayGrade),        required("amm_c", &R::yellowCardsHome),
-            required("amm_f", &R::yellowCardsAway), required("esp_c", &R::redCardsHome),
-            required("esp_f", &R::redCardsAway),    required("au_c", &R::ownGoalsHome),
-            required("au_f", &R::ownGoalsAway),     required("gf_c", &R::goalsScoredHome),
-            required("gf_f", &R::goalsScoredAway),  required("gs_c", &R::goalsConcededHome),
-            required("gs_f", &R::goalsConcedeAway), required("rp_c", &R::penaltiesSavedHome),
-            required("rp_f", &R::penaltiesSavedAway), required("rs_c", &R::penaltiesMissedHome),
-            required("rs_f", &R::penaltiesMissedAway), required("rf_c", &R::penaltiesScoredHome),
-            required("rf_f", &R::penaltiesScoredAway), required("ass_c", &R::assistHome),
-            required("ass_f", &R::assistAway),      required("asss_c", &R::assistSoftHome),
-            required("asss_f", &R::assistSoftAway), required("assg_c", &R::assistGoldHome),
-            required("assg_f", &R::assistGoldAway), required("tit_c", &R::starterHome),
-            required("tit_f", &R::starterAway),     required("pan_c", &R::benchedHome),
-            required("pan_f", &R::benchedAway),     required("tri_c", &R::unavailableHome),
-            required("tri_f", &R::unavailableAway), required("b_c", &R::bonusHome),
-            required("b_f", &R::bonusAway),         required("m_c", &R::malusHome),
-            required("m_f", &R::malusAway),         required("gdv_c", &R::winningGoalsHome),
-            required("gdv_f", &R::winningGoalsAway), required("gdp_c", &R::equalizingGoalsHome),
-            required("gdp_f", &R::equalizingGoalAway)};
+        return std::tuple{required("id_c", &R::playerId),
+                          required("n", &R::name),
+                          required("s", &R::team),
+                          required("r", &R::roles),
+                          required("g_c", &R::playedHome),
+                          required("g_f", &R::playedAway),
+                          required("vt", &R::grade),
+                          required("vt_c", &R::homeGrade),
+                          required("vt_f", &R::awayGrade),
+                          required("amm_c", &R::yellowCardsHome),
+                          required("amm_f", &R::yellowCardsAway),
+                          required("esp_c", &R::redCardsHome),
+                          required("esp_f", &R::redCardsAway),
+                          required("au_c", &R::ownGoalsHome),
+                          required("au_f", &R::ownGoalsAway),
+                          required("gf_c", &R::goalsScoredHome),
+                          required("gf_f", &R::goalsScoredAway),
+                          required("gs_c", &R::goalsConcededHome),
+                          required("gs_f", &R::goalsConcedeAway),
+                          required("rp_c", &R::penaltiesSavedHome),
+                          required("rp_f", &R::penaltiesSavedAway),
+                          required("rs_c", &R::penaltiesMissedHome),
+                          required("rs_f", &R::penaltiesMissedAway),
+                          required("rf_c", &R::penaltiesScoredHome),
+                          required("rf_f", &R::penaltiesScoredAway),
+                          required("ass_c", &R::assistHome),
+                          required("ass_f", &R::assistAway),
+                          required("asss_c", &R::assistSoftHome),
+                          required("asss_f", &R::assistSoftAway),
+                          required("assg_c", &R::assistGoldHome),
+                          required("assg_f", &R::assistGoldAway),
+                          required("tit_c", &R::starterHome),
+                          required("tit_f", &R::starterAway),
+                          required("pan_c", &R::benchedHome),
+                          required("pan_f", &R::benchedAway),
+                          required("tri_c", &R::unavailableHome),
+                          required("tri_f", &R::unavailableAway),
+                          required("b_c", &R::bonusHome),
+                          required("b_f", &R::bonusAway),
+                          required("m_c", &R::malusHome),
+                          required("m_f", &R::malusAway),
+                          required("gdv_c", &R::winningGoalsHome),
+                          required("gdv_f", &R::winningGoalsAway),
+                          required("gdp_c", &R::equalizingGoalsHome),
+                          required("gdp_f", &R::equalizingGoalAway)};
     }
 
     // With the derived figures.
@@ -103,9 +122,9 @@ struct StatisticsTopTeamPlayerWireRecord {
     static constexpr auto fields() {
         using namespace fnd::json;
         using R = StatisticsTopTeamPlayerWireRecord;
-        return std::tuple{required("r", &R::role),      required("nome", &R::name),   required("voto", &R::grade),
-                          required("fv", &R::fantasyGrade), required("tot_B", &R::bonus), required("tot_M", &R::malus),
-                          required("sq", &R::team),     required("id_c", &R::playerId), required("seq", &R::counts)};
+        return std::tuple{required("r", &R::role),          required("nome", &R::name),     required("voto", &R::grade),
+                          required("fv", &R::fantasyGrade), required("tot_B", &R::bonus),   required("tot_M", &R::malus),
+                          required("sq", &R::team),         required("id_c", &R::playerId), required("seq", &R::counts)};
     }
 
     // "seq" expanded: count k copies of event k (k ≤ 14; later positions ignored).
@@ -119,8 +138,7 @@ CORE_EXPORT std::vector<PlayerEvent> statisticsTopTeamEvents(const std::vector<s
 CORE_EXPORT std::string toRaw(StatisticsComparisonDayTeamSign sign);
 CORE_EXPORT bool fromRaw(const std::string& raw, StatisticsComparisonDayTeamSign& out);
 
-class StatisticsPlayersService
-    : public DrovoService<StatisticsPlayersService, ResponseWrapper<std::vector<StatisticsPlayers>>> {
+class StatisticsPlayersService : public DrovoService<StatisticsPlayersService, ResponseWrapper<std::vector<StatisticsPlayers>>> {
 public:
     explicit StatisticsPlayersService(std::optional<StatisticsPlayersRequest> query = std::nullopt) : query_(std::move(query)) {}
     std::string path() const { return "v1_Statistiche/Statistiche"; }
@@ -193,8 +211,8 @@ template <>
 struct Fields<drovo::StatisticsComparisonDayTeam> {
     static constexpr auto get() {
         using R = drovo::StatisticsComparisonDayTeam;
-        return std::tuple{required("id", &R::id), required("punti", &R::matchPoints),
-                          required("somma_punti", &R::fantaPointsSum), required("segno", &R::sign)};
+        return std::tuple{required("id", &R::id), required("punti", &R::matchPoints), required("somma_punti", &R::fantaPointsSum),
+                          required("segno", &R::sign)};
     }
 };
 
@@ -202,8 +220,8 @@ template <>
 struct Fields<drovo::StatisticsComparisonDay> {
     static constexpr auto get() {
         using R = drovo::StatisticsComparisonDay;
-        return std::tuple{required("giornata", &R::day), required("calcolata", &R::calculated),
-                          required("sq_a", &R::firstTeam), required("sq_b", &R::secondTeam)};
+        return std::tuple{required("giornata", &R::day), required("calcolata", &R::calculated), required("sq_a", &R::firstTeam),
+                          required("sq_b", &R::secondTeam)};
     }
 };
 

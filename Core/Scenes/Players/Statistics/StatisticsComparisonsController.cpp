@@ -289,8 +289,7 @@ void StatisticsComparisonsController::loadComparison() {
     const auto asked = selection();
     requested_ = asked;
     ActivityIndicatorView::shared()->show();
-    StatisticsComparisonService service(
-        StatisticsComparisonRequest{std::get<0>(asked), std::get<1>(asked), std::get<2>(asked)});
+    StatisticsComparisonService service(StatisticsComparisonRequest{std::get<0>(asked), std::get<1>(asked), std::get<2>(asked)});
     std::weak_ptr<StatisticsComparisonsController> weak =
         std::static_pointer_cast<StatisticsComparisonsController>(shared_from_this());
     service.request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
@@ -394,8 +393,8 @@ void StatisticsComparisonsController::pickTeam(bool left) {
     auto& box = left ? *leftTeamBox : *rightTeamBox;
     auto point = box.convert(ui::Point{box.bounds().midX(), box.bounds().maxY()}, view().get());
     point.y -= 10;
-    auto teams = selectedCompetition ? statisticsCompetitionTeams(*selectedCompetition)
-                                     : std::vector<std::shared_ptr<RLM_Fantasquadre>>{};
+    auto teams =
+        selectedCompetition ? statisticsCompetitionTeams(*selectedCompetition) : std::vector<std::shared_ptr<RLM_Fantasquadre>>{};
     std::weak_ptr<StatisticsComparisonsController> weak =
         std::static_pointer_cast<StatisticsComparisonsController>(shared_from_this());
     PopupDropdownController::present(shared_from_this(), point, statisticsTeamItems(teams), std::nullopt, false,
@@ -422,17 +421,17 @@ void StatisticsComparisonsController::competitionBoxPressed() {
     if (selectedCompetition) selected = std::to_string(selectedCompetition->id());
     std::weak_ptr<StatisticsComparisonsController> weak =
         std::static_pointer_cast<StatisticsComparisonsController>(shared_from_this());
-    PopupDropdownController::present(shared_from_this(), point, std::move(items), selected, false, "",
-                                     [weak](const DropdownItemPtr& item) {
-                                         auto self = weak.lock();
-                                         if (!self) return;
-                                         self->selectedCompetition = nullptr;
-                                         if (item)
-                                             for (const auto& c : RLM_Competizioni::ordered(LeagueInfo::shared().leagueIdentifier()))
-                                                 if (c && std::to_string(c->id()) == item->identifier()) self->selectedCompetition = c;
-                                         self->resetTeams();
-                                         self->loadComparison();
-                                     });
+    PopupDropdownController::present(
+        shared_from_this(), point, std::move(items), selected, false, "", [weak](const DropdownItemPtr& item) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->selectedCompetition = nullptr;
+            if (item)
+                for (const auto& c : RLM_Competizioni::ordered(LeagueInfo::shared().leagueIdentifier()))
+                    if (c && std::to_string(c->id()) == item->identifier()) self->selectedCompetition = c;
+            self->resetTeams();
+            self->loadComparison();
+        });
 }
 
 void StatisticsComparisonsController::adsBannerViewWithHeightDidChangeTo(double height) {

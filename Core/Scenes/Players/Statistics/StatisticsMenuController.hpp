@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Core/View/Components/AdsBannerView/AdsBannerViewDelegate.hpp"
-#include "Core/ViewControllers/Base/BaseXIBTableCell.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
+#include "Core/ViewControllers/Base/BaseXIBTableCell.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace ui {

@@ -26,9 +26,10 @@ Number statisticsFigure(const Statistics<Number>& figure, StatisticsPlayersSubSe
     return figure.total;
 }
 
-void statisticsSetCount(ui::Label& label, const StatisticsPlayers* player,
-                        Statistics<std::int64_t> StatisticsPlayers::*field, StatisticsPlayersSubSection subSection) {
-    label.setText(player ? std::optional<std::string>(std::to_string(statisticsFigure(player->*field, subSection))) : std::nullopt);
+void statisticsSetCount(ui::Label& label, const StatisticsPlayers* player, Statistics<std::int64_t> StatisticsPlayers::*field,
+                        StatisticsPlayersSubSection subSection) {
+    label.setText(player ? std::optional<std::string>(std::to_string(statisticsFigure(player->*field, subSection)))
+                         : std::nullopt);
 }
 
 void statisticsSetG(ui::Label& label, const StatisticsPlayers* player, Statistics<double> StatisticsPlayers::*field,
@@ -37,9 +38,9 @@ void statisticsSetG(ui::Label& label, const StatisticsPlayers* player, Statistic
 }
 
 void statisticsSetFantasy(ui::Label& label, const StatisticsPlayers* player, StatisticsPlayersSubSection subSection) {
-    label.setText(player ? std::optional<std::string>(
-                               fantasyAverageText(statisticsFigure(player->fantasyGradeStatistics, subSection)))
-                         : std::nullopt);
+    label.setText(
+        player ? std::optional<std::string>(fantasyAverageText(statisticsFigure(player->fantasyGradeStatistics, subSection)))
+               : std::nullopt);
 }
 
 bool statisticsIsGoalkeeper(const StatisticsPlayers* player) {
@@ -68,8 +69,8 @@ constexpr double leadingInset = 16;
 
 // Places each label in its column, the last one at the trailing edge; answers
 // where the first column starts.
-double statisticsPlaceColumns(const std::vector<std::pair<std::shared_ptr<ui::Label>, double>>& columns, double width,
-                              double y, double height) {
+double statisticsPlaceColumns(const std::vector<std::pair<std::shared_ptr<ui::Label>, double>>& columns, double width, double y,
+                              double height) {
     double x = width - trailingInset;
     for (auto it = columns.rbegin(); it != columns.rend(); ++it) {
         x -= it->second;
@@ -237,7 +238,7 @@ StatisticsPlayerBaseHeaderView::StatisticsPlayerBaseHeaderView(std::string typeN
 }
 
 std::shared_ptr<ui::Label> StatisticsPlayerBaseHeaderView::columnTitle(const std::string& identifier, const std::string& text,
-                                                                        double width) {
+                                                                       double width) {
     auto label = std::make_shared<ui::Label>(ui::Rect{0, 2, width, 16});
     label->accessibilityIdentifier = typeName_ + "." + identifier;
     label->font = ui::Font::system(11, ui::FontWeight::semibold);
@@ -264,9 +265,10 @@ void StatisticsPlayerBaseHeaderView::configure(PlayerRole role, bool isVelandra)
     titleView->setBackgroundColor(color(role));
     // White on the dark role colours, dark on the light ones (the goalkeepers' yellow).
     const auto c = color(role).light();
-    titleLabel->textColor = ui::contrastRatio(1, 1, 1, c.red, c.green, c.blue) >= ui::contrastRatio(0, 0, 0, c.red, c.green, c.blue)
-                                ? ui::Color::white()
-                                : statisticsInk();
+    titleLabel->textColor =
+        ui::contrastRatio(1, 1, 1, c.red, c.green, c.blue) >= ui::contrastRatio(0, 0, 0, c.red, c.green, c.blue)
+            ? ui::Color::white()
+            : statisticsInk();
     setNeedsLayout();
 }
 

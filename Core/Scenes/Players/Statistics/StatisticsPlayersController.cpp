@@ -44,8 +44,11 @@ struct StatisticsPlayersController::Rows : statistics_players_controller::Source
 };
 
 StatisticsPlayersController::StatisticsPlayersController(Section chosen)
-    : BaseViewController(ClassName(typeName)), section(chosen), team(statisticsUserTeam()),
-      hiddenRosters(statisticsHiddenRosters()), leagueType(statisticsPlayersLeagueType()) {
+    : BaseViewController(ClassName(typeName)),
+      section(chosen),
+      team(statisticsUserTeam()),
+      hiddenRosters(statisticsHiddenRosters()),
+      leagueType(statisticsPlayersLeagueType()) {
     // The screen owns its rows, so they never outlive it.
     rows_ = std::make_shared<Rows>([this](statistics_players_controller::Source&, ui::TableView& table, ui::IndexPath indexPath,
                                           const StatisticsPlayers& player) -> std::shared_ptr<ui::TableViewCell> {
@@ -154,7 +157,9 @@ void StatisticsPlayersController::viewDidLoad() {
     tableView->setDataSource(rows_);
     tableView->setDelegate(std::dynamic_pointer_cast<ui::TableViewDelegate>(self));
     setupTeamHeader();
-    const char* sectionTitle = section == Section::events ? "EVENTI" : section == Section::points ? "PUNTI" : "PRESENZE IN SERIE A";
+    const char* sectionTitle = section == Section::events   ? "EVENTI"
+                               : section == Section::points ? "PUNTI"
+                                                            : "PRESENZE IN SERIE A";
     setNavigationTitle(*this, statisticsLeagueName(), localizedString("statistics") + " - " + sectionTitle, std::nullopt,
                        std::nullopt, false);
     loadStatistics();

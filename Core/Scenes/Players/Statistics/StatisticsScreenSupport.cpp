@@ -58,7 +58,9 @@ void statisticsShowError(const fnd::Error& error) {
     ToastPresenter::shared()->show(errorToastText(error), ToastStyle::legacyError);
 }
 
-void statisticsShowHiddenRostersWarning() { ToastPresenter::shared()->show(localizedString("hidden_rosters_warning"), ToastStyle::legacyError); }
+void statisticsShowHiddenRostersWarning() {
+    ToastPresenter::shared()->show(localizedString("hidden_rosters_warning"), ToastStyle::legacyError);
+}
 
 double statisticsKeepUnderTheBar(ui::View& root, double placedTop) {
     const double top = root.safeAreaInsets().top;

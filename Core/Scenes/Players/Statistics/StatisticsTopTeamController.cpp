@@ -8,10 +8,10 @@
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Persistence/RLM_Competizioni.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
-#include "Core/Scenes/Shared/Players/MatchDetailPlayerImagesCollectionCell.hpp"
 #include "Core/Scenes/Players/PlayerNumberText.hpp"
 #include "Core/Scenes/Players/Statistics/StatisticsCoding.hpp"
 #include "Core/Scenes/Players/Statistics/StatisticsScreenSupport.hpp"
+#include "Core/Scenes/Shared/Players/MatchDetailPlayerImagesCollectionCell.hpp"
 #include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/GradientView.hpp"
@@ -69,7 +69,8 @@ struct StatisticsTopTeamCell::Events : statistics_top_team_controller::EventsSou
     Events()
         : EventsSource([](EventsSource&, ui::CollectionView& view, ui::IndexPath indexPath,
                           PlayerEvent event) -> std::shared_ptr<ui::CollectionViewCell> {
-              auto cell = view.dequeue<MatchDetailPlayerImagesCollectionCell>(MatchDetailPlayerImagesCollectionCell::typeName, indexPath);
+              auto cell =
+                  view.dequeue<MatchDetailPlayerImagesCollectionCell>(MatchDetailPlayerImagesCollectionCell::typeName, indexPath);
               if (!cell) return cell;
               if (auto image = cell->eventImageView.lock()) {
                   image->setHidden(false);
@@ -162,7 +163,9 @@ const std::vector<PlayerEvent>& StatisticsTopTeamCell::collectionViewDataModel()
 struct StatisticsTopTeamController::Rows : RowsDataSource<StatisticsTopTeamCell, StatisticsTopTeamPlayer> {};
 
 StatisticsTopTeamController::StatisticsTopTeamController()
-    : BaseViewController(ClassName(typeName)), team(statisticsUserTeam()), hiddenRosters(statisticsHiddenRosters()),
+    : BaseViewController(ClassName(typeName)),
+      team(statisticsUserTeam()),
+      hiddenRosters(statisticsHiddenRosters()),
       rows_(std::make_shared<Rows>()) {}
 
 StatisticsTopTeamController::~StatisticsTopTeamController() = default;

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Players/Statistics/StatisticsRecords.hpp"
 #include "Core/View/Components/AdsBannerView/AdsBannerViewDelegate.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "Core/ViewControllers/Base/BaseXIBTableCell.hpp"
-#include "Core/Scenes/Players/Statistics/StatisticsRecords.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/TableView.hpp"
 

@@ -5,12 +5,12 @@
 #include "Core/Persistence/LeagueRealmRepository.hpp"
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/Scenes/ProbableLineups/ProbableLineups.hpp"
-#include "Core/Scenes/Shared/Players/PlayerRepository.hpp"
 #include "Core/Scenes/Players/Players.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalListController.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalListUseCases.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalListViewModel.hpp"
+#include "Core/Scenes/ProbableLineups/ProbableLineups.hpp"
+#include "Core/Scenes/Shared/Players/PlayerRepository.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Platform/UI/NavigationController.hpp"
 
@@ -25,14 +25,14 @@ std::shared_ptr<MedicalListUseCases> MedicalDIContainer::makeMedicalListUseCases
         std::make_shared<PlayerRealmRepository>(), std::make_shared<MedicalTeamPlayersRealmRepository>());
     useCases->getUnavailablePlayersListUseCase = std::make_shared<MedicalGetUnavailablePlayersIdListUseCase>(
         std::make_shared<MedicalUnavailablePlayersNetworkRepository>(service));
-    useCases->getCellViewModels = std::make_shared<MedicalListGetCellViewModelsUseCase>(std::make_shared<LeagueRealmRepository>());
+    useCases->getCellViewModels =
+        std::make_shared<MedicalListGetCellViewModelsUseCase>(std::make_shared<LeagueRealmRepository>());
     useCases->navigationUseCase = std::make_shared<MedicalListNavigationUseCase>(std::move(router));
     useCases->sponsorUseCase = std::make_shared<SectionSponsorGetSponsorItemUseCase>();
     return useCases;
 }
 
-MedicalCoordinator::MedicalCoordinator(std::shared_ptr<MedicalDIContainer> container,
-                                       std::shared_ptr<ui::ViewController> root,
+MedicalCoordinator::MedicalCoordinator(std::shared_ptr<MedicalDIContainer> container, std::shared_ptr<ui::ViewController> root,
                                        std::optional<MedicalRoute> initialRoute)
     : ui::Coordinator<MedicalRoute>(std::move(root), std::move(initialRoute)), diContainer(std::move(container)) {}
 
@@ -44,8 +44,7 @@ ui::Transition MedicalCoordinator::prepareTransition(MedicalRoute route) {
         auto stored = realm->object<RLM_Calciatori>(route.playerId);
         auto frozen = stored ? stored->frozenCopy() : nullptr;
         if (!frozen) return ui::Transition::none();
-        return ui::Transition::push(
-            makePlayerDetailScreen(*frozen));
+        return ui::Transition::push(makePlayerDetailScreen(*frozen));
     }
     case MedicalRoute::Kind::back: return ui::Transition::pop();
     case MedicalRoute::Kind::list: break;

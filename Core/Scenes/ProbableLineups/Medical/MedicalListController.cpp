@@ -1,13 +1,13 @@
 #include "Core/Scenes/ProbableLineups/Medical/MedicalListController.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalListViewModel.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsor.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
@@ -181,9 +181,12 @@ void MedicalListController::setupLayout() {
                             "topGradientView");
     const double inset = pad ? 30 : 21, tableInset = pad ? 30 : 24;
     topBoardImageView = named(std::make_shared<ui::ImageView>(ui::Image::named("medical-board-top")), "topBoardImageView");
-    centerBoardImageView = named(std::make_shared<ui::ImageView>(ui::Image::named("medical-board-center")), "centerBoardImageView");
-    bottomBoardImageView = named(std::make_shared<ui::ImageView>(ui::Image::named("medical-board-bottom")), "bottomBoardImageView");
-    for (const auto& board : {topBoardImageView, centerBoardImageView, bottomBoardImageView}) board->setBackgroundColor(ui::Color::clear());
+    centerBoardImageView =
+        named(std::make_shared<ui::ImageView>(ui::Image::named("medical-board-center")), "centerBoardImageView");
+    bottomBoardImageView =
+        named(std::make_shared<ui::ImageView>(ui::Image::named("medical-board-bottom")), "bottomBoardImageView");
+    for (const auto& board : {topBoardImageView, centerBoardImageView, bottomBoardImageView})
+        board->setBackgroundColor(ui::Color::clear());
     emptyStateImageView = named(std::make_shared<ui::ImageView>(ui::Image::named("img-block-users")), "emptyStateImageView");
     emptyStateImageView->contentMode = ui::ContentMode::scaleAspectFill;
     emptyStateImageView->setHidden(true);
@@ -191,7 +194,8 @@ void MedicalListController::setupLayout() {
     emptyStateLabel->setText(localizedString("medical_list.emptystatelabel.title"));
     emptyStateLabel->textAlignment = ui::TextAlignment::center;
     emptyStateLabel->setHidden(true);
-    unavailableButton = makeFilterButton(localizedString("medical_list.unavailablebutton.title"), "MedicalList.unavailableButton");
+    unavailableButton =
+        makeFilterButton(localizedString("medical_list.unavailablebutton.title"), "MedicalList.unavailableButton");
     indoubtButton = makeFilterButton(localizedString("medical_list.indoubtbutton.title"), "MedicalList.indoubtButton");
     bannedButton = makeFilterButton(localizedString("medical_list.bannedbutton.title"), "MedicalList.bannedButton");
     buttonStack = named(std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{unavailableButton, indoubtButton, bannedButton}),
@@ -208,14 +212,13 @@ void MedicalListController::setupLayout() {
     tableView->setBackgroundColor(ui::Color::white());
     tableView->showsVerticalScrollIndicator = false;
     tableView->rowHeight = ui::TableView::automaticDimension;
-    bottomGradientView = named(std::make_shared<GradientView>(ui::Rect{},
-                                                              std::vector<ui::Color>{ui::Color::white().withAlpha(0), ui::Color::white()},
-                                                              ui::Point{0.5, 0}, ui::Point{0.5, 1}),
-                               "bottomGradientView");
-    for (const ui::ViewPtr& v : std::vector<ui::ViewPtr>{topHeaderImageView, topGradientView, titleLabel, backButton,
-                                                         topBoardImageView, centerBoardImageView, bottomBoardImageView,
-                                                         scrollView, tableView, bottomGradientView, emptyStateImageView,
-                                                         emptyStateLabel})
+    bottomGradientView = named(
+        std::make_shared<GradientView>(ui::Rect{}, std::vector<ui::Color>{ui::Color::white().withAlpha(0), ui::Color::white()},
+                                       ui::Point{0.5, 0}, ui::Point{0.5, 1}),
+        "bottomGradientView");
+    for (const ui::ViewPtr& v : std::vector<ui::ViewPtr>{
+             topHeaderImageView, topGradientView, titleLabel, backButton, topBoardImageView, centerBoardImageView,
+             bottomBoardImageView, scrollView, tableView, bottomGradientView, emptyStateImageView, emptyStateLabel})
         root.addSubview(v);
 
     const auto& board = topBoardImageView;
@@ -336,9 +339,10 @@ void MedicalListController::bindInputs() {
 }
 
 void MedicalListController::applyButtonsViewModel(const MedicalButtonsViewModel& buttons) {
-    const std::pair<ui::Button*, const MedicalButtonViewModel*> pairs[] = {{unavailableButton.get(), &buttons.unavailableButtonViewModel},
-                                                                           {indoubtButton.get(), &buttons.indoubtButtonViewModel},
-                                                                           {bannedButton.get(), &buttons.bannedButtonViewModel}};
+    const std::pair<ui::Button*, const MedicalButtonViewModel*> pairs[] = {
+        {unavailableButton.get(), &buttons.unavailableButtonViewModel},
+        {indoubtButton.get(), &buttons.indoubtButtonViewModel},
+        {bannedButton.get(), &buttons.bannedButtonViewModel}};
     for (const auto& [button, look] : pairs) button->setBackgroundColor(look->buttonBackgroundColor);
     for (const auto& [button, look] : pairs) button->setTitleColor(look->buttonTitleColor);
     for (const auto& [button, look] : pairs) {

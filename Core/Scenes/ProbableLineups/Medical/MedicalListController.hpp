@@ -24,7 +24,7 @@ class Label;
 class ScrollView;
 class StackView;
 class TableView;
-}
+} // namespace ui
 
 namespace drovo {
 

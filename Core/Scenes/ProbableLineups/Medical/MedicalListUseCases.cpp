@@ -1,5 +1,6 @@
 #include "Core/Scenes/ProbableLineups/Medical/MedicalListUseCases.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Model/League.hpp"
 #include "Core/Network/MedicalUnavailablePlayersRepository.hpp"
@@ -9,13 +10,12 @@
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalButtonViewModel.hpp"
-#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalButtonsViewModel.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalFilterType.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalListCellViewModel.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalPlayerViewModel.hpp"
 #include "Core/Scenes/Shared/Players/PlayerRepository.hpp"
-#include "Core/Helper/AssetColor.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/HTMLText.hpp"
 

@@ -44,12 +44,12 @@ void MedicalListViewModel::start() {
                           })
                           .subscribe([state](const State& s) { state.accept(s); }));
     auto getPlayers = useCases_->getPlayersUseCase;
-    auto players = state.asObservable()
-                       .map([getPlayers](const State& s) {
-                           return getPlayers->execute(s.kind == State::Kind::loaded ? s.players
-                                                                                     : std::vector<UnavailableLineups>{});
-                       })
-                       .share();
+    auto players =
+        state.asObservable()
+            .map([getPlayers](const State& s) {
+                return getPlayers->execute(s.kind == State::Kind::loaded ? s.players : std::vector<UnavailableLineups>{});
+            })
+            .share();
     auto filter = selectedFilter_.asObservable().distinctUntilChanged();
     auto cells = useCases_->getCellViewModels;
     streams_->rows = rx::combineLatest(players, filter)
@@ -67,8 +67,8 @@ void MedicalListViewModel::start() {
     streams_->emptyHidden = streams_->rows.asObservable()
                                 .map([](const std::vector<MedicalListCellViewModel>& rows) { return !rows.empty(); })
                                 .asDriverOnErrorJustComplete();
-    streams_->buttons = filter.map([](const MedicalFilterType& f) { return MedicalButtonsViewModel(f); })
-                            .asDriverOnErrorJustComplete();
+    streams_->buttons =
+        filter.map([](const MedicalFilterType& f) { return MedicalButtonsViewModel(f); }).asDriverOnErrorJustComplete();
 }
 
 rx::Driver<std::vector<MedicalListCellViewModel>> MedicalListViewModel::dataSource() const { return streams_->rows; }

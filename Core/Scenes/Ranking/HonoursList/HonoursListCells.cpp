@@ -196,7 +196,8 @@ HonoursListCalendarCell::HonoursListCalendarCell() : BaseXIBTableCell(ui::TableV
 
 void HonoursListCalendarCell::configure(const HonoursListCompetitionMatch* match, const HonoursListCompetitionTeam* leftTeam,
                                         const HonoursListCompetitionTeam* rightTeam, int index, int legs) {
-    honoursListCellsSet(matchTypeLabel, legs == 1 ? std::string("FINALE") : std::string("FINALE ") + (index == 0 ? "ANDATA" : "RITORNO"));
+    honoursListCellsSet(matchTypeLabel,
+                        legs == 1 ? std::string("FINALE") : std::string("FINALE ") + (index == 0 ? "ANDATA" : "RITORNO"));
     honoursListCellsSet(leftTeamLabel, leftTeam ? std::optional(leftTeam->name) : std::nullopt);
     honoursListCellsFetch(leftLogoImageView, leftTeam);
     honoursListCellsSet(rightTeamLabel, rightTeam ? std::optional(rightTeam->name) : std::nullopt);

@@ -79,7 +79,8 @@ void HonoursListController::setupNavigationBar() {
         right.push_back(add);
     }
     auto league = RLM_Drovo::current();
-    setNavigationTitle(*this, league ? league->nome() : std::string(), localizedString("honours_list"), std::nullopt, right, false);
+    setNavigationTitle(*this, league ? league->nome() : std::string(), localizedString("honours_list"), std::nullopt, right,
+                       false);
 }
 
 void HonoursListController::setupTabs() {

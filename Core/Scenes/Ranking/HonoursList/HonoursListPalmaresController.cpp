@@ -3,8 +3,8 @@
 
 #include "Core/Scenes/Ranking/HonoursList/HonoursListBannerSlot.hpp"
 #include "Core/Scenes/Ranking/HonoursList/HonoursListRequests.hpp"
-#include "Core/View/Components/AdsBannerView/AdsBannerView.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/AdsBannerView/AdsBannerView.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
 #include "Core/View/Layout.hpp"

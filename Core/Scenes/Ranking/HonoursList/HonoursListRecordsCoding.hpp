@@ -15,8 +15,12 @@ struct fnd::json::Fields<drovo::HonoursListSeasonCompetition> {
     static constexpr auto get() {
         using namespace fnd::json;
         using C = drovo::HonoursListSeasonCompetition;
-        return std::tuple{required("id", &C::id),       required("n", &C::name),    required("t", &C::competitionType),
-                          required("desc", &C::description), required("v", &C::visible), required("state", &C::state)};
+        return std::tuple{required("id", &C::id),
+                          required("n", &C::name),
+                          required("t", &C::competitionType),
+                          required("desc", &C::description),
+                          required("v", &C::visible),
+                          required("state", &C::state)};
     }
 };
 
@@ -35,9 +39,10 @@ struct fnd::json::Fields<drovo::HonoursListCompetitionTeam> {
     static constexpr auto get() {
         using namespace fnd::json;
         using T = drovo::HonoursListCompetitionTeam;
-        return std::tuple{required("id_s_a", &T::id), required("n", &T::name),     required("pl", &T::playersIdentifiers),
-                          required("f_a", &T::managerName), required("l", &T::logo), required("pt", &T::points),
-                          required("m_pt", &T::averagePoints), required("pos", &T::position)};
+        return std::tuple{
+            required("id_s_a", &T::id),          required("n", &T::name),      required("pl", &T::playersIdentifiers),
+            required("f_a", &T::managerName),    required("l", &T::logo),      required("pt", &T::points),
+            required("m_pt", &T::averagePoints), required("pos", &T::position)};
     }
 };
 
@@ -46,11 +51,16 @@ struct fnd::json::Fields<drovo::HonoursListCompetitionMatch> {
     static constexpr auto get() {
         using namespace fnd::json;
         using M = drovo::HonoursListCompetitionMatch;
-        return std::tuple{required("id", &M::matchId),          required("id_a_c", &M::competitionId),
-                          required("id_a", &M::leftTeamIdentifier), required("id_b", &M::rightTeamIdentifier),
-                          required("tot_a", &M::pointsTeamA),   required("tot_b", &M::pointsTeamB),
-                          required("g_a", &M::goalsTeamA),      required("g_b", &M::goalsTeamB),
-                          required("descr", &M::description),   optional("r_sr", &M::extraTimePenaltiesResult)};
+        return std::tuple{required("id", &M::matchId),
+                          required("id_a_c", &M::competitionId),
+                          required("id_a", &M::leftTeamIdentifier),
+                          required("id_b", &M::rightTeamIdentifier),
+                          required("tot_a", &M::pointsTeamA),
+                          required("tot_b", &M::pointsTeamB),
+                          required("g_a", &M::goalsTeamA),
+                          required("g_b", &M::goalsTeamB),
+                          required("descr", &M::description),
+                          optional("r_sr", &M::extraTimePenaltiesResult)};
     }
 };
 
@@ -59,9 +69,14 @@ struct fnd::json::Fields<drovo::HonoursListCompetition> {
     static constexpr auto get() {
         using namespace fnd::json;
         using C = drovo::HonoursListCompetition;
-        return std::tuple{required("id", &C::id),           required("n", &C::name),      required("t", &C::competitionType),
-                          required("desc", &C::description), required("v", &C::visible),  required("state", &C::state),
-                          required("sq", &C::teams),         defaulted("inc", &C::matches)};
+        return std::tuple{required("id", &C::id),
+                          required("n", &C::name),
+                          required("t", &C::competitionType),
+                          required("desc", &C::description),
+                          required("v", &C::visible),
+                          required("state", &C::state),
+                          required("sq", &C::teams),
+                          defaulted("inc", &C::matches)};
     }
 };
 
@@ -70,9 +85,9 @@ struct fnd::json::Fields<drovo::HonoursListPalmares> {
     static constexpr auto get() {
         using namespace fnd::json;
         using P = drovo::HonoursListPalmares;
-        return std::tuple{required("id", &P::managerId),         required("id_l", &P::leagueId),
-                          required("f_a", &P::managerName),      required("tit", &P::numberOfTrophies),
-                          required("st_i", &P::firstSeason),     required("st_f", &P::lastSeason),
+        return std::tuple{required("id", &P::managerId),          required("id_l", &P::leagueId),
+                          required("f_a", &P::managerName),       required("tit", &P::numberOfTrophies),
+                          required("st_i", &P::firstSeason),      required("st_f", &P::lastSeason),
                           required("num_st", &P::numberOfSeasons)};
     }
 };

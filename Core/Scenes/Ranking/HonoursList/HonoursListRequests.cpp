@@ -38,8 +38,6 @@ void requestHonoursListPalmares(std::function<void(HonoursListResult<std::vector
     honoursListRun<HonoursListPalmaresService, std::vector<HonoursListPalmares>>(service, std::move(completion));
 }
 
-std::string honoursListErrorText(const fnd::Error& error) {
-    return errorToastText(error);
-}
+std::string honoursListErrorText(const fnd::Error& error) { return errorToastText(error); }
 
 } // namespace drovo

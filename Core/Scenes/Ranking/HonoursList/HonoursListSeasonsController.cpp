@@ -5,13 +5,13 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Network/NetworkError.hpp"
-#include "Core/Scenes/Ranking/HonoursList/HonoursListCells.hpp"
 #include "Core/Scenes/Ranking/HonoursList/HonoursListBannerSlot.hpp"
+#include "Core/Scenes/Ranking/HonoursList/HonoursListCells.hpp"
 #include "Core/Scenes/Ranking/HonoursList/HonoursListRequests.hpp"
-#include "Core/View/Components/AdsBannerView/AdsBannerView.hpp"
 #include "Core/Scenes/Ranking/HonoursList/HonoursListServices.hpp"
 #include "Core/Scenes/Ranking/PodiumView.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/AdsBannerView/AdsBannerView.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/PopupDropdownController.hpp"
 #include "Core/View/Layout.hpp"
@@ -57,7 +57,9 @@ const HonoursListCompetitionTeam* honoursListSeasonsTeam(const std::vector<Honou
     return it == teams.end() ? nullptr : &*it;
 }
 
-void honoursListSeasonsToast(const fnd::Error& error) { ToastPresenter::shared()->show(honoursListErrorText(error), ToastStyle::legacyError); }
+void honoursListSeasonsToast(const fnd::Error& error) {
+    ToastPresenter::shared()->show(honoursListErrorText(error), ToastStyle::legacyError);
+}
 
 // A row of the record: a team in the logo row or the plain row, or a match of the final.
 struct HonoursListSeasonsRow {
@@ -74,7 +76,7 @@ using HonoursListSeasonsSection = ui::SectionModel<int, HonoursListSeasonsRow>;
 using HonoursListSeasonsRows = ui::TableViewSectionedReloadDataSource<HonoursListSeasonsSection>;
 
 std::optional<HonoursListCompetitionTeam> honoursListSeasonsTeamCopy(const std::vector<HonoursListCompetitionTeam>& teams,
-                                                                    std::int64_t id) {
+                                                                     std::int64_t id) {
     const auto* team = honoursListSeasonsTeam(teams, id);
     return team ? std::optional(*team) : std::nullopt;
 }
@@ -95,9 +97,13 @@ std::vector<HonoursListSeasonsRow> honoursListSeasonsRows(const HonoursListCompe
         rows.push_back(std::move(winner));
         for (std::size_t i = 0; i < competition->matches.size(); ++i) {
             const auto& match = competition->matches[i];
-            HonoursListSeasonsRow row{Kind::match, honoursListSeasonsTeamCopy(all, match.leftTeamIdentifier),
-                                      honoursListSeasonsTeamCopy(all, match.rightTeamIdentifier), false, match,
-                                      static_cast<int>(i), static_cast<int>(competition->matches.size())};
+            HonoursListSeasonsRow row{Kind::match,
+                                      honoursListSeasonsTeamCopy(all, match.leftTeamIdentifier),
+                                      honoursListSeasonsTeamCopy(all, match.rightTeamIdentifier),
+                                      false,
+                                      match,
+                                      static_cast<int>(i),
+                                      static_cast<int>(competition->matches.size())};
             rows.push_back(std::move(row));
         }
         return rows;
@@ -109,7 +115,8 @@ std::vector<HonoursListSeasonsRow> honoursListSeasonsRows(const HonoursListCompe
     return rows;
 }
 
-std::shared_ptr<ui::TableViewCell> honoursListSeasonsCell(ui::TableView& table, ui::IndexPath path, const HonoursListSeasonsRow& row) {
+std::shared_ptr<ui::TableViewCell> honoursListSeasonsCell(ui::TableView& table, ui::IndexPath path,
+                                                          const HonoursListSeasonsRow& row) {
     using Kind = HonoursListSeasonsRow::Kind;
     const auto* team = row.team ? &*row.team : nullptr;
     if (row.kind == Kind::match) {
@@ -133,8 +140,7 @@ HonoursListSeasonsController::~HonoursListSeasonsController() = default;
 
 void HonoursListSeasonsController::loadView() {
     const std::string name = typeName;
-    std::weak_ptr<HonoursListSeasonsController> weak =
-        std::static_pointer_cast<HonoursListSeasonsController>(shared_from_this());
+    std::weak_ptr<HonoursListSeasonsController> weak = std::static_pointer_cast<HonoursListSeasonsController>(shared_from_this());
     auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(ui::Color::white());
 
@@ -292,7 +298,8 @@ void HonoursListSeasonsController::setSeasons(std::vector<HonoursListSeason> sea
 
 void HonoursListSeasonsController::setSelectedSeason(std::optional<HonoursListSeason> season) {
     selectedSeason_ = std::move(season);
-    if (auto label = seasonLabel.lock()) label->setText(honoursListSeasonsPrefix + (selectedSeason_ ? selectedSeason_->season : ""));
+    if (auto label = seasonLabel.lock())
+        label->setText(honoursListSeasonsPrefix + (selectedSeason_ ? selectedSeason_->season : ""));
     if (auto chevron = chevronView.lock()) chevron->setHidden(visibleCompetitions().empty());
 }
 
@@ -412,8 +419,8 @@ void HonoursListSeasonsController::loadSeasons() {
     });
 }
 
-void HonoursListSeasonsController::loadCompetition(std::optional<std::int64_t> seasonId, std::optional<std::int64_t> competitionId,
-                                                   std::function<void()> completion) {
+void HonoursListSeasonsController::loadCompetition(std::optional<std::int64_t> seasonId,
+                                                   std::optional<std::int64_t> competitionId, std::function<void()> completion) {
     // Any new load, even one without a request, supersedes a record still on its way.
     const auto token = ++competitionToken_;
     if (!seasonId || !competitionId) {

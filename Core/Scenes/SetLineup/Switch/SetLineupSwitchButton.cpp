@@ -12,9 +12,7 @@ constexpr double setLineupSwitchButtonRadius = 10;
 } // namespace
 
 SetLineupSwitchButton::SetLineupSwitchButton(ui::Rect frame) : ui::Button(frame) { setupAppearance(); }
-SetLineupSwitchButton::SetLineupSwitchButton(ui::FromNib nib, ui::Rect frame) : ui::Button(nib, frame) {
-    setupAppearance();
-}
+SetLineupSwitchButton::SetLineupSwitchButton(ui::FromNib nib, ui::Rect frame) : ui::Button(nib, frame) { setupAppearance(); }
 SetLineupSwitchButton::~SetLineupSwitchButton() = default;
 
 void SetLineupSwitchButton::awakeFromNib() {

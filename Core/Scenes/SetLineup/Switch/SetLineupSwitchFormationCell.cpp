@@ -11,8 +11,7 @@
 
 namespace drovo {
 
-SetLineupSwitchFormationCell::SetLineupSwitchFormationCell(ui::FromNib nib, ui::Rect frame)
-    : BaseXIBCollectionCell(nib, frame) {}
+SetLineupSwitchFormationCell::SetLineupSwitchFormationCell(ui::FromNib nib, ui::Rect frame) : BaseXIBCollectionCell(nib, frame) {}
 
 void SetLineupSwitchFormationCell::configure(const SetLineupSwitchFormationCellViewModel& model) {
     if (auto box = container.lock()) {

@@ -19,8 +19,7 @@ void registerSetLineupSwitchResources() {
     SetLineupSwitchView::registerLayout();
     SetLineupSwitchFormationCell::registerLayout();
     for (const char* name : {"set_lineup_switch_add_player_enabled", "set_lineup_switch_add_player_disabled",
-                             "set_lineup_switch_remove_player", "set_lineup_switch_info",
-                             "set_lineup_switch_formation_check"})
+                             "set_lineup_switch_remove_player", "set_lineup_switch_info", "set_lineup_switch_formation_check"})
         if (!ui::Image::named(name)) ui::Image::registerNamed(name, {24, 24}, 3);
     // The formation cell's outline, unless another feature gave it first.
     if (!ui::Color::lookup("outline"))

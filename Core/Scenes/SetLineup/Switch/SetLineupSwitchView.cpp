@@ -32,9 +32,8 @@ SetLineupSwitchView::FormationCellConfigure& setLineupSwitchViewCellConfigure() 
 }
 
 // Both the card's button and the add button pick the slot's player.
-void setLineupSwitchViewBindSlot(const std::shared_ptr<SetLineupSwitchSelectionView>& slot,
-                                 const rx::PublishRelay<rx::Void>& add, const rx::PublishRelay<rx::Void>& remove,
-                                 rx::DisposeBag& bag) {
+void setLineupSwitchViewBindSlot(const std::shared_ptr<SetLineupSwitchSelectionView>& slot, const rx::PublishRelay<rx::Void>& add,
+                                 const rx::PublishRelay<rx::Void>& remove, rx::DisposeBag& bag) {
     if (!slot) return;
     auto forward = [&bag](const std::shared_ptr<ui::Button>& button, rx::PublishRelay<rx::Void> relay) {
         if (!button) return;

@@ -20,8 +20,8 @@
 namespace drovo {
 
 std::string confirmMailText(ConfirmMailType type, const std::string& mail) {
-    std::string text = localizedString(type == ConfirmMailType::passwordRecovery ? "resend_password_mail"
-                                                                                 : "resend_confirmation_mail");
+    std::string text =
+        localizedString(type == ConfirmMailType::passwordRecovery ? "resend_password_mail" : "resend_confirmation_mail");
     const std::string placeholder = "emailAddress";
     for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + mail.size()))
         text.replace(at, placeholder.size(), mail);
@@ -67,8 +67,7 @@ void ConfirmationMailController::loadView() {
     auto close = std::make_shared<Button>(ButtonStyle::primaryLarge(), ui::Rect{});
     close->accessibilityIdentifier = "ConfirmationMail.close";
     close->setTitle(localizedString("close"));
-    std::weak_ptr<ConfirmationMailController> weak =
-        std::static_pointer_cast<ConfirmationMailController>(shared_from_this());
+    std::weak_ptr<ConfirmationMailController> weak = std::static_pointer_cast<ConfirmationMailController>(shared_from_this());
     close->addAction(ui::touchUpInside, [weak](ui::Control&) {
         if (auto screen = weak.lock()) screen->dismissController();
     });

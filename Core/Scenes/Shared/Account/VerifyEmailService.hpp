@@ -22,8 +22,7 @@ struct VerifyEmailRequest {
 
 class CORE_EXPORT VerifyEmailService : public DrovoService<VerifyEmailService, ResponseWrapper<bool>> {
 public:
-    explicit VerifyEmailService(std::optional<VerifyEmailRequest> query = std::nullopt)
-        : query_(std::move(query)) {}
+    explicit VerifyEmailService(std::optional<VerifyEmailRequest> query = std::nullopt) : query_(std::move(query)) {}
     std::string path() const { return "v1_utente/verificaEmail"; }
     http::HTTPMethod method() const { return http::HTTPMethod::get; }
     std::optional<VerifyEmailRequest> queryRequest() const { return query_; }

@@ -22,8 +22,7 @@ struct VerifyUsernameRequest {
 
 class CORE_EXPORT VerifyUsernameService : public DrovoService<VerifyUsernameService, ResponseWrapper<bool>> {
 public:
-    explicit VerifyUsernameService(std::optional<VerifyUsernameRequest> query = std::nullopt)
-        : query_(std::move(query)) {}
+    explicit VerifyUsernameService(std::optional<VerifyUsernameRequest> query = std::nullopt) : query_(std::move(query)) {}
     std::string path() const { return "v1_utente/verificaUsername"; }
     http::HTTPMethod method() const { return http::HTTPMethod::get; }
     std::optional<VerifyUsernameRequest> queryRequest() const { return query_; }

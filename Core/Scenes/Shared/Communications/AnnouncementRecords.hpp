@@ -66,12 +66,18 @@ struct AnnouncementMetaData {
     static constexpr auto fields() {
         using namespace fnd::json;
         using M = AnnouncementMetaData;
-        return std::tuple{required("IdLega", &M::leagueId),       required("IdSquadra", &M::teamId),
-                          required("IdUtente", &M::userId),       required("IdMercato", &M::marketId),
-                          required("IdCompetizione", &M::competitionId), required("IdScambio", &M::tradeId),
-                          required("IdTornata", &M::roundId),     required("IdAsta", &M::auctionId),
-                          required("IdBusta", &M::sealedBidId),   required("IdCalciatori", &M::playersId),
-                          required("TipoMercato", &M::marketType), required("Division", &M::division)};
+        return std::tuple{required("IdLega", &M::leagueId),
+                          required("IdSquadra", &M::teamId),
+                          required("IdUtente", &M::userId),
+                          required("IdMercato", &M::marketId),
+                          required("IdCompetizione", &M::competitionId),
+                          required("IdScambio", &M::tradeId),
+                          required("IdTornata", &M::roundId),
+                          required("IdAsta", &M::auctionId),
+                          required("IdBusta", &M::sealedBidId),
+                          required("IdCalciatori", &M::playersId),
+                          required("TipoMercato", &M::marketType),
+                          required("Division", &M::division)};
     }
     bool operator==(const AnnouncementMetaData&) const = default;
 };

@@ -1,7 +1,7 @@
 #include "Core/Scenes/Shared/Competitions/CompetitionError.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Helper/ErrorDescription.hpp"
+#include "Core/Helper/LocalizedString.hpp"
 
 namespace drovo {
 
@@ -15,8 +15,6 @@ std::string messageKey(CompetitionError error) {
 
 std::string message(CompetitionError error) { return localizedString(messageKey(error)); }
 
-std::string competitionRequestErrorText(const fnd::Error& error) {
-    return errorToastText(error);
-}
+std::string competitionRequestErrorText(const fnd::Error& error) { return errorToastText(error); }
 
 } // namespace drovo

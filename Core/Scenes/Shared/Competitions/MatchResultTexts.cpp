@@ -28,8 +28,7 @@ std::shared_ptr<const RLM_Competizioni_BattleRoyale_Giornata_Squadra> battleRoya
                                                                                           std::int64_t teamId) {
     auto realm = RealmManager::shared().realm();
     if (!realm) return nullptr;
-    auto record =
-        realm->object<RLM_Competizioni_BattleRoyale>(odb::PropertyValue(LeagueInfo::shared().competitionIdentifier()));
+    auto record = realm->object<RLM_Competizioni_BattleRoyale>(odb::PropertyValue(LeagueInfo::shared().competitionIdentifier()));
     if (!record) return nullptr;
     for (const auto& day : record->days()) {
         if (!day || day->leagueDay() != leagueDay) continue;
@@ -41,8 +40,7 @@ std::shared_ptr<const RLM_Competizioni_BattleRoyale_Giornata_Squadra> battleRoya
 }
 
 std::pair<std::string, std::optional<std::string>> matchResultTexts(const RLM_Calendario_Incontri_Incontri& match,
-                                                                    bool skipBattleRoyale,
-                                                                    std::optional<std::int64_t> teamId,
+                                                                    bool skipBattleRoyale, std::optional<std::int64_t> teamId,
                                                                     bool useCurrentTeam) {
     switch (LeagueInfo::shared().competitionType()) {
     case CompetitionType::oneVersusAll: return {fnd::StringFormat::format("%g", {match.punti_a()}), std::nullopt};
@@ -62,8 +60,8 @@ std::pair<std::string, std::optional<std::string>> matchResultTexts(const RLM_Ca
     return {texts.main, texts.supplementary};
 }
 
-std::pair<std::string, std::optional<std::string>>
-calendarResultTexts(const RLM_Calendario_Incontri_Incontri& match, bool asMatch, std::optional<std::int64_t> teamId) {
+std::pair<std::string, std::optional<std::string>> calendarResultTexts(const RLM_Calendario_Incontri_Incontri& match,
+                                                                       bool asMatch, std::optional<std::int64_t> teamId) {
     return matchResultTexts(match, asMatch, teamId, !teamId);
 }
 

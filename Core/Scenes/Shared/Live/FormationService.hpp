@@ -33,8 +33,7 @@ struct FormationRequest {
     bool operator==(const FormationRequest&) const = default;
 };
 
-class CORE_EXPORT FormationService
-    : public DrovoService<FormationService, ResponseWrapper<FormationResponse>> {
+class CORE_EXPORT FormationService : public DrovoService<FormationService, ResponseWrapper<FormationResponse>> {
 public:
     FormationService() = default;
     FormationService(FormationRequest query, bool isLive) : isLive(isLive), query(std::move(query)) {}

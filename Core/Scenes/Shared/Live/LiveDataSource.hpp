@@ -30,12 +30,11 @@ public:
     virtual rx::BehaviorRelay<LiveEnvelope> liveRelay() const = 0;
 };
 
-class CORE_EXPORT LiveNetworkDataSource : public LiveDataSource,
-                                          public std::enable_shared_from_this<LiveNetworkDataSource> {
+class CORE_EXPORT LiveNetworkDataSource : public LiveDataSource, public std::enable_shared_from_this<LiveNetworkDataSource> {
 public:
     // Creates the source and sends its first request.
-    static std::shared_ptr<LiveNetworkDataSource> make(std::int64_t day, std::int64_t season,
-                                                       http::CachePolicy cachePolicy, double timeoutInterval);
+    static std::shared_ptr<LiveNetworkDataSource> make(std::int64_t day, std::int64_t season, http::CachePolicy cachePolicy,
+                                                       double timeoutInterval);
     // For the matchday and season of the latest stored server timer (0 and 19
     // without one), reloading while revalidating cached data, 2 s time-out.
     static std::shared_ptr<LiveNetworkDataSource> makeForCurrentMatchday();

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <map>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Manager/TimerManager.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Platform/Foundation/Date.hpp"
 
 namespace drovo {
@@ -24,13 +24,33 @@ fnd::Date liveSerieAModelNow() {
 const std::vector<LiveSerieAPlayerEventType>& allLiveSerieAPlayerEventTypes() {
     using E = LiveSerieAPlayerEventType;
     static const std::vector<E> all{
-        E::yellowCard,        E::redCard,          E::goalScored,           E::goalConceded,
-        E::penaltySaved,      E::penaltyMissed,    E::penaltyScored,        E::ownGoal,
-        E::victoryClinchingGoal, E::drawClonchingGoal, E::cleanSheet,       E::substituted,
-        E::substitute,        E::varDisallowedGoal, E::injured,             E::malusEvent,
-        E::involuntaryAssist, E::softAssist,       E::assist,               E::goldAssist,
-        E::manOfTheMatch,     E::undefeatedGoalkeeper, E::malus,            E::liveAvailable,
-        E::switchNotEvaluated, E::switchExecuted,  E::switchNotExecuted,
+        E::yellowCard,
+        E::redCard,
+        E::goalScored,
+        E::goalConceded,
+        E::penaltySaved,
+        E::penaltyMissed,
+        E::penaltyScored,
+        E::ownGoal,
+        E::victoryClinchingGoal,
+        E::drawClonchingGoal,
+        E::cleanSheet,
+        E::substituted,
+        E::substitute,
+        E::varDisallowedGoal,
+        E::injured,
+        E::malusEvent,
+        E::involuntaryAssist,
+        E::softAssist,
+        E::assist,
+        E::goldAssist,
+        E::manOfTheMatch,
+        E::undefeatedGoalkeeper,
+        E::malus,
+        E::liveAvailable,
+        E::switchNotEvaluated,
+        E::switchExecuted,
+        E::switchNotExecuted,
     };
     return all;
 }

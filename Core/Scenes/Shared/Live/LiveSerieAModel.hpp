@@ -95,7 +95,14 @@ struct LiveSerieAPlayerEvent {
 
 struct LiveSerieAPlayer {
     // The player's state in the probable line-ups ("sp"); anything unknown is `dataNotAvailable`.
-    enum class ProbableState { dataNotAvailable = -1, fromBench = 0, starter = 1, unavailable = 2, disqualified = 3, notCalled = 4 };
+    enum class ProbableState {
+        dataNotAvailable = -1,
+        fromBench = 0,
+        starter = 1,
+        unavailable = 2,
+        disqualified = 3,
+        notCalled = 4
+    };
 
     std::int64_t id = 0;
     std::string name;
@@ -179,9 +186,7 @@ struct LiveSerieAScoreSheetEvent {
 
 template <>
 struct std::hash<drovo::LiveSerieAPlayerEventType> {
-    std::size_t operator()(drovo::LiveSerieAPlayerEventType t) const noexcept {
-        return std::hash<int>()(static_cast<int>(t));
-    }
+    std::size_t operator()(drovo::LiveSerieAPlayerEventType t) const noexcept { return std::hash<int>()(static_cast<int>(t)); }
 };
 
 // Videos hash by identifier only (equal videos share it).

@@ -20,14 +20,22 @@ using EventType = LiveSerieAPlayerEventType;
 // The event of each position of "b", from 1.
 const std::map<std::size_t, EventType>& matchDetailRecordsEventPositions() {
     static const std::map<std::size_t, EventType> table{
-        {1, EventType::yellowCard},          {2, EventType::redCard},
-        {3, EventType::goalScored},          {4, EventType::goalConceded},
-        {5, EventType::penaltySaved},        {6, EventType::penaltyMissed},
-        {7, EventType::penaltyScored},       {8, EventType::ownGoal},
-        {9, EventType::victoryClinchingGoal}, {10, EventType::drawClonchingGoal},
-        {11, EventType::undefeatedGoalkeeper}, {12, EventType::involuntaryAssist},
-        {13, EventType::softAssist},         {14, EventType::assist},
-        {15, EventType::goldAssist},         {16, EventType::manOfTheMatch},
+        {1, EventType::yellowCard},
+        {2, EventType::redCard},
+        {3, EventType::goalScored},
+        {4, EventType::goalConceded},
+        {5, EventType::penaltySaved},
+        {6, EventType::penaltyMissed},
+        {7, EventType::penaltyScored},
+        {8, EventType::ownGoal},
+        {9, EventType::victoryClinchingGoal},
+        {10, EventType::drawClonchingGoal},
+        {11, EventType::undefeatedGoalkeeper},
+        {12, EventType::involuntaryAssist},
+        {13, EventType::softAssist},
+        {14, EventType::assist},
+        {15, EventType::goldAssist},
+        {16, EventType::manOfTheMatch},
     };
     return table;
 }
@@ -92,7 +100,7 @@ std::string MatchDetailPlayer::normalizedName(const std::string& name) {
 }
 
 std::vector<LiveSerieAPlayerEventType> MatchDetailPlayer::eventsOfCounts(const std::vector<std::int64_t>& counts,
-                                                                 std::optional<double> malus) {
+                                                                         std::optional<double> malus) {
     std::vector<EventType> out;
     const auto& positions = matchDetailRecordsEventPositions();
     for (std::size_t i = 0; i < counts.size(); ++i) {
@@ -227,8 +235,8 @@ std::string MatchDetail::title() const {
     const auto first = name(teams.empty() ? nullptr : &teams[0]);
     const auto second = name(teams.size() < 2 ? nullptr : &teams[1]);
     const auto type = LeagueInfo::shared().competitionType();
-    if (type == CompetitionType::oneVersusAll || type == CompetitionType::formulaOne ||
-        type == CompetitionType::battleRoyale || type == CompetitionType::highlander)
+    if (type == CompetitionType::oneVersusAll || type == CompetitionType::formulaOne || type == CompetitionType::battleRoyale ||
+        type == CompetitionType::highlander)
         return first.value_or("");
     if (!first) return second.value_or("") + " (RIPOSO)";
     if (second) return *first + " - " + *second;
@@ -239,12 +247,9 @@ std::string MatchDetail::resultText() const { return MatchResultTexts::scoreLine
 
 std::string MatchDetail::finalResultText() const { return MatchResultTexts::finalScoreLine(result, postResult); }
 
-std::optional<std::string> MatchDetail::postResultText() const {
-    return MatchResultTexts::postResultLine(result, postResult);
-}
+std::optional<std::string> MatchDetail::postResultText() const { return MatchResultTexts::postResultLine(result, postResult); }
 
-const MatchDetail* MatchDetail::find(std::int64_t firstTeamId, std::int64_t secondTeamId,
-                                     const std::vector<MatchDetail>& in) {
+const MatchDetail* MatchDetail::find(std::int64_t firstTeamId, std::int64_t secondTeamId, const std::vector<MatchDetail>& in) {
     for (const auto& candidate : in) {
         const auto& teams = candidate.teams;
         if (firstTeamId != 0 && secondTeamId != 0) {

@@ -123,8 +123,8 @@ struct CORE_EXPORT MatchDetail : DropdownItem {
     MatchDetail& operator=(const MatchDetail&) = default;
     MatchDetail& operator=(MatchDetail&&) = default;
     bool operator==(const MatchDetail& o) const {
-        return id == o.id && option == o.option && result == o.result && postResult == o.postResult &&
-               teams == o.teams && calculated == o.calculated;
+        return id == o.id && option == o.option && result == o.result && postResult == o.postResult && teams == o.teams &&
+               calculated == o.calculated;
     }
 
     // The stored teams' names: one team in the competitions where teams play
@@ -142,8 +142,7 @@ struct CORE_EXPORT MatchDetail : DropdownItem {
     // Both identifiers non-zero: the first match with those two teams in that
     // order; otherwise the first whose only team, or first or second team, is
     // the one identifier above 0 (the first when above 0, else the second).
-    static const MatchDetail* find(std::int64_t firstTeamId, std::int64_t secondTeamId,
-                                   const std::vector<MatchDetail>& in);
+    static const MatchDetail* find(std::int64_t firstTeamId, std::int64_t secondTeamId, const std::vector<MatchDetail>& in);
 };
 
 // Every match of a competition's league day with its line-ups.

@@ -38,9 +38,9 @@ struct MatchDetailPlayerWireRecord {
     static constexpr auto fields() {
         using namespace fnd::json;
         using R = MatchDetailPlayerWireRecord;
-        return std::tuple{required("id", &R::id),      required("n", &R::name),   required("id_s", &R::championshipTeamId),
-                          required("r", &R::roles),    required("vt", &R::vote),  required("fv", &R::fantaVote),
-                          required("s", &R::status),   optional("m", &R::malus),  required("b", &R::counts)};
+        return std::tuple{required("id", &R::id),    required("n", &R::name),  required("id_s", &R::championshipTeamId),
+                          required("r", &R::roles),  required("vt", &R::vote), required("fv", &R::fantaVote),
+                          required("s", &R::status), optional("m", &R::malus), required("b", &R::counts)};
     }
 
     CORE_EXPORT MatchDetailPlayer player() const;
@@ -103,8 +103,8 @@ template <>
 struct Fields<drovo::MatchDetail> {
     static constexpr auto get() {
         using R = drovo::MatchDetail;
-        return std::tuple{required("id", &R::id),         required("op", &R::option),   required("r", &R::result),
-                          required("rsr", &R::postResult), required("sq", &R::teams),   required("c", &R::calculated)};
+        return std::tuple{required("id", &R::id),          required("op", &R::option), required("r", &R::result),
+                          required("rsr", &R::postResult), required("sq", &R::teams),  required("c", &R::calculated)};
     }
 };
 

@@ -47,12 +47,12 @@ struct CORE_EXPORT MatchDetailSelectionMatchModel {
 
     // `listedTeams` is shared by the items of one list and grows by the team
     // this item lists.
-    static MatchDetailSelectionMatchModel make(const Match& match, std::vector<std::int64_t>& listedTeams,
-                                               bool isBattleRoyale, std::optional<std::int64_t> selectedBattleRoyaleTeam,
+    static MatchDetailSelectionMatchModel make(const Match& match, std::vector<std::int64_t>& listedTeams, bool isBattleRoyale,
+                                               std::optional<std::int64_t> selectedBattleRoyaleTeam,
                                                const std::optional<std::string>& selectedMatch,
-                                               const MatchDetailFavouritesRepository& favourites,
-                                               const UserRepository& users, const League& league,
-                                               const Competition& competition, std::int64_t championshipDay);
+                                               const MatchDetailFavouritesRepository& favourites, const UserRepository& users,
+                                               const League& league, const Competition& competition,
+                                               std::int64_t championshipDay);
 };
 
 } // namespace drovo

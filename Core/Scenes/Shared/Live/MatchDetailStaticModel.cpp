@@ -5,9 +5,8 @@
 
 namespace drovo {
 
-MatchDetailStaticModel MatchDetailStaticModel::make(const Match& match, const Competition& competition,
-                                                    const League& league, bool isLive,
-                                                    std::optional<std::int64_t> battleRoyaleTeamId) {
+MatchDetailStaticModel MatchDetailStaticModel::make(const Match& match, const Competition& competition, const League& league,
+                                                    bool isLive, std::optional<std::int64_t> battleRoyaleTeamId) {
     using Kind = MatchDetailBattleRoyalState::Kind;
     MatchDetailStaticModel out;
     out.match = match;
@@ -30,8 +29,8 @@ MatchDetailStaticModel MatchDetailStaticModel::make(const Match& match, const Co
         }
     } else {
         const auto type = competition.type;
-        out.isOneTeamMatch = type == CompetitionType::oneVersusAll || type == CompetitionType::formulaOne ||
-                             type == CompetitionType::highlander;
+        out.isOneTeamMatch =
+            type == CompetitionType::oneVersusAll || type == CompetitionType::formulaOne || type == CompetitionType::highlander;
     }
     return out;
 }

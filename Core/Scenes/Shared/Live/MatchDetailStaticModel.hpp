@@ -50,8 +50,8 @@ struct CORE_EXPORT MatchDetailStaticModel {
     // (first, second).
     std::pair<MatchTeamState, MatchTeamState> teamStates{MatchTeamState::normal, MatchTeamState::normal};
 
-    static MatchDetailStaticModel make(const Match& match, const Competition& competition, const League& league,
-                                       bool isLive, std::optional<std::int64_t> battleRoyaleTeamId);
+    static MatchDetailStaticModel make(const Match& match, const Competition& competition, const League& league, bool isLive,
+                                       std::optional<std::int64_t> battleRoyaleTeamId);
     // Finds this match among the answer's matches and takes its line-ups;
     // none, or no such match: `unavailable` (earlier line-ups stay).
     void update(const std::optional<FormationResponse>& response);

@@ -10,8 +10,14 @@ namespace drovo {
 
 MatchDetailPlayerData::MatchDetailPlayerData(const MatchDetailPlayer& player, bool isBenchPlayer, bool isLive,
                                              MatchDetailPlayerSwitchState switchState)
-    : id(player.id), name(player.name), teamId(player.championshipTeamId), roles(player.roles),
-      isBenchPlayer(isBenchPlayer), grade(player.vote), fantaGrade(player.fantaVote), switchState(switchState) {
+    : id(player.id),
+      name(player.name),
+      teamId(player.championshipTeamId),
+      roles(player.roles),
+      isBenchPlayer(isBenchPlayer),
+      grade(player.vote),
+      fantaGrade(player.fantaVote),
+      switchState(switchState) {
     if (auto realm = RealmManager::shared().realm())
         if (auto stored = realm->object<RLM_Calciatori>(odb::PropertyValue(player.id))) imageURL = stored->imageURL();
     if (player.specialRole == "C") captainState = MatchDetailPlayerCaptainState::captain;
@@ -35,12 +41,11 @@ MatchDetailPlayerData::MatchDetailPlayerData(const MatchDetailPlayer& player, bo
 namespace {
 
 std::vector<MatchDetailGhostPlayer> matchDetailGhostList(const std::vector<PlayerRole>& roles) {
-    static const char* const names[] = {"Fantasma Uno",  "Fantasma Due",  "Fantasma Tre",   "Fantasma Quattro",
-                                        "Fantasma Cinque", "Fantasma Sei", "Fantasma Sette", "Fantasma Otto",
-                                        "Fantasma Nove", "Fantasma Dieci", "Fantasma Undici"};
+    static const char* const names[] = {"Fantasma Uno",    "Fantasma Due",   "Fantasma Tre",   "Fantasma Quattro",
+                                        "Fantasma Cinque", "Fantasma Sei",   "Fantasma Sette", "Fantasma Otto",
+                                        "Fantasma Nove",   "Fantasma Dieci", "Fantasma Undici"};
     std::vector<MatchDetailGhostPlayer> out;
-    for (std::size_t i = 0; i < roles.size(); ++i)
-        out.push_back({static_cast<std::int64_t>(i + 1), names[i], {roles[i]}});
+    for (std::size_t i = 0; i < roles.size(); ++i) out.push_back({static_cast<std::int64_t>(i + 1), names[i], {roles[i]}});
     return out;
 }
 
@@ -54,8 +59,7 @@ const std::vector<MatchDetailGhostPlayer>& MatchDetailGhostPlayer::classicPlayer
 
 const std::vector<MatchDetailGhostPlayer>& MatchDetailGhostPlayer::velandraPlayers() {
     using R = PlayerRole;
-    static const auto list =
-        matchDetailGhostList({R::Por, R::Dc, R::Dc, R::Dc, R::E, R::C, R::C, R::E, R::W, R::A, R::W});
+    static const auto list = matchDetailGhostList({R::Por, R::Dc, R::Dc, R::Dc, R::E, R::C, R::C, R::E, R::W, R::A, R::W});
     return list;
 }
 

@@ -62,8 +62,7 @@ MarketsPlayPlayerView::MarketsPlayPlayerView(ui::Rect frame) : ui::View(frame) {
     firstRoleContainer = marketsBadgeOutlet<ui::View>(*this, *content, "MarketsPlayPlayerView.firstRoleContainer");
     firstRoleLabel = marketsBadgeOutlet<ui::Label>(*this, *firstRoleContainer, "MarketsPlayPlayerView.firstRoleLabel");
     secondRoleContainer = marketsBadgeOutlet<ui::View>(*this, *content, "MarketsPlayPlayerView.secondRoleContainer");
-    secondRoleLabel =
-        marketsBadgeOutlet<ui::Label>(*this, *secondRoleContainer, "MarketsPlayPlayerView.secondRoleLabel");
+    secondRoleLabel = marketsBadgeOutlet<ui::Label>(*this, *secondRoleContainer, "MarketsPlayPlayerView.secondRoleLabel");
     thirdRoleContainer = marketsBadgeOutlet<ui::View>(*this, *content, "MarketsPlayPlayerView.thirdRoleContainer");
     thirdRoleLabel = marketsBadgeOutlet<ui::Label>(*this, *thirdRoleContainer, "MarketsPlayPlayerView.thirdRoleLabel");
     // The photo on its disc; the role badges side by side under it, each as
@@ -77,8 +76,9 @@ MarketsPlayPlayerView::MarketsPlayPlayerView(ui::Rect frame) : ui::View(frame) {
         layout::edgesTo(*playerImageContainer, *content, {0, 0, badgeHeight + 1, 0}, layout::edges::bottom),
     });
     ui::View* before = nullptr;
-    for (const auto& [box, text] : {std::pair{firstRoleContainer, firstRoleLabel}, std::pair{secondRoleContainer, secondRoleLabel},
-                                    std::pair{thirdRoleContainer, thirdRoleLabel}}) {
+    for (const auto& [box, text] :
+         {std::pair{firstRoleContainer, firstRoleLabel}, std::pair{secondRoleContainer, secondRoleLabel},
+          std::pair{thirdRoleContainer, thirdRoleLabel}}) {
         box->layer().cornerRadius = 4;
         text->font = ui::Font::system(10, ui::FontWeight::bold);
         text->textAlignment = ui::TextAlignment::center;
@@ -99,7 +99,6 @@ void MarketsPlayPlayerView::layoutSubviews() {
     ui::View::layoutSubviews();
     playerImageContainer->layer().cornerRadius = playerImageContainer->bounds().height() / 2;
 }
-
 
 MarketsPlayPlayerView::~MarketsPlayPlayerView() = default;
 

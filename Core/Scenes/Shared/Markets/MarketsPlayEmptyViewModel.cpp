@@ -15,8 +15,7 @@ MarketsPlayEmptyViewModel MarketsPlayEmptyViewModel::cart(MarketsPlayGenericStat
     return model;
 }
 
-MarketsPlayEmptyViewModel MarketsPlayEmptyViewModel::list(MarketsPlayGenericState state, bool searching,
-                                                          bool otherDivision) {
+MarketsPlayEmptyViewModel MarketsPlayEmptyViewModel::list(MarketsPlayGenericState state, bool searching, bool otherDivision) {
     if (state != MarketsPlayGenericState::running)
         return cart(state, otherDivision, localizedString("markets_play.empty.closed_purchase"));
     if (searching) return {localizedString("markets.search.no_results"), "markets_placeholder_search", false};

@@ -16,8 +16,7 @@ struct CORE_EXPORT MarketsPlayEmptyViewModel {
 
     // Hidden while running (whatever the division); the other division's
     // text wins over the paused and closed ones.
-    static MarketsPlayEmptyViewModel cart(MarketsPlayGenericState state, bool otherDivision,
-                                          const std::string& closedText);
+    static MarketsPlayEmptyViewModel cart(MarketsPlayGenericState state, bool otherDivision, const std::string& closedText);
     // A stopped market: the cart's state; else the no-results state while
     // searching; else hidden.
     static MarketsPlayEmptyViewModel list(MarketsPlayGenericState state, bool searching, bool otherDivision);

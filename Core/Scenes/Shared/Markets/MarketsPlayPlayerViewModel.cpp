@@ -19,8 +19,7 @@ ui::Color marketsBadgeColor(const std::string& name, double alpha = 1) {
     return ui::Color(light, light, name).withAlpha(alpha);
 }
 
-void marketsBadgeFill(MarketsPlayPlayerViewModel& model, const std::vector<MarketsPlayerRole>& roles,
-                      bool isVelandra) {
+void marketsBadgeFill(MarketsPlayPlayerViewModel& model, const std::vector<MarketsPlayerRole>& roles, bool isVelandra) {
     model.isFirstRoleContainerHidden = false;
     model.firstRoleContainerColor = roles.empty() ? ui::Color::clear() : color(roles[0]);
     model.firstRoleText = roles.empty() ? "" : abbreviation(roles[0]);
@@ -39,8 +38,7 @@ void marketsBadgeFill(MarketsPlayPlayerViewModel& model, const std::vector<Marke
 MarketsPlayPlayerViewModel::MarketsPlayPlayerViewModel(const MarketsPlayer& player, bool isVelandra,
                                                        ui::Color imageContainerColor)
     : id(player.id), imageURL(player.imageURL), playerImageContainerColor(imageContainerColor) {
-    marketsBadgeFill(*this, isVelandra ? player.velandraRolesAsMarketsRoles() : player.classicRolesAsMarketsRoles(),
-                     isVelandra);
+    marketsBadgeFill(*this, isVelandra ? player.velandraRolesAsMarketsRoles() : player.classicRolesAsMarketsRoles(), isVelandra);
 }
 
 MarketsPlayPlayerViewModel::MarketsPlayPlayerViewModel(const MarketsPlayGenericFreeAgent& freeAgent, bool isVelandra,
@@ -54,8 +52,7 @@ MarketsPlayPlayerViewModel::MarketsPlayPlayerViewModel(std::int64_t id, std::str
                                                        const std::vector<PlayerRole>& velandraRoles, bool isVelandra,
                                                        ui::Color imageContainerColor)
     : id(id), imageURL(std::move(imageURL)), playerImageContainerColor(imageContainerColor) {
-    marketsBadgeFill(*this, isVelandra ? velandraMarketsRoles(velandraRoles) : classicMarketsRoles(classicRoles),
-                     isVelandra);
+    marketsBadgeFill(*this, isVelandra ? velandraMarketsRoles(velandraRoles) : classicMarketsRoles(classicRoles), isVelandra);
 }
 
 ui::Color MarketsPlayPlayerViewModel::defaultImageContainerColor() { return marketsBadgeColor("onSurface", 0.05); }

@@ -31,12 +31,10 @@ struct CORE_EXPORT MarketsPlayPlayerViewModel {
     std::string thirdRoleText;
 
     MarketsPlayPlayerViewModel(const MarketsPlayer& player, bool isVelandra, ui::Color imageContainerColor);
-    MarketsPlayPlayerViewModel(const MarketsPlayGenericFreeAgent& freeAgent, bool isVelandra,
-                               ui::Color imageContainerColor);
+    MarketsPlayPlayerViewModel(const MarketsPlayGenericFreeAgent& freeAgent, bool isVelandra, ui::Color imageContainerColor);
     // Any player by his identifier, photo and the roles of both systems.
     MarketsPlayPlayerViewModel(std::int64_t id, std::string imageURL, const std::vector<PlayerRole>& classicRoles,
-                               const std::vector<PlayerRole>& velandraRoles, bool isVelandra,
-                               ui::Color imageContainerColor);
+                               const std::vector<PlayerRole>& velandraRoles, bool isVelandra, ui::Color imageContainerColor);
     bool operator==(const MarketsPlayPlayerViewModel&) const = default;
 
     // "onSurface" resolved for light at alpha 0.05, the disc most screens use.

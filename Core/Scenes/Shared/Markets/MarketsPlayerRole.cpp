@@ -18,8 +18,7 @@ constexpr Keys keys[] = {
     {MarketsPlayerRole::Difensore, "markets.defenders_role_description", "markets.defender_role_description"},
     {MarketsPlayerRole::Centrocampista, "markets.midfielders_role_description", "markets.midfielder_role_description"},
     {MarketsPlayerRole::Attaccante, "markets.strikers_role_description", "markets.striker_role_description"},
-    {MarketsPlayerRole::Por, "markets.velandra.goalkeepers_role_description",
-     "markets.velandra.goalkeeper_role_description"},
+    {MarketsPlayerRole::Por, "markets.velandra.goalkeepers_role_description", "markets.velandra.goalkeeper_role_description"},
     {MarketsPlayerRole::MOV, "markets.velandra.movements_role_description", "markets.velandra.movement_role_description"},
 };
 

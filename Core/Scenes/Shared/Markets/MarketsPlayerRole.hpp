@@ -15,8 +15,25 @@
 namespace drovo {
 
 enum class MarketsPlayerRole {
-    Portiere = 1, Difensore, Centrocampista, Attaccante, Allenatore,
-    Por, Dd, Ds, Dc, E, M, C, T, W, A, Pc, MOV, AllenatoreVelandra, B,
+    Portiere = 1,
+    Difensore,
+    Centrocampista,
+    Attaccante,
+    Allenatore,
+    Por,
+    Dd,
+    Ds,
+    Dc,
+    E,
+    M,
+    C,
+    T,
+    W,
+    A,
+    Pc,
+    MOV,
+    AllenatoreVelandra,
+    B,
 };
 
 inline std::int64_t toRaw(MarketsPlayerRole role) { return static_cast<std::int64_t>(role); }

@@ -65,9 +65,7 @@ std::string kindDescription(MarketsType type) {
     return *key ? localizedString(key) : "";
 }
 
-std::string localizedDescription(MarketsType type) {
-    return localizedString("markets.description", {kindDescription(type)});
-}
+std::string localizedDescription(MarketsType type) { return localizedString("markets.description", {kindDescription(type)}); }
 
 std::string kindWord(MarketsType type) { return marketsTypeRow(type).word; }
 

@@ -54,7 +54,8 @@ MatchDetailFieldExtraEventsView::MatchDetailFieldExtraEventsView(ui::Rect frame)
 const std::shared_ptr<ui::View>& MatchDetailFieldExtraEventsView::circleView() {
     if (!circle_) {
         const double x = (bounds().size.width - CIRCLE_WIDTH) / 2, y = (bounds().size.height - CIRCLE_WIDTH) / 2;
-        circle_ = fieldCellAdd<ui::View>(*this, "MatchDetailFieldExtraEventsView.circleView", ui::Rect{x, y, CIRCLE_WIDTH, CIRCLE_WIDTH});
+        circle_ = fieldCellAdd<ui::View>(*this, "MatchDetailFieldExtraEventsView.circleView",
+                                         ui::Rect{x, y, CIRCLE_WIDTH, CIRCLE_WIDTH});
         circle_->setClipsToBounds(true);
         circle_->setAlpha(0.5);
         circle_->setBackgroundColor(MatchDetailPillColors::named("onSurface"));
@@ -88,8 +89,8 @@ MatchDetailRolesCompactView::MatchDetailRolesCompactView(ui::Rect frame) : ui::V
 
 // ---- grid layout
 
-std::shared_ptr<ui::CollectionViewCompositionalLayout>
-MatchDetailFieldPlayerCellEventsLayoutProvider::layout(const std::shared_ptr<MatchDetailFieldPlayerCellEventsLayoutProvider>& self) const {
+std::shared_ptr<ui::CollectionViewCompositionalLayout> MatchDetailFieldPlayerCellEventsLayoutProvider::layout(
+    const std::shared_ptr<MatchDetailFieldPlayerCellEventsLayoutProvider>& self) const {
     std::weak_ptr<MatchDetailFieldPlayerCellEventsLayoutProvider> weak = self;
     ui::CompositionalLayoutConfiguration configuration;
     configuration.interSectionSpacing = fieldGridSpacing;
@@ -122,12 +123,13 @@ struct MatchDetailFieldPlayerCell::Grid
     std::vector<MatchDetailFieldPlayerEventsSection> shown;
 
     Grid()
-        : CollectionViewSectionedReloadDataSource([](auto&, ui::CollectionView& view, ui::IndexPath path,
-                                                     const LiveSerieAPlayerEventType& event) {
-              auto cell = view.dequeue<MatchDetailPlayerImagesCollectionCell>(MatchDetailPlayerImagesCollectionCell::typeName, path);
-              if (cell) cell->configure(event, false, false);
-              return std::static_pointer_cast<ui::CollectionViewCell>(cell);
-          }) {}
+        : CollectionViewSectionedReloadDataSource(
+              [](auto&, ui::CollectionView& view, ui::IndexPath path, const LiveSerieAPlayerEventType& event) {
+                  auto cell =
+                      view.dequeue<MatchDetailPlayerImagesCollectionCell>(MatchDetailPlayerImagesCollectionCell::typeName, path);
+                  if (cell) cell->configure(event, false, false);
+                  return std::static_pointer_cast<ui::CollectionViewCell>(cell);
+              }) {}
     // The grid reloads when it is there.
     void show(std::vector<MatchDetailFieldPlayerEventsSection> rows, ui::CollectionView* grid) {
         shown = std::move(rows);
@@ -175,10 +177,8 @@ void MatchDetailFieldPlayerCell::awakeFromNib() {
 void MatchDetailFieldPlayerCell::configure(const MatchDetailFieldPlayerCellViewModel& model) {
     if (auto name = playerNameLabel.lock()) name->setText(model.name);
     if (auto picture = playerImageView.lock()) {
-        if (model.isGhost)
-            picture->image = ui::Image::named(model.imageURL.value_or(""));
-        else if (model.imageURL)
-            picture->fetchImage(fnd::URL::fromString(*model.imageURL), pictoran::ImageDownloader::shared());
+        if (model.isGhost) picture->image = ui::Image::named(model.imageURL.value_or(""));
+        else if (model.imageURL) picture->fetchImage(fnd::URL::fromString(*model.imageURL), pictoran::ImageDownloader::shared());
     }
     if (auto height = playerImageHeightConstraint.lock()) height->setConstant(model.playerImageHeight);
     if (auto captain = captainImageView.lock()) {
@@ -197,7 +197,8 @@ void MatchDetailFieldPlayerCell::configure(const MatchDetailFieldPlayerCellViewM
     if (grid) {
         grid->layoutIfNeeded();
         const double height = grid->collectionViewLayout() ? grid->collectionViewLayout()->collectionViewContentSize().height : 0;
-        if (auto constraint = eventCollectionViewHeightConstraint.lock(); constraint && height > 0) constraint->setConstant(height);
+        if (auto constraint = eventCollectionViewHeightConstraint.lock(); constraint && height > 0)
+            constraint->setConstant(height);
     }
     const std::weak_ptr<ui::ImageView> icons[] = {firstEventImageView, secondEventImageView, thirdEventImageView};
     if (model.areVerticalEventsHidden) {
@@ -221,9 +222,9 @@ void MatchDetailFieldPlayerCell::configure(const MatchDetailFieldPlayerCellViewM
 }
 
 void MatchDetailFieldPlayerCell::showEventsCollection() {
-    for (const auto& weak : std::initializer_list<std::weak_ptr<ui::View>>{
-             playerImageView, extraEventsView, firstEventImageView, secondEventImageView, thirdEventImageView, captainImageView,
-             switchImageView, compactPillView})
+    for (const auto& weak : std::initializer_list<std::weak_ptr<ui::View>>{playerImageView, extraEventsView, firstEventImageView,
+                                                                           secondEventImageView, thirdEventImageView,
+                                                                           captainImageView, switchImageView, compactPillView})
         fieldCellHide(weak, true);
     fieldCellHide(eventCollectionViewContainer, false);
 }
@@ -265,7 +266,12 @@ void MatchDetailFieldPlayerCell::registerLayout() {
         badge->setHidden(true);
         std::shared_ptr<ui::ImageView> icons[3];
         for (int i = 0; i < 3; ++i) {
-            icons[i] = fieldCellAdd<ui::ImageView>(*content, p + std::string(i == 0 ? "first" : i == 1 ? "second" : "third") + "EventImageView",
+            icons[i] = fieldCellAdd<ui::ImageView>(*content,
+                                                   p +
+                                                       std::string(i == 0   ? "first"
+                                                                   : i == 1 ? "second"
+                                                                            : "third") +
+                                                       "EventImageView",
                                                    ui::Rect{70, 16.0 + i * 16, 16, 16});
             icons[i]->setHidden(true);
             // Each icon on a white disc: a green or red icon straight on the
@@ -283,17 +289,19 @@ void MatchDetailFieldPlayerCell::registerLayout() {
         name->minimumScaleFactor = 0.5;
         auto capsule = fieldCellAdd<MatchDetailHorizontalPillView>(*content, p + "capsuleView", ui::Rect{14, 64, 60, 18});
         auto compact = fieldCellAdd<MatchDetailFieldCompactPillView>(*content, p + "compactPillView", ui::Rect{24, 64, 40, 18});
-        auto container = fieldCellAdd<ui::View>(*content, p + "eventCollectionViewContainer", ui::fromNib, ui::Rect{0, 0, 88, 46});
+        auto container =
+            fieldCellAdd<ui::View>(*content, p + "eventCollectionViewContainer", ui::fromNib, ui::Rect{0, 0, 88, 46});
         container->setHidden(true);
-        auto grid = std::make_shared<ui::CollectionView>(ui::Rect{8, 4, 72, 38}, std::make_shared<ui::CollectionViewFlowLayout>());
+        auto grid =
+            std::make_shared<ui::CollectionView>(ui::Rect{8, 4, 72, 38}, std::make_shared<ui::CollectionViewFlowLayout>());
         grid->accessibilityIdentifier = p + "eventCollectionView";
         container->addSubview(grid);
-        for (ui::View* v : std::initializer_list<ui::View*>{picture.get(), captain.get(), badge.get(), icons[0].get(), icons[1].get(),
-                                                            icons[2].get(), extra.get(), name.get(), capsule.get(), compact.get(),
-                                                            container.get(), grid.get()})
+        for (ui::View* v : std::initializer_list<ui::View*>{picture.get(), captain.get(), badge.get(), icons[0].get(),
+                                                            icons[1].get(), icons[2].get(), extra.get(), name.get(),
+                                                            capsule.get(), compact.get(), container.get(), grid.get()})
             v->translatesAutoresizingMaskIntoConstraints = false;
-        auto pictureHeight = picture->heightAnchor().constraint(content->heightAnchor(), MatchDetailFieldPlayerCellViewModel::imageHeight,
-                                                               ui::LayoutRelation::equal, 0.5);
+        auto pictureHeight = picture->heightAnchor().constraint(
+            content->heightAnchor(), MatchDetailFieldPlayerCellViewModel::imageHeight, ui::LayoutRelation::equal, 0.5);
         // Just below required: in a figure too short for picture, name and
         // pill, the picture gives up the points so the pill stays inside it.
         pictureHeight->priority = 999;
@@ -337,7 +345,8 @@ void MatchDetailFieldPlayerCell::registerLayout() {
                                          : layout::below(*icons[i], *icons[i - 1]));
             constraints.push_back(layout::after(*icons[i], *picture, 2));
             constraints.push_back(icons[i]->widthAnchor().constraintEqualTo(icons[i]->heightAnchor()));
-            constraints.push_back(icons[i]->heightAnchor().constraint(picture->heightAnchor(), 0, ui::LayoutRelation::lessThanOrEqual, 1.0 / 3));
+            constraints.push_back(
+                icons[i]->heightAnchor().constraint(picture->heightAnchor(), 0, ui::LayoutRelation::lessThanOrEqual, 1.0 / 3));
             constraints.push_back(layout::heightOf(*icons[i], 16, 999));
         }
         ui::LayoutConstraint::activate(constraints);

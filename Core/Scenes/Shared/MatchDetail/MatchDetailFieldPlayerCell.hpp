@@ -68,7 +68,8 @@ public:
 class CORE_EXPORT MatchDetailFieldPlayerCellEventsLayoutProvider {
 public:
     std::weak_ptr<const MatchDetailFieldPlayerCellEventsLayoutProviderDelegate> delegate;
-    std::shared_ptr<ui::CollectionViewCompositionalLayout> layout(const std::shared_ptr<MatchDetailFieldPlayerCellEventsLayoutProvider>& self) const;
+    std::shared_ptr<ui::CollectionViewCompositionalLayout> layout(
+        const std::shared_ptr<MatchDetailFieldPlayerCellEventsLayoutProvider>& self) const;
 };
 
 class CORE_EXPORT MatchDetailFieldPlayerCell : public ui::CollectionViewCell,

@@ -1,7 +1,7 @@
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldPlayerCellViewModel.hpp"
 
-#include "Core/Scenes/Shared/Players/MatchDetailPlayerImagesCollectionCell.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerViewModel.hpp"
+#include "Core/Scenes/Shared/Players/MatchDetailPlayerImagesCollectionCell.hpp"
 #include "Platform/Foundation/URL.hpp"
 
 namespace drovo {
@@ -18,7 +18,8 @@ std::string fieldIcon(LiveSerieAPlayerEventType event) { return MatchDetailPlaye
 void fieldVerticalEvents(MatchDetailFieldPlayerCellViewModel& model, const MatchDetailPlayerData& player, bool isLive) {
     switch (player.state.kind) {
     case PlayerKind::unavailable:
-        if (player.state.reason == Reason::injured) model.verticalEventsImageNames = {fieldIcon(LiveSerieAPlayerEventType::injured)};
+        if (player.state.reason == Reason::injured)
+            model.verticalEventsImageNames = {fieldIcon(LiveSerieAPlayerEventType::injured)};
         if (player.state.reason == Reason::disqualified)
             model.verticalEventsImageNames = {fieldIcon(LiveSerieAPlayerEventType::redCard)};
         return;
@@ -77,8 +78,8 @@ MatchDetailHorizontalPillViewState MatchDetailFieldPlayerCellViewModel::pill(con
     return Pill::of(Pill::Kind::hidden);
 }
 
-MatchDetailFieldPlayerCellViewModel MatchDetailFieldPlayerCellViewModel::player(const MatchDetailPlayerData& player, bool isCompact,
-                                                                                bool isLive) {
+MatchDetailFieldPlayerCellViewModel MatchDetailFieldPlayerCellViewModel::player(const MatchDetailPlayerData& player,
+                                                                                bool isCompact, bool isLive) {
     MatchDetailFieldPlayerCellViewModel model;
     model.id = player.id;
     model.name = player.name;

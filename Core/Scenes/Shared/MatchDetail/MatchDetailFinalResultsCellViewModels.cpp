@@ -6,9 +6,10 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <tuple>
 #include <string_view>
+#include <tuple>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/FormationCode.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Helper/PointsText.hpp"
@@ -17,7 +18,6 @@
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFinalResultsOtherPointsViewModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailSingleTeamFinalResultsCellViewModel.hpp"
 #include "Core/Scenes/Shared/Projections/ProjectionsInfoResult.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/ColorHex.hpp"
 
 namespace drovo {
@@ -50,9 +50,16 @@ ui::Color finalResultsLight(const char* name) { return ui::Color(assetColor(name
 // The ten titles of the stored other points, by position, read once.
 const std::array<std::string, 10>& finalResultsStoredTitles() {
     static const std::array<std::string, 10> titles = [] {
-        const char* names[] = {"other_points_admin_bonus_penalty", "goalkeeper_modifier", "defense_modifier",
-                               "midfield_modifier", "attack_modifier", "fairplay_modifier", "perfomance_modifier",
-                               "captain_modifier", "field_factor", "office_reserve"};
+        const char* names[] = {"other_points_admin_bonus_penalty",
+                               "goalkeeper_modifier",
+                               "defense_modifier",
+                               "midfield_modifier",
+                               "attack_modifier",
+                               "fairplay_modifier",
+                               "perfomance_modifier",
+                               "captain_modifier",
+                               "field_factor",
+                               "office_reserve"};
         std::array<std::string, 10> out;
         for (std::size_t i = 0; i < out.size(); ++i) out[i] = localizedString(std::string("match_detail.") + names[i]);
         return out;
@@ -98,8 +105,9 @@ ui::Color MatchDetailFinalResultsOtherPointsViewModel::valueColor(double value) 
     return value != 0 ? finalResultsLight("primary") : finalResultsLight("onSurface").withAlpha(0.5);
 }
 
-MatchDetailFinalResultsOtherPointsViewModel MatchDetailFinalResultsOtherPointsViewModel::stored(
-    const MatchDetailTeam& homeTeam, const MatchDetailTeam* awayTeam, std::int64_t index) {
+MatchDetailFinalResultsOtherPointsViewModel MatchDetailFinalResultsOtherPointsViewModel::stored(const MatchDetailTeam& homeTeam,
+                                                                                                const MatchDetailTeam* awayTeam,
+                                                                                                std::int64_t index) {
     MatchDetailFinalResultsOtherPointsViewModel model;
     model.id = index;
     const auto& titles = finalResultsStoredTitles();
@@ -141,8 +149,8 @@ std::vector<MatchDetailFinalResultsOtherPointsViewModel> matchDetailOtherPoints(
     return rows;
 }
 
-std::pair<ui::Color, ui::Color>
-MatchDetailDoubleTeamFinalResultsCellViewModel::pointsColors(const std::vector<std::int64_t>& goals) {
+std::pair<ui::Color, ui::Color> MatchDetailDoubleTeamFinalResultsCellViewModel::pointsColors(
+    const std::vector<std::int64_t>& goals) {
     const auto primary = finalResultsLight("primary");
     if (goals.size() != 2 || goals[0] == goals[1]) return {primary, primary};
     const auto winner = colorFromHex("#63C617");
@@ -245,8 +253,7 @@ MatchDetailDoubleTeamFinalResultsCellViewModel::MatchDetailDoubleTeamFinalResult
     isFormationsContainerHidden = !changed;
     homeLineupDate = projection.message;
     isLineupsDateContainerHidden = projection.message.empty();
-    std::tie(homePointsBackgroundColor, awayPointsBackgroundColor) =
-        pointsColors(finalResultsGoalList(projection.result, "-"));
+    std::tie(homePointsBackgroundColor, awayPointsBackgroundColor) = pointsColors(finalResultsGoalList(projection.result, "-"));
     isLiveLabelHidden = true;
 }
 

@@ -15,7 +15,7 @@ struct ProjectionsInfoResult;
 enum class ProjectionsInfoResultTeamBonus;
 
 // The projection's bonuses in their declaration order.
-CORE_EXPORT std::vector<MatchDetailFinalResultsOtherPointsViewModel>
-matchDetailOtherPoints(const ProjectionsInfoResult& projection);
+CORE_EXPORT std::vector<MatchDetailFinalResultsOtherPointsViewModel> matchDetailOtherPoints(
+    const ProjectionsInfoResult& projection);
 
 } // namespace drovo

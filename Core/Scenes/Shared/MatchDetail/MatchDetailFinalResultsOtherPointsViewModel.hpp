@@ -23,8 +23,8 @@ struct CORE_EXPORT MatchDetailFinalResultsOtherPointsViewModel {
 
     // Position `index` of the teams' other points; a position without title
     // or value shows an empty side.
-    static MatchDetailFinalResultsOtherPointsViewModel stored(const MatchDetailTeam& homeTeam,
-                                                              const MatchDetailTeam* awayTeam, std::int64_t index);
+    static MatchDetailFinalResultsOtherPointsViewModel stored(const MatchDetailTeam& homeTeam, const MatchDetailTeam* awayTeam,
+                                                              std::int64_t index);
     static MatchDetailFinalResultsOtherPointsViewModel projection(ProjectionsInfoResultTeamBonus bonus, double homeValue,
                                                                   double awayValue, bool isSingleTeam);
     // "%g", in "primary" when not zero, else "onSurface" at half alpha.

@@ -39,7 +39,8 @@ double MatchDetailImagesCollectionFlowLayout::flipWidth() const {
     return std::max(view ? view->bounds().size.width : 0.0, collectionViewContentSize().width);
 }
 
-std::vector<ui::CollectionViewLayoutAttributes> MatchDetailImagesCollectionFlowLayout::layoutAttributesForElements(ui::Rect rect) const {
+std::vector<ui::CollectionViewLayoutAttributes> MatchDetailImagesCollectionFlowLayout::layoutAttributesForElements(
+    ui::Rect rect) const {
     if (!isFlipped()) return ui::CollectionViewFlowLayout::layoutAttributesForElements(rect);
     const double width = flipWidth();
     auto all = ui::CollectionViewFlowLayout::layoutAttributesForElements(ui::horizontallyMirrored(rect, width));
@@ -47,7 +48,8 @@ std::vector<ui::CollectionViewLayoutAttributes> MatchDetailImagesCollectionFlowL
     return all;
 }
 
-std::optional<ui::CollectionViewLayoutAttributes> MatchDetailImagesCollectionFlowLayout::layoutAttributesForItem(ui::IndexPath p) const {
+std::optional<ui::CollectionViewLayoutAttributes> MatchDetailImagesCollectionFlowLayout::layoutAttributesForItem(
+    ui::IndexPath p) const {
     auto attributes = ui::CollectionViewFlowLayout::layoutAttributesForItem(p);
     if (attributes && isFlipped()) attributes->frame = ui::horizontallyMirrored(attributes->frame, flipWidth());
     return attributes;

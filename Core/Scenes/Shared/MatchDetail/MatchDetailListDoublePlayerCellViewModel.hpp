@@ -24,8 +24,7 @@ struct CORE_EXPORT MatchDetailListDoublePlayerCellViewModel {
     // A row of two sides; the last row has no bottom line.
     static MatchDetailListDoublePlayerCellViewModel make(const MatchDetailListPlayerViewModelType& home,
                                                          const MatchDetailListPlayerViewModelType& away, bool isCompact,
-                                                         MatchDetailMatchState matchState, bool isLastRow,
-                                                         bool showsPictures);
+                                                         MatchDetailMatchState matchState, bool isLastRow, bool showsPictures);
 };
 
 } // namespace drovo

@@ -255,7 +255,8 @@ ListRowPart listRowMakePart(ui::View& content, const std::string& p, double x, d
     part.image = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{0, 0, 36, 36});
     part.image->accessibilityIdentifier = p + "ImageView";
     part.imageContainer->addSubview(part.image);
-    part.roles = listRowAdd<RolesStackView>(box, p + "RolesView", ui::fromNib, ui::Rect{48, 4, listRowRolesWidth, listRowRolesHeight});
+    part.roles =
+        listRowAdd<RolesStackView>(box, p + "RolesView", ui::fromNib, ui::Rect{48, 4, listRowRolesWidth, listRowRolesHeight});
     part.name = listRowAdd<LabelLarge>(box, p + "NameLabel", ui::fromNib, ui::Rect{48, 24, width - 100, 18});
     // A long name shrinks into the room beside the grade rather than losing its end.
     part.name->adjustsFontSizeToFitWidth = true;
@@ -264,8 +265,8 @@ ListRowPart listRowMakePart(ui::View& content, const std::string& p, double x, d
     part.captain->accessibilityIdentifier = p + "CaptainImageView";
     part.captain->setHidden(true);
     box.addSubview(part.captain);
-    part.events = std::make_shared<ui::CollectionView>(ui::Rect{48, 42, width - 100, 18},
-                                                       std::make_shared<ui::CollectionViewFlowLayout>());
+    part.events =
+        std::make_shared<ui::CollectionView>(ui::Rect{48, 42, width - 100, 18}, std::make_shared<ui::CollectionViewFlowLayout>());
     part.events->accessibilityIdentifier = p + "EventsCollectionView";
     // The row lays the icons out by its frames at the height this holds; below
     // required, so a new height is no conflict before the next layout pass.
@@ -346,12 +347,13 @@ struct MatchDetailListEventsSource
     : ui::CollectionViewSectionedReloadDataSource<ui::SectionModel<int, LiveSerieAPlayerEventType>> {
     using Section = ui::SectionModel<int, LiveSerieAPlayerEventType>;
     MatchDetailListEventsSource()
-        : CollectionViewSectionedReloadDataSource([](auto&, ui::CollectionView& view, ui::IndexPath path,
-                                                     const LiveSerieAPlayerEventType& event) {
-              auto cell = view.dequeue<MatchDetailPlayerImagesCollectionCell>(MatchDetailPlayerImagesCollectionCell::typeName, path);
-              if (cell) cell->configure(event, false, false);
-              return std::static_pointer_cast<ui::CollectionViewCell>(cell);
-          }) {
+        : CollectionViewSectionedReloadDataSource(
+              [](auto&, ui::CollectionView& view, ui::IndexPath path, const LiveSerieAPlayerEventType& event) {
+                  auto cell =
+                      view.dequeue<MatchDetailPlayerImagesCollectionCell>(MatchDetailPlayerImagesCollectionCell::typeName, path);
+                  if (cell) cell->configure(event, false, false);
+                  return std::static_pointer_cast<ui::CollectionViewCell>(cell);
+              }) {
         show({});
     }
     const std::vector<LiveSerieAPlayerEventType>& events() const { return sectionModels().front().items; }
@@ -365,7 +367,8 @@ struct MatchDetailListEventsSource
 
 namespace {
 
-void listRowSetUpEvents(const std::weak_ptr<ui::CollectionView>& weak, const std::shared_ptr<ui::CollectionViewDataSource>& source,
+void listRowSetUpEvents(const std::weak_ptr<ui::CollectionView>& weak,
+                        const std::shared_ptr<ui::CollectionViewDataSource>& source,
                         const std::shared_ptr<ui::CollectionViewLayout>& layout) {
     auto grid = weak.lock();
     if (!grid) return;
@@ -483,7 +486,8 @@ void listRowLayOutDoubleSide(const MatchDetailListDoublePlayerCell& cell, const 
     views.notPlayedShown = notPlayed && !notPlayed->isHidden();
     const auto at = listRowLayOutPart(views, container->bounds().width(), container->bounds().height());
     if (notPlayed) {
-        notPlayed->setFrame({container->frame().minX() + at.minX(), container->frame().minY() + at.minY(), at.width(), at.height()});
+        notPlayed->setFrame(
+            {container->frame().minX() + at.minX(), container->frame().minY() + at.minY(), at.width(), at.height()});
         for (const auto& text : notPlayed->subviews()) text->setFrame({0, 0, at.width(), at.height()});
     }
 }
@@ -525,12 +529,14 @@ void MatchDetailListDoublePlayerCell::registerLayout() {
             const double half = listRowNibWidth / 2, x = away ? half : 0;
             auto part = listRowMakePart(content, p, x, half);
             // Each side keeps half the row, whatever its width.
-            part.container->autoresizingMask = ui::flexibleWidth | ui::flexibleHeight | (away ? ui::flexibleLeftMargin : ui::flexibleRightMargin);
+            part.container->autoresizingMask =
+                ui::flexibleWidth | ui::flexibleHeight | (away ? ui::flexibleLeftMargin : ui::flexibleRightMargin);
             // The away grid runs from the trailing edge.
             if (away) ui::setSemanticContentAttribute(*part.events, ui::SemanticContentAttribute::forceRightToLeft);
             auto empty = listRowAdd<MatchDetailListEmptyPlayerView>(content, p + "EmptyView", ui::Rect{x, 0, half, 60});
             empty->autoresizingMask = part.container->autoresizingMask;
-            auto notPlayed = listRowAdd<ui::View>(content, p + "NotPlayedLabelContainer", ui::fromNib, ui::Rect{x + 48, 42, 80, 16});
+            auto notPlayed =
+                listRowAdd<ui::View>(content, p + "NotPlayedLabelContainer", ui::fromNib, ui::Rect{x + 48, 42, 80, 16});
             auto notPlayedText = listRowAdd<LabelMedium>(*notPlayed, p + "NotPlayedLabel", ui::fromNib, ui::Rect{0, 0, 80, 16});
             notPlayedText->setText("Non entrato");
             notPlayed->setHidden(true);
@@ -540,10 +546,11 @@ void MatchDetailListDoublePlayerCell::registerLayout() {
                 if (auto self = weak.lock()) listRowLayOutDoubleSide(*self, away ? self->awayPlayer : self->homePlayer);
             };
             Side& side = away ? cell->awayPlayer : cell->homePlayer;
-            side = {part.container, part.imageContainer, part.bottomSpacer, part.blink, empty, part.name, part.roles,
+            side = {part.container, part.imageContainer, part.bottomSpacer, part.blink, empty,        part.name, part.roles,
                     part.image,     part.events,         part.eventsHeight, part.pill,  part.captain, notPlayed};
         }
-        auto central = listRowAdd<ui::View>(content, name + ".centralSpacerView", ui::fromNib, ui::Rect{listRowNibWidth / 2 - 0.5, 8, 1, 44});
+        auto central = listRowAdd<ui::View>(content, name + ".centralSpacerView", ui::fromNib,
+                                            ui::Rect{listRowNibWidth / 2 - 0.5, 8, 1, 44});
         central->setBackgroundColor(assetColor("surface3"));
         central->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
         cell->centralSpacerView = central;
@@ -659,7 +666,8 @@ void MatchDetailListSinglePlayerCell::registerLayout() {
         std::static_pointer_cast<ListRowPartContainer>(part.container)->onLayout = [weak] {
             if (auto self = weak.lock()) listRowLayOutSingle(*self);
         };
-        auto notPlayed = listRowAdd<LabelMedium>(*part.container, name + ".notPlayedLabel", ui::fromNib, ui::Rect{48, 42, 80, 16});
+        auto notPlayed =
+            listRowAdd<LabelMedium>(*part.container, name + ".notPlayedLabel", ui::fromNib, ui::Rect{48, 42, 80, 16});
         notPlayed->setText("Non entrato");
         notPlayed->setHidden(true);
         auto pillHeight = layout::heightOf(*part.pill, listRowPillHeight);

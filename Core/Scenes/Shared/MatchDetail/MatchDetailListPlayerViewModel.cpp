@@ -5,8 +5,8 @@
 
 namespace drovo {
 
-MatchDetailVerticalPillViewState MatchDetailListPlayerViewModel::pill(const MatchDetailPlayerData& player,
-                                                                      bool isCompact, MatchDetailMatchState matchState) {
+MatchDetailVerticalPillViewState MatchDetailListPlayerViewModel::pill(const MatchDetailPlayerData& player, bool isCompact,
+                                                                      MatchDetailMatchState matchState) {
     using Pill = MatchDetailVerticalPillViewState;
     using Kind = MatchDetailPlayerState::Kind;
     using Availability = MatchDetailPlayerState::MatchDetailPlayerAvailabilityState::Kind;
@@ -24,16 +24,14 @@ MatchDetailVerticalPillViewState MatchDetailListPlayerViewModel::pill(const Matc
     case Kind::didNotPlay:
         if (matchState == MatchDetailMatchState::live) return Pill::of(Pill::Kind::didNotPlay);
         return Pill::of(Pill::Kind::playerWithoutVote, isCompact);
-    case Kind::didNotGetVote:
-        return Pill::of(Pill::Kind::didNotGetVote, isCompact);
+    case Kind::didNotGetVote: return Pill::of(Pill::Kind::didNotGetVote, isCompact);
     case Kind::isPlaying:
     case Kind::hasPlayed: {
         auto [vote, fantaVote] = matchDetailGradeTexts(player.grade, player.fantaGrade);
         return Pill::graded(state.kind == Kind::isPlaying ? Pill::Kind::isPlaying : Pill::Kind::played, std::move(vote),
                             std::move(fantaVote), isCompact);
     }
-    case Kind::deferred:
-        return Pill::of(Pill::Kind::matchPostponed);
+    case Kind::deferred: return Pill::of(Pill::Kind::matchPostponed);
     }
     return Pill::of(Pill::Kind::playerWithoutVote, isCompact);
 }
@@ -50,17 +48,10 @@ MatchDetailListPlayerViewModel MatchDetailListPlayerViewModel::player(const Matc
     model.isTransparent = matchState == MatchDetailMatchState::finalResult && !player.isPartOfFinalResult;
     model.events = player.events;
     switch (player.switchState) {
-    case MatchDetailPlayerSwitchState::notApplicable:
-        break;
-    case MatchDetailPlayerSwitchState::notEvaluated:
-        model.events.push_back(LiveSerieAPlayerEventType::switchNotEvaluated);
-        break;
-    case MatchDetailPlayerSwitchState::executed:
-        model.events.push_back(LiveSerieAPlayerEventType::switchExecuted);
-        break;
-    case MatchDetailPlayerSwitchState::notExecuted:
-        model.events.push_back(LiveSerieAPlayerEventType::switchNotExecuted);
-        break;
+    case MatchDetailPlayerSwitchState::notApplicable: break;
+    case MatchDetailPlayerSwitchState::notEvaluated: model.events.push_back(LiveSerieAPlayerEventType::switchNotEvaluated); break;
+    case MatchDetailPlayerSwitchState::executed: model.events.push_back(LiveSerieAPlayerEventType::switchExecuted); break;
+    case MatchDetailPlayerSwitchState::notExecuted: model.events.push_back(LiveSerieAPlayerEventType::switchNotExecuted); break;
     }
     model.numberOfEvents = static_cast<std::int64_t>(model.events.size());
     model.lastUpdated = player.lastUpdated;
@@ -73,8 +64,7 @@ MatchDetailListPlayerViewModel MatchDetailListPlayerViewModel::player(const Matc
         model.captainImageName = viceCaptainImage;
         model.isCaptainImageHidden = false;
         break;
-    case MatchDetailPlayerCaptainState::none:
-        break;
+    case MatchDetailPlayerCaptainState::none: break;
     }
     return model;
 }
@@ -89,10 +79,9 @@ MatchDetailListPlayerViewModel MatchDetailListPlayerViewModel::ghost(const Match
     return model;
 }
 
-MatchDetailListDoublePlayerCellViewModel
-MatchDetailListDoublePlayerCellViewModel::make(const MatchDetailListPlayerViewModelType& home,
-                                               const MatchDetailListPlayerViewModelType& away, bool isCompact,
-                                               MatchDetailMatchState matchState, bool isLastRow, bool showsPictures) {
+MatchDetailListDoublePlayerCellViewModel MatchDetailListDoublePlayerCellViewModel::make(
+    const MatchDetailListPlayerViewModelType& home, const MatchDetailListPlayerViewModelType& away, bool isCompact,
+    MatchDetailMatchState matchState, bool isLastRow, bool showsPictures) {
     auto side = [&](const MatchDetailListPlayerViewModelType& type) -> std::optional<MatchDetailListPlayerViewModel> {
         if (auto ghost = std::get_if<MatchDetailGhostPlayer>(&type.value))
             return MatchDetailListPlayerViewModel::ghost(*ghost, isCompact);

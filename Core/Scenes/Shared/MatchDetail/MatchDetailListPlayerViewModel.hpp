@@ -49,9 +49,7 @@ struct CORE_EXPORT MatchDetailListPlayerViewModel {
 struct MatchDetailListPlayerViewModelType {
     std::variant<std::optional<MatchDetailPlayerData>, MatchDetailGhostPlayer> value{};
 
-    static MatchDetailListPlayerViewModelType normal(std::optional<MatchDetailPlayerData> player) {
-        return {std::move(player)};
-    }
+    static MatchDetailListPlayerViewModelType normal(std::optional<MatchDetailPlayerData> player) { return {std::move(player)}; }
     static MatchDetailListPlayerViewModelType ghost(MatchDetailGhostPlayer player) { return {std::move(player)}; }
 };
 

@@ -1,8 +1,8 @@
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViewStates.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/PointsText.hpp"
 #include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldCompactPillViewModel.hpp"
 #include "Core/View/Components/ColorHex.hpp"
 
@@ -40,17 +40,14 @@ ui::Color MatchDetailVerticalPillViewState::backgroundColor() const {
     switch (kind) {
     case Kind::played:
     case Kind::playerWithoutVote:
-    case Kind::didNotGetVote:
-        return isCompact ? C::named("primaryContainer") : ui::Color::clear();
-    case Kind::isPlaying:
-        return isCompact ? C::liveGreen() : ui::Color::clear();
+    case Kind::didNotGetVote: return isCompact ? C::named("primaryContainer") : ui::Color::clear();
+    case Kind::isPlaying: return isCompact ? C::liveGreen() : ui::Color::clear();
     case Kind::hasNotPlayedYet:
     case Kind::matchPostponed:
     case Kind::didNotPlay:
     case Kind::injured:
     case Kind::sentOff:
-    case Kind::empty:
-        return C::named("surface2");
+    case Kind::empty: return C::named("surface2");
     }
     return ui::Color::clear();
 }
@@ -58,32 +55,24 @@ ui::Color MatchDetailVerticalPillViewState::backgroundColor() const {
 ui::Color MatchDetailVerticalPillViewState::borderColor() const {
     using C = MatchDetailPillColors;
     switch (kind) {
-    case Kind::isPlaying:
-        return C::liveGreen();
+    case Kind::isPlaying: return C::liveGreen();
     case Kind::hasNotPlayedYet:
         if (fromBench) return C::grey();
         if (percentage >= 61) return C::highGreen();
         return percentage >= 42 ? C::orange() : C::grey();
     case Kind::injured:
-    case Kind::sentOff:
-        return C::systemRed();
-    default:
-        return ui::Color::clear();
+    case Kind::sentOff: return C::systemRed();
+    default: return ui::Color::clear();
     }
 }
 
 std::string MatchDetailVerticalPillViewState::eventImageName() const {
     switch (kind) {
-    case Kind::matchPostponed:
-        return "matchPosponed";
-    case Kind::didNotPlay:
-        return "notPlayedIcon";
-    case Kind::injured:
-        return "Infortunato";
-    case Kind::sentOff:
-        return "Espulso";
-    default:
-        return "";
+    case Kind::matchPostponed: return "matchPosponed";
+    case Kind::didNotPlay: return "notPlayedIcon";
+    case Kind::injured: return "Infortunato";
+    case Kind::sentOff: return "Espulso";
+    default: return "";
     }
 }
 
@@ -91,29 +80,23 @@ ui::Color MatchDetailHorizontalPillViewState::backgroundColor() const {
     using C = MatchDetailPillColors;
     switch (kind) {
     case Kind::played:
-    case Kind::playerWithoutVote:
-        return colorFromHex("#DAE2FF");
-    case Kind::isPlaying:
-        return C::liveGreen();
-    default:
-        return C::nearWhite();
+    case Kind::playerWithoutVote: return colorFromHex("#DAE2FF");
+    case Kind::isPlaying: return C::liveGreen();
+    default: return C::nearWhite();
     }
 }
 
 ui::Color MatchDetailHorizontalPillViewState::borderColor() const {
     using C = MatchDetailPillColors;
     switch (kind) {
-    case Kind::isPlaying:
-        return C::liveGreen();
+    case Kind::isPlaying: return C::liveGreen();
     case Kind::hasNotPlayedYet:
         // No grey band for low chances here, unlike the list's pill.
         if (fromBench) return C::grey();
         return percentage >= 61 ? C::highGreen() : C::orange();
     case Kind::injured:
-    case Kind::sentOff:
-        return C::systemRed();
-    default:
-        return ui::Color::clear();
+    case Kind::sentOff: return C::systemRed();
+    default: return ui::Color::clear();
     }
 }
 
@@ -154,28 +137,18 @@ MatchDetailFieldCompactPillViewModel::MatchDetailFieldCompactPillViewModel(const
         dataContainerBackgroundColor = C::named("surface");
         text = std::to_string(state.percentage) + "%";
         break;
-    case Kind::playerWithoutVote:
-        withoutVote();
-        break;
+    case Kind::playerWithoutVote: withoutVote(); break;
     case Kind::didNotPlay:
-        if (isLive)
-            icon("notPlayedLightIcon");
-        else
-            withoutVote();
+        if (isLive) icon("notPlayedLightIcon");
+        else withoutVote();
         break;
-    case Kind::matchPostponed:
-        icon("newDeferredIcon");
-        break;
+    case Kind::matchPostponed: icon("newDeferredIcon"); break;
     case Kind::didNotGetVote:
         isDataContainerHidden = true;
         text = "SV";
         break;
-    case Kind::injured:
-        icon(eventIconName(LiveSerieAPlayerEventType::injured));
-        break;
-    case Kind::sentOff:
-        icon(eventIconName(LiveSerieAPlayerEventType::redCard));
-        break;
+    case Kind::injured: icon(eventIconName(LiveSerieAPlayerEventType::injured)); break;
+    case Kind::sentOff: icon(eventIconName(LiveSerieAPlayerEventType::redCard)); break;
     case Kind::hidden:
         isHidden = true;
         isDataContainerHidden = true;

@@ -43,11 +43,12 @@ void pillViewsBorder(ui::View& view, bool bordered, const ui::Color& color) {
 // The two grades share the stack's length; the separator lies on the line
 // between them, over the stack.
 std::shared_ptr<ui::StackView> pillViewsStack(ui::View& parent, const std::string& p, ui::StackView::Axis axis, ui::Rect frame,
-                                               std::shared_ptr<ui::Label>& vote, std::shared_ptr<ui::Label>& fanta) {
+                                              std::shared_ptr<ui::Label>& vote, std::shared_ptr<ui::Label>& fanta) {
     const bool vertical = axis == ui::StackView::Axis::vertical;
     const double length = vertical ? frame.height() / 2 : frame.width() / 2;
     auto grade = [&](const std::string& id, double at) {
-        auto label = std::make_shared<ui::Label>(vertical ? ui::Rect{0, at, frame.width(), length} : ui::Rect{at, 0, length, frame.height()});
+        auto label = std::make_shared<ui::Label>(vertical ? ui::Rect{0, at, frame.width(), length}
+                                                          : ui::Rect{at, 0, length, frame.height()});
         label->accessibilityIdentifier = p + id;
         label->textAlignment = ui::TextAlignment::center;
         label->font = ui::Font::system(12, ui::FontWeight::bold);
@@ -103,18 +104,18 @@ void MatchDetailVerticalPillView::configure(const MatchDetailVerticalPillViewSta
     using C = MatchDetailPillColors;
     const auto kind = state.kind;
     setBackgroundColor(state.backgroundColor());
-    pillViewsBorder(*this, kind == Kind::isPlaying || kind == Kind::hasNotPlayedYet || kind == Kind::injured ||
-                               kind == Kind::sentOff,
+    pillViewsBorder(*this,
+                    kind == Kind::isPlaying || kind == Kind::hasNotPlayedYet || kind == Kind::injured || kind == Kind::sentOff,
                     state.borderColor());
-    const bool isStatus = kind == Kind::matchPostponed || kind == Kind::didNotPlay || kind == Kind::injured ||
-                          kind == Kind::sentOff;
+    const bool isStatus =
+        kind == Kind::matchPostponed || kind == Kind::didNotPlay || kind == Kind::injured || kind == Kind::sentOff;
     if (auto image = eventImageView.lock()) {
         const auto name = state.eventImageName();
         image->image = name.empty() ? nullptr : ui::Image::named(name);
         image->setHidden(!isStatus);
     }
-    const bool isGraded = kind == Kind::played || kind == Kind::isPlaying || kind == Kind::playerWithoutVote ||
-                          kind == Kind::didNotGetVote;
+    const bool isGraded =
+        kind == Kind::played || kind == Kind::isPlaying || kind == Kind::playerWithoutVote || kind == Kind::didNotGetVote;
     if (auto central = centralLabel.lock()) {
         central->setHidden(!((isGraded && state.isCompact) || kind == Kind::hasNotPlayedYet));
         central->textColor = ui::Color::black();
@@ -158,14 +159,11 @@ void MatchDetailVerticalPillView::configure(const MatchDetailVerticalPillViewSta
             central->textColor = readableShade(state.borderColor(), state.backgroundColor());
         }
         break;
-    case Kind::empty:
-        twoGrades("", "", ui::Color::clear(), ui::Color::clear(), ui::Color::clear());
-        break;
+    case Kind::empty: twoGrades("", "", ui::Color::clear(), ui::Color::clear(), ui::Color::clear()); break;
     case Kind::matchPostponed:
     case Kind::didNotPlay:
     case Kind::injured:
-    case Kind::sentOff:
-        break;
+    case Kind::sentOff: break;
     }
 }
 
@@ -200,8 +198,8 @@ void MatchDetailHorizontalPillView::configure(const MatchDetailHorizontalPillVie
         return;
     }
     setBackgroundColor(state.backgroundColor());
-    pillViewsBorder(*this, kind == Kind::isPlaying || kind == Kind::hasNotPlayedYet || kind == Kind::injured ||
-                               kind == Kind::sentOff,
+    pillViewsBorder(*this,
+                    kind == Kind::isPlaying || kind == Kind::hasNotPlayedYet || kind == Kind::injured || kind == Kind::sentOff,
                     state.borderColor());
     pillViewsHide(centralLabel, !(kind == Kind::hasNotPlayedYet || kind == Kind::injured || kind == Kind::sentOff));
     if (auto stack = stackView.lock())
@@ -247,8 +245,7 @@ void MatchDetailHorizontalPillView::configure(const MatchDetailHorizontalPillVie
             central->textColor = C::systemRed();
         }
         break;
-    case Kind::hidden:
-        break;
+    case Kind::hidden: break;
     }
 }
 

@@ -117,7 +117,8 @@ void addPenaltiesSend(const std::shared_ptr<AddPenaltiesExtraPointsViewModel::Im
                 if (!alive) return;
                 auto controller = alive->referenceController.lock();
                 auto parent = controller ? controller->parent() : nullptr;
-                ToastPresenter::shared()->showOn(competitionRequestErrorText(error), ToastStyle::legacyError, parent ? parent->view() : nullptr);
+                ToastPresenter::shared()->showOn(competitionRequestErrorText(error), ToastStyle::legacyError,
+                                                 parent ? parent->view() : nullptr);
             })
         .disposed(impl->requestBag);
 }
@@ -125,12 +126,14 @@ void addPenaltiesSend(const std::shared_ptr<AddPenaltiesExtraPointsViewModel::Im
 } // namespace
 
 AddPenaltiesExtraPointsViewModel::AddPenaltiesExtraPointsViewModel(std::string teamName)
-    : AddPenaltiesExtraPointsViewModel(0, std::move(teamName), 0, rx::BehaviorRelay<std::optional<PenaltiesListModel>>(std::nullopt)) {
+    : AddPenaltiesExtraPointsViewModel(0, std::move(teamName), 0,
+                                       rx::BehaviorRelay<std::optional<PenaltiesListModel>>(std::nullopt)) {
     impl_->added.reset();
 }
 
-AddPenaltiesExtraPointsViewModel::AddPenaltiesExtraPointsViewModel(std::int64_t teamId, std::string teamName, std::int64_t competitionId,
-                                                                   rx::BehaviorRelay<std::optional<PenaltiesListModel>> addedModelRelay)
+AddPenaltiesExtraPointsViewModel::AddPenaltiesExtraPointsViewModel(
+    std::int64_t teamId, std::string teamName, std::int64_t competitionId,
+    rx::BehaviorRelay<std::optional<PenaltiesListModel>> addedModelRelay)
     : impl_(std::make_shared<Impl>()) {
     impl_->teamId = teamId;
     impl_->teamName = std::move(teamName);
@@ -185,7 +188,8 @@ void addPenaltiesField(ui::TextField& field, const std::string& placeholder) {
     field.rightViewMode = ui::TextFieldViewMode::always;
 }
 
-const ui::Color addPenaltiesPlusColor(75 / 255.0, 160 / 255.0, 38 / 255.0), addPenaltiesMinusColor(210 / 255.0, 60 / 255.0, 60 / 255.0);
+const ui::Color addPenaltiesPlusColor(75 / 255.0, 160 / 255.0, 38 / 255.0),
+    addPenaltiesMinusColor(210 / 255.0, 60 / 255.0, 60 / 255.0);
 
 void addPenaltiesSign(ui::Button& button, const char* sign) {
     button.setTitle(sign);
@@ -274,10 +278,15 @@ void AddPenaltiesExtraPointsController::loadView() {
         layout::edgesTo(*charactersCountLabel, r, {0, 16, 0, 16}, layout::edges::sides),
         layout::edgesTo(*applyButton, r, {0, 16, 0, 16}, layout::edges::sides),
     });
-    for (auto [view, y, height] : std::initializer_list<std::tuple<ui::View*, double, double>>{
-             {teamNameLabel.get(), 16, 24}, {pointsTextField.get(), 56, 40}, {plusButton.get(), 56, 40},
-             {minusButton.get(), 56, 40}, {reasonTextField.get(), 112, 40}, {editReasonButton.get(), 112, 40},
-             {charactersCountLabel.get(), 160, 20}, {applyButton.get(), 200, 48}})
+    for (auto [view, y, height] :
+         std::initializer_list<std::tuple<ui::View*, double, double>>{{teamNameLabel.get(), 16, 24},
+                                                                      {pointsTextField.get(), 56, 40},
+                                                                      {plusButton.get(), 56, 40},
+                                                                      {minusButton.get(), 56, 40},
+                                                                      {reasonTextField.get(), 112, 40},
+                                                                      {editReasonButton.get(), 112, 40},
+                                                                      {charactersCountLabel.get(), 160, 20},
+                                                                      {applyButton.get(), 200, 48}})
         for (auto& c : top(*view, y, height)) constraints.push_back(c);
     styleAddPenaltiesSheet(*this);
     editReasonButton->accessibilityIdentifier = "AddPenaltiesExtraPoints.editReason";
@@ -288,9 +297,9 @@ void AddPenaltiesExtraPointsController::loadView() {
     plusButton->accessibilityIdentifier = "AddPenaltiesExtraPoints.plus";
     minusButton->accessibilityIdentifier = "AddPenaltiesExtraPoints.minus";
     applyButton->accessibilityIdentifier = "AddPenaltiesExtraPoints.apply";
-    for (const std::shared_ptr<ui::View>& v : std::initializer_list<std::shared_ptr<ui::View>>{
-             teamNameLabel, pointsTextField, plusButton, minusButton, reasonTextField, charactersCountLabel, applyButton,
-             editReasonButton})
+    for (const std::shared_ptr<ui::View>& v :
+         std::initializer_list<std::shared_ptr<ui::View>>{teamNameLabel, pointsTextField, plusButton, minusButton,
+                                                          reasonTextField, charactersCountLabel, applyButton, editReasonButton})
         root->addSubview(v);
     ui::LayoutConstraint::activate(constraints);
     bottomHeightConstant = addPenaltiesSheetHeight - addPenaltiesContentBottom;
@@ -335,19 +344,30 @@ void AddPenaltiesExtraPointsController::editReason() {
 void AddPenaltiesExtraPointsController::bindOutputs() {
     auto& bag = disposeBag;
     std::weak_ptr<ui::Label> team = teamNameLabel, count = charactersCountLabel;
-    viewModel_->teamName().subscribe([team](const std::string& name) {
-        if (auto label = team.lock()) label->setText(name);
-    }).disposed(bag);
-    viewModel_->charactersCount().asObservable().subscribe([count](const std::string& text) {
-        if (auto label = count.lock()) label->setText(text);
-    }).disposed(bag);
+    viewModel_->teamName()
+        .subscribe([team](const std::string& name) {
+            if (auto label = team.lock()) label->setText(name);
+        })
+        .disposed(bag);
+    viewModel_->charactersCount()
+        .asObservable()
+        .subscribe([count](const std::string& text) {
+            if (auto label = count.lock()) label->setText(text);
+        })
+        .disposed(bag);
     std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();
-    viewModel_->isPositive().subscribe([weakSelf](bool positive) {
-        if (auto self = std::dynamic_pointer_cast<AddPenaltiesExtraPointsController>(weakSelf.lock())) self->applySign(positive);
-    }).disposed(bag);
-    viewModel_->shoudDismiss().asObservable().subscribe([weakSelf](const rx::Void&) {
-        if (auto self = weakSelf.lock()) self->dismiss(true);
-    }).disposed(bag);
+    viewModel_->isPositive()
+        .subscribe([weakSelf](bool positive) {
+            if (auto self = std::dynamic_pointer_cast<AddPenaltiesExtraPointsController>(weakSelf.lock()))
+                self->applySign(positive);
+        })
+        .disposed(bag);
+    viewModel_->shoudDismiss()
+        .asObservable()
+        .subscribe([weakSelf](const rx::Void&) {
+            if (auto self = weakSelf.lock()) self->dismiss(true);
+        })
+        .disposed(bag);
 }
 
 void AddPenaltiesExtraPointsController::bindInputs() {
@@ -367,7 +387,8 @@ void AddPenaltiesExtraPointsController::bindInputs() {
 
 void AddPenaltiesExtraPointsController::applySign(bool isPositive) {
     if (pointsTextField)
-        pointsTextField->textColor = isPositive ? ui::Color(75 / 255.0, 199 / 255.0, 38 / 255.0) : ui::Color(232 / 255.0, 80 / 255.0, 80 / 255.0);
+        pointsTextField->textColor =
+            isPositive ? ui::Color(75 / 255.0, 199 / 255.0, 38 / 255.0) : ui::Color(232 / 255.0, 80 / 255.0, 80 / 255.0);
     if (plusButton) addPenaltiesShowSign(*plusButton, isPositive, addPenaltiesPlusColor);
     if (minusButton) addPenaltiesShowSign(*minusButton, !isPositive, addPenaltiesMinusColor);
 }

@@ -20,9 +20,12 @@ struct CORE_EXPORT PenaltiesListModel {
     static constexpr auto fields() {
         using namespace fnd::json;
         using M = PenaltiesListModel;
-        return std::tuple{required("id", &M::id),       required("id_competizione", &M::competitionId),
-                          required("id_squadra", &M::teamId), required("malus", &M::malus),
-                          required("bonus", &M::bonus), required("motivo", &M::reasonDescription),
+        return std::tuple{required("id", &M::id),
+                          required("id_competizione", &M::competitionId),
+                          required("id_squadra", &M::teamId),
+                          required("malus", &M::malus),
+                          required("bonus", &M::bonus),
+                          required("motivo", &M::reasonDescription),
                           required("data", &M::date)};
     }
 };

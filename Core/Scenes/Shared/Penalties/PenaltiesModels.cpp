@@ -22,12 +22,16 @@ PenaltiesExtraPointsInfoCellViewModel::PenaltiesExtraPointsInfoCellViewModel(con
     : id(entry.id), teamId(entry.teamId), dateValue(penaltiesDateText(entry.date)), description(entry.reasonDescription) {
     const std::int64_t value = entry.bonus - entry.malus;
     bonusMalus = std::to_string(value);
-    bonusMalusColor = value >= 1 ? ui::Color(75 / 255.0, 199 / 255.0, 38 / 255.0) : ui::Color(232 / 255.0, 80 / 255.0, 80 / 255.0);
+    bonusMalusColor =
+        value >= 1 ? ui::Color(75 / 255.0, 199 / 255.0, 38 / 255.0) : ui::Color(232 / 255.0, 80 / 255.0, 80 / 255.0);
 }
 
 PenaltiesExtraPointsSectionViewModel::PenaltiesExtraPointsSectionViewModel(const RLM_Fantasquadre& team,
                                                                            const RLM_Competizioni& competition)
-    : competitionId(competition.id()), teamId(team.id()), name(team.nome()), coachName(team.coachName()),
+    : competitionId(competition.id()),
+      teamId(team.id()),
+      name(team.nome()),
+      coachName(team.coachName()),
       logoUrlString(team.logoURL()) {
     double total = 0;
     for (const auto& row : competition.squadre()) {
@@ -82,7 +86,9 @@ void PenaltiesExtraPointsSectionViewModel::bind(bool available, rx::BehaviorRela
         })
         .disposed(disposeBag);
     editButtonTapped.asObservable()
-        .subscribe([editButtonRelay, team, teamName](const rx::Void&) { editButtonRelay.accept({team, teamName}); })
+        .subscribe([editButtonRelay, team, teamName](const rx::Void&) {
+            editButtonRelay.accept({team, teamName});
+        })
         .disposed(disposeBag);
 }
 

@@ -18,6 +18,7 @@ using PenaltiesSection = std::shared_ptr<PenaltiesExtraPointsSectionViewModel>;
 
 // The sections a lower-cased search text keeps: all for an empty text, else
 // those whose lower-cased name or coach contains it.
-CORE_EXPORT std::vector<PenaltiesSection> penaltiesFiltered(const std::vector<PenaltiesSection>& sections, const std::string& search);
+CORE_EXPORT std::vector<PenaltiesSection> penaltiesFiltered(const std::vector<PenaltiesSection>& sections,
+                                                            const std::string& search);
 
 } // namespace drovo

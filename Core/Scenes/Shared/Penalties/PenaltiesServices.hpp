@@ -20,7 +20,9 @@ namespace drovo {
 
 struct PenaltiesListRequest {
     std::int64_t competitionId = 0;
-    static constexpr auto fields() { return std::tuple{fnd::json::required("id_competizione", &PenaltiesListRequest::competitionId)}; }
+    static constexpr auto fields() {
+        return std::tuple{fnd::json::required("id_competizione", &PenaltiesListRequest::competitionId)};
+    }
 };
 
 // A penalty travels as the negative value itself in "malus", extra points in "bonus".

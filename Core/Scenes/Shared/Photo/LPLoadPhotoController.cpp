@@ -45,8 +45,8 @@ void LPLoadPhotoController::loadView() {
     team->font = ui::Font::boldSystem(20);
     coaches->textAlignment = ui::TextAlignment::center;
     coaches->textColor = ui::Color::hex(0x5A6270);
-    for (const auto& v : {std::shared_ptr<ui::View>(circle), std::shared_ptr<ui::View>(team),
-                          std::shared_ptr<ui::View>(coaches), std::shared_ptr<ui::View>(confirm)})
+    for (const auto& v : {std::shared_ptr<ui::View>(circle), std::shared_ptr<ui::View>(team), std::shared_ptr<ui::View>(coaches),
+                          std::shared_ptr<ui::View>(confirm)})
         root->addSubview(v);
     teamNameLabel = team;
     coachNameLabel = coaches;

@@ -11,7 +11,7 @@ namespace ui {
 class Button;
 class ImageView;
 class Label;
-}
+} // namespace ui
 
 namespace drovo {
 

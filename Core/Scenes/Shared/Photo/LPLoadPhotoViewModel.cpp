@@ -37,24 +37,25 @@ struct LPLoadPhotoViewModel::State : std::enable_shared_from_this<State> {
         ActivityIndicatorView::shared()->show(false);
         std::weak_ptr<State> weak = shared_from_this();
         auto main = dispatch::Queue::main();
-        NetworkUpload::upload(service, service.multipartFormData, dispatch::Queue::global(dispatch::QoS::utility), main,
-                              main, [](double) {},
-                              [weak](fnd::Result<EditLogoService::ResponseModel> result) {
-                                  ActivityIndicatorView::shared()->hide();
-                                  auto self = weak.lock();
-                                  if (result.isFailure()) {
-                                      auto screen = self ? self->referenceController.lock() : nullptr;
-                                      ToastPresenter::shared()->showOn(errorToastText(result.error()), ToastStyle::legacyError, screen ? screen->view() : nullptr);
-                                      return;
-                                  }
-                                  if (!self || !result.value().data) return;
-                                  const auto* name = result.value().data->asString();
-                                  if (!name) return;
-                                  self->store(*name);
-                                  auto screen = self->referenceController.lock();
-                                  auto navigation = screen ? screen->navigationController() : nullptr;
-                                  if (navigation) navigation->dismiss(true);
-                              });
+        NetworkUpload::upload(
+            service, service.multipartFormData, dispatch::Queue::global(dispatch::QoS::utility), main, main, [](double) {},
+            [weak](fnd::Result<EditLogoService::ResponseModel> result) {
+                ActivityIndicatorView::shared()->hide();
+                auto self = weak.lock();
+                if (result.isFailure()) {
+                    auto screen = self ? self->referenceController.lock() : nullptr;
+                    ToastPresenter::shared()->showOn(errorToastText(result.error()), ToastStyle::legacyError,
+                                                     screen ? screen->view() : nullptr);
+                    return;
+                }
+                if (!self || !result.value().data) return;
+                const auto* name = result.value().data->asString();
+                if (!name) return;
+                self->store(*name);
+                auto screen = self->referenceController.lock();
+                auto navigation = screen ? screen->navigationController() : nullptr;
+                if (navigation) navigation->dismiss(true);
+            });
     }
 
     void store(const std::string& logo) {
@@ -109,8 +110,9 @@ std::optional<fnd::Data> LPLoadPhotoViewModel::uploadBytes(const ui::ImagePtr& i
     const double side = 256 / scale;
     ui::ImagePtr shrunk = image;
     if (image->size().height > side) {
-        shrunk = ui::renderImage({side, side}, scale, false,
-                                 [&](ui::GraphicsContext& context) { context.drawImage(*image, {0, 0, side, side}); });
+        shrunk = ui::renderImage({side, side}, scale, false, [&](ui::GraphicsContext& context) {
+            context.drawImage(*image, {0, 0, side, side});
+        });
     }
     if (!shrunk || !shrunk->bitmap()) return std::nullopt;
     auto png = ui::ImageCodec::encodePNG(*shrunk->bitmap());

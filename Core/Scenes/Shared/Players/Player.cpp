@@ -13,9 +13,15 @@ Player::Player(const RLM_Calciatori& realmPlayer, LeagueType leagueType)
     : Player(realmPlayer, leagueType, StoredPlayerOptions::current()) {}
 
 Player::Player(const RLM_Calciatori& realmPlayer, LeagueType leagueType, const StoredPlayerOptions& options)
-    : id(realmPlayer.id()), name(realmPlayer.n()), fullName(realmPlayer.n_c()), imageURL(realmPlayer.imageURL()),
-      teamId(realmPlayer.id_s()), teamName(realmPlayer.s()), championshipId(realmPlayer.id_camp()),
-      classicRoles(realmPlayer.roles(false)), velandraRoles(realmPlayer.roles(true)),
+    : id(realmPlayer.id()),
+      name(realmPlayer.n()),
+      fullName(realmPlayer.n_c()),
+      imageURL(realmPlayer.imageURL()),
+      teamId(realmPlayer.id_s()),
+      teamName(realmPlayer.s()),
+      championshipId(realmPlayer.id_camp()),
+      classicRoles(realmPlayer.roles(false)),
+      velandraRoles(realmPlayer.roles(true)),
       averageMark(storedPlayerAverageVote(realmPlayer, options)),
       averageFantasyMark(storedPlayerAverageFantasyVote(realmPlayer, options)),
       currentQuotation(leagueType == LeagueType::velandra ? realmPlayer.ca_ma() : realmPlayer.ca_f()),
@@ -23,10 +29,18 @@ Player::Player(const RLM_Calciatori& realmPlayer, LeagueType leagueType, const S
       age(realmPlayer.e()) {}
 
 PlayersListPlayer::PlayersListPlayer(const Player& player, const std::vector<Team>& teams)
-    : id(player.id), name(player.name), imageURL(player.imageURL), age(player.age), teamId(player.teamId),
-      championshipId(player.championshipId), teamName(player.teamName), classicRoles(player.classicRoles),
-      velandraRoles(player.velandraRoles), currentQuotation(player.currentQuotation),
-      xevQuotation(player.xevQuotation), averageFantasyMark(player.averageFantasyMark) {
+    : id(player.id),
+      name(player.name),
+      imageURL(player.imageURL),
+      age(player.age),
+      teamId(player.teamId),
+      championshipId(player.championshipId),
+      teamName(player.teamName),
+      classicRoles(player.classicRoles),
+      velandraRoles(player.velandraRoles),
+      currentQuotation(player.currentQuotation),
+      xevQuotation(player.xevQuotation),
+      averageFantasyMark(player.averageFantasyMark) {
     for (const auto& team : teams) {
         fantaTeamId[team.division] = team.id;
         fantaTeamName[team.division] = team.name;

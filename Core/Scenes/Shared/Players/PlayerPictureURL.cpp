@@ -6,8 +6,8 @@
 namespace drovo {
 
 std::string playerPictureURL(const FormationPlayer& player) {
-    return ConfigurationValues::shared().string(ConfigurationKey::campioncini) + "/" + player.sampleImageName +
-           ".png?" + player.version;
+    return ConfigurationValues::shared().string(ConfigurationKey::campioncini) + "/" + player.sampleImageName + ".png?" +
+           player.version;
 }
 
 } // namespace drovo

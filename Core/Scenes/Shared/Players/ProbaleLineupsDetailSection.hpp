@@ -8,7 +8,7 @@ namespace drovo {
 enum class ProbaleLineupsDetailSection { banned, unavailable, inDoubt, warned };
 
 inline constexpr std::array<ProbaleLineupsDetailSection, 4> allProbaleLineupsDetailSections = {
-    ProbaleLineupsDetailSection::banned, ProbaleLineupsDetailSection::unavailable,
-    ProbaleLineupsDetailSection::inDoubt, ProbaleLineupsDetailSection::warned};
+    ProbaleLineupsDetailSection::banned, ProbaleLineupsDetailSection::unavailable, ProbaleLineupsDetailSection::inDoubt,
+    ProbaleLineupsDetailSection::warned};
 
 } // namespace drovo

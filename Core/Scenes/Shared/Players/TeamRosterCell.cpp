@@ -79,8 +79,8 @@ void TeamRosterCell::registerLayout() {
         name->autoresizingMask = ui::flexibleWidth;
         club->autoresizingMask = ui::flexibleWidth;
         for (const auto& value : {first, second, third}) value->autoresizingMask = ui::flexibleLeftMargin;
-        for (ui::ViewPtr v : {ui::ViewPtr(frame), ui::ViewPtr(roles), ui::ViewPtr(name), ui::ViewPtr(club),
-                              ui::ViewPtr(first), ui::ViewPtr(second), ui::ViewPtr(third)})
+        for (ui::ViewPtr v : {ui::ViewPtr(frame), ui::ViewPtr(roles), ui::ViewPtr(name), ui::ViewPtr(club), ui::ViewPtr(first),
+                              ui::ViewPtr(second), ui::ViewPtr(third)})
             content.addSubview(v);
         cell->playerImageContainer = frame;
         cell->playerImage = photo;

@@ -5,8 +5,10 @@
 namespace drovo {
 
 DefaultMarketsPlayFreeAgentsFilterButton::DefaultMarketsPlayFreeAgentsFilterButton(ui::Rect frame)
-    : ui::Button(frame), selectedColor_(playersListLightColor("primaryContainer")),
-      unSelectedColor_(playersListLightColor("surface2")), selectedImageColor_(playersListLightColor("primary")),
+    : ui::Button(frame),
+      selectedColor_(playersListLightColor("primaryContainer")),
+      unSelectedColor_(playersListLightColor("surface2")),
+      selectedImageColor_(playersListLightColor("primary")),
       unSelectedImageColor_(playersListLightColor("onSurface")) {
     setBackgroundColor(ui::Color::clear());
     // The parts take no touches: a tap anywhere is the button's own.

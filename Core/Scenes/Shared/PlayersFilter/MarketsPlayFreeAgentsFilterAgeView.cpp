@@ -51,6 +51,8 @@ MarketsPlayFreeAgentsFilterAgeView::MarketsPlayFreeAgentsFilterAgeView(ui::Rect 
     updateAgeLabel();
 }
 
-void MarketsPlayFreeAgentsFilterAgeView::updateAgeLabel() { ageLabel->setText(players_filter_age_view::ageText(slider->value())); }
+void MarketsPlayFreeAgentsFilterAgeView::updateAgeLabel() {
+    ageLabel->setText(players_filter_age_view::ageText(slider->value()));
+}
 
 } // namespace drovo

@@ -30,8 +30,8 @@ void MarketsPlayFreeAgentsFilterRoleCell::configure(const MarketsPlayFreeAgentsF
     show(model.text, model.textColor, model.backgroundColor, model.borderColor, model.containerAlpha);
 }
 
-void MarketsPlayFreeAgentsFilterRoleCell::show(const std::string& text, const ui::Color& textColor,
-                                               const ui::Color& background, const ui::Color& border, double alpha) {
+void MarketsPlayFreeAgentsFilterRoleCell::show(const std::string& text, const ui::Color& textColor, const ui::Color& background,
+                                               const ui::Color& border, double alpha) {
     container->setBackgroundColor(background);
     container->layer().borderColor = border;
     container->layer().borderWidth = 1;

@@ -35,8 +35,7 @@ MarketsPlayFreeAgentsFilterSortingCell::MarketsPlayFreeAgentsFilterSortingCell()
     });
 }
 
-void MarketsPlayFreeAgentsFilterSortingCell::show(const std::string& description, bool isSelected,
-                                                  std::function<void()> select) {
+void MarketsPlayFreeAgentsFilterSortingCell::show(const std::string& description, bool isSelected, std::function<void()> select) {
     sendCriterion_ = std::move(select);
     label->setText(description);
     // A ring: filled and bordered in the primary colour when chosen, else outlined.

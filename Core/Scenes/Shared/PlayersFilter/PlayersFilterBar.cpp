@@ -42,8 +42,7 @@ constexpr double buttonGap = 6;
 constexpr double sortingTableTop = 28;
 
 template <class V, class... Args>
-std::shared_ptr<V> outlet(const std::string& prefix, ui::View& holder, const std::string& name, ui::Rect frame,
-                          Args&&... args) {
+std::shared_ptr<V> outlet(const std::string& prefix, ui::View& holder, const std::string& name, ui::Rect frame, Args&&... args) {
     auto view = std::make_shared<V>(std::forward<Args>(args)...);
     view->setFrame(frame);
     view->accessibilityIdentifier = prefix + "." + name;
@@ -76,8 +75,7 @@ void bindButtonState(rx::DisposeBag& bag, const rx::Observable<DefaultMarketsPla
 
 // A slider's reading at once and at each of `events`, once it has rested 300 ms.
 template <class Slider, class Read, class Value>
-void bindSettled(rx::DisposeBag& bag, const std::shared_ptr<Slider>& slider, unsigned events, Read read,
-                 Value relay) {
+void bindSettled(rx::DisposeBag& bag, const std::shared_ptr<Slider>& slider, unsigned events, Read read, Value relay) {
     std::weak_ptr<Slider> weak = slider;
     auto reading = [weak, read]() { return read(weak.lock()); };
     ui::reactive::controlEvent(slider, events)
@@ -192,8 +190,8 @@ PlayersFilterBar::PlayersFilterBar(ui::Rect frame, const PlayersFilterBarLayout&
             purchasableFilterContainer =
                 outlet<ui::View>(prefix, *filtersContainer, "purchasableFilterContainer", {0, top, width, 44});
             stretch(purchasableFilterContainer);
-            purchasableFilterDescriptionLabel = outlet<TitleMedium>(prefix, *purchasableFilterContainer,
-                                                                    "purchasableFilterDescriptionLabel", {16, 10, width - 110, 24});
+            purchasableFilterDescriptionLabel = outlet<TitleMedium>(
+                prefix, *purchasableFilterContainer, "purchasableFilterDescriptionLabel", {16, 10, width - 110, 24});
             stretch(purchasableFilterDescriptionLabel);
             purchasableFilterDescriptionLabel->setText("Mostra solo disponibili");
             purchasableFilterSwitch =
@@ -259,8 +257,8 @@ void PlayersFilterBar::fitToPanels() {
     double headersTop = searchRowHeight;
     for (const auto& panel : {sortingContainer, filtersContainer, thirdViewContainer})
         if (panel && !panel->isHidden()) headersTop = std::max(headersTop, panel->frame().maxY());
-    for (const auto& header : {playersColumnHeader, firstStatisticsColumnHeader, secondStatisticsColumnHeader,
-                               thirdStatisticsColumnHeader}) {
+    for (const auto& header :
+         {playersColumnHeader, firstStatisticsColumnHeader, secondStatisticsColumnHeader, thirdStatisticsColumnHeader}) {
         if (!header) continue;
         auto frame = header->frame();
         frame.origin.y = headersTop;
@@ -378,8 +376,7 @@ void PlayersFilterBar::followScrollView() {
     scrollFollower_ = std::make_shared<ScrollFollower>(list->scrollDelegate, [sorting, filtering]() {
         // As if tapped: a tap toggles its panel, so the open one closes.
         for (const auto& weak : {sorting, filtering})
-            if (auto button = weak.lock(); button && button->isSelected())
-                button->sendActions(ui::ControlEvent::touchUpInside);
+            if (auto button = weak.lock(); button && button->isSelected()) button->sendActions(ui::ControlEvent::touchUpInside);
     });
     list->scrollDelegate = scrollFollower_;
 }
@@ -411,13 +408,15 @@ void PlayersFilterBar::bindShared(const PlayersFilterBarModel& model) {
             model.teams.asObservable(), teamsFilterCollectionView, MarketsPlayFreeAgentsFilterTeamCell::typeName, badges));
     if (championshipsFilterCollectionView)
         bag.insert(ui::reactive::items<MarketsPlayFreeAgentsFilterTeamCell, MarketsPlayFreeAgentsFilterTeamCellViewModel>(
-            model.championships.asObservable(), championshipsFilterCollectionView,
-            MarketsPlayFreeAgentsFilterTeamCell::typeName, badges));
+            model.championships.asObservable(), championshipsFilterCollectionView, MarketsPlayFreeAgentsFilterTeamCell::typeName,
+            badges));
     // Each model moves the range slider, whose value-changed event feeds the range input.
     std::weak_ptr<PlayersListFilterRangeView> range = rangeFilter;
-    model.rangeFilterViewModel.drive([range](const PlayersListFilterRangeViewModel& m) {
-        if (auto r = range.lock()) r->configure(m);
-    }).disposed(bag);
+    model.rangeFilterViewModel
+        .drive([range](const PlayersListFilterRangeViewModel& m) {
+            if (auto r = range.lock()) r->configure(m);
+        })
+        .disposed(bag);
 
     // Inputs: a sort or filter tap deselects the other (and a host button with a panel) first.
     std::weak_ptr<DefaultMarketsPlayFreeAgentsFilterButton> sorting = sortingButton, filtering = filteringButton;
@@ -439,9 +438,9 @@ void PlayersFilterBar::bindShared(const PlayersFilterBarModel& model) {
     });
 
     auto searched = model.searchedText;
-    ui::reactive::text(searchBar).subscribe([searched](const std::optional<std::string>& text) {
-        searched.accept(text);
-    }).disposed(bag);
+    ui::reactive::text(searchBar)
+        .subscribe([searched](const std::optional<std::string>& text) { searched.accept(text); })
+        .disposed(bag);
     std::weak_ptr<ui::SearchBar> weakSearch = searchBar;
     // The return key only closes the keyboard (the bar answers its field's return itself).
     searchBar->searchButtonClicked()
@@ -463,19 +462,21 @@ void PlayersFilterBar::bindShared(const PlayersFilterBarModel& model) {
 
     // The sliders settle 300 ms after their last change.
     if (ageFilter)
-        bindSettled(bag, ageFilter->slider, ui::ControlEvent::valueChanged,
-                    [](const std::shared_ptr<ui::Slider>& s) {
-                        return s ? static_cast<std::int64_t>(std::trunc(s->value())) : playersListAnyAge;
-                    },
-                    model.selectedAge);
+        bindSettled(
+            bag, ageFilter->slider, ui::ControlEvent::valueChanged,
+            [](const std::shared_ptr<ui::Slider>& s) {
+                return s ? static_cast<std::int64_t>(std::trunc(s->value())) : playersListAnyAge;
+            },
+            model.selectedAge);
     if (rangeFilter)
-        bindSettled(bag, rangeFilter->slider, ui::ControlEvent::valueChanged | ui::allEditingEvents,
-                    [](const std::shared_ptr<ui::RangeSlider>& s) {
-                        if (!s) return PlayersListFilterRange{0, 0};
-                        return PlayersListFilterRange{static_cast<std::int64_t>(std::trunc(s->selectedMinValue())),
-                                                      static_cast<std::int64_t>(std::trunc(s->selectedMaxValue()))};
-                    },
-                    model.selectedRange);
+        bindSettled(
+            bag, rangeFilter->slider, ui::ControlEvent::valueChanged | ui::allEditingEvents,
+            [](const std::shared_ptr<ui::RangeSlider>& s) {
+                if (!s) return PlayersListFilterRange{0, 0};
+                return PlayersListFilterRange{static_cast<std::int64_t>(std::trunc(s->selectedMinValue())),
+                                              static_cast<std::int64_t>(std::trunc(s->selectedMaxValue()))};
+            },
+            model.selectedRange);
 
     // Reset moves the controls first (the switch silently); their values arrive as they would from a person.
     auto reset = model.resetFilters;

@@ -64,11 +64,10 @@ std::set<T> toggled(std::set<T> set, const T& member) {
 template <class ViewModel>
 void PlayersFilterBar::bindModel(const ViewModel& viewModel) {
     bindShared({viewModel.sortButtonState().asObservable(), viewModel.filterButtonState().asObservable(),
-                viewModel.isSortingHidden().asObservable(), viewModel.areFiltersHidden().asObservable(),
-                viewModel.teams(), viewModel.championships(), viewModel.rangeFilterViewModel(),
-                viewModel.sortButtonTapped(), viewModel.filterButtonTapped(), viewModel.resetFilters(),
-                viewModel.searchedText(), viewModel.selectedTeamsId(), viewModel.selectedChampionshipsId(),
-                viewModel.selectedRange(), viewModel.selectedAge()});
+                viewModel.isSortingHidden().asObservable(), viewModel.areFiltersHidden().asObservable(), viewModel.teams(),
+                viewModel.championships(), viewModel.rangeFilterViewModel(), viewModel.sortButtonTapped(),
+                viewModel.filterButtonTapped(), viewModel.resetFilters(), viewModel.searchedText(), viewModel.selectedTeamsId(),
+                viewModel.selectedChampionshipsId(), viewModel.selectedRange(), viewModel.selectedAge()});
     auto& bag = disposeBag();
     // Each row sends its own criterion into the view model's relay.
     using SortingRow = typename decltype(viewModel.sortingCriteria())::Element::value_type;

@@ -16,8 +16,7 @@
 
 namespace drovo {
 
-class ProjectionsInfoResultService
-    : public DrovoService<ProjectionsInfoResultService, ResponseWrapper<ProjectionsInfoResult>> {
+class ProjectionsInfoResultService : public DrovoService<ProjectionsInfoResultService, ResponseWrapper<ProjectionsInfoResult>> {
 public:
     explicit ProjectionsInfoResultService(http::HTTPMethod method = http::HTTPMethod::post,
                                           std::optional<ProjectionsInfoResult> request = std::nullopt,
@@ -31,8 +30,7 @@ public:
     }
 
     std::string path() const {
-        return "v2_legaFormazioni/Proiezione?id_comp=" + std::to_string(competitionId_) +
-               "&giornata=" + std::to_string(day_);
+        return "v2_legaFormazioni/Proiezione?id_comp=" + std::to_string(competitionId_) + "&giornata=" + std::to_string(day_);
     }
     http::HTTPMethod method() const { return method_; }
     std::optional<ProjectionsInfoResult> request() const { return request_; }

@@ -17,8 +17,7 @@ struct VelandraSimulatorResponse {
 
     static constexpr auto fields() {
         using namespace fnd::json;
-        return std::tuple{required("teams", &VelandraSimulatorResponse::teams),
-                          optional("adv", &VelandraSimulatorResponse::adv)};
+        return std::tuple{required("teams", &VelandraSimulatorResponse::teams), optional("adv", &VelandraSimulatorResponse::adv)};
     }
     bool operator==(const VelandraSimulatorResponse&) const = default;
 };

@@ -21,8 +21,8 @@ struct VelandraSimulatorTeam {
     static constexpr auto fields() {
         using namespace fnd::json;
         using T = VelandraSimulatorTeam;
-        return std::tuple{required("id", &T::id), required("modulo", &T::initialModule),
-                          required("moduloS", &T::finalModule), required("players", &T::players)};
+        return std::tuple{required("id", &T::id), required("modulo", &T::initialModule), required("moduloS", &T::finalModule),
+                          required("players", &T::players)};
     }
     bool operator==(const VelandraSimulatorTeam&) const = default;
 };

@@ -55,10 +55,10 @@ BaseRankingHeaderView::BaseRankingHeaderView(ui::FromNib nib, ui::Rect frame) : 
 
 void BaseRankingHeaderView::configure(const std::shared_ptr<RankingSectionViewModel>& section) {
     if (!section) return;
-    for (const auto type : {RankingSortButtonType::playedGames, RankingSortButtonType::winGames, RankingSortButtonType::drawGames,
-                            RankingSortButtonType::lostGames, RankingSortButtonType::goalScored,
-                            RankingSortButtonType::goalConceded, RankingSortButtonType::points,
-                            RankingSortButtonType::totalPoints})
+    for (const auto type :
+         {RankingSortButtonType::playedGames, RankingSortButtonType::winGames, RankingSortButtonType::drawGames,
+          RankingSortButtonType::lostGames, RankingSortButtonType::goalScored, RankingSortButtonType::goalConceded,
+          RankingSortButtonType::points, RankingSortButtonType::totalPoints})
         if (auto button = sortButton(type))
             button->setHidden(!showsColumn(type) || (type == RankingSortButtonType::points && section->shouldHidePoints()));
     if (sortButtons)
@@ -113,10 +113,10 @@ std::shared_ptr<SortButton> BaseRankingHeaderView::sortButton(RankingSortButtonT
 
 RankingSortButtonType BaseRankingHeaderView::sortType(const SortButton& button) const {
     const std::pair<const std::weak_ptr<SortButton>*, RankingSortButtonType> outlets[] = {
-        {&playedGamesButton, RankingSortButtonType::playedGames},   {&pointsButton, RankingSortButtonType::points},
-        {&totalPointsButton, RankingSortButtonType::totalPoints},   {&goalConcededButton, RankingSortButtonType::goalConceded},
-        {&goalScoredButton, RankingSortButtonType::goalScored},     {&drawGamesButton, RankingSortButtonType::drawGames},
-        {&lostGamesButton, RankingSortButtonType::lostGames},       {&wonGamesButton, RankingSortButtonType::winGames},
+        {&playedGamesButton, RankingSortButtonType::playedGames}, {&pointsButton, RankingSortButtonType::points},
+        {&totalPointsButton, RankingSortButtonType::totalPoints}, {&goalConcededButton, RankingSortButtonType::goalConceded},
+        {&goalScoredButton, RankingSortButtonType::goalScored},   {&drawGamesButton, RankingSortButtonType::drawGames},
+        {&lostGamesButton, RankingSortButtonType::lostGames},     {&wonGamesButton, RankingSortButtonType::winGames},
     };
     for (const auto& [outlet, type] : outlets)
         if (outlet->lock().get() == &button) return type;
@@ -162,17 +162,17 @@ void BaseRankingHeaderView::registerLayout() {
             owner.containerView = container;
             // Layout order, left to right.
             const std::pair<std::weak_ptr<SortButton> BaseRankingHeaderView::*, const char*> columns[] = {
-                {&BaseRankingHeaderView::playedGamesButton, "G"},  {&BaseRankingHeaderView::wonGamesButton, "V"},
-                {&BaseRankingHeaderView::drawGamesButton, "N"},    {&BaseRankingHeaderView::lostGamesButton, "P"},
-                {&BaseRankingHeaderView::goalScoredButton, "GF"},  {&BaseRankingHeaderView::goalConcededButton, "GS"},
-                {&BaseRankingHeaderView::pointsButton, "Pt"},      {&BaseRankingHeaderView::totalPointsButton, "PtT"},
+                {&BaseRankingHeaderView::playedGamesButton, "G"}, {&BaseRankingHeaderView::wonGamesButton, "V"},
+                {&BaseRankingHeaderView::drawGamesButton, "N"},   {&BaseRankingHeaderView::lostGamesButton, "P"},
+                {&BaseRankingHeaderView::goalScoredButton, "GF"}, {&BaseRankingHeaderView::goalConcededButton, "GS"},
+                {&BaseRankingHeaderView::pointsButton, "Pt"},     {&BaseRankingHeaderView::totalPointsButton, "PtT"},
             };
             std::vector<std::weak_ptr<SortButton>> all;
             const RankingColumns geometry(359);
             int column = 0;
             for (const auto& [outlet, title] : columns) {
-                auto button = std::make_shared<SortButton>(
-                    ui::fromNib, ui::Rect{geometry.minX(column), 0, geometry.width(column), 36});
+                auto button =
+                    std::make_shared<SortButton>(ui::fromNib, ui::Rect{geometry.minX(column), 0, geometry.width(column), 36});
                 button->setTitle(title, ui::controlStateNormal);
                 // The arrow takes the title's ink (the button tints with its title colour).
                 button->setTitleColor(ui::Color::black(), ui::controlStateNormal);

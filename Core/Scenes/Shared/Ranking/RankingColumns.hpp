@@ -17,7 +17,8 @@ struct RankingColumns {
     double cardWidth;
 
     explicit RankingColumns(double cardWidth)
-        : figureWidth(std::clamp(cardWidth / 15, 24.0, 56.0)), totalWidth(std::max(48.0, figureWidth + 16)),
+        : figureWidth(std::clamp(cardWidth / 15, 24.0, 56.0)),
+          totalWidth(std::max(48.0, figureWidth + 16)),
           cardWidth(cardWidth) {}
 
     // Column 0..6 a figure, 7 the total; x inside the card.

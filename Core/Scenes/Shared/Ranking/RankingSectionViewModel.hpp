@@ -9,9 +9,9 @@
 #include <string>
 
 #include "Core/Model/CompetitionType.hpp"
+#include "Core/Scenes/Shared/Ranking/RankingCellType.hpp"
 #include "Core/Scenes/Shared/Ranking/RankingHeaderType.hpp"
 #include "Core/Scenes/Shared/Ranking/RankingSortModel.hpp"
-#include "Core/Scenes/Shared/Ranking/RankingCellType.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 
@@ -42,9 +42,7 @@ public:
     void setSortingRelay(rx::BehaviorRelay<RankingSortModel> relay) { relay_ = std::move(relay); }
 
     const std::string& identity() const { return group; }
-    bool operator==(const RankingSectionViewModel& other) const {
-        return group == other.group && headerType == other.headerType;
-    }
+    bool operator==(const RankingSectionViewModel& other) const { return group == other.group && headerType == other.headerType; }
 
 private:
     rx::BehaviorRelay<RankingSortModel> relay_;

@@ -18,7 +18,8 @@ SectionSponsorGetSponsorItemUseCase::SectionSponsorGetSponsorItemUseCase(std::sh
 
 SectionSponsorGetSponsorItemUseCase::~SectionSponsorGetSponsorItemUseCase() = default;
 
-std::string SectionSponsorGetSponsorItemUseCase::rotationKey(SectionSponsor::Section section, SectionSponsor::SubSection subSection) {
+std::string SectionSponsorGetSponsorItemUseCase::rotationKey(SectionSponsor::Section section,
+                                                             SectionSponsor::SubSection subSection) {
     return SectionSponsor::rawValue(section) + "_" + SectionSponsor::rawValue(subSection);
 }
 

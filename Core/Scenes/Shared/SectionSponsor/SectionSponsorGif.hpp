@@ -13,7 +13,9 @@
 #include "Pictoran/DownloadableImageViewModel.hpp"
 #include "Platform/Foundation/Data.hpp"
 
-namespace pictoran { class DownloadableImageView; }
+namespace pictoran {
+class DownloadableImageView;
+}
 
 namespace drovo {
 

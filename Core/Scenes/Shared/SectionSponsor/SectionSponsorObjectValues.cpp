@@ -71,7 +71,8 @@ std::string expandPlaceholders(const std::string& text) {
     std::string out = text;
     constexpr std::string_view userPlaceholder = "[user_id]";
     constexpr std::string_view clubPlaceholder = "[favourite_team]";
-    if (out.find(userPlaceholder) != std::string::npos) sponsorReplaceAll(out, userPlaceholder, sponsorQueryValue(userTargetingKey()));
+    if (out.find(userPlaceholder) != std::string::npos)
+        sponsorReplaceAll(out, userPlaceholder, sponsorQueryValue(userTargetingKey()));
     if (out.find(clubPlaceholder) != std::string::npos)
         if (auto club = favouriteClubName()) sponsorReplaceAll(out, clubPlaceholder, sponsorQueryValue(*club));
     return out;

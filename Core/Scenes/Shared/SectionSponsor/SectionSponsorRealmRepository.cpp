@@ -40,9 +40,9 @@ std::optional<SectionSponsorItem> SectionSponsorRealmRepository::sponsorItem(Sec
     return drovo::sponsorItem(*items[position]);
 }
 
-std::optional<std::pair<std::int64_t, SectionSponsorItem>>
-SectionSponsorRealmRepository::rotatingSponsorItem(SectionSponsor::Section section, SectionSponsor::SubSection subSection,
-                                                   std::int64_t teamSponsorId, std::optional<std::int64_t> index) const {
+std::optional<std::pair<std::int64_t, SectionSponsorItem>> SectionSponsorRealmRepository::rotatingSponsorItem(
+    SectionSponsor::Section section, SectionSponsor::SubSection subSection, std::int64_t teamSponsorId,
+    std::optional<std::int64_t> index) const {
     std::vector<std::shared_ptr<SectionSponsorObject>> kept;
     for (auto& item : sponsorStoredSlot(section, subSection)) {
         if (!item) continue;

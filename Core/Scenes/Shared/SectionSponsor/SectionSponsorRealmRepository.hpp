@@ -11,9 +11,9 @@ class CORE_EXPORT SectionSponsorRealmRepository final : public SectionSponsorRep
 public:
     std::optional<SectionSponsorItem> sponsorItem(SectionSponsor::Section section, SectionSponsor::SubSection subSection,
                                                   std::optional<std::int64_t> index) const override;
-    std::optional<std::pair<std::int64_t, SectionSponsorItem>>
-    rotatingSponsorItem(SectionSponsor::Section section, SectionSponsor::SubSection subSection, std::int64_t teamSponsorId,
-                        std::optional<std::int64_t> index) const override;
+    std::optional<std::pair<std::int64_t, SectionSponsorItem>> rotatingSponsorItem(
+        SectionSponsor::Section section, SectionSponsor::SubSection subSection, std::int64_t teamSponsorId,
+        std::optional<std::int64_t> index) const override;
 };
 
 } // namespace drovo

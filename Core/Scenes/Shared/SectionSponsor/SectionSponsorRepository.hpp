@@ -17,9 +17,9 @@ public:
     // Among the slot's items for everybody or for wearers of `teamSponsorId`:
     // the one at the position (none: 0), or the first when the position is out
     // of range, with the position used; nothing when no item is left.
-    virtual std::optional<std::pair<std::int64_t, SectionSponsorItem>>
-    rotatingSponsorItem(SectionSponsor::Section section, SectionSponsor::SubSection subSection, std::int64_t teamSponsorId,
-                        std::optional<std::int64_t> index) const = 0;
+    virtual std::optional<std::pair<std::int64_t, SectionSponsorItem>> rotatingSponsorItem(
+        SectionSponsor::Section section, SectionSponsor::SubSection subSection, std::int64_t teamSponsorId,
+        std::optional<std::int64_t> index) const = 0;
 };
 
 } // namespace drovo

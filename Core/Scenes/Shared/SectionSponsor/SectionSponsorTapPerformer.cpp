@@ -33,9 +33,7 @@ void SectionSponsorTapPerformer::perform(const SectionSponsorItemTap& tap, const
         case AppRoute::chat:
             if (auto& opener = sponsorTapChatOpener()) opener(from);
             break;
-        case AppRoute::url:
-            sponsorTapOpenOutside(tap.link);
-            break;
+        case AppRoute::url: sponsorTapOpenOutside(tap.link); break;
         case AppRoute::webView:
             if (tap.link && from)
                 if (auto navigation = from->navigationController()) {
@@ -60,6 +58,8 @@ void SectionSponsorTapPerformer::perform(const SectionSponsorItemTap& tap, const
 }
 
 void SectionSponsorTapPerformer::setChatOpener(RouteHandler opener) { sponsorTapChatOpener() = std::move(opener); }
-void SectionSponsorTapPerformer::setLiveQuizPresenter(RouteHandler presenter) { sponsorTapQuizPresenter() = std::move(presenter); }
+void SectionSponsorTapPerformer::setLiveQuizPresenter(RouteHandler presenter) {
+    sponsorTapQuizPresenter() = std::move(presenter);
+}
 
 } // namespace drovo

@@ -9,7 +9,9 @@
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
 #include "CoreExport.hpp"
 
-namespace ui { class ViewController; }
+namespace ui {
+class ViewController;
+}
 
 namespace drovo {
 

@@ -7,8 +7,8 @@
 
 #include "Core/Network/DrovoService.hpp"
 #include "Core/Network/ResponseWrapper.hpp"
-#include "Core/Scenes/Shared/Views/DashboardShirtAction.hpp"
 #include "Core/Scenes/Shared/Shop/ShopServiceResponse.hpp"
+#include "Core/Scenes/Shared/Views/DashboardShirtAction.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/URL.hpp"
 

@@ -12,8 +12,8 @@ void CarouselSwitchCell::awakeFromNib() {
     if (auto marker = activeView.lock()) marker->setAlpha(0);
 }
 
-void CarouselSwitchCell::configure(const std::string& title, const ui::Color& selectedColor,
-                                   const ui::Color& backgroundColor, const ui::Color& titleColor) {
+void CarouselSwitchCell::configure(const std::string& title, const ui::Color& selectedColor, const ui::Color& backgroundColor,
+                                   const ui::Color& titleColor) {
     if (auto label = titleLabel.lock()) {
         label->setText(fnd::uppercased(title));
         label->textColor = titleColor;

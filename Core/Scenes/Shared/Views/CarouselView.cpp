@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "Core/ViewControllers/Base/CarouselPage.hpp"
 #include "Core/Scenes/Shared/Views/CarouselSwitchCell.hpp"
 #include "Core/Scenes/Shared/Views/CarouselViewDataSource.hpp"
+#include "Core/ViewControllers/Base/CarouselPage.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewLayout.hpp"
 

@@ -6,8 +6,12 @@
 #include "CoreExport.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
 
-namespace ui { class Label; }
-namespace pictoran { class DownloadableImageView; }
+namespace ui {
+class Label;
+}
+namespace pictoran {
+class DownloadableImageView;
+}
 
 namespace drovo {
 

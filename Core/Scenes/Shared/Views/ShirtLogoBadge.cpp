@@ -26,17 +26,16 @@ struct ShirtLogoParts {
     std::shared_ptr<pictoran::DownloadableImageView> left, right;
 };
 
-ShirtLogoParts shirtLogoBuild(ui::View& root, const std::string& name, double height, double containerInset,
-                              double imageInset) {
+ShirtLogoParts shirtLogoBuild(ui::View& root, const std::string& name, double height, double containerInset, double imageInset) {
     ShirtLogoParts parts;
     const double side = height - containerInset;
     const double image = height - imageInset;
     parts.leftContainer = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, containerInset / 2, side, side});
     parts.rightContainer = std::make_shared<ui::View>(ui::fromNib, ui::Rect{side * 0.8, containerInset / 2, side, side});
-    parts.left = std::make_shared<pictoran::DownloadableImageView>(
-        ui::Rect{(side - image) / 2, (side - image) / 2, image, image});
-    parts.right = std::make_shared<pictoran::DownloadableImageView>(
-        ui::Rect{(side - image) / 2, (side - image) / 2, image, image});
+    parts.left =
+        std::make_shared<pictoran::DownloadableImageView>(ui::Rect{(side - image) / 2, (side - image) / 2, image, image});
+    parts.right =
+        std::make_shared<pictoran::DownloadableImageView>(ui::Rect{(side - image) / 2, (side - image) / 2, image, image});
     parts.leftContainer->accessibilityIdentifier = name + ".leftContainer";
     parts.rightContainer->accessibilityIdentifier = name + ".rightContainer";
     parts.left->accessibilityIdentifier = name + ".logo";

@@ -1,5 +1,6 @@
 #include "Core/Scenes/Simulator/Velandra/VelandraSimResultController.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
 #include "Core/Scenes/Simulator/Velandra/VelandraSimResultPlayerCellViewModel.hpp"
@@ -7,7 +8,6 @@
 #include "Core/Scenes/Simulator/Velandra/VelandraSimResultStartersHeaderViewModel.hpp"
 #include "Core/Scenes/Simulator/Velandra/VelandraSimResultViewModel.hpp"
 #include "Core/Scenes/Simulator/Velandra/VelandraSimRolesView.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Layout.hpp"
@@ -52,7 +52,8 @@ ResultHalf resultHalf(ui::View& parent, const std::string& prefix, double x) {
     ResultHalf half;
     // A half of the row: it takes its share of a wider one, its detail fills it.
     half.player = resultMake<ui::View>(parent, prefix + "PlayerView", {x, 0, resultDrawnWidth / 2, 44});
-    half.player->autoresizingMask = x == 0 ? ui::flexibleWidth | ui::flexibleRightMargin : ui::flexibleLeftMargin | ui::flexibleWidth;
+    half.player->autoresizingMask =
+        x == 0 ? ui::flexibleWidth | ui::flexibleRightMargin : ui::flexibleLeftMargin | ui::flexibleWidth;
     half.detail = resultMake<ui::View>(*half.player, prefix + "PlayerDetailView", {0, 0, resultDrawnWidth / 2, 44});
     half.detail->autoresizingMask = ui::flexibleWidth;
     half.roles = std::make_shared<VelandraSimRolesView>(ui::Rect{12, 24, 90, 16});
@@ -198,7 +199,8 @@ VelandraSimResultStartersHeader::VelandraSimResultStartersHeader() {
     awayStartingFormationLabel = asl;
     awayModifiedFormationContainer = am;
     awayModifiedFormationLabel = aml;
-    auto sponsor = resultMake<pictoran::DownloadableImageView>(*this, prefix + ".sponsorImageView", {16, 40, resultDrawnWidth - 32, 150});
+    auto sponsor =
+        resultMake<pictoran::DownloadableImageView>(*this, prefix + ".sponsorImageView", {16, 40, resultDrawnWidth - 32, 150});
     sponsor->autoresizingMask = ui::flexibleWidth;
     sponsorImageView = sponsor;
     // One recogniser for the view's life; each configuration listens in its own bag.
@@ -249,8 +251,8 @@ VelandraSimResultBenchHeader::VelandraSimResultBenchHeader() {
 struct VelandraSimResultController::DataSource : ui::TableViewSectionedReloadDataSource<VelandraSimResultSection> {
     DataSource()
         : ui::TableViewSectionedReloadDataSource<VelandraSimResultSection>(
-              [](auto&, ui::TableView& table, ui::IndexPath path, const VelandraSimResultPlayerCellViewModel& row)
-                  -> std::shared_ptr<ui::TableViewCell> {
+              [](auto&, ui::TableView& table, ui::IndexPath path,
+                 const VelandraSimResultPlayerCellViewModel& row) -> std::shared_ptr<ui::TableViewCell> {
                   auto cell = table.dequeue<VelandraSimResultPlayerCell>(VelandraSimResultPlayerCell::typeName, path);
                   if (cell) cell->configure(row);
                   return cell;
@@ -283,7 +285,8 @@ void VelandraSimResultController::loadView() {
 
 void VelandraSimResultController::viewDidLoad() {
     if (auto table = tableView.lock()) {
-        table->setTableHeaderView(std::make_shared<ui::View>(ui::Rect{0, 0, view()->frame().size.width, 2.2250738585072014e-308}));
+        table->setTableHeaderView(
+            std::make_shared<ui::View>(ui::Rect{0, 0, view()->frame().size.width, 2.2250738585072014e-308}));
         table->allowsSelection = false;
         table->registerClass<VelandraSimResultPlayerCell>(VelandraSimResultPlayerCell::typeName);
         table->registerHeaderFooterClass<VelandraSimResultStartersHeader>(VelandraSimResultStartersHeader::typeName);

@@ -33,8 +33,8 @@ struct CORE_EXPORT VelandraSimResultStartersHeaderViewModel {
 
     // Modules dashed; a changed module shows beside the dimmed starting one.
     static VelandraSimResultStartersHeaderViewModel make(const VelandraSimulatorTeam& homeTeam,
-                                                         const std::optional<VelandraSimulatorTeam>& awayTeam,
-                                                         bool hasTwoTeams, const std::optional<SectionSponsorItem>& sponsorItem,
+                                                         const std::optional<VelandraSimulatorTeam>& awayTeam, bool hasTwoTeams,
+                                                         const std::optional<SectionSponsorItem>& sponsorItem,
                                                          rx::PublishRelay<rx::Void> sponsorTapped);
 };
 

@@ -6,13 +6,13 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
 #include "Core/Persistence/RLM_Calciatori.hpp"
+#include "Core/Scenes/Players/Players.hpp"
 #include "Core/Scenes/Shared/Projections/VelandraSimulatorResponse.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/Scenes/Simulator/Velandra/VelandraSimResultPlayerCellViewModel.hpp"
 #include "Core/Scenes/Simulator/Velandra/VelandraSimResultPlayerViewModel.hpp"
 #include "Core/Scenes/Simulator/Velandra/VelandraSimResultStartersHeaderViewModel.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
-#include "Core/Scenes/Players/Players.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -36,12 +36,11 @@ VelandraSimResultStartersHeaderViewModel VelandraSimResultStartersHeaderViewMode
     model.homeStartingFormation =
         homeTeam.initialModule.empty() ? velandraSimNoFormation() : dashedModule(homeTeam.initialModule);
     model.homeModifiedFormation = dashedModule(homeTeam.finalModule);
-    model.isHomeModifiedFormationHidden =
-        model.homeModifiedFormation.empty() || homeTeam.initialModule == homeTeam.finalModule;
+    model.isHomeModifiedFormationHidden = model.homeModifiedFormation.empty() || homeTeam.initialModule == homeTeam.finalModule;
     model.homeStartingFormationAlpha = model.isHomeModifiedFormationHidden ? 1.0 : velandraSimDimmed;
     model.isAwayFormationHidden = !hasTwoTeams;
-    model.awayStartingFormation = awayTeam && !awayTeam->initialModule.empty() ? dashedModule(awayTeam->initialModule)
-                                                                               : velandraSimNoFormation();
+    model.awayStartingFormation =
+        awayTeam && !awayTeam->initialModule.empty() ? dashedModule(awayTeam->initialModule) : velandraSimNoFormation();
     model.awayModifiedFormation = awayTeam ? dashedModule(awayTeam->finalModule) : "-";
     model.isAwayModifiedFormationHidden =
         !awayTeam || model.awayModifiedFormation.empty() || awayTeam->initialModule == awayTeam->finalModule;

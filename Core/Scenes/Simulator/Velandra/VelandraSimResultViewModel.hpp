@@ -16,8 +16,7 @@
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/SectionModel.hpp"
 
-namespace rx {
-}
+namespace rx {}
 
 namespace ui {
 class ViewController;

@@ -1,5 +1,6 @@
 #include "Core/Scenes/Simulator/Velandra/VelandraSimSelectionController.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
 #include "Core/Model/AnalyticsEvent.hpp"
@@ -9,7 +10,6 @@
 #include "Core/Scenes/Simulator/Velandra/VelandraSimSelectionPlayerViewModel.hpp"
 #include "Core/Scenes/Simulator/Velandra/VelandraSimSelectionViewModel.hpp"
 #include "Core/Scenes/Simulator/Velandra/VelandraSimSelectionViews.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/InsetLabel.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
@@ -68,7 +68,8 @@ VelandraSimSelectionPlayerView::VelandraSimSelectionPlayerView(bool mirrored, ui
     auto name = selectionMake<ui::Label>(*content, std::string(typeName) + ".nameLabel", {12, 4, 130, 20});
     name->font = latoFont(LatoFace::bold, 14);
     nameLabel = name;
-    auto button = selectionMake<ui::Button>(*content, std::string(typeName) + ".selectButton", {frame.size.width - 44, 4, 40, 40});
+    auto button =
+        selectionMake<ui::Button>(*content, std::string(typeName) + ".selectButton", {frame.size.width - 44, 4, 40, 40});
     selectButton = button;
     content->autoresizingMask = ui::flexibleSize;
     name->autoresizingMask = ui::flexibleWidth;
@@ -92,7 +93,8 @@ void VelandraSimSelectionPlayerView::configure(const VelandraSimSelectionPlayerV
         button->setHidden(model.isRedacted);
         button->setImage(ui::Image::named(model.buttonImage));
         // Named after the player, so a person's tap can be aimed at him.
-        button->accessibilityIdentifier = std::string(VelandraSimSelectionController::typeName) + ".select." + std::to_string(model.id);
+        button->accessibilityIdentifier =
+            std::string(VelandraSimSelectionController::typeName) + ".select." + std::to_string(model.id);
     }
     if (auto roles = rolesView.lock()) roles->configure(model.roles);
     if (auto name = nameLabel.lock()) name->setText(model.nameText);
@@ -124,7 +126,8 @@ VelandraSimSelectionCell::VelandraSimSelectionCell() : ui::TableViewCell(ui::Tab
     selectionStyle = ui::TableViewCellSelectionStyle::none;
     // Each player a half of the row, whatever its width.
     auto left = std::make_shared<VelandraSimSelectionPlayerView>(false, ui::Rect{0, 0, selectionDrawnWidth / 2, 48});
-    auto right = std::make_shared<VelandraSimSelectionPlayerView>(true, ui::Rect{selectionDrawnWidth / 2, 0, selectionDrawnWidth / 2, 48});
+    auto right =
+        std::make_shared<VelandraSimSelectionPlayerView>(true, ui::Rect{selectionDrawnWidth / 2, 0, selectionDrawnWidth / 2, 48});
     left->autoresizingMask = ui::flexibleWidth | ui::flexibleRightMargin;
     right->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleWidth;
     left->accessibilityIdentifier = std::string(typeName) + ".leftPlayerView";
@@ -158,9 +161,11 @@ VelandraSimSelectionFieldHeader::VelandraSimSelectionFieldHeader() {
     containerView->setBackgroundColor(ui::Color::white());
     containerView->autoresizingMask = ui::flexibleWidth;
     homeLabel = selectionModuleLabel(*containerView, std::string(typeName) + ".homeLabel", {16, 8, 100, 20});
-    awayLabel = selectionModuleLabel(*containerView, std::string(typeName) + ".awayLabel", {selectionDrawnWidth - 116, 8, 100, 20});
+    awayLabel =
+        selectionModuleLabel(*containerView, std::string(typeName) + ".awayLabel", {selectionDrawnWidth - 116, 8, 100, 20});
     awayLabel->autoresizingMask = ui::flexibleLeftMargin;
-    dividerView = selectionMake<ui::View>(*containerView, std::string(typeName) + ".dividerView", {0, 35, selectionDrawnWidth, 1});
+    dividerView =
+        selectionMake<ui::View>(*containerView, std::string(typeName) + ".dividerView", {0, 35, selectionDrawnWidth, 1});
     dividerView->autoresizingMask = ui::flexibleWidth;
     dividerView->setBackgroundColor(assetColor("iceBlueTwo"));
 }
@@ -187,8 +192,8 @@ VelandraSimSelectionBenchHeader::VelandraSimSelectionBenchHeader() {
 struct VelandraSimSelectionController::DataSource : ui::TableViewSectionedReloadDataSource<SelectionSection> {
     DataSource()
         : ui::TableViewSectionedReloadDataSource<SelectionSection>(
-              [](auto&, ui::TableView& table, ui::IndexPath path, const VelandraSimSelectionCellViewModel& row)
-                  -> std::shared_ptr<ui::TableViewCell> {
+              [](auto&, ui::TableView& table, ui::IndexPath path,
+                 const VelandraSimSelectionCellViewModel& row) -> std::shared_ptr<ui::TableViewCell> {
                   auto cell = table.dequeue<VelandraSimSelectionCell>(VelandraSimSelectionCell::typeName, path);
                   if (!cell) return cell;
                   if (auto left = cell->leftPlayerView.lock()) left->configure(row.leftPlayerViewModel);
@@ -209,8 +214,10 @@ struct VelandraSimSelectionController::Delegate : ui::TableViewDelegate {
 };
 
 VelandraSimSelectionController::VelandraSimSelectionController(std::shared_ptr<VelandraSimSelectionViewModel> viewModel)
-    : BaseViewController(ClassName(typeName)), datasource_(std::make_shared<DataSource>()),
-      delegate_(std::make_shared<Delegate>()), viewModel_(std::move(viewModel)) {
+    : BaseViewController(ClassName(typeName)),
+      datasource_(std::make_shared<DataSource>()),
+      delegate_(std::make_shared<Delegate>()),
+      viewModel_(std::move(viewModel)) {
     delegate_->source = datasource_;
     simulateBarButtonItem = std::make_shared<ui::BarButtonItem>(localizedString("velandra_sim.simulate"),
                                                                 ui::BarButtonItem::Style::plain, ui::BarButtonItem::Action{});

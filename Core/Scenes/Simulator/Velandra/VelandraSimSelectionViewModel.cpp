@@ -4,8 +4,8 @@
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Model/FormationPlayer.hpp"
-#include "Core/Scenes/Simulator/Simulator.hpp"
 #include "Core/Scenes/Shared/Projections/VelandraSimulatorService.hpp"
+#include "Core/Scenes/Simulator/Simulator.hpp"
 #include "Core/Scenes/Simulator/Velandra/VelandraSimResultController.hpp"
 #include "Core/Scenes/Simulator/Velandra/VelandraSimResultViewModel.hpp"
 #include "Core/Scenes/Simulator/Velandra/VelandraSimSelectionCellViewModel.hpp"
@@ -32,11 +32,12 @@ std::string velandraSimModuleText(const std::string& module) {
 
 } // namespace
 
-VelandraSimSelectionPlayerViewModel::VelandraSimSelectionPlayerViewModel(std::int64_t id, bool isRedacted,
-                                                                         std::string nameText,
-                                                                         std::vector<PlayerRole> roles,
-                                                                         std::string buttonImage)
-    : id(id), isRedacted(isRedacted), nameText(std::move(nameText)), roles(std::move(roles)),
+VelandraSimSelectionPlayerViewModel::VelandraSimSelectionPlayerViewModel(std::int64_t id, bool isRedacted, std::string nameText,
+                                                                         std::vector<PlayerRole> roles, std::string buttonImage)
+    : id(id),
+      isRedacted(isRedacted),
+      nameText(std::move(nameText)),
+      roles(std::move(roles)),
       buttonImage(std::move(buttonImage)) {}
 
 void VelandraSimSelectionPlayerViewModel::bindSelect(const rx::PublishRelay<std::int64_t>& relay) { select_ = relay; }
@@ -73,8 +74,8 @@ struct VelandraSimSelectionViewModel::Impl {
     rx::DisposeBag disposeBag;
 
     std::vector<VelandraSimSelectionSection> sections(const std::set<std::int64_t>& marked) const {
-        VelandraSimSelectionFieldHeaderViewModel header{
-            velandraSimModuleText(home.module), velandraSimModuleText(away ? away->module : ""), !secondTeamAvailable};
+        VelandraSimSelectionFieldHeaderViewModel header{velandraSimModuleText(home.module),
+                                                        velandraSimModuleText(away ? away->module : ""), !secondTeamAvailable};
         VelandraSimSelectionSection field{VelandraSimSelectionSection::Kind::field, header, {}};
         VelandraSimSelectionSection bench{VelandraSimSelectionSection::Kind::bench, std::nullopt, {}};
         for (std::size_t i = 0; i < rows.size(); ++i) (i < 11 ? field : bench).rows.push_back(rows[i].applySelection(marked));
@@ -128,13 +129,10 @@ struct VelandraSimSelectionViewModel::Impl {
     }
 };
 
-VelandraSimSelectionViewModel::VelandraSimSelectionViewModel(std::vector<VelandraSimSelectionCellViewModel> rows,
-                                                             VelandraSimulatorTeamInfo homeTeamInfo,
-                                                             std::optional<std::vector<VelandraSimSelectionCellViewModel>>,
-                                                             std::optional<VelandraSimulatorTeamInfo> awayTeamInfo,
-                                                             bool secondTeamAvailable,
-                                                             rx::PublishRelay<std::int64_t> playerSelected,
-                                                             VelandraSimulatorService service)
+VelandraSimSelectionViewModel::VelandraSimSelectionViewModel(
+    std::vector<VelandraSimSelectionCellViewModel> rows, VelandraSimulatorTeamInfo homeTeamInfo,
+    std::optional<std::vector<VelandraSimSelectionCellViewModel>>, std::optional<VelandraSimulatorTeamInfo> awayTeamInfo,
+    bool secondTeamAvailable, rx::PublishRelay<std::int64_t> playerSelected, VelandraSimulatorService service)
     : impl_(std::make_shared<Impl>()) {
     auto& s = *impl_;
     s.rows = std::move(rows);
@@ -207,9 +205,7 @@ std::optional<VelandraSimulatorRequest> VelandraSimSelectionViewModel::makeReque
     const auto marks = impl_->selected.value();
     return impl_->makeSimulatorRequest(impl_->sections(marks), marks);
 }
-void VelandraSimSelectionViewModel::showResults(const VelandraSimulatorResponse& response) const {
-    impl_->showResults(response);
-}
+void VelandraSimSelectionViewModel::showResults(const VelandraSimulatorResponse& response) const { impl_->showResults(response); }
 std::shared_ptr<ui::ViewController> VelandraSimSelectionViewModel::referenceController() const {
     return impl_->referenceController.lock();
 }
@@ -218,7 +214,7 @@ void VelandraSimSelectionViewModel::setReferenceController(const std::shared_ptr
 }
 
 std::shared_ptr<VelandraSimSelectionViewModel> makeVelandraSimSelectionViewModel(const std::vector<FormationPlayer>& players,
-                                                                                std::int64_t teamId, std::string module) {
+                                                                                 std::int64_t teamId, std::string module) {
     rx::PublishRelay<std::int64_t> taps;
     std::vector<VelandraSimSelectionCellViewModel> rows;
     for (const auto& player : players) {
@@ -229,8 +225,8 @@ std::shared_ptr<VelandraSimSelectionViewModel> makeVelandraSimSelectionViewModel
         rows.push_back({std::move(left), true, std::move(right)});
     }
     return std::make_shared<VelandraSimSelectionViewModel>(
-        std::move(rows), VelandraSimulatorTeamInfo{teamId, std::move(module)}, std::nullopt, std::nullopt,
-        false, taps, VelandraSimulatorService(VelandraSimulatorService::simulatorEndpoint, http::HTTPMethod::post));
+        std::move(rows), VelandraSimulatorTeamInfo{teamId, std::move(module)}, std::nullopt, std::nullopt, false, taps,
+        VelandraSimulatorService(VelandraSimulatorService::simulatorEndpoint, http::HTTPMethod::post));
 }
 
 std::shared_ptr<ui::ViewController> makeVelandraSimulatorScreen(std::shared_ptr<VelandraSimSelectionViewModel> viewModel) {

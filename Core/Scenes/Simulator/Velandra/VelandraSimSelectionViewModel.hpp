@@ -12,10 +12,10 @@
 #include "Core/Scenes/Shared/Projections/VelandraSimulatorRequest.hpp"
 #include "Core/Scenes/Simulator/Velandra/VelandraSimSelectionCellViewModel.hpp"
 #include "Core/Scenes/Simulator/Velandra/VelandraSimSelectionFieldHeaderViewModel.hpp"
-#include "Platform/UI/ViewController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/ViewController.hpp"
 
 namespace rx {
 struct Void;

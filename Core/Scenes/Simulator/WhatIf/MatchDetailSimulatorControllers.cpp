@@ -1,5 +1,5 @@
-#include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorEditController.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
+#include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorEditController.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorResultsController.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorSetVotePopupController.hpp"
 
@@ -186,7 +186,8 @@ struct MatchDetailSimulatorEditController::State : MatchDetailSimulatorEditLayou
     }
 };
 
-MatchDetailSimulatorEditController::MatchDetailSimulatorEditController(std::shared_ptr<MatchDetailSimulatorEditViewModel> viewModel)
+MatchDetailSimulatorEditController::MatchDetailSimulatorEditController(
+    std::shared_ptr<MatchDetailSimulatorEditViewModel> viewModel)
     : BaseViewController(ClassName(typeName)), viewModel_(std::move(viewModel)), state_(std::make_shared<State>()) {
     state_->layoutProvider->delegate = state_;
     state_->dataSource = std::make_shared<SimulatorEditDataSource>(
@@ -271,7 +272,9 @@ void MatchDetailSimulatorEditController::bindOutputs() {
     disposeBag.insert(ui::bindSections(viewModel_->data().asObservable(), collection, state_->dataSource));
     viewModel_->toast()
         .asObservable()
-        .subscribe([](const std::pair<ToastView::ToastType, std::string>& toast) { ToastPresenter::shared()->show(toast.second, ToastView::styleOf(toast.first)); })
+        .subscribe([](const std::pair<ToastView::ToastType, std::string>& toast) {
+            ToastPresenter::shared()->show(toast.second, ToastView::styleOf(toast.first));
+        })
         .disposed(disposeBag);
 }
 
@@ -322,9 +325,15 @@ void MatchDetailSimulatorSetVotePopupController::loadView() {
         parent.addSubview(view);
         return view;
     };
-    struct ViewTag { using type = ui::View; };
-    struct LabelTag { using type = ui::Label; };
-    struct ButtonTag { using type = ui::Button; };
+    struct ViewTag {
+        using type = ui::View;
+    };
+    struct LabelTag {
+        using type = ui::Label;
+    };
+    struct ButtonTag {
+        using type = ui::Button;
+    };
     const ui::Rect card{0, 0, popupCardWidth, popupCardHeight};
     borderView = make(*root, "borderView", card, ViewTag{});
     borderView->translatesAutoresizingMaskIntoConstraints = false;

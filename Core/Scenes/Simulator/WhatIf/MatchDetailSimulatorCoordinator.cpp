@@ -45,8 +45,8 @@ ui::Transition MatchDetailSimulatorCoordinator::prepareTransition(MatchDetailSim
 }
 
 void startMatchDetailSimulator(const std::shared_ptr<ui::ViewController>& root,
-                               std::shared_ptr<MatchDetailSimulatorDIContainer> container,
-                               const MatchDetailStaticModel& model, const ProjectionsInfoResult& response) {
+                               std::shared_ptr<MatchDetailSimulatorDIContainer> container, const MatchDetailStaticModel& model,
+                               const ProjectionsInfoResult& response) {
     std::make_shared<MatchDetailSimulatorCoordinator>(root, std::move(container))
         ->trigger(MatchDetailSimulatorRoute::main(model, response));
 }

@@ -19,14 +19,19 @@
 
 namespace drovo {
 
-MatchDetailSimulatorDIContainer::MatchDetailSimulatorDIContainer(
-    std::shared_ptr<UserRepository> userRepository, std::shared_ptr<TeamRepository> teamRepository,
-    std::shared_ptr<PlayerRepository> playerRepository, std::shared_ptr<LeagueRepository> leagueRepository,
-    std::shared_ptr<PreferencesRepoitory> preferencesRepository, std::shared_ptr<SectionSponsorRepository> sponsorRepository,
-    std::shared_ptr<MatchDetailSimulatorEditRepository> repository)
-    : userRepository(std::move(userRepository)), teamRepository(std::move(teamRepository)),
-      playerRepository(std::move(playerRepository)), leagueRepository(std::move(leagueRepository)),
-      preferencesRepository(std::move(preferencesRepository)), sponsorRepository(std::move(sponsorRepository)),
+MatchDetailSimulatorDIContainer::MatchDetailSimulatorDIContainer(std::shared_ptr<UserRepository> userRepository,
+                                                                 std::shared_ptr<TeamRepository> teamRepository,
+                                                                 std::shared_ptr<PlayerRepository> playerRepository,
+                                                                 std::shared_ptr<LeagueRepository> leagueRepository,
+                                                                 std::shared_ptr<PreferencesRepoitory> preferencesRepository,
+                                                                 std::shared_ptr<SectionSponsorRepository> sponsorRepository,
+                                                                 std::shared_ptr<MatchDetailSimulatorEditRepository> repository)
+    : userRepository(std::move(userRepository)),
+      teamRepository(std::move(teamRepository)),
+      playerRepository(std::move(playerRepository)),
+      leagueRepository(std::move(leagueRepository)),
+      preferencesRepository(std::move(preferencesRepository)),
+      sponsorRepository(std::move(sponsorRepository)),
       repository(std::move(repository)) {}
 
 MatchDetailSimulatorDIContainer::~MatchDetailSimulatorDIContainer() = default;
@@ -77,8 +82,8 @@ std::shared_ptr<MatchDetailSimulatorEditUseCases> MatchDetailSimulatorDIContaine
     bundle->getSections = makeEditGetSectionsUseCase();
     bundle->simulate = std::make_shared<MatchDetailSimulatorEditGetResultsUseCase>(makeRepository());
     // A strong router over the weak one: it holds the weak router, not the coordinator.
-    bundle->goBackUseCase = std::make_shared<MatchDetailSimulatorGoBackUseCase>(ui::StrongRouter<MatchDetailSimulatorRoute>(
-        std::make_shared<ui::WeakRouter<MatchDetailSimulatorRoute>>(router)));
+    bundle->goBackUseCase = std::make_shared<MatchDetailSimulatorGoBackUseCase>(
+        ui::StrongRouter<MatchDetailSimulatorRoute>(std::make_shared<ui::WeakRouter<MatchDetailSimulatorRoute>>(router)));
     return bundle;
 }
 
@@ -93,15 +98,13 @@ std::shared_ptr<MatchDetailSimulatorSetVotePopupViewModel> MatchDetailSimulatorD
         auto league = leagueRepository->storedLeague(LeagueInfo::shared().leagueIdentifier());
         velandra = league && league->type == LeagueType::velandra;
     }
-    return std::make_shared<MatchDetailSimulatorSetVotePopupViewModel>(player, std::move(stored), velandra,
-                                                                       std::move(actions));
+    return std::make_shared<MatchDetailSimulatorSetVotePopupViewModel>(player, std::move(stored), velandra, std::move(actions));
 }
 
 std::shared_ptr<MatchDetailSimulatorDIContainer> makeMatchDetailSimulatorDIContainer(
     std::shared_ptr<UserRepository> userRepository, std::shared_ptr<TeamRepository> teamRepository,
     std::shared_ptr<PlayerRepository> playerRepository, std::shared_ptr<LeagueRepository> leagueRepository,
-    std::shared_ptr<PreferencesRepoitory> preferencesRepository,
-    std::shared_ptr<SectionSponsorRepository> sponsorRepository,
+    std::shared_ptr<PreferencesRepoitory> preferencesRepository, std::shared_ptr<SectionSponsorRepository> sponsorRepository,
     std::shared_ptr<MatchDetailSimulatorEditRepository> editRepository) {
     return std::make_shared<MatchDetailSimulatorDIContainer>(
         std::move(userRepository), std::move(teamRepository), std::move(playerRepository), std::move(leagueRepository),

@@ -40,9 +40,9 @@ public:
 
     std::shared_ptr<SectionSponsorGetSponsorItemUseCase> makeSponsorItemUseCase();
     std::shared_ptr<MatchDetailSimulatorGetHeaderUseCase> makeHeaderUseCase();
-    std::shared_ptr<MatchDetailSimulatorResultsViewModel> makeResultsViewModel(const MatchDetailStaticModel& model,
-                                                                               const ProjectionsInfoResult& response,
-                                                                               ui::StrongRouter<MatchDetailSimulatorRoute> router);
+    std::shared_ptr<MatchDetailSimulatorResultsViewModel> makeResultsViewModel(
+        const MatchDetailStaticModel& model, const ProjectionsInfoResult& response,
+        ui::StrongRouter<MatchDetailSimulatorRoute> router);
     std::shared_ptr<MatchDetailSimulatorResultsController> makeResultsController(
         const MatchDetailStaticModel& model, const ProjectionsInfoResult& response,
         ui::StrongRouter<MatchDetailSimulatorRoute> router);

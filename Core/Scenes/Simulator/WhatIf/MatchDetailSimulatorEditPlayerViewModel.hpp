@@ -24,8 +24,7 @@ struct CORE_EXPORT MatchDetailSimulatorEditPlayerViewModel {
     bool isViceCapitan = false;
 
     MatchDetailSimulatorEditPlayerViewModel(const std::optional<ProjectionsInfoPlayer>& player,
-                                            const std::vector<PlayerRole>& roles,
-                                            const std::vector<std::int64_t>& captainIds);
+                                            const std::vector<PlayerRole>& roles, const std::vector<std::int64_t>& captainIds);
     bool operator==(const MatchDetailSimulatorEditPlayerViewModel&) const = default;
 };
 

@@ -3,8 +3,8 @@
 #include "Core/Scenes/Shared/Projections/ProjectionsInfoResult.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Driver.hpp"
-#include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
+#include "Platform/Rx/Observable.hpp"
 
 namespace drovo {
 
@@ -88,9 +88,8 @@ void MatchDetailSimulatorEditViewModel::handle(const MatchDetailSimulatorEditAct
 rx::Driver<std::vector<MatchDetailSimulatorEditSection>> MatchDetailSimulatorEditViewModel::data() const {
     std::weak_ptr<Impl> weak = impl_;
     return impl_->actionsRelay.asObservable()
-        .filter([](const MatchDetailSimulatorEditActions& a) {
-            return a.kind == MatchDetailSimulatorEditActions::Kind::refreshData;
-        })
+        .filter(
+            [](const MatchDetailSimulatorEditActions& a) { return a.kind == MatchDetailSimulatorEditActions::Kind::refreshData; })
         .observeOn(rx::MainScheduler::asyncInstance())
         .startWith(MatchDetailSimulatorEditActions::refreshData())
         .map([weak](const MatchDetailSimulatorEditActions&) {

@@ -3,8 +3,8 @@
 #include "Core/Helper/FormationCode.hpp"
 #include "Core/Helper/PointsText.hpp"
 #include "Core/Scenes/Shared/Projections/ProjectionsInfoResult.hpp"
-#include "Core/Scenes/Simulator/MatchDetailSimulatorGetHeaderUseCase.hpp"
 #include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
+#include "Core/Scenes/Simulator/MatchDetailSimulatorGetHeaderUseCase.hpp"
 
 namespace drovo {
 

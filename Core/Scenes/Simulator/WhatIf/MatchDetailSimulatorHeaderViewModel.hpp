@@ -7,8 +7,8 @@
 #include <string>
 
 #include "Core/Model/ShirtLogoViewModel.hpp"
-#include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorActions.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
+#include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorActions.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 

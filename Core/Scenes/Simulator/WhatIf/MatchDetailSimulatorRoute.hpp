@@ -34,8 +34,7 @@ struct MatchDetailSimulatorRoute {
         route.response = std::make_shared<const ProjectionsInfoResult>(std::move(response));
         return route;
     }
-    static MatchDetailSimulatorRoute editVotes(rx::BehaviorRelay<ProjectionsInfoResult> response,
-                                               MatchDetailStaticModel model) {
+    static MatchDetailSimulatorRoute editVotes(rx::BehaviorRelay<ProjectionsInfoResult> response, MatchDetailStaticModel model) {
         MatchDetailSimulatorRoute route;
         route.kind = Kind::editVotes;
         route.responseRelay = std::move(response);

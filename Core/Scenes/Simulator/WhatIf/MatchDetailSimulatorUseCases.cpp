@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/PointsText.hpp"
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
@@ -15,13 +16,12 @@
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailSingleTeamFinalResultsCellViewModel.hpp"
 #include "Core/Scenes/Shared/Players/Player.hpp"
 #include "Core/Scenes/Shared/Players/PlayerRepository.hpp"
+#include "Core/Scenes/Shared/Projections/MatchDetailSimulatorEditRepository.hpp"
+#include "Core/Scenes/Shared/Projections/MatchDetailSimulatorRepository.hpp"
 #include "Core/Scenes/Shared/Projections/ProjectionsInfoResult.hpp"
 #include "Core/Scenes/Simulator/MatchDetailSimulatorGetHeaderUseCase.hpp"
-#include "Core/Scenes/Shared/Projections/MatchDetailSimulatorEditRepository.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorHeaderViewModel.hpp"
-#include "Core/Scenes/Shared/Projections/MatchDetailSimulatorRepository.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/UI/Application.hpp"
 
@@ -162,8 +162,10 @@ MatchDetailSimulatorEditGetSectionsUseCase::MatchDetailSimulatorEditGetSectionsU
     std::shared_ptr<PlayerRepository> playersRepository, std::shared_ptr<LeagueRepository> leagueRepository,
     std::shared_ptr<MatchDetailSimulatorEditRepository> repository,
     std::shared_ptr<MatchDetailSimulatorGetHeaderUseCase> headerUseCase)
-    : playersRepository(std::move(playersRepository)), leagueRepository(std::move(leagueRepository)),
-      repository(std::move(repository)), headerUseCase(std::move(headerUseCase)) {}
+    : playersRepository(std::move(playersRepository)),
+      leagueRepository(std::move(leagueRepository)),
+      repository(std::move(repository)),
+      headerUseCase(std::move(headerUseCase)) {}
 
 std::vector<MatchDetailSimulatorEditSection> MatchDetailSimulatorEditGetSectionsUseCase::execute(
     const MatchDetailStaticModel& model, const std::vector<std::int64_t>& homeCaptainIds,
@@ -256,8 +258,7 @@ MatchDetailSimulatorEditGetResultsUseCase::MatchDetailSimulatorEditGetResultsUse
     std::shared_ptr<MatchDetailSimulatorRepository> repository)
     : repository(std::move(repository)) {}
 
-void MatchDetailSimulatorEditGetResultsUseCase::execute(const MatchDetailStaticModel& model,
-                                                        const ProjectionsInfoResult& request,
+void MatchDetailSimulatorEditGetResultsUseCase::execute(const MatchDetailStaticModel& model, const ProjectionsInfoResult& request,
                                                         const rx::PublishRelay<MatchDetailSimulatorEditActions>& actions) {
     if (!repository || *inFlight_) return;
     *inFlight_ = true;
@@ -276,8 +277,8 @@ void MatchDetailSimulatorEditGetResultsUseCase::execute(const MatchDetailStaticM
 
 // ---- row view models
 
-MatchDetailSimulatorPlayerCellViewModel::MatchDetailSimulatorPlayerCellViewModel(
-    const ProjectionsInfoResultPlayer& player, const std::vector<std::int64_t>& captainIds)
+MatchDetailSimulatorPlayerCellViewModel::MatchDetailSimulatorPlayerCellViewModel(const ProjectionsInfoResultPlayer& player,
+                                                                                 const std::vector<std::int64_t>& captainIds)
     : name("-"), id(player.id) {
     std::vector<PlayerRole> roles;
     if (auto realm = RealmManager::shared().realm()) {
@@ -288,7 +289,7 @@ MatchDetailSimulatorPlayerCellViewModel::MatchDetailSimulatorPlayerCellViewModel
     }
     // The markers are no votes: 55 played without a grade, 56 (and the
     // fantasy grade 100 of the former) show none.
-    vote = player.rank == simulatorFirstMarkerGrade ? "SV"
+    vote = player.rank == simulatorFirstMarkerGrade  ? "SV"
            : player.rank > simulatorFirstMarkerGrade ? "-"
                                                      : simulatorNumberText(player.rank);
     voteColor = assetColor("primary");

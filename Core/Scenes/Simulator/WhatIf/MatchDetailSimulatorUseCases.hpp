@@ -50,7 +50,8 @@ public:
 
 class CORE_EXPORT MatchDetailSimulatorEditVotesUseCase {
 public:
-    explicit MatchDetailSimulatorEditVotesUseCase(ui::StrongRouter<MatchDetailSimulatorRoute> router) : router(std::move(router)) {}
+    explicit MatchDetailSimulatorEditVotesUseCase(ui::StrongRouter<MatchDetailSimulatorRoute> router)
+        : router(std::move(router)) {}
     void execute(const rx::BehaviorRelay<ProjectionsInfoResult>& response, const MatchDetailStaticModel& model);
     ui::StrongRouter<MatchDetailSimulatorRoute> router;
 };
@@ -64,7 +65,8 @@ public:
 
 class CORE_EXPORT MatchDetailSimulatorEditPlayerUseCase {
 public:
-    explicit MatchDetailSimulatorEditPlayerUseCase(ui::WeakRouter<MatchDetailSimulatorRoute> router) : router(std::move(router)) {}
+    explicit MatchDetailSimulatorEditPlayerUseCase(ui::WeakRouter<MatchDetailSimulatorRoute> router)
+        : router(std::move(router)) {}
     void execute(const ProjectionsInfoPlayer& player, const rx::PublishRelay<MatchDetailSimulatorEditActions>& actions);
     ui::WeakRouter<MatchDetailSimulatorRoute> router;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldPlayerCell.hpp"
@@ -11,7 +12,6 @@
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorEditPlayerViewModel.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorEditPlayersCellViewModel.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorHeaderViewModel.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorPlayerCellViewModel.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorPlayersCellViewModel.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorSections.hpp"
@@ -103,7 +103,7 @@ void simulatorViewsShowResultHalf(MatchDetailSimulatorResultRowHalf& half,
     if (player) {
         half.playerView->setHidden(false);
         half.playerView->setAlpha(player->alpha);
-            half.voteView->layer().cornerRadius = 6;
+        half.voteView->layer().cornerRadius = 6;
         half.voteView->setBackgroundColor(assetColor("primaryContainer"));
         half.voteLabel->setText(player->vote);
         half.voteLabel->textColor = player->voteColor;
@@ -149,8 +149,7 @@ bool simulatorViewsIsVelandra() { return LeagueInfo::shared().leagueType() == Le
 
 } // namespace
 
-MatchDetailSimulatorHeaderView::MatchDetailSimulatorHeaderView()
-    : ui::CollectionReusableView(ui::Rect{0, 0, 390, height(true)}) {
+MatchDetailSimulatorHeaderView::MatchDetailSimulatorHeaderView() : ui::CollectionReusableView(ui::Rect{0, 0, 390, height(true)}) {
     const std::string p = typeName;
     setBackgroundColor(assetColor("surface"));
     sponsorContainer = simulatorViewsMake<ui::View>(*this, p + ".sponsorContainer", {0, 0, 390, stripHeight});
@@ -159,7 +158,7 @@ MatchDetailSimulatorHeaderView::MatchDetailSimulatorHeaderView()
     sponsorBackButton->setTintColor(assetColor("onSurface"));
     sponsorBackButton->accessibilityLabel = std::string("Indietro");
     sponsorImageView = simulatorViewsMake<pictoran::DownloadableImageView>(*sponsorContainer, p + ".sponsorImageView",
-                                                                            {60, 0, 270, stripHeight});
+                                                                           {60, 0, 270, stripHeight});
     infoContainer = simulatorViewsMake<ui::View>(*this, p + ".infoContainer", {0, stripHeight, 390, infoHeight});
     auto& info = *infoContainer;
     homeModuleLabel = simulatorViewsMake<ui::Label>(info, p + ".homeModuleLabel", {5, 10, 120, 20});
@@ -167,8 +166,8 @@ MatchDetailSimulatorHeaderView::MatchDetailSimulatorHeaderView()
     homeTeamNameLabel = simulatorViewsMake<ui::Label>(info, p + ".homeTeamNameLabel", {5, 102, 120, 40});
     awayTeamContainer = simulatorViewsMake<ui::View>(info, p + ".awayTeamContainer", {260, 0, 130, infoHeight});
     awayModuleLabel = simulatorViewsMake<ui::Label>(*awayTeamContainer, p + ".awayModuleLabel", {5, 10, 120, 20});
-    awayLogoImageView = simulatorViewsMake<pictoran::DownloadableImageView>(*awayTeamContainer, p + ".awayLogoImageView",
-                                                                             {35, 36, 60, 60});
+    awayLogoImageView =
+        simulatorViewsMake<pictoran::DownloadableImageView>(*awayTeamContainer, p + ".awayLogoImageView", {35, 36, 60, 60});
     awayTeamNameLabel = simulatorViewsMake<ui::Label>(*awayTeamContainer, p + ".awayTeamNameLabel", {5, 102, 120, 40});
     middleContainer = simulatorViewsMake<ui::View>(info, p + ".middleContainer", {130, 0, 130, infoHeight});
     resultLabelsContainer = simulatorViewsMake<ui::View>(*middleContainer, p + ".resultLabelsContainer", {0, 30, 130, 60});

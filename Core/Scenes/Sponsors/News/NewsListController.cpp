@@ -14,8 +14,8 @@
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
-#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/SectionModel.hpp"
+#include "Platform/UI/StackView.hpp"
 
 namespace drovo {
 

@@ -11,7 +11,7 @@ namespace ui {
 class Button;
 class CollectionView;
 class CollectionViewDataSource;
-}
+} // namespace ui
 
 namespace drovo {
 

@@ -24,7 +24,8 @@ struct NewsListViewModel::State {
     rx::PublishRelay<std::string> articleSelected;
     rx::PublishRelay<rx::Void> dismiss;
     rx::PublishRelay<ui::IndexPath> selectedIndex;
-    rx::ReplaySubject<std::vector<DashboardNewsCellViewModel>> articles = rx::ReplaySubject<std::vector<DashboardNewsCellViewModel>>::create(1);
+    rx::ReplaySubject<std::vector<DashboardNewsCellViewModel>> articles =
+        rx::ReplaySubject<std::vector<DashboardNewsCellViewModel>>::create(1);
     rx::DisposeBag bag;
     std::optional<std::string> selectedLink;
     ui::UserInterfaceIdiom idiom = ui::UserInterfaceIdiom::phone;
@@ -34,8 +35,8 @@ namespace {
 
 std::shared_ptr<WebViewController> newsArticlePage(const std::string& link) {
     auto league = RLM_Drovo::current();
-    auto model = std::make_shared<WebViewViewModel>(league ? league->nome() : std::string(),
-                                                    std::string(NewsListViewModel::sourceText));
+    auto model =
+        std::make_shared<WebViewViewModel>(league ? league->nome() : std::string(), std::string(NewsListViewModel::sourceText));
     model->load(fnd::URL::fromString(link));
     return std::make_shared<WebViewController>(model);
 }
@@ -59,8 +60,7 @@ NewsListViewModel::NewsListViewModel(std::vector<DashboardNewsCellViewModel> art
         if (!presenter) return;
         if (auto split = std::dynamic_pointer_cast<ui::SplitViewController>(presenter))
             split->showDetail(std::make_shared<MainNavigationController>(page));
-        else
-            presenter->present(page, true);
+        else presenter->present(page, true);
     };
 
     // The selected row of every list, and the row the user picks.
@@ -103,14 +103,16 @@ NewsListViewModel::NewsListViewModel(std::vector<DashboardNewsCellViewModel> art
 
     // The rows given, then the feed's; a failure shows its toast and asks again later.
     state_->articles.onNext(articles);
-    auto feed = NewsService().requestObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
+    auto feed = NewsService()
+                    .requestObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
                     .map([](const NewsResponse& response) {
                         std::vector<DashboardNewsCellViewModel> list;
                         for (const auto& article : response.news) list.emplace_back(article, false);
                         return list;
                     });
     auto sink = state_->articles;
-    catchErrorAndRetry(feed, [](const fnd::Error& error) { showLegacyErrorToast(error); }, RetryBackoff{1, 60})
+    catchErrorAndRetry(
+        feed, [](const fnd::Error& error) { showLegacyErrorToast(error); }, RetryBackoff{1, 60})
         .subscribe([sink](const std::vector<DashboardNewsCellViewModel>& list) { sink.onNext(list); })
         .disposed(state_->bag);
 }
@@ -118,7 +120,9 @@ NewsListViewModel::NewsListViewModel(std::vector<DashboardNewsCellViewModel> art
 NewsListViewModel::~NewsListViewModel() = default;
 
 rx::PublishRelay<std::string> NewsListViewModel::articleSelected() const { return state_->articleSelected; }
-rx::Observable<std::vector<DashboardNewsCellViewModel>> NewsListViewModel::articles() const { return state_->articles.asObservable(); }
+rx::Observable<std::vector<DashboardNewsCellViewModel>> NewsListViewModel::articles() const {
+    return state_->articles.asObservable();
+}
 rx::PublishRelay<rx::Void> NewsListViewModel::dismissController() const { return state_->dismiss; }
 rx::PublishRelay<ui::IndexPath> NewsListViewModel::selectedArticleIndex() const { return state_->selectedIndex; }
 ui::UserInterfaceIdiom NewsListViewModel::idiom() const { return state_->idiom; }

@@ -16,7 +16,9 @@
 #include "Platform/UI/IndexPath.hpp"
 #include "Platform/UI/TraitCollection.hpp"
 
-namespace ui { class ViewController; }
+namespace ui {
+class ViewController;
+}
 
 namespace drovo {
 

@@ -9,7 +9,9 @@
 #include "Platform/Rx/Forward.hpp"
 #include "Platform/UI/Control.hpp"
 
-namespace ui { class ImageView; }
+namespace ui {
+class ImageView;
+}
 
 namespace drovo {
 

@@ -140,18 +140,18 @@ void VideosCategoryCell::configure(const VideosCategoryCellViewModel& viewModel)
     if (!viewModel.iconURL) return;
     std::weak_ptr<pictoran::DownloadableImageView> icon = iconImageView;
     auto tint = viewModel.iconColor;
-    pictoran::ImageDownloader::shared()->fetchImage(
-        *viewModel.iconURL, [icon, tint](const std::shared_ptr<ui::Image>& image, bool fromCache) {
-            if (!image) return;
-            // The single-colour icon is redrawn in the chip's colour.
-            std::shared_ptr<ui::Image> shown = tint ? tinted(*image, *tint) : nullptr;
-            if (!shown) shown = image;
-            dispatch::Queue::main()->async([icon, shown, fromCache] {
-                auto view = icon.lock();
-                if (!view) return;
-                pictoran::setImageWithFading(view, shown, fromCache ? 0 : 0.2);
-            });
-        });
+    pictoran::ImageDownloader::shared()->fetchImage(*viewModel.iconURL,
+                                                    [icon, tint](const std::shared_ptr<ui::Image>& image, bool fromCache) {
+                                                        if (!image) return;
+                                                        // The single-colour icon is redrawn in the chip's colour.
+                                                        std::shared_ptr<ui::Image> shown = tint ? tinted(*image, *tint) : nullptr;
+                                                        if (!shown) shown = image;
+                                                        dispatch::Queue::main()->async([icon, shown, fromCache] {
+                                                            auto view = icon.lock();
+                                                            if (!view) return;
+                                                            pictoran::setImageWithFading(view, shown, fromCache ? 0 : 0.2);
+                                                        });
+                                                    });
 }
 
 void VideosCategoryCell::prepareForReuse() {

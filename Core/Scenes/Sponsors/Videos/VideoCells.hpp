@@ -14,7 +14,9 @@ namespace ui {
 class Label;
 class LayoutConstraint;
 } // namespace ui
-namespace pictoran { class DownloadableImageView; }
+namespace pictoran {
+class DownloadableImageView;
+}
 
 namespace drovo {
 

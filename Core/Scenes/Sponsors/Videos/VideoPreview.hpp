@@ -24,7 +24,7 @@ struct VideoPreview {
 
     static constexpr auto fields() {
         using namespace fnd::json;
-        return std::tuple{required("id", &VideoPreview::id),         required("t", &VideoPreview::title),
+        return std::tuple{required("id", &VideoPreview::id),          required("t", &VideoPreview::title),
                           optional("de", &VideoPreview::description), required("du", &VideoPreview::duration),
                           required("d", &VideoPreview::modifiedAt),   required("imd", &VideoPreview::imageUrlString),
                           required("h3", &VideoPreview::playerUrl)};

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Manager/CheckUpdater.hpp"
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Persistence/VideoCategoryObject.hpp"
 #include "Core/Scenes/Sponsors/Videos/VideoFeedService.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/ColorHex.hpp"
 #include "Core/View/Components/ModalNavigationController.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
@@ -46,7 +46,8 @@ struct VideosViewModel::State {
     rx::BehaviorRelay<rx::Void> refresh{rx::Void{}};
     rx::BehaviorRelay<std::int64_t> selected{1};
     rx::PublishRelay<VideoListCellType> element;
-    rx::ReplaySubject<std::vector<VideosCategoryCellViewModel>> categories = rx::ReplaySubject<std::vector<VideosCategoryCellViewModel>>::create(1);
+    rx::ReplaySubject<std::vector<VideosCategoryCellViewModel>> categories =
+        rx::ReplaySubject<std::vector<VideosCategoryCellViewModel>>::create(1);
     rx::ReplaySubject<std::vector<VideoListSection>> data = rx::ReplaySubject<std::vector<VideoListSection>>::create(1);
     rx::ReplaySubject<bool> hidden = rx::ReplaySubject<bool>::create(1);
     rx::ReplaySubject<rx::Void> stop = rx::ReplaySubject<rx::Void>::create(1);
@@ -81,8 +82,8 @@ VideosViewModel::VideosViewModel(std::shared_ptr<VideoFeedService> service) : st
                             // A failed request is a feed without videos, said as not loaded, and
                             // asked again a few times as the start-up downloads are.
                             const bool failed = !result.isSuccess();
-                            state->latestFeed = failed ? std::vector<VideoPreview>{}
-                                                       : result.value().data.value_or(std::vector<VideoPreview>{});
+                            state->latestFeed =
+                                failed ? std::vector<VideoPreview>{} : result.value().data.value_or(std::vector<VideoPreview>{});
                             state->failed.onNext(failed);
                             if (!failed) {
                                 state->retries = 0;
@@ -171,7 +172,9 @@ VideosViewModel::~VideosViewModel() = default;
 rx::BehaviorRelay<rx::Void> VideosViewModel::refresh() const { return state_->refresh; }
 rx::BehaviorRelay<std::int64_t> VideosViewModel::selectedCategoryId() const { return state_->selected; }
 rx::PublishRelay<VideoListCellType> VideosViewModel::selectedElement() const { return state_->element; }
-rx::Observable<std::vector<VideosCategoryCellViewModel>> VideosViewModel::categories() const { return state_->categories.asObservable(); }
+rx::Observable<std::vector<VideosCategoryCellViewModel>> VideosViewModel::categories() const {
+    return state_->categories.asObservable();
+}
 rx::Observable<std::vector<VideoListSection>> VideosViewModel::data() const { return state_->data.asObservable(); }
 rx::Observable<bool> VideosViewModel::areCatgoriesHidden() const { return state_->hidden.asObservable(); }
 rx::Observable<rx::Void> VideosViewModel::stopRefreshing() const { return state_->stop.asObservable(); }
@@ -204,7 +207,8 @@ std::vector<VideoListSection> VideosViewModel::makeVideoSections(const std::vect
 #pragma GCC diagnostic pop
 #endif
 
-std::vector<VideoListSection> VideosViewModel::insertBanner(std::vector<VideoListSection> sections, const VideoCategoryObject* category) {
+std::vector<VideoListSection> VideosViewModel::insertBanner(std::vector<VideoListSection> sections,
+                                                            const VideoCategoryObject* category) {
     if (!category) return sections;
     auto banner = VideoListAdvCellViewModel::make(*category);
     if (!banner) return sections;
@@ -212,8 +216,8 @@ std::vector<VideoListSection> VideosViewModel::insertBanner(std::vector<VideoLis
     return sections;
 }
 
-std::vector<VideosCategoryCellViewModel>
-VideosViewModel::makeCategoryCells(const std::vector<std::shared_ptr<VideoCategoryObject>>& categories, std::int64_t selectedId) {
+std::vector<VideosCategoryCellViewModel> VideosViewModel::makeCategoryCells(
+    const std::vector<std::shared_ptr<VideoCategoryObject>>& categories, std::int64_t selectedId) {
     const ui::Color idleBackground(assetColor("iceBlueTwo").light());
     const ui::Color idleText(25 / 255.0, 28 / 255.0, 36 / 255.0);
     std::vector<VideosCategoryCellViewModel> chips;

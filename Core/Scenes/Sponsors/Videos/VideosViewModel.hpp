@@ -18,7 +18,9 @@
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
 
-namespace ui { class ViewController; }
+namespace ui {
+class ViewController;
+}
 
 namespace drovo {
 
@@ -66,9 +68,10 @@ public:
     // one before, the first flush with the bar while the bar shows.
     static std::vector<VideoListSection> makeVideoSections(const std::vector<VideoPreview>& feed, bool categoriesHidden);
     // The category's banner section "adv" in front, when the category has a usable image.
-    static std::vector<VideoListSection> insertBanner(std::vector<VideoListSection> sections, const VideoCategoryObject* category);
-    static std::vector<VideosCategoryCellViewModel>
-    makeCategoryCells(const std::vector<std::shared_ptr<VideoCategoryObject>>& categories, std::int64_t selectedId);
+    static std::vector<VideoListSection> insertBanner(std::vector<VideoListSection> sections,
+                                                      const VideoCategoryObject* category);
+    static std::vector<VideosCategoryCellViewModel> makeCategoryCells(
+        const std::vector<std::shared_ptr<VideoCategoryObject>>& categories, std::int64_t selectedId);
     // "screen_video_" and the title lower-cased with "_" for blanks.
     static std::string categoryEventName(const VideoCategoryObject& category);
 

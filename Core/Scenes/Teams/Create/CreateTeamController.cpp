@@ -1,5 +1,5 @@
-#include "Core/Scenes/Teams/FormColumn.hpp"
 #include "Core/Scenes/Teams/Create/CreateTeamController.hpp"
+#include "Core/Scenes/Teams/FormColumn.hpp"
 
 #include "Core/Scenes/Teams/Create/CreateTeamViewModel.hpp"
 #include "Core/View/Components/AzulButton.hpp"
@@ -157,11 +157,13 @@ void CreateTeamController::bindOutputs() {
 void CreateTeamController::bindInputs() {
     if (auto field = createTeamInner(teamNameFormTextField)) {
         auto relay = viewModel->teamNameText();
-        disposeBag.insert(ui::reactive::text(field).subscribe([relay](const std::optional<std::string>& text) { relay.accept(text); }));
+        disposeBag.insert(
+            ui::reactive::text(field).subscribe([relay](const std::optional<std::string>& text) { relay.accept(text); }));
     }
     if (auto field = createTeamInner(userNameFormTextField)) {
         auto relay = viewModel->coachNameText();
-        disposeBag.insert(ui::reactive::text(field).subscribe([relay](const std::optional<std::string>& text) { relay.accept(text); }));
+        disposeBag.insert(
+            ui::reactive::text(field).subscribe([relay](const std::optional<std::string>& text) { relay.accept(text); }));
     }
     if (auto button = proceedButton.lock()) {
         std::weak_ptr<CreateTeamController> weak = std::static_pointer_cast<CreateTeamController>(shared_from_this());

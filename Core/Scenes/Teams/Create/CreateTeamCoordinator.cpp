@@ -1,14 +1,14 @@
 #include "Core/Scenes/Teams/Create/CreateTeamCoordinator.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Manager/ShellScreens.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Teams/Create/CreateTeamController.hpp"
 #include "Core/Scenes/Teams/Create/CreateTeamViewModel.hpp"
+#include "Core/Scenes/Teams/Shirt/SponsorWarningController.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/View/Components/WarningControllerDelegate.hpp"
-#include "Core/Manager/ShellScreens.hpp"
-#include "Core/Scenes/Teams/Shirt/SponsorWarningController.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/NavigationController.hpp"
 
@@ -41,8 +41,8 @@ ui::Transition CreateTeamCoordinator::prepareTransition(CreateTeamRoute route) {
         auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(rootViewController());
         auto& shell = ShellScreens::installed();
         std::shared_ptr<ui::ViewController> tabBar;
-        if (navigation && !navigation->viewControllers().empty() && navigation->viewControllers().front() &&
-            shell.isMainTabBar && shell.isMainTabBar(*navigation->viewControllers().front()))
+        if (navigation && !navigation->viewControllers().empty() && navigation->viewControllers().front() && shell.isMainTabBar &&
+            shell.isMainTabBar(*navigation->viewControllers().front()))
             tabBar = navigation->viewControllers().front();
         ui::Transition leave = ui::Transition::none();
         if (isModal) {

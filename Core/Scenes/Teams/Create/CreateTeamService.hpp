@@ -32,11 +32,10 @@ struct CreateTeamRequest {
 
     static constexpr auto fields() {
         using namespace fnd::json;
-        return std::tuple{required("tipo", &CreateTeamRequest::type), required("squadra", &CreateTeamRequest::teamName),
-                          required("nome", &CreateTeamRequest::firstName),
-                          required("cognome", &CreateTeamRequest::lastName),
-                          required("codice_fiscale", &CreateTeamRequest::cf),
-                          required("allenatore", &CreateTeamRequest::manager)};
+        return std::tuple{
+            required("tipo", &CreateTeamRequest::type),         required("squadra", &CreateTeamRequest::teamName),
+            required("nome", &CreateTeamRequest::firstName),    required("cognome", &CreateTeamRequest::lastName),
+            required("codice_fiscale", &CreateTeamRequest::cf), required("allenatore", &CreateTeamRequest::manager)};
     }
 };
 

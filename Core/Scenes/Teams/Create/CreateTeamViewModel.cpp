@@ -64,8 +64,8 @@ struct CreateTeamViewModel::State : std::enable_shared_from_this<State> {
 
     void proceed() {
         if (sending) return;
-        auto request = makeRequest(latestTeamStatus, latestCoachStatus, firstManager, teamNameText.value(),
-                                   coachNameText.value());
+        auto request =
+            makeRequest(latestTeamStatus, latestCoachStatus, firstManager, teamNameText.value(), coachNameText.value());
         if (request.isFailure()) return alert(request.error().domain());
         sending = true;
         ActivityIndicatorView::shared()->show(false);
@@ -127,12 +127,10 @@ CreateTeamStatus CreateTeamViewModel::nameStatus(const std::string& text) {
     return text.empty() ? CreateTeamStatus::none : CreateTeamStatus::error;
 }
 
-fnd::Result<CreateTeamRequest> CreateTeamViewModel::makeRequest(CreateTeamStatus teamNameStatus,
-                                                                CreateTeamStatus coachNameStatus, bool isFirstManager,
-                                                                const std::optional<std::string>& teamName,
+fnd::Result<CreateTeamRequest> CreateTeamViewModel::makeRequest(CreateTeamStatus teamNameStatus, CreateTeamStatus coachNameStatus,
+                                                                bool isFirstManager, const std::optional<std::string>& teamName,
                                                                 const std::optional<std::string>& coachName) {
-    if (isFirstManager && teamNameStatus != CreateTeamStatus::success)
-        return fnd::Error(localizedString("team_name_warning"), 0);
+    if (isFirstManager && teamNameStatus != CreateTeamStatus::success) return fnd::Error(localizedString("team_name_warning"), 0);
     if (coachNameStatus != CreateTeamStatus::success) return fnd::Error(localizedString("user_name_warning"), 0);
     return CreateTeamRequest::make(isFirstManager, teamName.value_or(""), coachName.value_or(""));
 }
@@ -149,16 +147,16 @@ rx::Observable<std::string> CreateTeamViewModel::leagueName() const {
     return rx::Observable<std::string>::just(state_->leagueName);
 }
 rx::Observable<std::string> CreateTeamViewModel::title() const {
-    return rx::Observable<std::string>::just(localizedString(state_->firstManager ? "create_team.title_first_manager"
-                                                                                  : "create_team.title_second_manager"));
+    return rx::Observable<std::string>::just(
+        localizedString(state_->firstManager ? "create_team.title_first_manager" : "create_team.title_second_manager"));
 }
 rx::Observable<std::string> CreateTeamViewModel::subtitle() const {
-    return rx::Observable<std::string>::just(localizedString(
-        state_->firstManager ? "create_team.subtitle_first_manager" : "create_team.subtitle_second_manager"));
+    return rx::Observable<std::string>::just(
+        localizedString(state_->firstManager ? "create_team.subtitle_first_manager" : "create_team.subtitle_second_manager"));
 }
 rx::Observable<std::string> CreateTeamViewModel::teamFieldDescription() const {
-    return rx::Observable<std::string>::just(localizedString(state_->firstManager ? "create_team.field_first_manager"
-                                                                                  : "create_team.field_second_manager"));
+    return rx::Observable<std::string>::just(
+        localizedString(state_->firstManager ? "create_team.field_first_manager" : "create_team.field_second_manager"));
 }
 rx::Driver<ui::Color> CreateTeamViewModel::teamNameColor() const {
     return rx::Driver<ui::Color>::just(state_->firstManager ? ui::Color::black()

@@ -110,8 +110,8 @@ void TeamCreditsCell::configure(const std::shared_ptr<TeamCreditCellViewModel>& 
         .subscribe([weak](const bool& positive) {
             auto self = weak.lock();
             if (!self) return;
-            creditsShowSign(self->creditsTextField.lock().get(), self->plusButton.lock().get(),
-                            self->minusButton.lock().get(), positive, creditsRowPlus);
+            creditsShowSign(self->creditsTextField.lock().get(), self->plusButton.lock().get(), self->minusButton.lock().get(),
+                            positive, creditsRowPlus);
         })
         .disposed(disposeBag);
     if (auto b = plusButton.lock()) ui::reactive::tap(b).bind(model->plusButtonTapped).disposed(disposeBag);
@@ -148,9 +148,9 @@ void TeamCreditsCell::registerLayout() {
         for (ui::ViewPtr text : {ui::ViewPtr(name), ui::ViewPtr(coach)}) text->autoresizingMask = ui::flexibleWidth;
         for (ui::ViewPtr part : {ui::ViewPtr(minus), ui::ViewPtr(field), ui::ViewPtr(plus)})
             part->autoresizingMask = ui::flexibleLeftMargin;
-        for (ui::ViewPtr v : {ui::ViewPtr(logo), ui::ViewPtr(name), ui::ViewPtr(coach), ui::ViewPtr(initial),
-                              ui::ViewPtr(current), ui::ViewPtr(admin), ui::ViewPtr(minus), ui::ViewPtr(field),
-                              ui::ViewPtr(plus)})
+        for (ui::ViewPtr v :
+             {ui::ViewPtr(logo), ui::ViewPtr(name), ui::ViewPtr(coach), ui::ViewPtr(initial), ui::ViewPtr(current),
+              ui::ViewPtr(admin), ui::ViewPtr(minus), ui::ViewPtr(field), ui::ViewPtr(plus)})
             content.addSubview(v);
         cell->teamImageView = logo;
         cell->teamNameLabel = name;
@@ -236,8 +236,8 @@ void CreditsAddToAllController::loadView() {
     minusButton = minus;
     applyButton = apply;
     contentView = content;
-    field->delegate = std::static_pointer_cast<ui::TextFieldDelegate>(
-        std::static_pointer_cast<CreditsAddToAllController>(shared_from_this()));
+    field->delegate =
+        std::static_pointer_cast<ui::TextFieldDelegate>(std::static_pointer_cast<CreditsAddToAllController>(shared_from_this()));
     setView(root);
 }
 
@@ -282,7 +282,8 @@ void CreditsAddToAllController::keyboardWillHide(double duration) {
     });
 }
 
-bool CreditsAddToAllController::shouldChangeCharacters(ui::TextField& field, ui::TextRange range, const std::string& replacement) {
+bool CreditsAddToAllController::shouldChangeCharacters(ui::TextField& field, ui::TextRange range,
+                                                       const std::string& replacement) {
     return shouldChangeNumericText(field, range, replacement, CreditsViewModel::amountMaximum);
 }
 
@@ -291,22 +292,22 @@ bool CreditsAddToAllController::shouldChangeCharacters(ui::TextField& field, ui:
 CreditsController::CreditsController(std::shared_ptr<CreditsViewModel> model)
     : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)) {
     using DataSource = ui::TableViewSectionedAnimatedDataSource<CreditSection>;
-    datasource = std::make_shared<DataSource>([](ui::TableViewSectionedReloadDataSource<CreditSection>& source, ui::TableView& table, ui::IndexPath path,
-                                                 const TeamCreditRow& row) -> std::shared_ptr<ui::TableViewCell> {
-        const auto& section = source.sectionModels().at(static_cast<std::size_t>(path.section));
-        if (section.model == CreditSectionType::placeholder) {
-            auto cell = table.dequeueReusableCell(TeamCreditsPlaceholderCell::typeName, path);
-            if (cell) cell->contentView()->setAlpha(1 - 0.2 * path.item);
+    datasource =
+        std::make_shared<DataSource>([](ui::TableViewSectionedReloadDataSource<CreditSection>& source, ui::TableView& table,
+                                        ui::IndexPath path, const TeamCreditRow& row) -> std::shared_ptr<ui::TableViewCell> {
+            const auto& section = source.sectionModels().at(static_cast<std::size_t>(path.section));
+            if (section.model == CreditSectionType::placeholder) {
+                auto cell = table.dequeueReusableCell(TeamCreditsPlaceholderCell::typeName, path);
+                if (cell) cell->contentView()->setAlpha(1 - 0.2 * path.item);
+                return cell;
+            }
+            auto cell = table.dequeueReusableCell(TeamCreditsCell::typeName, path);
+            if (auto typed = std::dynamic_pointer_cast<TeamCreditsCell>(cell)) {
+                if (auto f = typed->creditsTextField.lock()) f->delegate = std::static_pointer_cast<ui::TextFieldDelegate>(typed);
+                typed->configure(row.model);
+            }
             return cell;
-        }
-        auto cell = table.dequeueReusableCell(TeamCreditsCell::typeName, path);
-        if (auto typed = std::dynamic_pointer_cast<TeamCreditsCell>(cell)) {
-            if (auto f = typed->creditsTextField.lock())
-                f->delegate = std::static_pointer_cast<ui::TextFieldDelegate>(typed);
-            typed->configure(row.model);
-        }
-        return cell;
-    });
+        });
     datasource->animationConfiguration = {ui::TableViewRowAnimation::fade, ui::TableViewRowAnimation::fade,
                                           ui::TableViewRowAnimation::fade};
     // The first list replaces the placeholders without animating the swap.
@@ -442,7 +443,8 @@ void CreditsController::bindInputs() {
     relay(saveButton, viewModel->saveButtonTapped());
     auto search = viewModel->searchText();
     if (auto bar = searchBar.lock())
-        disposeBag.insert(ui::reactive::text(bar).subscribe([search](const std::optional<std::string>& text) { search.accept(text); }));
+        disposeBag.insert(
+            ui::reactive::text(bar).subscribe([search](const std::optional<std::string>& text) { search.accept(text); }));
 }
 
 void CreditsController::keyboardWillShow(ui::Rect frame, double duration) {

@@ -61,8 +61,7 @@ struct TeamCreditsUpdateResponse : MarketsNetworkResponse {
     bool succ = false;
     static constexpr auto fields() {
         using namespace fnd::json;
-        return std::tuple{required("tid", &TeamCreditsUpdateResponse::tid),
-                          required("budg", &TeamCreditsUpdateResponse::budg),
+        return std::tuple{required("tid", &TeamCreditsUpdateResponse::tid), required("budg", &TeamCreditsUpdateResponse::budg),
                           required("xbdg", &TeamCreditsUpdateResponse::xbdg),
                           required("divis", &TeamCreditsUpdateResponse::divis),
                           required("succ", &TeamCreditsUpdateResponse::succ)};

@@ -16,8 +16,8 @@
 #include "Core/Scenes/Teams/Credits/CreditsController.hpp"
 #include "Core/Scenes/Teams/Credits/TeamCreditCellViewModel.hpp"
 #include "Core/View/Components/ConfirmPopupConfiguration.hpp"
-#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/SelectionFeedbackGenerator.hpp"
@@ -145,11 +145,11 @@ struct CreditsViewModel::State : std::enable_shared_from_this<State> {
         if (rows->size() > CreditsViewModel::addToAllMaximumTeams) {
             auto popup = GenericConfirmPopupController::instantiate();
             if (!popup) return;
-            popup->configuration = ConfirmPopupConfiguration{
-                ui::AttributedString(localizedString("general.warning")),
-                ui::AttributedString(localizedString("credits.too_many_teams.warning")),
-                ConfirmPopupConfiguration::DefaultButton::singleButton,
-                ConfirmPopupConfiguration::ButtonTitles{localizedString("general.ok"), ""}};
+            popup->configuration =
+                ConfirmPopupConfiguration{ui::AttributedString(localizedString("general.warning")),
+                                          ui::AttributedString(localizedString("credits.too_many_teams.warning")),
+                                          ConfirmPopupConfiguration::DefaultButton::singleButton,
+                                          ConfirmPopupConfiguration::ButtonTitles{localizedString("general.ok"), ""}};
             screen->present(popup, true);
             return;
         }
@@ -182,14 +182,13 @@ struct CreditsViewModel::State : std::enable_shared_from_this<State> {
         }
         saving = true;
         std::weak_ptr<State> weak = shared_from_this();
-        TeamCreditsUpdateService(sent).request(
-            dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
-            [weak, sent](fnd::Result<TeamCreditsUpdateService::ResponseModel> result) {
-                auto self = weak.lock();
-                if (!self) return;
-                self->saving = false;
-                self->saved(sent, result);
-            });
+        TeamCreditsUpdateService(sent).request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
+                                               [weak, sent](fnd::Result<TeamCreditsUpdateService::ResponseModel> result) {
+                                                   auto self = weak.lock();
+                                                   if (!self) return;
+                                                   self->saving = false;
+                                                   self->saved(sent, result);
+                                               });
     }
 
     void saved(const std::vector<TeamCreditsUpdateRequestModel>& sent,
@@ -209,9 +208,8 @@ struct CreditsViewModel::State : std::enable_shared_from_this<State> {
         std::set<std::int64_t> applied;
         for (const auto& record : answer)
             if (record.succ) applied.insert(record.tid);
-        const bool everyTeam = std::all_of(sent.begin(), sent.end(), [&](const TeamCreditsUpdateRequestModel& team) {
-            return applied.count(team.id) > 0;
-        });
+        const bool everyTeam = std::all_of(sent.begin(), sent.end(),
+                                           [&](const TeamCreditsUpdateRequestModel& team) { return applied.count(team.id) > 0; });
         if (!everyTeam) {
             toast(localizedString("credits.update_error"), ToastStyle::error);
             reloadAfterChange();

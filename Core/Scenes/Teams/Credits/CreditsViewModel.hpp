@@ -32,8 +32,8 @@ struct TeamCreditRow {
     std::shared_ptr<TeamCreditCellViewModel> model;
     std::int64_t identity() const { return model ? model->id : 0; }
     bool operator==(const TeamCreditRow& other) const {
-        return identity() == other.identity() && (model ? model->actualCredits : "") ==
-                                                     (other.model ? other.model->actualCredits : "");
+        return identity() == other.identity() &&
+               (model ? model->actualCredits : "") == (other.model ? other.model->actualCredits : "");
     }
 };
 

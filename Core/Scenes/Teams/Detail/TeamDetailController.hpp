@@ -61,5 +61,4 @@ public:
     void bindInputs() override;
 };
 
-
 } // namespace drovo

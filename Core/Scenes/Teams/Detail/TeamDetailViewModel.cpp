@@ -36,8 +36,8 @@ TeamDetailViewModel::TeamDetailViewModel(std::shared_ptr<RLM_Fantasquadre> team)
     state_->teamName = rx::Observable<std::string>::just(team ? team->nome() : std::string());
     state_->managerName = rx::Observable<std::string>::just(team ? team->coachNames() : std::string());
     state_->credits = rx::Observable<std::string>::just(team ? std::to_string(team->crediti()) : std::string("0"));
-    state_->rosterStatus = rx::Observable<RosterStatus>::just(team && team->rosa_completa() ? RosterStatus::complete
-                                                                                           : RosterStatus::incomplete);
+    state_->rosterStatus =
+        rx::Observable<RosterStatus>::just(team && team->rosa_completa() ? RosterStatus::complete : RosterStatus::incomplete);
     if (team) state_->shirtLogo = makeShirtLogoViewModel(*team);
 
     std::weak_ptr<State> weak = state_;

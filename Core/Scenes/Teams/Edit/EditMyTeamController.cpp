@@ -1,5 +1,5 @@
-#include "Core/Scenes/Teams/FormColumn.hpp"
 #include "Core/Scenes/Teams/Edit/EditMyTeamController.hpp"
+#include "Core/Scenes/Teams/FormColumn.hpp"
 
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
@@ -173,7 +173,8 @@ void EditMyTeamController::bindOutputs() {
     auto& bag = disposeBag;
     editMyTeamBind<std::string, ui::TextField>(bag, viewModel->teamName(), teamTextField,
                                                [](ui::TextField& f, const std::string& t) { f.setText(t); });
-    if (auto shirt = shirtImageView.lock()) bag.insert(viewModel->teamShirtImageURL().bind(pictoran::reactive::fetchImage(shirt)));
+    if (auto shirt = shirtImageView.lock())
+        bag.insert(viewModel->teamShirtImageURL().bind(pictoran::reactive::fetchImage(shirt)));
     if (auto logo = logoImageView.lock()) bag.insert(viewModel->teamLogoImageURL().bind(pictoran::reactive::fetchImage(logo)));
     editMyTeamBind<std::string, ui::TextField>(bag, viewModel->teamCoachName(), fantaCoachTextField,
                                                [](ui::TextField& f, const std::string& t) { f.setText(t); });
@@ -243,9 +244,9 @@ void EditMyTeamController::showActionSheet(const std::vector<ui::AlertActionPtr>
 }
 
 void EditMyTeamController::textFieldDidBeginEditing(ui::TextField& field) {
-    auto button = &field == teamTextField.lock().get() ? editTeamNameButton.lock()
+    auto button = &field == teamTextField.lock().get()         ? editTeamNameButton.lock()
                   : &field == fantaCoachTextField.lock().get() ? editTeamCoachButton.lock()
-                                                              : nullptr;
+                                                               : nullptr;
     if (!button) return;
     std::weak_ptr<ui::Button> weak = button;
     ui::View::animate(0.4, [weak] {
@@ -254,9 +255,9 @@ void EditMyTeamController::textFieldDidBeginEditing(ui::TextField& field) {
 }
 
 void EditMyTeamController::textFieldDidEndEditing(ui::TextField& field) {
-    auto button = &field == teamTextField.lock().get() ? editTeamNameButton.lock()
+    auto button = &field == teamTextField.lock().get()         ? editTeamNameButton.lock()
                   : &field == fantaCoachTextField.lock().get() ? editTeamCoachButton.lock()
-                                                              : nullptr;
+                                                               : nullptr;
     if (!button) return;
     std::weak_ptr<ui::Button> weak = button;
     ui::View::animate(0.4, [weak] {

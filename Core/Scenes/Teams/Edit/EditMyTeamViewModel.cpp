@@ -1,10 +1,10 @@
 #include "Core/Scenes/Teams/Edit/EditMyTeamViewModel.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
 
-#include "Core/Helper/TypedText.hpp"
-#include "Core/Helper/StringMatches.hpp"
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/StringMatches.hpp"
+#include "Core/Helper/TypedText.hpp"
 #include "Core/Manager/UserSessionManager.hpp"
 #include "Core/Network/Services/TeamRemoveSecondCoachService.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
@@ -104,8 +104,9 @@ struct EditMyTeamViewModel::State : std::enable_shared_from_this<State> {
                   const char* refusedKey) {
         if (this->*flag) return;
         if (const auto fault = typedTextFault(text, TypedTextKind::name); fault != TypedTextFault::none)
-            return ToastPresenter::shared()->show(fault == TypedTextFault::notText ? localizedString(refusedKey)
-                                                                          : typedTextFaultText(fault), ToastStyle::legacyError);
+            return ToastPresenter::shared()->show(
+                fault == TypedTextFault::notText ? localizedString(refusedKey) : typedTextFaultText(fault),
+                ToastStyle::legacyError);
         this->*flag = true;
         ActivityIndicatorView::shared()->show(false);
         std::weak_ptr<State> weak = shared_from_this();
@@ -130,32 +131,33 @@ struct EditMyTeamViewModel::State : std::enable_shared_from_this<State> {
     void saveTeamName() {
         if (!latestNameText) return;
         std::weak_ptr<State> weak = shared_from_this();
-        sendName(EditTeamNameService(EditTeamNameRequest{*latestNameText}), &State::namePending,
-                 [weak](const std::string& text) {
-                     if (auto self = weak.lock())
-                         self->writeTeam([&](RLM_Fantasquadre& stored) { return stored.nome.set(text); });
-                 },
-                 *latestNameText, "create_league.team_name_not_valid");
+        sendName(
+            EditTeamNameService(EditTeamNameRequest{*latestNameText}), &State::namePending,
+            [weak](const std::string& text) {
+                if (auto self = weak.lock()) self->writeTeam([&](RLM_Fantasquadre& stored) { return stored.nome.set(text); });
+            },
+            *latestNameText, "create_league.team_name_not_valid");
     }
 
     void saveCoachName() {
         if (!latestCoachText) return;
         std::weak_ptr<State> weak = shared_from_this();
-        sendName(EditCoachNameService(EditCoachNameRequest{*latestCoachText}), &State::coachPending,
-                 [weak](const std::string& text) {
-                     auto self = weak.lock();
-                     if (!self) return;
-                     const auto user = UserSessionManager::shared().identifier();
-                     self->writeTeam([&](RLM_Fantasquadre& stored) -> fnd::VoidResult {
-                         // The team itself is written too, so its watchers hear of the new name.
-                         auto touched = stored.nome.set(stored.nome());
-                         if (touched.isFailure()) return touched;
-                         for (const auto& coach : stored.all())
-                             if (coach && coach->id() == user) return coach->nome.set(text);
-                         return touched;
-                     });
-                 },
-                 *latestCoachText, "create_league.coach_name_not_valid");
+        sendName(
+            EditCoachNameService(EditCoachNameRequest{*latestCoachText}), &State::coachPending,
+            [weak](const std::string& text) {
+                auto self = weak.lock();
+                if (!self) return;
+                const auto user = UserSessionManager::shared().identifier();
+                self->writeTeam([&](RLM_Fantasquadre& stored) -> fnd::VoidResult {
+                    // The team itself is written too, so its watchers hear of the new name.
+                    auto touched = stored.nome.set(stored.nome());
+                    if (touched.isFailure()) return touched;
+                    for (const auto& coach : stored.all())
+                        if (coach && coach->id() == user) return coach->nome.set(text);
+                    return touched;
+                });
+            },
+            *latestCoachText, "create_league.coach_name_not_valid");
     }
 
     void secondCoachDone(const fnd::Result<rx::Void>& result) {
@@ -170,30 +172,31 @@ struct EditMyTeamViewModel::State : std::enable_shared_from_this<State> {
         const std::string second = latestTeam ? latestTeam->secondCoachName() : std::string();
         std::weak_ptr<State> weak = shared_from_this();
         auto finish = [weak](const fnd::Error* error) {
-            if (auto self = weak.lock()) self->secondCoachDone(error ? fnd::Result<rx::Void>(*error) : fnd::Result<rx::Void>(rx::Void{}));
+            if (auto self = weak.lock())
+                self->secondCoachDone(error ? fnd::Result<rx::Void>(*error) : fnd::Result<rx::Void>(rx::Void{}));
             else ActivityIndicatorView::shared()->hide();
         };
         if (!second.empty()) {
             auto screen = referenceController.lock();
             if (!screen) return;
             secondCoachPending = true;
-            disposeBag.insert(
-                GenericConfirmPopupController::present(screen, ui::AttributedString(localizedString("edit_team.second_coach_remove_confirm")))
-                    .take(1)
-                    .subscribe([weak, finish](const bool& confirmed) {
-                        auto self = weak.lock();
-                        if (!self) return;
-                        if (!confirmed) {
-                            self->secondCoachPending = false;
-                            return;
-                        }
-                        ActivityIndicatorView::shared()->show(false);
-                        TeamRemoveSecondCoachService::forCurrentLeague().request(
-                            dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
-                            [finish](fnd::Result<TeamRemoveSecondCoachService::ResponseModel> result) {
-                                finish(result.isFailure() ? &result.error() : nullptr);
-                            });
-                    }));
+            disposeBag.insert(GenericConfirmPopupController::present(
+                                  screen, ui::AttributedString(localizedString("edit_team.second_coach_remove_confirm")))
+                                  .take(1)
+                                  .subscribe([weak, finish](const bool& confirmed) {
+                                      auto self = weak.lock();
+                                      if (!self) return;
+                                      if (!confirmed) {
+                                          self->secondCoachPending = false;
+                                          return;
+                                      }
+                                      ActivityIndicatorView::shared()->show(false);
+                                      TeamRemoveSecondCoachService::forCurrentLeague().request(
+                                          dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
+                                          [finish](fnd::Result<TeamRemoveSecondCoachService::ResponseModel> result) {
+                                              finish(result.isFailure() ? &result.error() : nullptr);
+                                          });
+                                  }));
             return;
         }
         if (latestEmailText && isValidEmail(*latestEmailText)) {
@@ -239,7 +242,8 @@ struct EditMyTeamViewModel::State : std::enable_shared_from_this<State> {
 
     void openShirtEditor() {
         auto own = editMyTeamOwnTeam();
-        push(std::make_shared<EditTeamShirtController>(std::make_shared<EditTeamShirtViewModel>(own ? own->frozenCopy() : nullptr)));
+        push(std::make_shared<EditTeamShirtController>(
+            std::make_shared<EditTeamShirtViewModel>(own ? own->frozenCopy() : nullptr)));
     }
 
     void openPhotoLibrary() {
@@ -282,9 +286,7 @@ std::shared_ptr<EditMyTeamViewModel> EditMyTeamViewModel::make(std::shared_ptr<R
     return model;
 }
 
-bool EditMyTeamViewModel::isValidEmail(const std::string& text) {
-    return isEmailFormat(text);
-}
+bool EditMyTeamViewModel::isValidEmail(const std::string& text) { return isEmailFormat(text); }
 
 rx::PublishRelay<rx::Void> EditMyTeamViewModel::editCoachNameButtonPressed() const { return state_->editCoachName; }
 rx::PublishRelay<rx::Void> EditMyTeamViewModel::editTeamNameButtonPressed() const { return state_->editTeamName; }

@@ -10,8 +10,7 @@ TeamAddSecondCoachService TeamAddSecondCoachService::forCurrentLeague(TeamAddSec
     return TeamAddSecondCoachService(std::move(body), login ? login->id_lega() : 0);
 }
 
-fnd::Result<TeamAddSecondCoachService::ResponseModel> TeamAddSecondCoachService::decodeResponse(
-    std::string_view text) const {
+fnd::Result<TeamAddSecondCoachService::ResponseModel> TeamAddSecondCoachService::decodeResponse(std::string_view text) const {
     return LeagueTeamsService::decodeTeamList(text, makeDecoder(), leagueId);
 }
 

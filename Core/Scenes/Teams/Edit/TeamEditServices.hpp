@@ -40,8 +40,7 @@ struct TeamAddSecondCoachRequest {
 class CORE_EXPORT TeamAddSecondCoachService
     : public DrovoService<TeamAddSecondCoachService, ResponseWrapper<std::vector<std::shared_ptr<RLM_Fantasquadre>>>> {
 public:
-    explicit TeamAddSecondCoachService(std::optional<TeamAddSecondCoachRequest> body = std::nullopt,
-                                       std::int64_t leagueId = 0)
+    explicit TeamAddSecondCoachService(std::optional<TeamAddSecondCoachRequest> body = std::nullopt, std::int64_t leagueId = 0)
         : leagueId(leagueId), body_(std::move(body)) {}
     // For the stored login's league (0 without a login), the one the headers name.
     static TeamAddSecondCoachService forCurrentLeague(TeamAddSecondCoachRequest body);

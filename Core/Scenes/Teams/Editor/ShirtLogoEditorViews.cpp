@@ -87,9 +87,7 @@ void ShirtLogoEditorColorCell::registerLayout() {
 }
 
 ShirtLogoEditorChoiceButton::ShirtLogoEditorChoiceButton(ui::Rect frame) : ui::Control(frame) { build(); }
-ShirtLogoEditorChoiceButton::ShirtLogoEditorChoiceButton(ui::FromNib nib, ui::Rect frame) : ui::Control(nib, frame) {
-    build();
-}
+ShirtLogoEditorChoiceButton::ShirtLogoEditorChoiceButton(ui::FromNib nib, ui::Rect frame) : ui::Control(nib, frame) { build(); }
 
 void ShirtLogoEditorChoiceButton::build() {
     // Pinned to the control's edges, so the button takes whatever size its holder gives it.

@@ -1,7 +1,7 @@
 #include "Core/Scenes/Teams/List/TeamListCell.hpp"
 
-#include "Core/Persistence/RLM_Lega.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Persistence/RLM_Lega.hpp"
 #include "Core/Scenes/Teams/List/TeamListCellViewModel.hpp"
 #include "Core/Scenes/Teams/List/TeamListViewModel.hpp"
 #include "Core/View/Components/LatoFont.hpp"

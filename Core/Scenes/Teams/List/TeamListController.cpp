@@ -1,14 +1,14 @@
 #include "Core/Scenes/Teams/List/TeamListController.hpp"
 
-#include "Core/Scenes/Teams/List/TeamListCell.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/View/Components/LatoFont.hpp"
+#include "Core/Scenes/Teams/List/TeamListCell.hpp"
 #include "Core/Scenes/Teams/List/TeamListCellViewModel.hpp"
+#include "Core/Scenes/Teams/List/TeamListViewModel.hpp"
 #include "Core/View/Components/CompetitionSwitchHeader.hpp"
 #include "Core/View/Components/EmptyTableView.hpp"
+#include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
-#include "Core/Scenes/Teams/List/TeamListViewModel.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Driver.hpp"
@@ -30,7 +30,8 @@
 namespace drovo {
 
 TeamListController::TeamListController()
-    : MainBaseController(ClassName(typeName)), viewModel(std::make_shared<TeamListViewModel>()),
+    : MainBaseController(ClassName(typeName)),
+      viewModel(std::make_shared<TeamListViewModel>()),
       refreshControl(std::make_shared<ui::RefreshControl>()) {}
 
 TeamListController::~TeamListController() = default;
@@ -140,12 +141,13 @@ void TeamListController::bindInputs() {
     if (!table || !search || !segments) return;
     auto searchText = viewModel->searchText();
     const auto& field = search->searchTextField();
-    disposeBag.insert(ui::reactive::text(search).subscribe(
-        [searchText](const std::optional<std::string>& text) { searchText.accept(text); }));
+    disposeBag.insert(
+        ui::reactive::text(search).subscribe([searchText](const std::optional<std::string>& text) { searchText.accept(text); }));
     std::weak_ptr<ui::SearchBar> weakSearch = search;
-    disposeBag.insert(ui::reactive::controlEvent(field, ui::ControlEvent::editingDidEndOnExit).subscribe([weakSearch](const rx::Void&) {
-        if (auto bar = weakSearch.lock()) bar->resignFirstResponder();
-    }));
+    disposeBag.insert(
+        ui::reactive::controlEvent(field, ui::ControlEvent::editingDidEndOnExit).subscribe([weakSearch](const rx::Void&) {
+            if (auto bar = weakSearch.lock()) bar->resignFirstResponder();
+        }));
     auto inCompetition = viewModel->inCompetition();
     disposeBag.insert(ui::reactive::selectedSegmentIndex(segments).subscribe(
         [inCompetition](const int& index) { inCompetition.accept(index == 0); }));
@@ -153,8 +155,10 @@ void TeamListController::bindInputs() {
     disposeBag.insert(table->modelSelected<TeamListCellViewModel>().subscribe(
         [selected](const TeamListCellViewModel& row) { selected.accept(row.teamId); }));
     auto refresh = viewModel->refreshData();
-    disposeBag.insert(ui::reactive::controlEvent(refreshControl, ui::ControlEvent::valueChanged).subscribe(
-        [refresh](const rx::Void&) { refresh.accept(rx::Void{}); }));
+    disposeBag.insert(
+        ui::reactive::controlEvent(refreshControl, ui::ControlEvent::valueChanged).subscribe([refresh](const rx::Void&) {
+            refresh.accept(rx::Void{});
+        }));
     disposeBag.insert(ui::reactive::didScroll(table).subscribe([weakSearch](const rx::Void&) {
         if (auto bar = weakSearch.lock()) bar->resignFirstResponder();
     }));

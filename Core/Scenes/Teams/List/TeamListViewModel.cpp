@@ -66,24 +66,23 @@ rx::Observable<rx::Void> teamListOwnTeamSignals(std::int64_t teamId) {
 // The competition's team identifiers, at once and at every change; nothing
 // when it is not stored (the previous list stays).
 rx::Observable<std::vector<std::int64_t>> teamListCompetitionTeams(std::int64_t competitionId) {
-    return rx::Observable<std::vector<std::int64_t>>::deferred(
-        [competitionId]() -> rx::Observable<std::vector<std::int64_t>> {
-            auto realm = RealmManager::shared().realm();
-            if (!realm) return rx::Observable<std::vector<std::int64_t>>::empty();
-            auto competition = realm->object<RLM_Competizioni>(odb::PropertyValue(competitionId));
-            if (!competition) return rx::Observable<std::vector<std::int64_t>>::empty();
-            return odb::RxChanges::from(competition)
-                .map([](const std::shared_ptr<RLM_Competizioni>& stored) {
-                    std::vector<std::int64_t> ids;
-                    if (stored)
-                        for (const auto& team : stored->squadre())
-                            if (team) ids.push_back(team->id());
-                    return ids;
-                })
-                .catchErrorJustComplete([](const fnd::Error& error) {
-                    Logger::log("Competition watch failed: " + error.domain(), TeamListViewModel::logFile);
-                });
-        });
+    return rx::Observable<std::vector<std::int64_t>>::deferred([competitionId]() -> rx::Observable<std::vector<std::int64_t>> {
+        auto realm = RealmManager::shared().realm();
+        if (!realm) return rx::Observable<std::vector<std::int64_t>>::empty();
+        auto competition = realm->object<RLM_Competizioni>(odb::PropertyValue(competitionId));
+        if (!competition) return rx::Observable<std::vector<std::int64_t>>::empty();
+        return odb::RxChanges::from(competition)
+            .map([](const std::shared_ptr<RLM_Competizioni>& stored) {
+                std::vector<std::int64_t> ids;
+                if (stored)
+                    for (const auto& team : stored->squadre())
+                        if (team) ids.push_back(team->id());
+                return ids;
+            })
+            .catchErrorJustComplete([](const fnd::Error& error) {
+                Logger::log("Competition watch failed: " + error.domain(), TeamListViewModel::logFile);
+            });
+    });
 }
 
 TeamListRows teamListLoad(std::int64_t leagueId) {
@@ -97,8 +96,13 @@ TeamListRows teamListLoad(std::int64_t leagueId) {
 } // namespace
 
 TeamListCellViewModel::TeamListCellViewModel(const RLM_Fantasquadre& team, std::int64_t ownTeamId)
-    : teamId(team.id()), isHighlited(team.id() == ownTeamId), logoURL(team.logoURL()), teamName(team.nome()),
-      managerName(team.coachNames()), credits(std::to_string(team.crediti())), division("Div " + team.divisione()) {}
+    : teamId(team.id()),
+      isHighlited(team.id() == ownTeamId),
+      logoURL(team.logoURL()),
+      teamName(team.nome()),
+      managerName(team.coachNames()),
+      credits(std::to_string(team.crediti())),
+      division("Div " + team.divisione()) {}
 
 void sortTeamListRows(std::vector<TeamListCellViewModel>& rows) {
     // A key per row: the comparison is a strict weak order, so a stable sort keeps ties in place.
@@ -129,8 +133,7 @@ std::vector<TeamListCellViewModel> filterTeamListRows(const std::vector<TeamList
         if (!query.empty() && teamListFolded(row.teamName).find(query) == std::string::npos &&
             teamListFolded(row.managerName).find(query) == std::string::npos)
             continue;
-        if (inCompetition &&
-            std::find(competitionTeams.begin(), competitionTeams.end(), row.teamId) == competitionTeams.end())
+        if (inCompetition && std::find(competitionTeams.begin(), competitionTeams.end(), row.teamId) == competitionTeams.end())
             continue;
         kept.push_back(row);
     }
@@ -179,13 +182,12 @@ TeamListViewModel::TeamListViewModel() : state_(std::make_shared<State>()) {
     }));
 
     auto refresh = state_->refreshData;
-    state_->disposeBag.insert(info.sessionInfo()
-                                  .distinctUntilChanged()
-                                  .flatMapLatest([](const LeagueSessionInfo& session) {
-                                      return teamListOwnTeamSignals(session.teamId);
-                                  })
-                                  .catchErrorJustComplete()
-                                  .subscribe([refresh](const rx::Void&) { refresh.accept(rx::Void{}); }));
+    state_->disposeBag.insert(
+        info.sessionInfo()
+            .distinctUntilChanged()
+            .flatMapLatest([](const LeagueSessionInfo& session) { return teamListOwnTeamSignals(session.teamId); })
+            .catchErrorJustComplete()
+            .subscribe([refresh](const rx::Void&) { refresh.accept(rx::Void{}); }));
 
     std::weak_ptr<State> weak = state_;
     auto* self = this;

@@ -14,16 +14,16 @@ http::MultipartFormData editLogoMultipartBody(const EditLogoService& service) {
 
 void uploadEditLogo(const EditLogoService& service, const dispatch::QueuePtr& queue, std::function<void(double)> progress,
                     EditLogoService::Completion completion) {
-    NetworkUpload::upload(service, service.multipartFormData, queue, queue, dispatch::Queue::main(),
-                          [progress = std::move(progress)](double fraction) {
-                              if (progress) progress(fraction);
-                          },
-                          std::move(completion));
+    NetworkUpload::upload(
+        service, service.multipartFormData, queue, queue, dispatch::Queue::main(),
+        [progress = std::move(progress)](double fraction) {
+            if (progress) progress(fraction);
+        },
+        std::move(completion));
 }
 
-rx::Observable<EditLogoService::ResponseModel> rxUploadEditLogo(const EditLogoService& service,
-                                                               const dispatch::QueuePtr& queue,
-                                                               std::function<void(double)> progress) {
+rx::Observable<EditLogoService::ResponseModel> rxUploadEditLogo(const EditLogoService& service, const dispatch::QueuePtr& queue,
+                                                                std::function<void(double)> progress) {
     return rx::Observable<EditLogoService::ResponseModel>::create(
         [service, queue, progress](const rx::Observer<EditLogoService::ResponseModel>& observer) {
             uploadEditLogo(service, queue, progress, [observer](fnd::Result<EditLogoService::ResponseModel> result) {

@@ -18,7 +18,7 @@ CORE_EXPORT http::MultipartFormData editLogoMultipartBody(const EditLogoService&
 CORE_EXPORT void uploadEditLogo(const EditLogoService& service, const dispatch::QueuePtr& queue,
                                 std::function<void(double)> progress, EditLogoService::Completion completion);
 CORE_EXPORT rx::Observable<EditLogoService::ResponseModel> rxUploadEditLogo(const EditLogoService& service,
-                                                                           const dispatch::QueuePtr& queue,
-                                                                           std::function<void(double)> progress);
+                                                                            const dispatch::QueuePtr& queue,
+                                                                            std::function<void(double)> progress);
 
 } // namespace drovo

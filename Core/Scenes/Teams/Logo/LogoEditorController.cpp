@@ -10,10 +10,10 @@
 #include "Core/View/Components/BottomTextButton.hpp"
 #include "Core/View/Components/CollectionViewRegistration.hpp"
 #include "Core/View/Components/ConfirmPopupConfiguration.hpp"
-#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -33,14 +33,16 @@ using LogoDataSource = ui::CollectionViewSectionedReloadDataSource<ShirtLogoEdit
 } // namespace
 
 LogoEditorController::LogoEditorController(std::shared_ptr<LogoEditorViewModel> model)
-    : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)),
+    : BaseXIBController(ClassName(typeName)),
+      viewModel(std::move(model)),
       dataSource_(std::make_shared<LogoDataSource>(
           [](LogoDataSource& source, ui::CollectionView& collection, ui::IndexPath path,
              const ShirtLogoEditorCellViewModel& item) -> std::shared_ptr<ui::CollectionViewCell> {
               if (source.sectionAt(path.section).sectionType == ShirtLogoElementType::color) {
                   auto cell = collection.dequeue<ShirtLogoEditorColorCell>(ShirtLogoEditorColorCell::typeName, path);
                   if (!cell) return nullptr;
-                  if (auto swatch = cell->containerView.lock()) swatch->setBackgroundColor(item.color.value_or(ui::Color::clear()));
+                  if (auto swatch = cell->containerView.lock())
+                      swatch->setBackgroundColor(item.color.value_or(ui::Color::clear()));
                   if (auto tick = cell->selectedImageView.lock()) tick->setHidden(!cell->isSelected());
                   return cell;
               }
@@ -52,8 +54,8 @@ LogoEditorController::LogoEditorController(std::shared_ptr<LogoEditorViewModel> 
 LogoEditorController::~LogoEditorController() = default;
 
 std::optional<std::string> LogoEditorController::screenName() const {
-    return std::string("edit_") + (viewModel && viewModel->type() == EditLogoService::ServiceType::league ? "league" : "fantateam") +
-           "_logo";
+    return std::string("edit_") +
+           (viewModel && viewModel->type() == EditLogoService::ServiceType::league ? "league" : "fantateam") + "_logo";
 }
 
 void LogoEditorController::loadView() {
@@ -139,7 +141,8 @@ void LogoEditorController::bindOutputs() {
         auto self = weak.lock();
         if (!self) return;
         if (auto collection = self->collectionView.lock()) collection->setContentOffset({0, 0}, false);
-        if (auto layout = self->collectionViewLayout.lock(); layout && !list.empty()) layout->setSection(list.front().sectionType);
+        if (auto layout = self->collectionViewLayout.lock(); layout && !list.empty())
+            layout->setSection(list.front().sectionType);
     });
     if (auto collection = collectionView.lock()) disposeBag.insert(ui::bindSections(sections, collection, dataSource_));
     disposeBag.insert(viewModel->selectedItems().subscribe([weak](const std::string& identifier) {
@@ -150,7 +153,8 @@ void LogoEditorController::bindOutputs() {
         const auto& list = self->dataSource_->sectionModels();
         if (list.empty()) return;
         for (std::size_t i = 0; i < list.front().items.size(); ++i)
-            if (list.front().items[i].id == identifier) collection->selectItem(ui::IndexPath::forItem(static_cast<int>(i), 0), true);
+            if (list.front().items[i].id == identifier)
+                collection->selectItem(ui::IndexPath::forItem(static_cast<int>(i), 0), true);
     }));
     disposeBag.insert(viewModel->logoImage().subscribe([weak](const ui::ImagePtr& image) {
         auto self = weak.lock();

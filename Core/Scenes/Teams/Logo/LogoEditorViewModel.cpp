@@ -41,8 +41,8 @@ struct LogoEditorViewModel::State : std::enable_shared_from_this<State> {
     rx::BehaviorRelay<ShirtLogoElementType> selectedSection{ShirtLogoElementType::logoShape};
     rx::PublishRelay<LogoCell> selectedItem;
     rx::PublishRelay<rx::Void> doneButtonPressed, resetButtonPressed;
-    rx::BehaviorRelay<std::string> first{std::string()}, second{std::string()}, third{std::string()},
-        shape{std::string()}, pattern{std::string()}, symbol{std::string()};
+    rx::BehaviorRelay<std::string> first{std::string()}, second{std::string()}, third{std::string()}, shape{std::string()},
+        pattern{std::string()}, symbol{std::string()};
     rx::BehaviorRelay<float> uploadProgressRelay{0.0f};
     std::string doneDescription;
     std::weak_ptr<LogoEditorController> referenceController;
@@ -51,10 +51,9 @@ struct LogoEditorViewModel::State : std::enable_shared_from_this<State> {
     rx::DisposeBag disposeBag;
 
     rx::Observable<LogoModel> current() const {
-        return rx::combineLatest(
-            [](const std::string& a, const std::string& b, const std::string& c, const std::string& s,
-               const std::string& p, const std::string& y) { return LogoModel(a, b, c, s, p, y); },
-            first, second, third, shape, pattern, symbol);
+        return rx::combineLatest([](const std::string& a, const std::string& b, const std::string& c, const std::string& s,
+                                    const std::string& p, const std::string& y) { return LogoModel(a, b, c, s, p, y); },
+                                 first, second, third, shape, pattern, symbol);
     }
     LogoModel latest() const {
         return LogoModel(first.value(), second.value(), third.value(), shape.value(), pattern.value(), symbol.value());
@@ -142,8 +141,7 @@ struct LogoEditorViewModel::State : std::enable_shared_from_this<State> {
     }
 };
 
-LogoEditorViewModel::LogoEditorViewModel(LogoModel model, EditLogoService::ServiceType type)
-    : state_(std::make_shared<State>()) {
+LogoEditorViewModel::LogoEditorViewModel(LogoModel model, EditLogoService::ServiceType type) : state_(std::make_shared<State>()) {
     auto& s = *state_;
     s.start = model;
     s.type = type;
@@ -186,8 +184,8 @@ std::vector<ShirtLogoEditorCellViewModel> LogoEditorViewModel::logoPatternItems(
 std::vector<ShirtLogoEditorCellViewModel> LogoEditorViewModel::logoSymbolItems() {
     std::vector<LogoCell> items;
     for (int n = 1; n <= 42; ++n)
-        items.push_back({logoEditorTwoDigits(n), "logo_symbol_thumbnail_" + std::to_string(n), std::nullopt,
-                         std::nullopt, ShirtLogoElementType::logoShape});
+        items.push_back({logoEditorTwoDigits(n), "logo_symbol_thumbnail_" + std::to_string(n), std::nullopt, std::nullopt,
+                         ShirtLogoElementType::logoShape});
     return items;
 }
 
@@ -205,19 +203,18 @@ void LogoEditorViewModel::setReferenceController(const std::shared_ptr<LogoEdito
 
 rx::Observable<LogoSections> LogoEditorViewModel::collectionData() const {
     std::weak_ptr<State> weak = state_;
-    return state_->selectedSection.asObservable()
-        .withLatestFrom(state_->shape.asObservable(),
-                        [weak](const ShirtLogoElementType& section, const std::string& shape) {
-                            auto self = weak.lock();
-                            if (!self) return LogoSections{};
-                            switch (section) {
-                            case ShirtLogoElementType::logoShape: return LogoSections{{self->shapes, section}};
-                            case ShirtLogoElementType::logoPattern: return LogoSections{{logoPatternItems(shape), section}};
-                            case ShirtLogoElementType::logoSymbol: return LogoSections{{self->symbols, section}};
-                            case ShirtLogoElementType::color: return LogoSections{{self->palette, section}};
-                            default: return LogoSections{};
-                            }
-                        });
+    return state_->selectedSection.asObservable().withLatestFrom(
+        state_->shape.asObservable(), [weak](const ShirtLogoElementType& section, const std::string& shape) {
+            auto self = weak.lock();
+            if (!self) return LogoSections{};
+            switch (section) {
+            case ShirtLogoElementType::logoShape: return LogoSections{{self->shapes, section}};
+            case ShirtLogoElementType::logoPattern: return LogoSections{{logoPatternItems(shape), section}};
+            case ShirtLogoElementType::logoSymbol: return LogoSections{{self->symbols, section}};
+            case ShirtLogoElementType::color: return LogoSections{{self->palette, section}};
+            default: return LogoSections{};
+            }
+        });
 }
 
 rx::Observable<std::string> LogoEditorViewModel::selectedItems() const {
@@ -227,8 +224,7 @@ rx::Observable<std::string> LogoEditorViewModel::selectedItems() const {
             case ShirtLogoElementType::logoPattern: return logo.pattern;
             case ShirtLogoElementType::logoShape: return logo.shape;
             case ShirtLogoElementType::logoSymbol: return logo.symbol;
-            case ShirtLogoElementType::color:
-                return slot == 1 ? logo.firstColor : slot == 2 ? logo.secondColor : logo.thirdColor;
+            case ShirtLogoElementType::color: return slot == 1 ? logo.firstColor : slot == 2 ? logo.secondColor : logo.thirdColor;
             default: return std::string();
             }
         },
@@ -236,9 +232,9 @@ rx::Observable<std::string> LogoEditorViewModel::selectedItems() const {
 }
 
 rx::Observable<ui::ImagePtr> LogoEditorViewModel::logoImage() const {
-    return state_->current()
-        .throttle(rx::Duration(0.020), rx::MainScheduler::instance(), true)
-        .map([](const LogoModel& logo) { return logo.image(); });
+    return state_->current().throttle(rx::Duration(0.020), rx::MainScheduler::instance(), true).map([](const LogoModel& logo) {
+        return logo.image();
+    });
 }
 
 rx::Observable<float> LogoEditorViewModel::uploadProgress() const { return state_->uploadProgressRelay.asObservable(); }

@@ -25,8 +25,12 @@ struct CORE_EXPORT LogoModel {
     LogoModel() = default;
     LogoModel(std::string first, std::string second, std::string third, std::string shape, std::string pattern,
               std::string symbol)
-        : firstColor(std::move(first)), secondColor(std::move(second)), thirdColor(std::move(third)),
-          shape(std::move(shape)), pattern(std::move(pattern)), symbol(std::move(symbol)) {}
+        : firstColor(std::move(first)),
+          secondColor(std::move(second)),
+          thirdColor(std::move(third)),
+          shape(std::move(shape)),
+          pattern(std::move(pattern)),
+          symbol(std::move(symbol)) {}
     // The editor's starting value from a stored description (pass a new,
     // empty record when there is none).
     explicit LogoModel(const RLM_Fantasquadre_Meta& meta);

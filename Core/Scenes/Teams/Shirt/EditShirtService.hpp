@@ -26,10 +26,8 @@ struct CORE_EXPORT EditShirtRequest {
     // non-empty patches then the other badge (unless empty or "00"), and the
     // sponsor key split into number and resource name.
     static std::shared_ptr<RLM_Fantasquadre_Meta> makeMeta(const std::string& templateNumber,
-                                                           const std::vector<std::string>& colors,
-                                                           const std::string& sponsor,
-                                                           const std::set<std::string>& patches,
-                                                           const std::string& other);
+                                                           const std::vector<std::string>& colors, const std::string& sponsor,
+                                                           const std::set<std::string>& patches, const std::string& other);
     static constexpr auto fields() { return std::tuple{fnd::json::required("meta", &EditShirtRequest::meta)}; }
 };
 

@@ -10,11 +10,13 @@
 #include "Core/View/Components/AttributedTextBuilders.hpp"
 #include "Core/View/Components/BottomTextButton.hpp"
 #include "Core/View/Components/CollectionViewRegistration.hpp"
+#include "Core/View/Components/ConfirmPopupConfiguration.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Core/View/Layout.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Foundation/URL.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -29,8 +31,6 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/StackView.hpp"
-#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
-#include "Core/View/Components/ConfirmPopupConfiguration.hpp"
 
 namespace drovo {
 
@@ -102,8 +102,9 @@ void EditTeamShirtController::loadView() {
     auto sponsorTab = makeShirtLogoEditorTab(name + ".sponsorTab", localizedString("edit_shirt.tab_sponsor"));
     auto badgeTab = makeShirtLogoEditorTab(name + ".badgeTab", localizedString("edit_shirt.tab_badge"));
     auto coloursTab = makeShirtLogoEditorTab(name + ".colorsTab", localizedString("edit_shirt.tab_colors"));
-    layOutShirtLogoEditor(*root, {preview, {colours, badges, sponsorAlert}, nullptr, collection, {buy},
-                                  {templateTab, sponsorTab, badgeTab, coloursTab}});
+    layOutShirtLogoEditor(
+        *root,
+        {preview, {colours, badges, sponsorAlert}, nullptr, collection, {buy}, {templateTab, sponsorTab, badgeTab, coloursTab}});
     drawImageView = preview;
     activityIndicator = spinner;
     collectionView = collection;
@@ -293,7 +294,8 @@ void EditTeamShirtController::applySelection(const std::set<std::string>& identi
     if (sections.empty()) return;
     const auto& items = sections.front().items;
     for (std::size_t i = 0; i < items.size(); ++i)
-        if (identifiers.count(items[i].id)) collection->selectItem(ui::IndexPath::forItem(static_cast<int>(i), 0), identifiers.size() == 1);
+        if (identifiers.count(items[i].id))
+            collection->selectItem(ui::IndexPath::forItem(static_cast<int>(i), 0), identifiers.size() == 1);
 }
 
 void EditTeamShirtController::drawPreview(const ShirtModel& model) {

@@ -42,9 +42,7 @@ std::optional<std::int64_t> editShirtSponsorId(const RLM_Fantasquadre* team) {
     return meta->sponsor_id();
 }
 
-std::vector<ShirtCell> editShirtFixedSponsorItems(std::int64_t sponsorId) {
-    return sponsorResourceItems({sponsorId});
-}
+std::vector<ShirtCell> editShirtFixedSponsorItems(std::int64_t sponsorId) { return sponsorResourceItems({sponsorId}); }
 } // namespace
 
 struct EditTeamShirtViewModel::State : std::enable_shared_from_this<State> {
@@ -93,8 +91,8 @@ struct EditTeamShirtViewModel::State : std::enable_shared_from_this<State> {
 
     rx::Observable<ShirtElements> selection() const {
         return rx::combineLatest(
-            [](const std::string& a, const std::string& b, const std::string& c, const std::string& t,
-               const std::string& s, const std::set<std::string>& p, const std::string& o) {
+            [](const std::string& a, const std::string& b, const std::string& c, const std::string& t, const std::string& s,
+               const std::set<std::string>& p, const std::string& o) {
                 ShirtElements e;
                 e.firstColor = a;
                 e.secondColor = b;
@@ -105,12 +103,13 @@ struct EditTeamShirtViewModel::State : std::enable_shared_from_this<State> {
                 e.other = o;
                 return e;
             },
-            selectedFirstColor, selectedSecondColor, selectedThirdColor, selectedTemplate, selectedSponsor,
-            selectedPatch, selectedOther);
+            selectedFirstColor, selectedSecondColor, selectedThirdColor, selectedTemplate, selectedSponsor, selectedPatch,
+            selectedOther);
     }
 
     rx::Observable<std::vector<ShirtCell>> sponsorItems() const {
-        if (teamSponsorId && *teamSponsorId > 0) return rx::Observable<std::vector<ShirtCell>>::just(editShirtFixedSponsorItems(*teamSponsorId));
+        if (teamSponsorId && *teamSponsorId > 0)
+            return rx::Observable<std::vector<ShirtCell>>::just(editShirtFixedSponsorItems(*teamSponsorId));
         return sponsorsRelay.asObservable().unwrap().map(
             [](const std::vector<std::int64_t>& ids) { return sponsorResourceItems(ids); });
     }
@@ -136,8 +135,7 @@ struct EditTeamShirtViewModel::State : std::enable_shared_from_this<State> {
         case ShirtLogoElementType::shirtTemplate: return {e.templateNumber};
         case ShirtLogoElementType::shirtSponsor: return {e.sponsor};
         case ShirtLogoElementType::shirtBadge: return badge == 1 ? e.patches : std::set<std::string>{e.other};
-        case ShirtLogoElementType::color:
-            return {color == 2 ? e.secondColor : color == 1 ? e.firstColor : e.thirdColor};
+        case ShirtLogoElementType::color: return {color == 2 ? e.secondColor : color == 1 ? e.firstColor : e.thirdColor};
         default: return {};
         }
     }
@@ -213,30 +211,29 @@ struct EditTeamShirtViewModel::State : std::enable_shared_from_this<State> {
             ToastPresenter::shared()->show(errorToastText(error), ToastStyle::legacyError);
             if (auto self = weak.lock()) self->saving = false;
         };
-        service.request(
-            dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
-            [weak, fail](fnd::Result<EditShirtService::ResponseModel> saved) {
-                if (saved.isFailure()) return fail(saved.error());
-                auto login = RLM_Login::current();
-                LeagueTeamsService(login ? login->id_lega() : 0, std::string())
-                    .request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
-                             [weak, fail](fnd::Result<LeagueTeamsService::ResponseModel> reloaded) {
-                                 if (reloaded.isFailure()) return fail(reloaded.error());
-                                 ActivityIndicatorView::shared()->hide();
-                                 auto self = weak.lock();
-                                 if (!self) return;
-                                 self->saving = false;
-                                 if (self->latestModel) self->savedShirtModel.accept(*self->latestModel);
-                                 dispatch::Queue::main()->async([weak] {
-                                     auto again = weak.lock();
-                                     auto screen = again ? again->referenceController.lock() : nullptr;
-                                     if (!screen) return;
-                                     auto popup = std::make_shared<SaveShirtPopupController>(
-                                         std::make_shared<SaveShirtPopupViewModel>(false, again->buyShirtTapped));
-                                     screen->present(popup, true);
-                                 });
-                             });
-            });
+        service.request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
+                        [weak, fail](fnd::Result<EditShirtService::ResponseModel> saved) {
+                            if (saved.isFailure()) return fail(saved.error());
+                            auto login = RLM_Login::current();
+                            LeagueTeamsService(login ? login->id_lega() : 0, std::string())
+                                .request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
+                                         [weak, fail](fnd::Result<LeagueTeamsService::ResponseModel> reloaded) {
+                                             if (reloaded.isFailure()) return fail(reloaded.error());
+                                             ActivityIndicatorView::shared()->hide();
+                                             auto self = weak.lock();
+                                             if (!self) return;
+                                             self->saving = false;
+                                             if (self->latestModel) self->savedShirtModel.accept(*self->latestModel);
+                                             dispatch::Queue::main()->async([weak] {
+                                                 auto again = weak.lock();
+                                                 auto screen = again ? again->referenceController.lock() : nullptr;
+                                                 if (!screen) return;
+                                                 auto popup = std::make_shared<SaveShirtPopupController>(
+                                                     std::make_shared<SaveShirtPopupViewModel>(false, again->buyShirtTapped));
+                                                 screen->present(popup, true);
+                                             });
+                                         });
+                        });
     }
 
     void purchase() {
@@ -284,15 +281,11 @@ EditTeamShirtViewModel::EditTeamShirtViewModel(std::shared_ptr<RLM_Fantasquadre>
 
     std::weak_ptr<State> weak = state_;
     auto main = rx::MainScheduler::instance();
-    s.shirtImageModel = s.selection()
-                            .debounce(rx::Duration(0.010), main)
-                            .map([](const ShirtElements& e) { return ShirtModel(e); })
-                            .share(1);
-    s.isBuyShirtEnabled = rx::combineLatest(
-                              [](const ShirtModel& saved, const ShirtModel& shown) {
-                                  return saved == shown && !saved.sponsor.empty();
-                              },
-                              s.savedShirtModel, s.shirtImageModel)
+    s.shirtImageModel =
+        s.selection().debounce(rx::Duration(0.010), main).map([](const ShirtElements& e) { return ShirtModel(e); }).share(1);
+    s.isBuyShirtEnabled = rx::combineLatest([](const ShirtModel& saved,
+                                               const ShirtModel& shown) { return saved == shown && !saved.sponsor.empty(); },
+                                            s.savedShirtModel, s.shirtImageModel)
                               .share(1);
     s.selectedItems =
         rx::combineLatest(s.selectedSection, rx::combineLatest(s.selectedColorTab, s.selectedBadgeTab), s.selection())
@@ -353,9 +346,7 @@ EditTeamShirtViewModel::EditTeamShirtViewModel(std::shared_ptr<RLM_Fantasquadre>
     if (!s.teamSponsorId || *s.teamSponsorId == 0) s.requestSponsors();
 }
 
-EditTeamShirtViewModel::~EditTeamShirtViewModel() {
-    state_->hideOverlay();
-}
+EditTeamShirtViewModel::~EditTeamShirtViewModel() { state_->hideOverlay(); }
 
 int EditTeamShirtViewModel::sponsorFailureCount() const { return state_->sponsorFailures; }
 
@@ -376,9 +367,7 @@ std::string EditTeamShirtViewModel::doneDescription() const { return state_->don
 rx::PublishRelay<rx::Void> EditTeamShirtViewModel::buyShirtTapped() const { return state_->buyShirtTapped; }
 rx::Observable<ShirtSections> EditTeamShirtViewModel::collectionData() const { return state_->collectionData; }
 rx::Observable<bool> EditTeamShirtViewModel::isBuyShirtEnabled() const { return state_->isBuyShirtEnabled; }
-rx::Observable<bool> EditTeamShirtViewModel::isBuyShirtHidden() const {
-    return rx::Observable<bool>::just(state_->buyHidden);
-}
+rx::Observable<bool> EditTeamShirtViewModel::isBuyShirtHidden() const { return rx::Observable<bool>::just(state_->buyHidden); }
 rx::Observable<std::set<std::string>> EditTeamShirtViewModel::selectedItems() const { return state_->selectedItems; }
 rx::Observable<ShirtModel> EditTeamShirtViewModel::shirtImageModel() const { return state_->shirtImageModel; }
 const std::shared_ptr<RLM_Fantasquadre>& EditTeamShirtViewModel::team() const { return state_->team; }

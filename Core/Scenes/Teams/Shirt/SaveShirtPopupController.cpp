@@ -18,9 +18,9 @@ namespace drovo {
 
 SaveShirtPopupViewModel::SaveShirtPopupViewModel(bool hasGradient, rx::PublishRelay<rx::Void> goToStore)
     : message(localizedString("edit_shirt.save_popup.message")),
-      buttonTitle(localizedString(hasGradient ? "edit_shirt.save_popup.button_title_B"
-                                              : "edit_shirt.save_popup.button_title_A")),
-      buttonHasGradient(hasGradient), gradientsColor{colorFromHex("#FED341"), colorFromHex("#E5B028")},
+      buttonTitle(localizedString(hasGradient ? "edit_shirt.save_popup.button_title_B" : "edit_shirt.save_popup.button_title_A")),
+      buttonHasGradient(hasGradient),
+      gradientsColor{colorFromHex("#FED341"), colorFromHex("#E5B028")},
       goToStore_(std::make_unique<rx::PublishRelay<rx::Void>>(std::move(goToStore))) {}
 
 SaveShirtPopupViewModel::~SaveShirtPopupViewModel() = default;
@@ -77,8 +77,7 @@ void SaveShirtPopupController::viewDidLoad() {
     std::weak_ptr<SaveShirtPopupController> weak = std::static_pointer_cast<SaveShirtPopupController>(shared_from_this());
     if (auto close = closeButton.lock())
         close->addAction(ui::touchUpInside, [weak](ui::Control&) {
-            if (auto self = weak.lock())
-                self->dismiss(true, [] { Logger::logEvent("event_no_buy_shirt_after_save_tap"); });
+            if (auto self = weak.lock()) self->dismiss(true, [] { Logger::logEvent("event_no_buy_shirt_after_save_tap"); });
         });
     if (store)
         store->addAction(ui::touchUpInside, [weak](ui::Control&) {

@@ -30,7 +30,8 @@ std::string shirtModelSponsorAddress(const std::string& key) {
 // upper case; a text that is not a colour (none stored yet, a stored colour
 // cut short) is the white the preview shows for it, never an empty "#".
 std::string shirtModelSavedColour(const std::string& text) {
-    const bool colour = text.size() == 6 && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c); });
+    const bool colour =
+        text.size() == 6 && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c); });
     return colour ? fnd::uppercased(text) : std::string("FFFFFF");
 }
 
@@ -95,11 +96,11 @@ EditShirtService ShirtModel::editShirtService() const {
         for (auto place : allShirtLogoBadgeTypes)
             if (patch == code(place)) patches.insert(patch);
     EditShirtRequest request;
-    request.meta = EditShirtRequest::makeMeta(elements.templateNumber,
-                                              {shirtModelSavedColour(elements.firstColor),
-                                               shirtModelSavedColour(elements.secondColor),
-                                               shirtModelSavedColour(elements.thirdColor)},
-                                              elements.sponsor, patches, elements.other);
+    request.meta =
+        EditShirtRequest::makeMeta(elements.templateNumber,
+                                   {shirtModelSavedColour(elements.firstColor), shirtModelSavedColour(elements.secondColor),
+                                    shirtModelSavedColour(elements.thirdColor)},
+                                   elements.sponsor, patches, elements.other);
     return EditShirtService(std::move(request));
 }
 
@@ -153,17 +154,17 @@ std::vector<ShirtLogoEditorCellViewModel> colorPaletteItems() {
 std::vector<ShirtLogoEditorCellViewModel> shirtPatchItems() {
     std::vector<ShirtLogoEditorCellViewModel> items;
     for (auto place : allShirtLogoBadgeTypes)
-        items.push_back({code(place), "shirt_patch_thumbnail_" + code(place), std::nullopt, std::nullopt,
-                         ShirtLogoElementType::shirtBadge});
+        items.push_back(
+            {code(place), "shirt_patch_thumbnail_" + code(place), std::nullopt, std::nullopt, ShirtLogoElementType::shirtBadge});
     return items;
 }
 
 std::vector<ShirtLogoEditorCellViewModel> shirtOtherItems() {
     std::vector<ShirtLogoEditorCellViewModel> items;
-    for (auto [id, word] : {std::pair{"00", "disabled_choice"}, std::pair{"05", "1_star"}, std::pair{"06", "2_star"},
-                            std::pair{"07", "3_star"}})
-        items.push_back({id, std::string("shirt_other_thumbnail_") + word, std::nullopt, std::nullopt,
-                         ShirtLogoElementType::shirtBadge});
+    for (auto [id, word] :
+         {std::pair{"00", "disabled_choice"}, std::pair{"05", "1_star"}, std::pair{"06", "2_star"}, std::pair{"07", "3_star"}})
+        items.push_back(
+            {id, std::string("shirt_other_thumbnail_") + word, std::nullopt, std::nullopt, ShirtLogoElementType::shirtBadge});
     return items;
 }
 

@@ -79,8 +79,7 @@ void SponsorWarningController::registerLayout() {
             title->font = latoFont(LatoFace::bold, 22);
             body->font = latoFont(LatoFace::medium, 16);
             proceed->addAction(ui::touchUpInside, [weak](ui::Control&) {
-                if (auto screen = std::static_pointer_cast<SponsorWarningController>(weak.lock()))
-                    screen->proceedButtonTapped();
+                if (auto screen = std::static_pointer_cast<SponsorWarningController>(weak.lock())) screen->proceedButtonTapped();
             });
             for (auto v : std::initializer_list<ui::ViewPtr>{title, body, logo, shirt, proceed}) root->addSubview(v);
             owner.logoImageView = logo;

@@ -46,9 +46,7 @@ std::shared_ptr<AdsBannerView> AdsBannerView::make(ui::Rect frame) {
     return banner;
 }
 
-std::shared_ptr<AdsBannerView> AdsBannerView::self() {
-    return std::static_pointer_cast<AdsBannerView>(shared_from_this());
-}
+std::shared_ptr<AdsBannerView> AdsBannerView::self() { return std::static_pointer_cast<AdsBannerView>(shared_from_this()); }
 
 void AdsBannerView::awakeFromNib() {
     ui::View::awakeFromNib();

@@ -1,9 +1,9 @@
 // The error toast of a failed reactive load and the loading binder.
 #include <gmock/gmock.h>
 
-#include "Core/View/Components/BindLoading.hpp"
 #include "Core/Helper/Rx/CatchShowingToast.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/BindLoading.hpp"
 #include "Core/View/Components/KitToastPresenter.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Core/View/Components/UIKitTest.hpp"

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "AdvertisingTestSupport.hpp"
-#include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
 #include "Core/Shell/LoadingScreen/LoadingScreenController.hpp"
 #include "Core/Shell/SideMenu/SideMenuController.hpp"
+#include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
 #include "Platform/Services/PlaceholderScreenController.hpp"
 
 namespace drovo::test {

@@ -45,10 +45,18 @@ TEST_F(AdvertisingConsentTest, AdditionalConsentReadsTheNumbersBetweenTheFirstTw
         bool consented;
     };
     const Case cases[] = {
-        {"1~7.77.101", 7, true},     {"1~7.77.101", 77, true},    {"1~7.77.101", 101, true},
-        {"1~7.77.101", 10, false},   {"1~7.77.101", 1, false},    {"2~7.77~dv.101", 77, true},
-        {"2~7.77~dv.101", 101, false}, {"2~3234~dv.", 3234, true}, {"1~", 0, false},
-        {"2", 2, false},             {"1~+7..x.7", 7, true},      {"1~99999999999999999999.5", 5, true},
+        {"1~7.77.101", 7, true},
+        {"1~7.77.101", 77, true},
+        {"1~7.77.101", 101, true},
+        {"1~7.77.101", 10, false},
+        {"1~7.77.101", 1, false},
+        {"2~7.77~dv.101", 77, true},
+        {"2~7.77~dv.101", 101, false},
+        {"2~3234~dv.", 3234, true},
+        {"1~", 0, false},
+        {"2", 2, false},
+        {"1~+7..x.7", 7, true},
+        {"1~99999999999999999999.5", 5, true},
     };
     for (const auto& c : cases) {
         storeConsents(std::nullopt, std::string(c.stored));
@@ -90,17 +98,15 @@ TEST_F(AdvertisingConsentTest, StartUpStartsEveryNetworkWithItsSettings) {
     const auto registration = demandBidder->registrations()[0];
     EXPECT_EQ(registration.publisherId, "demand-publisher");
     EXPECT_EQ(registration.storeId, "1234567");
-    EXPECT_EQ(registration.adUnits,
-              (std::vector<services::DemandAdUnit>{
-                  {services::DemandAdUnit::Kind::interstitial, adsTestInterstitialUnit, std::nullopt},
-                  {services::DemandAdUnit::Kind::banner, adsTestBannerUnit, services::AdSize{320, 50}}}));
+    EXPECT_EQ(registration.adUnits, (std::vector<services::DemandAdUnit>{
+                                        {services::DemandAdUnit::Kind::interstitial, adsTestInterstitialUnit, std::nullopt},
+                                        {services::DemandAdUnit::Kind::banner, adsTestBannerUnit, services::AdSize{320, 50}}}));
     EXPECT_EQ(slotBidder->applicationKey(), "first-bidder-key");
     EXPECT_EQ(slotBidder->mraidPolicy(), services::MraidPolicy::custom);
     EXPECT_EQ(furtherNetwork->starts(), std::vector<std::string>{"further-asset-key"});
     EXPECT_EQ(adServer->startCount(), 1u);
     ASSERT_EQ(measurement->startLabels().size(), 1u);
-    EXPECT_EQ(measurement->startLabels()[0].at(adsTestMeasurementId).at("cs_ucfr"), "0")
-        << "fewer than 77 vendor characters";
+    EXPECT_EQ(measurement->startLabels()[0].at(adsTestMeasurementId).at("cs_ucfr"), "0") << "fewer than 77 vendor characters";
 }
 
 TEST_F(AdvertisingConsentTest, MissingSettingsStartTheNetworksWithEmptyValues) {
@@ -160,9 +166,8 @@ TEST_F(AdvertisingConsentTest, ThePrivacyOptionsFormAppliesTheConsentEvenAfterAn
     manager->start();
     auto settings = showRoot();
     storeConsents(std::string(80, '1'), std::string("1~5.6"));
-    consent->presentPrivacyOptionsForm(settings, [manager](const std::optional<fnd::Error>& error) {
-        manager->consentEditDidFinish(error);
-    });
+    consent->presentPrivacyOptionsForm(
+        settings, [manager](const std::optional<fnd::Error>& error) { manager->consentEditDidFinish(error); });
     dispatch::TestMode::advance(1);
     ASSERT_TRUE(consent->form());
     ASSERT_TRUE(consent->completeForm(fnd::Error("Consent", 4, {{"NSLocalizedDescription", "Form closed"}})));

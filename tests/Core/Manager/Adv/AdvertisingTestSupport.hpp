@@ -30,8 +30,8 @@
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/DispatchTestMode.hpp"
-#include "support/ShellTest.hpp"
 #include "support/ServerConfiguration.hpp"
+#include "support/ShellTest.hpp"
 
 namespace drovo::test {
 
@@ -136,8 +136,7 @@ protected:
 
     static std::int64_t counter() { return AdvertisingManager::interstitialCounter(); }
     static void setCounter(std::int64_t value) {
-        fnd::UserDefaults::standard().set(AdvertisingManager::interstitialCounterKey,
-                                          fnd::Value(static_cast<long long>(value)));
+        fnd::UserDefaults::standard().set(AdvertisingManager::interstitialCounterKey, fnd::Value(static_cast<long long>(value)));
     }
 
     std::vector<std::string> logLines() const { return crash->lines(); }
@@ -161,16 +160,13 @@ protected:
 
     std::shared_ptr<services::RecordingAdServer> adServer = std::make_shared<services::RecordingAdServer>();
     std::shared_ptr<services::RecordingSlotBidder> slotBidder = std::make_shared<services::RecordingSlotBidder>();
-    std::shared_ptr<services::RecordingEnrichingBidder> demandBidder =
-        std::make_shared<services::RecordingEnrichingBidder>();
-    std::shared_ptr<services::RecordingLaunchAdNetwork> furtherNetwork =
-        std::make_shared<services::RecordingLaunchAdNetwork>();
+    std::shared_ptr<services::RecordingEnrichingBidder> demandBidder = std::make_shared<services::RecordingEnrichingBidder>();
+    std::shared_ptr<services::RecordingLaunchAdNetwork> furtherNetwork = std::make_shared<services::RecordingLaunchAdNetwork>();
     std::shared_ptr<services::RecordingMediatedNetworkMetadata> metadata =
         std::make_shared<services::RecordingMediatedNetworkMetadata>();
     std::shared_ptr<services::RecordingAudienceMeasurement> measurement =
         std::make_shared<services::RecordingAudienceMeasurement>();
-    std::shared_ptr<services::RecordingConsentManagement> consent =
-        std::make_shared<services::RecordingConsentManagement>();
+    std::shared_ptr<services::RecordingConsentManagement> consent = std::make_shared<services::RecordingConsentManagement>();
     std::shared_ptr<services::RecordingTrackingAuthorization> tracking =
         std::make_shared<services::RecordingTrackingAuthorization>();
     std::shared_ptr<FakeOverlayAdPlayer> overlay = std::make_shared<FakeOverlayAdPlayer>();

@@ -22,9 +22,9 @@ using LeagueContextTest = LeagueTest;
 
 struct ChoiceCase {
     const char* name;
-    std::string order;                          // the entry's ordine_comp
-    std::vector<CompetitionEntry> listed;        // the profile's competitions
-    std::vector<CompetitionEntry> storedAlone;   // stored, not in the profile
+    std::string order;                         // the entry's ordine_comp
+    std::vector<CompetitionEntry> listed;      // the profile's competitions
+    std::vector<CompetitionEntry> storedAlone; // stored, not in the profile
     std::int64_t requested;
     std::int64_t expected;
 };
@@ -43,18 +43,24 @@ TEST_F(LeagueContextTest, TheCompetitionALeagueSelects) {
          {},
          -1,
          101},
-        {"another league's competition falls back to the ordered list", "105;102", three, {{105, "Omega", false, 1, 0, 99}},
-         105, 102},
+        {"another league's competition falls back to the ordered list",
+         "105;102",
+         three,
+         {{105, "Omega", false, 1, 0, 99}},
+         105,
+         102},
         {"only eliminated competitions give 0", "", {{106, "Uno", true}, {107, "Due", true}}, {}, -1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto realmHandle = realm();
-        ASSERT_TRUE(realmHandle.write([&] {
-            realmHandle.removeAll<RLM_Competizioni>();
-            realmHandle.removeAll<RLM_Lega>();
-            realmHandle.removeAll<RLM_Drovo>();
-        }).isSuccess());
+        ASSERT_TRUE(realmHandle
+                        .write([&] {
+                            realmHandle.removeAll<RLM_Competizioni>();
+                            realmHandle.removeAll<RLM_Lega>();
+                            realmHandle.removeAll<RLM_Drovo>();
+                        })
+                        .isSuccess());
         storeProfile(12, 1, c.listed);
         for (const auto& alone : c.storedAlone) storeCompetition(alone);
         auto league = storeEntry(12, c.order);
@@ -131,14 +137,14 @@ TEST_F(LeagueContextTest, CompetitionValuesReachTheMainQueueLaterTheOthersAtOnce
         if (std::exchange(skipFirst[index], false)) return;
         seen.push_back(std::move(text));
     };
-    info.competitionIdentifierSubject().subscribe([&](std::int64_t v) { record(0, "competition " + std::to_string(v)); })
+    info.competitionIdentifierSubject()
+        .subscribe([&](std::int64_t v) { record(0, "competition " + std::to_string(v)); })
         .disposed(bag);
-    info.competitionTypeSubject().subscribe([&](CompetitionType t) { record(1, "type " + std::to_string(toRaw(t))); })
+    info.competitionTypeSubject()
+        .subscribe([&](CompetitionType t) { record(1, "type " + std::to_string(toRaw(t))); })
         .disposed(bag);
-    info.leagueIdentifierSubject().subscribe([&](std::int64_t v) { record(2, "league " + std::to_string(v)); })
-        .disposed(bag);
-    info.leagueTypeSubject().subscribe([&](LeagueType t) { record(3, "mode " + std::to_string(toRaw(t))); })
-        .disposed(bag);
+    info.leagueIdentifierSubject().subscribe([&](std::int64_t v) { record(2, "league " + std::to_string(v)); }).disposed(bag);
+    info.leagueTypeSubject().subscribe([&](LeagueType t) { record(3, "mode " + std::to_string(toRaw(t))); }).disposed(bag);
 
     info.load();
     // The identifier and type are assigned at once; their emission is queued.
@@ -149,9 +155,8 @@ TEST_F(LeagueContextTest, CompetitionValuesReachTheMainQueueLaterTheOthersAtOnce
 
     // A load on another thread emits the four on that thread.
     std::thread::id emittedOn;
-    auto teamSubscription = info.teamIdentifierSubject().asObservable().skip(1).subscribe([&](std::int64_t) {
-        emittedOn = std::this_thread::get_id();
-    });
+    auto teamSubscription = info.teamIdentifierSubject().asObservable().skip(1).subscribe(
+        [&](std::int64_t) { emittedOn = std::this_thread::get_id(); });
     std::thread worker([&] { info.load(); });
     const auto workerId = worker.get_id();
     worker.join();

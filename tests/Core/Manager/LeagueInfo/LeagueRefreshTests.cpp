@@ -44,8 +44,7 @@ TEST_F(LeagueRefreshTest, AFailedCheckDownloadsAllThreeWithTheLeaguesOwnToken) {
     routeDownloads(40, 1, {});
     ASSERT_TRUE(refreshAndWait(other.get(), false));
 
-    EXPECT_EQ(sentSet(), (std::multiset<std::string>{"v1_lega/update", "v1_lega/squadre", "v1_lega/opzioni",
-                                                      "v1_lega/profilo"}));
+    EXPECT_EQ(sentSet(), (std::multiset<std::string>{"v1_lega/update", "v1_lega/squadre", "v1_lega/opzioni", "v1_lega/profilo"}));
     for (const auto& request : server.requests()) {
         SCOPED_TRACE(request.path);
         EXPECT_EQ(request.header("lega_token"), "t40");
@@ -128,10 +127,8 @@ TEST_F(LeagueRefreshTest, AnUnchangedCheckAnswerDownloadsAllThreeWithTheirVersio
     ASSERT_TRUE(refreshAndWait(league.get(), false));
     std::map<std::string, std::string> states;
     for (const auto& request : server.requests()) states[request.path.substr(1)] = request.header("state");
-    EXPECT_EQ(states, (std::map<std::string, std::string>{{"v1_lega/update", ""},
-                                                          {"v1_lega/profilo", "5"},
-                                                          {"v1_lega/squadre", "6"},
-                                                          {"v1_lega/opzioni", "7"}}));
+    EXPECT_EQ(states, (std::map<std::string, std::string>{
+                          {"v1_lega/update", ""}, {"v1_lega/profilo", "5"}, {"v1_lega/squadre", "6"}, {"v1_lega/opzioni", "7"}}));
 }
 
 TEST_F(LeagueRefreshTest, OnlyOlderCompetitionDataAreAskedWithTheLeaguesToken) {
@@ -208,8 +205,10 @@ TEST_F(LeagueRefreshTest, AReceivedProfileWithReloadSelectsItsLeague) {
 
     int elements = 0;
     bool completed = false;
-    auto subscription = LeagueInfo::shared().rxRefresh(entered.get(), true).subscribe(
-        [&](rx::Void) { ++elements; }, [](const fnd::Error&) { ADD_FAILURE() << "never fails"; }, [&] { completed = true; });
+    auto subscription = LeagueInfo::shared()
+                            .rxRefresh(entered.get(), true)
+                            .subscribe([&](rx::Void) { ++elements; }, [](const fnd::Error&) { ADD_FAILURE() << "never fails"; },
+                                       [&] { completed = true; });
     ASSERT_TRUE(pumpUntil([&] { return completed; }));
     EXPECT_EQ(elements, 1);
     EXPECT_EQ(login()->id_lega(), 40);
@@ -265,11 +264,10 @@ protected:
 };
 
 TEST_F(LeagueSwitchTest, AnsweredProfileMakesTheNewLeagueCurrentWithItsFirstCompetition) {
-    server.route("/v1_utente/profilo",
-                 Route(200, {},
-                       envelopeJson(true, 0, R"({"utente":)" + leagueRefreshUserJson() +
-                                                 R"(,"sendbird_token":"sb","drovo":[]})"),
-                       "application/json"));
+    server.route(
+        "/v1_utente/profilo",
+        Route(200, {}, envelopeJson(true, 0, R"({"utente":)" + leagueRefreshUserJson() + R"(,"sendbird_token":"sb","drovo":[]})"),
+              "application/json"));
     auto outcome = switchAndWait();
     ASSERT_TRUE(outcome);
     EXPECT_FALSE(outcome->has_value());
@@ -382,7 +380,6 @@ TEST_F(LeagueRefreshTest, TheEndOfTheSessionCancelsAQueuedRetry) {
     EXPECT_EQ(server.requestCount(), sent);
 }
 
-
 // The league's profile fails at the first refresh after the login: the context
 // stays unbuilt and says "not loaded"; the clock asks again (2 s on) and the
 // answer builds the context though the refresh asked for no reload.
@@ -409,8 +406,7 @@ TEST_F(LeagueRefreshTest, AFailedLeagueProfileIsAskedAgainOnTheClockAndBuildsThe
     pumpUntil([] { return false; }, 0.2);
     EXPECT_EQ(profileRequests(), 1) << "not before 2 s";
     dispatch::TestMode::advance(0.5);
-    ASSERT_TRUE(pumpUntil([] { return !LeagueInfo::shared().leagueDataLoadFailed(); }))
-        << ::testing::PrintToString(sentPaths());
+    ASSERT_TRUE(pumpUntil([] { return !LeagueInfo::shared().leagueDataLoadFailed(); })) << ::testing::PrintToString(sentPaths());
     dispatch::TestMode::runUntilIdle();
     EXPECT_EQ(profileRequests(), 2);
     EXPECT_EQ(LeagueInfo::shared().leagueIdentifier(), 12);

@@ -30,7 +30,7 @@ struct CompetitionEntry {
     bool eliminated = false;
     std::int64_t tipo = 1;
     double state = 0;
-    std::int64_t league = 0;  // 0: the league it is listed in
+    std::int64_t league = 0; // 0: the league it is listed in
 };
 
 struct AdminSpec {
@@ -43,13 +43,14 @@ inline std::string leagueProfileJson(std::int64_t id, std::int64_t tipo, const s
                                      const std::vector<AdminSpec>& admins = {}) {
     std::string out = R"({"id":)" + std::to_string(id) + R"(,"nome":"Lega )" + std::to_string(id) +
                       R"(","anno_fondazione":"2010","alias":"L","presidente":"P","logo":"l.png","parola_ordine":false,)"
-                      R"("parola":"","tipo":)" + std::to_string(tipo) +
+                      R"("parola":"","tipo":)" +
+                      std::to_string(tipo) +
                       R"(,"completamento":{"info_principali":true,"tre_confermati":false,"regolamento":true,)"
                       R"("mercato_creato":false},"admins":[)";
     for (std::size_t i = 0; i < admins.size(); ++i) {
         if (i) out += ",";
-        out += R"({"id":)" + std::to_string(admins[i].userId) + R"(,"tipo":)" + std::to_string(admins[i].kind) +
-               R"(,"nome":")" + admins[i].name + R"("})";
+        out += R"({"id":)" + std::to_string(admins[i].userId) + R"(,"tipo":)" + std::to_string(admins[i].kind) + R"(,"nome":")" +
+               admins[i].name + R"("})";
     }
     out += R"(],"competizioni":[)";
     for (std::size_t i = 0; i < competitions.size(); ++i) {
@@ -57,15 +58,15 @@ inline std::string leagueProfileJson(std::int64_t id, std::int64_t tipo, const s
         if (i) out += ",";
         out += R"({"id":)" + std::to_string(c.id) + R"(,"id_lega":)" + std::to_string(c.league ? c.league : id) +
                R"(,"giornata_fine":38,"vincitore":"","tipo":)" + std::to_string(c.tipo) + R"(,"eliminata":)" +
-               (c.eliminated ? "true" : "false") + R"(,"nome":")" + c.name +
-               R"(","giornata_inizio":1,"state":)" + std::to_string(c.state) + R"(,"squadre":[]})";
+               (c.eliminated ? "true" : "false") + R"(,"nome":")" + c.name + R"(","giornata_inizio":1,"state":)" +
+               std::to_string(c.state) + R"(,"squadre":[]})";
     }
     return out + "]}";
 }
 
 inline std::string envelopeJson(bool update, double state, const std::string& data) {
-    std::string out = std::string(R"({"success":true,"update":)") + (update ? "true" : "false") +
-                      R"(,"state":)" + std::to_string(state);
+    std::string out =
+        std::string(R"({"success":true,"update":)") + (update ? "true" : "false") + R"(,"state":)" + std::to_string(state);
     if (!data.empty()) out += R"(,"data":)" + data;
     return out + "}";
 }
@@ -144,8 +145,8 @@ protected:
         RealmManager::shared().saveObject(competition(item, item.league));
     }
 
-    static std::shared_ptr<RLM_Drovo> entry(std::int64_t id, const std::string& order = "",
-                                            const std::string& token = "", std::int64_t team = 0) {
+    static std::shared_ptr<RLM_Drovo> entry(std::int64_t id, const std::string& order = "", const std::string& token = "",
+                                            std::int64_t team = 0) {
         auto e = std::make_shared<RLM_Drovo>();
         e->id = id;
         e->nome = "Lega " + std::to_string(id);
@@ -156,8 +157,8 @@ protected:
         e->id_squadra = team ? team : id * 10;
         return e;
     }
-    static std::shared_ptr<RLM_Drovo> storeEntry(std::int64_t id, const std::string& order = "",
-                                                 const std::string& token = "", std::int64_t team = 0) {
+    static std::shared_ptr<RLM_Drovo> storeEntry(std::int64_t id, const std::string& order = "", const std::string& token = "",
+                                                 std::int64_t team = 0) {
         auto e = entry(id, order, token, team);
         RealmManager::shared().saveObject(e->detachedCopy());
         return e;
@@ -207,13 +208,13 @@ protected:
     // Scripts the three downloads for a league (profile with the given competitions).
     void routeDownloads(std::int64_t league, std::int64_t tipo, const std::vector<CompetitionEntry>& competitions,
                         const std::vector<AdminSpec>& admins = {}) {
-        server.route("/v1_lega/squadre", Route(200, {}, envelopeJson(true, 21, teamsJson(league * 10, "Squadra")),
-                                               "application/json"));
+        server.route("/v1_lega/squadre",
+                     Route(200, {}, envelopeJson(true, 21, teamsJson(league * 10, "Squadra")), "application/json"));
         server.route("/v1_lega/opzioni", Route(500, {}, "", "application/json"));
-        server.route("/v1_lega/profilo",
-                     Route(200, {},
-                           envelopeJson(true, 31, R"({"lega":)" + leagueProfileJson(league, tipo, competitions, admins) + "}"),
-                           "application/json"));
+        server.route(
+            "/v1_lega/profilo",
+            Route(200, {}, envelopeJson(true, 31, R"({"lega":)" + leagueProfileJson(league, tipo, competitions, admins) + "}"),
+                  "application/json"));
     }
 };
 

@@ -3,11 +3,11 @@
 // (the detail) or as a new battle-royale record that replaces the old one.
 #include <gtest/gtest.h>
 
+#include "../NetworkTestSupport.hpp"
 #include "Core/Network/Services/CompetitionBattleRoyaleService.hpp"
 #include "Core/Network/Services/CompetitionDetailService.hpp"
 #include "Core/Persistence/RLM_Competizioni_BattleRoyale.hpp"
 #include "Core/Persistence/RLM_Competizioni_BattleRoyale_Giornata_Squadra.hpp"
-#include "../NetworkTestSupport.hpp"
 
 using namespace drovo;
 using namespace drovo::test;
@@ -16,7 +16,8 @@ namespace {
 
 std::string competitionDetailBody(double envelopeState, const std::string& name) {
     return R"({"success":true,"update":true,"state":)" + std::to_string(envelopeState) + R"(,"data":{
-      "id":31,"idl":12,"n":")" + name + R"(","el":false,"t":10,"g":0,"ngr":0,"gi":1,"gf":38,"v":"","oc":"","opt":"",
+      "id":31,"idl":12,"n":")" +
+           name + R"(","el":false,"t":10,"g":0,"ngr":0,"gi":1,"gf":38,"v":"","oc":"","opt":"",
       "vnp":[],"p":4,"po":0,"fca":false,"pt":0,"tp":0,"fc":0,"fcf":0,"fcd":false,"ir":false,"cale":{"id":31,"cinc":[]},"ng":38,"tc":1,
       "gh":false,"mingh":0,"maxgh":0}})";
 }
@@ -93,10 +94,10 @@ TEST_F(CompetitionDownloadsTest, DetailWithoutUpdateLeavesTheStoredOne) {
 
 TEST_F(CompetitionDownloadsTest, BattleRoyaleReplyReplacesTheRecordWithItsDaysInOrder) {
     storeRoyale(31, 4, {1, 2, 3});
-    server.route("/v2_LegaCompetizioni/VNP",
-                 Route(200, {}, R"({"success":true,"update":true,"state":12,"data":[)" + battleRoyaleDay(1, 3) + "," +
-                                    battleRoyaleDay(2, 6) + "]}",
-                       "application/json"));
+    server.route("/v2_LegaCompetizioni/VNP", Route(200, {},
+                                                   R"({"success":true,"update":true,"state":12,"data":[)" +
+                                                       battleRoyaleDay(1, 3) + "," + battleRoyaleDay(2, 6) + "]}",
+                                                   "application/json"));
     auto result = run(CompetitionBattleRoyaleService(31, ""));
     ASSERT_TRUE(result && result->isSuccess()) << (result ? result->error().domain() : "no answer");
     auto sent = server.requests();

@@ -2,9 +2,9 @@
 // of teams and leagues, and joining a league by passphrase.
 #include <gtest/gtest.h>
 
+#include "../NetworkTestSupport.hpp"
 #include "Core/Network/Services/EditLogoService.hpp"
 #include "Core/Network/Services/EnterLeaguePassphraseService.hpp"
-#include "../NetworkTestSupport.hpp"
 
 namespace drovo::test {
 namespace {

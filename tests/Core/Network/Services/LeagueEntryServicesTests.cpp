@@ -23,8 +23,8 @@ const char* kEntryUser = R"({"id":3,"username":"mario","email":"m@example.org","
 
 std::string entryLeagueJson(std::int64_t id) {
     return R"({"id":)" + std::to_string(id) + R"(,"nome":"Lega )" + std::to_string(id) +
-           R"(","alias":"L","ordine":1,"ordine_comp":"","visibile":true,"link":"","logo":"","token":"t)" +
-           std::to_string(id) + R"(","id_squadra":70,"jwt":"j","tipo_lega":0})";
+           R"(","alias":"L","ordine":1,"ordine_comp":"","visibile":true,"link":"","logo":"","token":"t)" + std::to_string(id) +
+           R"(","id_squadra":70,"jwt":"j","tipo_lega":0})";
 }
 
 std::string entryReply(const std::string& meta, const std::string& userAndLeagues) {
@@ -70,8 +70,8 @@ TEST_F(LeagueEntryServicesTest, TheCodeGoesAsTypedAndTheAnswersUserIsStored) {
     server.route("/v3_lega/UnisciLegaCodice",
                  Route(200, {{"timestamp", "90"}},
                        entryReply(R"({"nome_lega":"Lega 7","id_lega":7,"id_squadra":70,"invito":true})",
-                                  std::string(R"("utente":)") + kEntryUser + R"(,"drovo":[)" + entryLeagueJson(9) +
-                                      "," + entryLeagueJson(7) + "]"),
+                                  std::string(R"("utente":)") + kEntryUser + R"(,"drovo":[)" + entryLeagueJson(9) + "," +
+                                      entryLeagueJson(7) + "]"),
                        "application/json"));
     auto result = run(EnterLeagueCodeService("AB CD-EF.G"));
     ASSERT_TRUE(result && result->isSuccess()) << (result ? result->error().domain() : "no answer");
@@ -109,8 +109,7 @@ TEST_F(LeagueEntryServicesTest, TheEntryPayloadDecodesStrictlyWhereItMust) {
         {"no meta", R"({"success":true,"update":true,"data":{"utente":null}})", false, false, 0},
         {"meta without id", entryReply(R"({"invito":true})", ""), false, false, 0},
         {"a league list beside a null user is ignored",
-         entryReply(R"({"id_lega":7,"invito":true})", R"("utente":null,"drovo":[)" + entryLeagueJson(7) + "]"), true,
-         false, 0},
+         entryReply(R"({"id_lega":7,"invito":true})", R"("utente":null,"drovo":[)" + entryLeagueJson(7) + "]"), true, false, 0},
         {"a user without league list has none", entryReply(R"({"id_lega":7,"invito":false})", user), true, true, 0},
     };
     for (const auto& c : cases) {
@@ -136,9 +135,9 @@ TEST_F(LeagueEntryServicesTest, PassphraseOpenLeagueAndNameCheckBodies) {
     EXPECT_EQ(std::string(passphrase.value().httpBody()->begin(), passphrase.value().httpBody()->end()),
               R"({"parola_ordine":"abcde","nome_lega":"Amici Miei"})");
 
-    auto open = EnterOpenLeagueService(EnterOpenLeagueService::joinEndpoint, http::HTTPMethod::post,
-                                       EnterOpenLeagueRequest{44, "Aperta"})
-                    .makeURLRequest();
+    auto open =
+        EnterOpenLeagueService(EnterOpenLeagueService::joinEndpoint, http::HTTPMethod::post, EnterOpenLeagueRequest{44, "Aperta"})
+            .makeURLRequest();
     ASSERT_TRUE(open.isSuccess());
     EXPECT_EQ(open.value().url()->absoluteString(), server.url("/") + "v3_lega/unisciLegaOpen");
     EXPECT_EQ(std::string(open.value().httpBody()->begin(), open.value().httpBody()->end()),
@@ -153,17 +152,17 @@ TEST_F(LeagueEntryServicesTest, PassphraseOpenLeagueAndNameCheckBodies) {
 }
 
 TEST_F(LeagueEntryServicesTest, InvitationsTravelInTheQueryWithoutBody) {
-    server.route("/v2_lega/invita",
-                 Route(200, {}, R"({"success":true,"update":true,"data":{"id":5,"codice":"C0DE","email":"a@b.it"}})",
-                       "application/json"));
+    server.route(
+        "/v2_lega/invita",
+        Route(200, {}, R"({"success":true,"update":true,"data":{"id":5,"codice":"C0DE","email":"a@b.it"}})", "application/json"));
     auto sent = run(SendInviteService("a.b+c@ex.it"));
     ASSERT_TRUE(sent && sent->isSuccess()) << sent->error().domain();
     EXPECT_EQ(sent->value().data->code, "C0DE");
     auto request = onlyRequest();
     EXPECT_EQ(request.method, "POST");
     EXPECT_EQ(request.body, "");
-    EXPECT_EQ(leagueEntryQueryOf(request), (std::map<std::string, std::string>{
-                                               {"email", "a.b+c@ex.it"}, {"resend", "false"}, {"code", ""}, {"id", "0"}}));
+    EXPECT_EQ(leagueEntryQueryOf(request),
+              (std::map<std::string, std::string>{{"email", "a.b+c@ex.it"}, {"resend", "false"}, {"code", ""}, {"id", "0"}}));
     EXPECT_EQ(request.header("lega_token"), "stored-league");
 
     server.route("/v2_lega/invita", Route(200, {}, R"({"success":true,"update":true,"data":false})", "application/json"));
@@ -173,8 +172,7 @@ TEST_F(LeagueEntryServicesTest, InvitationsTravelInTheQueryWithoutBody) {
     EXPECT_EQ(leagueEntryQueryOf(server.requests().back()),
               (std::map<std::string, std::string>{{"email", "x@y.it"}, {"resend", "true"}, {"code", "K1"}, {"id", "9"}}));
 
-    server.route("/v2_lega/eliminaInvito",
-                 Route(200, {}, R"({"success":true,"update":true,"data":true})", "application/json"));
+    server.route("/v2_lega/eliminaInvito", Route(200, {}, R"({"success":true,"update":true,"data":true})", "application/json"));
     auto deleted = run(DeleteInviteService(9));
     ASSERT_TRUE(deleted && deleted->isSuccess());
     EXPECT_EQ(server.requests().back().method, "DELETE");
@@ -186,8 +184,7 @@ const char* kAccepted = R"({"id":3,"username":"mario","firstname":"M","lastname"
 
 TEST_F(LeagueEntryServicesTest, InvitationListsDecodeEveryKeyStrictly) {
     server.route("/v2_lega/invitiAccettati",
-                 Route(200, {}, std::string(R"({"success":true,"update":true,"data":[)") + kAccepted + "]}",
-                       "application/json"));
+                 Route(200, {}, std::string(R"({"success":true,"update":true,"data":[)") + kAccepted + "]}", "application/json"));
     auto accepted = run(AcceptedInvitesService());
     ASSERT_TRUE(accepted && accepted->isSuccess()) << accepted->error().domain();
     const auto& first = accepted->value().data->front();
@@ -209,10 +206,12 @@ TEST_F(LeagueEntryServicesTest, InvitationListsDecodeEveryKeyStrictly) {
         EXPECT_TRUE(failed->isFailure()) << "one bad entry fails the whole list";
     }
 
-    server.route("/v2_lega/invitiInAttesa",
-                 Route(200, {},
-                       R"({"success":true,"update":true,"data":[{"id":9,"id_user":0,"id_lega":12,"email":"a@b.it","accettato":false,"codice":"K1"}]})",
-                       "application/json"));
+    server.route(
+        "/v2_lega/invitiInAttesa",
+        Route(
+            200, {},
+            R"({"success":true,"update":true,"data":[{"id":9,"id_user":0,"id_lega":12,"email":"a@b.it","accettato":false,"codice":"K1"}]})",
+            "application/json"));
     auto waiting = run(WaitingInvitesService());
     ASSERT_TRUE(waiting && waiting->isSuccess());
     EXPECT_EQ(waiting->value().data->front(), (WaitingInvite{9, 0, 12, "a@b.it", false, "K1"}));

@@ -60,7 +60,8 @@ protected:
         auto cell = std::dynamic_pointer_cast<BetPlayedTeamCell>(table.cellForRow({section, row}));
         if (!cell) return {};
         return {labelText(cell->leftTeamLabel), labelText(cell->rightTeamLabel), labelText(cell->finalValueLabel),
-                labelText(cell->playedValueLabel), cell->playedValueContainerView.lock()->backgroundColor().value_or(ui::Color())};
+                labelText(cell->playedValueLabel),
+                cell->playedValueContainerView.lock()->backgroundColor().value_or(ui::Color())};
     }
 };
 

@@ -134,9 +134,10 @@ TEST_F(BetMainControllerTest, AfterTheCurrentDayMovesOnThePagesShowNoPendingCoup
 
 TEST_F(BetMainControllerTest, WithoutWinningsTheBalanceIsNegative) {
     storeLeague(12);
-    answerArchive(R"({"success":true,"update":true,"data":[)"
-                  R"({"id":2,"id_squadra":5,"giornata":5,"colonna":"111","colonna_vincente":"X12","vincente":false,"pagato":10,"calcolata":0,"vincita":0},)"
-                  R"({"id":3,"id_squadra":5,"giornata":3,"colonna":"1X2","colonna_vincente":"XX2","vincente":false,"pagato":10,"calcolata":1,"vincita":0}]})");
+    answerArchive(
+        R"({"success":true,"update":true,"data":[)"
+        R"({"id":2,"id_squadra":5,"giornata":5,"colonna":"111","colonna_vincente":"X12","vincente":false,"pagato":10,"calcolata":0,"vincita":0},)"
+        R"({"id":3,"id_squadra":5,"giornata":3,"colonna":"1X2","colonna_vincente":"XX2","vincente":false,"pagato":10,"calcolata":1,"vincita":0}]})");
     auto screen = open();
     EXPECT_EQ(totals(*screen), "20 0 -20");
 }

@@ -61,7 +61,9 @@ protected:
         server.route("/v1_legaschedina/gioca", Route(status, {}, body, "application/json"));
     }
     // Lets the save's exchange finish: a toast shows.
-    bool waitForToast() { return waitFor([] { return !toastText().empty(); }); }
+    bool waitForToast() {
+        return waitFor([] { return !toastText().empty(); });
+    }
 };
 
 TEST_F(BetPlayPageTest, ListsTheMatchesOfTheCurrentDayWithoutTheRestingOnesInIdOrder) {
@@ -235,7 +237,12 @@ TEST_F(BetPlayPageTest, TheCompetitionsBoundsDecideTheMessage) {
     };
     const std::vector<Case> cases = {
         {"ended", 38, true, 1, 36, false, {"La competizione è terminata"}},
-        {"not started", 2, true, 5, 38, false,
+        {"not started",
+         2,
+         true,
+         5,
+         38,
+         false,
          {"La lumbretta sarà disponibile a partire dalla prima giornata di questa competizione"}},
         {"no competition, no timer", std::nullopt, false, 0, 0, false, {}},
         {"eliminated competition, timer 10", 10, true, 1, 38, true, {"La competizione è terminata"}},

@@ -51,7 +51,9 @@ TEST(BetCaseTests, RawValuesAndColumns) {
         {"", {}},
         // One character as a person counts it is one sign, whatever its bytes.
         {"1\u00e92", {BetCase::first, BetCase::none, BetCase::second}},
-        {"x\xff" "2", {BetCase::none, BetCase::none, BetCase::second}},
+        {"x\xff"
+         "2",
+         {BetCase::none, BetCase::none, BetCase::second}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.column);
@@ -63,9 +65,8 @@ TEST(BetCaseTests, RawValuesAndColumns) {
 }
 
 TEST(BetRecordsTests, ArchiveElementsDecodeEveryKeyAndEncodeInTheSameOrder) {
-    const std::string text =
-        R"({"id":1,"id_squadra":9,"giornata":3,"colonna":"1X2","colonna_vincente":"1X1","vincente":true,)"
-        R"("pagato":10,"calcolata":2,"vincita":25})";
+    const std::string text = R"({"id":1,"id_squadra":9,"giornata":3,"colonna":"1X2","colonna_vincente":"1X1","vincente":true,)"
+                             R"("pagato":10,"calcolata":2,"vincita":25})";
     auto decoded = fnd::json::decode<BetArchiveElement>(text);
     ASSERT_TRUE(decoded.isSuccess()) << decoded.error().domain();
     const auto& element = decoded.value();
@@ -85,10 +86,14 @@ TEST(BetRecordsTests, ArchiveElementsDecodeEveryKeyAndEncodeInTheSameOrder) {
     EXPECT_EQ(encoded.value(), text);
 
     // A missing key or a value of another type fails the element.
-    for (const std::string& broken :
-         {std::string(R"({"id":1,"id_squadra":9,"giornata":3,"colonna":"1X2","colonna_vincente":"1X2","vincente":true,"pagato":10,"calcolata":1})"),
-          std::string(R"({"id":1,"id_squadra":9,"giornata":"3","colonna":"1X2","colonna_vincente":"1X2","vincente":true,"pagato":10,"calcolata":1,"vincita":0})"),
-          std::string(R"({"id":1,"id_squadra":9,"giornata":3,"colonna":"1X2","colonna_vincente":"1X2","vincente":1,"pagato":10,"calcolata":1,"vincita":0})")}) {
+    for (
+        const std::string& broken :
+        {std::string(
+             R"({"id":1,"id_squadra":9,"giornata":3,"colonna":"1X2","colonna_vincente":"1X2","vincente":true,"pagato":10,"calcolata":1})"),
+         std::string(
+             R"({"id":1,"id_squadra":9,"giornata":"3","colonna":"1X2","colonna_vincente":"1X2","vincente":true,"pagato":10,"calcolata":1,"vincita":0})"),
+         std::string(
+             R"({"id":1,"id_squadra":9,"giornata":3,"colonna":"1X2","colonna_vincente":"1X2","vincente":1,"pagato":10,"calcolata":1,"vincita":0})")}) {
         SCOPED_TRACE(broken);
         EXPECT_TRUE(fnd::json::decode<BetArchiveElement>(broken).isFailure());
     }
@@ -129,8 +134,8 @@ TEST(BetDayTests, GroupsTheUsersCouponsWithTheirDaysWinners) {
     for (const auto& day : days) EXPECT_TRUE(day->winners.empty());
 
     // Two coupons of one day: two days, the other teams' winners on the first (stable order).
-    days = BetDay::days({betRecordsElement(1, user, 3), betRecordsElement(2, 9, 3, true, 25), betRecordsElement(3, user, 3)},
-                        user);
+    days =
+        BetDay::days({betRecordsElement(1, user, 3), betRecordsElement(2, 9, 3, true, 25), betRecordsElement(3, user, 3)}, user);
     ASSERT_EQ(days.size(), 2u);
     EXPECT_EQ(days[0]->bet.identifier, 1);
     EXPECT_EQ(days[0]->winners, (std::vector<BetWinner>{{9, 25}}));

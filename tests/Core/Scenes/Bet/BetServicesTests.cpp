@@ -55,9 +55,8 @@ TEST_F(BetServicesTest, SaveFailsOfflineWithoutAStoredAnswer) {
 }
 
 TEST_F(BetServicesTest, ArchiveIsAGetWhoseReplyIsKeptAndServedWhenUnchanged) {
-    const std::string body =
-        R"({"success":true,"update":true,"data":[{"id":1,"id_squadra":5,"giornata":3,"colonna":"1X2",)"
-        R"("colonna_vincente":"1X2","vincente":true,"pagato":10,"calcolata":1,"vincita":25}]})";
+    const std::string body = R"({"success":true,"update":true,"data":[{"id":1,"id_squadra":5,"giornata":3,"colonna":"1X2",)"
+                             R"("colonna_vincente":"1X2","vincente":true,"pagato":10,"calcolata":1,"vincita":25}]})";
     reply("v1_legaschedina/archivio", body);
     auto result = run(BetArchiveService(BetArchiveRequest{7}));
     ASSERT_TRUE(result.has_value());

@@ -25,7 +25,8 @@ protected:
         for (int s = 0; s < t->numberOfSections(); ++s) {
             std::vector<std::string> section;
             auto header = std::dynamic_pointer_cast<CalculationHeader>(t->headerView(s));
-            section.push_back(header && header->titleLabel.lock() ? header->titleLabel.lock()->text().value_or("") : "<no header>");
+            section.push_back(header && header->titleLabel.lock() ? header->titleLabel.lock()->text().value_or("")
+                                                                  : "<no header>");
             for (int r = 0; r < t->numberOfRows(s); ++r) {
                 auto cell = std::dynamic_pointer_cast<CalculationCell>(t->cellForRow(ui::IndexPath::forRow(r, s)));
                 if (!cell) {
@@ -33,8 +34,9 @@ protected:
                     continue;
                 }
                 auto icon = cell->calculationIcon.lock();
-                section.push_back(cell->dayLabel.lock()->text().value_or("") + " | " + cell->serieADayLabel.lock()->text().value_or("") +
-                                  " | " + (icon && icon->image ? icon->image->name() : "<no icon>"));
+                section.push_back(cell->dayLabel.lock()->text().value_or("") + " | " +
+                                  cell->serieADayLabel.lock()->text().value_or("") + " | " +
+                                  (icon && icon->image ? icon->image->name() : "<no icon>"));
             }
             out.push_back(section);
         }
@@ -42,7 +44,8 @@ protected:
     }
     static std::string row(int day, int serieA, bool calculated) {
         return std::to_string(day) + localizedString("calculation_main.day_label") + " | " +
-               localizedString("calculation_main.serieA_day_label", {serieA}) + " | calculation_icon_" + (calculated ? "disable" : "enable");
+               localizedString("calculation_main.serieA_day_label", {serieA}) + " | calculation_icon_" +
+               (calculated ? "disable" : "enable");
     }
 };
 
@@ -57,8 +60,8 @@ TEST_F(CalculationListTest, DaysToCalculateComeFirstLatestFirstAndATapOpensTheDa
     EXPECT_EQ(labelText(list->view(), "CalculationController.competitionName"), "Serie Alpha");
     EXPECT_EQ(shown(list), (std::vector<std::vector<std::string>>{
                                {localizedString("calculation_main.not_calculated_days"), row(5, 7, false), row(4, 6, false)},
-                               {localizedString("calculation_main.calculated_days"), row(7, 9, true), row(3, 5, true), row(2, 4, true),
-                                row(1, 3, true)}}));
+                               {localizedString("calculation_main.calculated_days"), row(7, 9, true), row(3, 5, true),
+                                row(2, 4, true), row(1, 3, true)}}));
     auto first = std::dynamic_pointer_cast<CalculationCell>(table(list)->cellForRow(ui::IndexPath::forRow(0, 0)));
     EXPECT_EQ(first->dayLabel.lock()->textColor, assetColor("azul"));
     auto calculated = std::dynamic_pointer_cast<CalculationCell>(table(list)->cellForRow(ui::IndexPath::forRow(0, 1)));
@@ -84,8 +87,9 @@ TEST_F(CalculationListTest, OnlyOneKindOfDayShowsOneSection) {
     ASSERT_EQ(shown(list).size(), 1u);
     EXPECT_EQ(shown(list)[0][0], localizedString("calculation_main.calculated_days"));
     // Ties keep the reply's order.
-    auto sections = CalculationViewModel::makeSections(
-        {std::make_shared<CalculusDay>(2, 10, false), std::make_shared<CalculusDay>(2, 11, false), std::make_shared<CalculusDay>(3, 12, false)});
+    auto sections = CalculationViewModel::makeSections({std::make_shared<CalculusDay>(2, 10, false),
+                                                        std::make_shared<CalculusDay>(2, 11, false),
+                                                        std::make_shared<CalculusDay>(3, 12, false)});
     ASSERT_EQ(sections.size(), 1u);
     EXPECT_EQ(sections[0].model, localizedString("calculation_main.not_calculated_days"));
     ASSERT_EQ(sections[0].items.size(), 3u);
@@ -104,9 +108,10 @@ TEST_F(CalculationListTest, AFailedRequestIsToldAsAFailureWithARetryAndAnEmptyAn
     const std::vector<Case> cases = {
         {"not JSON", Route(200, {}, "<html>oops</html>", "text/html")},
         {"g as text", Route(200, {}, envelopeJson(true, 0, R"([{"g":"1","ga":3,"c":true}])"), "application/json")},
-        {"r without logo_b", Route(200, {}, envelopeJson(true, 0,
-                                                         R"([{"g":1,"ga":3,"c":false,"r":[{"id_a":1,"id_b":2,"squadra_a":"A",)"
-                                                         R"("squadra_b":"B","logo_a":"x"}]}])"),
+        {"r without logo_b", Route(200, {},
+                                   envelopeJson(true, 0,
+                                                R"([{"g":1,"ga":3,"c":false,"r":[{"id_a":1,"id_b":2,"squadra_a":"A",)"
+                                                R"("squadra_b":"B","logo_a":"x"}]}])"),
                                    "application/json")},
         {"no data", Route(200, {}, envelopeJson(true, 0, ""), "application/json"), false},
         {"server failure", Route(500, {}, "", "application/json")},
@@ -127,8 +132,9 @@ TEST_F(CalculationListTest, AFailedRequestIsToldAsAFailureWithARetryAndAnEmptyAn
         UIDriver driver(list);
         auto empty = driver.find<EmptyTableView>("CalculationController.emptyView");
         EXPECT_FALSE(empty->isHidden());
-        EXPECT_EQ(empty->label.lock()->text().value_or(""),
-                  localizedString(c.failure ? "calculation_main.load_failed" : "calculation_main.competition_not_started.warning"));
+        EXPECT_EQ(
+            empty->label.lock()->text().value_or(""),
+            localizedString(c.failure ? "calculation_main.load_failed" : "calculation_main.competition_not_started.warning"));
         EXPECT_EQ(driver.find("CalculationController.retry")->isHidden(), !c.failure) << "a retry only for a failure";
         EXPECT_TRUE(driver.find("CalculationController.tableView")->isHidden());
         EXPECT_EQ(toastText(), "") << "no toast";
@@ -162,7 +168,8 @@ TEST_F(CalculationListTest, TheSheetSwitchesTheCompetitionOfThisScreenOnly) {
     std::vector<std::string> titles;
     for (const auto& action : sheet->actions()) titles.push_back(action->title);
     EXPECT_EQ(titles, (std::vector<std::string>{"Coppa Bravo", "Serie Alpha", "Annulla"}));
-    EXPECT_EQ(sheet->popoverPresentationController().sourceView.lock(), UIDriver(list).find("CalculationController.competitionChevron"));
+    EXPECT_EQ(sheet->popoverPresentationController().sourceView.lock(),
+              UIDriver(list).find("CalculationController.competitionChevron"));
     ASSERT_TRUE(sheet->tapAction("Annulla"));
     settle();
     EXPECT_EQ(requestsTo("/v1_legaCalcolo/giornate").size(), 1u);

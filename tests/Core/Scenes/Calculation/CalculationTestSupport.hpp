@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Fantasquadre_All.hpp"
 #include "Core/Scenes/Calculation/CalculationController.hpp"
 #include "Core/Scenes/Calculation/CalculationCoordinator.hpp"
 #include "Core/Scenes/League/LeagueScreenTestSupport.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/Shell/ShellResources.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -62,9 +62,12 @@ protected:
         makeCurrent(*league, 30);
         storeTeam(12, "Rossi United", "Ambrosi");
         storeTeam(5, "Verdi", "Bianchi");
-        server.route("/v1_lega/profilo",
-                     Route(200, {}, envelopeJson(true, 31, R"({"lega":)" + leagueProfileJson(leagueId, 1, {{30, "Serie Alpha"}, {31, "Coppa Bravo"}}) + "}"),
-                           "application/json"));
+        server.route(
+            "/v1_lega/profilo",
+            Route(200, {},
+                  envelopeJson(true, 31,
+                               R"({"lega":)" + leagueProfileJson(leagueId, 1, {{30, "Serie Alpha"}, {31, "Coppa Bravo"}}) + "}"),
+                  "application/json"));
     }
     void TearDown() override {
         for (int i = 0; i < 5 && navigation->presentedViewController(); ++i) {
@@ -118,7 +121,8 @@ protected:
         if (!view) return false;
         window->layoutIfNeeded();
         const auto size = view->bounds().size;
-        return UIDriver(std::static_pointer_cast<ui::View>(window)).tapAt(view->convertToWindow({size.width / 2, size.height / 2}));
+        return UIDriver(std::static_pointer_cast<ui::View>(window))
+            .tapAt(view->convertToWindow({size.width / 2, size.height / 2}));
     }
 
     // The texts of the labels in a view with that identifier.

@@ -16,9 +16,9 @@
 #include "Core/View/Components/EmptyTableView.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/Button.hpp"
 #include "Platform/UI/TableViewSectionIndex.hpp"
 #include "support/ui/UIDriver.hpp"
-#include "Platform/UI/Button.hpp"
 
 using namespace drovo;
 using namespace drovo::test;
@@ -75,7 +75,8 @@ TEST_F(CalendarControllerTest, TheCurrentCompetitionsDetailStoredLaterReplacesTh
     ASSERT_FALSE(empty->isHidden());
 
     std::vector<StoredDay> days;
-    for (std::int64_t d = 1; d <= 12; ++d) days.push_back({d, d + 2, d < 8, {{"x" + std::to_string(d), 1, 2}, {"y" + std::to_string(d), 3, 4}}});
+    for (std::int64_t d = 1; d <= 12; ++d)
+        days.push_back({d, d + 2, d < 8, {{"x" + std::to_string(d), 1, 2}, {"y" + std::to_string(d), 3, 4}}});
     storeCompetition(5, CompetitionType::calendar, 12, days);
     settle();
     EXPECT_TRUE(empty->isHidden());
@@ -134,9 +135,9 @@ TEST_F(CalendarControllerTest, DaysNotStoredYetAreListedAndIndexed) {
 TEST_F(CalendarControllerTest, AGroupsDayIsOneTitledBlockPerGroupInGroupOrder) {
     storeTeam(1, "Alfa");
     storeTeam(5, "Epsilon");
-    storeCompetition(1, CompetitionType::groups, 1,
-                     {{1, 1, true,
-                       {{"b1", 1, 2, 0, 0, "B"}, {"b2", 3, 4, 0, 0, "B"}, {"a1", 5, 6, 0, 0, "A"}, {"a2", 7, 8, 0, 0, "A"}}}});
+    storeCompetition(
+        1, CompetitionType::groups, 1,
+        {{1, 1, true, {{"b1", 1, 2, 0, 0, "B"}, {"b2", 3, 4, 0, 0, "B"}, {"a1", 5, 6, 0, 0, "A"}, {"a2", 7, 8, 0, 0, "A"}}}});
     makeCurrent(1, CompetitionType::groups);
     selectLeague();
     showCalendar();
@@ -182,8 +183,9 @@ TEST_F(CalendarControllerTest, ABattleRoyaleShowsEachTeamOnceAndOpensItsDay) {
     selectLeague();
     showCalendar();
     auto tv = table();
-    EXPECT_EQ(cellClasses(*tv, 0), (std::vector<std::string>{"CalendarHeaderCell", "CalendarSingleTeamCell", "CalendarSingleTeamCell",
-                                                             "CalendarSingleTeamCell", "CalendarFooterCell"}));
+    EXPECT_EQ(cellClasses(*tv, 0),
+              (std::vector<std::string>{"CalendarHeaderCell", "CalendarSingleTeamCell", "CalendarSingleTeamCell",
+                                        "CalendarSingleTeamCell", "CalendarFooterCell"}));
     auto names = teamNames(*tv, 0);
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"Alfa", "Beta", "Gamma"}));
@@ -214,7 +216,7 @@ TEST_F(CalendarControllerTest, ABattleRoyaleShowsEachTeamOnceAndOpensItsDay) {
     ASSERT_TRUE(day);
     auto dayTable = day->tableView;
     EXPECT_EQ(cellClasses(*dayTable, 0), (std::vector<std::string>{"CalendarHeaderCell", "CalendarDoubleTeamCell",
-                                                                    "CalendarDoubleTeamCell", "CalendarFooterCell"}));
+                                                                   "CalendarDoubleTeamCell", "CalendarFooterCell"}));
     auto first = std::dynamic_pointer_cast<CalendarDoubleTeamCell>(dayTable->cellForRow({0, 1}));
     ASSERT_TRUE(first);
     EXPECT_EQ(labelText(first->rightTeamName), "Beta") << "higher home points first";
@@ -247,8 +249,7 @@ TEST_F(CalendarControllerTest, AFourTeamBattleRoyaleDayEndsWithItsFooter) {
 }
 
 TEST_F(CalendarControllerTest, TapsOpenTheMatchDetailOfPlayedMatchesOnly) {
-    storeCompetition(1, CompetitionType::calendar, 2,
-                     {{1, 1, true, {{"m1", 1, 2}, {"rest", 3, -1}}}});
+    storeCompetition(1, CompetitionType::calendar, 2, {{1, 1, true, {{"m1", 1, 2}, {"rest", 3, -1}}}});
     makeCurrent(1, CompetitionType::calendar);
     selectLeague();
     showCalendar();
@@ -271,7 +272,8 @@ TEST_F(CalendarControllerTest, TapsOpenTheMatchDetailOfPlayedMatchesOnly) {
 
 TEST_F(CalendarControllerTest, ItScrollsToTheCurrentDayOncePerCompetition) {
     std::vector<StoredDay> days;
-    for (std::int64_t d = 1; d <= 12; ++d) days.push_back({d, d + 2, d < 8, {{"x" + std::to_string(d), 1, 2}, {"y" + std::to_string(d), 3, 4}}});
+    for (std::int64_t d = 1; d <= 12; ++d)
+        days.push_back({d, d + 2, d < 8, {{"x" + std::to_string(d), 1, 2}, {"y" + std::to_string(d), 3, 4}}});
     storeCompetition(1, CompetitionType::calendar, 12, days);
     storeCompetition(2, CompetitionType::calendar, 12, days);
     makeCurrent(1, CompetitionType::calendar);
@@ -286,7 +288,8 @@ TEST_F(CalendarControllerTest, ItScrollsToTheCurrentDayOncePerCompetition) {
     // A later change of the stored detail, or another appearance, does not scroll.
     tv->setContentOffset({0, 0}, false);
     auto realm = RealmManager::shared().realm();
-    RealmManager::updateFields(*realm, [&] { realm->object<RLM_CompetizioniDettaglio>(odb::PropertyValue(std::int64_t{1}))->nome = "Renamed"; });
+    RealmManager::updateFields(
+        *realm, [&] { realm->object<RLM_CompetizioniDettaglio>(odb::PropertyValue(std::int64_t{1}))->nome = "Renamed"; });
     calendar->viewDidAppear(false);
     settle();
     EXPECT_DOUBLE_EQ(tv->contentOffset().y, 0);
@@ -324,7 +327,8 @@ TEST_F(CalendarControllerTest, ACompetitionWithoutTheCurrentDayOpensAtItsFirstDa
     // Its own later refreshes keep where the person scrolled to.
     tv->setContentOffset({0, 120}, false);
     auto realm = RealmManager::shared().realm();
-    RealmManager::updateFields(*realm, [&] { realm->object<RLM_CompetizioniDettaglio>(odb::PropertyValue(std::int64_t{2}))->nome = "Renamed"; });
+    RealmManager::updateFields(
+        *realm, [&] { realm->object<RLM_CompetizioniDettaglio>(odb::PropertyValue(std::int64_t{2}))->nome = "Renamed"; });
     settle();
     EXPECT_DOUBLE_EQ(tv->contentOffset().y, 120);
 }
@@ -352,7 +356,8 @@ TEST_F(CalendarControllerTest, ADeletedCompetitionRecordIsLoggedAndTheCalendarSt
     showCalendar();
     ASSERT_EQ(table()->numberOfSections(), 5);
     auto realm = RealmManager::shared().realm();
-    ASSERT_TRUE(realm->write([&] { realm->remove(realm->object<RLM_CompetizioniDettaglio>(odb::PropertyValue(std::int64_t{1}))); }));
+    ASSERT_TRUE(
+        realm->write([&] { realm->remove(realm->object<RLM_CompetizioniDettaglio>(odb::PropertyValue(std::int64_t{1}))); }));
     settle();
     EXPECT_EQ(table()->numberOfSections(), 5);
     bool logged = false;

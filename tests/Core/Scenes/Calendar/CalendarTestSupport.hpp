@@ -29,8 +29,7 @@ namespace drovo::test {
 struct StoredMatch {
     StoredMatch(std::string pk, std::int64_t home, std::int64_t away, double homePoints = 0, double awayPoints = 0,
                 std::string group = "")
-        : pk(std::move(pk)), home(home), away(away), homePoints(homePoints), awayPoints(awayPoints),
-          group(std::move(group)) {}
+        : pk(std::move(pk)), home(home), away(away), homePoints(homePoints), awayPoints(awayPoints), group(std::move(group)) {}
     std::string pk;
     std::int64_t home = 0;
     std::int64_t away = 0;
@@ -71,8 +70,8 @@ protected:
     }
 
     // A stored competition detail (and its summary in league 12's profile).
-    static void storeCompetition(std::int64_t id, CompetitionType type, std::int64_t dayCount,
-                                 const std::vector<StoredDay>& days, bool withCalendar = true) {
+    static void storeCompetition(std::int64_t id, CompetitionType type, std::int64_t dayCount, const std::vector<StoredDay>& days,
+                                 bool withCalendar = true) {
         auto detail = std::make_shared<RLM_CompetizioniDettaglio>();
         detail->id = id;
         detail->id_lega = 12;
@@ -109,8 +108,7 @@ protected:
         RealmManager::shared().saveObject(detail);
     }
 
-    static void storeTeam(std::int64_t id, const std::string& name, const std::string& coach = "",
-                          const std::string& logo = "") {
+    static void storeTeam(std::int64_t id, const std::string& name, const std::string& coach = "", const std::string& logo = "") {
         auto team = std::make_shared<RLM_Fantasquadre>();
         team->id = id;
         team->id_lega = 12;

@@ -47,8 +47,8 @@ TEST_F(ChannelChatSectionsTest, DaysFollowTheZonesMidnightsThroughSummerTimeInAn
         const char* yesterday;
     };
     const Window windows[] = {
-        {"Europe/Rome", 1711746000.0, "2024-04-01", "2024-03-31"},     // 2024-03-29 21:00 UTC: the 23-hour 31 March
-        {"Europe/Rome", 1729893600.0, "2024-10-28", "2024-10-27"},     // 2024-10-25 22:00 UTC: the 25-hour 27 October
+        {"Europe/Rome", 1711746000.0, "2024-04-01", "2024-03-31"},       // 2024-03-29 21:00 UTC: the 23-hour 31 March
+        {"Europe/Rome", 1729893600.0, "2024-10-28", "2024-10-27"},       // 2024-10-25 22:00 UTC: the 25-hour 27 October
         {"America/Sao_Paulo", 1541138400.0, "2018-11-05", "2018-11-04"}, // 2018-11-02 06:00 UTC: 4 November starts at 01:00
     };
     for (const auto& window : windows) {

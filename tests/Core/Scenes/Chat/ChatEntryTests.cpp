@@ -3,10 +3,10 @@
 // failures, the pending push token, the routes and the coordinator's life.
 #include <gtest/gtest.h>
 
+#include "Core/Scenes/Chat/Channels/ChatChannelsListController.hpp"
 #include "Core/Scenes/Chat/ChatChannelNavigationUseCase.hpp"
 #include "Core/Scenes/Chat/ChatCoordinator.hpp"
 #include "Core/Scenes/Chat/ChatTestSupport.hpp"
-#include "Core/Scenes/Chat/Channels/ChatChannelsListController.hpp"
 #include "Core/Scenes/Chat/Model/ChatError.hpp"
 #include "Core/Scenes/Chat/Profile/ChatProfileViewController.hpp"
 #include "Core/Scenes/Chat/Profile/ChatProfileViewModel.hpp"

@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Manager/UserSessionManager.hpp"
+#include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Core/ViewControllers/ShellScreenTest.hpp"
 #include "Platform/Services/RecordingChatClient.hpp"
+#include "Platform/UI/Application.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
-#include "support/ui/UIDriver.hpp"
-#include "Platform/UI/Application.hpp"
 #include "Platform/UI/Window.hpp"
+#include "support/ui/UIDriver.hpp"
 
 namespace drovo::test {
 
@@ -49,7 +49,7 @@ protected:
         return m;
     }
     static std::shared_ptr<services::ChatGroupChannel> chatChannel(const std::string& key, std::optional<std::string> customType,
-                                                                    std::vector<std::string> memberIds = {"me", "other"}) {
+                                                                   std::vector<std::string> memberIds = {"me", "other"}) {
         auto channel = std::make_shared<services::ChatGroupChannel>();
         channel->id = "id-" + key;
         channel->channelURL = "url-" + key;

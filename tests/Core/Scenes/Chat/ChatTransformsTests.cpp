@@ -13,7 +13,9 @@ namespace {
 using Status = ChatMessageStatus;
 
 // 2024-01-01 + day at hour:00 UTC (the device zone is UTC in these tests).
-fnd::Date chatDay(int day, int hour) { return fnd::Date::fromTimeIntervalSince1970(1704067200.0 + day * 86'400.0 + hour * 3'600.0); }
+fnd::Date chatDay(int day, int hour) {
+    return fnd::Date::fromTimeIntervalSince1970(1704067200.0 + day * 86'400.0 + hour * 3'600.0);
+}
 
 ChatMessage chatText(std::int64_t id, fnd::Date date, bool fromUser, Status status, std::string text = "ciao") {
     ChatMessage m;
@@ -71,12 +73,10 @@ TEST_F(ChatTransformsTest, ImageAndAudioMessagesFromFileMessages) {
 TEST_F(ChatTransformsTest, DaysAscendMessagesKeepTheirOrderAndOneUnreadRowIsShown) {
     dispatch::TestMode::advance(chatDay(3, 12).timeIntervalSince1970() - fnd::Date::now().timeIntervalSince1970());
     std::vector<ChatMessage> messages = {
-        chatText(1, chatDay(2, 18), false, Status::received),  // day 2, later
-        chatText(2, chatDay(2, 9), false, Status::received),   // day 2, earlier, after it in input
-        chatText(3, chatDay(1, 10), true, Status::sent),
-        chatText(4, chatDay(1, 11), false, Status::read),
-        chatText(5, chatDay(2, 20), true, Status::sent),
-        chatText(6, chatDay(3, 8), false, Status::received),
+        chatText(1, chatDay(2, 18), false, Status::received), // day 2, later
+        chatText(2, chatDay(2, 9), false, Status::received),  // day 2, earlier, after it in input
+        chatText(3, chatDay(1, 10), true, Status::sent),      chatText(4, chatDay(1, 11), false, Status::read),
+        chatText(5, chatDay(2, 20), true, Status::sent),      chatText(6, chatDay(3, 8), false, Status::received),
     };
     auto sections = ChannelChatSections::chatSections(messages, nullptr, ChatChannelType::league);
     ASSERT_EQ(sections.size(), 3u);
@@ -110,7 +110,8 @@ TEST_F(ChatTransformsTest, VerifiedChannelsShowNoUnreadRowAndUserChannelsNoNames
 
 TEST_F(ChatTransformsTest, ImageAudioAndOtherRows) {
     ChatMessage withThumb = chatText(1, chatDay(1, 10), true, Status::sent);
-    withThumb.model = ChatImageMessage(services::ChatFileMessage{"https://cdn/x.jpg", {{"https://cdn/t.jpg", {1, 1}}}, {}}, std::nullopt);
+    withThumb.model =
+        ChatImageMessage(services::ChatFileMessage{"https://cdn/x.jpg", {{"https://cdn/t.jpg", {1, 1}}}, {}}, std::nullopt);
     ChatMessage noThumb = withThumb;
     noThumb.model = ChatImageMessage(services::ChatFileMessage{"https://cdn/y.jpg", {}, {}}, "didascalia");
     ChatMessage noImage = withThumb;
@@ -127,8 +128,8 @@ TEST_F(ChatTransformsTest, ImageAudioAndOtherRows) {
         durations.push_back(duration);
         return std::shared_ptr<ChatAudioMessageCellPlayerViewModel>();
     };
-    auto rows = ChannelChatSections::chatSections({withThumb, noThumb, noImage, audio, other}, player,
-                                                  ChatChannelType::league)[0].items;
+    auto rows =
+        ChannelChatSections::chatSections({withThumb, noThumb, noImage, audio, other}, player, ChatChannelType::league)[0].items;
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0].imageMessage->previewURL, "https://cdn/t.jpg");
     EXPECT_EQ(rows[0].imageMessage->messageText, "");

@@ -84,8 +84,8 @@ TEST_F(AdminLogTest, TheUserIsTheFirstMatchingCoachOfTheLeaguesTeamsByNameElseTh
 }
 
 TEST(AdminLogGrouping, OnlyTheLastGroupIsComparedSoARepeatedDayStartsANewHeader) {
-    const auto groups = groupAdminLogEvents({adminLogEvent("a", "1"), adminLogEvent("b", "1"), adminLogEvent("c", "2"),
-                                             adminLogEvent("d", "1")});
+    const auto groups =
+        groupAdminLogEvents({adminLogEvent("a", "1"), adminLogEvent("b", "1"), adminLogEvent("c", "2"), adminLogEvent("d", "1")});
     ASSERT_EQ(groups.size(), 3u);
     EXPECT_EQ(groups[0]->date, "1");
     EXPECT_EQ(groups[0]->events.size(), 2u);
@@ -121,12 +121,13 @@ protected:
 };
 
 TEST_F(AdminLogScreenTest, EntriesShowUnderTheirDayWithTheBadgeOfTheirCompetitionOrTheLeague) {
-    server.route("/v1_legadiario/lista",
-                 Route(200, {},
-                       R"({"success":true,"update":true,"data":[)"
-                       R"({"idl":12,"idu":0,"ida":1,"m":"{ns} {g} {val} {ns}","dy":"Lunedì","o":"10:30","na":"A","g":3,"ns":"Squadra"},)"
-                       R"({"idl":12,"idu":0,"ida":1,"m":"Coppa","dy":"Martedì","o":"11:00","na":"A","g":4,"nc":"Coppa Italia"}]})",
-                       "application/json"));
+    server.route(
+        "/v1_legadiario/lista",
+        Route(200, {},
+              R"({"success":true,"update":true,"data":[)"
+              R"({"idl":12,"idu":0,"ida":1,"m":"{ns} {g} {val} {ns}","dy":"Lunedì","o":"10:30","na":"A","g":3,"ns":"Squadra"},)"
+              R"({"idl":12,"idu":0,"ida":1,"m":"Coppa","dy":"Martedì","o":"11:00","na":"A","g":4,"nc":"Coppa Italia"}]})",
+              "application/json"));
     show();
     EXPECT_EQ(sentPaths(), (std::vector<std::string>{"v1_legadiario/lista"}));
     ASSERT_EQ(table()->numberOfSections(), 2);
@@ -158,8 +159,7 @@ TEST_F(AdminLogScreenTest, AnEmptyLogOrAFailureEndsThePlaceholdersWithItsMessage
         {"undecodable", Route(200, {}, R"({"success":true,"update":true,"data":[{"idl":12}]})", "application/json"),
          "general.error", true},
         {"server error", Route(500, {}, "<html>boom</html>", "text/html"), "general.error", true},
-        {"cut short", Route(200, {}, R"({"success":true,"data":[{"idl")", "application/json"),
-         "general.error", true},
+        {"cut short", Route(200, {}, R"({"success":true,"data":[{"idl")", "application/json"), "general.error", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,10 +190,12 @@ TEST_F(AdminLogScreenTest, AnEmptyLogOrAFailureEndsThePlaceholdersWithItsMessage
 }
 
 TEST_F(AdminLogScreenTest, AFailureAfterALoadedLogKeepsItsEntries) {
-    server.route("/v1_legadiario/lista",
-                 Route(200, {},
-                       R"({"success":true,"update":true,"data":[{"idl":12,"idu":0,"ida":1,"m":"Fatto","dy":"Lunedì","o":"10:30","na":"A","g":3}]})",
-                       "application/json"));
+    server.route(
+        "/v1_legadiario/lista",
+        Route(
+            200, {},
+            R"({"success":true,"update":true,"data":[{"idl":12,"idu":0,"ida":1,"m":"Fatto","dy":"Lunedì","o":"10:30","na":"A","g":3}]})",
+            "application/json"));
     show();
     ASSERT_EQ(table()->numberOfSections(), 1);
     server.route("/v1_legadiario/lista", Route(500, {}, "", "text/plain"));

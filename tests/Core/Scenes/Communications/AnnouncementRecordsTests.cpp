@@ -7,10 +7,10 @@
 
 #include "AnnouncementsTestSupport.hpp"
 #include "CommunicationsTestSupport.hpp"
-#include "Core/Scenes/Shared/Communications/AnnouncementRecords.hpp"
 #include "Core/Network/Services/AnnouncementsCenterCountResponse.hpp"
 #include "Core/Scenes/Communications/AnnouncementsCenterServices.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidServices.hpp"
+#include "Core/Scenes/Shared/Communications/AnnouncementRecords.hpp"
 
 namespace drovo::test {
 namespace {
@@ -103,8 +103,9 @@ TEST_F(AnnouncementRecordsTest, TheCountsListFailsWholeWhenAnElementLacksItsDate
     ASSERT_TRUE(counted && counted->isSuccess() && counted->value().data);
     EXPECT_EQ(*counted->value().data, (std::vector<AnnouncementsCenterCountResponse>{{12, 3, 4, "d"}}));
     server.route("/v1_messaggi/conta",
-                 Route(200, {}, R"({"success":true,"update":true,"data":[{"IdLega":12,"IdUtente":3,"Conta":4,"Data":"d"},)"
-                                R"({"IdLega":13,"IdUtente":3,"Conta":1}]})",
+                 Route(200, {},
+                       R"({"success":true,"update":true,"data":[{"IdLega":12,"IdUtente":3,"Conta":4,"Data":"d"},)"
+                       R"({"IdLega":13,"IdUtente":3,"Conta":1}]})",
                        "application/json"));
     auto missing = run(AnnouncementsCenterCountService());
     ASSERT_TRUE(missing);
@@ -113,8 +114,16 @@ TEST_F(AnnouncementRecordsTest, TheCountsListFailsWholeWhenAnElementLacksItsDate
 
 TEST(AnnouncementPlayerId, OnlyASignAndDigitsWithinSixtyFourBitsReadAsANumber) {
     const std::vector<std::pair<std::string, std::int64_t>> cases{
-        {"12", 12}, {"+12", 12}, {"-7", -7}, {"12,13", 0}, {"abc", 0}, {"", 0}, {"+", 0}, {" 12", 0},
-        {"9223372036854775807", 9223372036854775807}, {"9223372036854775808", 0},
+        {"12", 12},
+        {"+12", 12},
+        {"-7", -7},
+        {"12,13", 0},
+        {"abc", 0},
+        {"", 0},
+        {"+", 0},
+        {" 12", 0},
+        {"9223372036854775807", 9223372036854775807},
+        {"9223372036854775808", 0},
         {"-9223372036854775808", std::numeric_limits<std::int64_t>::min()}};
     for (const auto& [text, id] : cases) EXPECT_EQ(announcementPlayerId(text), id) << text;
 }

@@ -37,9 +37,7 @@ protected:
         ASSERT_TRUE(pumpUntil([&] { return requestsTo(configPath).size() == 1 && overlayCount() == 0; }));
         settle();
     }
-    std::shared_ptr<ui::TableView> table() const {
-        return driver().find<ui::TableView>("AnnouncementsCenterSettings.table");
-    }
+    std::shared_ptr<ui::TableView> table() const { return driver().find<ui::TableView>("AnnouncementsCenterSettings.table"); }
     std::shared_ptr<AnnouncementsCenterSettingsCell> cellAt(int row) const {
         return std::dynamic_pointer_cast<AnnouncementsCenterSettingsCell>(table()->cellForRow({0, row}));
     }

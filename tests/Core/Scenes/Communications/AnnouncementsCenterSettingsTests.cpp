@@ -21,9 +21,12 @@ TEST(AnnouncementsCenterSettings, FlagsOtherThanZeroAreOnInTheCategoriesOrder) {
     auto decoded = decodeSettings(
         R"({"IdUtente":3,"IdLega":12,"AdminLega":0,"ZV":1,"SupLega":2,"Squadra":1,"Lega":1,"Reminder":1,"Data":"d"})");
     ASSERT_TRUE(decoded.isSuccess());
-    EXPECT_EQ(decoded.value().settings,
-              (std::vector<AnnouncementsCenterSetting>{{false, Type::leagueAdmin}, {true, Type::zv}, {true, Type::leagueSupport},
-                                                       {true, Type::team}, {true, Type::league}, {true, Type::reminder}}));
+    EXPECT_EQ(decoded.value().settings, (std::vector<AnnouncementsCenterSetting>{{false, Type::leagueAdmin},
+                                                                                 {true, Type::zv},
+                                                                                 {true, Type::leagueSupport},
+                                                                                 {true, Type::team},
+                                                                                 {true, Type::league},
+                                                                                 {true, Type::reminder}}));
     EXPECT_EQ(decoded.value().zvKey, "ZV");
     EXPECT_EQ(decoded.value().leagueId, 12);
 }
@@ -41,12 +44,16 @@ TEST(AnnouncementsCenterSettings, AReplyWithKXDecodesAndTheChangeGoesBackUnderKX
 }
 
 TEST(AnnouncementsCenterSettings, AMissingOrMistypedKeyFailsTheWholeReply) {
-    for (const std::string& text :
-         {std::string(R"({"IdUtente":3,"IdLega":12,"AdminLega":0,"ZV":1,"SupLega":1,"Squadra":1,"Lega":1,"Data":"d"})"),
-          std::string(R"({"IdUtente":3,"IdLega":12,"AdminLega":0,"SupLega":1,"Squadra":1,"Lega":1,"Reminder":1,"Data":"d"})"),
-          std::string(R"({"IdUtente":3,"IdLega":12,"AdminLega":0,"ZV":null,"KX":1,"SupLega":1,"Squadra":1,"Lega":1,"Reminder":1,"Data":"d"})"),
-          std::string(R"({"IdUtente":3,"IdLega":12,"AdminLega":"0","ZV":1,"SupLega":1,"Squadra":1,"Lega":1,"Reminder":1,"Data":"d"})"),
-          std::string(R"({"IdUtente":3,"IdLega":12,"AdminLega":0,"ZV":1,"SupLega":1,"Squadra":1,"Lega":1,"Reminder":1,"Data":4})")})
+    for (
+        const std::string& text :
+        {std::string(R"({"IdUtente":3,"IdLega":12,"AdminLega":0,"ZV":1,"SupLega":1,"Squadra":1,"Lega":1,"Data":"d"})"),
+         std::string(R"({"IdUtente":3,"IdLega":12,"AdminLega":0,"SupLega":1,"Squadra":1,"Lega":1,"Reminder":1,"Data":"d"})"),
+         std::string(
+             R"({"IdUtente":3,"IdLega":12,"AdminLega":0,"ZV":null,"KX":1,"SupLega":1,"Squadra":1,"Lega":1,"Reminder":1,"Data":"d"})"),
+         std::string(
+             R"({"IdUtente":3,"IdLega":12,"AdminLega":"0","ZV":1,"SupLega":1,"Squadra":1,"Lega":1,"Reminder":1,"Data":"d"})"),
+         std::string(
+             R"({"IdUtente":3,"IdLega":12,"AdminLega":0,"ZV":1,"SupLega":1,"Squadra":1,"Lega":1,"Reminder":1,"Data":4})")})
         EXPECT_TRUE(decodeSettings(text).isFailure()) << text;
 }
 

@@ -7,11 +7,11 @@
 #include "AnnouncementsTestSupport.hpp"
 #include "CommunicationsTestSupport.hpp"
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/Shared/Communications/AnnouncementRecords.hpp"
 #include "Core/Scenes/Communications/AnnouncementsCenterCell.hpp"
 #include "Core/Scenes/Communications/AnnouncementsCenterController.hpp"
 #include "Core/Scenes/Communications/AnnouncementsCenterSettingsController.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailController.hpp"
+#include "Core/Scenes/Shared/Communications/AnnouncementRecords.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Core/ViewControllers/BottomMenu/LegacyBottomMenuController.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
@@ -134,8 +134,9 @@ TEST_F(AnnouncementsCenterTest, TappingAnUnreadSealedBidMarksItReadAndOpensThePu
     ASSERT_TRUE(table()->tapRow({0, 0}));
     EXPECT_TRUE(looksRead(*cellAt(0))) << "read at once on the screen";
     EXPECT_EQ(overlayCount(), 1) << "the overlay while the purchase loads";
-    ASSERT_TRUE(pumpUntil([&] { return std::dynamic_pointer_cast<MarketsPlaySealedBidMovementDetailController>(top()) != nullptr; }))
-        << sentPaths();
+    ASSERT_TRUE(pumpUntil([&] {
+        return std::dynamic_pointer_cast<MarketsPlaySealedBidMovementDetailController>(top()) != nullptr;
+    })) << sentPaths();
     settle();
     EXPECT_EQ(overlayCount(), 0);
 

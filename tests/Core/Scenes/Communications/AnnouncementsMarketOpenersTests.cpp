@@ -6,10 +6,10 @@
 
 #include "AnnouncementsTestSupport.hpp"
 #include "CommunicationsTestSupport.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
-#include "Core/Scenes/Shared/Communications/AnnouncementRecords.hpp"
 #include "Core/Scenes/Communications/AnnouncementsCenterController.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
+#include "Core/Scenes/Shared/Communications/AnnouncementRecords.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -37,8 +37,7 @@ protected:
         AnnouncementWire wire;
         wire.type = type;
         wire.read = 1;
-        server.route("/v1_messaggi/lista",
-                     Route(200, {}, announcementsListJson({announcementJson(wire)}), "application/json"));
+        server.route("/v1_messaggi/lista", Route(200, {}, announcementsListJson({announcementJson(wire)}), "application/json"));
         screen = AnnouncementsCenterController::make();
         navigation->pushViewController(screen, false);
         settle();
@@ -65,8 +64,8 @@ TEST_F(AnnouncementsMarketOpenersTest, AClosedSmartAuctionOpensItsDetailOverTheI
     ASSERT_TRUE(pumpUntil([&] { return navigation->presentedViewController() != nullptr; }));
     settle();
     EXPECT_EQ(overlayCount(), 0);
-    auto detail = std::dynamic_pointer_cast<MarketsPlaySmartAuctionMovementsAuctionDetailController>(
-        navigation->presentedViewController());
+    auto detail =
+        std::dynamic_pointer_cast<MarketsPlaySmartAuctionMovementsAuctionDetailController>(navigation->presentedViewController());
     ASSERT_TRUE(detail) << "presented, not pushed";
     EXPECT_EQ(top(), screen);
     EXPECT_EQ(detail->modalPresentationStyle, ui::ModalPresentationStyle::overFullScreen);

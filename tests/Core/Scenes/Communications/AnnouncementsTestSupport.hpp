@@ -38,9 +38,9 @@ inline std::string announcementJson(const AnnouncementWire& wire) {
                            meta("IdCalciatori", "\"" + wire.playersId + "\"") + meta("TipoMercato", "7") +
                            meta("Division", "\"A\"");
     if (!metaText.empty()) metaText.pop_back();
-    return R"({"IdLega":12,"IdUtente":3,"Data":")" + wire.date + R"(","Tipo":)" + std::to_string(wire.type) +
-           R"(,"Letto":)" + std::to_string(wire.read) + R"(,"Key":")" + wire.key +
-           R"(","_messaggio":"m","_meta":"x","Meta":{)" + metaText + R"(},"Messaggio":")" + wire.message + R"("})";
+    return R"({"IdLega":12,"IdUtente":3,"Data":")" + wire.date + R"(","Tipo":)" + std::to_string(wire.type) + R"(,"Letto":)" +
+           std::to_string(wire.read) + R"(,"Key":")" + wire.key + R"(","_messaggio":"m","_meta":"x","Meta":{)" + metaText +
+           R"(},"Messaggio":")" + wire.message + R"("})";
 }
 
 inline std::string announcementsListJson(const std::vector<std::string>& items) {

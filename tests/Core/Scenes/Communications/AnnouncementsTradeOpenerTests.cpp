@@ -6,12 +6,12 @@
 
 #include "AnnouncementsTestSupport.hpp"
 #include "CommunicationsTestSupport.hpp"
+#include "Core/Scenes/Communications/AnnouncementsCenterController.hpp"
+#include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetail.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRoute.hpp"
 #include "Core/Scenes/Shared/Communications/AnnouncementRecords.hpp"
-#include "Core/Scenes/Communications/AnnouncementsCenterController.hpp"
-#include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -31,9 +31,9 @@ protected:
     void SetUp() override {
         CommunicationsTest::SetUp();
         server.route("/v1_messaggi/Leggi", Route(200, {}, communicationsFlagJson(true), "application/json"));
-        server.route(kItemPath, Route(200, {},
-                                      R"({"mkt":{"id":"M 1","divis":"A","meDat":"209912312359","mLabl":{"title":"Scambi"}}})",
-                                      "application/json"));
+        server.route(kItemPath,
+                     Route(200, {}, R"({"mkt":{"id":"M 1","divis":"A","meDat":"209912312359","mLabl":{"title":"Scambi"}}})",
+                           "application/json"));
         storeAnnouncementTeam(120, "Rossoneri", 3, "Mario");
         storeAnnouncementTeam(130, "I Rossi", 4, "Luigi");
         storeAnnouncementPlayer(12, "Barella");
@@ -46,8 +46,7 @@ protected:
         AnnouncementWire wire;
         wire.type = type;
         wire.read = 1;
-        server.route("/v1_messaggi/lista",
-                     Route(200, {}, announcementsListJson({announcementJson(wire)}), "application/json"));
+        server.route("/v1_messaggi/lista", Route(200, {}, announcementsListJson({announcementJson(wire)}), "application/json"));
         screen = AnnouncementsCenterController::make();
         navigation->pushViewController(screen, false);
         settle();

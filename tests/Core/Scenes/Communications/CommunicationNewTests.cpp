@@ -110,7 +110,7 @@ TEST_F(CommunicationNewTest, SavingSendsOnceAndASuccessReturnsToTheReloadedList)
     server.route(kInsertPath, reply);
     write("   ", "Riunione");
     ASSERT_TRUE(driver().tap("CommunicationNew.save"));
-    ASSERT_TRUE(driver().tap("CommunicationNew.save"));  // in flight: ignored
+    ASSERT_TRUE(driver().tap("CommunicationNew.save")); // in flight: ignored
     ASSERT_TRUE(pumpUntil([&] { return top() == list && requestsTo(listPath).size() == 2; }));
     settle();
     auto sent = requestsTo(kInsertPath);
@@ -129,9 +129,9 @@ TEST_F(CommunicationNewTest, AFalseOrFailedInsertKeepsTheScreenAndItsInput) {
     write("Titolo", "Testo");
     for (const auto& [reply, toast] :
          {std::pair{Route(200, {}, communicationsFlagJson(false), "application/json"), std::string("general.error")},
-          std::pair{Route(200, {}, R"({"success":false,"update":true,"error_msgs":[{"code":"E1","msg":"No"}]})",
-                          "application/json"),
-                    std::string()}}) {
+          std::pair{
+              Route(200, {}, R"({"success":false,"update":true,"error_msgs":[{"code":"E1","msg":"No"}]})", "application/json"),
+              std::string()}}) {
         server.route(kInsertPath, reply);
         ToastView::hideBanner(false);
         ASSERT_TRUE(driver().tap("CommunicationNew.save"));

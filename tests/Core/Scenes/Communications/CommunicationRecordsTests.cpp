@@ -15,9 +15,11 @@ namespace drovo::test {
 namespace {
 
 TEST(CommunicationRecords, OptionalKeysMayBeMissingOrNullAndAreLeftOutWhenEncoded) {
-    for (const std::string& text :
-         {std::string(R"({"id_lega":1,"data":"d","id_utente":2,"visibile":false,"inviato":3})"),
-          std::string(R"({"id_lega":1,"titolo":null,"testo":null,"autore":null,"data":"d","id_utente":2,"visibile":false,"inviato":3})")}) {
+    for (
+        const std::string& text :
+        {std::string(R"({"id_lega":1,"data":"d","id_utente":2,"visibile":false,"inviato":3})"),
+         std::string(
+             R"({"id_lega":1,"titolo":null,"testo":null,"autore":null,"data":"d","id_utente":2,"visibile":false,"inviato":3})")}) {
         auto decoded = fnd::json::decode<Communication>(text);
         ASSERT_TRUE(decoded.isSuccess()) << text;
         EXPECT_FALSE(decoded.value().title);
@@ -26,8 +28,7 @@ TEST(CommunicationRecords, OptionalKeysMayBeMissingOrNullAndAreLeftOutWhenEncode
         EXPECT_EQ(decoded.value().authorType, CommunicationAuthor::staff);
         auto encoded = fnd::json::encode(decoded.value());
         ASSERT_TRUE(encoded.isSuccess());
-        for (const char* key : {"titolo", "testo", "autore"})
-            EXPECT_EQ(encoded.value().find(key), std::string::npos) << key;
+        for (const char* key : {"titolo", "testo", "autore"}) EXPECT_EQ(encoded.value().find(key), std::string::npos) << key;
     }
 }
 
@@ -35,7 +36,7 @@ TEST(CommunicationRecords, AMissingRequiredKeyOrAnUnknownAuthorFailsTheWholePage
     const std::string good = communicationJson("A", "2024-03-01T10:00:00.0000");
     EXPECT_TRUE(fnd::json::decode<CommunicationListResponse>(R"({"coms":[)" + good + R"(],"last_data":"x"})").isSuccess());
     for (const std::string& bad : {communicationJson("B", "d", 4), communicationJson("B", "d", 0),
-                                  std::string(R"({"id_lega":12,"id_utente":3,"visibile":true,"inviato":1})")}) {
+                                   std::string(R"({"id_lega":12,"id_utente":3,"visibile":true,"inviato":1})")}) {
         auto page = fnd::json::decode<CommunicationListResponse>(R"({"coms":[)" + good + "," + bad + R"(],"last_data":"x"})");
         EXPECT_TRUE(page.isFailure()) << bad;
     }
@@ -47,9 +48,9 @@ TEST(CommunicationRecords, AuthorKindsNameTheirKeyOnTheirColour) {
         const char* name;
         int r, g, b;
     };
-    for (const Case& c : {Case{CommunicationAuthor::admin, "admin", 255, 147, 30},
-                          Case{CommunicationAuthor::support, "support", 225, 88, 77},
-                          Case{CommunicationAuthor::staff, "staff", 36, 119, 174}}) {
+    for (const Case& c :
+         {Case{CommunicationAuthor::admin, "admin", 255, 147, 30}, Case{CommunicationAuthor::support, "support", 225, 88, 77},
+          Case{CommunicationAuthor::staff, "staff", 36, 119, 174}}) {
         EXPECT_EQ(communicationAuthorName(c.author), c.name);
         EXPECT_EQ(communicationAuthorColor(c.author), ui::Color(c.r / 255.0, c.g / 255.0, c.b / 255.0)) << c.name;
     }
@@ -68,8 +69,9 @@ TEST(CommunicationRecords, TheDayIsReadInUTCAndShownInTheDevicesZone) {
 class CommunicationServices : public CommunicationsTest {};
 
 TEST_F(CommunicationServices, TheListAsksWithTheCursorAndVisibleTrue) {
-    server.route(listPath, Route(200, {}, communicationsPageJson({communicationJson("A", "2024-03-01T10:00:00.0000", 2)},
-                                                                 "20240301"), "application/json"));
+    server.route(listPath,
+                 Route(200, {}, communicationsPageJson({communicationJson("A", "2024-03-01T10:00:00.0000", 2)}, "20240301"),
+                       "application/json"));
     auto result = run(CommunicationListService(communicationsFirstCursor));
     ASSERT_TRUE(result && result->isSuccess());
     ASSERT_TRUE(result->value().data);
@@ -97,7 +99,8 @@ TEST_F(CommunicationServices, TheInsertPostsTheFixedFieldsAndNeverTheDate) {
     auto sentBody = fnd::json::parse(sent[0].body);
     ASSERT_TRUE(sentBody.isSuccess()) << sent[0].body;
     EXPECT_EQ(sentBody.value(), fnd::json::parse(R"({"id_lega":0,"titolo":"   ","testo":"Testo","descrizione":"",)"
-                                                 R"("id_utente":0,"visibile":true,"inviato":1})").value())
+                                                 R"("id_utente":0,"visibile":true,"inviato":1})")
+                                    .value())
         << sent[0].body;
     EXPECT_FALSE(sent[0].hasHeader("state")) << "a write sends no stored state";
 }

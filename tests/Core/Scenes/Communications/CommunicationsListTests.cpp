@@ -10,11 +10,11 @@
 #include "Core/Scenes/Communications/CommunicationRecords.hpp"
 #include "Core/Scenes/Communications/CommunicationsListController.hpp"
 #include "Core/ViewControllers/Base/LoadingCell.hpp"
-#include "Platform/UI/RefreshControl.hpp"
 #include "Core/ViewControllers/BottomMenu/LegacyBottomMenuController.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TextView.hpp"
 
@@ -33,8 +33,7 @@ protected:
     }
     // Two pages: "Uno" by the support team, then "Due" by an administrator.
     void routeTwoPages(double secondPageDelay = 0, double firstPageDelay = 0) {
-        Route first(200, {}, communicationsPageJson({communicationJson("Uno", kFirstDate, 2)}, "20240210"),
-                    "application/json");
+        Route first(200, {}, communicationsPageJson({communicationJson("Uno", kFirstDate, 2)}, "20240210"), "application/json");
         first.delaySeconds = firstPageDelay;
         server.route(std::string(listPath) + firstQuery, first);
         Route second(200, {}, communicationsPageJson({communicationJson("Due", kSecondDate, 1)}, communicationsFirstCursor),
@@ -140,8 +139,9 @@ TEST_F(CommunicationsListTest, AFailedFirstPageEndsThePlaceholdersAndAPullLoadsA
         EXPECT_FALSE(table()->isHidden()) << "the list stays, to be pulled";
         EXPECT_FALSE(toastText().empty());
 
-        server.route(listPath, Route(200, {}, communicationsPageJson({communicationJson("Uno", kFirstDate)}, communicationsFirstCursor),
-                                     "application/json"));
+        server.route(listPath,
+                     Route(200, {}, communicationsPageJson({communicationJson("Uno", kFirstDate)}, communicationsFirstCursor),
+                           "application/json"));
         ASSERT_TRUE(list->refreshControl.lock()->pull());
         waitForRows(1);
         EXPECT_EQ(shownTitles(), (std::vector<std::string>{"Uno"}));
@@ -152,11 +152,12 @@ TEST_F(CommunicationsListTest, AFailedFirstPageEndsThePlaceholdersAndAPullLoadsA
 
 TEST_F(CommunicationsListTest, AMemberCanOnlyViewAndTheDetailShowsTheWholeCommunication) {
     fnd::TimeZone::setCurrent(fnd::TimeZone::named("Europe/Athens"));
-    server.route(listPath, Route(200, {},
-                                 communicationsPageJson({communicationJson("Uno", kFirstDate, 3,
-                                                                           R"("autore":"Mario","testo":"  <b>Ciao</b> a tutti\n")")},
-                                                        communicationsFirstCursor),
-                                 "application/json"));
+    server.route(listPath,
+                 Route(200, {},
+                       communicationsPageJson(
+                           {communicationJson("Uno", kFirstDate, 3, R"("autore":"Mario","testo":"  <b>Ciao</b> a tutti\n")")},
+                           communicationsFirstCursor),
+                       "application/json"));
     show();
     waitForRows(1);
     EXPECT_EQ(cellAt(0)->dateLabel.lock()->text(), "02/03/2024") << "23:30 UTC is the next day two hours east";
@@ -173,7 +174,8 @@ TEST_F(CommunicationsListTest, AMemberCanOnlyViewAndTheDetailShowsTheWholeCommun
     ASSERT_TRUE(body->attributedText());
     EXPECT_EQ(body->text(), "Ciao a tutti");
     ASSERT_TRUE(body->attributedText()->attributesAt(0));
-    EXPECT_TRUE(body->attributedText()->attributesAt(0)->font && body->attributedText()->attributesAt(0)->font->weight() == ui::FontWeight::bold);
+    EXPECT_TRUE(body->attributedText()->attributesAt(0)->font &&
+                body->attributedText()->attributesAt(0)->font->weight() == ui::FontWeight::bold);
     detail->adsBannerViewWithHeightDidChangeTo(50);
     EXPECT_EQ(body->contentInset, (ui::EdgeInsets{0, -5, 50, 0}));
 }
@@ -214,16 +216,17 @@ TEST_F(CommunicationsListTest, AnAdministratorDeletesAtOnceAndTheListReloadsFrom
 
 TEST_F(CommunicationsListTest, AnUnconfirmedOrFailedDeletionKeepsTheList) {
     setAdmin(true);
-    server.route(listPath, Route(200, {}, communicationsPageJson({communicationJson("Uno", kFirstDate)}, communicationsFirstCursor),
-                                 "application/json"));
+    server.route(listPath,
+                 Route(200, {}, communicationsPageJson({communicationJson("Uno", kFirstDate)}, communicationsFirstCursor),
+                       "application/json"));
     struct Case {
         Route reply;
         std::string toast;
     };
-    for (const Case& c : {Case{Route(200, {}, communicationsFlagJson(false), "application/json"), "general.error"},
-                          Case{Route(200, {}, R"({"success":false,"update":true,"error_msgs":[{"code":"E1","msg":"No"}]})",
-                                     "application/json"),
-                               ""}}) {
+    for (const Case& c :
+         {Case{Route(200, {}, communicationsFlagJson(false), "application/json"), "general.error"},
+          Case{Route(200, {}, R"({"success":false,"update":true,"error_msgs":[{"code":"E1","msg":"No"}]})", "application/json"),
+               ""}}) {
         server.route("/v1_legaComunicazioni/elimina", c.reply);
         if (!list) {
             show();
@@ -250,7 +253,7 @@ TEST_F(CommunicationsListTest, DeletingWhileAPageLoadsLeavesEachCommunicationOnc
     show();
     waitForRows(1);
     openMenu(0);
-    chooseMenuRow(1);  // while the second page of the first load is still on its way
+    chooseMenuRow(1); // while the second page of the first load is still on its way
     ASSERT_TRUE(pumpUntil([&] { return requestsTo(listPath).size() == 4 && list->communications().size() == 2; }));
     // The first load's second page arrives too; it belongs to an older load.
     pumpUntil([] { return false; }, 0.7);

@@ -17,8 +17,8 @@ namespace drovo::test {
 
 inline std::string communicationJson(const std::string& title, const std::string& date, int author = 1,
                                      const std::string& extra = "") {
-    std::string out = R"({"id_lega":12,"data":")" + date + R"(","id_utente":3,"visibile":true,"inviato":)" +
-                      std::to_string(author);
+    std::string out =
+        R"({"id_lega":12,"data":")" + date + R"(","id_utente":3,"visibile":true,"inviato":)" + std::to_string(author);
     if (!title.empty()) out += R"(,"titolo":")" + title + "\"";
     if (!extra.empty()) out += "," + extra;
     return out + "}";

@@ -57,8 +57,8 @@ TEST_F(DocumentDetailsTest, TheScreenShowsTheDocumentAndItsAttachmentAsALink) {
 }
 
 TEST_F(DocumentDetailsTest, TheAttachmentDownloadsAndOpensInThePreviewUnderItsSafeName) {
-    server.route("/files/doc", Route(200, {{"Content-Disposition", R"(attachment; filename="../x.pdf")"}}, "PDFDATA",
-                                     "application/pdf"));
+    server.route("/files/doc",
+                 Route(200, {{"Content-Disposition", R"(attachment; filename="../x.pdf")"}}, "PDFDATA", "application/pdf"));
     show(server.url("/files/doc"));
     ASSERT_TRUE(driver().tap("DocumentDetails.download"));
     EXPECT_GT(overlayCount(), 0) << "the overlay shows while the file comes";

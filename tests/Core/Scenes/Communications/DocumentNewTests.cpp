@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "CommunicationsTestSupport.hpp"
+#include "Core/Scenes/Communications/CommunicationRecords.hpp"
 #include "Core/Scenes/Communications/DocumentNewController.hpp"
 #include "Core/Scenes/Communications/DocumentsListController.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
@@ -19,7 +20,6 @@
 #include "Platform/UI/TextView.hpp"
 #include "support/RawHttpServer.hpp"
 #include "support/TempDir.hpp"
-#include "Core/Scenes/Communications/CommunicationRecords.hpp"
 
 namespace drovo::test {
 namespace {
@@ -38,8 +38,9 @@ protected:
         dispatch::TestMode::runUntilIdle();
         ASSERT_EQ(LeagueInfo::shared().leagueIdentifier(), 12);
         for (const char* name : {"attachment", "pdf", "xls"}) ui::Image::registerNamed(name, {24, 24});
-        server.route(kDocumentsList, Route(200, {}, R"({"success":true,"update":true,"data":{"docs":[],"last_data":")" +
-                                                         std::string(communicationsFirstCursor) + R"("}})",
+        server.route(kDocumentsList, Route(200, {},
+                                           R"({"success":true,"update":true,"data":{"docs":[],"last_data":")" +
+                                               std::string(communicationsFirstCursor) + R"("}})",
                                            "application/json"));
     }
     void TearDown() override {
@@ -138,8 +139,9 @@ TEST_F(DocumentNewTest, AnIncompleteFormOrNoFileIsRefusedAndNothingIsSent) {
     struct Case {
         std::string title, text, toast;
     };
-    for (const Case& c : {Case{"", "Testo", "empty_document_text"}, Case{"Titolo", "description_suggestion", "empty_document_text"},
-                          Case{"Titolo", "Testo", "no_attachment"}}) {
+    for (const Case& c :
+         {Case{"", "Testo", "empty_document_text"}, Case{"Titolo", "description_suggestion", "empty_document_text"},
+          Case{"Titolo", "Testo", "no_attachment"}}) {
         screen->titleTextField.lock()->setText(c.title);
         screen->textView.lock()->setText(c.text);
         ToastView::hideBanner(false);
@@ -157,8 +159,8 @@ TEST_F(DocumentNewTest, SavingUploadsTheSixPartsOnceAndReturnsToTheReloadedList)
     ASSERT_TRUE(attach(file("Rules.PDF", 64)));
     // A bare server keeps the form exactly as it came over the wire.
     const std::string flag = communicationsFlagJson(true);
-    const std::string empty = R"({"success":true,"update":true,"data":{"docs":[],"last_data":")" +
-                              std::string(communicationsFirstCursor) + R"("}})";
+    const std::string empty =
+        R"({"success":true,"update":true,"data":{"docs":[],"last_data":")" + std::string(communicationsFirstCursor) + R"("}})";
     RawHttpServer wire([flag, empty](const RecordedRequest& request, int socket) {
         const std::string& reply = request.path == kDocumentsSet ? flag : empty;
         RawHttpServer::sendAll(socket, "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
@@ -180,14 +182,14 @@ TEST_F(DocumentNewTest, SavingUploadsTheSixPartsOnceAndReturnsToTheReloadedList)
     EXPECT_EQ(uploads[0].method, "PUT");
     const auto& body = uploads[0].body;
     std::size_t at = 0;
-    for (const char* part : {"name=\"file\"", "name=\"id_lega\"", "name=\"titolo\"", "name=\"testo\"",
-                             "name=\"nome_allegato\"", "name=\"formato\""}) {
+    for (const char* part : {"name=\"file\"", "name=\"id_lega\"", "name=\"titolo\"", "name=\"testo\"", "name=\"nome_allegato\"",
+                             "name=\"formato\""}) {
         const auto found = body.find(part, at);
         ASSERT_NE(found, std::string::npos) << part;
         at = found;
     }
-    for (const char* value : {"\r\n\r\n12\r\n", "\r\n\r\nRegolamento\r\n", "\r\n\r\nLe regole\r\n",
-                              "\r\n\r\nRules.PDF\r\n", "\r\n\r\nPDF\r\n"})
+    for (const char* value :
+         {"\r\n\r\n12\r\n", "\r\n\r\nRegolamento\r\n", "\r\n\r\nLe regole\r\n", "\r\n\r\nRules.PDF\r\n", "\r\n\r\nPDF\r\n"})
         EXPECT_NE(body.find(value), std::string::npos) << value;
 }
 

@@ -7,13 +7,13 @@
 #include <regex>
 
 #include "CommunicationsTestSupport.hpp"
-#include "support/RawHttpServer.hpp"
 #include "Core/Scenes/Communications/CommunicationRecords.hpp"
 #include "Core/Scenes/Communications/DocumentDownload.hpp"
 #include "Core/Scenes/Communications/DocumentRecords.hpp"
 #include "Core/Scenes/Communications/DocumentServices.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
+#include "support/RawHttpServer.hpp"
 
 namespace drovo::test {
 namespace {
@@ -33,8 +33,8 @@ TEST(DocumentRecords, FormatsMatchTheirRawValueExactlyAndAnyOtherFailsThePage) {
     EXPECT_EQ(documentFormatIconName(DocumentFormat::xlsx), "xls");
     EXPECT_EQ(documentFormatIconName(DocumentFormat::jpeg), "jpg");
     for (const std::string raw : {"PDF", "txt", ""}) {
-        auto page = fnd::json::decode<Docs>(R"({"docs":[)" + documentJson("pdf") + "," + documentJson(raw) +
-                                            R"(],"last_data":"x"})");
+        auto page =
+            fnd::json::decode<Docs>(R"({"docs":[)" + documentJson("pdf") + "," + documentJson(raw) + R"(],"last_data":"x"})");
         EXPECT_TRUE(page.isFailure()) << raw;
     }
 }
@@ -82,8 +82,9 @@ protected:
 };
 
 TEST_F(DocumentServicesTest, TheListAndTheDeletionSendTheirQueries) {
-    server.route("/v1_legaDocumenti/lista", Route(200, {}, R"({"success":true,"update":true,"data":{"docs":[)" +
-                                                                documentJson("jpeg", "Foto.jpeg") + R"(],"last_data":"1970010100000000"}})",
+    server.route("/v1_legaDocumenti/lista", Route(200, {},
+                                                  R"({"success":true,"update":true,"data":{"docs":[)" +
+                                                      documentJson("jpeg", "Foto.jpeg") + R"(],"last_data":"1970010100000000"}})",
                                                   "application/json"));
     server.route("/v1_legaDocumenti/elimina", Route(200, {}, communicationsFlagJson(true), "application/json"));
     auto page = run(DocumentsService(communicationsFirstCursor));
@@ -142,8 +143,8 @@ TEST_F(DocumentServicesTest, AnUnreadableFileFailsTheUploadAndSendsNothing) {
 }
 
 TEST_F(DocumentServicesTest, ADownloadSavesUnderTheSuggestedLastComponent) {
-    server.route("/files/doc", Route(200, {{"Content-Disposition", R"(attachment; filename="../x.pdf")"}}, "PDFDATA",
-                                     "application/pdf"));
+    server.route("/files/doc",
+                 Route(200, {{"Content-Disposition", R"(attachment; filename="../x.pdf")"}}, "PDFDATA", "application/pdf"));
     auto outcome = download(server.url("/files/doc"), "Regole.pdf");
     ASSERT_TRUE(outcome && outcome->isSuccess());
     const auto expected = fnd::FileManager::defaultManager().temporaryDirectory() / "x.pdf";

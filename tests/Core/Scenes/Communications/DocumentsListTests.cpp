@@ -10,10 +10,10 @@
 #include "Core/Scenes/Communications/DocumentRecords.hpp"
 #include "Core/Scenes/Communications/DocumentsListController.hpp"
 #include "Core/ViewControllers/Base/LoadingCell.hpp"
+#include "Core/ViewControllers/BottomMenu/LegacyBottomMenuController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/RefreshControl.hpp"
-#include "Core/ViewControllers/BottomMenu/LegacyBottomMenuController.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo::test {
@@ -24,8 +24,8 @@ constexpr const char* kDocumentsDelete = "/v1_legaDocumenti/elimina";
 
 std::string documentRowJson(const std::string& title, const std::string& format, const std::string& name) {
     return R"({"id_lega":12,"titolo":")" + title + R"(","nome_allegato":")" + name +
-           R"(","data":"2024-03-01T10:00:00.0000","formato":")" + format + R"(","id_utente":3,"visibile":true,"link":"http://x/)" +
-           name + "\"}";
+           R"(","data":"2024-03-01T10:00:00.0000","formato":")" + format +
+           R"(","id_utente":3,"visibile":true,"link":"http://x/)" + name + "\"}";
 }
 
 std::string documentsPageJson(const std::vector<std::string>& docs, const std::string& last) {
@@ -104,10 +104,11 @@ TEST_F(DocumentsListTest, FifteenPlaceholdersThenEveryPageWithTheIconOfItsFormat
 // the list's width, each as tall as its texts, none over the next.
 TEST_F(DocumentsListTest, AfterANewDocumentTheRowsLieAtTheListsWidthOneUnderTheOther) {
     server.route(std::string(kDocumentsPath) + "?data=1970010100000000",
-                 Route(200, {}, documentsPageJson({documentRowJson("Regolamento", "pdf", "R.pdf"),
-                                                   documentRowJson("Tabellone della coppa di primavera e delle finali", "pdf", "T.pdf"),
-                                                   documentRowJson("Calendario", "pdf", "C.pdf")},
-                                                  communicationsFirstCursor),
+                 Route(200, {},
+                       documentsPageJson({documentRowJson("Regolamento", "pdf", "R.pdf"),
+                                          documentRowJson("Tabellone della coppa di primavera e delle finali", "pdf", "T.pdf"),
+                                          documentRowJson("Calendario", "pdf", "C.pdf")},
+                                         communicationsFirstCursor),
                        "application/json"));
     show();
     ASSERT_TRUE(pumpUntil([&] { return list->documents().size() == 3; }));
@@ -146,9 +147,9 @@ TEST_F(DocumentsListTest, AFailedFirstPageEndsThePlaceholdersAndAPullLoadsAgain)
     EXPECT_EQ(table()->numberOfRows(0), 0) << "no placeholder keeps loading";
     EXPECT_FALSE(table()->isHidden());
 
-    server.route(kDocumentsPath, Route(200, {}, documentsPageJson({documentRowJson("Regolamento", "docx", "R.docx")},
-                                                                  communicationsFirstCursor),
-                                       "application/json"));
+    server.route(kDocumentsPath,
+                 Route(200, {}, documentsPageJson({documentRowJson("Regolamento", "docx", "R.docx")}, communicationsFirstCursor),
+                       "application/json"));
     ASSERT_TRUE(list->refreshControl.lock()->pull());
     ASSERT_TRUE(pumpUntil([&] { return list->documents().size() == 1; }));
     settle();
@@ -165,11 +166,10 @@ TEST_F(DocumentsListTest, DeletingDuringAPageLoadLeavesEachDocumentOnce) {
     ASSERT_TRUE(pumpUntil([&] { return list->documents().size() == 1; }));
     settle();
     EXPECT_EQ(openMenu(0), (std::vector<std::string>{"view", "delete"}));
-    chooseMenuRow(1);  // the first load's second page is still on its way
+    chooseMenuRow(1); // the first load's second page is still on its way
     // The list reloads at once and again after the confirmation.
-    ASSERT_TRUE(pumpUntil([&] {
-        return toastText() == "document_deleted" && list->documents().size() == 2 && !list->isDeleting();
-    }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return toastText() == "document_deleted" && list->documents().size() == 2 && !list->isDeleting(); }));
     EXPECT_GE(requestsTo(kDocumentsPath).size(), 5u);
     pumpUntil([] { return false; }, 0.7);
     settle();
@@ -183,9 +183,9 @@ TEST_F(DocumentsListTest, DeletingDuringAPageLoadLeavesEachDocumentOnce) {
 
 TEST_F(DocumentsListTest, AnUnconfirmedDeletionToastsAndDoesNotReloadAgain) {
     setAdmin(true);
-    server.route(kDocumentsPath, Route(200, {}, documentsPageJson({documentRowJson("Regolamento", "pdf", "R.pdf")},
-                                                                  communicationsFirstCursor),
-                                       "application/json"));
+    server.route(kDocumentsPath,
+                 Route(200, {}, documentsPageJson({documentRowJson("Regolamento", "pdf", "R.pdf")}, communicationsFirstCursor),
+                       "application/json"));
     server.route(kDocumentsDelete, Route(200, {}, communicationsFlagJson(false), "application/json"));
     show();
     ASSERT_TRUE(pumpUntil([&] { return list->documents().size() == 1; }));

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "CommunicationsTestSupport.hpp"
-#include "Core/Scenes/Shared/Views/SharedSkin.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Shared/Views/SharedSkin.hpp"
 #include "Core/View/Components/TabSwipeSkin.hpp"
 #include "Platform/UI/TabSwipeBar.hpp"
 #include "Platform/UI/TabSwipeController.hpp"
@@ -47,8 +47,8 @@ TEST_F(TabSwipeSkinTest, EachPresetPutsItsLookOnTheStrip) {
          assetColor("onSurfaceVariant")},
         {TabSwipeSkin::surfaceLarge(), assetColor("surface3"), 50, assetColor("primary"), 16,
          assetColor("onSurface").withAlpha(0.7), assetColor("onSurface")},
-        {TabSwipeSkin::darkBlue(), ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0), 35,
-         ui::Color(0, 170 / 255.0, 229 / 255.0), 12, ui::Color::white(), ui::Color::white()},
+        {TabSwipeSkin::darkBlue(), ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0), 35, ui::Color(0, 170 / 255.0, 229 / 255.0), 12,
+         ui::Color::white(), ui::Color::white()},
     };
     auto pages = std::make_shared<TabSwipeSkinPages>();
     for (std::size_t i = 0; i < cases.size(); ++i) {

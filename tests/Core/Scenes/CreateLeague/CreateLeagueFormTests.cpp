@@ -42,8 +42,7 @@ protected:
         server.route("/v1_lega/cerca", Route(200, {}, createLeagueEnvelope("false"), "application/json"));
         // League 77's stamps are current on the device: making it current downloads nothing.
         storeStamps(77, 5, 5, 5);
-        server.route("/v1_lega/update",
-                     Route(200, {}, envelopeJson(true, 0, stampsJson(77, 5, 5, 5)), "application/json"));
+        server.route("/v1_lega/update", Route(200, {}, envelopeJson(true, 0, stampsJson(77, 5, 5, 5)), "application/json"));
     }
     void openForm() {
         start(CreateLeagueRoute::leagueData());
@@ -82,10 +81,10 @@ protected:
 };
 
 TEST_F(CreateLeagueFormTest, ADefaultPrivateLeagueIsCreatedMadeCurrentAndTheChecklistReplacesTheStack) {
-    server.route("/v3_lega/crea",
-                 Route(200, {}, createLeagueAnswer(77, createLeagueEntryJson(12, "Vecchia") + "," +
-                                                           createLeagueEntryJson(77, "Lega Amici 2024")),
-                       "application/json"));
+    server.route("/v3_lega/crea", Route(200, {},
+                                        createLeagueAnswer(77, createLeagueEntryJson(12, "Vecchia") + "," +
+                                                                   createLeagueEntryJson(77, "Lega Amici 2024")),
+                                        "application/json"));
     openForm();
     EXPECT_EQ(form->screenName(), "create_league");
     EXPECT_EQ(headerName(), "private_league.header");
@@ -163,8 +162,8 @@ TEST_F(CreateLeagueFormTest, RoleCountsAreCappedWhileTyping) {
         std::string text;
         int maximum;
         std::optional<std::string> written;
-    } cases[] = {{"", 25, std::nullopt},  {"7", 25, std::nullopt}, {"26", 25, "25"}, {"-1", 15, "0"},
-                 {"+15", 15, std::nullopt}, {"76", 75, "75"},      {"x", 25, std::nullopt}};
+    } cases[] = {{"", 25, std::nullopt},    {"7", 25, std::nullopt}, {"26", 25, "25"},       {"-1", 15, "0"},
+                 {"+15", 15, std::nullopt}, {"76", 75, "75"},        {"x", 25, std::nullopt}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(CreateLeagueFormController::clampRoleCount(c.text, c.maximum), c.written);
@@ -175,9 +174,9 @@ TEST_F(CreateLeagueFormTest, CreditsOutsideTheirBoundsStopProceedWithoutARequest
     struct Case {
         std::optional<std::string> text;
         Status status;
-    } cases[] = {{"0", Status::error},      {"10000", Status::error}, {"-5", Status::error}, {"abc", Status::none},
-                 {"25a", Status::none},     {"", Status::none},       {std::nullopt, Status::none},
-                 {"9999", Status::success}, {"+1", Status::success}};
+    } cases[] = {{"0", Status::error},         {"10000", Status::error},  {"-5", Status::error},
+                 {"abc", Status::none},        {"25a", Status::none},     {"", Status::none},
+                 {std::nullopt, Status::none}, {"9999", Status::success}, {"+1", Status::success}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.value_or("(none)"));
         EXPECT_EQ(CreateLeagueFormViewModel::creditsStatus(c.text), c.status);
@@ -256,12 +255,10 @@ TEST_F(CreateLeagueFormTest, EachBrokenRuleStopsAtItsOwnMessageInOrder) {
     } cases[] = {
         {[&] { model->goalKeeperText().accept(std::string("16")); },
          localizedString("create_league.goalkeepers_not_valid", {1, 15})},
-        {[&] { model->defendersText().accept(std::string("4")); },
-         localizedString("create_league.defenders_not_valid", {5, 25})},
+        {[&] { model->defendersText().accept(std::string("4")); }, localizedString("create_league.defenders_not_valid", {5, 25})},
         {[&] { model->midfieldersText().accept(std::string("")); },
          localizedString("create_league.midfielders_not_valid", {5, 25})},
-        {[&] { model->strikersText().accept(std::string("2")); },
-         localizedString("create_league.strikers_not_valid", {3, 25})},
+        {[&] { model->strikersText().accept(std::string("2")); }, localizedString("create_league.strikers_not_valid", {3, 25})},
         {[&] { model->teamNameText().accept(std::string("RB")); }, "create_league.team_name_not_valid"},
         {[&] { model->teamNameText().accept(std::string(51, 'a')); }, "create_league.team_name_not_valid"},
         {[&] { model->coachNameText().accept(std::string("Mario_Rossi")); }, "create_league.coach_name_not_valid"},
@@ -290,18 +287,16 @@ TEST_F(CreateLeagueFormTest, EachBrokenRuleStopsAtItsOwnMessageInOrder) {
     // Velandra bounds.
     model->gameTypeSelected().accept(ui::IndexPath::forItem(1, 0));
     model->velandraGoalkeepersText().accept(std::string("1"));
-    EXPECT_EQ(model->formModel().error().domain(),
-              localizedString("create_league.velandra_goalkeepers_not_valid", {2, 15}));
+    EXPECT_EQ(model->formModel().error().domain(), localizedString("create_league.velandra_goalkeepers_not_valid", {2, 15}));
     model->velandraGoalkeepersText().accept(std::string("2"));
     model->velandraMovementText().accept(std::string("76"));
-    EXPECT_EQ(model->formModel().error().domain(),
-              localizedString("create_league.velandra_movement_not_valid", {21, 75}));
+    EXPECT_EQ(model->formModel().error().domain(), localizedString("create_league.velandra_movement_not_valid", {21, 75}));
 }
 
 TEST_F(CreateLeagueFormTest, AFailedCreationShowsTheAlertAndOneTapInFlightSendsOnce) {
     // The answer does not list the new league.
-    server.route("/v3_lega/crea", Route(200, {}, createLeagueAnswer(77, createLeagueEntryJson(12, "Vecchia")),
-                                         "application/json"));
+    server.route("/v3_lega/crea",
+                 Route(200, {}, createLeagueAnswer(77, createLeagueEntryJson(12, "Vecchia")), "application/json"));
     openForm();
     fillDefaultForm();
     ASSERT_TRUE(driver().tap("CreateLeague.proceed"));
@@ -349,8 +344,7 @@ TEST_F(CreateLeagueFormTest, AnOpenLeagueShowsItsPictureAndSendsItsFacts) {
     ASSERT_TRUE(body.isSuccess());
     auto encoded = fnd::json::encode(body.value());
     ASSERT_TRUE(encoded.isSuccess());
-    EXPECT_NE(encoded.value().find(R"("lega_open":{"descrizione":"Una lega per amici","giornata_inizio":3,)"),
-              std::string::npos)
+    EXPECT_NE(encoded.value().find(R"("lega_open":{"descrizione":"Una lega per amici","giornata_inizio":3,)"), std::string::npos)
         << encoded.value();
     EXPECT_NE(encoded.value().find(R"("provincia":"")"), std::string::npos);
 }
@@ -413,8 +407,8 @@ TEST(CreateLeagueValues, TheAnswerNeedsItsUserMetaAndLeagues) {
     ASSERT_TRUE(empty.value().data);
     EXPECT_EQ(empty.value().data->meta.leagueId, 5);
     EXPECT_TRUE(empty.value().data->user->drovo().empty());
-    auto listed = decode(R"({"meta":{"id_lega":5},"utente":)" + user + R"(,"drovo":[)" +
-                         createLeagueEntryJson(5, "Cinque", 1) + "]}");
+    auto listed =
+        decode(R"({"meta":{"id_lega":5},"utente":)" + user + R"(,"drovo":[)" + createLeagueEntryJson(5, "Cinque", 1) + "]}");
     ASSERT_TRUE(listed.isSuccess());
     ASSERT_EQ(listed.value().data->user->drovo().size(), 1u);
     EXPECT_EQ(listed.value().data->user->drovo()[0]->kind(), 1);

@@ -27,15 +27,14 @@ inline const char* createLeagueUserJson() {
 
 inline std::string createLeagueEntryJson(std::int64_t id, const std::string& name, std::int64_t kind = 0) {
     return R"({"id":)" + std::to_string(id) + R"(,"nome":")" + name +
-           R"(","alias":"L","ordine":1,"ordine_comp":"","visibile":true,"link":"","logo":"","token":"t)" +
-           std::to_string(id) + R"(","id_squadra":)" + std::to_string(id * 10) + R"(,"jwt":"j","tipo_lega":)" +
-           std::to_string(kind) + "}";
+           R"(","alias":"L","ordine":1,"ordine_comp":"","visibile":true,"link":"","logo":"","token":"t)" + std::to_string(id) +
+           R"(","id_squadra":)" + std::to_string(id * 10) + R"(,"jwt":"j","tipo_lega":)" + std::to_string(kind) + "}";
 }
 
 // The creation's answer: the user, the new league's identifier and the leagues listed.
 inline std::string createLeagueAnswer(std::int64_t newLeague, const std::string& leagues) {
-    return createLeagueEnvelope(R"({"meta":{"id_lega":)" + std::to_string(newLeague) + R"(},"utente":)" +
-                                createLeagueUserJson() + R"(,"drovo":[)" + leagues + "]}");
+    return createLeagueEnvelope(R"({"meta":{"id_lega":)" + std::to_string(newLeague) + R"(},"utente":)" + createLeagueUserJson() +
+                                R"(,"drovo":[)" + leagues + "]}");
 }
 
 class CreateLeagueScreenTest : public LeagueScreenTest {

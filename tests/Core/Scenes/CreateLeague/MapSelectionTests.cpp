@@ -49,9 +49,8 @@ protected:
     }
     void open(std::optional<Place> current = std::nullopt) {
         creation = std::make_shared<CreateLeagueCoordinator>(navigation);
-        creation->trigger(CreateLeagueRoute::mapSelection(std::move(current), [this](const std::optional<Place>& place) {
-            received.push_back(place);
-        }));
+        creation->trigger(CreateLeagueRoute::mapSelection(
+            std::move(current), [this](const std::optional<Place>& place) { received.push_back(place); }));
         settle();
         picker = std::dynamic_pointer_cast<MapSelectionController>(navigation->presentedViewController());
         ASSERT_TRUE(picker);
@@ -214,7 +213,9 @@ TEST_F(MapSelectionTest, WithoutAPlaceTheMapOpensOverItalyAndTheListCoversThePin
     ASSERT_TRUE(driver().find<ui::TextField>("MapSelection.search")->becomeFirstResponder());
     settle();
     const auto& shown = picker->view()->subviews();
-    const auto at = [&](const std::shared_ptr<ui::View>& view) { return std::find(shown.begin(), shown.end(), view) - shown.begin(); };
+    const auto at = [&](const std::shared_ptr<ui::View>& view) {
+        return std::find(shown.begin(), shown.end(), view) - shown.begin();
+    };
     EXPECT_LT(at(picker->selectPositionButton.lock()), at(picker->placesContainer.lock()));
     EXPECT_LT(at(picker->selectPositionButton.lock()), at(picker->searchContainerView.lock()));
     picker->searchTextField.lock()->resignFirstResponder();

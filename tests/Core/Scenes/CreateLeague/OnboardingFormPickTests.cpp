@@ -5,9 +5,9 @@
 
 #include <cmath>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/CreateLeague/OnboardingFormPickCell.hpp"
 #include "Core/Scenes/CreateLeague/OnboardingFormPickCollectionLayout.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/UIKitTest.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/Label.hpp"

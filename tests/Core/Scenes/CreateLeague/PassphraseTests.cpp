@@ -7,8 +7,8 @@
 #include "Core/Persistence/RLM_Lega.hpp"
 #include "Core/Scenes/CreateLeague/PassphraseController.hpp"
 #include "Core/Scenes/CreateLeague/PassphraseViewModel.hpp"
-#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/View/Components/RoundedView.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "CreateLeagueTestSupport.hpp"
 #include "Platform/UI/ActivityViewController.hpp"
 #include "Platform/UI/Button.hpp"
@@ -48,9 +48,7 @@ protected:
         navigation->pushViewController(screen, false);
         settle();
     }
-    std::shared_ptr<ui::Button> button(const std::string& identifier) const {
-        return driver().find<ui::Button>(identifier);
-    }
+    std::shared_ptr<ui::Button> button(const std::string& identifier) const { return driver().find<ui::Button>(identifier); }
     // What the tab presented (on itself or on the stack that holds it).
     std::shared_ptr<ui::ViewController> presented() const {
         auto shown = screen->presentedViewController();
@@ -187,11 +185,10 @@ TEST_F(PassphraseTest, AFailureReportMasksThePassphrasesAndTheToken) {
     storePassphrase("", false);
     open();
     crash->clear();
-    server.route("/v1_lega/parola",
-                 Route(200, {},
-                       R"({"success":false,"update":true,"state":1,"parola":"reply-secret",)"
-                       R"("utente_token":"token-secret","error_msgs":[{"id":"E","descrizione":"rifiutata"}]})",
-                       "application/json"));
+    server.route("/v1_lega/parola", Route(200, {},
+                                          R"({"success":false,"update":true,"state":1,"parola":"reply-secret",)"
+                                          R"("utente_token":"token-secret","error_msgs":[{"id":"E","descrizione":"rifiutata"}]})",
+                                          "application/json"));
     retype("Passphrase.field", "typed-secret");
     settle();
     ASSERT_TRUE(driver().tap("Passphrase.set"));

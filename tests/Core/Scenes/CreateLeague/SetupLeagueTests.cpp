@@ -11,8 +11,8 @@
 #include "Core/Scenes/CreateLeague/SetupLeagueViewModel.hpp"
 #include "Core/Scenes/CreateLeague/SetupStepView.hpp"
 #include "Core/Scenes/Teams/Shirt/EditTeamShirtController.hpp"
-#include "Core/Shell/MainTabBarController.hpp"
 #include "Core/Scenes/Teams/Shirt/SponsorWarningController.hpp"
+#include "Core/Shell/MainTabBarController.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "CreateLeagueTestSupport.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
@@ -28,8 +28,7 @@ protected:
         CreateLeagueScreenTest::SetUp();
         registerCalendarResources();
         SponsorWarningController::registerLayout();
-        ui::LayoutBuilderRegistry::shared().registerScene(MainTabBarController::storyboard,
-                                                          MainTabBarController::sceneIdentifier,
+        ui::LayoutBuilderRegistry::shared().registerScene(MainTabBarController::storyboard, MainTabBarController::sceneIdentifier,
                                                           [] { return std::make_shared<MainTabBarController>(); });
     }
     void TearDown() override {

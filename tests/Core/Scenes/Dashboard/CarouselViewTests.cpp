@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "Core/ViewControllers/Base/CarouselPage.hpp"
 #include "Core/Scenes/Shared/Views/CarouselSwitchCell.hpp"
 #include "Core/Scenes/Shared/Views/CarouselView.hpp"
 #include "Core/Scenes/Shared/Views/CarouselViewDataSource.hpp"
+#include "Core/ViewControllers/Base/CarouselPage.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/Label.hpp"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "Core/Persistence/RLM_Calendario.hpp"
-#include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
 #include "Core/Persistence/RLM_Calendario_Incontri.hpp"
 #include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
+#include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Scenes/Dashboard/DashboardDoubleTeamCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/DashboardSectionModel.hpp"
@@ -98,8 +98,9 @@ TEST_F(DashboardCardsTest, ActionColourAndTimerFollowTheLivePhase) {
     const ui::Color blue(0, 170 / 255.0, 229 / 255.0), green(82 / 255.0, 178 / 255.0, 119 / 255.0),
         bright(76 / 255.0, 229 / 255.0, 131 / 255.0);
     std::vector<ui::Color> colours;
-    auto subscription = DashboardTeamCardLiveState::actionColor(10, 10, live.asObservable())
-                            .subscribe([&](const ui::Color& c) { colours.push_back(c); });
+    auto subscription = DashboardTeamCardLiveState::actionColor(10, 10, live.asObservable()).subscribe([&](const ui::Color& c) {
+        colours.push_back(c);
+    });
     live.accept(LiveInfo{false, true, false});
     live.accept(LiveInfo{true, false, false});
     live.accept(LiveInfo{false, false, true});

@@ -147,8 +147,7 @@ TEST_F(DashboardTeamCardTest, TheCurrentMatchdayFollowsTheLivePhase) {
         bool timer, footerShown;
         DashboardPrimaryAction::Kind tap;
     };
-    const auto blue = teamCardTestRGB(0, 170, 229), green = teamCardTestRGB(82, 178, 119),
-               bright = teamCardTestRGB(76, 229, 131);
+    const auto blue = teamCardTestRGB(0, 170, 229), green = teamCardTestRGB(82, 178, 119), bright = teamCardTestRGB(76, 229, 131);
     using K = DashboardPrimaryAction::Kind;
     const std::vector<Row> rows{
         {false, false, false, "", "dashboard.set_lineup", blue, true, true, K::setLineup},
@@ -231,8 +230,7 @@ TEST_F(DashboardTeamCardTest, TheAdministratorCalculatesAPastMatchdayFromItsButt
         sent.clear();
         auto model = show(11, MatchDayStatus::precedent); // the dashboard keeps its card models
         EXPECT_EQ(shown("DashboardTeamCell.action"), c.button);
-        EXPECT_EQ(shown("DashboardTeamCell.task"), !c.admin && !c.calculated)
-            << "a member is told it waits for the calculation";
+        EXPECT_EQ(shown("DashboardTeamCell.task"), !c.admin && !c.calculated) << "a member is told it waits for the calculation";
         if (!c.button) continue;
         EXPECT_EQ(text("DashboardTeamCell.action"), "dashboard.calculate_day");
         EXPECT_EQ(driver().find("DashboardTeamCell.action")->backgroundColor(), teamCardTestRGB(0, 170, 229));
@@ -267,9 +265,9 @@ TEST_F(DashboardTeamCardTest, ACalculatedDayShowsThePointsAsItsCompetitionCounts
     RealmManager::shared().saveObject(record);
     show(11, MatchDayStatus::precedent);
     EXPECT_EQ(text("DashboardTeamCell.points"),
-              localizedString("competition.battle_royale.record", {fnd::StringFormat::Argument(std::int64_t{3}),
-                                                                   fnd::StringFormat::Argument(std::int64_t{1}),
-                                                                   fnd::StringFormat::Argument(std::int64_t{2})}))
+              localizedString("competition.battle_royale.record",
+                              {fnd::StringFormat::Argument(std::int64_t{3}), fnd::StringFormat::Argument(std::int64_t{1}),
+                               fnd::StringFormat::Argument(std::int64_t{2})}))
         << "the record of the card's league matchday (8)";
 }
 
@@ -277,11 +275,13 @@ TEST_F(DashboardTeamCardTest, AHighlanderDayTellsAdvancingFromEliminatedInWordsA
     // Day 2 (Serie A day 5) keeps its first 8 matches.
     std::string matches;
     for (int i = 0; i < 9; ++i)
-        matches += std::string(i ? "," : "") + R"({"id":)" + std::to_string(100 + i) +
-                   R"(,"idc":5,"ida":7,"idb":8,"ra":false,"rb":false,"res":"","se":"","gr":"","pa":71,"pb":0,"resr":"","pca":0,"pcb":0})";
+        matches +=
+            std::string(i ? "," : "") + R"({"id":)" + std::to_string(100 + i) +
+            R"(,"idc":5,"ida":7,"idb":8,"ra":false,"rb":false,"res":"","se":"","gr":"","pa":71,"pb":0,"resr":"","pca":0,"pcb":0})";
     const std::string detail = R"({"id":5,"idl":12,"n":"H","el":false,"t":11,"g":0,"ngr":0,"gi":1,"gf":38,"v":"","oc":"",
       "opt":"10,8,6","vnp":[],"p":10,"po":0,"fca":false,"pt":0,"tp":0,"fc":0,"fcf":0,"fcd":false,"ir":false,
-      "cale":{"id":5,"cinc":[{"id":"d2","gl":2,"ga":5,"cal":true,"inc":[)" + matches + R"(]}]},
+      "cale":{"id":5,"cinc":[{"id":"d2","gl":2,"ga":5,"cal":true,"inc":[)" +
+                               matches + R"(]}]},
       "ng":38,"tc":1,"gh":false,"mingh":0,"maxgh":0})";
     auto decoded = decodeRecord<RLM_CompetizioniDettaglio>(json(detail));
     ASSERT_TRUE(decoded.isSuccess()) << decoded.error().localizedDescription();
@@ -300,8 +300,8 @@ TEST_F(DashboardTeamCardTest, AHighlanderDayTellsAdvancingFromEliminatedInWordsA
     const std::vector<Case> cases = {
         {"within the cut", 7, "calendar.highlander.advancing", teamCardTestRGB(64, 208, 109), teamCardTestRGB(28, 171, 227),
          teamCardTestRGB(198, 239, 255)},
-        {"below the cut", 8, "calendar.highlander.eliminated", teamCardTestRGB(255, 107, 101),
-         teamCardTestRGB(255, 107, 101), ui::Color(255 / 255.0, 107 / 255.0, 101 / 255.0, 0.2)},
+        {"below the cut", 8, "calendar.highlander.eliminated", teamCardTestRGB(255, 107, 101), teamCardTestRGB(255, 107, 101),
+         ui::Color(255 / 255.0, 107 / 255.0, 101 / 255.0, 0.2)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

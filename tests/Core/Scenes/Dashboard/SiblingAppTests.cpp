@@ -38,13 +38,12 @@ protected:
         RecordingServices::SetUp();
         dispatch::TestMode::enable();
         previous = *fnd::Bundle::main();
-        fnd::Bundle::setMain(fnd::Bundle(fnd::Value::Object{
-            {"BRINDAVELLO_URL_SCHEME", fnd::Value("brindavelloapp")},
-            {"TRAVIMONT_URL_SCHEME", fnd::Value("travimontapp")},
-            {"APP_STORE_PAGE_PREFIX", fnd::Value("https://store.test/it/app/id")},
-            {"BRINDAVELLO_APP_STORE_IDENTIFIER", fnd::Value("100")},
-            {"TRAVIMONT_APP_STORE_IDENTIFIER", fnd::Value("200")},
-            {"RALVEDO_APP_STORE_IDENTIFIER", fnd::Value("300")}}));
+        fnd::Bundle::setMain(fnd::Bundle(fnd::Value::Object{{"BRINDAVELLO_URL_SCHEME", fnd::Value("brindavelloapp")},
+                                                            {"TRAVIMONT_URL_SCHEME", fnd::Value("travimontapp")},
+                                                            {"APP_STORE_PAGE_PREFIX", fnd::Value("https://store.test/it/app/id")},
+                                                            {"BRINDAVELLO_APP_STORE_IDENTIFIER", fnd::Value("100")},
+                                                            {"TRAVIMONT_APP_STORE_IDENTIFIER", fnd::Value("200")},
+                                                            {"RALVEDO_APP_STORE_IDENTIFIER", fnd::Value("300")}}));
         applyServerConfiguration({});
         application().setOpenableSchemes({"brindavelloapp"});
         openedBefore = application().openedURLs().size();
@@ -151,8 +150,8 @@ TEST_F(SiblingAppTest, TheFooterSheetsListTheirEntriesAndOpenTheirDestinations) 
     orphan->modelSelected().accept(DashboardFooterModel::statistics);
     orphan->handleSelection(DashboardFooterModel::medical);
     orphan->handleSelection(DashboardFooterModel::probable);
-    EXPECT_EQ(opened(), (std::vector<std::string>{"brindavelloapp://2", "brindavelloapp://2", "brindavelloapp://5",
-                                                  "brindavelloapp://1"}));
+    EXPECT_EQ(opened(),
+              (std::vector<std::string>{"brindavelloapp://2", "brindavelloapp://2", "brindavelloapp://5", "brindavelloapp://1"}));
 
     // On the dashboard's stack both of this application's entries push its screens.
     registerShellResources();

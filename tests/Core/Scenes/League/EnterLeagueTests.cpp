@@ -3,24 +3,24 @@
 // team creation that follows an accepted entry.
 #include <gtest/gtest.h>
 
+#include "Core/Network/Services/EnterLeagueResponse.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Scenes/League/EnterLeagueController.hpp"
 #include "Core/Scenes/League/EnterLeagueCoordinator.hpp"
-#include "Core/Network/Services/EnterLeagueResponse.hpp"
 #include "Core/Scenes/League/EnterLeagueInviteViewModel.hpp"
 #include "Core/Scenes/League/EnterLeaguePassphraseController.hpp"
 #include "Core/Scenes/League/EnterLeaguePassphraseViewModel.hpp"
-#include "Platform/UI/Application.hpp"
-#include "Platform/UI/ScrollView.hpp"
+#include "Core/Scenes/League/InvitationLink.hpp"
 #include "Core/Scenes/League/LeagueEntryStep.hpp"
+#include "Core/Scenes/Teams/Create/CreateTeamController.hpp"
+#include "Core/Scenes/Teams/Create/CreateTeamCoordinator.hpp"
+#include "LeagueScreenTestSupport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
-#include "Core/Scenes/League/InvitationLink.hpp"
-#include "Core/Scenes/Teams/Create/CreateTeamController.hpp"
-#include "Core/Scenes/Teams/Create/CreateTeamCoordinator.hpp"
-#include "LeagueScreenTestSupport.hpp"
+#include "Platform/UI/Application.hpp"
+#include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/TabSwipeController.hpp"
 #include "Platform/UI/TextField.hpp"
 
@@ -32,13 +32,13 @@ const char* kEnteringUser = R"({"id":3,"username":"mario","email":"m@example.org
 
 std::string enteredLeagueJson(std::int64_t id) {
     return R"({"id":)" + std::to_string(id) + R"(,"nome":"Lega )" + std::to_string(id) +
-           R"(","alias":"L","ordine":1,"ordine_comp":"","visibile":true,"link":"","logo":"","token":"t)" +
-           std::to_string(id) + R"(","id_squadra":70,"jwt":"j","tipo_lega":0})";
+           R"(","alias":"L","ordine":1,"ordine_comp":"","visibile":true,"link":"","logo":"","token":"t)" + std::to_string(id) +
+           R"(","id_squadra":70,"jwt":"j","tipo_lega":0})";
 }
 
 std::string entryAnswer(const std::string& invite) {
-    return R"({"success":true,"update":true,"state":1,"data":{"meta":{"nome_lega":"Lega 7","id_lega":7,"invito":)" +
-           invite + R"(},"utente":)" + kEnteringUser + R"(,"drovo":[)" + enteredLeagueJson(7) + "]}}";
+    return R"({"success":true,"update":true,"state":1,"data":{"meta":{"nome_lega":"Lega 7","id_lega":7,"invito":)" + invite +
+           R"(},"utente":)" + kEnteringUser + R"(,"drovo":[)" + enteredLeagueJson(7) + "]}}";
 }
 
 class EnterLeagueScreenTest : public LeagueScreenTest {
@@ -49,8 +49,7 @@ protected:
         makeCurrent(*storeEntry(12, "101"));
         // League 7's stamps are current on the device: its refresh downloads nothing.
         storeStamps(7, 5, 5, 5);
-        server.route("/v1_lega/update",
-                     Route(200, {}, envelopeJson(true, 0, stampsJson(7, 5, 5, 5)), "application/json"));
+        server.route("/v1_lega/update", Route(200, {}, envelopeJson(true, 0, stampsJson(7, 5, 5, 5)), "application/json"));
         auto flow = std::make_shared<EnterLeagueCoordinator>(navigation);
         flow->trigger(EnterLeagueRoute::main(""));
         settle();
@@ -124,8 +123,8 @@ TEST_F(EnterLeagueScreenTest, AKnownInvitationKeepsTheLeagueButStoresTheUser) {
 
 TEST_F(EnterLeagueScreenTest, AnUndecodableAnswerKeepsNothingAndTheTabStaysUsable) {
     for (const std::string& body :
-         {std::string(R"({"success":true,"update":true,"data":{"meta":{"id_lega":7,"invito":1},"utente":)") +
-              kEnteringUser + "}}",
+         {std::string(R"({"success":true,"update":true,"data":{"meta":{"id_lega":7,"invito":1},"utente":)") + kEnteringUser +
+              "}}",
           std::string(R"({"success":true,"update":true,"data":{"utente":)") + kEnteringUser + "}}"}) {
         server.route("/v3_lega/UnisciLegaCodice", Route(200, {}, body, "application/json"));
         retype("EnterLeagueInvite.code", "ABCDEFGHIJ");
@@ -165,11 +164,8 @@ TEST_F(EnterLeagueScreenTest, PassphraseRulesComeInOrderBeforeAnythingIsSent) {
         std::string name, passphrase, toast;
     };
     const std::vector<Case> cases = {
-        {"", "", "empty_fields_warning"},
-        {"abc", "", "empty_fields_warning"},
-        {"abc", "abcde", "league_warning"},
-        {"Lega_Uno", "abcde", "league_warning"},
-        {"abcd", "abcd", "passphrase_warning"},
+        {"", "", "empty_fields_warning"},        {"abc", "", "empty_fields_warning"},    {"abc", "abcde", "league_warning"},
+        {"Lega_Uno", "abcde", "league_warning"}, {"abcd", "abcd", "passphrase_warning"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name + " / " + c.passphrase);
@@ -223,8 +219,8 @@ TEST_F(EnterLeagueScreenTest, EveryAttemptReportsItsPayloadOrItsFailureOnce) {
     };
     auto record = [](std::vector<Heard>& into) {
         return [&into](const LeagueEntryAttempt& attempt) {
-            into.push_back({attempt.response ? attempt.response->meta.leagueId : -1,
-                            attempt.error ? attempt.error->domain() : ""});
+            into.push_back(
+                {attempt.response ? attempt.response->meta.leagueId : -1, attempt.error ? attempt.error->domain() : ""});
         };
     };
     std::vector<Heard> codes, phrases;

@@ -6,9 +6,9 @@
 
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Scenes/CreateLeague/CreateLeagueCoordinator.hpp"
-#include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseListController.hpp"
 #include "Core/Scenes/CreateLeague/CreateLeagueFormController.hpp"
 #include "Core/Scenes/CreateLeague/CreateOpenLeagueFormController.hpp"
+#include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseListController.hpp"
 #include "Core/Scenes/League/EnterLeagueController.hpp"
 #include "Core/Scenes/League/JoinChoiceController.hpp"
 #include "Core/Scenes/League/JoinLeagueController.hpp"
@@ -68,7 +68,9 @@ TEST_F(JoinLeagueScreenTest, AnUnconfirmedUserSeesTheConfirmationPanelUntilTheSt
     const auto why = ui.find<ui::Label>("JoinLeague.confirmText");
     ASSERT_TRUE(why);
     const std::string told = why->attributedText() ? why->attributedText()->string : why->text().value_or("");
-    EXPECT_EQ(told, "Non hai ancora confermato il tuo indirizzo e-mail mario@example.org\n\nFallo subito se vuoi continuare a giocare.");
+    EXPECT_EQ(
+        told,
+        "Non hai ancora confermato il tuo indirizzo e-mail mario@example.org\n\nFallo subito se vuoi continuare a giocare.");
     EXPECT_EQ(ui.find<ui::Button>("JoinLeague.create")->currentTitle(), "Crea");
     EXPECT_EQ(ui.find<ui::Button>("JoinLeague.enter")->currentTitle(), "Entra");
     EXPECT_EQ(ui.find("JoinLeague.createView")->alpha(), 0.5);
@@ -135,8 +137,7 @@ TEST_F(JoinLeagueScreenTest, RegistrationLeavesTheJoinScreenAloneWithTheMailScre
     ASSERT_TRUE(mail);
     // The notice names the address the new account's mail went to.
     EXPECT_EQ(mail->viewModel.labelText, "Abbiamo scritto a mario@x.it: conferma mario@x.it.");
-    EXPECT_EQ(confirmMailText(ConfirmMailType::confirmMail, "a@b.it"),
-              "Abbiamo scritto a a@b.it: conferma a@b.it.");
+    EXPECT_EQ(confirmMailText(ConfirmMailType::confirmMail, "a@b.it"), "Abbiamo scritto a a@b.it: conferma a@b.it.");
 }
 
 TEST_F(JoinLeagueScreenTest, TheChoiceLeadsToTheFeatureThatTakesOver) {

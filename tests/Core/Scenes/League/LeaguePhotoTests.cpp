@@ -5,16 +5,14 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/RLM_Lega.hpp"
-#include "Core/Scenes/Shared/Photo/LPLoadPhotoController.hpp"
-#include "Core/Scenes/Shared/Photo/LPLoadPhotoViewModel.hpp"
 #include "Core/Scenes/League/LeagueProfileController.hpp"
 #include "Core/Scenes/League/LeagueProfileViewModel.hpp"
-#include "Core/View/Components/GradientView.hpp"
-#include "Platform/UI/Screen.hpp"
+#include "Core/Scenes/Shared/Photo/LPLoadPhotoController.hpp"
+#include "Core/Scenes/Shared/Photo/LPLoadPhotoViewModel.hpp"
 #include "Core/Scenes/Teams/Logo/LogoEditorController.hpp"
 #include "Core/Scenes/Teams/Logo/LogoEditorViewModel.hpp"
+#include "Core/View/Components/GradientView.hpp"
 #include "LeagueScreenTestSupport.hpp"
-#include "support/RawHttpServer.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Bitmap.hpp"
@@ -23,6 +21,7 @@
 #include "Platform/UI/ImageCropViewController.hpp"
 #include "Platform/UI/ImagePickerController.hpp"
 #include "Platform/UI/Screen.hpp"
+#include "support/RawHttpServer.hpp"
 
 namespace drovo::test {
 namespace {
@@ -60,9 +59,7 @@ protected:
         makeCurrent(*storeEntry(12, "101"));
         model = std::make_shared<LeagueProfileViewModel>(RLM_Lega::current());
         model->leagueImageURL()
-            .subscribe([this](const std::optional<fnd::URL>& url) {
-                shownLogos.push_back(url ? url->absoluteString() : "");
-            })
+            .subscribe([this](const std::optional<fnd::URL>& url) { shownLogos.push_back(url ? url->absoluteString() : ""); })
             .disposed(bag);
         profile = std::make_shared<LeagueProfileController>(model);
         navigation->pushViewController(profile, false);
@@ -128,9 +125,11 @@ TEST_F(LeagueProfileScreenTest, TheStoredLeaguesCard) {
 // buttons, over the blue band; on a tablet the card keeps a readable width.
 TEST_F(LeagueProfileScreenTest, TheFactsReadWithTheirCaptionsAtBothSizes) {
     auto ui = driver();
-    for (const auto& [fact, caption] : std::vector<std::pair<std::string, std::string>>{
-             {"year", "league_profile.year_caption"}, {"teams", "league_profile.teams_caption"},
-             {"competitions", "league_profile.competitions_caption"}, {"superAdmin", "league_profile.admin_caption"}}) {
+    for (const auto& [fact, caption] :
+         std::vector<std::pair<std::string, std::string>>{{"year", "league_profile.year_caption"},
+                                                          {"teams", "league_profile.teams_caption"},
+                                                          {"competitions", "league_profile.competitions_caption"},
+                                                          {"superAdmin", "league_profile.admin_caption"}}) {
         EXPECT_EQ(ui.text("LeagueProfile." + fact + "Caption"), localizedString(caption)) << fact;
         const auto captionFrame = ui.find("LeagueProfile." + fact + "Caption")->convertToWindow({0, 0});
         const auto value = ui.find("LeagueProfile." + fact);

@@ -9,23 +9,22 @@
 #include "Core/Scenes/League/Participant.hpp"
 #include "Core/Scenes/League/ParticipantsController.hpp"
 #include "Core/Scenes/League/ParticipantsListController.hpp"
-#include "Core/ViewControllers/BottomMenu/BottomMenuController.hpp"
 #include "Core/ViewControllers/BottomMenu/BottomMenuCell.hpp"
+#include "Core/ViewControllers/BottomMenu/BottomMenuController.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
 #include "LeagueScreenTestSupport.hpp"
-#include "Platform/UI/Button.hpp"
-#include "Platform/UI/Label.hpp"
-#include "Platform/UI/Window.hpp"
-#include "Platform/UI/ActivityViewController.hpp"
-#include "Platform/UI/TabSwipeController.hpp"
-#include "Platform/UI/TableView.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
+#include "Platform/UI/ActivityViewController.hpp"
+#include "Platform/UI/Button.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/TabSwipeController.hpp"
+#include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TextField.hpp"
+#include "Platform/UI/Window.hpp"
 
 namespace drovo::test {
 namespace {
@@ -51,16 +50,17 @@ std::vector<std::string> participantRows(const std::vector<Participant>& rows) {
 }
 
 TEST(ParticipantsPairing, FirstManagersWithTheirSecondInNameOrderTheMainAdministratorFirst) {
-    const std::vector<AcceptedInvite> invites = {
-        acceptedInvite(1, 10, "alfa", true),
-        acceptedInvite(2, 20, "Zeta", true),
-        acceptedInvite(3, 10, "alfa", false),
-        acceptedInvite(4, 30, "orfano", false),  // no first manager: no row
-        acceptedInvite(5, 40, "zzz", true, true),
-        acceptedInvite(6, 50, "Beta", true, true),  // a second main administrator stays in place
-        acceptedInvite(7, 20, "Zeta", true),        // same team twice: both rows, same second manager
-        acceptedInvite(8, 20, "Zeta", false),
-    };
+    const std::vector<AcceptedInvite> invites =
+        {
+            acceptedInvite(1, 10, "alfa", true),
+            acceptedInvite(2, 20, "Zeta", true),
+            acceptedInvite(3, 10, "alfa", false),
+            acceptedInvite(4, 30, "orfano", false), // no first manager: no row
+            acceptedInvite(5, 40, "zzz", true, true),
+            acceptedInvite(6, 50, "Beta", true, true), // a second main administrator stays in place
+            acceptedInvite(7, 20, "Zeta", true),       // same team twice: both rows, same second manager
+            acceptedInvite(8, 20, "Zeta", false),
+        };
     EXPECT_EQ(participantRows(buildParticipants(invites)),
               (std::vector<std::string>{"Beta", "Zeta+user8", "Zeta+user8", "alfa+user3", "zzz"}));
     EXPECT_TRUE(buildParticipants({}).empty());
@@ -109,7 +109,8 @@ TEST_F(ParticipantsScreenTest, AMemberSeesTheListAloneInTheServersPairedOrder) {
     // Only the administrators show a badge; a plain member's row shows none.
     std::vector<bool> badges;
     for (const auto& cell : table->visibleCells())
-        if (auto row = std::dynamic_pointer_cast<ParticipantsCell>(cell)) badges.push_back(!row->adminImageView.lock()->isHidden());
+        if (auto row = std::dynamic_pointer_cast<ParticipantsCell>(cell))
+            badges.push_back(!row->adminImageView.lock()->isHidden());
     EXPECT_EQ(badges, (std::vector<bool>{true, false, true}));
     EXPECT_EQ(screen->navigationItem().rightBarButtonItems.size(), 1u) << "the gear item for everyone";
 }
@@ -139,9 +140,9 @@ class InvitesScreenTest : public LeagueScreenTest {
 protected:
     void showInvites(const std::string& waitingList) {
         BottomMenuCell::registerLayout(); // the invitation's menu is the kit's bottom menu
-        server.route("/v2_lega/invitiInAttesa",
-                     Route(200, {}, std::string(R"({"success":true,"update":true,"data":)") + waitingList + "}",
-                           "application/json"));
+        server.route(
+            "/v2_lega/invitiInAttesa",
+            Route(200, {}, std::string(R"({"success":true,"update":true,"data":)") + waitingList + "}", "application/json"));
         invites = std::make_shared<InvitesController>();
         navigation->pushViewController(invites, false);
         waitForRequests(1);
@@ -171,9 +172,9 @@ TEST_F(InvitesScreenTest, SendingAnAddressEmptiesTheFieldAndReloadsTheList) {
         EXPECT_GE(title->frame().minX(), 12);
         EXPECT_LE(title->frame().maxX(), send->bounds().width() - 12);
     }
-    server.route("/v2_lega/invita",
-                 Route(200, {}, R"({"success":true,"update":true,"data":{"id":5,"codice":"C0DE","email":"a@b.it"}})",
-                       "application/json"));
+    server.route(
+        "/v2_lega/invita",
+        Route(200, {}, R"({"success":true,"update":true,"data":{"id":5,"codice":"C0DE","email":"a@b.it"}})", "application/json"));
     for (const std::string& bad : {std::string(" a@ex.it"), std::string(1 << 20, 'a') + "@ex.it"}) {
         driver().find<ui::TextField>("Invites.email")->clear();
         ASSERT_TRUE(driver().type("Invites.email", bad));
@@ -209,8 +210,7 @@ TEST_F(InvitesScreenTest, TheShareTextIsTheMessageDirectlyFollowedByTheCode) {
     cell->menuButtonTapped();
     settle();
     auto presentedNow = [&] {
-        return navigation->presentedViewController() ? navigation->presentedViewController()
-                                                     : invites->presentedViewController();
+        return navigation->presentedViewController() ? navigation->presentedViewController() : invites->presentedViewController();
     };
     // The menu is a bottom sheet titled with the address, its four entries in order.
     auto sheet = std::dynamic_pointer_cast<BottomMenuController>(presentedNow());
@@ -239,8 +239,8 @@ TEST_F(InvitesScreenTest, ResendingGoesThroughTheMenuAndDeletingAsksFirst) {
     auto table = driver().find<ui::TableView>("Invites.table");
     ASSERT_TRUE(table);
     auto shownPopup = [&] {
-        auto shown = navigation->presentedViewController() ? navigation->presentedViewController()
-                                                           : invites->presentedViewController();
+        auto shown =
+            navigation->presentedViewController() ? navigation->presentedViewController() : invites->presentedViewController();
         return std::dynamic_pointer_cast<GenericConfirmPopupController>(shown);
     };
     auto openMenu = [&](std::size_t row) -> std::shared_ptr<BottomMenuController> {
@@ -250,8 +250,8 @@ TEST_F(InvitesScreenTest, ResendingGoesThroughTheMenuAndDeletingAsksFirst) {
         if (!cell) return nullptr;
         cell->menuButtonTapped();
         settle();
-        auto shown = navigation->presentedViewController() ? navigation->presentedViewController()
-                                                           : invites->presentedViewController();
+        auto shown =
+            navigation->presentedViewController() ? navigation->presentedViewController() : invites->presentedViewController();
         auto sheet = std::dynamic_pointer_cast<BottomMenuController>(shown);
         if (sheet) sheet->view()->layoutIfNeeded();
         return sheet;
@@ -311,8 +311,10 @@ TEST_F(InvitesScreenTest, ResendingGoesThroughTheMenuAndDeletingAsksFirst) {
 }
 
 TEST(InviteAddresses, WholeTextRule) {
-    for (const char* good : {"a.b+c@ex.it", "x_y%z-1@mail.example.org"}) EXPECT_TRUE(InvitesController::isValidInviteEmail(good)) << good;
-    for (const char* bad : {" a@ex.it", "a@ex.it ", "a@exit", "a@ex.i", ""}) EXPECT_FALSE(InvitesController::isValidInviteEmail(bad)) << bad;
+    for (const char* good : {"a.b+c@ex.it", "x_y%z-1@mail.example.org"})
+        EXPECT_TRUE(InvitesController::isValidInviteEmail(good)) << good;
+    for (const char* bad : {" a@ex.it", "a@ex.it ", "a@exit", "a@ex.i", ""})
+        EXPECT_FALSE(InvitesController::isValidInviteEmail(bad)) << bad;
 }
 
 } // namespace

@@ -16,7 +16,8 @@ using E = LiveSerieAPlayerEventType;
 
 class LiveFeedDecoding : public LiveSerieATest {
 protected:
-    static fnd::Result<LiveService::ResponseModel> decode(const std::string& players, const std::string& matches = LiveMatchJson{}.json()) {
+    static fnd::Result<LiveService::ResponseModel> decode(const std::string& players,
+                                                          const std::string& matches = LiveMatchJson{}.json()) {
         return LiveService{}.decodeResponse(liveFileJson(players, matches));
     }
     static LiveSerieAPlayer onePlayer(const std::string& json) {
@@ -69,9 +70,9 @@ TEST_F(LiveFeedDecoding, EveryPlayerWithoutRoleOfOneFileReadsTheStore) {
 TEST_F(LiveFeedDecoding, ProbableStatesOutsideTheirCodesAreNotAvailable) {
     using P = LiveSerieAPlayer::ProbableState;
     const std::pair<std::string, P> cases[] = {
-        {"", P::dataNotAvailable},        {",\"sp\":5", P::dataNotAvailable}, {",\"sp\":-2", P::dataNotAvailable},
-        {",\"sp\":-1", P::dataNotAvailable}, {",\"sp\":0", P::fromBench},     {",\"sp\":1", P::starter},
-        {",\"sp\":4", P::notCalled},      {",\"sp\":null", P::dataNotAvailable},
+        {"", P::dataNotAvailable},           {",\"sp\":5", P::dataNotAvailable},    {",\"sp\":-2", P::dataNotAvailable},
+        {",\"sp\":-1", P::dataNotAvailable}, {",\"sp\":0", P::fromBench},           {",\"sp\":1", P::starter},
+        {",\"sp\":4", P::notCalled},         {",\"sp\":null", P::dataNotAvailable},
     };
     for (const auto& [extra, expected] : cases)
         EXPECT_EQ(onePlayer(livePlayerJson(1, 5, ",\"r\":\"C\"" + extra)).probableState, expected) << extra;
@@ -183,7 +184,7 @@ TEST_F(LiveMatchTimes, MinutesAndTextsFollowTheHalfInPlay) {
         const char* text;
     };
     const Case cases[] = {
-        {match(S::firstTime, "2024-03-09T17:09:40"), 51, "45' + 6"},  // 50 min 20 s ago
+        {match(S::firstTime, "2024-03-09T17:09:40"), 51, "45' + 6"}, // 50 min 20 s ago
         {match(S::firstTime, "2024-03-09T17:16:00"), 45, "45'"},
         {match(S::firstTime, "2024-03-09T17:59:59"), 1, "1'"},
         {match(S::secondTime, "", "2024-03-09T17:13:00"), 93, "90' + 3"},

@@ -8,31 +8,31 @@
 
 #include "Core/Network/ResponseWrapper.hpp"
 #include "Core/Persistence/RLM_Squadre.hpp"
+#include "Core/Scenes/LiveSerieA/Detail/Lineups/LiveSerieADetailLineupsController.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/LiveSerieADetailController.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/LiveSerieADetailViewModel.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/ScoreSheet/LiveSerieADetailScoreSheetController.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/ScoreSheet/LiveSerieADetailScoreSheetViewModel.hpp"
-#include "Pictoran/DownloadableImageView.hpp"
-#include "Platform/UI/BarAppearance.hpp"
-#include "Platform/UI/Bitmap.hpp"
-#include "Platform/UI/NavigationItem.hpp"
-#include "Platform/UI/ImageCodec.hpp"
-#include "Platform/UI/Screen.hpp"
-#include "Platform/UI/TableView.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieACell.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieACellViewModel.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieAController.hpp"
-#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieATimeBar.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieAViewModel.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/Shared/Live/LiveDataSource.hpp"
+#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "LiveSerieATestSupport.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/BarAppearance.hpp"
+#include "Platform/UI/Bitmap.hpp"
+#include "Platform/UI/ImageCodec.hpp"
+#include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/StackView.hpp"
-#include "Core/Scenes/LiveSerieA/Detail/Lineups/LiveSerieADetailLineupsController.hpp"
+#include "Platform/UI/TableView.hpp"
 
 namespace drovo::test {
 namespace {
@@ -128,9 +128,10 @@ TEST_F(LiveSerieAList, FiveSectionsInStateOrderSortedByKickOffThenHomeClub) {
     storeClub(7, "Empoli", "EMP");
     const std::string saturday = "2024-03-09T14:00:00", sunday = "2024-03-10T19:45:00";
     auto sections = LiveSerieAViewModel::sections(
-        {}, {liveMatch(5, 6, S::endedGame, saturday), liveMatch(1, 2, S::endedGame, sunday), liveMatch(3, 4, S::endedGame, sunday),
-             liveMatch(7, 8, S::notStarted, sunday), liveMatch(3, 4, S::notStarted, saturday), liveMatch(1, 2, S::halfTime),
-             liveMatch(5, 6, S::suspended), liveMatch(7, 8, S::postponed, "not a date")},
+        {},
+        {liveMatch(5, 6, S::endedGame, saturday), liveMatch(1, 2, S::endedGame, sunday), liveMatch(3, 4, S::endedGame, sunday),
+         liveMatch(7, 8, S::notStarted, sunday), liveMatch(3, 4, S::notStarted, saturday), liveMatch(1, 2, S::halfTime),
+         liveMatch(5, 6, S::suspended), liveMatch(7, 8, S::postponed, "not a date")},
         nullptr);
     ASSERT_EQ(sections.size(), 5u);
     using M = LiveSerieASectionModel;
@@ -147,10 +148,11 @@ TEST_F(LiveSerieAList, FiveSectionsInStateOrderSortedByKickOffThenHomeClub) {
 
     // An unreadable kick-off counts as now: before past kick-offs among ended
     // matches, before future ones among matches to be played.
-    auto now = LiveSerieAViewModel::sections(
-        {}, {liveMatch(1, 2, S::endedGame, "2023-12-30T12:00:00"), liveMatch(3, 4, S::endedGame, "??"),
-             liveMatch(5, 6, S::notStarted, "2024-02-01T12:00:00"), liveMatch(7, 8, S::notStarted, "")},
-        nullptr);
+    auto now =
+        LiveSerieAViewModel::sections({},
+                                      {liveMatch(1, 2, S::endedGame, "2023-12-30T12:00:00"), liveMatch(3, 4, S::endedGame, "??"),
+                                       liveMatch(5, 6, S::notStarted, "2024-02-01T12:00:00"), liveMatch(7, 8, S::notStarted, "")},
+                                      nullptr);
     EXPECT_EQ(homeNames(now[1]), (std::vector<std::string>{"Bologna", "Atalanta"}));
     EXPECT_EQ(homeNames(now[2]), (std::vector<std::string>{"Empoli", "Cagliari"}));
 
@@ -160,10 +162,11 @@ TEST_F(LiveSerieAList, FiveSectionsInStateOrderSortedByKickOffThenHomeClub) {
 TEST_F(LiveSerieAList, ARowShowsTheStoredClubsAndCountsTheFantasyTeamsPlayers) {
     fnd::TimeZone::setCurrent(fnd::TimeZone::named("Europe/Rome"));
     storeClub(1, "Roma", "ROM");
-    const std::vector<LiveSerieAPlayer> players{livePlayer(11, 1), livePlayer(12, 1), livePlayer(13, 1), livePlayer(14, 1),
-                                                livePlayer(21, 2), livePlayer(22, 2)};
+    const std::vector<LiveSerieAPlayer> players{livePlayer(11, 1), livePlayer(12, 1), livePlayer(13, 1),
+                                                livePlayer(14, 1), livePlayer(21, 2), livePlayer(22, 2)};
     auto fantasy = fantasyMatch({11, 12, 13, 99}, {14, 21});
-    auto sections = LiveSerieAViewModel::sections(players, {liveMatch(1, 2, S::notStarted, "2024-03-09T17:00:00", 3, 1)}, fantasy);
+    auto sections =
+        LiveSerieAViewModel::sections(players, {liveMatch(1, 2, S::notStarted, "2024-03-09T17:00:00", 3, 1)}, fantasy);
     fnd::TimeZone::setCurrent(std::nullopt);
     const auto& cell = sections.at(2).items.at(0);
     EXPECT_EQ(cell.homeTeamName, "Roma");
@@ -180,9 +183,8 @@ TEST_F(LiveSerieAList, ARowShowsTheStoredClubsAndCountsTheFantasyTeamsPlayers) {
     EXPECT_EQ(cell.awayTeamAwayPlayers, 1);
     EXPECT_FALSE(cell.fantaHomeTeamLogoURL) << "team 21 is not stored";
 
-    const std::pair<S, bool> hidden[] = {{S::notStarted, false}, {S::firstTime, true}, {S::halfTime, true},
-                                         {S::secondTime, true}, {S::endedGame, false}, {S::suspended, true},
-                                         {S::postponed, true}};
+    const std::pair<S, bool> hidden[] = {{S::notStarted, false}, {S::firstTime, true}, {S::halfTime, true}, {S::secondTime, true},
+                                         {S::endedGame, false},  {S::suspended, true}, {S::postponed, true}};
     for (const auto& [status, isHidden] : hidden)
         EXPECT_EQ(LiveSerieACellViewModel(liveMatch(1, 2, status), {}, {}, nullptr, nullptr).isStartingDateHidden, isHidden);
     EXPECT_EQ(LiveSerieACellViewModel(liveMatch(1, 2, S::postponed), {}, {}, nullptr, nullptr).score, "0 - 0");
@@ -297,12 +299,12 @@ TEST_F(LiveSerieAList, AViewModelOverASourceWithAnAnswerShowsTheListAtOnce) {
 
 TEST_F(LiveSerieAList, TheDetailTiesTheFantasyTeamsToBothClubs) {
     storeClub(1, "Roma", "ROM");
-    const std::vector<LiveSerieAPlayer> players{livePlayer(11, 1), livePlayer(12, 1), livePlayer(13, 1), livePlayer(14, 1),
-                                                livePlayer(21, 2), livePlayer(22, 2)};
+    const std::vector<LiveSerieAPlayer> players{livePlayer(11, 1), livePlayer(12, 1), livePlayer(13, 1),
+                                                livePlayer(14, 1), livePlayer(21, 2), livePlayer(22, 2)};
     rx::BehaviorRelay<std::vector<LiveSerieAPlayer>> live{players};
     rx::BehaviorRelay<std::vector<LiveSerieAModel>> matches{{liveMatch(1, 2, S::firstTime)}};
-    auto model = std::make_shared<LiveSerieADetailViewModel>(liveMatch(1, 2, S::firstTime), fantasyMatch({11, 12, 13, 98}, {14, 21}),
-                                                             matches.asObservable(), live.asObservable());
+    auto model = std::make_shared<LiveSerieADetailViewModel>(
+        liveMatch(1, 2, S::firstTime), fantasyMatch({11, 12, 13, 98}, {14, 21}), matches.asObservable(), live.asObservable());
     auto detail = std::make_shared<LiveSerieADetailController>(model);
     show(detail);
     EXPECT_EQ(model->fantaTeamsPlayers().value().home, (std::set<std::int64_t>{11, 12, 13}));
@@ -365,7 +367,8 @@ TEST_F(LiveSerieAList, TheDetailsFirstTabIsTheScoreSheetOnTheSameLiveStreams) {
     show(detail);
     // The bar over the header: one see-through look for all four appearances.
     const auto& item = detail->navigationItem();
-    ASSERT_TRUE(item.standardAppearance && item.compactAppearance && item.scrollEdgeAppearance && item.compactScrollEdgeAppearance);
+    ASSERT_TRUE(item.standardAppearance && item.compactAppearance && item.scrollEdgeAppearance &&
+                item.compactScrollEdgeAppearance);
     EXPECT_EQ(item.standardAppearance->background, ui::BarAppearance::Background::transparent);
     EXPECT_EQ(item.standardAppearance->titleTextAttributes.font, ui::Font::system(16, ui::FontWeight::medium));
     EXPECT_EQ(item.standardAppearance->backButtonTitleTextAttributes.foregroundColor, ui::Color::clear());
@@ -413,8 +416,8 @@ TEST_F(LiveSerieAList, TheDetailsBackgroundsAreTheLogosBlurred) {
     RealmManager::shared().saveObject(club);
     rx::BehaviorRelay<std::vector<LiveSerieAPlayer>> live{{}};
     rx::BehaviorRelay<std::vector<LiveSerieAModel>> matches{{}};
-    auto detail = std::make_shared<LiveSerieADetailController>(
-        std::make_shared<LiveSerieADetailViewModel>(liveMatch(1, 2, S::firstTime), nullptr, matches.asObservable(), live.asObservable()));
+    auto detail = std::make_shared<LiveSerieADetailController>(std::make_shared<LiveSerieADetailViewModel>(
+        liveMatch(1, 2, S::firstTime), nullptr, matches.asObservable(), live.asObservable()));
     show(detail);
     auto background = detail->homeTeamBackgroundImage.lock();
     auto logo = detail->homeTeamImage.lock();

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Core/Scenes/LiveSerieA/LiveSerieAViewModel.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTestSupport.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Platform/Rx/Observable.hpp"
 
 namespace drovo::test {
@@ -50,9 +50,9 @@ TEST_F(StoredFantasyMatch, TheModelComesAtOnceThenWithItsLineups) {
     away.players = {LineupPlayerJson{13, 2}};
     LineupTeamJson other;
     other.id = 24;
-    server.route("/v2_legaFormazioni/formazioniLive",
-                 Route(200, {}, lineupsReply({lineupMatchJson("a", {other}), lineupMatchJson("b", {home, away})}),
-                       "application/json"));
+    server.route(
+        "/v2_legaFormazioni/formazioniLive",
+        Route(200, {}, lineupsReply({lineupMatchJson("a", {other}), lineupMatchJson("b", {home, away})}), "application/json"));
     const auto models = collect(2);
     ASSERT_EQ(models.size(), 2u);
     ASSERT_TRUE(models[0]);

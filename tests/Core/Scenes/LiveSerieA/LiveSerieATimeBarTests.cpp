@@ -4,17 +4,17 @@
 
 #include "Core/Persistence/RLM_Timer.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Scenes/LiveSerieA/LiveSerieATimeBar.hpp"
 #include "Core/Scenes/Shared/Live/LiveIndicatorView.hpp"
 #include "Core/Scenes/Shared/Live/LiveIndicatorViewModel.hpp"
 #include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
-#include "Core/Scenes/LiveSerieA/LiveSerieATimeBar.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "LiveSerieATestSupport.hpp"
 #include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/Label.hpp"
-#include "Platform/UI/ViewRenderer.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Screen.hpp"
+#include "Platform/UI/ViewRenderer.hpp"
 
 namespace drovo::test {
 namespace {
@@ -66,9 +66,14 @@ TEST_F(LiveTimeBar, FillsWithTheMinuteAndShowsItsOwnMinuteText) {
         double constant;
     };
     const Case cases[] = {
-        {30, S::firstTime, "30'", -h / 3},  {45, S::firstTime, "45'", 0},      {47, S::firstTime, "45 + 2'", 0},
-        {0, S::firstTime, "0'", -h},        {46, S::secondTime, "46'", h / 45}, {93, S::secondTime, "90 + 3'", h},
-        {90, S::secondTime, "90'", h},      {3, S::firstTime, "3'", 3.0 / 45 * h - h},
+        {30, S::firstTime, "30'", -h / 3},
+        {45, S::firstTime, "45'", 0},
+        {47, S::firstTime, "45 + 2'", 0},
+        {0, S::firstTime, "0'", -h},
+        {46, S::secondTime, "46'", h / 45},
+        {93, S::secondTime, "90 + 3'", h},
+        {90, S::secondTime, "90'", h},
+        {3, S::firstTime, "3'", 3.0 / 45 * h - h},
         {18, S::firstTime, "18'", 18.0 / 45 * h - h},
     };
     for (const auto& c : cases) {
@@ -133,12 +138,9 @@ TEST(LiveIndicator, ShownOnlyWhenEnabledAndLive) {
     const ui::Color lighter(76 / 255.0, 229 / 255.0, 131 / 255.0);
     const ui::Color darker(82 / 255.0, 178 / 255.0, 119 / 255.0);
     const Case cases[] = {
-        {{true, true, false}, false, false, true, lighter},
-        {{true, true, false}, true, false, false, lighter},
-        {{true, false, true}, true, true, true, darker},
-        {{true, false, true}, true, false, false, darker},
-        {{true, true, true}, true, false, false, darker},
-        {{false, true, false}, true, false, true, darker},
+        {{true, true, false}, false, false, true, lighter}, {{true, true, false}, true, false, false, lighter},
+        {{true, false, true}, true, true, true, darker},    {{true, false, true}, true, false, false, darker},
+        {{true, true, true}, true, false, false, darker},   {{false, true, false}, true, false, true, darker},
     };
     for (const auto& c : cases) {
         LiveIndicatorViewModel model(c.info, c.enabled, c.hidesWhenEnded);

@@ -40,8 +40,7 @@ protected:
 
     // The login of user 3 in league 12 with that team; the context loaded.
     // `adminKind`: none, 0 main administrator, 1 administrator.
-    static void logIn(std::int64_t teamId, std::optional<std::int64_t> adminKind = std::nullopt,
-                      std::int64_t leagueKind = 1) {
+    static void logIn(std::int64_t teamId, std::optional<std::int64_t> adminKind = std::nullopt, std::int64_t leagueKind = 1) {
         ASSERT_TRUE(RLM_Login::replace(userId, "mario", "user-tok", "sb"));
         UserSessionManager::shared().restoreSession();
         auto realm = RealmManager::shared().realm();
@@ -101,9 +100,8 @@ protected:
         RealmManager::shared().saveObject(options);
     }
 
-    static void storePlayer(std::int64_t id, const std::string& name, const std::string& classicRole,
-                            std::int64_t quotation, const std::string& velandraRoles = "", std::int64_t ced = 0,
-                            std::int64_t age = 25) {
+    static void storePlayer(std::int64_t id, const std::string& name, const std::string& classicRole, std::int64_t quotation,
+                            const std::string& velandraRoles = "", std::int64_t ced = 0, std::int64_t age = 25) {
         auto player = std::make_shared<RLM_Calciatori>();
         player->id = id;
         player->n = name;

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Shared/Live/FormationService.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTestSupport.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchDetailFormationRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailSceneModelUseCases.hpp"
+#include "Core/Scenes/Shared/Live/FormationService.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Platform/Rx/Observable.hpp"
 
 namespace drovo::test {
@@ -25,9 +25,10 @@ protected:
     std::optional<ResponseWrapper<FormationResponse>> fetch(std::int64_t competition, std::int64_t day, bool live) {
         std::vector<ResponseWrapper<FormationResponse>> answers;
         bool failed = false;
-        auto subscription = MatchDetailFormationNetworkRepository().getFormations(competition, day, live).subscribe(
-            [&](const ResponseWrapper<FormationResponse>& answer) { answers.push_back(answer); },
-            [&](const fnd::Error&) { failed = true; });
+        auto subscription = MatchDetailFormationNetworkRepository()
+                                .getFormations(competition, day, live)
+                                .subscribe([&](const ResponseWrapper<FormationResponse>& answer) { answers.push_back(answer); },
+                                           [&](const fnd::Error&) { failed = true; });
         EXPECT_TRUE(pumpUntil([&] { return !answers.empty() || failed; }));
         EXPECT_FALSE(failed) << "the repository never fails";
         subscription.dispose();

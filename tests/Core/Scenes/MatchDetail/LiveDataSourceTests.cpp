@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "Core/Network/ResponseWrapper.hpp"
-#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieATestSupport.hpp"
 #include "Core/Scenes/Shared/Live/LiveDataSource.hpp"
+#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
 

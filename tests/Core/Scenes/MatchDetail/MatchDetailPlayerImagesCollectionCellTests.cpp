@@ -2,8 +2,8 @@
 // assist icon, mirrored or not, and no event at all.
 #include <gtest/gtest.h>
 
-#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieATestSupport.hpp"
+#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "Core/Scenes/Shared/Players/MatchDetailPlayerImagesCollectionCell.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
@@ -35,13 +35,20 @@ TEST_F(EventIconCell, EachEventGetsItsIconAndTheOldAssistIconStandsForEveryAssis
         std::string name;
     };
     const Case cases[] = {
-        {E::substitute, false, "Entrato"},   {E::substitute, true, "Entrato"},
-        {E::injured, false, "Infortunato"},  {E::yellowCard, true, "Ammonito"},
-        {E::substituted, false, "Uscito"},   {E::drawClonchingGoal, true, "GolPareggio"},
-        {E::goldAssist, false, "AssistGold"}, {E::goldAssist, true, "Assist_Old"},
-        {E::assist, true, "Assist_Old"},     {E::softAssist, true, "Assist_Old"},
-        {E::involuntaryAssist, true, "Assist_Old"}, {E::involuntaryAssist, false, "AssistInv"},
-        {E::liveAvailable, false, "late_vote.icon"}, {E::switchExecuted, true, "SwitchEffettuato"},
+        {E::substitute, false, "Entrato"},
+        {E::substitute, true, "Entrato"},
+        {E::injured, false, "Infortunato"},
+        {E::yellowCard, true, "Ammonito"},
+        {E::substituted, false, "Uscito"},
+        {E::drawClonchingGoal, true, "GolPareggio"},
+        {E::goldAssist, false, "AssistGold"},
+        {E::goldAssist, true, "Assist_Old"},
+        {E::assist, true, "Assist_Old"},
+        {E::softAssist, true, "Assist_Old"},
+        {E::involuntaryAssist, true, "Assist_Old"},
+        {E::involuntaryAssist, false, "AssistInv"},
+        {E::liveAvailable, false, "late_vote.icon"},
+        {E::switchExecuted, true, "SwitchEffettuato"},
     };
     for (const auto& c : cases) {
         cell->configure(c.event, false, c.oldAssist);

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "Core/Network/ResponseWrapper.hpp"
+#include "Core/Scenes/MatchDetail/MatchDetailTestSupport.hpp"
 #include "Core/Scenes/Shared/Live/Match.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailRecordsCoding.hpp"
-#include "Core/Scenes/MatchDetail/MatchDetailTestSupport.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
@@ -26,12 +26,11 @@ const std::string recordsTeamJson =
     R"({"id":42,"m":"343;352","t":72.5,"cap":"123;456","az":1,"ap":[0,2],"pl":[{"id":123,"n":"AB'CDEF","id_s":5,)"
     R"("r":"D;Xx;C","vt":6,"fv":7,"s":"E","m":-2.5,"b":[1,0,2]}],"dt":"0001-01-01T00:00:00","v":1,"sw":0,"sa":123,"sb":456})";
 
-const std::string recordsMatchesJson =
-    R"({"data":{"giornataLega":12,"id_competizione":7,"timestamp":0,"formazioni":[)"
-    R"({"id":"m1","op":0,"r":"2-2","rsr":"1-0|S","sq":[],"c":true},)"
-    R"({"id":"m2","op":0,"r":"1-1","rsr":"5-4|R","sq":[],"c":true},)"
-    R"({"id":"m3","op":0,"r":"0-0","rsr":"0-0|T","sq":[],"c":true},)"
-    R"({"id":"m4","op":0,"r":"3","rsr":"","sq":[],"c":false}]},"success":true,"update":true})";
+const std::string recordsMatchesJson = R"({"data":{"giornataLega":12,"id_competizione":7,"timestamp":0,"formazioni":[)"
+                                       R"({"id":"m1","op":0,"r":"2-2","rsr":"1-0|S","sq":[],"c":true},)"
+                                       R"({"id":"m2","op":0,"r":"1-1","rsr":"5-4|R","sq":[],"c":true},)"
+                                       R"({"id":"m3","op":0,"r":"0-0","rsr":"0-0|T","sq":[],"c":true},)"
+                                       R"({"id":"m4","op":0,"r":"3","rsr":"","sq":[],"c":false}]},"success":true,"update":true})";
 
 std::string recordsReplacing(std::string text, const std::string& from, const std::string& to) {
     const auto at = text.find(from);
@@ -91,12 +90,10 @@ TEST_F(MatchDetailRecords, ResultTextsOfUnreadableScores) {
         std::optional<std::string> line;
     };
     const Case cases[] = {
-        {"", "", "0 - 0", std::nullopt},
-        {"2-1", "", "2 - 1", std::nullopt},
-        {"2-1", "|S", "2 - 1", std::nullopt},   // the code alone
-        {"2-1", "3|R", "2 - 1", std::nullopt},  // one number only
-        {"2-1", "1-0|X", "2 - 1", std::nullopt},
-        {"x-+2", "", "2 - 0", std::nullopt},
+        {"", "", "0 - 0", std::nullopt},         {"2-1", "", "2 - 1", std::nullopt},
+        {"2-1", "|S", "2 - 1", std::nullopt},  // the code alone
+        {"2-1", "3|R", "2 - 1", std::nullopt}, // one number only
+        {"2-1", "1-0|X", "2 - 1", std::nullopt}, {"x-+2", "", "2 - 0", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.result) + " " + c.post);
@@ -140,16 +137,23 @@ TEST_F(MatchDetailRecords, PlayersKeysAndTheirForms) {
     const Case cases[] = {
         {"no counts", R"("b":[1,0,2])", R"("b":[0,0,0])", {E::malus}, MatchDetailPlayer::PlayerStatus::entered},
         {"negative count", R"("b":[1,0,2])", R"("b":[-1])", {E::malus}, MatchDetailPlayer::PlayerStatus::entered},
-        {"counts past 16 are ignored", R"("b":[1,0,2])", R"("b":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1,3])",
-         {E::manOfTheMatch, E::malus}, MatchDetailPlayer::PlayerStatus::entered},
-        {"a positive malus", R"("m":-2.5)", R"("m":1)", {E::yellowCard, E::goalScored, E::goalScored},
+        {"counts past 16 are ignored",
+         R"("b":[1,0,2])",
+         R"("b":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1,3])",
+         {E::manOfTheMatch, E::malus},
          MatchDetailPlayer::PlayerStatus::entered},
-        {"no malus", R"("m":-2.5,)", "", {E::yellowCard, E::goalScored, E::goalScored},
+        {"a positive malus",
+         R"("m":-2.5)",
+         R"("m":1)",
+         {E::yellowCard, E::goalScored, E::goalScored},
          MatchDetailPlayer::PlayerStatus::entered},
-        {"replaced", R"("s":"E")", R"("s":"U")", {E::yellowCard, E::goalScored, E::goalScored, E::malus},
+        {"no malus", R"("m":-2.5,)", "", {E::yellowCard, E::goalScored, E::goalScored}, MatchDetailPlayer::PlayerStatus::entered},
+        {"replaced",
+         R"("s":"E")",
+         R"("s":"U")",
+         {E::yellowCard, E::goalScored, E::goalScored, E::malus},
          MatchDetailPlayer::PlayerStatus::replaced},
-        {"unknown status", R"("s":"E")", R"("s":"")", {E::yellowCard, E::goalScored, E::goalScored, E::malus},
-         std::nullopt},
+        {"unknown status", R"("s":"E")", R"("s":"")", {E::yellowCard, E::goalScored, E::goalScored, E::malus}, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -214,9 +218,14 @@ TEST_F(MatchDetailRecords, WhatFailsTheWholeAnswer) {
         R"({"data":{"giornataLega":1,"id_competizione":7,"timestamp":0,"formazioni":[)" + match + R"(]},"success":true})";
     ASSERT_TRUE(fnd::json::decode<Envelope>(reply).isSuccess());
     const std::pair<std::string, std::string> broken[] = {
-        {R"("sw":0)", R"("sw":4)"},      {R"(,"c":true)", ""},         {R"("s":"E",)", ""},
-        {R"("vt":6)", R"("vt":"6")"},   {R"("id":42,)", ""},          {R"("timestamp":0,)", ""},
-        {R"("b":[1,0,2])", R"("b":2)"}, {R"("dt":"0001-01-01T00:00:00")", R"("dt":null)"},
+        {R"("sw":0)", R"("sw":4)"},
+        {R"(,"c":true)", ""},
+        {R"("s":"E",)", ""},
+        {R"("vt":6)", R"("vt":"6")"},
+        {R"("id":42,)", ""},
+        {R"("timestamp":0,)", ""},
+        {R"("b":[1,0,2])", R"("b":2)"},
+        {R"("dt":"0001-01-01T00:00:00")", R"("dt":null)"},
     };
     for (const auto& [from, to] : broken) {
         SCOPED_TRACE(to);
@@ -253,7 +262,7 @@ TEST_F(MatchDetailRecords, TeamHelpers) {
     EXPECT_FALSE(t.startersVotesSum());
     t.players[3].vote = 55;
     t.players.push_back(t.players[0]);
-    t.players.push_back(t.players[0]);  // a bench player's grade is not a starter's
+    t.players.push_back(t.players[0]); // a bench player's grade is not a starter's
     t.players.back().vote = 9;
     EXPECT_EQ(t.startersVotesSum(), 60);
     t.players[4].vote = 56;
@@ -293,8 +302,8 @@ TEST_F(MatchDetailRecords, FindingTheMatchOfTwoTeams) {
         }
         return m;
     };
-    const std::vector<MatchDetail> all{match("empty", {}), match("reversed", {9, 7}), match("alone", {7}),
-                                       match("pair", {7, 9}), match("other", {3, 7})};
+    const std::vector<MatchDetail> all{match("empty", {}), match("reversed", {9, 7}), match("alone", {7}), match("pair", {7, 9}),
+                                       match("other", {3, 7})};
     auto found = [&](std::int64_t first, std::int64_t second) {
         const auto* m = MatchDetail::find(first, second, all);
         return m ? m->id : std::string("none");
@@ -333,8 +342,7 @@ TEST_F(MatchDetailRecords, TitlesNameTheStoredTeams) {
 }
 
 TEST_F(MatchDetailRecords, AStoredMatchAsAValue) {
-    storeCompetition(7, CompetitionType::calendar, 2,
-                     {StoredDay(3, 14, true, {StoredMatch("7_1_21_-2", 21, -2, 66.5, 0, "q")})});
+    storeCompetition(7, CompetitionType::calendar, 2, {StoredDay(3, 14, true, {StoredMatch("7_1_21_-2", 21, -2, 66.5, 0, "q")})});
     auto stored = storedMatch("7_1_21_-2");
     ASSERT_TRUE(stored);
     const auto match = Match::make(*stored);

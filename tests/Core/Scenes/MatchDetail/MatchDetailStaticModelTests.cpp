@@ -49,8 +49,8 @@ FormationResponse staticModelAnswer(std::vector<MatchDetail> matches) {
 TEST(MatchDetailStaticModel, TheTeamsOfEachKindOfCompetition) {
     League league;
     league.id = 12;
-    auto plain = MatchDetailStaticModel::make(staticModelMatch(12, -2), staticModelCompetition(CompetitionType::calendar),
-                                              league, true, std::nullopt);
+    auto plain = MatchDetailStaticModel::make(staticModelMatch(12, -2), staticModelCompetition(CompetitionType::calendar), league,
+                                              true, std::nullopt);
     EXPECT_EQ(plain.teamIdentifiers, (std::vector<std::int64_t>{12, -2}));
     EXPECT_EQ(plain.teamStates, (std::pair{MatchTeamState::normal, MatchTeamState::ghost}));
     EXPECT_FALSE(plain.isOneTeamMatch);
@@ -61,26 +61,26 @@ TEST(MatchDetailStaticModel, TheTeamsOfEachKindOfCompetition) {
     EXPECT_TRUE(plain.isLive);
 
     for (auto type : {CompetitionType::oneVersusAll, CompetitionType::formulaOne, CompetitionType::highlander}) {
-        auto alone = MatchDetailStaticModel::make(staticModelMatch(3, 4), staticModelCompetition(type), league, false,
-                                                  std::nullopt);
+        auto alone =
+            MatchDetailStaticModel::make(staticModelMatch(3, 4), staticModelCompetition(type), league, false, std::nullopt);
         EXPECT_TRUE(alone.isOneTeamMatch);
         EXPECT_EQ(alone.teamIdentifiers, (std::vector<std::int64_t>{3, 4}));
     }
 
-    auto container = MatchDetailStaticModel::make(staticModelMatch(12, 30),
-                                                  staticModelCompetition(CompetitionType::battleRoyale), league, false, 12);
+    auto container = MatchDetailStaticModel::make(staticModelMatch(12, 30), staticModelCompetition(CompetitionType::battleRoyale),
+                                                  league, false, 12);
     EXPECT_EQ(container.teamIdentifiers, (std::vector<std::int64_t>{12, 0}));
     EXPECT_TRUE(container.isOneTeamMatch);
-    EXPECT_EQ(container.battleRoyaleState, (MatchDetailBattleRoyalState{MatchDetailBattleRoyalState::Kind::battleRoyaleContainer, 12}));
+    EXPECT_EQ(container.battleRoyaleState,
+              (MatchDetailBattleRoyalState{MatchDetailBattleRoyalState::Kind::battleRoyaleContainer, 12}));
     EXPECT_EQ(container.teamStates, (std::pair{MatchTeamState::normal, MatchTeamState::absent}));
     // The second side's state for its own team.
     auto away = MatchDetailStaticModel::make(staticModelMatch(12, -2), staticModelCompetition(CompetitionType::battleRoyale),
                                              league, false, -2);
     EXPECT_EQ(away.teamStates, (std::pair{MatchTeamState::ghost, MatchTeamState::absent}));
 
-    auto asMatch = MatchDetailStaticModel::make(staticModelMatch(12, 30),
-                                                staticModelCompetition(CompetitionType::battleRoyale), league, false,
-                                                std::nullopt);
+    auto asMatch = MatchDetailStaticModel::make(staticModelMatch(12, 30), staticModelCompetition(CompetitionType::battleRoyale),
+                                                league, false, std::nullopt);
     EXPECT_FALSE(asMatch.isOneTeamMatch);
     EXPECT_EQ(asMatch.battleRoyaleState.kind, MatchDetailBattleRoyalState::Kind::battleRoyaleMatch);
     EXPECT_EQ(asMatch.teamIdentifiers, (std::vector<std::int64_t>{12, 30}));
@@ -88,8 +88,8 @@ TEST(MatchDetailStaticModel, TheTeamsOfEachKindOfCompetition) {
 
 TEST(MatchDetailStaticModel, AnAnswerFillsTheModelInPlace) {
     League league;
-    auto model = MatchDetailStaticModel::make(staticModelMatch(3, 9), staticModelCompetition(CompetitionType::calendar),
-                                              league, false, std::nullopt);
+    auto model = MatchDetailStaticModel::make(staticModelMatch(3, 9), staticModelCompetition(CompetitionType::calendar), league,
+                                              false, std::nullopt);
     model.update(std::nullopt);
     EXPECT_EQ(model.dataState, MatchDetailDataState::unavailable);
     model.update(staticModelAnswer({staticModelDetail("reversed", {9, 3})}));
@@ -108,8 +108,8 @@ TEST(MatchDetailStaticModel, AnAnswerFillsTheModelInPlace) {
 
 TEST(MatchDetailStaticModel, ABattleRoyaleForOneTeamTakesThatTeamOnly) {
     League league;
-    auto model = MatchDetailStaticModel::make(staticModelMatch(12, 30),
-                                              staticModelCompetition(CompetitionType::battleRoyale), league, false, 12);
+    auto model = MatchDetailStaticModel::make(staticModelMatch(12, 30), staticModelCompetition(CompetitionType::battleRoyale),
+                                              league, false, 12);
     model.update(staticModelAnswer({staticModelDetail("other", {4, 5}), staticModelDetail("pair", {30, 12})}));
     EXPECT_EQ(model.dataState, MatchDetailDataState::loaded);
     EXPECT_EQ(model.matchDetail->id, "pair");
@@ -123,8 +123,8 @@ TEST(MatchDetailStaticModel, ABattleRoyaleForOneTeamTakesThatTeamOnly) {
 
 TEST(MatchDetailStaticModel, AMatchOfOneSideFindsItByThatSide) {
     League league;
-    auto model = MatchDetailStaticModel::make(staticModelMatch(0, 7), staticModelCompetition(CompetitionType::calendar),
-                                              league, false, std::nullopt);
+    auto model = MatchDetailStaticModel::make(staticModelMatch(0, 7), staticModelCompetition(CompetitionType::calendar), league,
+                                              false, std::nullopt);
     model.update(staticModelAnswer({staticModelDetail("none", {}), staticModelDetail("seven", {7})}));
     EXPECT_EQ(model.dataState, MatchDetailDataState::loaded);
     EXPECT_EQ(model.firstTeamDetail->id, 7);

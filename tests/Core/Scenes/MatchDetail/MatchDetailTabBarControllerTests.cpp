@@ -58,7 +58,8 @@ TEST_F(MatchDetailTabBarTest, TheBarShowsIconsOnlyOverARoundedSelection) {
     EXPECT_EQ(tabs->customTabBar->standardAppearance.stackedLayoutAppearance.selected.titleTextAttributes.foregroundColor
                   ->resolved(ui::UserInterfaceStyle::light)
                   .alpha,
-              0) << "titles never show";
+              0)
+        << "titles never show";
 
     auto indicator = tabs->customTabBar->selectionIndicatorImage;
     ASSERT_TRUE(indicator);

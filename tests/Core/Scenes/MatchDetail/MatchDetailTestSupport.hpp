@@ -37,9 +37,9 @@ struct LineupPlayerJson {
             std::string t = std::to_string(v);
             return t;
         };
-        return "{\"id\":" + std::to_string(id) + ",\"n\":\"P" + std::to_string(id) + "\",\"id_s\":" +
-               std::to_string(club) + ",\"r\":\"" + roles + "\",\"vt\":" + number(vote) + ",\"fv\":" +
-               number(fantaVote) + ",\"s\":\"" + status + "\",\"b\":[]" + extra + "}";
+        return "{\"id\":" + std::to_string(id) + ",\"n\":\"P" + std::to_string(id) + "\",\"id_s\":" + std::to_string(club) +
+               ",\"r\":\"" + roles + "\",\"vt\":" + number(vote) + ",\"fv\":" + number(fantaVote) + ",\"s\":\"" + status +
+               "\",\"b\":[]" + extra + "}";
     }
 };
 
@@ -56,9 +56,8 @@ struct LineupTeamJson {
         std::string pl;
         for (const auto& p : players) pl += (pl.empty() ? "" : ",") + p.json();
         return "{\"id\":" + std::to_string(id) + ",\"m\":\"" + modules + "\",\"t\":70,\"az\":1,\"ap\":[],\"pl\":[" + pl +
-               "],\"dt\":\"2024-01-01T10:00:00\",\"v\":" + std::to_string(visible) + ",\"sw\":" +
-               std::to_string(switchState) + ",\"sa\":" + std::to_string(switchField) + ",\"sb\":" +
-               std::to_string(switchBench) + "}";
+               "],\"dt\":\"2024-01-01T10:00:00\",\"v\":" + std::to_string(visible) + ",\"sw\":" + std::to_string(switchState) +
+               ",\"sa\":" + std::to_string(switchField) + ",\"sb\":" + std::to_string(switchBench) + "}";
     }
 };
 
@@ -73,8 +72,8 @@ inline std::string lineupsReply(const std::vector<std::string>& matches, std::in
                                 std::int64_t competition = 7) {
     std::string list;
     for (const auto& m : matches) list += (list.empty() ? "" : ",") + m;
-    return "{\"data\":{\"giornataLega\":" + std::to_string(leagueDay) + ",\"id_competizione\":" +
-           std::to_string(competition) + ",\"timestamp\":0,\"formazioni\":[" + list + "]},\"success\":true,\"update\":true}";
+    return "{\"data\":{\"giornataLega\":" + std::to_string(leagueDay) + ",\"id_competizione\":" + std::to_string(competition) +
+           ",\"timestamp\":0,\"formazioni\":[" + list + "]},\"success\":true,\"update\":true}";
 }
 
 // The league options a test stores for league 12 (the login's).

@@ -37,8 +37,9 @@ TEST(MatchDetailTransforms, PointsAreWholeWithoutDecimalsAndExactOtherwise) {
 TEST(MatchDetailTransforms, TeamsMoveBetweenSetsAsTheirMatchMoves) {
     using S = LiveSerieAStatus;
     LiveMatchStateTeamSets sets;
-    sets.update({liveMatch(1, 2, S::halfTime), liveMatch(3, 4, S::notStarted), liveMatch(5, 6, S::postponed), liveMatch(7, 8, S::suspended),
-                 liveMatch(9, 10, S::firstTime), liveMatch(11, 12, S::secondTime), liveMatch(13, 14, S::endedGame)});
+    sets.update({liveMatch(1, 2, S::halfTime), liveMatch(3, 4, S::notStarted), liveMatch(5, 6, S::postponed),
+                 liveMatch(7, 8, S::suspended), liveMatch(9, 10, S::firstTime), liveMatch(11, 12, S::secondTime),
+                 liveMatch(13, 14, S::endedGame)});
     EXPECT_EQ(sets.playingTeamIdentifiers(), (std::set<std::int64_t>{1, 2, 9, 10, 11, 12}));
     EXPECT_EQ(sets.playedTeamIdentifiers(), (std::set<std::int64_t>{13, 14}));
     EXPECT_EQ(sets.postponedTeamIdentifiers(), (std::set<std::int64_t>{5, 6}));

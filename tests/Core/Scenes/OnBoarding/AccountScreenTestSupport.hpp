@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/League/LeagueScreenTestSupport.hpp"
 #include "Core/Resources/ImageCatalogue.hpp"
+#include "Core/Scenes/League/LeagueScreenTestSupport.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingCoordinator.hpp"
 #include "Core/Shell/MainTabBarController.hpp"
 #include "Platform/Services/RecordingTrackingAuthorization.hpp"
@@ -36,9 +36,8 @@ protected:
         tracking = std::make_shared<services::RecordingTrackingAuthorization>();
         tracking->setStatus(services::TrackingAuthorizationStatus::authorized);
         services::TrackingAuthorization::setShared(tracking);
-        ui::LayoutBuilderRegistry::shared().registerScene(
-            MainTabBarController::storyboard, MainTabBarController::sceneIdentifier,
-            [] { return std::make_shared<MainTabBarController>(); });
+        ui::LayoutBuilderRegistry::shared().registerScene(MainTabBarController::storyboard, MainTabBarController::sceneIdentifier,
+                                                          [] { return std::make_shared<MainTabBarController>(); });
         onboarding = std::make_shared<OnBoardingCoordinator>(navigation);
         onboarding->trigger(OnBoardingRoute::main(nullptr, false));
         settle();

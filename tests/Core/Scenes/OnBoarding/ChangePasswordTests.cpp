@@ -4,8 +4,8 @@
 // link (current field hidden, closing on success).
 #include <gtest/gtest.h>
 
-#include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Helper/ErrorDescription.hpp"
+#include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/ServiceStateObject.hpp"
 #include "Core/Scenes/OnBoarding/ChangePasswordController.hpp"
 #include "Core/Scenes/OnBoarding/ChangePasswordViewModel.hpp"
@@ -85,9 +85,9 @@ TEST_F(ChangePasswordScreenTest, EmptyFieldsShowNoErrorUntilTheFirstProceed) {
 }
 
 TEST_F(ChangePasswordScreenTest, AChangeGoesAsQueryWithoutBodyAndFailuresAreMasked) {
-    server.route(changePasswordPath,
-                 Route(200, {}, R"({"success":false,"error_msgs":[{"id":"E4","descrizione":"Password errata"}]})",
-                       "application/json"));
+    server.route(
+        changePasswordPath,
+        Route(200, {}, R"({"success":false,"error_msgs":[{"id":"E4","descrizione":"Password errata"}]})", "application/json"));
     open(ChangePasswordType::change());
     fill("oldsecret", "newsecret1", "newsecret1");
     proceed();

@@ -56,15 +56,17 @@ TEST_F(ConfirmAccountScreenTest, WithoutAStoredUserTheAddressIsEmpty) {
 TEST_F(ConfirmAccountScreenTest, AResentMailTurnsThePopupBlue) {
     server.route(resendPath, Route(200, {}, R"({"success":true,"data":"m@example.org"})", "application/json"));
     open();
-    EXPECT_EQ(description(), "Non hai ancora confermato il tuo indirizzo e-mail m@example.org\n\n"
-                             "Fallo subito se vuoi continuare a giocare.");
+    EXPECT_EQ(description(),
+              "Non hai ancora confermato il tuo indirizzo e-mail m@example.org\n\n"
+              "Fallo subito se vuoi continuare a giocare.");
     ASSERT_TRUE(driver().tap("ConfirmAccount.resend"));
     ASSERT_TRUE(waitForRequests(resendPath, 1));
     ASSERT_TRUE(pumpUntil([&] { return popup->resentButton.lock()->alpha() == 0; }, 5));
     settle();
     EXPECT_EQ(sent(resendPath)[0].method, "GET");
-    EXPECT_EQ(description(), "Ti abbiamo inviato una e-mail all\u2019indirizzo m@example.org in cui troverai il link "
-                             "per confermare la nuova mail e il tuo account.");
+    EXPECT_EQ(description(),
+              "Ti abbiamo inviato una e-mail all\u2019indirizzo m@example.org in cui troverai il link "
+              "per confermare la nuova mail e il tuo account.");
     EXPECT_EQ(popup->popupView.lock()->backgroundColor(), std::optional<ui::Color>(ui::Color(0, 170.0 / 255, 229.0 / 255, 1)));
     EXPECT_EQ(popup->resentButton.lock()->alpha(), 0);
 }

@@ -93,10 +93,10 @@ TEST_F(LoginScreenTest, OnlyTheUsernameIsTrimmedAndTheFirstVisibleLeagueBecomesC
     storeProfile(7, 1, {{101, "Campionato"}});
     storeStamps(7, 5, 5, 5);
     server.route("/v1_lega/update", Route(200, {}, envelopeJson(true, 0, stampsJson(7, 5, 5, 5)), "application/json"));
-    server.route("/v1_utente/login",
-                 Route(200, {}, loginAnswer(loginLeagueJson(5, false) + "," + loginLeagueJson(7, true) + "," +
-                                            loginLeagueJson(9, true)),
-                       "application/json"));
+    server.route(
+        "/v1_utente/login",
+        Route(200, {}, loginAnswer(loginLeagueJson(5, false) + "," + loginLeagueJson(7, true) + "," + loginLeagueJson(9, true)),
+              "application/json"));
     fnd::UserDefaults::standard().set("PSHNWS", fnd::Value(false));
     typeCredentials("  mario ", " pass word ");
     tapAndWait("Login.login");
@@ -141,8 +141,7 @@ TEST_F(LoginScreenTest, FailedLoginsShowTheirTextAndStartNoSession) {
         std::string body;
         std::string toast; // empty: any text
     } cases[] = {
-        {"refusal", R"({"success":false,"error_msgs":[{"id":"E1","descrizione":"Credenziali errate"}]})",
-         "Credenziali errate"},
+        {"refusal", R"({"success":false,"error_msgs":[{"id":"E1","descrizione":"Credenziali errate"}]})", "Credenziali errate"},
         {"no chat token", loginAnswer(loginLeagueJson(7, true), false), ""},
         {"no payload", R"({"success":true,"update":true})", "Si è verificato un errore, riprova"},
     };

@@ -153,8 +153,7 @@ TEST_F(OnBoardingFlowTest, ShowMainTabBarReplacesPopsToTheRootOrPushes) {
     ASSERT_EQ(navigation->viewControllers().size(), 1u);
     EXPECT_EQ(navigation->viewControllers()[0], root);
     // A scene that gives no tab bar leaves the stack as it is.
-    ui::LayoutBuilderRegistry::shared().registerScene(MainTabBarController::storyboard,
-                                                      MainTabBarController::sceneIdentifier,
+    ui::LayoutBuilderRegistry::shared().registerScene(MainTabBarController::storyboard, MainTabBarController::sceneIdentifier,
                                                       [] { return std::make_shared<ui::ViewController>(); });
     navigation->pushViewController(above, false);
     settle();

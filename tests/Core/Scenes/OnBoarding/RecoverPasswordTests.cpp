@@ -5,10 +5,10 @@
 
 #include "AccountScreenTestSupport.hpp"
 #include "Core/Scenes/League/JoinLeagueCoordinator.hpp"
-#include "Core/Scenes/Shared/Account/ConfirmationMailController.hpp"
 #include "Core/Scenes/OnBoarding/RecoverPassword/RecoverPasswordController.hpp"
 #include "Core/Scenes/OnBoarding/RecoverPassword/RecoverPasswordViewModel.hpp"
 #include "Core/Scenes/OnBoarding/RecoverPassword/ResetPasswordService.hpp"
+#include "Core/Scenes/Shared/Account/ConfirmationMailController.hpp"
 #include "Core/View/Components/FormTextField.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
@@ -67,8 +67,11 @@ TEST_F(RecoverPasswordScreenTest, TheTextIsCheckedForTheChosenSegment) {
     struct Case {
         const char* text;
         bool valid;
-    } cases[] = {{"mario@example.it", true}, {"mario@example", false}, {"mario@example.i", false},
-                 {" mario@example.it", false}, {"a+b@ex.it", true}};
+    } cases[] = {{"mario@example.it", true},
+                 {"mario@example", false},
+                 {"mario@example.i", false},
+                 {" mario@example.it", false},
+                 {"a+b@ex.it", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(RecoverPasswordViewModel::isValid(c.text, RecoverMethod::mail), c.valid);
@@ -102,9 +105,9 @@ TEST_F(RecoverPasswordScreenTest, TheTextGoesAsAQueryValueAndTheMailedAddressOpe
 }
 
 TEST_F(RecoverPasswordScreenTest, FailuresShowAToastAndNoMailScreen) {
-    server.route("/v1_utente/recuperapassword",
-                 Route(200, {}, R"({"success":false,"error_msgs":[{"id":"E","descrizione":"Utente inesistente"}]})",
-                       "application/json"));
+    server.route(
+        "/v1_utente/recuperapassword",
+        Route(200, {}, R"({"success":false,"error_msgs":[{"id":"E","descrizione":"Utente inesistente"}]})", "application/json"));
     choose(RecoverMethod::username);
     retype("RecoverPassword.text.field", "mario");
     recover();

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Calendar/CalendarScreenTestSupport.hpp"
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RLM_Campionati.hpp"
 #include "Core/Persistence/RLM_Drovo.hpp"
 #include "Core/Persistence/RLM_DrovoOpzioni.hpp"
 #include "Core/Persistence/RLM_DrovoOpzioni_OpzioniRose.hpp"
 #include "Core/Persistence/RLM_Squadre.hpp"
+#include "Core/Scenes/Calendar/CalendarScreenTestSupport.hpp"
 #include "Core/Shell/ShellResources.hpp"
 
 namespace drovo::test {
@@ -25,9 +25,9 @@ struct StoredPlayer {
     std::string name;
     std::string classicRoles = "C";
     std::string velandraRoles = "M";
-    std::int64_t quotation = 10;       // ca_f
+    std::int64_t quotation = 10;         // ca_f
     std::int64_t velandraQuotation = 20; // ca_ma
-    std::int64_t xev = 100;            // xev_f and xev_ma
+    std::int64_t xev = 100;              // xev_f and xev_ma
     std::int64_t age = 25;
     std::string club = "Roma";
     std::string abbreviation = "ROM";

@@ -18,8 +18,9 @@ protected:
         ProbableLineupsService service;
         service.day = 12;
         std::optional<fnd::Result<std::vector<ProbableLineups>>> out;
-        auto subscription = service.requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
-                                .subscribe([&](const fnd::Result<std::vector<ProbableLineups>>& value) { out = value; });
+        auto subscription =
+            service.requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
+                .subscribe([&](const fnd::Result<std::vector<ProbableLineups>>& value) { out = value; });
         pumpUntil([&] { return out.has_value(); });
         subscription.dispose();
         return out;
@@ -27,9 +28,15 @@ protected:
 };
 
 TEST_F(ProbableLineupsFeedTest, MatchesDecodeWithTheirTeamsAndOptionalNews) {
-    TeamJson home{.id = 5, .comment = "<b>ok</b>", .formation = "433", .starters = players({{7, 90}}), .bench = players({{8, 10}}),
+    TeamJson home{.id = 5,
+                  .comment = "<b>ok</b>",
+                  .formation = "433",
+                  .starters = players({{7, 90}}),
+                  .bench = players({{8, 10}}),
                   .doubts = R"([{"p":[{"id":7,"p":60},{"id":9,"p":40}],"d":"Ballottaggio"}])",
-                  .banned = details({{10, "Rosso"}}), .warned = details({{11, ""}}), .inDoubt = details({{12, "x"}}),
+                  .banned = details({{10, "Rosso"}}),
+                  .warned = details({{11, ""}}),
+                  .inDoubt = details({{12, "x"}}),
                   .unavailable = details({{13, "y"}})};
     answerFeed("[" + match(1, 1000, home, TeamJson{.id = 6}, R"({"d":0,"t":"<p>news</p>","extra":1})") + "," +
                match(2, 2000, TeamJson{}, TeamJson{}, "null") + "," + match(3, 3000, TeamJson{}, TeamJson{}) + "]");
@@ -86,10 +93,10 @@ TEST(ProbableLineupsUnavailableRecord, FourRequiredKeysAWholeNumberIdAndTheTable
     auto decoded = fnd::json::decode<Unavailable>(full);
     ASSERT_TRUE(decoded.isSuccess());
     EXPECT_EQ(decoded.value(), (Unavailable{7, "Rossi", "Dubbio", "In dubbio"}));
-    for (const char* body : {R"({"name":"Rossi","shortText":"Dubbio","text":"In dubbio"})",
-                             R"({"id":7,"shortText":"Dubbio","text":"In dubbio"})", R"({"id":7,"name":"Rossi","text":"In dubbio"})",
-                             R"({"id":7,"name":"Rossi","shortText":"Dubbio"})",
-                             R"({"id":7.5,"name":"Rossi","shortText":"Dubbio","text":"In dubbio"})"}) {
+    for (const char* body :
+         {R"({"name":"Rossi","shortText":"Dubbio","text":"In dubbio"})", R"({"id":7,"shortText":"Dubbio","text":"In dubbio"})",
+          R"({"id":7,"name":"Rossi","text":"In dubbio"})", R"({"id":7,"name":"Rossi","shortText":"Dubbio"})",
+          R"({"id":7.5,"name":"Rossi","shortText":"Dubbio","text":"In dubbio"})"}) {
         SCOPED_TRACE(body);
         EXPECT_FALSE(fnd::json::decode<Unavailable>(body).isSuccess());
     }

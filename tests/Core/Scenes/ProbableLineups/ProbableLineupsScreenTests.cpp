@@ -44,8 +44,7 @@ protected:
         settle();
         auto screen = std::dynamic_pointer_cast<ProbableLineupsController>(top());
         // The reply reaches the screen after the request: on a busy machine, later than one settle.
-        if (screen)
-            pumpUntil([&] { return screen->numberOfStarterRows() > 0 || !screen->noDataView->isHidden(); }, 5);
+        if (screen) pumpUntil([&] { return screen->numberOfStarterRows() > 0 || !screen->noDataView->isHidden(); }, 5);
         if (screen) {
             screen->view()->layoutIfNeeded();
             screen->collectionView->layoutIfNeeded();
@@ -105,8 +104,9 @@ TEST_F(ProbableLineupsScreenTest, TheEarliestMatchIsSelectedAndTheStripFollowsKi
     // A club's one-line comment and a club without duels take only the room of
     // their texts (not the 150 and 200 points first estimated for them), once
     // scrolled into view and measured.
-    for (const auto& [path, tallest] : {std::pair{ui::IndexPath::forItem(0, 1), 70.0}, std::pair{ui::IndexPath::forItem(0, 2), 50.0},
-                                       std::pair{ui::IndexPath::forItem(0, 3), 50.0}}) {
+    for (const auto& [path, tallest] :
+         {std::pair{ui::IndexPath::forItem(0, 1), 70.0}, std::pair{ui::IndexPath::forItem(0, 2), 50.0},
+          std::pair{ui::IndexPath::forItem(0, 3), 50.0}}) {
         auto placed = list.layoutAttributesForItem(path);
         ASSERT_TRUE(placed);
         list.setContentOffset({0, placed->frame.minY()}, false);
@@ -117,11 +117,13 @@ TEST_F(ProbableLineupsScreenTest, TheEarliestMatchIsSelectedAndTheStripFollowsKi
     }
     list.setContentOffset({0, 0}, false);
     list.layoutIfNeeded();
-    auto footer = std::dynamic_pointer_cast<ProbableLineupsPlayersFooter>(list.supplementaryView("ProbableLineupsPlayersFooter", {0, 0}));
+    auto footer =
+        std::dynamic_pointer_cast<ProbableLineupsPlayersFooter>(list.supplementaryView("ProbableLineupsPlayersFooter", {0, 0}));
     ASSERT_TRUE(footer);
     EXPECT_EQ(footer->label->text(), std::optional<std::string>("Ultimo aggiornamento: 14 Nov 2023 - 23:13"));
     EXPECT_TRUE(footer->button->isEnabled());
-    auto header = std::dynamic_pointer_cast<ProbableLineupsPlayersHeader>(list.supplementaryView("ProbableLineupsPlayersHeader", {0, 0}));
+    auto header =
+        std::dynamic_pointer_cast<ProbableLineupsPlayersHeader>(list.supplementaryView("ProbableLineupsPlayersHeader", {0, 0}));
     ASSERT_TRUE(header);
     EXPECT_EQ(header->dateLabel->text(), std::optional<std::string>("14/11 - 15:00"));
     // The kick-off shows whole between the teams, on two lines if it must, at
@@ -166,7 +168,8 @@ TEST_F(ProbableLineupsScreenTest, TheEarliestMatchIsSelectedAndTheStripFollowsKi
     // Eighteen rows push the footer below the screen: a taller list lays it out.
     list.setFrame({0, 0, 390, 3000});
     list.layoutIfNeeded();
-    auto noNews = std::dynamic_pointer_cast<ProbableLineupsPlayersFooter>(list.supplementaryView("ProbableLineupsPlayersFooter", {0, 0}));
+    auto noNews =
+        std::dynamic_pointer_cast<ProbableLineupsPlayersFooter>(list.supplementaryView("ProbableLineupsPlayersFooter", {0, 0}));
     ASSERT_TRUE(noNews);
     EXPECT_FALSE(noNews->button->isEnabled()) << "a match without news";
     EXPECT_EQ(server.requestCount(), 1u) << "one request per screen";
@@ -205,9 +208,9 @@ TEST_F(ProbableLineupsScreenTest, TheLayoutGivesTheBenchItsRowsUnderTheLabel) {
     ASSERT_EQ(list.frame().width(), 390);
     const auto& name = *second->home.nameLabel;
     EXPECT_EQ(name.text(), std::optional<std::string>("Santoro Federico"));
-    const ui::Font drawn = name.adjustsFontSizeToFitWidth
-                               ? ui::fontShrunkToFit("Santoro Federico", name.font, name.bounds().width(), name.minimumScaleFactor)
-                               : static_cast<const ui::Font&>(name.font);
+    const ui::Font drawn = name.adjustsFontSizeToFitWidth ? ui::fontShrunkToFit("Santoro Federico", name.font,
+                                                                                name.bounds().width(), name.minimumScaleFactor)
+                                                          : static_cast<const ui::Font&>(name.font);
     EXPECT_LE(ui::GraphicsContext::measureText("Santoro Federico", drawn).width, name.bounds().width()) << "the name is cut";
     EXPECT_LE(name.frame().maxX(), second->home.percentageLabel->frame().minX());
 
@@ -220,7 +223,8 @@ TEST_F(ProbableLineupsScreenTest, TheLayoutGivesTheBenchItsRowsUnderTheLabel) {
     // An empty side shows nothing to tap.
     EXPECT_TRUE(starter->away.button->isHidden());
     EXPECT_EQ(top(), screen);
-    auto header = std::dynamic_pointer_cast<ProbableLineupsPlayersHeader>(list.supplementaryView("ProbableLineupsPlayersHeader", {0, 0}));
+    auto header =
+        std::dynamic_pointer_cast<ProbableLineupsPlayersHeader>(list.supplementaryView("ProbableLineupsPlayersHeader", {0, 0}));
     ASSERT_TRUE(header);
     ASSERT_TRUE(UIDriver(header).tap("ProbableLineupsPlayersHeader.homeTeamButton"));
     settle();

@@ -25,10 +25,9 @@ std::vector<std::string> names(const std::vector<ProbableLineupsSearchCellViewMo
 
 TEST(ProbableLineupsSearch, PrefixesOfThreeCharactersMatchWhateverTheCase) {
     const auto starter = ProbableLineupSearchState::starter(0.5f);
-    const std::vector<ProbableLineupsSearchCellViewModel> rows{row("Rossi", starter), row("ROSSETTI", starter),
-                                                               row("Derossi", starter), row("Ròsi", starter),
-                                                               row("Ro\xCC\x81ssa", starter),
-                                                               row("Rose\xCC\x81lla", starter)};
+    const std::vector<ProbableLineupsSearchCellViewModel> rows{row("Rossi", starter),         row("ROSSETTI", starter),
+                                                               row("Derossi", starter),       row("Ròsi", starter),
+                                                               row("Ro\xCC\x81ssa", starter), row("Rose\xCC\x81lla", starter)};
     struct Case {
         std::optional<std::string> text;
         std::vector<std::string> expected;
@@ -65,12 +64,13 @@ TEST(ProbableLineupsSearch, LineUpPlayersComeFirstThenBannedThenUnavailable) {
 TEST(ProbableLineupsSearch, ResultsFollowTheTextAndATapSelectsTheMatch) {
     rx::BehaviorRelay<std::optional<std::string>> text{std::nullopt};
     rx::BehaviorRelay<std::int64_t> match{0};
-    ProbableLineupsSearchViewModel model(
-        rx::Observable<std::vector<ProbableLineupsSearchCellViewModel>>::just({row("Rossi", ProbableLineupSearchState::starter(1), 7)}),
-        text, match);
+    ProbableLineupsSearchViewModel model(rx::Observable<std::vector<ProbableLineupsSearchCellViewModel>>::just(
+                                             {row("Rossi", ProbableLineupSearchState::starter(1), 7)}),
+                                         text, match);
     std::vector<std::size_t> counts;
     std::vector<bool> hidden;
-    auto a = model.results().subscribe([&](const std::vector<ProbableLineupsSearchCellViewModel>& r) { counts.push_back(r.size()); });
+    auto a =
+        model.results().subscribe([&](const std::vector<ProbableLineupsSearchCellViewModel>& r) { counts.push_back(r.size()); });
     auto b = model.placeHolderHidden().subscribe([&](const bool& h) { hidden.push_back(h); });
     text.accept(std::string("ros"));
     text.accept(std::string(""));

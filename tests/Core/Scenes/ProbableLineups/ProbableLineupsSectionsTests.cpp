@@ -2,9 +2,9 @@
 // matches and the stored players and clubs.
 #include <gtest/gtest.h>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsSections.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsTestSupport.hpp"
-#include "Core/Helper/AssetColor.hpp"
 
 namespace drovo::test {
 namespace {
@@ -17,7 +17,8 @@ protected:
         return out;
     }
     static void storeLine(std::int64_t first, std::size_t count) {
-        for (std::size_t i = 0; i < count; ++i) storePlayer(first + static_cast<std::int64_t>(i), "P" + std::to_string(first + i));
+        for (std::size_t i = 0; i < count; ++i)
+            storePlayer(first + static_cast<std::int64_t>(i), "P" + std::to_string(first + i));
     }
     static ProbableLineups makeMatch(std::int64_t id = 1) {
         ProbableLineups m;

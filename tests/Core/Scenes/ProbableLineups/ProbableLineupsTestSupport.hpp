@@ -68,7 +68,8 @@ protected:
     static std::string players(const std::vector<std::pair<std::int64_t, std::int64_t>>& entries) {
         std::string out = "[";
         for (const auto& [id, p] : entries)
-            out += (out.size() > 1 ? "," : "") + std::string("{\"id\":") + std::to_string(id) + ",\"p\":" + std::to_string(p) + "}";
+            out +=
+                (out.size() > 1 ? "," : "") + std::string("{\"id\":") + std::to_string(id) + ",\"p\":" + std::to_string(p) + "}";
         return out + "]";
     }
     static std::string details(const std::vector<std::pair<std::int64_t, std::string>>& entries) {
@@ -91,8 +92,8 @@ protected:
     };
     static std::string match(std::int64_t id, std::int64_t kickOff, const TeamJson& home, const TeamJson& away,
                              const std::string& news = "", std::int64_t lastUpdated = 1700000000000) {
-        return "{\"id\":" + std::to_string(id) + ",\"g\":12,\"s\":" + std::to_string(kickOff) + ",\"l\":" +
-               std::to_string(lastUpdated) + ",\"r\":\"Arbitro\",\"h\":" + home.json() + ",\"a\":" + away.json() +
+        return "{\"id\":" + std::to_string(id) + ",\"g\":12,\"s\":" + std::to_string(kickOff) +
+               ",\"l\":" + std::to_string(lastUpdated) + ",\"r\":\"Arbitro\",\"h\":" + home.json() + ",\"a\":" + away.json() +
                (news.empty() ? "" : ",\"u\":" + news) + "}";
     }
     void answerFeed(const std::string& body, int status = 200) {

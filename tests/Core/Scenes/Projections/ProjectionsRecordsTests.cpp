@@ -2,10 +2,10 @@
 // summary and the equality of the what-if player values.
 #include <gtest/gtest.h>
 
+#include "Core/Scenes/Projections/ProjectionsTestSupport.hpp"
 #include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "Core/Scenes/Shared/Projections/ProjectionsInfoPlayer.hpp"
 #include "Core/Scenes/Shared/Projections/ProjectionsInfoResultCoding.hpp"
-#include "Core/Scenes/Projections/ProjectionsTestSupport.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 
 namespace drovo::test {
@@ -57,9 +57,8 @@ TEST(ProjectionsRecords, ARoundTripKeepsEveryKeyAndLeavesUnsetOptionalsOut) {
     ASSERT_EQ(result.teams.size(), 2u);
     EXPECT_EQ(result.teams[0].formationAfterSwitch, "352");
     EXPECT_FALSE(result.teams[1].formationAfterSwitch);
-    EXPECT_EQ(result.teams[0].players[0].bm,
-              (std::vector<LiveSerieAPlayerEventType>{LiveSerieAPlayerEventType::goalScored,
-                                                      LiveSerieAPlayerEventType::yellowCard}));
+    EXPECT_EQ(result.teams[0].players[0].bm, (std::vector<LiveSerieAPlayerEventType>{LiveSerieAPlayerEventType::goalScored,
+                                                                                     LiveSerieAPlayerEventType::yellowCard}));
 
     auto text = fnd::json::encode(result);
     ASSERT_TRUE(text.isSuccess());

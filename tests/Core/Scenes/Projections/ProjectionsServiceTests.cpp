@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "Core/Network/NetworkPipeline.hpp"
-#include "support/DispatchTestMode.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTestSupport.hpp"
-#include "Core/Scenes/Shared/Projections/ProjectionsInfoResultService.hpp"
 #include "Core/Scenes/Projections/ProjectionsTestSupport.hpp"
 #include "Core/Scenes/Shared/Projections/MatchDetailSimulatorRepository.hpp"
+#include "Core/Scenes/Shared/Projections/ProjectionsInfoResultService.hpp"
+#include "support/DispatchTestMode.hpp"
 
 namespace drovo::test {
 namespace {

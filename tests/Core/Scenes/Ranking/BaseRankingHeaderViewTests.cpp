@@ -12,8 +12,7 @@ namespace {
 
 class RankingSectionStub : public RankingSectionViewModel {
 public:
-    explicit RankingSectionStub(bool hidePoints, RankingSortModel current = {})
-        : hidePoints_(hidePoints), relay_(current) {}
+    explicit RankingSectionStub(bool hidePoints, RankingSortModel current = {}) : hidePoints_(hidePoints), relay_(current) {}
     bool shouldHidePoints() const override { return hidePoints_; }
     rx::BehaviorRelay<RankingSortModel> sortingRelay() const override { return relay_; }
 
@@ -57,9 +56,8 @@ TEST_F(RankingHeaderTest, ThreeTapsOnAColumnPublishAscendingDescendingWild) {
     tap(played);
     tap(played);
     tap(played);
-    EXPECT_EQ(published, (std::vector<RankingSortModel>{{T::playedGames, S::ascending},
-                                                        {T::playedGames, S::descending},
-                                                        {T::playedGames, S::wild}}));
+    EXPECT_EQ(published, (std::vector<RankingSortModel>{
+                             {T::playedGames, S::ascending}, {T::playedGames, S::descending}, {T::playedGames, S::wild}}));
     EXPECT_EQ(played->image(ui::controlStateNormal), nullptr);
     subscription.dispose();
 }

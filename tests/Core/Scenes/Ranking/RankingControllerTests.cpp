@@ -8,15 +8,15 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Resources/ImageCatalogue.hpp"
-#include "Core/Scenes/Shared/Ranking/RankingHeaderViews.hpp"
 #include "Core/Scenes/Ranking/RankingCells.hpp"
 #include "Core/Scenes/Ranking/RankingController.hpp"
 #include "Core/Scenes/Ranking/RankingViewModel.hpp"
-#include "Platform/Foundation/UserDefaults.hpp"
+#include "Core/Scenes/Shared/Ranking/RankingHeaderViews.hpp"
 #include "Core/Scenes/Teams/Detail/TeamDetailController.hpp"
 #include "Core/View/Components/EmptyTableView.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/View/Components/SortButton.hpp"
+#include "Platform/Foundation/UserDefaults.hpp"
 #include "Platform/UI/RangeSlider.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/Switch.hpp"
@@ -154,9 +154,9 @@ TEST_F(RankingControllerTest, ThePanelOffersTheRangeRowOnlyWhereTheFormatHasNoCo
 TEST_F(RankingControllerTest, TheSliderRecomputesAndAHeaderTapSorts) {
     storeTeam(1, "Alfa");
     storeTeam(2, "Beta");
-    storeRanking(1, CompetitionType::calendar, {{1, 1, 6, 900}, {2, 2, 3, 800}},
-                 {{1, true, {rankingWin(2, 1, 70, 60)}}, {2, true, {rankingWin(1, 2, 75, 61)}},
-                  {3, true, {rankingWin(1, 2, 80, 50)}}});
+    storeRanking(
+        1, CompetitionType::calendar, {{1, 1, 6, 900}, {2, 2, 3, 800}},
+        {{1, true, {rankingWin(2, 1, 70, 60)}}, {2, true, {rankingWin(1, 2, 75, 61)}}, {3, true, {rankingWin(1, 2, 80, 50)}}});
     makeRankingCurrent(1, 2);
     showRanking();
     auto slider = ranking->dayRangeSlider.lock();
@@ -215,7 +215,8 @@ TEST_F(RankingControllerTest, TheSliderRecomputesAndAHeaderTapSorts) {
         const auto origin = total->convertToWindow({0, 0});
         int dark = 0;
         for (int y = static_cast<int>(origin.y * scale); y < static_cast<int>((origin.y + total->bounds().height()) * scale); ++y)
-            for (int x = static_cast<int>(origin.x * scale); x < static_cast<int>((origin.x + total->bounds().width()) * scale); ++x) {
+            for (int x = static_cast<int>(origin.x * scale); x < static_cast<int>((origin.x + total->bounds().width()) * scale);
+                 ++x) {
                 const auto* px = const_cast<ui::Bitmap&>(picture).at(x, y);
                 if (px[0] + px[1] + px[2] < 3 * 160) ++dark;
             }
@@ -262,9 +263,9 @@ TEST_F(RankingControllerTest, EveryFigureStandsUnderItsColumnsTitle) {
     auto cell = table()->cellForRow({0, 0});
     ASSERT_TRUE(header && cell);
     using Figures = std::map<std::string, std::string>;
-    EXPECT_EQ(rankingControllerFiguresByTitle(*header, *cell),
-              (Figures{{"G", "19"}, {"V", "11"}, {"N", "8"}, {"P", "0"}, {"GF", "25"}, {"GS", "9"}, {"Pt", "41"},
-                       {"PtT", "1327"}}));
+    EXPECT_EQ(
+        rankingControllerFiguresByTitle(*header, *cell),
+        (Figures{{"G", "19"}, {"V", "11"}, {"N", "8"}, {"P", "0"}, {"GF", "25"}, {"GS", "9"}, {"Pt", "41"}, {"PtT", "1327"}}));
 
     // Compact rows keep the played games and both points under their titles,
     // and the header titles nothing else.
@@ -301,9 +302,10 @@ TEST_F(RankingControllerTest, TheColumnsFollowTheTablesWidthWithTotalsWholeAndNa
         header->layoutIfNeeded();
         cell->layoutIfNeeded();
         using Figures = std::map<std::string, std::string>;
-        EXPECT_EQ(rankingControllerFiguresByTitle(*header, *cell),
-                  (Figures{{"G", "19"}, {"V", "8"}, {"N", "4"}, {"P", "7"}, {"GF", "12"}, {"GS", "14"}, {"Pt", "28"},
-                           {"PtT", "1252.5"}}));
+        EXPECT_EQ(
+            rankingControllerFiguresByTitle(*header, *cell),
+            (Figures{
+                {"G", "19"}, {"V", "8"}, {"N", "4"}, {"P", "7"}, {"GF", "12"}, {"GS", "14"}, {"Pt", "28"}, {"PtT", "1252.5"}}));
         const double width = table()->bounds().width();
         const auto card = cell->rowBackgroundView.lock()->frame();
         EXPECT_DOUBLE_EQ(card.minX(), 8);

@@ -26,8 +26,9 @@ std::vector<std::string> rankingLegendNames(const std::vector<RankingLegendCellV
 TEST(RankingLegendRows, PiecesThatAreNoCodeAreSkippedAndUnknownCodesReadAsPoints) {
     const auto points = localizedString("points_criterion");
     const std::vector<std::pair<std::string, std::vector<std::string>>> cases{
-        {"1,2,3,6", {points, localizedString("points_sum_criterion"), localizedString("goal_difference_criterion"),
-                     localizedString("classifica_avulsa_criterion")}},
+        {"1,2,3,6",
+         {points, localizedString("points_sum_criterion"), localizedString("goal_difference_criterion"),
+          localizedString("classifica_avulsa_criterion")}},
         {"2, 1", {localizedString("points_sum_criterion")}},
         {",,7", {points}},
         {"", {}},

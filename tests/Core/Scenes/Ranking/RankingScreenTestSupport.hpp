@@ -8,14 +8,14 @@
 #include <string>
 
 #include "Core/Scenes/Ranking/RankingTestSupport.hpp"
-#include "Core/ViewControllers/UIKitResources.hpp"
-#include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Core/Shell/ShellResources.hpp"
+#include "Core/ViewControllers/MainNavigationController.hpp"
+#include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
+#include "Platform/UI/Application.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/ui/UIDriver.hpp"
-#include "Platform/UI/Application.hpp"
 
 namespace drovo::test {
 

@@ -20,13 +20,13 @@ const ui::Color rankingStandingsGrey = RankingCellViewModel::neutralColor();
 TEST_F(RankingStandingsTest, AGroupsCompetitionIsOneSectionPerGroupRankedFromOneInEach) {
     storeTeam(1, "Alfa");
     // Stored rows out of group order; team 3 rests on day 1, a quarter-final ("q") counts nothing.
-    storeRanking(1, CompetitionType::groups,
-                 {{4, 1, 0, 0, "B"}, {1, 1, 0, 0, "A"}, {5, 2, 0, 0, "B"}, {2, 2, 0, 0, "A"}, {3, 3, 0, 0, "A"}},
-                 {{1, true,
-                   {rankingWin(1, 2, 70, 60, 2, "A"),
-                    {3, -1, 0, 0, 0, 0, "0-0", "", "A", true},
-                    {4, 5, 66, 66, 1, 1, "1-1", "X", "B"}}},
-                  {2, true, {rankingWin(3, 2, 72.5, 50, 1, "A"), rankingWin(1, 4, 100, 10, 5, "q")}}});
+    storeRanking(
+        1, CompetitionType::groups,
+        {{4, 1, 0, 0, "B"}, {1, 1, 0, 0, "A"}, {5, 2, 0, 0, "B"}, {2, 2, 0, 0, "A"}, {3, 3, 0, 0, "A"}},
+        {{1,
+          true,
+          {rankingWin(1, 2, 70, 60, 2, "A"), {3, -1, 0, 0, 0, 0, "0-0", "", "A", true}, {4, 5, 66, 66, 1, 1, "1-1", "X", "B"}}},
+         {2, true, {rankingWin(3, 2, 72.5, 50, 1, "A"), rankingWin(1, 4, 100, 10, 5, "q")}}});
     auto sections = computedStandingSections(*storedCompetition(1), 1, 2, relay);
     ASSERT_EQ(sections.size(), 2u);
     EXPECT_EQ(sections[0].model.group, "A");
@@ -108,8 +108,8 @@ TEST_F(RankingStandingsTest, NoCountedMatchShowsZerosAndNoRankAndEqualSumsColour
     const auto& idle = sections[0].items[2];
     EXPECT_EQ(idle.teamIdentifier, 7);
     EXPECT_EQ(idle.position, "-");
-    for (const auto& text : {idle.totalPoints, idle.points, idle.playedGames, idle.nullGames, idle.wonGames,
-                             idle.lostGames, idle.goals, idle.goalsReceived})
+    for (const auto& text : {idle.totalPoints, idle.points, idle.playedGames, idle.nullGames, idle.wonGames, idle.lostGames,
+                             idle.goals, idle.goalsReceived})
         EXPECT_EQ(text, "0");
     for (const auto& row : sections[0].items) EXPECT_EQ(row.totalPointsColor, rankingStandingsGrey) << row.teamIdentifier;
 
@@ -154,8 +154,7 @@ TEST_F(RankingStandingsTest, StoredRowsShowTheServersFiguresAndColours) {
     // One team only: its sum is both highest and lowest, and there are not two values.
     storeRanking(2, CompetitionType::calendar, {{1, 1, 3, 70}, {2, 2, 3, 70}}, {});
     const auto equal = storedStandingSections(*storedCompetition(2), relay);
-    for (const auto& row : equal.at(0).items)
-        EXPECT_EQ(row.totalPointsColor, rankingStandingsGrey);
+    for (const auto& row : equal.at(0).items) EXPECT_EQ(row.totalPointsColor, rankingStandingsGrey);
     storeRanking(3, CompetitionType::calendar, {}, {});
     EXPECT_TRUE(storedStandingSections(*storedCompetition(3), relay).empty());
 }
@@ -201,8 +200,8 @@ TEST_F(RankingStandingsTest, SectionLayoutsFollowTheFormat) {
 }
 
 TEST(RankingNumberText, WholeNumbersHaveNoDecimalsOthersTheShortestText) {
-    const std::vector<std::pair<double, std::string>> cases{
-        {72, "72"}, {72.5, "72.5"}, {65.75, "65.75"}, {0.1, "0.1"}, {-2, "-2"}, {1234.5, "1234.5"}, {0, "0"}, {66.0, "66"}};
+    const std::vector<std::pair<double, std::string>> cases{{72, "72"}, {72.5, "72.5"},     {65.75, "65.75"}, {0.1, "0.1"},
+                                                            {-2, "-2"}, {1234.5, "1234.5"}, {0, "0"},         {66.0, "66"}};
     for (const auto& [value, text] : cases) EXPECT_EQ(rankingNumberText(value), text) << value;
 }
 

@@ -51,8 +51,8 @@ struct RankingDay {
 };
 
 // A win by `goals` to 0 (3 points to the winner).
-inline RankingMatch rankingWin(std::int64_t winner, std::int64_t loser, double winnerPoints, double loserPoints,
-                               int goals = 1, std::string group = "") {
+inline RankingMatch rankingWin(std::int64_t winner, std::int64_t loser, double winnerPoints, double loserPoints, int goals = 1,
+                               std::string group = "") {
     return {winner, loser, winnerPoints, loserPoints, 3, 0, std::to_string(goals) + "-0", "1", std::move(group)};
 }
 

@@ -183,8 +183,7 @@ TEST_F(RankingViewModelTest, DirectClashAndHighlanderShowTheirMessagesAndNoCompe
 
 TEST_F(RankingViewModelTest, TapsSortAscendingDescendingThenByDefaultAndEqualKeysKeepTheirOrder) {
     // Stored order 1..4; points 40, 39, 40, 41; totals 72, 72.5, 71, 70.
-    storeRanking(1, CompetitionType::calendar,
-                 {{1, 1, 40, 72}, {2, 2, 39, 72.5}, {3, 3, 40, 71}, {4, 4, 41, 70}}, {});
+    storeRanking(1, CompetitionType::calendar, {{1, 1, 40, 72}, {2, 2, 39, 72.5}, {3, 3, 40, 71}, {4, 4, 41, 70}}, {});
     makeRankingCurrent(1);
     makeModel();
     EXPECT_EQ(order(), (std::vector<std::string>{"4", "1", "3", "2"})) << "decreasing points; 1 and 3 as stored";
@@ -217,11 +216,11 @@ TEST_F(RankingViewModelTest, OneVersusAllSortsByTotalsWithoutADirection) {
 }
 
 TEST(RankingSortKeys, RowTextsReadBackWholeOrZero) {
-    const std::vector<std::pair<std::string, double>> numbers{
-        {"72.5", 72.5}, {"-2", -2}, {"+1.5", 1.5}, {" 72", 0}, {"72x", 0}, {"", 0}, {"-", 0}, {"nan", 0}, {"1e2", 100}};
+    const std::vector<std::pair<std::string, double>> numbers{{"72.5", 72.5}, {"-2", -2}, {"+1.5", 1.5}, {" 72", 0},  {"72x", 0},
+                                                              {"", 0},        {"-", 0},   {"nan", 0},    {"1e2", 100}};
     for (const auto& [text, value] : numbers) EXPECT_DOUBLE_EQ(rankingSortNumber(text), value) << text;
-    const std::vector<std::pair<std::string, std::int64_t>> integers{
-        {"12", 12}, {"-3", -3}, {"+4", 4}, {"1.5", 0}, {" 1", 0}, {"--1", 0}, {"", 0}};
+    const std::vector<std::pair<std::string, std::int64_t>> integers{{"12", 12}, {"-3", -3}, {"+4", 4}, {"1.5", 0},
+                                                                     {" 1", 0},  {"--1", 0}, {"", 0}};
     for (const auto& [text, value] : integers) EXPECT_EQ(rankingSortInteger(text), value) << text;
 }
 

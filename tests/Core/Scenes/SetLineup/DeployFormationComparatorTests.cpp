@@ -50,8 +50,9 @@ protected:
         if (!UIDriver(comparator.view()).tapAt(card->convert(ui::Point{80, 50}, comparator.view().get()))) return false;
         settle();
         auto stack = std::dynamic_pointer_cast<ui::NavigationController>(presented());
-        auto chooser = stack ? std::dynamic_pointer_cast<DeployFormationComparatorChoosePlayerController>(stack->topViewController())
-                             : nullptr;
+        auto chooser =
+            stack ? std::dynamic_pointer_cast<DeployFormationComparatorChoosePlayerController>(stack->topViewController())
+                  : nullptr;
         if (!chooser) {
             ADD_FAILURE() << "no chooser";
             return false;
@@ -96,7 +97,8 @@ protected:
     std::vector<std::string> barLogs() const {
         std::vector<std::string> out;
         for (const auto& line : crash->lines())
-            if (line.rfind("[DeployFormationComparatorViewModel] Bar Value: ", 0) == 0) out.push_back(line.substr(line.rfind(' ') + 1));
+            if (line.rfind("[DeployFormationComparatorViewModel] Bar Value: ", 0) == 0)
+                out.push_back(line.substr(line.rfind(' ') + 1));
         return out;
     }
 };
@@ -106,12 +108,13 @@ TEST_F(ComparatorTest, BarValuesFollowTheDifferenceOfTheCompareValues) {
         double left, right;
         int value;
     };
-    for (const Case& c : {Case{7, 7, 7}, Case{6.5, 7, 5}, Case{7, 6, 8}, Case{9, 4.5, 12}, Case{4, 8.5, 1}, Case{7.25, 7, 7},
-                          Case{6.75, 7, 6}, Case{8, 7, 8}, Case{6, 7, 5}, Case{11, 7, 11}, Case{3, 7, 2}, Case{11.01, 7, 12},
-                          Case{2.99, 7, 1}}) {
+    for (const Case& c :
+         {Case{7, 7, 7}, Case{6.5, 7, 5}, Case{7, 6, 8}, Case{9, 4.5, 12}, Case{4, 8.5, 1}, Case{7.25, 7, 7}, Case{6.75, 7, 6},
+          Case{8, 7, 8}, Case{6, 7, 5}, Case{11, 7, 11}, Case{3, 7, 2}, Case{11.01, 7, 12}, Case{2.99, 7, 1}}) {
         SCOPED_TRACE(std::to_string(c.left) + " against " + std::to_string(c.right));
-        EXPECT_EQ(DeployFormationComparatorViewModel::rangeValue(comparedPlayer(1, {R::C}, c.left), comparedPlayer(2, {R::C}, c.right)),
-                  c.value);
+        EXPECT_EQ(
+            DeployFormationComparatorViewModel::rangeValue(comparedPlayer(1, {R::C}, c.left), comparedPlayer(2, {R::C}, c.right)),
+            c.value);
     }
     EXPECT_EQ(DeployFormationComparatorViewModel::rangeValue(comparedPlayer(1, {R::C}, 9), std::nullopt), 1);
 }
@@ -170,8 +173,8 @@ TEST_F(ComparatorTest, AGoalkeeperMeetsOnlyGoalkeepersAndTheStatisticsComeFromTh
     storePlayer(1, "P", 6, 5.5, std::vector<double>{6.5, 55, 7, 56});
     storePlayer(2, "P", 6.25, 6, std::nullopt);
     storePlayer(3, "D", 6, 6, std::vector<double>{6, 6});
-    const auto keeper = comparedPlayer(1, {R::P}, 6), other = comparedPlayer(2, {R::P}, 6), defender = comparedPlayer(3, {R::D}, 6),
-               both = comparedPlayer(4, {R::Por, R::P}, 6);
+    const auto keeper = comparedPlayer(1, {R::P}, 6), other = comparedPlayer(2, {R::P}, 6),
+               defender = comparedPlayer(3, {R::D}, 6), both = comparedPlayer(4, {R::Por, R::P}, 6);
     auto comparator = push({keeper, other, defender, both});
     ASSERT_TRUE(choose(*comparator, false, keeper.name));
     ASSERT_TRUE(choose(*comparator, true, defender.name));
@@ -197,17 +200,17 @@ TEST_F(ComparatorTest, AGoalkeeperMeetsOnlyGoalkeepersAndTheStatisticsComeFromTh
     auto capital = [](std::string text) {
         bool start = true;
         for (auto& ch : text) {
-            ch = static_cast<char>(start ? std::toupper(static_cast<unsigned char>(ch)) : std::tolower(static_cast<unsigned char>(ch)));
+            ch = static_cast<char>(start ? std::toupper(static_cast<unsigned char>(ch))
+                                         : std::tolower(static_cast<unsigned char>(ch)));
             start = ch == ' ';
         }
         return text;
     };
-    EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{
-                        {localizedString("player_played_games_with_vote"), "2", "n.d."},
-                        {localizedString("vote_average"), "6", "6.25"},
-                        {localizedString("fantavote_average"), "5.5", "6"},
-                        {capital(localizedString("goals_conceded")), "3", "n.d."},
-                        {capital(localizedString("penalties_saved")), "2", "n.d."}}));
+    EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{{localizedString("player_played_games_with_vote"), "2", "n.d."},
+                                                           {localizedString("vote_average"), "6", "6.25"},
+                                                           {localizedString("fantavote_average"), "5.5", "6"},
+                                                           {capital(localizedString("goals_conceded")), "3", "n.d."},
+                                                           {capital(localizedString("penalties_saved")), "2", "n.d."}}));
     EXPECT_EQ(table->frame().height(), table->contentSize().height) << "the table is as tall as its rows";
 
     // Matchday 1: last season's caption and no averages.
@@ -219,7 +222,8 @@ TEST_F(ComparatorTest, AGoalkeeperMeetsOnlyGoalkeepersAndTheStatisticsComeFromTh
     ASSERT_EQ(first.size(), 3u);
     EXPECT_EQ(first[1].valueName, capital(localizedString("goals_conceded"))) << "no average rows";
     comparator = push({keeper, defender});
-    EXPECT_EQ(comparator->statsLabel.lock()->text(), std::optional<std::string>(localizedString("comparator.statistics_old_season")));
+    EXPECT_EQ(comparator->statsLabel.lock()->text(),
+              std::optional<std::string>(localizedString("comparator.statistics_old_season")));
 }
 
 } // namespace

@@ -32,10 +32,24 @@ TEST(FormationCodes, DashedAndDigits) {
     EXPECT_EQ(formationDigit("4-4-2", 2), 4);
     // Positions count UTF-16 units: "é" takes one, a character beyond the BMP two.
     EXPECT_EQ(formationDigit("\u00e95", 1), 5);
-    EXPECT_EQ(formationDigit("\U0001F600" "5", 1), std::nullopt) << "the second half of a pair";
-    EXPECT_EQ(formationDigit("\U0001F600" "5", 2), 5);
-    EXPECT_EQ(formationDigit("\U0001F600" "5", 3), std::nullopt);
-    EXPECT_EQ(formationDigit("\xff" "7", 1), 7) << "a malformed byte is one unit";
+    EXPECT_EQ(formationDigit("\U0001F600"
+                             "5",
+                             1),
+              std::nullopt)
+        << "the second half of a pair";
+    EXPECT_EQ(formationDigit("\U0001F600"
+                             "5",
+                             2),
+              5);
+    EXPECT_EQ(formationDigit("\U0001F600"
+                             "5",
+                             3),
+              std::nullopt);
+    EXPECT_EQ(formationDigit("\xff"
+                             "7",
+                             1),
+              7)
+        << "a malformed byte is one unit";
 }
 
 TEST(FormationCodes, DrawnFormationsByDashedCode) {

@@ -8,13 +8,13 @@
 
 #include "Core/Scenes/SetLineup/CurrentFormation.hpp"
 #include "Core/Scenes/SetLineup/FormationInfo.hpp"
-#include "Core/Scenes/Shared/Players/PlayerPictureURL.hpp"
 #include "Core/Scenes/SetLineup/SaveFormationService.hpp"
 #include "Core/Scenes/SetLineup/SetLineupAdminStatusService.hpp"
-#include "Core/Scenes/SetLineup/SetLineupUncalculatedDaysService.hpp"
-#include "Core/Scenes/Shared/Projections/VelandraSimulatorService.hpp"
-#include "Core/Scenes/SetLineup/ViewFormationService.hpp"
 #include "Core/Scenes/SetLineup/SetLineupTestSupport.hpp"
+#include "Core/Scenes/SetLineup/SetLineupUncalculatedDaysService.hpp"
+#include "Core/Scenes/SetLineup/ViewFormationService.hpp"
+#include "Core/Scenes/Shared/Players/PlayerPictureURL.hpp"
+#include "Core/Scenes/Shared/Projections/VelandraSimulatorService.hpp"
 
 namespace drovo::test {
 namespace {
@@ -108,8 +108,8 @@ TEST_F(LineupEndpointsTest, TheLineupLoadDecodesItsPlayers) {
     const auto& payload = **saved->value().data;
     auto text = encodeRecord(payload);
     ASSERT_TRUE(text.isSuccess());
-    auto again = fnd::json::decode<ResponseWrapper<std::shared_ptr<CurrentFormation>>>(
-        R"({"success":true,"data":)" + text.value() + "}");
+    auto again =
+        fnd::json::decode<ResponseWrapper<std::shared_ptr<CurrentFormation>>>(R"({"success":true,"data":)" + text.value() + "}");
     ASSERT_TRUE(again.isSuccess());
     EXPECT_EQ((*again.value().data)->players, payload.players);
     EXPECT_EQ(*(*again.value().data)->info, *payload.info);
@@ -322,8 +322,9 @@ TEST_F(LineupEndpointsTest, TheSimulationSharesItsBodyBetweenCopies) {
     body.teams.push_back(VelandraSimulatorTeam{42, "3412", "", {{7, 6, true, 0}, {8, 56, false, 0}}});
     copy.setRequest(body);
     server.route("/v1_legaFormazioni/simulatore",
-                 Route(200, {}, R"({"success":true,"update":true,"data":{"teams":[{"id":42,"modulo":"3412","moduloS":"352",)"
-                                R"("players":[{"id":7,"rank":6,"played":true,"malus":0.5}]}]}})",
+                 Route(200, {},
+                       R"({"success":true,"update":true,"data":{"teams":[{"id":42,"modulo":"3412","moduloS":"352",)"
+                       R"("players":[{"id":7,"rank":6,"played":true,"malus":0.5}]}]}})",
                        "application/json"));
     auto result = run(service);
     ASSERT_TRUE(result && result->isSuccess());

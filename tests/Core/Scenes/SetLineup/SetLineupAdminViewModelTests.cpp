@@ -9,22 +9,22 @@
 #include <string>
 #include <vector>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/SetLineup/SetLineupAdminCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupAdminViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupFieldBenchDataModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupScreenTestSupport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
-#include "Core/Helper/AssetColor.hpp"
-#include "Platform/UI/Label.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "support/ui/UIDriver.hpp"
-#include "Core/Scenes/SetLineup/SetLineupFieldBenchDataModel.hpp"
 
 namespace drovo::test {
 namespace {
@@ -163,14 +163,15 @@ TEST_F(AdminListTest, TheScreenColoursRowsByParityAndOpensATeam) {
         EXPECT_EQ(row.find("SetLineupAdminCell.backGround")->backgroundColor(), r % 2 == 0 ? assetColor("iceBlueTwo") : light);
     }
     // Each choice has its chevron, and its sheet points at that chevron (a tablet's popover).
-    for (const auto& [area, arrow, title] :
-         {std::tuple{"leagueDayArea", "leagueDayArrow", "Giornata"}, std::tuple{"competitionArea", "competitionArrow", "Competizioni"}}) {
+    for (const auto& [area, arrow, title] : {std::tuple{"leagueDayArea", "leagueDayArrow", "Giornata"},
+                                             std::tuple{"competitionArea", "competitionArrow", "Competizioni"}}) {
         auto chevron = driver.find<ui::ImageView>(std::string("SetLineupAdminController.") + arrow);
         ASSERT_TRUE(chevron && chevron->image) << arrow;
         EXPECT_FALSE(chevron->isHidden());
         ASSERT_TRUE(driver.tap(std::string("SetLineupAdminController.") + area)) << area;
         settle();
-        auto presented = screen->presentedViewController() ? screen->presentedViewController() : navigation->presentedViewController();
+        auto presented =
+            screen->presentedViewController() ? screen->presentedViewController() : navigation->presentedViewController();
         auto sheet = std::dynamic_pointer_cast<ui::AlertController>(presented);
         ASSERT_TRUE(sheet) << area;
         EXPECT_EQ(sheet->alertTitle, std::string(title));
@@ -178,7 +179,8 @@ TEST_F(AdminListTest, TheScreenColoursRowsByParityAndOpensATeam) {
         EXPECT_EQ(popover.sourceView.lock(), screen->view());
         EXPECT_EQ(popover.sourceRect.size, chevron->frame().size) << "the chevron's own box";
         ASSERT_TRUE(sheet->tapAction("Annulla"));
-        ASSERT_TRUE(pumpUntil([&] { return !screen->presentedViewController() && !navigation->presentedViewController(); })) << area;
+        ASSERT_TRUE(pumpUntil([&] { return !screen->presentedViewController() && !navigation->presentedViewController(); }))
+            << area;
     }
     auto footer = driver.find("SetLineupAdminController.tableFooterContainerView");
     ASSERT_TRUE(footer);
@@ -198,7 +200,8 @@ TEST_F(AdminListTest, TheScreenColoursRowsByParityAndOpensATeam) {
     // A tap opens that team's editor as administrator.
     server.route("/v1_legaFormazioni/visualizza", Route(200, {}, lineupScreenRosterReply(), "application/json"));
     table->tapRow({0, 0});
-    ASSERT_TRUE(pumpUntil([&] { return std::dynamic_pointer_cast<SetLineupController>(navigation->topViewController()) != nullptr; }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return std::dynamic_pointer_cast<SetLineupController>(navigation->topViewController()) != nullptr; }));
     auto editor = std::dynamic_pointer_cast<SetLineupController>(navigation->topViewController());
     EXPECT_TRUE(editor->viewModel()->isAdmin());
     settle();

@@ -10,23 +10,23 @@
 #include <vector>
 
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/SetLineup/DFExtraMenuController.hpp"
+#include "Core/Scenes/SetLineup/DFSuggestFormationModuleCell.hpp"
+#include "Core/Scenes/SetLineup/DFSuggestedFormationController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupAdminController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupAnalyticsEventName.hpp"
+#include "Core/Scenes/SetLineup/SetLineupBenchInfoCell.hpp"
+#include "Core/Scenes/SetLineup/SetLineupBenchInfoController.hpp"
 #include "Core/Scenes/SetLineup/SetLineupBenchInfoViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupBenchModel.hpp"
-#include "Core/Scenes/SetLineup/DFExtraMenuController.hpp"
-#include "Core/Scenes/SetLineup/SetLineupController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupChooseFormationController.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupConfirmPopupController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupConfirmPopupViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupController.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSaveOptionsController.hpp"
 #include "Core/Scenes/SetLineup/SetLineupShareController.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchPlayerSelectionController.hpp"
-#include "Core/Scenes/SetLineup/DFSuggestFormationModuleCell.hpp"
-#include "Core/Scenes/SetLineup/DFSuggestedFormationController.hpp"
-#include "Core/Scenes/SetLineup/SetLineupChooseFormationController.hpp"
-#include "Core/Scenes/SetLineup/SetLineupBenchInfoCell.hpp"
-#include "Core/Scenes/SetLineup/SetLineupBenchInfoController.hpp"
-#include "Core/Scenes/SetLineup/SetLineupConfirmPopupViewModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupConfirmPopupController.hpp"
-#include "Core/Scenes/SetLineup/SetLineupAdminController.hpp"
-#include "Core/Scenes/SetLineup/SetLineupAnalyticsEventName.hpp"
 #include "Core/Scenes/SetLineup/SetLineupTestSupport.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -219,8 +219,7 @@ TEST(SetLineupBenchRules, AllowedRolesOfASlot) {
 TEST(SetLineupBenchLoad, ASavedBenchLandsInItsSlots) {
     auto seq = bench(sequence("PDDCCAA"));
     seq->fillPlayers({lineupPlayer(1, {R::P}), lineupPlayer(2, {R::C}), lineupPlayer(3, {R::D}), std::nullopt,
-                      lineupPlayer(5, {R::C}), lineupPlayer(6, {R::A}), lineupPlayer(7, {R::A}),
-                      lineupPlayer(8, {R::A})});
+                      lineupPlayer(5, {R::C}), lineupPlayer(6, {R::A}), lineupPlayer(7, {R::A}), lineupPlayer(8, {R::A})});
     EXPECT_EQ(slots(*seq), (std::vector<std::int64_t>{1, 0, 3, 0, 5, 6, 7})) << "a midfielder is no defender";
 
     auto total = bench(numbered(7));
@@ -232,8 +231,8 @@ TEST(SetLineupBenchLoad, ASavedBenchLandsInItsSlots) {
     auto byRole = numbered(7);
     byRole.panchinari = {1, 2, 2, 2};
     auto roles = bench(byRole);
-    roles->fillPlayers({lineupPlayer(1, {R::P}), lineupPlayer(2, {R::P}), std::nullopt, lineupPlayer(4, {}),
-                        lineupPlayer(5, {R::Dc})});
+    roles->fillPlayers(
+        {lineupPlayer(1, {R::P}), lineupPlayer(2, {R::P}), std::nullopt, lineupPlayer(4, {}), lineupPlayer(5, {R::Dc})});
     EXPECT_EQ(slots(*roles), (std::vector<std::int64_t>{1, 2, 0, 4, 5})) << "within the bench, past a limit too";
 
     auto list = bench(freeList());
@@ -260,14 +259,19 @@ TEST(SetLineupBenchRules, ValidationFirstFailure) {
     for (int i = 1; i <= 11; ++i) elevenWithKeeper.emplace_back(i, i == 1 ? R::Por : R::M);
     threeStrikers = {{1, R::P}, {2, R::D}, {3, R::D}, {4, R::C}, {5, R::C}, {6, R::A}, {7, R::A}, {8, R::A}};
     const std::vector<Case> cases{
-        {"Velandra bench without goalkeeper", freeList(), true, twelveOutfield,
-         "Devi inserire almeno un portiere in panchina.", 5},
+        {"Velandra bench without goalkeeper", freeList(), true, twelveOutfield, "Devi inserire almeno un portiere in panchina.",
+         5},
         {"fixed Velandra bench one short", fixedVelandra, true, elevenWithKeeper,
          "Non hai raggiunto il numero richiesto di giocatori in panchina.", 3},
         {"three strikers for two", fixedNumbers, false, threeStrikers,
          "Numero non valido di giocatori per il ruolo Attacante in panchina.", 4},
-        {"numbers not binding", [&] { auto o = fixedNumbers; o.fissa = false; return o; }(), false, threeStrikers,
-         "valid", 0},
+        {"numbers not binding",
+         [&] {
+             auto o = fixedNumbers;
+             o.fissa = false;
+             return o;
+         }(),
+         false, threeStrikers, "valid", 0},
         {"no rules at all", freeList(), false, {{1, R::A}}, "valid", 0},
     };
     for (const auto& c : cases) {
@@ -369,7 +373,8 @@ TEST_F(SetLineupBenchInfoTest, TheSheetShowsTheNumbersAndTheRoleChipsInOrder) {
     auto free = ui.find("SetLineupBenchInfoController.freeOrderLabel");
     ASSERT_TRUE(free);
     EXPECT_TRUE(free->isHidden()) << "a sequence is no free order";
-    auto chips = ui.findAll([](const ui::View& v) { return v.accessibilityIdentifier == std::string("SetLineupBenchInfoCell.label"); });
+    auto chips =
+        ui.findAll([](const ui::View& v) { return v.accessibilityIdentifier == std::string("SetLineupBenchInfoCell.label"); });
     std::vector<std::pair<double, std::string>> placed;
     for (const auto& chip : chips)
         if (auto label = std::dynamic_pointer_cast<ui::Label>(chip))

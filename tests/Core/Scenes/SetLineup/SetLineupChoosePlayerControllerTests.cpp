@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "Core/Resources/ImageCatalogue.hpp"
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Resources/ImageCatalogue.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupEditorCells.hpp"
 #include "Core/Scenes/SetLineup/SetLineupScreenTestSupport.hpp"
-#include "Platform/UI/ImageView.hpp"
-#include "Platform/UI/Image.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "support/ui/UIDriver.hpp"
 
 namespace drovo::test {
@@ -32,11 +32,11 @@ FormationPlayer choosePlayerRow(std::int64_t id, std::string name) {
 class ChoosePlayerScreenTest : public SetLineupScreenTest {
 protected:
     std::shared_ptr<ui::CollectionView> showChooser(bool isAdmin) {
-        const auto roster = std::vector{choosePlayerRow(1, "Bianchi"), choosePlayerRow(2, "Alfieri"), choosePlayerRow(3, "Conti")};
+        const auto roster =
+            std::vector{choosePlayerRow(1, "Bianchi"), choosePlayerRow(2, "Alfieri"), choosePlayerRow(3, "Conti")};
         // A pitch slot: Conti already on the pitch, Deri on the bench.
-        model = std::make_shared<SetLineupChoosePlayerViewModel>(roster, std::vector{choosePlayerRow(4, "Deri")},
-                                                                 std::set<std::int64_t>{3}, std::set<std::int64_t>{},
-                                                                 false, isAdmin);
+        model = std::make_shared<SetLineupChoosePlayerViewModel>(
+            roster, std::vector{choosePlayerRow(4, "Deri")}, std::set<std::int64_t>{3}, std::set<std::int64_t>{}, false, isAdmin);
         chooser = SetLineupChoosePlayerController::make(model);
         navigation->pushViewController(chooser, false);
         EXPECT_TRUE(pumpUntil([&] {
@@ -92,7 +92,8 @@ TEST_F(ChoosePlayerScreenTest, RowsHeadersAndTaps) {
     auto dimmed = std::dynamic_pointer_cast<SetLineupChoosePlayerCell>(list->cellForItem({2, 0}));
     ASSERT_TRUE(dimmed);
     // Dimmed, all but the statistics button, which still opens the player's statistics.
-    for (const char* part : {"SetLineupChoosePlayerCell.name", "SetLineupChoosePlayerCell.photo", "SetLineupChoosePlayerCell.roles"}) {
+    for (const char* part :
+         {"SetLineupChoosePlayerCell.name", "SetLineupChoosePlayerCell.photo", "SetLineupChoosePlayerCell.roles"}) {
         EXPECT_DOUBLE_EQ(UIDriver(dimmed).find(part)->alpha(), 0.5) << part;
         EXPECT_DOUBLE_EQ(UIDriver(first).find(part)->alpha(), 1) << part;
     }

@@ -45,8 +45,7 @@ TEST_F(SetLineupTest, ReadersOffTheMainThreadSeeWholeLineups) {
                 finishing = done.load();
                 std::vector<FormationPlayer> starters;
                 for (const auto& [slot, player] : m->field()) starters.push_back(player);
-                if (!eachOnce(starters) || !eachOnce(m->bench()->allPlayers()) ||
-                    !eachOnce(m->bench()->playersInSlotOrder()))
+                if (!eachOnce(starters) || !eachOnce(m->bench()->allPlayers()) || !eachOnce(m->bench()->playersInSlotOrder()))
                     ++torn;
                 m->bench()->numberOfSlots();
                 m->fieldPlayerIds();

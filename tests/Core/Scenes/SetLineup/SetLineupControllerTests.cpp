@@ -10,10 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "Core/Resources/ImageCatalogue.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Network/Services/SectionsSponsorService.hpp"
+#include "Core/Resources/ImageCatalogue.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsController.hpp"
+#include "Core/Scenes/SetLineup/CurrentFormation.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerController.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerViewModel.hpp"
@@ -21,31 +22,30 @@
 #include "Core/Scenes/SetLineup/SetLineupFieldBenchDataModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupFieldLayout.hpp"
 #include "Core/Scenes/SetLineup/SetLineupPositionCellViewModel.hpp"
-#include "Core/Scenes/Shared/Players/SetLineupPlayerRolesView.hpp"
-#include "Platform/UI/ViewRenderer.hpp"
-#include "Platform/UI/GraphicsContext.hpp"
-#include "Platform/UI/Label.hpp"
-#include "Platform/UI/LookCheck.hpp"
-#include "Platform/UI/NavigationController.hpp"
-#include "Pictoran/DownloadableImageView.hpp"
 #include "Core/Scenes/SetLineup/SetLineupScreenTestSupport.hpp"
-#include "Core/Scenes/SetLineup/CurrentFormation.hpp"
+#include "Core/Scenes/Shared/Players/SetLineupPlayerRolesView.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/Services/RecordingAnalytics.hpp"
 #include "Platform/UI/ActivityViewController.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/DropInteraction.hpp"
 #include "Platform/UI/FeedbackGenerator.hpp"
+#include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayerAnimation.hpp"
+#include "Platform/UI/LookCheck.hpp"
+#include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/ShapeLayer.hpp"
-#include "Platform/Services/RecordingAnalytics.hpp"
+#include "Platform/UI/ViewRenderer.hpp"
 #include "support/ui/UIDriver.hpp"
 
 namespace drovo::test {
@@ -94,9 +94,10 @@ TEST_F(SetLineupEditorTest, CoachAndAdministratorSeeTheirForms) {
         bool isAdmin;
         LeagueType league;
     };
-    for (const Case& c : {Case{"coach, classic", false, LeagueType::classic}, Case{"coach, Velandra", false, LeagueType::velandra},
-                          Case{"administrator, classic", true, LeagueType::classic},
-                          Case{"administrator, Velandra", true, LeagueType::velandra}}) {
+    for (const Case& c :
+         {Case{"coach, classic", false, LeagueType::classic}, Case{"coach, Velandra", false, LeagueType::velandra},
+          Case{"administrator, classic", true, LeagueType::classic},
+          Case{"administrator, Velandra", true, LeagueType::velandra}}) {
         SCOPED_TRACE(c.name);
         storeOpenable();
         LeagueInfo::shared().setLeagueType(c.league);
@@ -121,8 +122,8 @@ TEST_F(SetLineupEditorTest, CoachAndAdministratorSeeTheirForms) {
         EXPECT_EQ(driver.find("SetLineupController.velandraSimButton")->isHidden(), !velandraCoach);
         auto icon = driver.find<ui::ImageView>("SetLineupController.showRolesImageView");
         ASSERT_TRUE(icon);
-        EXPECT_EQ(icon->image, ui::Image::named(c.league == LeagueType::velandra ? "set_lineup_velandra_roles"
-                                                                                 : "set_lineup_classic_roles"));
+        EXPECT_EQ(icon->image,
+                  ui::Image::named(c.league == LeagueType::velandra ? "set_lineup_velandra_roles" : "set_lineup_classic_roles"));
         // The toggle's picture is drawn at the toggle's size, not squeezed into it.
         if (velandraCoach) {
             const auto* artwork = imageCatalogueEntry("set_lineup_velandra_roles");
@@ -214,7 +215,8 @@ TEST_F(SetLineupEditorTest, TheBenchFitsWholeItemsToItsWidth) {
         EXPECT_EQ(bench->frame().height(), bench->contentSize().height);
         auto scroll = UIDriver(screen->view()).find<ui::ScrollView>("SetLineupController.scrollView");
         ASSERT_TRUE(scroll);
-        EXPECT_DOUBLE_EQ(scroll->contentSize().height, bench->convert(ui::Point{0, bench->bounds().height()}, scroll.get()).y + 16);
+        EXPECT_DOUBLE_EQ(scroll->contentSize().height,
+                         bench->convert(ui::Point{0, bench->bounds().height()}, scroll.get()).y + 16);
         navigation->popToRootViewController(false);
         settle();
     }
@@ -336,7 +338,8 @@ TEST_F(SetLineupEditorTest, TheColumnFollowsTheScreensWidthWithoutOverlaps) {
         menu->layoutIfNeeded();
         ASSERT_GE(menu->numberOfItems(0), 2);
         for (int i = 0; i + 1 < menu->numberOfItems(0); ++i)
-            EXPECT_LE(menu->layoutAttributesForItem({0, i})->frame.maxX(), menu->layoutAttributesForItem({0, i + 1})->frame.minX());
+            EXPECT_LE(menu->layoutAttributesForItem({0, i})->frame.maxX(),
+                      menu->layoutAttributesForItem({0, i + 1})->frame.minX());
         // The four buttons side by side inside the bar.
         double previousEnd = 0;
         for (const char* button : {"emptyButton", "resetButton", "rosterButton", "saveButton"}) {
@@ -356,9 +359,10 @@ TEST_F(SetLineupEditorTest, TheColumnFollowsTheScreensWidthWithoutOverlaps) {
             EXPECT_GE(title->frame().minX(), 12 - 0.01);
             EXPECT_LE(title->frame().maxX(), save->bounds().width() - 12 + 0.01);
             const std::string text = title->text().value_or("");
-            const ui::Font drawn = title->adjustsFontSizeToFitWidth
-                                       ? ui::fontShrunkToFit(text, title->font, title->bounds().width(), title->minimumScaleFactor)
-                                       : title->font;
+            const ui::Font drawn =
+                title->adjustsFontSizeToFitWidth
+                    ? ui::fontShrunkToFit(text, title->font, title->bounds().width(), title->minimumScaleFactor)
+                    : title->font;
             EXPECT_LE(ui::GraphicsContext::measureText(text, drawn).width, title->bounds().width()) << text << " is cut";
         }
         navigation->popToRootViewController(false);
@@ -559,8 +563,8 @@ TEST_F(SetLineupEditorTest, ChosenCaptainsStayThroughTheSwapsOfOtherStarters) {
             }
             settle();
             auto stack = std::dynamic_pointer_cast<ui::NavigationController>(presented());
-            auto chooser = stack ? std::dynamic_pointer_cast<SetLineupChoosePlayerController>(stack->topViewController())
-                                 : nullptr;
+            auto chooser =
+                stack ? std::dynamic_pointer_cast<SetLineupChoosePlayerController>(stack->topViewController()) : nullptr;
             if (!chooser) return "";
             settle();
             // The row of the name (or the first), tapped where the list shows it.
@@ -708,7 +712,8 @@ TEST_F(SetLineupEditorTest, ThePitchSponsorLoadsItsPictureAndLogsItsTagCut) {
     server.route("/sponsors.json",
                  Route(200, {},
                        R"([{"sectionId":"LINEUP_CREATION","main":[{"anTagView":"pitch sponsor of the line up editor screen",)"
-                       R"("imageSmall":{"light":")" + server.url("/pitch.png") + R"("},"imageLarge":{}}]}])",
+                       R"("imageSmall":{"light":")" +
+                           server.url("/pitch.png") + R"("},"imageLarge":{}}]}])",
                        "application/json"));
     auto stored = run(SectionsSponsorService());
     ASSERT_TRUE(stored && stored->isSuccess());
@@ -730,8 +735,14 @@ TEST_F(SetLineupEditorTest, TheMoreMenuClosesAndTellsTheEditorsModelWhichEntry) 
     ASSERT_TRUE(vm);
     std::vector<std::string> sent;
     rx::DisposeBag bag;
-    vm->probableFormationsButtonSelected().asObservable().subscribe([&](const rx::Void&) { sent.push_back("probables"); }).disposed(bag);
-    vm->suggestedFormationButtonSelected().asObservable().subscribe([&](const rx::Void&) { sent.push_back("suggested"); }).disposed(bag);
+    vm->probableFormationsButtonSelected()
+        .asObservable()
+        .subscribe([&](const rx::Void&) { sent.push_back("probables"); })
+        .disposed(bag);
+    vm->suggestedFormationButtonSelected()
+        .asObservable()
+        .subscribe([&](const rx::Void&) { sent.push_back("suggested"); })
+        .disposed(bag);
     vm->comparatorButtonSelected().asObservable().subscribe([&](const rx::Void&) { sent.push_back("comparator"); }).disposed(bag);
     auto openMenu = [&]() -> std::shared_ptr<DFExtraMenuController> {
         if (!UIDriver(screen->view()).tap("SetLineupController.moreButton")) return nullptr;
@@ -790,7 +801,8 @@ TEST_F(SetLineupEditorTest, TheFormationSheetOffersTheLeaguesModulesAndASaveInAn
     server.route("/v1_legaFormazioni/visualizza",
                  Route(200, {},
                        lineupScreenRosterReply(R"({"id":1,"giornata_lega":12,"giornata_serie_a":20,"modulo":"442","titolari":[)" +
-                                               starters + R"(],"panchinari":[],"capitani":[],"visibile":false,)"
+                                               starters +
+                                               R"(],"panchinari":[],"capitani":[],"visibile":false,)"
                                                R"("modifica":"2024-01-01 10:00","azione":1,"id_utente":4,"is_insert":false,)"
                                                R"("tutte_comp":false,"switch":0,"switchA":0,"switchB":0,"switchModulo":""})"),
                        "application/json"));
@@ -865,8 +877,9 @@ TEST_F(SuggestedFormationTest, TheStripPicksAFormationWhosePitchIsDeployedIntoTh
     auto suggested = openSuggestions(*vm);
     ASSERT_TRUE(suggested);
     EXPECT_EQ(suggested->screenName(), "lineup_creation_suggest");
-    auto title = suggested->navigationItem().leftBarButtonItems.empty() ? nullptr
-                                                                          : suggested->navigationItem().leftBarButtonItems.back()->customView;
+    auto title = suggested->navigationItem().leftBarButtonItems.empty()
+                     ? nullptr
+                     : suggested->navigationItem().leftBarButtonItems.back()->customView;
     ASSERT_TRUE(title);
     EXPECT_TRUE(UIDriver(title).findByText("Formazione Consigliata"));
     EXPECT_DOUBLE_EQ(suggested->bottomView.lock()->layer().shadowRadius, 15);
@@ -959,7 +972,8 @@ TEST_F(SuggestedFormationTest, ThePitchSponsorPlaysItsPictureAndLogsItsTag) {
     server.route("/sponsors.json",
                  Route(200, {},
                        R"([{"sectionId":"LINEUP_CREATION","main":[{"anTagView":"suggested pitch sponsor of the line up screen",)"
-                       R"("imageSmall":{"light":")" + server.url("/pitch.png") + R"("},"imageLarge":{}}]}])",
+                       R"("imageSmall":{"light":")" +
+                           server.url("/pitch.png") + R"("},"imageLarge":{}}]}])",
                        "application/json"));
     auto stored = run(SectionsSponsorService());
     ASSERT_TRUE(stored && stored->isSuccess());

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/SetLineup/FormationPlayerPresentation.hpp"
 #include "Core/Scenes/SetLineup/SetLineupEditorCells.hpp"
 #include "Core/Scenes/SetLineup/SetLineupPositionCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupScreenTestSupport.hpp"
-#include "Core/Scenes/SetLineup/FormationPlayerPresentation.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LookCheck.hpp"
 

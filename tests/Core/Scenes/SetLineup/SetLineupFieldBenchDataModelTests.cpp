@@ -60,9 +60,7 @@ protected:
         return ids;
     }
 
-    static std::string failure(const fnd::VoidResult& result) {
-        return result.isFailure() ? result.error().domain() : "valid";
-    }
+    static std::string failure(const fnd::VoidResult& result) { return result.isFailure() ? result.error().domain() : "valid"; }
 
     static CurrentFormation savedLineup(std::vector<FormationPlayer> roster, FormationInfo info) {
         return CurrentFormation(std::move(roster), std::make_shared<const FormationInfo>(std::move(info)));
@@ -167,8 +165,8 @@ TEST_F(DataModelTest, ChangingTheFormation) {
     for (int slot = 0; slot < 11; ++slot) m->placeOnField(players[static_cast<std::size_t>(slot)], {0, slot});
     m->placeOnBench(lineupPlayer(20, {R::D}), {0, 0});
     m->changeModule("442");
-    EXPECT_EQ(slotIds(*m), (std::map<int, std::int64_t>{{0, 1}, {1, 2}, {2, 3}, {3, 4}, {5, 5}, {6, 6}, {7, 7},
-                                                        {8, 8}, {9, 9}, {10, 10}}))
+    EXPECT_EQ(slotIds(*m),
+              (std::map<int, std::int64_t>{{0, 1}, {1, 2}, {2, 3}, {3, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}}))
         << "slot 4 stays empty; the third striker leaves";
     EXPECT_EQ(m->module(), "442");
     EXPECT_EQ(benchIds(*m), (std::vector<std::int64_t>{20})) << "a classic bench stays";
@@ -176,13 +174,12 @@ TEST_F(DataModelTest, ChangingTheFormation) {
     m->changeModule("532");
     EXPECT_EQ(slotIds(*m).count(4), 0u) << "no defender moves into another line";
     m->changeModule("235");
-    EXPECT_EQ(slotIds(*m), (std::map<int, std::int64_t>{{0, 1}, {1, 2}, {2, 3}, {3, 5}, {4, 6}, {5, 7}, {6, 9},
-                                                        {7, 10}}))
+    EXPECT_EQ(slotIds(*m), (std::map<int, std::int64_t>{{0, 1}, {1, 2}, {2, 3}, {3, 5}, {4, 6}, {5, 7}, {6, 9}, {7, 10}}))
         << "defenders beyond two leave in slot order";
 
     // A defender who is also a midfielder counts among the midfielders placed.
-    m->setFieldPlayers({lineupPlayer(1, {R::P}), lineupPlayer(2, {R::D, R::C}), lineupPlayer(3, {R::C}),
-                        lineupPlayer(4, {R::C}), lineupPlayer(5, {})});
+    m->setFieldPlayers({lineupPlayer(1, {R::P}), lineupPlayer(2, {R::D, R::C}), lineupPlayer(3, {R::C}), lineupPlayer(4, {R::C}),
+                        lineupPlayer(5, {})});
     EXPECT_TRUE(m->bench()->allPlayers().empty()) << "a suggested line-up empties the bench";
     m->changeModule("352");
     EXPECT_EQ(slotIds(*m), (std::map<int, std::int64_t>{{0, 1}, {1, 2}, {5, 3}, {6, 4}}))
@@ -544,9 +541,9 @@ TEST_F(CellViewModelTest, PercentageColourStatusAndWhatIsHidden) {
     };
     const auto grey = rgb(163, 179, 204), green = rgb(72, 217, 43), orange = rgb(235, 155, 45);
     const std::vector<Case> cases{
-        {1, 65, FormationPlayerStatus::noInfo, green},    {1, 64, FormationPlayerStatus::noInfo, orange},
-        {12, 99, FormationPlayerStatus::noInfo, grey},    {0, 0, FormationPlayerStatus::isPlaying, orange},
-        {0, 1, FormationPlayerStatus::isPlaying, grey},   {0, 90, FormationPlayerStatus::injured, green},
+        {1, 65, FormationPlayerStatus::noInfo, green},  {1, 64, FormationPlayerStatus::noInfo, orange},
+        {12, 99, FormationPlayerStatus::noInfo, grey},  {0, 0, FormationPlayerStatus::isPlaying, orange},
+        {0, 1, FormationPlayerStatus::isPlaying, grey}, {0, 90, FormationPlayerStatus::injured, green},
     };
     auto m = model();
     SetLineupPositionCellViewModel neutral{"bench", 0, {}, {}, true};
@@ -555,8 +552,7 @@ TEST_F(CellViewModelTest, PercentageColourStatusAndWhatIsHidden) {
         auto p = lineupPlayer(id++, {R::C}, 0, c.status);
         p.teamIndex = c.teamIndex;
         p.playingPercentual = c.percentage;
-        EXPECT_EQ(m->cellViewModel(p, false, false, neutral)->percentualColor(), c.colour)
-            << c.teamIndex << " " << c.percentage;
+        EXPECT_EQ(m->cellViewModel(p, false, false, neutral)->percentualColor(), c.colour) << c.teamIndex << " " << c.percentage;
     }
 
     auto injured = m->cellViewModel(lineupPlayer(1, {R::C}, 0, FormationPlayerStatus::injured), false, false, neutral);
@@ -564,9 +560,9 @@ TEST_F(CellViewModelTest, PercentageColourStatusAndWhatIsHidden) {
     EXPECT_EQ(injured->statusImage()->name(), "set_lineup_field_injured_icon");
     auto banned = m->cellViewModel(lineupPlayer(2, {R::C}, 0, FormationPlayerStatus::banned), false, true, neutral);
     EXPECT_EQ(banned->statusImage()->name(), "set_lineup_banned_icon");
-    EXPECT_EQ(m->cellViewModel(lineupPlayer(3, {R::C}, 0, FormationPlayerStatus::notCalled), false, false, neutral)
-                  ->statusImage(),
-              nullptr);
+    EXPECT_EQ(
+        m->cellViewModel(lineupPlayer(3, {R::C}, 0, FormationPlayerStatus::notCalled), false, false, neutral)->statusImage(),
+        nullptr);
     EXPECT_FALSE(latest(injured->statusImageHidden()));
     EXPECT_FALSE(latest(injured->percentualHidden()));
     EXPECT_TRUE(latest(banned->percentualHidden())) << "hidden while the roles show";

@@ -25,8 +25,8 @@ struct FieldLayoutItems : ui::CollectionViewDataSource {
 
 class FieldLayoutTest : public DispatchTestMode {
 protected:
-    std::shared_ptr<ui::CollectionView> pitch(const std::shared_ptr<ui::CollectionViewLayout>& layout,
-                                              std::vector<int> counts, double w = 300, double h = 400) {
+    std::shared_ptr<ui::CollectionView> pitch(const std::shared_ptr<ui::CollectionViewLayout>& layout, std::vector<int> counts,
+                                              double w = 300, double h = 400) {
         items = std::make_shared<FieldLayoutItems>();
         items->counts = std::move(counts);
         auto cv = std::make_shared<ui::CollectionView>(ui::Rect{0, 0, w, h}, layout);

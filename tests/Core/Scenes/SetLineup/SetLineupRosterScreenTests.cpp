@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "Core/View/Components/ReadableInk.hpp"
-#include "Platform/UI/LookCheck.hpp"
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Scenes/Players/PlayerDetailController.hpp"
 #include "Core/Scenes/SetLineup/FormationPlayerPresentation.hpp"
@@ -18,8 +16,10 @@
 #include "Core/Scenes/SetLineup/SetLineupRosterViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupScreenTestSupport.hpp"
 #include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "support/ui/UIDriver.hpp"
@@ -52,17 +52,16 @@ class SetLineupRosterScreenTest : public SetLineupScreenTest {};
 
 TEST_F(SetLineupRosterScreenTest, RowsShowAvailabilityAndChanceAndATapOpensThePlayer) {
     storeOpenable();
-    server.route("/v1_legaFormazioni/visualizza",
-                 Route(200, {},
-                       rosterReply({{6, "Foxtrot", "C", 3, 120, 1},
-                                    {4, "Delta", "A", 0, 0, 2},
-                                    {1, "Alfa", "P", 5, 64, 1, 6.127, 6.127},
-                                    {3, "Charlie", "C", 12, 30, 1},
-                                    {2, "Bravo", "D", 5, 65, 1},
-                                    {5, "Echo", "C", 3, 100, 1},
-                                    {7, "Golf", "C", 0, 1, 1},
-                                    {8, "Hotel", "C", 0, 0, 4}}),
-                       "application/json"));
+    server.route("/v1_legaFormazioni/visualizza", Route(200, {},
+                                                        rosterReply({{6, "Foxtrot", "C", 3, 120, 1},
+                                                                     {4, "Delta", "A", 0, 0, 2},
+                                                                     {1, "Alfa", "P", 5, 64, 1, 6.127, 6.127},
+                                                                     {3, "Charlie", "C", 12, 30, 1},
+                                                                     {2, "Bravo", "D", 5, 65, 1},
+                                                                     {5, "Echo", "C", 3, 100, 1},
+                                                                     {7, "Golf", "C", 0, 1, 1},
+                                                                     {8, "Hotel", "C", 0, 0, 4}}),
+                                                        "application/json"));
     auto stored = std::make_shared<RLM_Calciatori>();
     stored->id = 3;
     stored->n = "Charlie";
@@ -77,7 +76,8 @@ TEST_F(SetLineupRosterScreenTest, RowsShowAvailabilityAndChanceAndATapOpensThePl
     ASSERT_TRUE(roster);
     EXPECT_EQ(roster->screenName(), std::optional<std::string>("lineup_creation_roster"));
     ASSERT_EQ(roster->navigationItem().leftBarButtonItems.size(), 2u);
-    EXPECT_NE(UIDriver(roster->navigationItem().leftBarButtonItems.back()->customView).dump().find("Dream Team"), std::string::npos);
+    EXPECT_NE(UIDriver(roster->navigationItem().leftBarButtonItems.back()->customView).dump().find("Dream Team"),
+              std::string::npos);
 
     auto table = roster->tableView.lock();
     ASSERT_TRUE(table);
@@ -96,11 +96,11 @@ TEST_F(SetLineupRosterScreenTest, RowsShowAvailabilityAndChanceAndATapOpensThePl
 
     struct Case {
         const char* name;
-        const char* chance;   // "" when the bar is hidden
+        const char* chance; // "" when the bar is hidden
         ui::Color bar, text;
         bool benchIcon;
         double inset;
-        const char* reason;   // "" when the availability line is hidden
+        const char* reason; // "" when the availability line is hidden
         ui::Color reasonColor;
     };
     const auto orange = rosterRGB(235, 155, 45), green = rosterRGB(72, 217, 43), greyBlue = rosterRGB(163, 179, 204),
@@ -169,11 +169,12 @@ TEST(SetLineupPlayerDetailsStrip, ShowsTheReasonOrTheChance) {
         double trailing;
     };
     const auto orange = rosterRGB(235, 155, 45), greyBlue = rosterRGB(163, 179, 204);
-    for (const Case& c : {Case{"no place, 0%", FormationPlayerStatus::isPlaying, 0, 0, true, false, false, "0%", orange, 97},
-                          Case{"from the bench", FormationPlayerStatus::isPlaying, 14, 80, true, false, true, "80%", greyBlue, 97 * 0.2},
-                          Case{"not called", FormationPlayerStatus::notCalled, 3, 90, false, true, false, "Non convocato",
-                               rosterRGB(125, 145, 179), 0},
-                          Case{"no news", FormationPlayerStatus::noInfo, 3, 90, false, false, false, "", {}, 0}}) {
+    for (const Case& c :
+         {Case{"no place, 0%", FormationPlayerStatus::isPlaying, 0, 0, true, false, false, "0%", orange, 97},
+          Case{"from the bench", FormationPlayerStatus::isPlaying, 14, 80, true, false, true, "80%", greyBlue, 97 * 0.2},
+          Case{"not called", FormationPlayerStatus::notCalled, 3, 90, false, true, false, "Non convocato",
+               rosterRGB(125, 145, 179), 0},
+          Case{"no news", FormationPlayerStatus::noInfo, 3, 90, false, false, false, "", {}, 0}}) {
         SCOPED_TRACE(c.what);
         SetLineupPlayerDetailsView strip({0, 0, 200, 16});
         FormationPlayer player = lineupPlayer(1, {PlayerRole::C}, 0, c.status);

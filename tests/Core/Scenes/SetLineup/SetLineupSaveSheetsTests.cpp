@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/SetLineup/SetLineupChooseFormationViewModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupSaveOptionsViewModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupScreenTestSupport.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Resources/ImageCatalogue.hpp"
+#include "Core/Scenes/SetLineup/SetLineupChooseFormationViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupSaveOptionsViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupScreenTestSupport.hpp"
 #include "Core/Scenes/SetLineup/SetLineupShareViewModel.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -19,9 +19,9 @@
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/Services/RecordingAnalytics.hpp"
 #include "Platform/UI/Application.hpp"
+#include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
-#include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/Switch.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "support/ui/UIDriver.hpp"
@@ -127,7 +127,10 @@ TEST_F(SaveSheetsTest, PopupShowsTheSponsorAndOpensItsLink) {
     const std::string longTag = "lineup sponsor view tag that is much longer than allowed";
     std::vector<Case> cases{
         {"no sponsor", {}, false, true, {"event_lineup_complete_load"}},
-        {"a sponsor with a picture", {"https://cdn.example/s.png", "https://sponsor.example/p", longTag, "tap tag"}, true, false,
+        {"a sponsor with a picture",
+         {"https://cdn.example/s.png", "https://sponsor.example/p", longTag, "tap tag"},
+         true,
+         false,
          {"lineup_sponsor_view_tag_that_is_much_lo", "event_lineup_complete_load"}},
     };
     for (const auto& c : cases) {

@@ -134,9 +134,7 @@ TEST_F(SectionsTest, StreamsBuildOffTheMainThreadAndRolesToggleReemits) {
     fieldDataStream(fieldReload, module, roles, m)
         .subscribe([&](const SetLineupSections& s) { pitch.push_back(s); })
         .disposed(bag);
-    benchDataStream(benchReload, module, m)
-        .subscribe([&](const SetLineupSections& s) { bench.push_back(s); })
-        .disposed(bag);
+    benchDataStream(benchReload, module, m).subscribe([&](const SetLineupSections& s) { bench.push_back(s); }).disposed(bag);
     dispatch::TestMode::runUntilIdle();
     ASSERT_EQ(pitch.size(), 1u);
     ASSERT_EQ(bench.size(), 1u);

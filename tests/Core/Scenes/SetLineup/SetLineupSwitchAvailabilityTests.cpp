@@ -72,7 +72,7 @@ std::vector<std::int32_t> idsOf(const std::vector<tresk::SoccerPlayerTresk>& pla
 // "343" in Velandra slots: Por, Dc B, Dc, Dc, E, C, M, E, W, A, W.
 std::vector<FormationPlayer> velandraEleven() {
     const std::vector<std::vector<R>> roles{{R::Por}, {R::Dc, R::B}, {R::Dc}, {R::Dc}, {R::E}, {R::C},
-                                            {R::M},   {R::E},         {R::W},  {R::A},  {R::W}};
+                                            {R::M},   {R::E},        {R::W},  {R::A},  {R::W}};
     std::vector<FormationPlayer> players;
     for (std::size_t i = 0; i < roles.size(); ++i) players.push_back(lineupPlayer(static_cast<int>(i) + 1, roles[i]));
     return players;
@@ -204,11 +204,9 @@ TEST_F(SwitchAvailabilityTest, TheEnginesAnswerBecomesTheState) {
         {"classic, incomplete pitch", LeagueType::classic, startersCode, inPosition, Empty::noStarters},
         {"Velandra, incomplete pitch", LeagueType::velandra, startersCode, inPosition, Empty::noStarters},
         {"classic, any other code", LeagueType::classic, otherCode, outOfPosition, Empty::noAvailablePlayers},
-        {"Velandra, a starter out of position", LeagueType::velandra, otherCode, outOfPosition,
-         Empty::noFormationWithoutMalus},
+        {"Velandra, a starter out of position", LeagueType::velandra, otherCode, outOfPosition, Empty::noFormationWithoutMalus},
         {"Velandra, no data and no code", LeagueType::velandra, nothing, outOfPosition, Empty::noFormationWithoutMalus},
-        {"Velandra, every starter in position", LeagueType::velandra, otherCode, inPosition,
-         Empty::noAvailablePlayers},
+        {"Velandra, every starter in position", LeagueType::velandra, otherCode, inPosition, Empty::noAvailablePlayers},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -229,8 +227,7 @@ TEST(SwitchAvailabilityStates, AllowedIdentifiersAndEmptyTexts) {
     EXPECT_EQ(State::onlyId({4, 2, 9}).allowedPlayerIds(), (std::vector<std::int64_t>{4, 2, 9}));
     EXPECT_EQ(localizationKey(Empty::noStarters), "set_lineup.switch.player_selection.no_starters");
     EXPECT_EQ(localizationKey(Empty::noAvailablePlayers), "set_lineup.switch.player_selection.no_players");
-    EXPECT_EQ(localizationKey(Empty::noFormationWithoutMalus),
-              "set_lineup.switch.player_selection.no_lineup_without_malus");
+    EXPECT_EQ(localizationKey(Empty::noFormationWithoutMalus), "set_lineup.switch.player_selection.no_lineup_without_malus");
 }
 
 } // namespace

@@ -22,8 +22,8 @@
 #include "Core/Scenes/SetLineup/Switch/SetLineupSwitchView.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionView.hpp"
-#include "Platform/UI/Screen.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/Screen.hpp"
 #include "support/ui/UIDriver.hpp"
 
 namespace drovo::test {
@@ -62,7 +62,8 @@ protected:
             // A row that takes no pick is faded, all but its statistics button, which still opens them.
             UIDriver row(cell);
             EXPECT_EQ(row.find("SetLineupChoosePlayerCell.details")->alpha(), 1);
-            out.emplace_back(row.text("SetLineupChoosePlayerCell.name"), row.find("SetLineupChoosePlayerCell.name")->alpha() == 1);
+            out.emplace_back(row.text("SetLineupChoosePlayerCell.name"),
+                             row.find("SetLineupChoosePlayerCell.name")->alpha() == 1);
         }
         return out;
     }
@@ -198,7 +199,8 @@ TEST_F(SetLineupSwitchSelectionTest, AnEmptyListSaysWhyAndKeepsItsHeightToTwoThi
     std::vector<std::int64_t> ids;
     for (int slot = 0; slot < 11; ++slot) ids.push_back(100 + slot);
     auto full = std::make_shared<SetLineupSwitchPlayerSelectionViewModel>(
-        model, SetLineupSwitchAvailablePlayersState::onlyId(ids), SetLineupSwitchSelectionType::field, SwitchType::standard, false);
+        model, SetLineupSwitchAvailablePlayersState::onlyId(ids), SetLineupSwitchSelectionType::field, SwitchType::standard,
+        false);
     list = present(full);
     const double twoThirds = ui::Screen::main().bounds().height() * 2 / 3;
     EXPECT_EQ(list->collectionView.lock()->numberOfItems(0), 11);
@@ -230,9 +232,9 @@ TEST_F(SetLineupSwitchSelectionTest, AVelandraStandardSwitchShowsTheRolesOfTheLe
         bool headerShown;
         std::vector<std::string> badges;
     };
-    for (const auto& c : {Case{keeper, SwitchType::standard, true, {"Por"}},
-                          Case{striker, SwitchType::standard, true, {"T", "A", "Pc"}},
-                          Case{striker, SwitchType::formationChange, false, {}}}) {
+    for (const auto& c :
+         {Case{keeper, SwitchType::standard, true, {"Por"}}, Case{striker, SwitchType::standard, true, {"T", "A", "Pc"}},
+          Case{striker, SwitchType::formationChange, false, {}}}) {
         SCOPED_TRACE(c.leaving.name);
         model->setSwitchFieldPlayer(c.leaving);
         auto list = present(std::make_shared<SetLineupSwitchPlayerSelectionViewModel>(
@@ -245,7 +247,8 @@ TEST_F(SetLineupSwitchSelectionTest, AVelandraStandardSwitchShowsTheRolesOfTheLe
                 badges.push_back(driver.text(std::string("SetLineupSwitchPlayerSelectionController.") + which + "RoleLabel"));
         if (c.headerShown) {
             EXPECT_EQ(badges, c.badges);
-            EXPECT_EQ(list->firstRoleContainer.lock()->backgroundColor(), std::optional<ui::Color>(color(playerRoleFromRaw(c.badges[0]).value())));
+            EXPECT_EQ(list->firstRoleContainer.lock()->backgroundColor(),
+                      std::optional<ui::Color>(color(playerRoleFromRaw(c.badges[0]).value())));
         }
         list->dismiss(false);
         settle();

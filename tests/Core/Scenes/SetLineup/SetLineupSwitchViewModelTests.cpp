@@ -190,7 +190,7 @@ TEST_F(SwitchTest, TapsOpenTheSelectionWithItsState) {
     // The list: bench candidates the engine allows, the current choice not selectable.
     model->setSwitchBenchPlayer(lineupPlayer(20, {R::C}));
     SetLineupSwitchPlayerSelectionViewModel list(model, SetLineupSwitchAvailablePlayersState::onlyId({20, 21, 99}),
-                                                SetLineupSwitchSelectionType::bench, SwitchType::standard, false);
+                                                 SetLineupSwitchSelectionType::bench, SwitchType::standard, false);
     std::vector<std::pair<std::int64_t, bool>> rows;
     bool emptyHidden = false, headerHidden = false;
     list.dataSource()
@@ -211,10 +211,9 @@ TEST_F(SwitchTest, TapsOpenTheSelectionWithItsState) {
     EXPECT_EQ(model->switchBenchPlayer()->id, 21);
     EXPECT_EQ(model->switchFormation(), std::nullopt);
 
-    SetLineupSwitchPlayerSelectionViewModel none(model,
-                                                SetLineupSwitchAvailablePlayersState::empty(
-                                                    SetLineupSwitchAvailablePlayersEmptyState::noStarters),
-                                                SetLineupSwitchSelectionType::field, SwitchType::standard, false);
+    SetLineupSwitchPlayerSelectionViewModel none(
+        model, SetLineupSwitchAvailablePlayersState::empty(SetLineupSwitchAvailablePlayersEmptyState::noStarters),
+        SetLineupSwitchSelectionType::field, SwitchType::standard, false);
     EXPECT_TRUE(none.emptyReason().has_value());
     none.isEmptyViewHidden().drive([&](bool h) { emptyHidden = h; }).disposed(bag);
     dispatch::TestMode::runUntilIdle();

@@ -71,7 +71,7 @@ inline LineupLeagueOptions numberedBench() {
 }
 
 inline std::shared_ptr<RLM_DrovoOpzioni_OpzioniFormazioni> lineupOptionsRecord(const LineupLeagueOptions& o,
-                                                                                std::int64_t leagueId = 9) {
+                                                                               std::int64_t leagueId = 9) {
     auto lineup = std::make_shared<RLM_DrovoOpzioni_OpzioniFormazioni>();
     lineup->id_lega = leagueId;
     lineup->moduli.set(o.moduli);

@@ -13,35 +13,34 @@
 #include "Core/Model/PlayerRole.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalListController.hpp"
 #include "Core/Scenes/SetLineup/CurrentFormation.hpp"
+#include "Core/Scenes/SetLineup/DFSuggestFormationViewModel.hpp"
+#include "Core/Scenes/SetLineup/DeployFormationComparatorController.hpp"
+#include "Core/Scenes/SetLineup/DeployFormationComparatorViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupBenchModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChooseFormationCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChooseFormationViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupFieldBenchDataModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupGetRequest.hpp"
 #include "Core/Scenes/SetLineup/SetLineupRosterController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupRosterViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSaveOptionsViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupScreenTestSupport.hpp"
 #include "Core/Scenes/SetLineup/SetLineupShareViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupStreams.hpp"
-#include "Core/Scenes/SetLineup/SetLineupGetRequest.hpp"
-#include "Core/Scenes/SetLineup/DFSuggestFormationViewModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupRosterViewModel.hpp"
 #include "Core/Scenes/Simulator/Velandra/VelandraSimSelectionViewModel.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
+#include "Platform/Foundation/LogSink.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
-#include "Platform/UI/Button.hpp"
-#include "Platform/UI/Window.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
-#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Platform/UI/ActivityViewController.hpp"
-#include "Core/Scenes/SetLineup/SetLineupSaveOptionsViewModel.hpp"
-#include "Platform/Foundation/LogSink.hpp"
-#include "Core/Scenes/SetLineup/DeployFormationComparatorController.hpp"
-#include "Core/Scenes/SetLineup/DeployFormationComparatorViewModel.hpp"
+#include "Platform/UI/Button.hpp"
+#include "Platform/UI/Window.hpp"
 
 namespace drovo::test {
 namespace {
@@ -55,8 +54,7 @@ protected:
     // Eleven starters on "343" and a goalkeeper on the bench, player 1 captain, 2 vice.
     static void fillLineup(SetLineupViewModel& vm) {
         const auto roster = vm.loadedFormation()->players;
-        for (int slot = 0; slot < 11; ++slot)
-            vm.dataModel()->placeOnField(roster[static_cast<std::size_t>(slot)], {0, slot});
+        for (int slot = 0; slot < 11; ++slot) vm.dataModel()->placeOnField(roster[static_cast<std::size_t>(slot)], {0, slot});
         vm.dataModel()->placeOnBench(roster[11], {0, 0});
         vm.selectedCaptain().accept(roster[0]);
         vm.selectedViceCaptain().accept(roster[1]);
@@ -93,15 +91,45 @@ TEST_F(ViewModelTest, OpeningCheckRefusesWhatCannotBeSet) {
     add("competition 0", checked, 0, false, "Questa competizione non esiste");
     add("unstored team", checked, 7, false, "Questa squadra non esiste", 99);
     add("team 0", checked, 7, true, "Questa squadra non esiste", 0);
-    add("deadline equal to the device date", [](ViewModelTest&) { setDeadline(0); }, 7, false, deadline);
-    add("deadline ahead", [](ViewModelTest&) { setDeadline(3600); }, 7, false, "");
-    add("incomplete roster without the check", [](ViewModelTest&) { storeTeam(false); }, 7, false, "");
-    add("incomplete roster with the check", [&](ViewModelTest&) { storeTeam(false); withCheck(); }, 7, false, roster);
-    add("rest day", [&](ViewModelTest&) { storeCompetition(38, true); setDeadline(3600); withCheck(); }, 7, false, rest);
-    add("ended competition", [&](ViewModelTest&) { storeCompetition(11); setDeadline(3600); withCheck(); }, 7, false, ended);
-    add("team outside the competition", [&](ViewModelTest&) { storeCompetition(38, false, false); setDeadline(3600); withCheck(); }, 7,
-        true, "Questa squadra non partecipa a questa competizione.");
-    add("administrator skips four",
+    add(
+        "deadline equal to the device date", [](ViewModelTest&) { setDeadline(0); }, 7, false, deadline);
+    add(
+        "deadline ahead", [](ViewModelTest&) { setDeadline(3600); }, 7, false, "");
+    add(
+        "incomplete roster without the check", [](ViewModelTest&) { storeTeam(false); }, 7, false, "");
+    add(
+        "incomplete roster with the check",
+        [&](ViewModelTest&) {
+            storeTeam(false);
+            withCheck();
+        },
+        7, false, roster);
+    add(
+        "rest day",
+        [&](ViewModelTest&) {
+            storeCompetition(38, true);
+            setDeadline(3600);
+            withCheck();
+        },
+        7, false, rest);
+    add(
+        "ended competition",
+        [&](ViewModelTest&) {
+            storeCompetition(11);
+            setDeadline(3600);
+            withCheck();
+        },
+        7, false, ended);
+    add(
+        "team outside the competition",
+        [&](ViewModelTest&) {
+            storeCompetition(38, false, false);
+            setDeadline(3600);
+            withCheck();
+        },
+        7, true, "Questa squadra non partecipa a questa competizione.");
+    add(
+        "administrator skips four",
         [&](ViewModelTest&) {
             setDeadline(0);
             storeTeam(false);
@@ -154,7 +182,9 @@ TEST_F(ViewModelTest, FixedOutputsFollowTheLeagueAndTheRole) {
         std::vector<bool> header;
         rx::DisposeBag bag;
         vm->leagueDayString().subscribe([&](const std::string& d) { days.push_back(d); }).disposed(bag);
-        vm->menuDatasource().drive([&](const std::vector<SetLineupMenuCellViewModel>& m) { menu.push_back(m.size()); }).disposed(bag);
+        vm->menuDatasource()
+            .drive([&](const std::vector<SetLineupMenuCellViewModel>& m) { menu.push_back(m.size()); })
+            .disposed(bag);
         vm->isHeaderHidden().subscribe([&](bool h) { header.push_back(h); }).disposed(bag);
         dispatch::TestMode::runUntilIdle();
         EXPECT_EQ(days, std::vector<std::string>{"5ª giornata"});
@@ -176,7 +206,7 @@ TEST_F(ViewModelTest, ShareTextListsPitchCaptainsAndBench) {
     ASSERT_TRUE(vm);
     fillLineup(*vm);
     vm->dataModel()->placeOnBench(vm->loadedFormation()->players[4], {0, 1}); // slot 4 empties
-    vm->selectedViceCaptain().accept(vm->loadedFormation()->players[0]);       // captain and vice at once
+    vm->selectedViceCaptain().accept(vm->loadedFormation()->players[0]);      // captain and vice at once
     std::string expected = "Dream Team\nBy Anna & Bruno\n\rPlayer 1 (C)\nPlayer 2\nPlayer 3\nPlayer 4\n-\n";
     for (int id = 6; id <= 11; ++id) expected += "Player " + std::to_string(id) + "\n";
     expected += "-------------\nPlayer 12\nPlayer 5\n";
@@ -225,8 +255,7 @@ TEST_F(ViewModelTest, AdministratorSavesThroughTheSheetThenRefreshes) {
         options->viewModel()->visibilityOptionAvailable().subscribe([&](bool v) { visibility.push_back(v); }).disposed(bag);
         EXPECT_EQ(visibility, std::vector<bool>{false});
         EXPECT_TRUE(options->viewModel()->visibleToOpponents().value());
-        EXPECT_EQ(requestsTo("/v1_legaFormazioni/salvaAdmin"), refreshFails ? 1u : 0u)
-            << "nothing sent before the sheet's save";
+        EXPECT_EQ(requestsTo("/v1_legaFormazioni/salvaAdmin"), refreshFails ? 1u : 0u) << "nothing sent before the sheet's save";
 
         // The clock stands still, so the sheet's closing (0.3 s) outlasts the
         // answers: the popup waits for the closing instead of being refused.
@@ -471,8 +500,7 @@ TEST_F(ViewModelTest, SecondaryScreensOpenFromTheirInputs) {
     vm->menuItemSelected().accept(SetLineupMenuItem::medical);
     EXPECT_EQ(suggestions, 0);
     settle();
-    EXPECT_TRUE(std::dynamic_pointer_cast<MedicalListController>(navigation->topViewController()))
-        << "the medical list, pushed";
+    EXPECT_TRUE(std::dynamic_pointer_cast<MedicalListController>(navigation->topViewController())) << "the medical list, pushed";
     closeAll();
     // The comparator, with the loaded roster.
     vm->menuItemSelected().accept(SetLineupMenuItem::comparator);

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Core/Helper/ToastPresenter.hpp"
 #include "Core/Helper/SuggestFormationHelper.hpp"
+#include "Core/Helper/ToastPresenter.hpp"
 #include "Core/Scenes/SetLineup/SetLineupTestSupport.hpp"
 
 namespace drovo::test {
@@ -48,9 +48,8 @@ protected:
     }
     bool logged(const std::string& text) const {
         auto lines = crash->lines();
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
-            return line == "[SuggestFormationHelper] " + text;
-        });
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line == "[SuggestFormationHelper] " + text; });
     }
 
     std::shared_ptr<RecordingLegacyToasts> toasts = std::make_shared<RecordingLegacyToasts>();
@@ -58,10 +57,9 @@ protected:
 
 // A complete "343" squad: goalkeeper 1, Dc 2-4, E 5 and 8, C 6, M 7, W 9 and 11, A 10.
 std::vector<FormationPlayer> velandraSquad343() {
-    return {lineupPlayer(1, {R::Por}, 6), lineupPlayer(2, {R::Dc}, 6), lineupPlayer(3, {R::Dc}, 6),
-            lineupPlayer(4, {R::Dc}, 6),  lineupPlayer(5, {R::E}, 6),  lineupPlayer(6, {R::C}, 6),
-            lineupPlayer(7, {R::M}, 6),   lineupPlayer(8, {R::E}, 6),  lineupPlayer(9, {R::W}, 6),
-            lineupPlayer(10, {R::A}, 6),  lineupPlayer(11, {R::W}, 6)};
+    return {lineupPlayer(1, {R::Por}, 6), lineupPlayer(2, {R::Dc}, 6), lineupPlayer(3, {R::Dc}, 6), lineupPlayer(4, {R::Dc}, 6),
+            lineupPlayer(5, {R::E}, 6),   lineupPlayer(6, {R::C}, 6),  lineupPlayer(7, {R::M}, 6),  lineupPlayer(8, {R::E}, 6),
+            lineupPlayer(9, {R::W}, 6),   lineupPlayer(10, {R::A}, 6), lineupPlayer(11, {R::W}, 6)};
 }
 
 TEST_F(SuggestFormationTest, ClassicLinesTakeTheBestOfEachMainRole) {

@@ -11,8 +11,8 @@
 #include "Core/Scenes/Settings/SettingsUserAccountController.hpp"
 #include "Core/Scenes/Settings/SettingsUserAccountViewModel.hpp"
 #include "Core/Scenes/Settings/SettingsUserInfoController.hpp"
-#include "Core/ViewControllers/Popups/DropDownController.hpp"
 #include "Core/View/Components/FormDropDown.hpp"
+#include "Core/ViewControllers/Popups/DropDownController.hpp"
 #include "Platform/Foundation/JsonParser.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -61,8 +61,8 @@ protected:
 TEST_F(AccountDataScreenTest, AStoredShortUsernameIsNoErrorAndTheMailCanStillBeSaved) {
     // "mario" has five characters: the rule would refuse it, but the server holds it.
     server.route(verifyEmailPath, accountFlag(true));
-    server.route(changePath, Route(200, {}, accountProfileAnswer(accountUserJson("mario", "new@example.org", "tok-9")),
-                                   "application/json"));
+    server.route(changePath,
+                 Route(200, {}, accountProfileAnswer(accountUserJson("mario", "new@example.org", "tok-9")), "application/json"));
     open();
     EXPECT_EQ(userStatus(), Status::unchanged);
     EXPECT_EQ(screen->userNameReasonLabel.lock()->text().value_or(""), "");
@@ -168,7 +168,8 @@ TEST_F(AccountDataScreenTest, ASavedChangeShowsTheServersValues) {
     ASSERT_TRUE(body.isSuccess());
     EXPECT_EQ(body.value(), fnd::json::parse(R"({"username":"mario_rossi","email":"new@example.org"})").value());
     // A success says what happened, not a question.
-    EXPECT_EQ(toastText(), "Dati dell'account salvati. Se hai cambiato l'indirizzo e-mail, confermalo dal link che ti abbiamo inviato");
+    EXPECT_EQ(toastText(),
+              "Dati dell'account salvati. Se hai cambiato l'indirizzo e-mail, confermalo dal link che ti abbiamo inviato");
     EXPECT_EQ(driver().text("SettingsAccount.email"), "server@example.org");
     EXPECT_EQ(userStatus(), Status::unchanged);
     EXPECT_EQ(mailStatus(), Status::unchanged);
@@ -203,9 +204,9 @@ protected:
             club->s = name;
             RealmManager::shared().saveObject(club);
         }
-        server.route("/v1_utente/ModificaProfilo",
-                     Route(200, {}, accountProfileAnswer(accountUserJson("mario", "m@example.org", "user-tok")),
-                           "application/json"));
+        server.route(
+            "/v1_utente/ModificaProfilo",
+            Route(200, {}, accountProfileAnswer(accountUserJson("mario", "m@example.org", "user-tok")), "application/json"));
     }
     void TearDown() override {
         screen.reset();
@@ -279,9 +280,9 @@ TEST_F(ProfileScreenTest, TheTeamPlaceholderSendsAnEmptyTeam) {
 }
 
 TEST_F(ProfileScreenTest, AFailedSaveSaysSoAndKeepsTheChoice) {
-    server.route("/v1_utente/ModificaProfilo",
-                 Route(200, {}, R"({"success":false,"error_msgs":[{"id":"E1","descrizione":"Profilo non valido"}]})",
-                       "application/json"));
+    server.route(
+        "/v1_utente/ModificaProfilo",
+        Route(200, {}, R"({"success":false,"error_msgs":[{"id":"E1","descrizione":"Profilo non valido"}]})", "application/json"));
     open();
     pick(screen->teamTapRecognizer, "Inter");
     ASSERT_TRUE(waitForRequests("/v1_utente/ModificaProfilo", 1));

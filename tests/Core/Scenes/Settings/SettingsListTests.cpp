@@ -23,10 +23,10 @@
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
-#include "Platform/UI/Button.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Application.hpp"
+#include "Platform/UI/Button.hpp"
 #include "Platform/UI/MailComposeViewController.hpp"
 #include "Platform/UI/Switch.hpp"
 #include "Platform/UI/TabSwipeController.hpp"
@@ -125,7 +125,7 @@ TEST_F(SettingsScreenTest, TheConsentRowNeedsWebExactlyTrue) {
     EXPECT_EQ(rows[7], "Consensi");
     EXPECT_EQ(rows[8], "Elimina account");
     EXPECT_EQ(titles(true), (std::vector<std::string>{"Notifiche", "E-mail delle formazioni", "Svuota la cache",
-                                                     "Invia un feedback", "Valuta l'app"}));
+                                                      "Invia un feedback", "Valuta l'app"}));
 }
 
 TEST_F(SettingsScreenTest, TheMarketingSwitchFollowsTheStoredUser) {
@@ -164,8 +164,7 @@ TEST_F(SettingsScreenTest, AFailedMarketingChangePutsTheSwitchBack) {
 
 TEST_F(SettingsScreenTest, AMarketingChangeTakesTheReturnedUser) {
     server.route("/v1_utente/ModificaMarketing",
-                 Route(200, {}, accountProfileAnswer(accountUserJson("mario", "m@example.org", "tok-2", 1)),
-                       "application/json"));
+                 Route(200, {}, accountProfileAnswer(accountUserJson("mario", "m@example.org", "tok-2", 1)), "application/json"));
     openSettings();
     auto account = list(0);
     tapSwitch(account, 5);
@@ -363,14 +362,15 @@ TEST_F(SettingsScreenTest, TheSecondTabIsTheApplicationList) {
 
 TEST(SettingsFeedbackTest, TheBodyListsTheDeviceAndTheSession) {
     SettingCreator::FeedbackInfo info{"3.1", "77", "arm64-test", "17.2", "mario", std::nullopt, std::nullopt};
-    EXPECT_EQ(SettingCreator::feedbackBody(info), "\n\n---------------------------------\n"
-                                                  "setting_feedback_mail_disclaimer"
-                                                  "Versione: 3.1 (77)\n"
-                                                  "Device: arm64-test\n"
-                                                  "Versione iOS: 17.2\n"
-                                                  "Username: mario\n"
-                                                  "Lega: ND\n"
-                                                  "Team: ND\n");
+    EXPECT_EQ(SettingCreator::feedbackBody(info),
+              "\n\n---------------------------------\n"
+              "setting_feedback_mail_disclaimer"
+              "Versione: 3.1 (77)\n"
+              "Device: arm64-test\n"
+              "Versione iOS: 17.2\n"
+              "Username: mario\n"
+              "Lega: ND\n"
+              "Team: ND\n");
     info.league = "Lega Amici";
     info.team = "Dream Team";
     const auto body = SettingCreator::feedbackBody(info);
@@ -392,9 +392,8 @@ TEST(SettingsListModelTest, OnlyActingRowsAct) {
     EXPECT_TRUE(cells[1].isSwitchOn);
     EXPECT_EQ(cells[3].subtitle, "sub");
     std::vector<std::string> warnings;
-    model.confirmPopUp().asObservable().subscribe([&](const SettingsListViewModel::ConfirmRequest& r) {
-        warnings.push_back(r.first);
-    });
+    model.confirmPopUp().asObservable().subscribe(
+        [&](const SettingsListViewModel::ConfirmRequest& r) { warnings.push_back(r.first); });
     for (const auto& cell : cells) model.settingSelected().accept(cell.setting);
     EXPECT_EQ(performed, 1) << "the switch row and the none row do nothing when tapped";
     EXPECT_EQ(warnings, std::vector<std::string>{"careful"});

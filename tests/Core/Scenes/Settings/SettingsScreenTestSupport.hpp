@@ -19,16 +19,15 @@ namespace drovo::test {
 
 inline std::string accountUserJson(const std::string& username, const std::string& mail, const std::string& token,
                                    int marketing = 0) {
-    return R"({"id":3,"username":")" + username + R"(","email":")" + mail +
-           R"(","confermato":1,"utente_token":")" + token +
+    return R"({"id":3,"username":")" + username + R"(","email":")" + mail + R"(","confermato":1,"utente_token":")" + token +
            R"(","squadra":"Roma","provincia":"RM","nascita":"1990","data_c":"2020-01-01","data_m":"2021-01-01",)"
-           R"("marketing":)" + std::to_string(marketing) + R"(,"social":[]})";
+           R"("marketing":)" +
+           std::to_string(marketing) + R"(,"social":[]})";
 }
 
 // A profile reply of the main back-end with the user.
 inline std::string accountProfileAnswer(const std::string& userJson) {
-    return R"({"success":true,"update":true,"state":1,"data":{"utente":)" + userJson +
-           R"(,"sendbird_token":"sb","drovo":[]}})";
+    return R"({"success":true,"update":true,"state":1,"data":{"utente":)" + userJson + R"(,"sendbird_token":"sb","drovo":[]}})";
 }
 
 class LoggedInAccountTest : public AccountScreenTest {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
-#include "Core/Scenes/Simulator/MatchDetailSimulatorGetHeaderUseCase.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
+#include "Core/Scenes/Simulator/MatchDetailSimulatorGetHeaderUseCase.hpp"
 #include "support/ShellTest.hpp"
 
 namespace drovo::test {
@@ -36,10 +36,11 @@ std::shared_ptr<RLM_Fantasquadre> simulatorTeam(std::int64_t id, std::string nam
 class SimulatorHeaderUseCaseTest : public ShellTest {
 protected:
     MatchDetailSimulatorGetHeaderUseCase useCase() {
-        return MatchDetailSimulatorGetHeaderUseCase(nullptr, nullptr, sponsor, [this](const MatchDetailSimulatorHeaderInput& input) {
-            inputs.push_back(input);
-            return MatchDetailSimulatorGetHeaderUseCase::Header();
-        });
+        return MatchDetailSimulatorGetHeaderUseCase(nullptr, nullptr, sponsor,
+                                                    [this](const MatchDetailSimulatorHeaderInput& input) {
+                                                        inputs.push_back(input);
+                                                        return MatchDetailSimulatorGetHeaderUseCase::Header();
+                                                    });
     }
 
     std::shared_ptr<SimulatorHeaderSponsorSlot> sponsor = std::make_shared<SimulatorHeaderSponsorSlot>();

@@ -6,12 +6,12 @@
 
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsor.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorTapPerformer.hpp"
+#include "Core/ViewControllers/WebView/WebViewController.hpp"
+#include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/ViewController.hpp"
-#include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "support/ShellTest.hpp"
-#include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
 
 namespace drovo::test {
 namespace {
@@ -35,15 +35,25 @@ SectionSponsorItem sponsorModelFixture() {
 
 TEST(SectionSponsorValues, EveryIdentifierNamesItsSectionAndBackExactly) {
     const std::pair<Section, const char*> table[] = {
-        {Section::marketsList, "MARKET_LIST"}, {Section::tokenMarket, "MARKET_TOKEN"},
-        {Section::smartAuctionMarket, "MARKET_SMART_AUCTION"}, {Section::quotationMarket, "MARKET_PLAYER_QUOTATION"},
-        {Section::sealedBidsMarket, "MARKET_SEALED_BIDS"}, {Section::standardMarket, "MARKET_STANDARD"},
-        {Section::tradesMarket, "MARKET_TRADES"}, {Section::hiddenReleasesMarket, "MARKET_HIDDEN_FREE_AGENCY"},
-        {Section::adminLogs, "ADMIN_REGISTER"}, {Section::communications, "COMMUNICATIONS"},
-        {Section::documents, "DOCUMENTS"}, {Section::infirmary, "INFIRMARY"}, {Section::setLineup, "LINEUP_CREATION"},
-        {Section::matchDetail, "MATCH_DETAIL"}, {Section::liveSimulator, "LIVE_SIMULATOR"},
-        {Section::velandraSimulator, "VELANDRA_SUBS_SIMULATOR"}, {Section::communicationsCenter, "COMMUNICATIONS_CENTER"},
-        {Section::dashboardCard, "DASHBOARD_CARD"}, {Section::undocumented, "UNDOCUMENTED"},
+        {Section::marketsList, "MARKET_LIST"},
+        {Section::tokenMarket, "MARKET_TOKEN"},
+        {Section::smartAuctionMarket, "MARKET_SMART_AUCTION"},
+        {Section::quotationMarket, "MARKET_PLAYER_QUOTATION"},
+        {Section::sealedBidsMarket, "MARKET_SEALED_BIDS"},
+        {Section::standardMarket, "MARKET_STANDARD"},
+        {Section::tradesMarket, "MARKET_TRADES"},
+        {Section::hiddenReleasesMarket, "MARKET_HIDDEN_FREE_AGENCY"},
+        {Section::adminLogs, "ADMIN_REGISTER"},
+        {Section::communications, "COMMUNICATIONS"},
+        {Section::documents, "DOCUMENTS"},
+        {Section::infirmary, "INFIRMARY"},
+        {Section::setLineup, "LINEUP_CREATION"},
+        {Section::matchDetail, "MATCH_DETAIL"},
+        {Section::liveSimulator, "LIVE_SIMULATOR"},
+        {Section::velandraSimulator, "VELANDRA_SUBS_SIMULATOR"},
+        {Section::communicationsCenter, "COMMUNICATIONS_CENTER"},
+        {Section::dashboardCard, "DASHBOARD_CARD"},
+        {Section::undocumented, "UNDOCUMENTED"},
     };
     ASSERT_EQ(std::size(table), SectionSponsor::sectionCount);
     for (std::size_t i = 0; i < std::size(table); ++i) {
@@ -75,14 +85,16 @@ TEST(SectionSponsorValues, ThePictureIsTheLightOneOfTheDevicesSizeWithoutFallbac
 
 TEST(SectionSponsorValues, TheJsonFormAndItsDigestArePinned) {
     const auto item = sponsorModelFixture();
-    EXPECT_EQ(item.jsonText(),
-              R"({"analyticsTag":"view tag","imageLarge":null,"imageSmall":{"dark":"https://cdn.example/s/d.gif","light":"https://cdn.example/s/l.gif"},)"
-              R"("sponsorId":5,"tap":{"analyticsTag":"tap tag","hideOnClick":true,"link":"https://x.example/p?q=1","route":"OPEN_EXTERNAL_APP",)"
-              R"("routeData":{"app_url":"drovo://open"}},"textInfo":{"text":"Caffè \"forte\""}})");
+    EXPECT_EQ(
+        item.jsonText(),
+        R"({"analyticsTag":"view tag","imageLarge":null,"imageSmall":{"dark":"https://cdn.example/s/d.gif","light":"https://cdn.example/s/l.gif"},)"
+        R"("sponsorId":5,"tap":{"analyticsTag":"tap tag","hideOnClick":true,"link":"https://x.example/p?q=1","route":"OPEN_EXTERNAL_APP",)"
+        R"("routeData":{"app_url":"drovo://open"}},"textInfo":{"text":"Caffè \"forte\""}})");
     EXPECT_EQ(item.identifier(), "eecb25931cf06a3c22b9ddfaad82c2bd");
 
     SectionSponsorItem empty;
-    EXPECT_EQ(empty.jsonText(), R"({"analyticsTag":null,"imageLarge":null,"imageSmall":null,"sponsorId":null,"tap":null,"textInfo":null})");
+    EXPECT_EQ(empty.jsonText(),
+              R"({"analyticsTag":null,"imageLarge":null,"imageSmall":null,"sponsorId":null,"tap":null,"textInfo":null})");
 }
 
 TEST(SectionSponsorValues, ItemsDifferingInColoursAreUnequalButShareTheirIdentifier) {

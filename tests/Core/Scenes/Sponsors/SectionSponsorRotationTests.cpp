@@ -31,7 +31,9 @@ protected:
         if (!item) return std::nullopt;
         return item->analyticsTag.value_or("?");
     }
-    static std::optional<std::int64_t> storedPosition(const std::string& key) { return fnd::UserDefaults::standard().integer(key); }
+    static std::optional<std::int64_t> storedPosition(const std::string& key) {
+        return fnd::UserDefaults::standard().integer(key);
+    }
 
     SectionSponsorGetSponsorItemUseCase useCase;
     SectionSponsorRealmRepository repository;
@@ -46,8 +48,8 @@ TEST_F(SectionSponsorRotation, ThreeItemsAskedFourTimesOnAFreshInstallGiveOneTwo
 }
 
 TEST_F(SectionSponsorRotation, OneItemComesEveryTimeAndSlotsOfOneSectionRotateApart) {
-    ASSERT_TRUE(fetchDocument(R"([{"sectionId":"MATCH_DETAIL","main":)" + sponsorRotationItems(1, "m") +
-                              R"(,"extras":)" + sponsorRotationItems(2, "x") + "}]"));
+    ASSERT_TRUE(fetchDocument(R"([{"sectionId":"MATCH_DETAIL","main":)" + sponsorRotationItems(1, "m") + R"(,"extras":)" +
+                              sponsorRotationItems(2, "x") + "}]"));
     EXPECT_EQ(nextTag(Section::matchDetail), "m0");
     EXPECT_EQ(nextTag(Section::matchDetail), "m0");
     EXPECT_EQ(storedPosition("MATCH_DETAIL_main"), 0);
@@ -132,7 +134,9 @@ TEST_F(SectionSponsorRotation, StoredValuesAreReadIntoColoursTapsAndPictures) {
     EXPECT_TRUE(bare->routeData->empty());
 }
 
-bool sponsorRotationIsKeyCharacter(char c) { return std::isdigit(static_cast<unsigned char>(c)) || std::isupper(static_cast<unsigned char>(c)); }
+bool sponsorRotationIsKeyCharacter(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) || std::isupper(static_cast<unsigned char>(c));
+}
 
 TEST_F(SectionSponsorRotation, LinkPlaceholdersGetTheUserKeyAndTheFavouriteClubAsQueryValues) {
     const std::string document = R"([{"sectionId":"COMMUNICATIONS","main":[{"tap":{"key":"k",

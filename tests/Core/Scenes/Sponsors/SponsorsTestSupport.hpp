@@ -43,7 +43,8 @@ protected:
     static void clearRotation() {
         for (auto section : SectionSponsor::allSections())
             for (auto slot : SectionSponsor::allSubSections)
-                fnd::UserDefaults::standard().removeObject(SectionSponsor::rawValue(section) + "_" + SectionSponsor::rawValue(slot));
+                fnd::UserDefaults::standard().removeObject(SectionSponsor::rawValue(section) + "_" +
+                                                           SectionSponsor::rawValue(slot));
     }
 
     // Serves the body as the sponsor document and runs the request; true on success.

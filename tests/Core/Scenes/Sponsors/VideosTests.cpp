@@ -9,23 +9,23 @@
 #include "Core/Manager/CheckUpdater.hpp"
 #include "Core/Persistence/JsonRecordReader.hpp"
 #include "Core/Persistence/VideoCategoryObject.hpp"
+#include "Core/Scenes/Sponsors/Videos/VideoCells.hpp"
 #include "Core/Scenes/Sponsors/Videos/VideoFeedService.hpp"
 #include "Core/Scenes/Sponsors/Videos/VideosViewModel.hpp"
 #include "Core/Scenes/Sponsors/VideosController.hpp"
-#include "Core/Scenes/Sponsors/Videos/VideoCells.hpp"
 #include "Core/View/Components/ModalNavigationController.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
-#include "Platform/UI/Bitmap.hpp"
-#include "Platform/UI/Label.hpp"
-#include "Platform/UI/ImageCodec.hpp"
-#include "Platform/UI/TableView.hpp"
-#include "Platform/UI/Window.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Application.hpp"
+#include "Platform/UI/Bitmap.hpp"
+#include "Platform/UI/ImageCodec.hpp"
+#include "Platform/UI/Label.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/Window.hpp"
 #include "SponsorsTestSupport.hpp"
 #include "support/VideoCategoryJson.hpp"
 
@@ -43,15 +43,23 @@ std::string videosFeedJson(const std::vector<std::pair<std::int64_t, std::string
 
 TEST(VideosSpokenDuration, MinutesAndSecondsInWords) {
     const std::pair<const char*, const char*> cases[] = {
-        {"1:30", "Durata, un minuto e 30 secondi"}, {"0:45", "Durata, 45 secondi"}, {"2:00", "Durata, 2 minuti"},
-        {"0:00", ""}, {"1:02:03", "Durata, un minuto e 2 secondi e 3 secondi"}, {"1:05", "Durata, un minuto e 5 secondi"},
-        {"0:01", "Durata, un secondo"}, {"3:00", "Durata, 3 minuti"}, {"", ""}, {"x:7", "Durata, 7 minuti"},
+        {"1:30", "Durata, un minuto e 30 secondi"},
+        {"0:45", "Durata, 45 secondi"},
+        {"2:00", "Durata, 2 minuti"},
+        {"0:00", ""},
+        {"1:02:03", "Durata, un minuto e 2 secondi e 3 secondi"},
+        {"1:05", "Durata, un minuto e 5 secondi"},
+        {"0:01", "Durata, un secondo"},
+        {"3:00", "Durata, 3 minuti"},
+        {"", ""},
+        {"x:7", "Durata, 7 minuti"},
     };
     for (const auto& [text, spoken] : cases) EXPECT_EQ(spokenDuration(text), spoken) << text;
 }
 
 TEST(VideosCategoryRecord, EveryKeyButTheBannersIsRequired) {
-    auto full = decodeRecord<VideoCategoryObject>(std::string_view(videoCategoryJson(4, "Gol", true, "https://img.example/b.gif", "https://sponsor.example")));
+    auto full = decodeRecord<VideoCategoryObject>(
+        std::string_view(videoCategoryJson(4, "Gol", true, "https://img.example/b.gif", "https://sponsor.example")));
     ASSERT_TRUE(full.isSuccess()) << full.error().localizedDescription();
     EXPECT_EQ(full.value()->title(), "Gol");
     EXPECT_EQ(full.value()->monoIconColorLight(), "#FF0000");
@@ -102,11 +110,13 @@ protected:
     }
     std::size_t feedRequests(int id) const {
         std::size_t n = 0;
-        for (const auto& r : server.requests()) n += r.path == "/feed/" + std::to_string(id) + "/list-" + std::to_string(id) + ".json";
+        for (const auto& r : server.requests())
+            n += r.path == "/feed/" + std::to_string(id) + "/list-" + std::to_string(id) + ".json";
         return n;
     }
     // The latest rows once they have come.
-    static std::vector<VideoListSection> latestRows(VideosViewModel& model, std::vector<VideoListSection>& sink, rx::DisposeBag& bag) {
+    static std::vector<VideoListSection> latestRows(VideosViewModel& model, std::vector<VideoListSection>& sink,
+                                                    rx::DisposeBag& bag) {
         model.data().subscribe([&sink](const std::vector<VideoListSection>& s) { sink = s; }).disposed(bag);
         return sink;
     }
@@ -251,8 +261,12 @@ TEST_F(VideosTab, ARowsPictureStartsAtItsMarginAndAChipsIconIsRedrawnInItsColour
     const auto png = ui::ImageCodec::encodePNG(red).value();
     server.route("/icon.png", Route(200, {}, std::string(png.begin(), png.end()), "image/png"));
     VideosCategoryCell chip;
-    VideosCategoryCellViewModel model{1, "Gol", fnd::URL::fromString(server.url("/icon.png")), ui::Color::hex(0xFFFFFF),
-                                      ui::Color::hex(0x000000), ui::Color::hex(0x0000FF)};
+    VideosCategoryCellViewModel model{1,
+                                      "Gol",
+                                      fnd::URL::fromString(server.url("/icon.png")),
+                                      ui::Color::hex(0xFFFFFF),
+                                      ui::Color::hex(0x000000),
+                                      ui::Color::hex(0x0000FF)};
     chip.configure(model);
     auto icon = chip.iconImageView.lock();
     ASSERT_TRUE(pumpUntil([&] {
@@ -267,7 +281,8 @@ TEST_F(VideosTab, ARowsPictureStartsAtItsMarginAndAChipsIconIsRedrawnInItsColour
 
 TEST_F(VideosTab, AFailedFeedShowsNoRowsAndRowsAreToldApartByIdentifier) {
     storeCategories({videoCategoryJson(1, "Gol")});
-    server.route("/feed/1/list-1.json", Route(200, {}, R"({"success":true,"update":true,"data":[{"id":1,"t":"x"}]})", "application/json"));
+    server.route("/feed/1/list-1.json",
+                 Route(200, {}, R"({"success":true,"update":true,"data":[{"id":1,"t":"x"}]})", "application/json"));
     VideosViewModel model(std::make_shared<VideoFeedService>());
     std::vector<VideoListSection> rows{{"stale", {}}};
     rx::DisposeBag bag;

@@ -46,14 +46,13 @@ private:
 // Each channel within one step of 255 of the other's.
 inline ::testing::AssertionResult samePixels(const ui::Bitmap& actual, const ui::Bitmap& expected) {
     if (actual.width != expected.width || actual.height != expected.height)
-        return ::testing::AssertionFailure() << "size " << actual.width << "x" << actual.height << ", expected "
-                                             << expected.width << "x" << expected.height;
+        return ::testing::AssertionFailure()
+               << "size " << actual.width << "x" << actual.height << ", expected " << expected.width << "x" << expected.height;
     for (std::size_t i = 0; i < actual.pixels.size(); ++i) {
         int d = int(actual.pixels[i]) - int(expected.pixels[i]);
         if (d > 1 || d < -1)
-            return ::testing::AssertionFailure() << "byte " << i << " (pixel " << i / 4 << ", channel " << i % 4
-                                                 << ") is " << int(actual.pixels[i]) << ", expected "
-                                                 << int(expected.pixels[i]);
+            return ::testing::AssertionFailure() << "byte " << i << " (pixel " << i / 4 << ", channel " << i % 4 << ") is "
+                                                 << int(actual.pixels[i]) << ", expected " << int(expected.pixels[i]);
     }
     return ::testing::AssertionSuccess();
 }

@@ -67,9 +67,9 @@ TEST_F(TeamsProgramArtwork, EveryCatalogueThumbnailAndLayerHasAPicture) {
         for (int p = 1; p <= 6; ++p) names.push_back("logo_shape_background_" + std::to_string(s) + "-" + std::to_string(p));
     }
     for (int y = 1; y <= 42; ++y) names.push_back("logo_symbol_" + std::to_string(y));
-    for (const char* name : {"shirt_background", "shirt_shadow_pattern", "shirt_patch_serieA", "shirt_patch_puma",
-                             "shirt_patch_01", "shirt_patch_03", "shirt_patch_04", "shirt_other_05",
-                             "shirt_other_06", "shirt_other_07"})
+    for (const char* name :
+         {"shirt_background", "shirt_shadow_pattern", "shirt_patch_serieA", "shirt_patch_puma", "shirt_patch_01",
+          "shirt_patch_03", "shirt_patch_04", "shirt_other_05", "shirt_other_06", "shirt_other_07"})
         names.push_back(name);
     ASSERT_GT(names.size(), 500u);
     for (const auto& name : names) {
@@ -90,8 +90,7 @@ TEST_F(TeamsProgramArtwork, ShirtMasksArePureAndTheTemplatesDiffer) {
         const int channel = name[std::string(name).size() - 1] == 'R' ? 0 : name[std::string(name).size() - 1] == 'G' ? 1 : 2;
         for (std::size_t i = 0; i < bitmap.pixels.size(); i += 4) {
             if (bitmap.pixels[i + 3] == 0) continue;
-            for (int c = 0; c < 3; ++c)
-                ASSERT_EQ(bitmap.pixels[i + c], c == channel ? 255 : 0) << name << " pixel " << i / 4;
+            for (int c = 0; c < 3; ++c) ASSERT_EQ(bitmap.pixels[i + c], c == channel ? 255 : 0) << name << " pixel " << i / 4;
         }
     }
     std::vector<std::vector<std::uint8_t>> patterns;

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Calendar/CalendarScreenTestSupport.hpp"
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RLM_DrovoOpzioni.hpp"
 #include "Core/Persistence/RLM_DrovoOpzioni_OpzioniRose.hpp"
 #include "Core/Persistence/RLM_Fantasquadre_Meta.hpp"
+#include "Core/Scenes/Calendar/CalendarScreenTestSupport.hpp"
 #include "Core/Scenes/Teams/TeamsResources.hpp"
 #include "Core/Shell/ShellResources.hpp"
 #include "support/ServerConfiguration.hpp"
@@ -32,8 +32,8 @@ protected:
         CalendarScreenTest::SetUp();
         registerShellResources();
         registerTeamsResources();
-        applyServerConfiguration({{"url_maglia", "https://img.example/shirts/"},
-                                  {"url_logo_squadra", "https://img.example/logos/"}});
+        applyServerConfiguration(
+            {{"url_maglia", "https://img.example/shirts/"}, {"url_logo_squadra", "https://img.example/logos/"}});
     }
     void TearDown() override {
         applyServerConfiguration({});

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "Core/AppDelegate/StartupTestSupport.hpp"
-#include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
+#include "Core/Persistence/LatestCalculatedRound.hpp"
 #include "Core/Persistence/RLM_Calendario.hpp"
 #include "Core/Persistence/RLM_Calendario_Incontri.hpp"
 #include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
 #include "Core/Persistence/RLM_Competizioni.hpp"
+#include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
 #include "Core/Persistence/RLM_Competizioni_Squadre.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Fantasquadre_Meta.hpp"
@@ -17,11 +18,10 @@
 #include "Core/Persistence/RLM_Update.hpp"
 #include "Core/Scenes/Calendar/Ranking/LastDayRankingLoadingView.hpp"
 #include "Core/Shell/LoadingScreen/DoubleTeamLoadingView.hpp"
-#include "Core/Persistence/LatestCalculatedRound.hpp"
 #include "Core/Shell/LoadingScreen/ShirtLoadingView.hpp"
 #include "Core/Shell/LoadingScreen/WizardLoadingView.hpp"
-#include "Core/View/Components/ColorHex.hpp"
 #include "Core/Shell/MainTabBarController.hpp"
+#include "Core/View/Components/ColorHex.hpp"
 #include "Core/ViewControllers/Tracking/TrackingController.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
 #include "SampleBackend/StaticData.hpp"
@@ -38,8 +38,8 @@ struct LoadingCardSponsor {
 };
 
 LoadingCardSponsor loadingCardSponsor(std::int64_t sponsorId = 4, std::string image = "https://example.org/acme.png",
-                        std::string shirtSponsor = "acme", std::optional<std::string> matchDays = std::nullopt,
-                        std::int64_t day = 13) {
+                                      std::string shirtSponsor = "acme", std::optional<std::string> matchDays = std::nullopt,
+                                      std::int64_t day = 13) {
     LoadingCardSponsor data;
     data.sponsorId = sponsorId;
     data.image = std::move(image);
@@ -191,11 +191,11 @@ TEST_F(LoadingCardTest, LatestCalculatedDayIsTheHighestCalculatedOne) {
 
 // The sponsor's card by the competition and the calendar around matchday 13.
 struct LoadingCardCalendar {
-    std::int64_t type = 1;                // the competition's kind
-    bool listed = true;                   // the user's team among its teams
-    double deadline = 172800000;          // the timer's termine_inserimento
+    std::int64_t type = 1;       // the competition's kind
+    bool listed = true;          // the user's team among its teams
+    double deadline = 172800000; // the timer's termine_inserimento
     bool calculatedDay12 = true;
-    bool restingDay12 = false;            // a side of day 12's match rests
+    bool restingDay12 = false; // a side of day 12's match rests
     bool matchDay13 = true;
 };
 
@@ -211,7 +211,8 @@ protected:
             login->id_competizione = 101;
             login->id_squadra = 70;
         });
-        if (auto timer = RLM_Timer::latest(realm)) RealmManager::updateFields(*realm, [&] { timer->termine_inserimento = c.deadline; });
+        if (auto timer = RLM_Timer::latest(realm))
+            RealmManager::updateFields(*realm, [&] { timer->termine_inserimento = c.deadline; });
         auto opponent = std::make_shared<RLM_Fantasquadre>();
         opponent->id = 71;
         opponent->nome = "Rivali";
@@ -282,7 +283,8 @@ TEST_F(LoadingCardRulesTest, TheSponsorsCardFollowsTheCompetitionAndTheMatchdays
     LoadingCardCalendar highlander;
     highlander.type = 11;
     const std::vector<Case> cases = {
-        {"one versus all after a calculated day: the last day's ranking", oneVersusAll, "LastDayRankingLoadingView.competition", ""},
+        {"one versus all after a calculated day: the last day's ranking", oneVersusAll, "LastDayRankingLoadingView.competition",
+         ""},
         {"formula one likewise", formulaOne, "LastDayRankingLoadingView.competition", ""},
         {"a team outside the ranking", unlisted, "ShirtLoadingView", ""},
         {"the last day not calculated", uncalculated, "ShirtLoadingView", ""},
@@ -306,14 +308,15 @@ TEST_F(LoadingCardRulesTest, TheSponsorsCardFollowsTheCompetitionAndTheMatchdays
             EXPECT_EQ(card.text("DoubleTeamLoadingView.awayName"), "Rivali");
             // The played previous match tells its score, goals and dash; the next one none.
             const bool scored = std::string(c.day) == DoubleTeamLoadingView::previousDayText;
-            for (const char* part : {"DoubleTeamLoadingView.homeGoals", "DoubleTeamLoadingView.scoreDash",
-                                     "DoubleTeamLoadingView.awayGoals"}) {
+            for (const char* part :
+                 {"DoubleTeamLoadingView.homeGoals", "DoubleTeamLoadingView.scoreDash", "DoubleTeamLoadingView.awayGoals"}) {
                 auto shown = card.find(part);
                 ASSERT_TRUE(shown) << part;
                 EXPECT_EQ(shown->isHidden(), !scored) << part;
             }
-            if (scored) EXPECT_EQ(card.text("DoubleTeamLoadingView.homeGoals") + "-" + card.text("DoubleTeamLoadingView.awayGoals"),
-                                  "2-1");
+            if (scored)
+                EXPECT_EQ(card.text("DoubleTeamLoadingView.homeGoals") + "-" + card.text("DoubleTeamLoadingView.awayGoals"),
+                          "2-1");
         }
         testWindow->setRootViewController(nullptr);
         dispatch::TestMode::runUntilIdle();
@@ -368,7 +371,8 @@ TEST_F(LoadingFlowTest, TheDemosRecordsGiveTheSponsorsCardOfTheNextMatch) {
     ASSERT_TRUE(league);
     const auto* team = league->team(league->userTeamId);
     ASSERT_TRUE(team);
-    EXPECT_TRUE(card.text("DoubleTeamLoadingView.homeName") == team->name || card.text("DoubleTeamLoadingView.awayName") == team->name);
+    EXPECT_TRUE(card.text("DoubleTeamLoadingView.homeName") == team->name ||
+                card.text("DoubleTeamLoadingView.awayName") == team->name);
     EXPECT_EQ(splash->view()->backgroundColor(), colorFromHex(choice.sponsor->colore_back()));
     EXPECT_TRUE(sentEvent("event_sponsor_progress"));
     loadToEnd();

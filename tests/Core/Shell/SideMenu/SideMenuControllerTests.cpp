@@ -4,21 +4,21 @@
 // closing by hand and the confirmed logout.
 #include <gmock/gmock.h>
 
+#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Persistence/RLM_Check.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Resources/ImageCatalogue.hpp"
 #include "Core/Scenes/League/LeagueScreenTestSupport.hpp"
-#include "Core/View/Components/CheckBoxButton.hpp"
-#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
-#include "Core/View/Components/RoundedView.hpp"
 #include "Core/Shell/ShellResources.hpp"
 #include "Core/Shell/SideMenu/SideMenuCell.hpp"
 #include "Core/Shell/SideMenu/SideMenuController.hpp"
 #include "Core/Shell/SideMenu/SideMenuControllerDelegate.hpp"
 #include "Core/Shell/SideMenu/SideMenuLeagueCell.hpp"
 #include "Core/Shell/SideMenu/SideMenuTableHeaderView.hpp"
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Persistence/RLM_Check.hpp"
+#include "Core/View/Components/CheckBoxButton.hpp"
+#include "Core/View/Components/RoundedView.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/ImageAssets.hpp"
@@ -194,8 +194,8 @@ TEST_F(SideMenuScreen, TheMainAdministratorGetsCreditsPenaltiesAndWhatsappAndAMe
     auto shown = shownEntries();
     ASSERT_EQ(shown.size(), 4u);
     EXPECT_EQ(shown[1].second, keysOf({"released_players", "players_list", "stats", "admin_log", "infermeria"}));
-    EXPECT_EQ(shown[2].second, keysOf({"calculus", "roster", "formations", "credits", "penalties", "honor_list",
-                                       "documents", "comunications"}));
+    EXPECT_EQ(shown[2].second,
+              keysOf({"calculus", "roster", "formations", "credits", "penalties", "honor_list", "documents", "comunications"}));
     EXPECT_EQ(shown[3].second, keysOf({"settings", "support", "whatsapp_support"}));
     menu->dismiss(false);
     settle();
@@ -207,8 +207,8 @@ TEST_F(SideMenuScreen, TheMainAdministratorGetsCreditsPenaltiesAndWhatsappAndAMe
     shown = shownEntries();
     ASSERT_EQ(shown.size(), 4u);
     EXPECT_EQ(shown[0].first, localizedString("side_menu.play"));
-    EXPECT_EQ(shown[0].second, keysOf({"markets", "released_players", "players_list", "stats", "movements", "admin_log",
-                                       "infermeria"}));
+    EXPECT_EQ(shown[0].second,
+              keysOf({"markets", "released_players", "players_list", "stats", "movements", "admin_log", "infermeria"}));
     EXPECT_EQ(shown[1].first, localizedString("side_menu.league_info"));
     EXPECT_EQ(shown[2].second, keysOf({"honor_list", "documents", "comunications"}));
 }
@@ -318,11 +318,11 @@ TEST_F(SideMenuScreen, AFailedSwitchShowsItsToastAndKeepsTheLeagueList) {
 TEST_F(SideMenuScreen, ASwitchedLeagueReachesTheDelegateWhichClosesThePanel) {
     storeUser(3);
     const auto user = test::fixtureBytes("records/user.json");
-    server.route("/v1_utente/profilo",
-                 test::Route(200, {},
-                             test::envelopeJson(true, 0, R"({"utente":)" + std::string(user.begin(), user.end()) +
-                                                             R"(,"sendbird_token":"sb","drovo":[]})"),
-                             "application/json"));
+    server.route("/v1_utente/profilo", test::Route(200, {},
+                                                   test::envelopeJson(true, 0,
+                                                                      R"({"utente":)" + std::string(user.begin(), user.end()) +
+                                                                          R"(,"sendbird_token":"sb","drovo":[]})"),
+                                                   "application/json"));
     auto realmHandle = realm();
     ASSERT_TRUE(realmHandle.write([&] { realmHandle.object<RLM_Drovo>(std::int64_t{2})->visibile = false; }).isSuccess());
     openMenu({{3, 3}, {1, 0}});

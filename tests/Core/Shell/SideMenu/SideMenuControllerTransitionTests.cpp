@@ -3,8 +3,8 @@
 // and the fade and slide away that leaves no menu view behind.
 #include <gmock/gmock.h>
 
-#include "Core/ViewControllers/ShellScreenTest.hpp"
 #include "Core/Shell/SideMenu/SideMenuControllerTransition.hpp"
+#include "Core/ViewControllers/ShellScreenTest.hpp"
 #include "Platform/UI/Transitioning.hpp"
 #include "Platform/UI/ViewController.hpp"
 
@@ -14,7 +14,8 @@ namespace {
 // The side menu is its own transitioning delegate; this one stands in for it.
 class SideMenuTransitions : public ui::ViewControllerTransitioningDelegate {
 public:
-    std::shared_ptr<ui::AnimatedTransitioning> animationControllerForPresented(ui::ViewController&, ui::ViewController&) override {
+    std::shared_ptr<ui::AnimatedTransitioning> animationControllerForPresented(ui::ViewController&,
+                                                                               ui::ViewController&) override {
         transition->transitionMode = TransitionMode::present;
         return transition;
     }

@@ -3,10 +3,10 @@
 // and the header dequeue that logs what it cannot find.
 #include <gmock/gmock.h>
 
-#include "Core/View/Components/TableViewRegistration.hpp"
-#include "Core/ViewControllers/ShellScreenTest.hpp"
 #include "Core/Shell/SideMenu/SideMenuSection.hpp"
 #include "Core/Shell/SideMenu/SideMenuTableHeaderView.hpp"
+#include "Core/View/Components/TableViewRegistration.hpp"
+#include "Core/ViewControllers/ShellScreenTest.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "support/LocalizedTexts.hpp"
@@ -49,8 +49,7 @@ const Layout adminLayout{
 const Layout superAdminWithQuizLayout{
     {"setup", {"league_profile", "partecipants", "rules_options", "competitions", "divisions", "markets"}},
     {"play", {"released_players", "players_list", "stats", "admin_log", "vostrelin", "infermeria"}},
-    {"management",
-     {"calculus", "roster", "formations", "credits", "penalties", "honor_list", "documents", "comunications"}},
+    {"management", {"calculus", "roster", "formations", "credits", "penalties", "honor_list", "documents", "comunications"}},
     {"settings", {"settings", "support", "whatsapp_support"}},
 };
 Layout memberWithQuizLayout() {
@@ -73,8 +72,7 @@ TEST_F(SideMenuSections, EachRoleGetsItsFourSectionsAndTheQuizOnlyForExactlyTrue
         {"main administrator, true", true, true, "true", superAdminWithQuizLayout},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(sideMenuLayoutOf(SideMenuSection::makeSections(c.admin, c.superAdmin, c.showVostrelin)), c.expected)
-            << c.name;
+        EXPECT_EQ(sideMenuLayoutOf(SideMenuSection::makeSections(c.admin, c.superAdmin, c.showVostrelin)), c.expected) << c.name;
 }
 
 TEST_F(SideMenuSections, AnEntryTakesItsTitleKeyItsIconWhiteAndNoBorder) {

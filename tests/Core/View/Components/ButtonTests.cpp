@@ -94,15 +94,18 @@ TEST_F(Buttons, EachStateShowsItsStyleEntryAndStatesWithoutOneKeepTheirLook) {
         {"primary enabled again", layout.primary, [](Button& b) { b.setEnabled(true); }, primary, onPrimary, 0},
         {"surface disabled", layout.surface, [](Button& b) { b.setEnabled(false); }, assetColor("surface").withAlpha(0.5),
          assetColor("onSurfaceVariant").withAlpha(0.5), 1},
-        {"surface two disabled", layout.surfaceTwo, [](Button& b) { b.setEnabled(false); }, assetColor("surface2"), assetColor("onSurface"), 0},
+        {"surface two disabled", layout.surfaceTwo, [](Button& b) { b.setEnabled(false); }, assetColor("surface2"),
+         assetColor("onSurface"), 0},
         {"primary highlighted", layout.primary, [](Button& b) { b.setHighlighted(true); }, primary, onPrimary, 0},
-        {"primary selected and highlighted (raw 5)", layout.primary, [](Button& b) {
+        {"primary selected and highlighted (raw 5)", layout.primary,
+         [](Button& b) {
              b.setHighlighted(false);
              b.setEnabled(false);
              b.setSelected(true);
              b.setHighlighted(true);
              b.setEnabled(true);
-         }, primary.withAlpha(0.5), onPrimary, 0},
+         },
+         primary.withAlpha(0.5), onPrimary, 0},
         {"shadowed disabled", layout.shadowed, [](Button& b) { b.setEnabled(false); }, primary.withAlpha(0.5), onPrimary, 1},
     };
     for (const auto& row : rows) {
@@ -129,8 +132,8 @@ TEST_F(Buttons, LayoutButtonsHoldTheirStylesAndFollowTheTextSize) {
 
     window->setContentSizeCategory(ui::ContentSizeCategory::accessibilityExtraExtraExtraLarge);
     EXPECT_DOUBLE_EQ(layout.primary->titleLabel()->font->pointSize(), 14.0 * 49 / 15); // subheadline curve
-    EXPECT_EQ(layout.primary->currentTitle(), "Salva"); // measured again, same title
-    window->setUserInterfaceStyle(ui::UserInterfaceStyle::dark); // colours were resolved for light
+    EXPECT_EQ(layout.primary->currentTitle(), "Salva");                                // measured again, same title
+    window->setUserInterfaceStyle(ui::UserInterfaceStyle::dark);                       // colours were resolved for light
     EXPECT_EQ(layout.primary->backgroundColor(), assetColor("primary"));
     EXPECT_EQ(layout.primary->backgroundColor()->light(), ui::Color::named("primary").light());
 }
@@ -159,8 +162,9 @@ TEST_F(Buttons, CornerShapeFollowsTheHeightAtEachLayoutPass) {
     layout.primary->setFrame({16, 0, 358, 30});
     layout.primary->layoutIfNeeded();
     EXPECT_EQ(layout.primary->layer().cornerRadius, 15);
-    auto square = std::make_shared<Button>(ButtonStyle{CornerRadiusStyle::custom(6), TextStyle::labelLarge(), ButtonStyle::popupPrimary().stateStyles},
-                                           ui::Rect{0, 0, 80, 30});
+    auto square = std::make_shared<Button>(
+        ButtonStyle{CornerRadiusStyle::custom(6), TextStyle::labelLarge(), ButtonStyle::popupPrimary().stateStyles},
+        ui::Rect{0, 0, 80, 30});
     EXPECT_EQ(square->layer().cornerRadius, 6);
     EXPECT_NE(CornerRadiusStyle::custom(0), CornerRadiusStyle::none());
     EXPECT_EQ(CornerRadiusStyle::custom(2.5), CornerRadiusStyle::custom(2.5));

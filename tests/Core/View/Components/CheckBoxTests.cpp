@@ -23,7 +23,9 @@ namespace {
 class RoundCheckBoxes : public test::UIKitTest {
 protected:
     // A box at (100, 100) in the window.
-    std::shared_ptr<FormRoundCheckBox> shownBox() { return show(std::make_shared<FormRoundCheckBox>(ui::Rect{100, 100, 20, 20})); }
+    std::shared_ptr<FormRoundCheckBox> shownBox() {
+        return show(std::make_shared<FormRoundCheckBox>(ui::Rect{100, 100, 20, 20}));
+    }
     rx::DisposeBag bag;
 };
 

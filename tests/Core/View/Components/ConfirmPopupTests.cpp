@@ -3,16 +3,16 @@
 // logout route with a stored user.
 #include <gmock/gmock.h>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Manager/UserSessionManager.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceController.hpp"
-#include "Core/Helper/AssetColor.hpp"
+#include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupCoordinator.hpp"
 #include "Core/ViewControllers/Popups/GenericPopupController.hpp"
 #include "Core/ViewControllers/Popups/PopupChooseController.hpp"
-#include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
@@ -149,7 +149,8 @@ TEST_F(ConfirmPopups, PresentingADescriptionAnswersOnTheRelayAndWithoutPresenter
     EXPECT_TRUE(noPresenter.completed);
 
     // A "ConfirmPopup" scene of another class gives no popup.
-    ui::LayoutBuilderRegistry::shared().registerScene("General", "ConfirmPopup", [] { return std::make_shared<ui::ViewController>(); });
+    ui::LayoutBuilderRegistry::shared().registerScene("General", "ConfirmPopup",
+                                                      [] { return std::make_shared<ui::ViewController>(); });
     EXPECT_FALSE(GenericConfirmPopupController::instantiate());
     auto wrongScene = run(presenter);
     EXPECT_THAT(wrongScene.values, testing::ElementsAre(false));
@@ -226,9 +227,10 @@ protected:
 
 TEST_F(ConfirmPopupRoutes, MainPresentsTheCallersConfigurationAndRunsItsCompletionOnAcceptance) {
     int confirmed = 0;
-    coordinator->trigger(GenericConfirmPopupRoute::main(
-        {ui::AttributedString("Annulla calcolo"), ui::AttributedString("Vuoi annullare il calcolo?"), DefaultButton::left, std::nullopt},
-        [&] { ++confirmed; }));
+    coordinator->trigger(
+        GenericConfirmPopupRoute::main({ui::AttributedString("Annulla calcolo"),
+                                        ui::AttributedString("Vuoi annullare il calcolo?"), DefaultButton::left, std::nullopt},
+                                       [&] { ++confirmed; }));
     dispatch::TestMode::advance(0.31);
     auto popup = shown();
     ASSERT_TRUE(popup);
@@ -237,7 +239,8 @@ TEST_F(ConfirmPopupRoutes, MainPresentsTheCallersConfigurationAndRunsItsCompleti
     dispatch::TestMode::advance(0.31);
     EXPECT_EQ(confirmed, 1);
 
-    coordinator->trigger(GenericConfirmPopupRoute::main({std::nullopt, ui::AttributedString("Solo chiudere"), DefaultButton::right, std::nullopt}));
+    coordinator->trigger(GenericConfirmPopupRoute::main(
+        {std::nullopt, ui::AttributedString("Solo chiudere"), DefaultButton::right, std::nullopt}));
     dispatch::TestMode::advance(0.31);
     ASSERT_TRUE(shown());
     test::UIDriver(shown()->view()).tap("ConfirmPopup.accept");

@@ -2,11 +2,11 @@
 // from and reordered, and the full-screen drop-down list.
 #include <gmock/gmock.h>
 
-#include "Core/ViewControllers/Popups/DropDownController.hpp"
 #include "Core/View/Components/DropDownElement.hpp"
 #include "Core/View/Components/PopupDropdownCell.hpp"
 #include "Core/View/Components/PopupDropdownController.hpp"
 #include "Core/View/Components/PopupDropdownDelegate.hpp"
+#include "Core/ViewControllers/Popups/DropDownController.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -48,10 +48,12 @@ protected:
         screen = std::make_shared<RecordingDropdownScreen>();
         window->setRootViewController(screen);
     }
-    std::shared_ptr<PopupDropdownController> presentPopup(std::vector<DropdownItemPtr> items, std::optional<std::string> selected = {},
-                                                         bool editable = false, const std::string& title = "",
-                                                         PopupDropdownController::Completion completion = {}) {
-        PopupDropdownController::present(screen, {120, 300}, std::move(items), std::move(selected), editable, title, std::move(completion));
+    std::shared_ptr<PopupDropdownController> presentPopup(std::vector<DropdownItemPtr> items,
+                                                          std::optional<std::string> selected = {}, bool editable = false,
+                                                          const std::string& title = "",
+                                                          PopupDropdownController::Completion completion = {}) {
+        PopupDropdownController::present(screen, {120, 300}, std::move(items), std::move(selected), editable, title,
+                                         std::move(completion));
         dispatch::TestMode::advance(0.31);
         auto popup = std::dynamic_pointer_cast<PopupDropdownController>(screen->presentedViewController());
         if (popup) popup->layoutViewIfNeeded();
@@ -124,7 +126,8 @@ TEST_F(DropdownPopups, TheTitleBarAndTheRowsSpanTheWholeCardSoNothingBeneathShow
     EXPECT_EQ(card->frame().width(), width);
     EXPECT_EQ(table->frame().width(), width) << "the rows reach the card's right edge";
     EXPECT_EQ(title->superview()->frame().width(), width);
-    EXPECT_LE(title->frame().maxX(), popup->reorderButton.lock()->frame().minX()) << "the title stops short of the reorder button";
+    EXPECT_LE(title->frame().maxX(), popup->reorderButton.lock()->frame().minX())
+        << "the title stops short of the reorder button";
     EXPECT_LE(popup->reorderButton.lock()->frame().maxX(), width);
     auto row = std::dynamic_pointer_cast<PopupDropdownCell>(table->cellForRow({0, 0}));
     ASSERT_TRUE(row);
@@ -233,8 +236,8 @@ TEST_F(DropdownPopups, TheChosenIdentifierMarksEveryRowThatCarriesIt) {
         std::vector<bool> marked;
     };
     for (const auto& c : std::vector<Case>{{std::nullopt, {false, false, false}},
-                                          {std::string("9"), {false, false, false}},
-                                          {std::string("2"), {false, true, true}}}) {
+                                           {std::string("9"), {false, false, false}},
+                                           {std::string("2"), {false, true, true}}}) {
         auto popup = presentPopup(dropdownElements({{"Serie A", "1"}, {"Coppa", "2"}, {"Coppa bis", "2"}}), c.selected);
         EXPECT_EQ(marks(*popup), c.marked) << c.selected.value_or("none");
         popup->dismiss(false);
@@ -311,7 +314,8 @@ protected:
     }
     std::shared_ptr<DropDownController> presentList(std::vector<DropdownItemPtr> items, std::optional<std::string> selected,
                                                     DropDownController::Completion completion) {
-        auto list = std::make_shared<DropDownController>("Anno di nascita", std::move(items), std::move(selected), std::move(completion));
+        auto list =
+            std::make_shared<DropDownController>("Anno di nascita", std::move(items), std::move(selected), std::move(completion));
         presenter->present(list, true);
         dispatch::TestMode::advance(0.31);
         return list;
@@ -329,7 +333,9 @@ protected:
 TEST_F(DropDownLists, AChoiceRunsTheCompletionBeforeTheListCloses) {
     std::vector<std::pair<std::string, bool>> heard; // identifier, still presented
     auto list = presentList(dropdownElements({{"1990", "1990"}, {"1991", "1991"}}), std::string("1991"),
-                            [&](const DropdownItemPtr& item) { heard.emplace_back(item->identifier(), presenter->presentedViewController() != nullptr); });
+                            [&](const DropdownItemPtr& item) {
+                                heard.emplace_back(item->identifier(), presenter->presentedViewController() != nullptr);
+                            });
     test::UIDriver driver(list);
     EXPECT_EQ(list->modalPresentationStyle, ui::ModalPresentationStyle::overFullScreen);
     EXPECT_EQ(list->modalTransitionStyle, ui::ModalTransitionStyle::coverVertical);

@@ -43,7 +43,8 @@ protected:
             form.password->accessibilityIdentifier = "password";
             form.club = std::make_shared<FormPickerTextField>(ui::fromNib, ui::Rect{16, 200, 358, 28});
             form.club->accessibilityIdentifier = "club";
-            for (ui::ViewPtr v : {ui::ViewPtr(form.email), ui::ViewPtr(form.password), ui::ViewPtr(form.club)}) root->addSubview(v);
+            for (ui::ViewPtr v : {ui::ViewPtr(form.email), ui::ViewPtr(form.password), ui::ViewPtr(form.club)})
+                root->addSubview(v);
             // The layout's own identifiers of the inner fields, for the driver.
             form.email->textfield.lock()->accessibilityIdentifier = "email.field";
             form.password->textfield.lock()->accessibilityIdentifier = "password.field";

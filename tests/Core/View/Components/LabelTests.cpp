@@ -85,7 +85,7 @@ TEST_F(Labels, LayoutFileLabelsStartFromTheStandardStyleAndSubclassesApplyTheirs
 
 TEST_F(Labels, EqualStylesChangeNothingAndAnotherStyleRestoresTheFont) {
     auto label = show(std::make_shared<LabelLarge>());
-    label->font = ui::Font::system(30); // set by hand
+    label->font = ui::Font::system(30);             // set by hand
     label->applyTextStyle(TextStyle::titleSmall()); // equal to label large
     label->applyTextStyle(TextStyle::labelLarge());
     EXPECT_EQ(label->font, ui::Font::system(30));

@@ -4,7 +4,6 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/CircleRingView.hpp"
-#include "Core/ViewControllers/Base/DividerCell.hpp"
 #include "Core/View/Components/EmptyTableView.hpp"
 #include "Core/View/Components/GenericBlueMatchHeaderView.hpp"
 #include "Core/View/Components/NoDataView.hpp"
@@ -13,6 +12,7 @@
 #include "Core/View/Components/RatingViewModel.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
 #include "Core/View/Components/XIBUITableViewHeaderFooterView.hpp"
+#include "Core/ViewControllers/Base/DividerCell.hpp"
 #include "Platform/Rx/Binder.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -39,7 +39,8 @@ public:
         return dequeueReusableCell<DividerCell>(table);
     }
     std::shared_ptr<ui::View> viewForHeader(ui::TableView& table, int section) override {
-        auto header = std::dynamic_pointer_cast<CalendarHeaderView>(table.dequeueReusableHeaderFooterView(reuseIdentifier<CalendarHeaderView>()));
+        auto header = std::dynamic_pointer_cast<CalendarHeaderView>(
+            table.dequeueReusableHeaderFooterView(reuseIdentifier<CalendarHeaderView>()));
         if (header) header->dayLabel.lock()->setText(std::to_string(section + 1) + "ª giornata");
         return header;
     }
@@ -82,7 +83,8 @@ TEST_F(ListViews, HeadersRegisteredByClassDequeueWithTheirLayoutAndDividersFillT
 TEST_F(ListViews, GenericHeaderLoadsItsThreeLabels) {
     auto table = std::make_shared<ui::TableView>();
     table->registerHeaderFooterClass<GenericBlueMatchHeaderView>("GenericBlueMatchHeaderView");
-    auto header = std::dynamic_pointer_cast<GenericBlueMatchHeaderView>(table->dequeueReusableHeaderFooterView("GenericBlueMatchHeaderView"));
+    auto header = std::dynamic_pointer_cast<GenericBlueMatchHeaderView>(
+        table->dequeueReusableHeaderFooterView("GenericBlueMatchHeaderView"));
     ASSERT_NE(header, nullptr);
     ASSERT_NE(header->leftLabel.lock(), nullptr);
     header->leftLabel.lock()->setText("Casa");
@@ -110,7 +112,8 @@ TEST_F(ListViews, RatingStatesAndTheBoxedBadge) {
     EXPECT_EQ(rating->layer().borderColor, assetColor("iceBlueTwo"));
     EXPECT_NE(rating->ratingLabel.lock(), nullptr);
     EXPECT_NE(rating->contentView, nullptr);
-    RatingViewModel model{ui::Color::white(), assetColor("iceBlueTwo"), "7.5", false, "ball", "6.5", true, RatingViewState::ended};
+    RatingViewModel model{ui::Color::white(),    assetColor("iceBlueTwo"), "7.5", false, "ball", "6.5", true,
+                          RatingViewState::ended};
     EXPECT_EQ(model.state, RatingViewState::ended);
     auto coded = std::make_shared<RatingView>();
     EXPECT_EQ(coded->layer().borderWidth, 0); // the border comes when it wakes from a layout

@@ -2,15 +2,15 @@
 // detail, driven in a window.
 #include <gmock/gmock.h>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Players/PlayerDetailController.hpp"
-#include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Players/Players.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/ModalNavigationController.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/NavigationFade.hpp"
-#include "Core/Scenes/Players/Players.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/UI/Button.hpp"
@@ -102,8 +102,8 @@ TEST_F(NavigationBars, GivenItemsComeBeforeTheTitleAndRightItemsChangeOnlyWhenGi
     auto screen = std::make_shared<ui::ViewController>();
     auto menu = std::make_shared<ui::BarButtonItem>(std::optional<std::string>("Menu"), ui::BarButtonItem::Style::plain,
                                                     ui::BarButtonItem::Action{});
-    auto share = std::make_shared<ui::BarButtonItem>(std::optional<std::string>("Condividi"),
-                                                     ui::BarButtonItem::Style::plain, ui::BarButtonItem::Action{});
+    auto share = std::make_shared<ui::BarButtonItem>(std::optional<std::string>("Condividi"), ui::BarButtonItem::Style::plain,
+                                                     ui::BarButtonItem::Action{});
     screen->navigationItem().rightBarButtonItems = {share};
     setNavigationTitle(*screen, "Rose", "", std::vector<ui::BarButtonItemPtr>{menu});
     auto& item = screen->navigationItem();
@@ -138,7 +138,9 @@ TEST_F(NavigationBars, TheStandardAppearanceShowsTheTintedArrowWithoutBackTitle)
 
 TEST_F(NavigationBars, AModalStackNeverShowsLargeTitlesAndStylesItsBarButtons) {
     struct Tall : ui::ViewController {
-        void viewDidLoad() override { navigationItem().largeTitleDisplayMode = ui::NavigationItem::LargeTitleDisplayMode::always; }
+        void viewDidLoad() override {
+            navigationItem().largeTitleDisplayMode = ui::NavigationItem::LargeTitleDisplayMode::always;
+        }
     };
     auto screen = std::make_shared<Tall>();
     auto modal = std::make_shared<ModalNavigationController>(screen);

@@ -18,8 +18,8 @@ namespace {
 
 using Role = PlayerRole;
 
-const std::vector<Role> allRoles{Role::P, Role::Por, Role::D, Role::Ds, Role::Dc, Role::Dd, Role::B, Role::C, Role::Cs,
-                              Role::Cc, Role::Cd, Role::M, Role::E, Role::A, Role::W, Role::Pc, Role::T};
+const std::vector<Role> allRoles{Role::P,  Role::Por, Role::D, Role::Ds, Role::Dc, Role::Dd, Role::B,  Role::C, Role::Cs,
+                                 Role::Cc, Role::Cd,  Role::M, Role::E,  Role::A,  Role::W,  Role::Pc, Role::T};
 
 class PlayerRoles : public test::UIKitTest {
 protected:
@@ -73,7 +73,8 @@ TEST_F(PlayerRoles, NamesNumbersAndListsFollowTheTable) {
     EXPECT_EQ(roleIdentifier(Role::Cd, LeagueType::classic), 103);
 
     EXPECT_THAT(classicRoles(), testing::ElementsAre(Role::P, Role::D, Role::C, Role::A));
-    EXPECT_THAT(velandraRoles(), testing::ElementsAre(Role::Por, Role::Dc, Role::B, Role::Dd, Role::Ds, Role::E, Role::M, Role::C, Role::W, Role::T, Role::A, Role::Pc));
+    EXPECT_THAT(velandraRoles(), testing::ElementsAre(Role::Por, Role::Dc, Role::B, Role::Dd, Role::Ds, Role::E, Role::M, Role::C,
+                                                      Role::W, Role::T, Role::A, Role::Pc));
     for (auto role : {Role::Cs, Role::Cc, Role::Cd}) {
         EXPECT_EQ(velandraOrder().count(role), 0u);
         EXPECT_THAT(velandraRoles(), testing::Not(testing::Contains(role)));
@@ -81,7 +82,8 @@ TEST_F(PlayerRoles, NamesNumbersAndListsFollowTheTable) {
     EXPECT_LT(velandraOrder().at(Role::T), velandraOrder().at(Role::W));
     std::vector<Role> sorted = velandraRoles();
     std::sort(sorted.begin(), sorted.end(), [](Role a, Role b) { return velandraOrder().at(a) < velandraOrder().at(b); });
-    EXPECT_THAT(sorted, testing::ElementsAre(Role::Por, Role::Dc, Role::B, Role::Dd, Role::Ds, Role::E, Role::M, Role::C, Role::T, Role::W, Role::A, Role::Pc));
+    EXPECT_THAT(sorted, testing::ElementsAre(Role::Por, Role::Dc, Role::B, Role::Dd, Role::Ds, Role::E, Role::M, Role::C, Role::T,
+                                             Role::W, Role::A, Role::Pc));
 }
 
 TEST_F(PlayerRoles, SharedRolesAndTheSpokenDescription) {
@@ -89,8 +91,8 @@ TEST_F(PlayerRoles, SharedRolesAndTheSpokenDescription) {
         std::vector<Role> a, b;
         bool shares;
     };
-    for (const auto& c : {Case{{Role::Dc, Role::Dd}, {Role::Dd}, true}, Case{{Role::P}, {Role::Por}, false}, Case{{}, {Role::P}, false},
-                          Case{{}, {}, false}, Case{{Role::W, Role::T}, {Role::A, Role::T}, true}})
+    for (const auto& c : {Case{{Role::Dc, Role::Dd}, {Role::Dd}, true}, Case{{Role::P}, {Role::Por}, false},
+                          Case{{}, {Role::P}, false}, Case{{}, {}, false}, Case{{Role::W, Role::T}, {Role::A, Role::T}, true}})
         EXPECT_EQ(sharesRole(c.a, c.b), c.shares);
     EXPECT_EQ(accessibleDescription({Role::P, Role::D}), "Portiere.Difensore.");
     EXPECT_EQ(accessibleDescription({Role::Dc, Role::E}), ".Esterno.");

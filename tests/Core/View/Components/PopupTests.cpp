@@ -26,13 +26,8 @@ ui::AttributedString popupText(const std::string& text) { return ui::AttributedS
 // A double configuration whose completions count into the given places.
 PopupDoubleActionConfiguration doubleAction(int* primary, int* secondary,
                                             std::optional<std::string> secondaryTitle = std::string("Annulla")) {
-    return {PopupStyle::destructive(),
-            popupText("Elimina asta"),
-            popupText("L'asta sarà eliminata"),
-            "Elimina",
-            std::move(secondaryTitle),
-            [primary] { ++*primary; },
-            [secondary] { ++*secondary; }};
+    return {PopupStyle::destructive(), popupText("Elimina asta"), popupText("L'asta sarà eliminata"), "Elimina",
+            std::move(secondaryTitle), [primary] { ++*primary; }, [secondary] { ++*secondary; }};
 }
 
 class PopupModels : public test::UIKitTest {};
@@ -104,7 +99,8 @@ TEST_F(PopupModels, PopupTypesChooseTheInitialiserAndTheStylesDifferOnlyInThePri
     int a = 0, b = 0;
     EXPECT_EQ(PopupViewModel(PopupType::rightPrimary(doubleAction(&a, &b))).leftButtonTitle, "Annulla");
     EXPECT_EQ(PopupViewModel(PopupType::leftPrimary(doubleAction(&a, &b))).leftButtonTitle, "Elimina");
-    EXPECT_EQ(PopupViewModel(PopupType::singleButton({PopupStyle::standard(), {}, {}, "Ok", {}})).numberOfButtons, PopupButtons::one);
+    EXPECT_EQ(PopupViewModel(PopupType::singleButton({PopupStyle::standard(), {}, {}, "Ok", {}})).numberOfButtons,
+              PopupButtons::one);
     EXPECT_EQ(PopupViewModel(PopupType::noButton({PopupStyle::standard(), popupText(""), popupText("")})).numberOfButtons,
               PopupButtons::none);
 

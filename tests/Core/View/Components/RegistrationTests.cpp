@@ -78,7 +78,8 @@ TEST_F(Registration, SupplementaryViewsUseTheClassNameAndTheirKind) {
 TEST_F(Registration, InstantiateFromNibGivesTheLayoutsViewOnlyWhenOfTheClass) {
     EXPECT_NE(instantiateFromNib<ScoreCell>(), nullptr);
     EXPECT_EQ(instantiateFromNib<ui::TableViewCell>(), nullptr); // no layout of that name
-    ui::LayoutBuilderRegistry::shared().registerNib("OtherCell", [](ui::NibOwner) { return std::make_shared<ScoreCell>(ui::fromNib); });
+    ui::LayoutBuilderRegistry::shared().registerNib("OtherCell",
+                                                    [](ui::NibOwner) { return std::make_shared<ScoreCell>(ui::fromNib); });
     EXPECT_EQ(instantiateFromNib<OtherCell>(), nullptr); // the layout's view is of another class
 }
 
@@ -105,7 +106,8 @@ public:
 TEST_F(Registration, SkinStylesTheStripAndEqualWidthsKeepTheStripStill) {
     auto tabs = std::make_shared<EmptyTabs>();
     auto container = ui::TabSwipeController::create({"Rosa", "Calendario", "Crediti"}, tabs);
-    Skin skin{ui::Color::white(), 48, ui::Color::red(), ui::Font::system(13, ui::FontWeight::bold), ui::Color::black(), ui::Color::red()};
+    Skin skin{ui::Color::white(), 48, ui::Color::red(), ui::Font::system(13, ui::FontWeight::bold), ui::Color::black(),
+              ui::Color::red()};
     applyStyle(*container, skin, false, false, 3, 300);
     auto bar = container->segmentedControl();
     EXPECT_EQ(bar->backgroundColor(), ui::Color::white());

@@ -3,12 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
+#include "Core/Scenes/Shared/Players/RolesStackView.hpp"
 #include "Core/Scenes/Shared/Players/RolesStackViewModel.hpp"
 #include "Core/View/Components/CircleView.hpp"
 #include "Core/View/Components/PlayerRolesView.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
-#include "Platform/UI/LookCheck.hpp"
-#include "Core/Scenes/Shared/Players/RolesStackView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/LookCheck.hpp"

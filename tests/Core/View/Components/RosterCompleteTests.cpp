@@ -3,6 +3,7 @@
 // the grid's layout, and the background tap.
 #include <gmock/gmock.h>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RLM_DrovoOpzioni.hpp"
@@ -12,14 +13,13 @@
 #include "Core/Persistence/RLM_Fantasquadre_Ruoli.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/ReusableSeparatorView.hpp"
+#include "Core/View/Components/RoundedView.hpp"
 #include "Core/ViewControllers/Popups/RosterCompleteCell.hpp"
 #include "Core/ViewControllers/Popups/RosterCompleteCollectionLayout.hpp"
 #include "Core/ViewControllers/Popups/RosterCompleteConstraintsView.hpp"
 #include "Core/ViewControllers/Popups/RosterCompleteController.hpp"
 #include "Core/ViewControllers/Popups/RosterCompleteRoleView.hpp"
-#include "Core/View/Components/RoundedView.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 #include "Platform/UI/CollectionView.hpp"
@@ -118,7 +118,8 @@ protected:
         return colours;
     }
     static std::shared_ptr<RosterCompleteConstraintsView> count(RosterCompleteController& card, int section) {
-        return std::dynamic_pointer_cast<RosterCompleteConstraintsView>(card.collectionView.lock()->supplementaryView("constraintsView", {section, 0}));
+        return std::dynamic_pointer_cast<RosterCompleteConstraintsView>(
+            card.collectionView.lock()->supplementaryView("constraintsView", {section, 0}));
     }
     test::TempDir dir;
     std::shared_ptr<ui::ViewController> presenter;

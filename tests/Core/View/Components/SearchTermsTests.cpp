@@ -2,11 +2,11 @@
 // the configured terms page.
 #include <gmock/gmock.h>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Manager/ConfigurationKey.hpp"
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Persistence/RLM_Check.hpp"
 #include "Core/Persistence/RLM_Check_Data.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/ModalNavigationController.hpp"
 #include "Core/View/Components/SearchPlaceholderView.hpp"
 #include "Core/View/Components/SortOrder.hpp"
@@ -54,7 +54,9 @@ TEST_F(SearchPlaceholders, TheMessageFollowsTheQueryCountedAsAPersonCountsCharac
         {std::nullopt, "Cerca una squadra"},
         {std::string("ab"), "Scrivi almeno 3 caratteri"},
         {std::string("\xF0\x9F\x98\x80\xF0\x9F\x8F\x86"), "Scrivi almeno 3 caratteri"}, // two emoji
-        {std::string("e\xCC\x81" "e"), "Scrivi almeno 3 caratteri"},                    // an accent joins its letter
+        {std::string("e\xCC\x81"
+                     "e"),
+         "Scrivi almeno 3 caratteri"}, // an accent joins its letter
         {std::string("abc"), "Nessun risultato per \"abc\""},
         {std::string("\xF0\x9F\x98\x80\xF0\x9F\x8F\x86x"), "Nessun risultato per \"\xF0\x9F\x98\x80\xF0\x9F\x8F\x86x\""},
     };
@@ -77,10 +79,20 @@ TEST(StringCharacters, CountsAndOffsetsInUtf16) {
     EXPECT_EQ(fnd::characterCount(""), 0u);
     EXPECT_EQ(fnd::characterCount("\xF0\x9F\x98\x80"), 1u);
     EXPECT_EQ(fnd::utf16Length("a\xF0\x9F\x98\x80"), 3u);
-    EXPECT_EQ(fnd::utf8Offset("a\xF0\x9F\x98\x80" "b", 3), std::optional<std::size_t>(5));
-    EXPECT_EQ(fnd::utf8Offset("a\xF0\x9F\x98\x80" "b", 2), std::nullopt) << "inside a surrogate pair";
+    EXPECT_EQ(fnd::utf8Offset("a\xF0\x9F\x98\x80"
+                              "b",
+                              3),
+              std::optional<std::size_t>(5));
+    EXPECT_EQ(fnd::utf8Offset("a\xF0\x9F\x98\x80"
+                              "b",
+                              2),
+              std::nullopt)
+        << "inside a surrogate pair";
     EXPECT_EQ(fnd::utf8Offset("ab", 3), std::nullopt);
-    EXPECT_EQ(fnd::utf8Offset("\xC3\xA8" "a", 1), std::optional<std::size_t>(2));
+    EXPECT_EQ(fnd::utf8Offset("\xC3\xA8"
+                              "a",
+                              1),
+              std::optional<std::size_t>(2));
 }
 
 // The server configuration with the terms address, or without one.

@@ -52,7 +52,8 @@ TEST_F(Shapes, DiagonalBandLeansAsItsSettingsSay) {
         {"defaults", [](DiagonalView&) {}, {{20, 0}, {0, 40}, {180, 40}, {200, 0}}},
         {"left diagonal hidden", [](DiagonalView& v) { v.leftDiagonalVisible = false; }, {{0, 0}, {0, 40}, {180, 40}, {200, 0}}},
         {"leaning left", [](DiagonalView& v) { v.diagonalDirectionToLeft = true; }, {{0, 0}, {20, 40}, {200, 40}, {180, 0}}},
-        {"both hidden", [](DiagonalView& v) { v.leftDiagonalVisible = v.rightDiagonalVisible = false; },
+        {"both hidden",
+         [](DiagonalView& v) { v.leftDiagonalVisible = v.rightDiagonalVisible = false; },
          {{0, 0}, {0, 40}, {200, 40}, {200, 0}}},
     };
     for (const auto& c : cases) {
@@ -128,7 +129,8 @@ TEST_F(Shapes, GradientStopsFromTextAndColoursAtTheNextDrawing) {
         const char* text;
         std::vector<double> stops;
     };
-    for (const auto& c : {Case{"0,0.5,1", {0, 0.5, 1}}, Case{"0,,1", {0, 1}}, Case{"a,1", {0, 1}}, Case{"0, 0.7 ,1", {0, 0.7, 1}}}) {
+    for (const auto& c :
+         {Case{"0,0.5,1", {0, 0.5, 1}}, Case{"0,,1", {0, 1}}, Case{"a,1", {0, 1}}, Case{"0, 0.7 ,1", {0, 0.7, 1}}}) {
         GradientView view;
         view.setLocations(c.text);
         EXPECT_EQ(view.gradientLocations, c.stops) << c.text;

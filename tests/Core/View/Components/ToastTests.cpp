@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/View/Components/FormTextField.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
+#include "Core/View/Components/FormTextField.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
@@ -311,15 +311,17 @@ TEST_F(BannerToasts, EveryStyleShowsThroughThePresenterInItsOwnLook) {
             auto label = test::UIDriver(window).find("ToastView.Banner.description");
             ASSERT_TRUE(label);
             EXPECT_EQ(std::dynamic_pointer_cast<ui::Label>(label)->text(), "Avviso");
-            EXPECT_EQ(banner->containerView.lock()->backgroundColor(),
-                      c.bannerError ? ui::Color(225 / 255.0, 88 / 255.0, 77 / 255.0) : ui::Color(61 / 255.0, 179 / 255.0, 158 / 255.0));
+            EXPECT_EQ(banner->containerView.lock()->backgroundColor(), c.bannerError
+                                                                           ? ui::Color(225 / 255.0, 88 / 255.0, 77 / 255.0)
+                                                                           : ui::Color(61 / 255.0, 179 / 255.0, 158 / 255.0));
         } else {
             auto box = ToastView::currentToast();
             ASSERT_TRUE(box);
             EXPECT_FALSE(ToastView::currentBanner()) << "the banner stays away";
             EXPECT_EQ(ToastView::hostView(), host);
             EXPECT_EQ(toastText(), "Avviso");
-            auto labels = test::UIDriver(box).findAll([](const ui::View& v) { return dynamic_cast<const ui::Label*>(&v) != nullptr; });
+            auto labels =
+                test::UIDriver(box).findAll([](const ui::View& v) { return dynamic_cast<const ui::Label*>(&v) != nullptr; });
             ASSERT_FALSE(labels.empty());
             EXPECT_EQ(std::dynamic_pointer_cast<ui::Label>(labels.front())->textColor, *c.ink);
             auto icons = test::UIDriver(box).findAll([](const ui::View& v) {

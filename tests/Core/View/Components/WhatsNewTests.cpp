@@ -12,11 +12,11 @@
 #include "Core/Model/ImageDTO.hpp"
 #include "Core/Model/PopupNewFeaturePage.hpp"
 #include "Core/Persistence/RLM_Check.hpp"
+#include "Core/ViewControllers/Base/RemoteAnimationView.hpp"
 #include "Core/ViewControllers/Popups/PopupNewFeatureCell.hpp"
 #include "Core/ViewControllers/Popups/PopupNewFeatureCellViewModel.hpp"
 #include "Core/ViewControllers/Popups/PopupNewFeatureController.hpp"
 #include "Core/ViewControllers/Popups/PopupNewFeatureViewModel.hpp"
-#include "Core/ViewControllers/Base/RemoteAnimationView.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/Bundle.hpp"
@@ -145,8 +145,8 @@ TEST_F(WhatsNew, OfferedOnlyWhenActiveNewerThanTheMarkerAndNotTooNewForTheApplic
 }
 
 TEST_F(WhatsNew, TheModelSnapshotsTheConfiguration) {
-    configure({{"featureIntroductionActive", "true"}, {"featureIntroductionVersion", "+12"},
-               {"featureIntroductionUrl", "not a url"}});
+    configure(
+        {{"featureIntroductionActive", "true"}, {"featureIntroductionVersion", "+12"}, {"featureIntroductionUrl", "not a url"}});
     PopupNewFeatureModel model;
     EXPECT_TRUE(model.isActive);
     EXPECT_EQ(model.version, 12);
@@ -221,8 +221,11 @@ protected:
 };
 
 TEST_F(WhatsNewPager, ThreePagesHideTheButtonUntilTheLastAndScrollingBackHidesItAgain) {
-    server.route("/pages.json", test::Route(200, {}, R"({"pages":[{"title":"Uno"},{"title":"Due","text":"Secondo"},
-        {"title":"Tre","image":{"light":")" + server.url("/missing.png") + R"("}}]})", "application/json"));
+    server.route("/pages.json", test::Route(200, {},
+                                            R"({"pages":[{"title":"Uno"},{"title":"Due","text":"Secondo"},
+        {"title":"Tre","image":{"light":")" + server.url("/missing.png") +
+                                                R"("}}]})",
+                                            "application/json"));
     configure(offered());
     auto pager = presentPager();
     ASSERT_TRUE(pager);

@@ -124,10 +124,11 @@ TEST_F(ScreenBase, KeyboardNotificationsReachTheHooksWithTheirFrameAndDurationOr
     center.post(ui::Notifications::keyboardWillHide);
     ui::Application::shared().postKeyboardWillShow({{0, 500, 390, 344}, 0.25});
     // A frame with a part of another kind counts as none.
-    center.post(ui::Notifications::keyboardWillShow,
-                {{ui::Notifications::keyboardFrameEndX, fnd::Value(0)}, {ui::Notifications::keyboardFrameEndY, fnd::Value("500")},
-                 {ui::Notifications::keyboardFrameEndWidth, fnd::Value(390)}, {ui::Notifications::keyboardFrameEndHeight, fnd::Value(344)},
-                 {ui::Notifications::keyboardAnimationDuration, fnd::Value(0.3)}});
+    center.post(ui::Notifications::keyboardWillShow, {{ui::Notifications::keyboardFrameEndX, fnd::Value(0)},
+                                                      {ui::Notifications::keyboardFrameEndY, fnd::Value("500")},
+                                                      {ui::Notifications::keyboardFrameEndWidth, fnd::Value(390)},
+                                                      {ui::Notifications::keyboardFrameEndHeight, fnd::Value(344)},
+                                                      {ui::Notifications::keyboardAnimationDuration, fnd::Value(0.3)}});
     ASSERT_EQ(screen->shown.size(), 3u);
     EXPECT_EQ(screen->shown[0], std::make_pair(ui::Rect{}, 0.0));
     EXPECT_EQ(screen->shown[1], std::make_pair(ui::Rect{0, 500, 390, 344}, 0.25));
@@ -170,10 +171,14 @@ struct OrientationCase {
 
 TEST_F(ScreenBase, OrientationRulesOfPhonesAndTablets) {
     const OrientationCase cases[] = {
-        {ui::UserInterfaceIdiom::phone, ui::DeviceOrientation::portrait, ui::orientationPortrait, false, ui::InterfaceOrientation::portrait},
-        {ui::UserInterfaceIdiom::phone, ui::DeviceOrientation::landscapeLeft, ui::orientationPortrait, true, ui::InterfaceOrientation::portrait},
-        {ui::UserInterfaceIdiom::pad, ui::DeviceOrientation::portrait, ui::orientationAllButUpsideDown, true, ui::InterfaceOrientation::landscapeRight},
-        {ui::UserInterfaceIdiom::pad, ui::DeviceOrientation::landscapeLeft, ui::orientationAllButUpsideDown, true, ui::InterfaceOrientation::landscapeRight},
+        {ui::UserInterfaceIdiom::phone, ui::DeviceOrientation::portrait, ui::orientationPortrait, false,
+         ui::InterfaceOrientation::portrait},
+        {ui::UserInterfaceIdiom::phone, ui::DeviceOrientation::landscapeLeft, ui::orientationPortrait, true,
+         ui::InterfaceOrientation::portrait},
+        {ui::UserInterfaceIdiom::pad, ui::DeviceOrientation::portrait, ui::orientationAllButUpsideDown, true,
+         ui::InterfaceOrientation::landscapeRight},
+        {ui::UserInterfaceIdiom::pad, ui::DeviceOrientation::landscapeLeft, ui::orientationAllButUpsideDown, true,
+         ui::InterfaceOrientation::landscapeRight},
     };
     auto screen = std::make_shared<SimulationChoiceController>();
     window->setRootViewController(screen);

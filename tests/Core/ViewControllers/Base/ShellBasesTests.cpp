@@ -103,7 +103,7 @@ TEST_F(RemoteAnimationsShell, TheNewestAppearanceWinsOverASlowerLoadOfTheOlderOn
     window->addSubview(view);
     window->setUserInterfaceStyle(ui::UserInterfaceStyle::dark);
     view->configure({url("/light.json"), url("/dark-slow.json")}); // the dark one is slow
-    window->setUserInterfaceStyle(ui::UserInterfaceStyle::light); // and superseded at once
+    window->setUserInterfaceStyle(ui::UserInterfaceStyle::light);  // and superseded at once
     pumpFor(0.8);
     EXPECT_EQ(width(*view), 10); // the light one, not replaced by the late dark one
     const auto requests = server.requests();

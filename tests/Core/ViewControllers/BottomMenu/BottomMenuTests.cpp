@@ -4,6 +4,8 @@
 // close), with the model alone where it decides.
 #include <gmock/gmock.h>
 
+#include "Core/View/Components/GradientView.hpp"
+#include "Core/View/Components/ImageTinting.hpp"
 #include "Core/ViewControllers/Base/BottomMenuViewModel.hpp"
 #include "Core/ViewControllers/BottomMenu/BottomMenuCell.hpp"
 #include "Core/ViewControllers/BottomMenu/BottomMenuController.hpp"
@@ -11,8 +13,6 @@
 #include "Core/ViewControllers/BottomMenu/BottomMenuItem.hpp"
 #include "Core/ViewControllers/BottomMenu/LegacyBottomMenuController.hpp"
 #include "Core/ViewControllers/ShellScreenTest.hpp"
-#include "Core/View/Components/GradientView.hpp"
-#include "Core/View/Components/ImageTinting.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
@@ -29,7 +29,8 @@ const ui::Color bottomMenuTestNavy{29 / 255.0, 66 / 255.0, 124 / 255.0};
 
 BottomMenuItems bottomMenuTestItems(int count) {
     BottomMenuItems items;
-    for (int i = 0; i < count; ++i) items.push_back(std::make_shared<BottomMenuItem>("action" + std::to_string(i), "Azione " + std::to_string(i)));
+    for (int i = 0; i < count; ++i)
+        items.push_back(std::make_shared<BottomMenuItem>("action" + std::to_string(i), "Azione " + std::to_string(i)));
     return items;
 }
 
@@ -60,9 +61,8 @@ protected:
 
 TEST_F(BottomMenus, TheOlderMenuIsAsTallAsItsThreeRowsAndATapAboveClosesItWithoutAReport) {
     std::vector<std::string> chosen;
-    showLegacyBottomMenu(*screen, "Impostazioni", bottomMenuTestItems(3), [&](const BottomMenuItemPtr& item) {
-        chosen.push_back(item->bottomMenuItemIdentifier());
-    });
+    showLegacyBottomMenu(*screen, "Impostazioni", bottomMenuTestItems(3),
+                         [&](const BottomMenuItemPtr& item) { chosen.push_back(item->bottomMenuItemIdentifier()); });
     auto menu = legacyMenu();
     ASSERT_TRUE(menu);
     EXPECT_EQ(menu->modalPresentationStyle, ui::ModalPresentationStyle::overFullScreen);

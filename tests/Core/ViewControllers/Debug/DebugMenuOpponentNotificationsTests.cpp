@@ -80,8 +80,7 @@ protected:
     }
     std::shared_ptr<OpponentNotificationObject> record(const std::string& id, std::int64_t league, const std::string& matchPk,
                                                        std::int64_t competition, bool active = true,
-                                                       const std::vector<std::string>& topics = {},
-                                                       std::int64_t matchDay = 12) {
+                                                       const std::vector<std::string>& topics = {}, std::int64_t matchDay = 12) {
         makeRecord(id, 7, 2024, matchDay, {10}, active, topics);
         auto realm = database();
         auto live = storedRecord(id);
@@ -144,7 +143,7 @@ TEST_F(DebugMenuTest, TheListGroupsByLeagueWithTheCurrentOneFirst) {
     EXPECT_EQ(headers(*list), (std::vector<std::string>{"Lega: Lega Due", "Lega: Lega Uno", "Lega: Lega ?"}));
     EXPECT_EQ(rows(*list, 0), (std::vector<DebugRow>{{"Casa - -", "Competizione: Campionato", true}}));
     EXPECT_EQ(rows(*list, 1), (std::vector<DebugRow>{{"Casa - Ospiti", "Competizione: Campionato", true},
-                                                      {"Casa - Ospiti", "Competizione: Campionato", true}}));
+                                                     {"Casa - Ospiti", "Competizione: Campionato", true}}));
     EXPECT_EQ(rows(*list, 2), (std::vector<DebugRow>{{"-", "Competizione: -", true}})) << "match and competition gone";
     EXPECT_EQ(list->dataSource()[1].items[1].notificationObjectId, "d");
 
@@ -163,7 +162,7 @@ TEST_F(DebugMenuTest, TheDetailShowsTopicsWithTheirPlayers) {
     auto detail = push(std::make_shared<DebugMenuOpponentNotificationsMatchController>(linked, false));
     EXPECT_EQ(headers(*detail), std::vector<std::string>{"Casa - Ospiti / Attive / Coerente"});
     EXPECT_EQ(rows(*detail, 0), (std::vector<DebugRow>{{"Rossi (10)", "ios_brinpush_vs_2024_12_10", false},
-                                                        {"", "ios_brinpush_vs_2024_12_404", false}}));
+                                                       {"", "ios_brinpush_vs_2024_12_404", false}}));
 
     auto bare = record("s", 1, "gone", 5, false);
     auto empty = push(std::make_shared<DebugMenuOpponentNotificationsMatchController>(bare, false));

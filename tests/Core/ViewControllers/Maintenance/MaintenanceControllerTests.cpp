@@ -6,8 +6,8 @@
 
 #include "Core/Shell/LoadingScreen/LoadingScreenController.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
-#include "Core/ViewControllers/Maintenance/MaintenanceController.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
+#include "Core/ViewControllers/Maintenance/MaintenanceController.hpp"
 #include "Core/ViewControllers/ShellScreenTest.hpp"
 #include "Platform/UI/Layer.hpp"
 #include "support/ui/UIDriver.hpp"
@@ -23,7 +23,8 @@ protected:
         ShellScreenTest::TearDown();
     }
     static void registerLoadingScreen() {
-        ui::LayoutBuilderRegistry::shared().registerScene(LoadingScreenController::storyboard, LoadingScreenController::sceneIdentifier,
+        ui::LayoutBuilderRegistry::shared().registerScene(LoadingScreenController::storyboard,
+                                                          LoadingScreenController::sceneIdentifier,
                                                           [] { return std::make_shared<LoadingScreenController>(); });
     }
     std::shared_ptr<MaintenanceController> presentPage(const std::shared_ptr<ui::ViewController>& presenter) {

@@ -10,8 +10,8 @@
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Scenes/Teams/Shirt/EditTeamShirtController.hpp"
 #include "Core/Scenes/Teams/Shirt/EditTeamShirtViewModel.hpp"
-#include "Core/View/Components/WarningControllerDelegate.hpp"
 #include "Core/Scenes/Teams/Shirt/SponsorWarningController.hpp"
+#include "Core/View/Components/WarningControllerDelegate.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
@@ -19,9 +19,9 @@
 #include "Platform/UI/Window.hpp"
 #include "support/DispatchTestMode.hpp"
 #include "support/LoopbackServer.hpp"
+#include "support/ServerConfiguration.hpp"
 #include "support/ShellTest.hpp"
 #include "support/ui/UIDriver.hpp"
-#include "support/ServerConfiguration.hpp"
 
 namespace drovo::test {
 

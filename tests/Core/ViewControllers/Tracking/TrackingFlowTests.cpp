@@ -63,9 +63,7 @@ protected:
         dispatch::TestMode::advance(1);
         return std::dynamic_pointer_cast<TrackingController>(navigation->presentedViewController());
     }
-    static double lastShown() {
-        return fnd::UserDefaults::standard().doubleValue(TrackingController::lastShownKey).value_or(-1);
-    }
+    static double lastShown() { return fnd::UserDefaults::standard().doubleValue(TrackingController::lastShownKey).value_or(-1); }
 
     std::shared_ptr<ui::NavigationController> navigation;
     std::shared_ptr<TrackingCoordinator> coordinator;
@@ -160,10 +158,10 @@ TEST_F(TrackingFlowTest, TheReminderOpensTheSettingsPageAndClosesAfterIt) {
     EXPECT_GT(header->frame().height(), 100);
     EXPECT_GE(title->convert({0, 0}, reminder->view().get()).y, header->frame().maxY());
     EXPECT_EQ(lastShown(), shownAt);
-    EXPECT_TRUE(analytics->events().end() !=
-                std::find_if(analytics->events().begin(), analytics->events().end(), [](const auto& e) {
-                    return e.name == "screen_view" && e.parameters && e.parameters->at("screen_name") == fnd::Value("tracking_recovery");
-                }));
+    EXPECT_TRUE(
+        analytics->events().end() != std::find_if(analytics->events().begin(), analytics->events().end(), [](const auto& e) {
+            return e.name == "screen_view" && e.parameters && e.parameters->at("screen_name") == fnd::Value("tracking_recovery");
+        }));
 
     ASSERT_TRUE(UIDriver(reminder).tap("TrackingReminder.settings"));
     dispatch::TestMode::advance(1);

@@ -7,28 +7,28 @@
 #include "Core/Persistence/RLM_Check.hpp"
 #include "Core/Persistence/RLM_Check_Data.hpp"
 #include "Core/Persistence/RLM_Lega.hpp"
-#include "Core/View/Components/ToastView.hpp"
+#include "Core/Shell/ShellResources.hpp"
 #include "Core/View/Components/ModalNavigationController.hpp"
 #include "Core/View/Components/TermsView.hpp"
-#include "Core/Shell/ShellResources.hpp"
+#include "Core/View/Components/ToastView.hpp"
 #include "Core/ViewControllers/WebView/WebViewContent.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
+#include "Platform/Dispatch/RunUntilQuiet.hpp"
 #include "Platform/Foundation/Bundle.hpp"
+#include "Platform/Services/WebPageHTTPLoader.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/ProgressView.hpp"
+#include "Platform/UI/WebPage.hpp"
 #include "Platform/UI/Window.hpp"
+#include "support/LoopbackServer.hpp"
+#include "support/ServerConfiguration.hpp"
 #include "support/ui/UIDriver.hpp"
 #include "support/ui/WebViewDriver.hpp"
 #include "tests/Core/Manager/AppServicesFixture.hpp"
-#include "support/ServerConfiguration.hpp"
-#include "support/LoopbackServer.hpp"
-#include "Platform/Dispatch/RunUntilQuiet.hpp"
-#include "Platform/Services/WebPageHTTPLoader.hpp"
-#include "Platform/UI/WebPage.hpp"
 
 using namespace drovo;
 using namespace drovo::test;
@@ -101,8 +101,8 @@ protected:
 TEST_F(WebPageTest, PageCodes) {
     EXPECT_EQ(webViewContentFromRaw("12"), std::nullopt);
     EXPECT_EQ(webViewContentFromRaw("19"), std::nullopt);
-    for (auto content : {WebViewContent::rules, WebViewContent::marketMovements, WebViewContent::honourList,
-                         WebViewContent::divisions})
+    for (auto content :
+         {WebViewContent::rules, WebViewContent::marketMovements, WebViewContent::honourList, WebViewContent::divisions})
         EXPECT_EQ(webViewContentFromRaw(toRaw(content)), content);
     EXPECT_EQ(toRaw(WebViewContent::divisions), "18");
     EXPECT_EQ(toRaw(WebViewContent::marketMovements), "14");
@@ -114,8 +114,9 @@ TEST_F(WebPageTest, LeaguePagesCarryTheApplicationsHeadersOnlyOnTheSite) {
     ASSERT_TRUE(page.urlRequest);
     EXPECT_EQ(page.urlRequest->url.absoluteString(), "https://www.drovo.it/v1_utente/login?s=5&id=345");
     EXPECT_EQ(page.urlRequest->timeoutInterval, 60);
-    EXPECT_EQ(page.urlRequest->httpHeaderFields, (std::map<std::string, std::string>{
-                                                     {"app_key", "app-key"}, {"user_token", "user-tok"}, {"lega_token", "league-tok"}}));
+    EXPECT_EQ(
+        page.urlRequest->httpHeaderFields,
+        (std::map<std::string, std::string>{{"app_key", "app-key"}, {"user_token", "user-tok"}, {"lega_token", "league-tok"}}));
     EXPECT_EQ(page.subtitle, "editCompetition_subtitle");
     EXPECT_EQ(page.title, std::nullopt);
 
@@ -192,8 +193,7 @@ TEST_F(WebPageTest, LinksOutsideTheWebOpenOutsideAndWebLinksLoadAnewWithoutHeade
     ASSERT_EQ(ui::Application::shared().openedURLs().size(), 1u);
     EXPECT_EQ(ui::Application::shared().openedURLs()[0].absoluteString(), "mailto:info@drovo.it");
     page.navigateAll();
-    EXPECT_EQ(screen->webView()->url()->absoluteString(), "https://www.drovo.it/v1_utente/login?s=2")
-        << "the page went back";
+    EXPECT_EQ(screen->webView()->url()->absoluteString(), "https://www.drovo.it/v1_utente/login?s=2") << "the page went back";
 
     const auto loads = screen->webView()->loadedRequests().size();
     EXPECT_EQ(page.tapLink("https://secure.example/page"), ui::Navigation::State::cancelled);

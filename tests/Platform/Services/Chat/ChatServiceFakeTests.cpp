@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "../ServiceTestSupport.hpp"
 #include "Platform/Services/LogFileChatClient.hpp"
 #include "Platform/Services/RecordingChatClient.hpp"
 #include "Platform/Services/ServiceError.hpp"
-#include "../ServiceTestSupport.hpp"
 
 namespace {
 
@@ -58,7 +58,7 @@ protected:
     std::vector<long> load(const std::shared_ptr<services::ChatGroupChannelCollection>& collection) {
         auto heard = std::make_shared<std::vector<long>>();
         collection->loadMore([heard, queue = chat->queue()](const std::optional<std::vector<ChatGroupChannelPtr>>& page,
-                                                             const std::optional<fnd::Error>& error) {
+                                                            const std::optional<fnd::Error>& error) {
             EXPECT_TRUE(queue->isCurrent());
             heard->push_back(error ? -1 : static_cast<long>(page ? page->size() : 0));
         });

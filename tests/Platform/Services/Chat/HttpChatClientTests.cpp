@@ -56,10 +56,11 @@ protected:
     void connectDemo() {
         std::optional<services::ChatUser> user;
         bool done = false;
-        client->connect("3", backend.openSession(sample::SampleBackend::demoUsername)->chatToken, [&](const auto& u, const Error&) {
-            user = u;
-            done = true;
-        });
+        client->connect("3", backend.openSession(sample::SampleBackend::demoUsername)->chatToken,
+                        [&](const auto& u, const Error&) {
+                            user = u;
+                            done = true;
+                        });
         ASSERT_TRUE(pumpUntil([&] { return done; }));
         ASSERT_TRUE(user);
     }
@@ -156,9 +157,8 @@ TEST_F(HttpChatClientTest, PagesThroughTheUsersChannels) {
     }
     // The leagues the user is in (the open one only once entered).
     const auto& leagues = backend.season().leagues();
-    ASSERT_EQ(all.size(), static_cast<std::size_t>(std::count_if(leagues.begin(), leagues.end(), [&](const auto& l) {
-                  return backend.isMember(l);
-              })));
+    ASSERT_EQ(all.size(), static_cast<std::size_t>(
+                              std::count_if(leagues.begin(), leagues.end(), [&](const auto& l) { return backend.isMember(l); })));
     EXPECT_EQ(all[0]->name, backend.season().leagues()[0].name);
     EXPECT_EQ(all[0]->customType, "PrivateLeagueGroup");
     EXPECT_EQ(all[0]->members.size(), 8u);

@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/Lineups/LiveSerieADetailLineupsCellViewModel.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/Lineups/LiveSerieADetailLineupsViewModel.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieAEventsFlowLayout.hpp"
+#include "Core/Scenes/Players/Players.hpp"
 #include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "Core/Scenes/Shared/Players/MatchDetailPlayerImagesCollectionCell.hpp"
-#include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Shared/Players/RolesStackView.hpp"
 #include "Core/View/Components/CollectionViewRegistration.hpp"
 #include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Layout.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
-#include "Core/Scenes/Shared/Players/RolesStackView.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
-#include "Core/Scenes/Players/Players.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -52,7 +52,9 @@ bool lineupsScreenHas(const std::vector<LineupsScreenEvent>& events, LineupsScre
 }
 
 // A half with neither name nor grade.
-bool lineupsScreenEmptyHalf(const std::string& name, const std::string& grade) { return name.empty() && (grade.empty() || grade == "-"); }
+bool lineupsScreenEmptyHalf(const std::string& name, const std::string& grade) {
+    return name.empty() && (grade.empty() || grade == "-");
+}
 
 template <class V>
 void lineupsScreenHide(const std::weak_ptr<V>& weak, bool hidden) {
@@ -76,17 +78,20 @@ struct LiveSerieADetailLineupsCell::Strips {
     using Section = ui::SectionModel<int, LiveSerieAPlayerEventType>;
     using Source = ui::CollectionViewSectionedReloadDataSource<Section>;
     static std::shared_ptr<Source> strip(bool away) {
-        auto source = std::make_shared<Source>([away](Source&, ui::CollectionView& view, ui::IndexPath path,
-                                                      const LiveSerieAPlayerEventType& event) -> std::shared_ptr<ui::CollectionViewCell> {
-            auto item = view.dequeue<MatchDetailPlayerImagesCollectionCell>(MatchDetailPlayerImagesCollectionCell::typeName, path);
-            if (item) item->configure(event, away, true);
-            return item;
-        });
+        auto source =
+            std::make_shared<Source>([away](Source&, ui::CollectionView& view, ui::IndexPath path,
+                                            const LiveSerieAPlayerEventType& event) -> std::shared_ptr<ui::CollectionViewCell> {
+                auto item =
+                    view.dequeue<MatchDetailPlayerImagesCollectionCell>(MatchDetailPlayerImagesCollectionCell::typeName, path);
+                if (item) item->configure(event, away, true);
+                return item;
+            });
         source->setSections({Section{0, {}}});
         return source;
     }
     // A side's events into its strip: the strip reloads.
-    static void show(Source& source, const std::weak_ptr<ui::CollectionView>& weak, const std::vector<LiveSerieAPlayerEventType>& events) {
+    static void show(Source& source, const std::weak_ptr<ui::CollectionView>& weak,
+                     const std::vector<LiveSerieAPlayerEventType>& events) {
         if (auto view = weak.lock()) source.apply(*view, {Section{0, events}});
         else source.setSections({Section{0, events}});
     }
@@ -133,19 +138,22 @@ void LiveSerieADetailLineupsCell::setMaxCollectionHeight(double height) {
 
 void LiveSerieADetailLineupsCell::setHomePlayerEvents(std::vector<LiveSerieAPlayerEventType> events) {
     homePlayerEvents_ = std::move(events);
-    setMaxCollectionHeight(std::max(maxCollectionHeight_, homeLayout->contentHeight(static_cast<std::int64_t>(homePlayerEvents_.size()))));
+    setMaxCollectionHeight(
+        std::max(maxCollectionHeight_, homeLayout->contentHeight(static_cast<std::int64_t>(homePlayerEvents_.size()))));
     Strips::show(*strips_->home, homePlayerEventsCollectionView, homePlayerEvents_);
 }
 
 void LiveSerieADetailLineupsCell::setAwayPlayerEvents(std::vector<LiveSerieAPlayerEventType> events) {
     awayPlayerEvents_ = std::move(events);
-    setMaxCollectionHeight(std::max(maxCollectionHeight_, awayLayout->contentHeight(static_cast<std::int64_t>(awayPlayerEvents_.size()))));
+    setMaxCollectionHeight(
+        std::max(maxCollectionHeight_, awayLayout->contentHeight(static_cast<std::int64_t>(awayPlayerEvents_.size()))));
     Strips::show(*strips_->away, awayPlayerEventsCollectionView, awayPlayerEvents_);
 }
 
 void LiveSerieADetailLineupsCell::prepareForReuse() {
     BaseXIBTableCell::prepareForReuse();
-    for (const auto& weak : {homePlayerNameLabel, homePlayerVoteLabel, awayPlayerNameLabel, awayPlayerVoteLabel}) lineupsScreenText(weak, "");
+    for (const auto& weak : {homePlayerNameLabel, homePlayerVoteLabel, awayPlayerNameLabel, awayPlayerVoteLabel})
+        lineupsScreenText(weak, "");
     for (const auto& weak : {homeTeamHomePlayerImage, homeTeamAwayPlayerImage, awayTeamHomePlayerImage, awayTeamAwayPlayerImage})
         if (auto logo = weak.lock()) {
             logo->setHidden(true);
@@ -255,8 +263,8 @@ void LiveSerieALineupsSubstitutionCell::configure(const LiveSerieADetailLineupsC
 struct LiveSerieADetailLineupsController::DataSource : ui::TableViewSectionedReloadDataSource<LineupsScreenSection> {
     explicit DataSource(std::weak_ptr<LiveSerieADetailLineupsCellDelegate> owner)
         : ui::TableViewSectionedReloadDataSource<LineupsScreenSection>(
-              [owner](auto&, ui::TableView& table, ui::IndexPath, const LiveSerieADetailLineupsCellViewModel& row)
-                  -> std::shared_ptr<ui::TableViewCell> {
+              [owner](auto&, ui::TableView& table, ui::IndexPath,
+                      const LiveSerieADetailLineupsCellViewModel& row) -> std::shared_ptr<ui::TableViewCell> {
                   if (row.isSubstitutionRow()) {
                       auto cell = dequeueReusableCell<LiveSerieALineupsSubstitutionCell>(table);
                       if (cell) cell->configure(row);
@@ -287,11 +295,11 @@ void LiveSerieADetailLineupsController::bindOutputs() {
     std::weak_ptr<LiveSerieADetailLineupsCellDelegate> owner =
         std::dynamic_pointer_cast<LiveSerieADetailLineupsCellDelegate>(shared_from_this());
     dataSource_ = std::make_shared<DataSource>(owner);
-    disposeBag.insert(ui::bindSections(
-        viewModel->playersCellModels().map([](const std::vector<LiveSerieADetailLineupsCellViewModel>& rows) {
+    disposeBag.insert(
+        ui::bindSections(viewModel->playersCellModels().map([](const std::vector<LiveSerieADetailLineupsCellViewModel>& rows) {
             return std::vector<LineupsScreenSection>{LineupsScreenSection{0, rows}};
         }),
-        table, dataSource_));
+                         table, dataSource_));
 }
 
 void LiveSerieADetailLineupsController::bindInputs() {
@@ -391,9 +399,9 @@ void LiveSerieADetailLineupsController::registerLayout() {
             // The fantasy teams' badges sit under the grade's box, clear of it
             // and of the name; the half's button lies over all of them, so a
             // tap anywhere on the player opens him.
-            for (ui::ViewPtr v : {ui::ViewPtr(background), ui::ViewPtr(roles), ui::ViewPtr(playerName),
-                                  ui::ViewPtr(voteBackground), ui::ViewPtr(strip), ui::ViewPtr(homeLogo), ui::ViewPtr(awayLogo),
-                                  ui::ViewPtr(border), ui::ViewPtr(button)}) {
+            for (ui::ViewPtr v :
+                 {ui::ViewPtr(background), ui::ViewPtr(roles), ui::ViewPtr(playerName), ui::ViewPtr(voteBackground),
+                  ui::ViewPtr(strip), ui::ViewPtr(homeLogo), ui::ViewPtr(awayLogo), ui::ViewPtr(border), ui::ViewPtr(button)}) {
                 lineupsFollowWidth(*v);
                 content.addSubview(v);
             }
@@ -460,8 +468,8 @@ void LiveSerieADetailLineupsController::registerLayout() {
         };
         half("home", 0, cell->homeSubstitutionBackgroundView, cell->homeSubstituteBackgroundView, cell->homeSubstitutionView,
              cell->homeTimeLabel, cell->homeSeparator);
-        half("away", lineupsDrawnWidth / 2, cell->awaySubstitutionBackgroundView, cell->awaySubstituteBackgroundView, cell->awaySubstitutionView,
-             cell->awayTimeLabel, cell->awaySeparator);
+        half("away", lineupsDrawnWidth / 2, cell->awaySubstitutionBackgroundView, cell->awaySubstituteBackgroundView,
+             cell->awaySubstitutionView, cell->awayTimeLabel, cell->awaySeparator);
         // The row is as tall as its two bands: a self-sizing table measures it
         // by its constraints, and without one it kept the player row's estimate.
         auto height = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 0, 24});

@@ -81,7 +81,8 @@ public:
 
     void awakeFromNib() override;
     void prepareForReuse() override;
-    void configure(const LiveSerieADetailLineupsCellViewModel& model, const std::weak_ptr<LiveSerieADetailLineupsCellDelegate>& delegate);
+    void configure(const LiveSerieADetailLineupsCellViewModel& model,
+                   const std::weak_ptr<LiveSerieADetailLineupsCellDelegate>& delegate);
     void homePlayerTapped();
     void awayPlayerTapped();
 

@@ -106,16 +106,18 @@ std::vector<LiveSerieADetailLineupsCellViewModel> LiveSerieADetailLineupsViewMod
         rows.emplace_back(h, a, flags(h), flags(a), lineupsTookPartInSubstitution(h), lineupsTookPartInSubstitution(a),
                           fantaHomeTeamId, fantaAwayTeamId);
         auto left = [](const LiveSerieAPlayer* p) {
-            return p && std::find(p->eventsArray.begin(), p->eventsArray.end(), LineupsEventType::substituted) !=
-                            p->eventsArray.end();
+            return p &&
+                   std::find(p->eventsArray.begin(), p->eventsArray.end(), LineupsEventType::substituted) != p->eventsArray.end();
         };
         if (!left(h) && !left(a)) continue;
         LiveSerieADetailLineupsCellViewModel substitution;
         substitution.homeSubsitution = lineupsExitMinute(h);
         substitution.awaySubstitution = lineupsExitMinute(a);
         // A side that left without a minute in "min" shows none (the row is still added).
-        substitution.substitutionHomeBackground = {lineupsTookPartInSubstitution(h), lineupsTookPartInSubstitution(at(home, k + 1))};
-        substitution.substitutionAwayBackground = {lineupsTookPartInSubstitution(a), lineupsTookPartInSubstitution(at(away, k + 1))};
+        substitution.substitutionHomeBackground = {lineupsTookPartInSubstitution(h),
+                                                   lineupsTookPartInSubstitution(at(home, k + 1))};
+        substitution.substitutionAwayBackground = {lineupsTookPartInSubstitution(a),
+                                                   lineupsTookPartInSubstitution(at(away, k + 1))};
         rows.push_back(std::move(substitution));
     }
     return rows;

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <limits>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Persistence/RLM_Squadre.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/ScoreSheet/LiveSerieADetailScoreSheetCellViewModel.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/ScoreSheet/LiveSerieADetailScoreSheetViewModel.hpp"
 #include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/TableViewRegistration.hpp"
 #include "Core/View/Layout.hpp"
@@ -121,11 +121,12 @@ void LiveSerieADetailScoreSheetHeaderView::configure(bool isFirstHalf, LiveSerie
 
 // ---- screen
 
-struct LiveSerieADetailScoreSheetController::DataSource : ui::TableViewSectionedReloadDataSource<LiveSerieADetailScoreSheetSection> {
+struct LiveSerieADetailScoreSheetController::DataSource
+    : ui::TableViewSectionedReloadDataSource<LiveSerieADetailScoreSheetSection> {
     DataSource()
         : ui::TableViewSectionedReloadDataSource<LiveSerieADetailScoreSheetSection>(
-              [](auto&, ui::TableView& table, ui::IndexPath, const LiveSerieADetailScoreSheetCellViewModel& row)
-                  -> std::shared_ptr<ui::TableViewCell> {
+              [](auto&, ui::TableView& table, ui::IndexPath,
+                 const LiveSerieADetailScoreSheetCellViewModel& row) -> std::shared_ptr<ui::TableViewCell> {
                   auto cell = std::dynamic_pointer_cast<LiveSerieADetailScoreSheetEventCell>(
                       table.dequeueReusableCell(LiveSerieADetailScoreSheetEventCell::typeName));
                   if (cell) cell->configure(row);
@@ -133,7 +134,8 @@ struct LiveSerieADetailScoreSheetController::DataSource : ui::TableViewSectioned
               }) {}
 };
 
-LiveSerieADetailScoreSheetController::LiveSerieADetailScoreSheetController(std::shared_ptr<LiveSerieADetailScoreSheetViewModel> model)
+LiveSerieADetailScoreSheetController::LiveSerieADetailScoreSheetController(
+    std::shared_ptr<LiveSerieADetailScoreSheetViewModel> model)
     : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)), dataSource_(std::make_shared<DataSource>()) {}
 
 LiveSerieADetailScoreSheetController::~LiveSerieADetailScoreSheetController() = default;
@@ -238,7 +240,8 @@ void LiveSerieADetailScoreSheetController::registerLayout() {
         constexpr ui::Size drawn{390, 644};
         constexpr double barHeight = 44;
         auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{{0, 0}, drawn});
-        auto table = std::make_shared<ui::TableView>(ui::Rect{0, 0, drawn.width, drawn.height - barHeight}, ui::TableViewStyle::plain);
+        auto table =
+            std::make_shared<ui::TableView>(ui::Rect{0, 0, drawn.width, drawn.height - barHeight}, ui::TableViewStyle::plain);
         table->accessibilityIdentifier = "LiveSerieADetailScoreSheet.tableView";
         table->rowHeight = 56;
         table->autoresizingMask = ui::flexibleSize;
@@ -266,7 +269,8 @@ void LiveSerieADetailScoreSheetController::registerLayout() {
             label->adjustsFontSizeToFitWidth = true;
             label->minimumScaleFactor = 0.6;
         }
-        for (ui::ViewPtr v : {ui::ViewPtr(spacer), ui::ViewPtr(fieldIcon), ui::ViewPtr(agendaIcon), ui::ViewPtr(stadium), ui::ViewPtr(date)}) {
+        for (ui::ViewPtr v :
+             {ui::ViewPtr(spacer), ui::ViewPtr(fieldIcon), ui::ViewPtr(agendaIcon), ui::ViewPtr(stadium), ui::ViewPtr(date)}) {
             v->translatesAutoresizingMaskIntoConstraints = false;
             bar->addSubview(v);
         }
@@ -402,7 +406,8 @@ void LiveSerieADetailScoreSheetController::registerLayout() {
             // A long name gives way (and shrinks its text) before the logos do.
             auto fitted = [](ui::Label& label) {
                 label.setContentHuggingPriority(ui::LayoutPriority::defaultHigh, ui::LayoutConstraintAxis::horizontal);
-                label.setContentCompressionResistancePriority(ui::LayoutPriority::defaultLow, ui::LayoutConstraintAxis::horizontal);
+                label.setContentCompressionResistancePriority(ui::LayoutPriority::defaultLow,
+                                                              ui::LayoutConstraintAxis::horizontal);
                 label.adjustsFontSizeToFitWidth = true;
                 label.minimumScaleFactor = 0.7;
             };

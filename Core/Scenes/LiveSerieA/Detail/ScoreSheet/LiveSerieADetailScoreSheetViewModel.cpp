@@ -150,8 +150,8 @@ std::vector<LiveSerieADetailScoreSheetSection> LiveSerieADetailScoreSheetViewMod
 
 LiveSerieADetailScoreSheetViewModel::LiveSerieADetailScoreSheetViewModel(
     const LiveSerieAModel& match, const rx::Observable<std::vector<LiveSerieAPlayer>>& livePlayers,
-    const rx::BehaviorRelay<LiveSerieAFantaTeamsPlayers>& fantaTeamsPlayers, const rx::BehaviorRelay<LiveSerieAStatus>& matchStatus,
-    std::int64_t fantaHomeTeamId, std::int64_t fantaAwayTeamId)
+    const rx::BehaviorRelay<LiveSerieAFantaTeamsPlayers>& fantaTeamsPlayers,
+    const rx::BehaviorRelay<LiveSerieAStatus>& matchStatus, std::int64_t fantaHomeTeamId, std::int64_t fantaAwayTeamId)
     : state_(std::make_shared<State>(match)) {
     std::weak_ptr<State> weak = state_;
     state_->sections = rx::combineLatest(

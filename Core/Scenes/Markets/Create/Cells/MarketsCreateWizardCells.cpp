@@ -39,7 +39,8 @@ namespace drovo {
 // over the description or error; a hidden title or description collapses out,
 // and the row is as tall as what shows (at least 52 points of input).
 MarketsCreateWizardFramedCell::MarketsCreateWizardFramedCell(ui::Rect frame, std::string name)
-    : ui::CollectionViewCell(frame), container(std::make_shared<MarketsCreateWizardCellContainer>(ui::Rect{})),
+    : ui::CollectionViewCell(frame),
+      container(std::make_shared<MarketsCreateWizardCellContainer>(ui::Rect{})),
       name_(std::move(name)) {
     accessibilityIdentifier = name_;
     layout::fill(container, *contentView(), {0, 16, 0, 16});
@@ -51,7 +52,8 @@ void MarketsCreateWizardFramedCell::configureFrame(const MarketsCreateWizardCell
     container->configure(model);
 }
 
-MarketsCreateWizardCellContainer::MarketsCreateWizardCellContainer(ui::Rect frame) : MarketsCreateKindCellView("MarketsCreateWizardCellContainer", frame) {
+MarketsCreateWizardCellContainer::MarketsCreateWizardCellContainer(ui::Rect frame)
+    : MarketsCreateKindCellView("MarketsCreateWizardCellContainer", frame) {
     auto title = marketsPlayNamed<ui::View>("MarketsCreateWizardCellContainer.titleContainer", ui::Rect{});
     auto titleText = marketsPlayNamed<TitleMedium>("MarketsCreateWizardCellContainer.titleLabel", ui::Rect{});
     titleText->numberOfLines = 0;
@@ -109,7 +111,8 @@ void MarketsCreateWizardCellContainer::setInputView(std::shared_ptr<ui::View> vi
 }
 
 // The step's number in a 40-point badge over its name, both centred.
-MarketsCreateWizardProgressBarItem::MarketsCreateWizardProgressBarItem(ui::Rect frame) : MarketsCreateKindCellView("MarketsCreateWizardProgressBarItem", frame) {
+MarketsCreateWizardProgressBarItem::MarketsCreateWizardProgressBarItem(ui::Rect frame)
+    : MarketsCreateKindCellView("MarketsCreateWizardProgressBarItem", frame) {
     auto badge = marketsPlayNamed<ui::View>("MarketsCreateWizardProgressBarItem.stepLabelContainer", ui::Rect{});
     auto step = marketsPlayNamed<LabelMedium>("MarketsCreateWizardProgressBarItem.stepLabel", ui::Rect{});
     step->textAlignment = ui::TextAlignment::center;
@@ -178,9 +181,9 @@ void MarketsCreateWizardProgressBarItem::didMoveToWindow() { updateCornerRadius(
 
 // The two buttons side by side, equally wide, 16 points apart and 16 below the
 // view's top; a hidden back button leaves the forward one the whole width.
-MarketsCreateWizardButtonsView::MarketsCreateWizardButtonsView(ui::Rect frame) : MarketsCreateKindCellView("MarketsCreateWizardButtonsView", frame) {
-    auto back =
-        marketsPlayNamed<SurfaceLargeButton>("MarketsCreateWizardButtonsView.backButton", ui::fromNib, ui::Rect{});
+MarketsCreateWizardButtonsView::MarketsCreateWizardButtonsView(ui::Rect frame)
+    : MarketsCreateKindCellView("MarketsCreateWizardButtonsView", frame) {
+    auto back = marketsPlayNamed<SurfaceLargeButton>("MarketsCreateWizardButtonsView.backButton", ui::fromNib, ui::Rect{});
     auto forward = marketsPlayNamed<PrimaryLargeLoaderWithShadowButton>("MarketsCreateWizardButtonsView.forwardButton",
                                                                         ui::fromNib, ui::Rect{});
     auto row = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{back, forward});
@@ -189,9 +192,9 @@ MarketsCreateWizardButtonsView::MarketsCreateWizardButtonsView(ui::Rect frame) :
     layout::adopt(row, *this);
     onOwnEdges([=, this] {
         return layout::join({
-        layout::edgesTo(*row, *this, {16, 0, 0, 0}, layout::edges::sides | layout::edges::top),
-        layout::heightOf(*row, 48),
-        row->bottomAnchor().constraint(bottomAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
+            layout::edgesTo(*row, *this, {16, 0, 0, 0}, layout::edges::sides | layout::edges::top),
+            layout::heightOf(*row, 48),
+            row->bottomAnchor().constraint(bottomAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
         });
     });
     // The titles in the middle of their buttons (the loader's spinner before the title).
@@ -213,8 +216,8 @@ void MarketsCreateWizardButtonsView::applyForwardButtonState(const MarketsCreate
     if (!forward) return;
     forward->setEnabled(state.isEnabled);
     const bool save = state.kind == MarketsCreateWizardForwardButtonState::Kind::save;
-    forward->setTitle(localizedString(save ? "markets_create_wizard.forward_button.save_title"
-                                           : "markets_create_wizard.forward_button.title"));
+    forward->setTitle(
+        localizedString(save ? "markets_create_wizard.forward_button.save_title" : "markets_create_wizard.forward_button.title"));
     forward->setLoading(false);
 }
 
@@ -257,8 +260,8 @@ void MarketsCreateWizardTextCell::configure(const MarketsCreateWizardTextCellVie
 
 void MarketsCreateWizardTextCell::bindText() {
     std::weak_ptr<Link> weak = link_;
-    disposeBag.insert(ui::reactive::text(textField).distinctUntilChanged().subscribe(
-        [weak](const std::optional<std::string>& text) {
+    disposeBag.insert(
+        ui::reactive::text(textField).distinctUntilChanged().subscribe([weak](const std::optional<std::string>& text) {
             if (auto link = weak.lock()) link->cell.updateValidation(text);
         }));
 }
@@ -267,15 +270,15 @@ void MarketsCreateWizardTextCell::updateValidation(const std::optional<std::stri
     std::optional<std::string> message;
     if (viewModel && viewModel->shouldValidate && viewModel->pageItem && viewModel->validator) {
         auto display = viewModel->pageItem->errorDisplay();
-        if (display == MarketsCreateWizardCellErrorDisplay::always ||
-            display == MarketsCreateWizardCellErrorDisplay::afterNext) {
+        if (display == MarketsCreateWizardCellErrorDisplay::always || display == MarketsCreateWizardCellErrorDisplay::afterNext) {
             auto state = viewModel->validator(text);
             if (state.isError) message = state.message;
         }
     }
     if (message) container->showInfo(MarketsCreateWizardCellState::error(*message), std::nullopt);
-    else container->showInfo(MarketsCreateWizardCellState::normal(),
-                             viewModel ? viewModel->containerViewModel.description : std::nullopt);
+    else
+        container->showInfo(MarketsCreateWizardCellState::normal(),
+                            viewModel ? viewModel->containerViewModel.description : std::nullopt);
 }
 
 // ---- colour
@@ -315,19 +318,21 @@ MarketsCreateWizardColorCellViewModel MarketsCreateWizardColorCellViewModel::mak
 
 // The configured cell's swatches; a tap sends its colour through the cell's relay.
 class MarketsCreateWizardColorCell::Link final
-    : public markets_create_lists::CollectionRows<MarketsCreateWizardColorSelectorCellViewModel, MarketsCreateWizardColorSelectorCell> {
+    : public markets_create_lists::CollectionRows<MarketsCreateWizardColorSelectorCellViewModel,
+                                                  MarketsCreateWizardColorSelectorCell> {
 public:
     Link() {
         selected = [this](const MarketsCreateWizardColorSelectorCellViewModel& swatch) {
             if (configured)
-                configured->actionRelay.accept({MarketWizardCreateDataAction::setString(swatch.hexColorString), configured->pageItem});
+                configured->actionRelay.accept(
+                    {MarketWizardCreateDataAction::setString(swatch.hexColorString), configured->pageItem});
         };
     }
     // The cell's model (none once the cell is reused), and its swatches into the collection.
     void show(std::optional<MarketsCreateWizardColorCellViewModel> model, const std::weak_ptr<ui::CollectionView>& weak) {
         configured = std::move(model);
-        CollectionRows::show(configured ? configured->cellViewModels : std::vector<MarketsCreateWizardColorSelectorCellViewModel>{},
-                             weak);
+        CollectionRows::show(
+            configured ? configured->cellViewModels : std::vector<MarketsCreateWizardColorSelectorCellViewModel>{}, weak);
     }
     std::optional<MarketsCreateWizardColorCellViewModel> configured;
 };
@@ -342,8 +347,7 @@ MarketsCreateWizardColorCell::MarketsCreateWizardColorCell(ui::Rect frame)
     layout->minimumLineSpacing = 10;
     layout->sectionInset = {11, 16, 11, 16};
     layout->scrollDirection = ui::ScrollDirection::horizontal;
-    auto swatches =
-        marketsPlayNamed<ui::CollectionView>("MarketsCreateWizardColorCell.collectionView", ui::Rect{}, layout);
+    auto swatches = marketsPlayNamed<ui::CollectionView>("MarketsCreateWizardColorCell.collectionView", ui::Rect{}, layout);
     swatches->registerClass<MarketsCreateWizardColorSelectorCell>(MarketsCreateWizardColorSelectorCell::typeName);
     swatches->setDataSource(link_);
     swatches->setDelegate(link_);
@@ -393,7 +397,8 @@ public:
 
 // The title at the leading side; at the trailing side the picker under its
 // placeholder (a day and an hour box, shown while there is no date yet).
-MarketsCreateWizardDateView::MarketsCreateWizardDateView(ui::Rect frame) : MarketsCreateKindCellView("MarketsCreateWizardDateView", frame), link_(std::make_shared<Link>(*this)) {
+MarketsCreateWizardDateView::MarketsCreateWizardDateView(ui::Rect frame)
+    : MarketsCreateKindCellView("MarketsCreateWizardDateView", frame), link_(std::make_shared<Link>(*this)) {
     auto title = marketsPlayNamed<TitleMedium>("MarketsCreateWizardDateView.titleLabel", ui::Rect{});
     title->numberOfLines = 0;
     auto box = [](const char* key) {
@@ -423,13 +428,13 @@ MarketsCreateWizardDateView::MarketsCreateWizardDateView(ui::Rect frame) : Marke
     for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(picker), ui::ViewPtr(placeholder)}) layout::adopt(v, *this);
     onOwnEdges([=, this] {
         return layout::join({
-        heightAnchor().constraintGreaterThanOrEqualToConstant(52),
-        layout::edgesTo(*title, *this, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
-        title->trailingAnchor().constraint(picker->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
-        title->topAnchor().constraint(topAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
-        layout::edgesTo(*picker, *this, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
-        layout::sizeOf(*picker, 176, 36),
-        layout::edgesTo(*placeholder, *picker),
+            heightAnchor().constraintGreaterThanOrEqualToConstant(52),
+            layout::edgesTo(*title, *this, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
+            title->trailingAnchor().constraint(picker->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+            title->topAnchor().constraint(topAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+            layout::edgesTo(*picker, *this, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
+            layout::sizeOf(*picker, 176, 36),
+            layout::edgesTo(*placeholder, *picker),
         });
     });
     titleLabel = title;
@@ -459,7 +464,8 @@ public:
 };
 
 MarketsCreateWizardDateCell::MarketsCreateWizardDateCell(ui::Rect frame)
-    : MarketsCreateKindModelCell(frame, "MarketsCreateWizardDateCell"), dateView(holdInput<MarketsCreateWizardDateView>()),
+    : MarketsCreateKindModelCell(frame, "MarketsCreateWizardDateCell"),
+      dateView(holdInput<MarketsCreateWizardDateView>()),
       link_(std::make_shared<Link>(*this)) {
     if (auto picker = dateView->datePicker.lock()) {
         std::weak_ptr<Link> weak = link_;
@@ -476,11 +482,10 @@ void MarketsCreateWizardDateCell::configure(const MarketsCreateWizardDateCellVie
     // A page shows a start and an end date: their pickers are told apart by name.
     if (auto picker = dateView->datePicker.lock(); picker && model.pageItem) {
         const auto type = model.pageItem->itemType();
-        picker->accessibilityIdentifier = type == MarketsCreateWizardPageItemType::startingDate
-                                              ? "MarketsCreateWizardDateView.startDatePicker"
-                                          : type == MarketsCreateWizardPageItemType::endingDate
-                                              ? "MarketsCreateWizardDateView.endDatePicker"
-                                              : "MarketsCreateWizardDateView.datePicker";
+        picker->accessibilityIdentifier =
+            type == MarketsCreateWizardPageItemType::startingDate ? "MarketsCreateWizardDateView.startDatePicker"
+            : type == MarketsCreateWizardPageItemType::endingDate ? "MarketsCreateWizardDateView.endDatePicker"
+                                                                  : "MarketsCreateWizardDateView.datePicker";
     }
     viewModel = model;
 }
@@ -557,7 +562,8 @@ MarketsCreateWizardPopupCellViewModel MarketsCreateWizardPopupCellViewModel::mak
     return {std::move(containerViewModel), std::move(pageItem), std::move(title), std::move(selection)};
 }
 
-MarketsCreateWizardPopupCellView::MarketsCreateWizardPopupCellView(ui::Rect frame) : MarketsCreateKindCellView("MarketsCreateWizardPopupCellView", frame) {
+MarketsCreateWizardPopupCellView::MarketsCreateWizardPopupCellView(ui::Rect frame)
+    : MarketsCreateKindCellView("MarketsCreateWizardPopupCellView", frame) {
     auto title = marketsPlayNamed<TitleMedium>("MarketsCreateWizardPopupCellView.titleLabel", ui::Rect{});
     title->numberOfLines = 0;
     auto selection = marketsPlayNamed<LabelLarge>("MarketsCreateWizardPopupCellView.selectionLabel", ui::Rect{});
@@ -568,11 +574,11 @@ MarketsCreateWizardPopupCellView::MarketsCreateWizardPopupCellView(ui::Rect fram
     // The title in the leading half, the choice in the trailing one.
     onOwnEdges([=, this] {
         return layout::join({
-        layout::edgesTo(*title, *this, {8, 16, 8, 0}, layout::edges::top | layout::edges::leading | layout::edges::bottom),
-        title->trailingAnchor().constraintEqualTo(centerXAnchor(), -4),
-        selection->leadingAnchor().constraintEqualTo(centerXAnchor(), 4),
-        layout::edgesTo(*selection, *this, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
-        selection->topAnchor().constraint(topAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+            layout::edgesTo(*title, *this, {8, 16, 8, 0}, layout::edges::top | layout::edges::leading | layout::edges::bottom),
+            title->trailingAnchor().constraintEqualTo(centerXAnchor(), -4),
+            selection->leadingAnchor().constraintEqualTo(centerXAnchor(), 4),
+            layout::edgesTo(*selection, *this, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
+            selection->topAnchor().constraint(topAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
         });
     });
     titleLabel = title;
@@ -580,7 +586,8 @@ MarketsCreateWizardPopupCellView::MarketsCreateWizardPopupCellView(ui::Rect fram
 }
 
 MarketsCreateWizardPopupCell::MarketsCreateWizardPopupCell(ui::Rect frame)
-    : MarketsCreateWizardFramedCell(frame, "MarketsCreateWizardPopupCell"), cellView(holdInput<MarketsCreateWizardPopupCellView>()) {}
+    : MarketsCreateWizardFramedCell(frame, "MarketsCreateWizardPopupCell"),
+      cellView(holdInput<MarketsCreateWizardPopupCellView>()) {}
 
 void MarketsCreateWizardPopupCell::configure(const MarketsCreateWizardPopupCellViewModel& model,
                                              const std::shared_ptr<MarketsCreateWizardCellDelegate>& delegate) {
@@ -600,8 +607,8 @@ MarketsCreateWizardBoolCellViewModel MarketsCreateWizardBoolCellViewModel::make(
     if (auto item = dataItem.value<MarketsCreateWizardBoolSelectionItem>(); item && item->isOn)
         state = MarketsCreateWizardBoolCellViewState::on(item->structureId());
     std::string title = pageItem ? pageItem->title() : std::string();
-    return {std::move(containerViewModel), state, std::move(structure), std::move(actionRelay), {},
-            std::move(pageItem), std::move(title)};
+    return {std::move(containerViewModel), state,           std::move(structure), std::move(actionRelay), {},
+            std::move(pageItem),           std::move(title)};
 }
 
 std::optional<MarketsCreateWizardActionPair> MarketsCreateWizardBoolCellViewModel::selectionAction(std::int64_t id) const {
@@ -612,9 +619,9 @@ std::optional<MarketsCreateWizardActionPair> MarketsCreateWizardBoolCellViewMode
     return std::nullopt;
 }
 
-MarketsCreateWizardBoolCellItem::MarketsCreateWizardBoolCellItem(ui::Rect frame) : MarketsCreateKindCellView("MarketsCreateWizardBoolCellItem", frame) {
-    auto check =
-        marketsPlayNamed<MarketsCheckView>("MarketsCreateWizardBoolCellItem.checkView", ui::Rect{0, 0, 24, 24});
+MarketsCreateWizardBoolCellItem::MarketsCreateWizardBoolCellItem(ui::Rect frame)
+    : MarketsCreateKindCellView("MarketsCreateWizardBoolCellItem", frame) {
+    auto check = marketsPlayNamed<MarketsCheckView>("MarketsCreateWizardBoolCellItem.checkView", ui::Rect{0, 0, 24, 24});
     auto description = marketsPlayNamed<TitleMedium>("MarketsCreateWizardBoolCellItem.descriptionLabel", ui::Rect{});
     description->numberOfLines = 0;
     auto info = marketsPlayNamed<LabelSmall>("MarketsCreateWizardBoolCellItem.infoLabel", ui::Rect{});
@@ -626,11 +633,11 @@ MarketsCreateWizardBoolCellItem::MarketsCreateWizardBoolCellItem(ui::Rect frame)
     for (ui::ViewPtr v : {ui::ViewPtr(check), ui::ViewPtr(texts), ui::ViewPtr(tapArea)}) layout::adopt(v, *this);
     onOwnEdges([=, this] {
         return layout::join({
-        layout::edgesTo(*check, *this, {12, 0, 0, 0}, layout::edges::top | layout::edges::leading),
-        layout::sizeOf(*check, 24, 24),
-        layout::edgesTo(*texts, *this, {10, 36, 10, 0}, layout::edges::all),
-        heightAnchor().constraintGreaterThanOrEqualToConstant(48),
-        layout::edgesTo(*tapArea, *this),
+            layout::edgesTo(*check, *this, {12, 0, 0, 0}, layout::edges::top | layout::edges::leading),
+            layout::sizeOf(*check, 24, 24),
+            layout::edgesTo(*texts, *this, {10, 36, 10, 0}, layout::edges::all),
+            heightAnchor().constraintGreaterThanOrEqualToConstant(48),
+            layout::edgesTo(*tapArea, *this),
         });
     });
     checkView = check;
@@ -649,7 +656,8 @@ void MarketsCreateWizardBoolCellItem::configure(const MarketsCreateWizardBoolCel
             [relay = model.idSelectionRelay, id = model.id](const rx::Void&) { relay.accept(id); }));
 }
 
-MarketsCreateWizardBoolCellView::MarketsCreateWizardBoolCellView(ui::Rect frame) : MarketsCreateKindCellView("MarketsCreateWizardBoolCellView", frame) {
+MarketsCreateWizardBoolCellView::MarketsCreateWizardBoolCellView(ui::Rect frame)
+    : MarketsCreateKindCellView("MarketsCreateWizardBoolCellView", frame) {
     auto title = marketsPlayNamed<TitleMedium>("MarketsCreateWizardBoolCellView.titleLabel", ui::Rect{});
     title->numberOfLines = 0;
     auto toggle = marketsPlayNamed<ui::Switch>("MarketsCreateWizardBoolCellView.stateSwitch", ui::Rect{0, 0, 51, 31});
@@ -738,7 +746,8 @@ void MarketsCreateWizardBoolCellView::layoutSubviews() {
 }
 
 MarketsCreateWizardBoolCell::MarketsCreateWizardBoolCell(ui::Rect frame)
-    : MarketsCreateWizardFramedCell(frame, "MarketsCreateWizardBoolCell"), selectionView(holdInput<MarketsCreateWizardBoolCellView>()) {}
+    : MarketsCreateWizardFramedCell(frame, "MarketsCreateWizardBoolCell"),
+      selectionView(holdInput<MarketsCreateWizardBoolCellView>()) {}
 
 void MarketsCreateWizardBoolCell::configure(const MarketsCreateWizardBoolCellViewModel& model,
                                             const std::shared_ptr<MarketsCreateWizardCellDelegate>& delegate) {
@@ -753,24 +762,26 @@ void MarketsCreateWizardBoolCell::prepareForReuse() {
 
 MarketsCreateWizardIntInputCellViewModel MarketsCreateWizardIntInputCellViewModel::make(
     const MarketsCreateWizardDataItemType& dataItem, MarketsCreateWizardCellContainerViewModel containerViewModel,
-    MarketsCreateWizardIntStructure range, MarketsCreateWizardActionRelay actionRelay,
-    MarketsCreateWizardPageItemPtr pageItem) {
+    MarketsCreateWizardIntStructure range, MarketsCreateWizardActionRelay actionRelay, MarketsCreateWizardPageItemPtr pageItem) {
     std::optional<std::string> value;
     if (auto number = dataItem.value<std::optional<std::int64_t>>(); number && *number) value = std::to_string(**number);
-    auto input = std::make_shared<MarketsCreateWizardIntInputViewModel>(MarketsCreateWizardIntInputViewModel{
-        containerViewModel.title, std::move(value), std::move(actionRelay), std::move(pageItem), range.lowerBound,
-        range.upperBound});
+    auto input = std::make_shared<MarketsCreateWizardIntInputViewModel>(
+        MarketsCreateWizardIntInputViewModel{containerViewModel.title, std::move(value), std::move(actionRelay),
+                                             std::move(pageItem), range.lowerBound, range.upperBound});
     return {std::move(containerViewModel), std::move(input)};
 }
 
-MarketsCreateWizardIntInputView::MarketsCreateWizardIntInputView(ui::Rect frame) : MarketsCreateKindCellView("MarketsCreateWizardIntInputView", frame), link_(std::make_shared<MarketsCreateNumberFieldLink>()) {
+MarketsCreateWizardIntInputView::MarketsCreateWizardIntInputView(ui::Rect frame)
+    : MarketsCreateKindCellView("MarketsCreateWizardIntInputView", frame),
+      link_(std::make_shared<MarketsCreateNumberFieldLink>()) {
     link_->typing = [this](const ui::TextField& field, const MarketsCreateTextEdit& edit) -> std::optional<std::string> {
         if (!viewModel) return std::nullopt;
         return marketsCreateIntInputTyping(field.text(), edit, viewModel->lowerBound, viewModel->upperBound);
     };
     link_->ended = [this](ui::TextField& field) {
         if (!viewModel) return;
-        viewModel->actionRelay.accept({MarketWizardCreateDataAction::setInt(parseDecimalInteger(field.text())), viewModel->pageItem});
+        viewModel->actionRelay.accept(
+            {MarketWizardCreateDataAction::setInt(parseDecimalInteger(field.text())), viewModel->pageItem});
     };
     auto title = marketsPlayNamed<TitleMedium>("MarketsCreateWizardIntInputView.titleLabel", ui::Rect{});
     title->numberOfLines = 0;
@@ -832,10 +843,9 @@ struct MarketsCreateMaxNumberTexts {
 
 MarketsCreateWizardMaxNumberCellViewModelPtr marketsCreateMaxNumberModel(
     const MarketsCreateMaxNumberTexts& texts, bool isFixed, std::optional<std::int64_t> count,
-    MarketsCreateWizardIntStructure range, MarketsCreateWizardActionRelay actionRelay,
-    MarketsCreateWizardPageItemPtr pageItem, const std::optional<std::string>& errorMessage,
-    MarketsCreateWizardCellAvailability availability, std::optional<std::string> description,
-    MarketWizardCreateDataAction fixedAction, MarketWizardCreateDataAction freeAction) {
+    MarketsCreateWizardIntStructure range, MarketsCreateWizardActionRelay actionRelay, MarketsCreateWizardPageItemPtr pageItem,
+    const std::optional<std::string>& errorMessage, MarketsCreateWizardCellAvailability availability,
+    std::optional<std::string> description, MarketWizardCreateDataAction fixedAction, MarketWizardCreateDataAction freeAction) {
     auto model = std::make_shared<MarketsCreateWizardMaxNumberCellViewModel>();
     model->title = texts.title;
     model->description = std::move(description);
@@ -873,14 +883,13 @@ MarketsCreateWizardMaxNumberCellViewModelPtr MarketsCreateWizardMaxNumberCellVie
     const MarketsCreateMaxTradesNumberType& type, MarketsCreateWizardIntStructure range,
     MarketsCreateWizardActionRelay actionRelay, MarketsCreateWizardCellAvailability availability,
     std::optional<std::string> description) {
-    static const MarketsCreateMaxNumberTexts texts{"Numero massimo di scambi",
-                                                   "markets_wizard.trades.max_trades_number.fixed_button_title",
-                                                   "markets_wizard.trades.max_trades_number.free_button_title",
-                                                   "markets_wizard.trades.set_max_trades_number.title"};
+    static const MarketsCreateMaxNumberTexts texts{
+        "Numero massimo di scambi", "markets_wizard.trades.max_trades_number.fixed_button_title",
+        "markets_wizard.trades.max_trades_number.free_button_title", "markets_wizard.trades.set_max_trades_number.title"};
     return marketsCreateMaxNumberModel(
         texts, type.isFixed, type.count, range, std::move(actionRelay),
-        marketsCreatePageItem(MarketsCreateTradesPageItem(MarketsCreateTradesPageItem::Own::maxTradesNumber)),
-        std::nullopt, availability, std::move(description),
+        marketsCreatePageItem(MarketsCreateTradesPageItem(MarketsCreateTradesPageItem::Own::maxTradesNumber)), std::nullopt,
+        availability, std::move(description),
         MarketWizardCreateDataAction::setMaxNumber(MarketsCreateMaxTradesNumberType::fixed(std::nullopt)),
         MarketWizardCreateDataAction::setMaxNumber(MarketsCreateMaxTradesNumberType::free()));
 }
@@ -904,13 +913,11 @@ MarketsCreateWizardMaxNumberCellViewModelPtr MarketsCreateWizardMaxNumberCellVie
 MarketsCreateWizardMaxNumberCell::MarketsCreateWizardMaxNumberCell(ui::Rect frame) : MarketsCreateKindModelCell(frame) {
     accessibilityIdentifier = "MarketsCreateWizardMaxNumberCell";
     const double width = frame.width() - 32;
-    auto title =
-        marketsPlayNamed<TitleMedium>("MarketsCreateWizardMaxNumberCell.titleLabel", ui::Rect{16, 0, width, 28});
+    auto title = marketsPlayNamed<TitleMedium>("MarketsCreateWizardMaxNumberCell.titleLabel", ui::Rect{16, 0, width, 28});
     auto frameView = marketsPlayNamed<ui::StackView>("MarketsCreateWizardMaxNumberCell.container");
     frameView->setFrame({16, 32, width, 104});
     frameView->axis = ui::StackView::Axis::vertical;
-    auto menuButton =
-        marketsPlayNamed<ui::MenuButton>("MarketsCreateWizardMaxNumberCell.button", ui::Rect{0, 0, width, 52});
+    auto menuButton = marketsPlayNamed<ui::MenuButton>("MarketsCreateWizardMaxNumberCell.button", ui::Rect{0, 0, width, 52});
     auto buttonText =
         marketsPlayNamed<LabelLarge>("MarketsCreateWizardMaxNumberCell.buttonLabel", ui::Rect{16, 0, width - 32, 52});
     buttonText->setUserInteractionEnabled(false);
@@ -918,14 +925,13 @@ MarketsCreateWizardMaxNumberCell::MarketsCreateWizardMaxNumberCell(ui::Rect fram
     auto input = std::make_shared<MarketsCreateWizardIntInputView>(ui::Rect{0, 52, width, 52});
     frameView->addArrangedSubview(menuButton);
     frameView->addArrangedSubview(input);
-    auto errorLine = marketsPlayNamed<ui::View>("MarketsCreateWizardMaxNumberCell.errorLabelContainer",
-                                                ui::Rect{16, 136, width, 24});
-    auto errorText =
-        marketsPlayNamed<LabelLarge>("MarketsCreateWizardMaxNumberCell.errorLabel", ui::Rect{0, 0, width, 24});
+    auto errorLine =
+        marketsPlayNamed<ui::View>("MarketsCreateWizardMaxNumberCell.errorLabelContainer", ui::Rect{16, 136, width, 24});
+    auto errorText = marketsPlayNamed<LabelLarge>("MarketsCreateWizardMaxNumberCell.errorLabel", ui::Rect{0, 0, width, 24});
     errorText->textColor = assetColor("error");
     errorLine->addSubview(errorText);
-    auto descriptionLine = marketsPlayNamed<ui::View>("MarketsCreateWizardMaxNumberCell.descriptionLabelContainer",
-                                                      ui::Rect{16, 136, width, 24});
+    auto descriptionLine =
+        marketsPlayNamed<ui::View>("MarketsCreateWizardMaxNumberCell.descriptionLabelContainer", ui::Rect{16, 136, width, 24});
     auto descriptionText =
         marketsPlayNamed<LabelLarge>("MarketsCreateWizardMaxNumberCell.descriptionLabel", ui::Rect{0, 0, width, 24});
     descriptionText->numberOfLines = 0;
@@ -1116,8 +1122,7 @@ std::string marketsCreateDigits(std::string_view text) {
     return digits;
 }
 
-bool marketsCreateTextEditFits(std::string_view text, const MarketsCreateTextEdit& edit,
-                               std::optional<std::int64_t> limit) {
+bool marketsCreateTextEditFits(std::string_view text, const MarketsCreateTextEdit& edit, std::optional<std::int64_t> limit) {
     if (!marketsCreateEditedText(text, edit)) return false;
     if (!limit) return true;
     auto current = fnd::characterCount(text);
@@ -1133,12 +1138,12 @@ std::optional<std::string> marketsCreateIntInputTyping(std::string_view text, co
 }
 
 std::optional<MarketsCreatePopupTyping> marketsCreatePopupRowTyping(std::string_view text, const MarketsCreateTextEdit& edit,
-                                                                   std::optional<std::int64_t> lower,
-                                                                   std::optional<std::int64_t> upper, bool percent) {
+                                                                    std::optional<std::int64_t> lower,
+                                                                    std::optional<std::int64_t> upper, bool percent) {
     // A row without a range takes no number: an empty range.
     const bool ranged = lower && upper;
-    return marketsCreateNumberTyping(
-        text, edit, {ranged ? *lower : 1, ranged ? *upper : 0, "", false, false, false, percent ? "%" : ""});
+    return marketsCreateNumberTyping(text, edit,
+                                     {ranged ? *lower : 1, ranged ? *upper : 0, "", false, false, false, percent ? "%" : ""});
 }
 
 std::optional<std::string> marketsCreatePurchasesTyping(std::string_view text, const MarketsCreateTextEdit& edit) {
@@ -1156,7 +1161,7 @@ std::optional<std::string> marketsCreateTeamPurchasesTyping(std::string_view tex
 }
 
 std::optional<std::string> marketsCreateTokenThresholdTyping(std::string_view text, const MarketsCreateTextEdit& edit,
-                                                              std::int64_t lower, std::int64_t upper) {
+                                                             std::int64_t lower, std::int64_t upper) {
     return marketsCreateNumberText(text, edit, {lower, upper, "", true, false, true});
 }
 

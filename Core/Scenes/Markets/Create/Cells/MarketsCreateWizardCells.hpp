@@ -619,7 +619,8 @@ CORE_EXPORT void marketsCreateNumberPad(const std::shared_ptr<ui::TextField>& fi
 // A number field as its model shows it: enabled or not, its alpha, its 2-point border.
 CORE_EXPORT void marketsCreateShowField(const std::weak_ptr<ui::TextField>& field, bool enabled, double alpha, ui::Color border);
 // A line that may be hidden (an error, a note) as its model shows it.
-CORE_EXPORT void marketsCreateShowLine(const std::weak_ptr<ui::Label>& label, bool hidden, const std::optional<std::string>& text);
+CORE_EXPORT void marketsCreateShowLine(const std::weak_ptr<ui::Label>& label, bool hidden,
+                                       const std::optional<std::string>& text);
 // A check ticked or not, drawn again.
 CORE_EXPORT void marketsCreateShowCheck(const std::weak_ptr<MarketsCheckView>& check, bool selected);
 // A stack without its arranged views, which leave the view tree too.
@@ -652,9 +653,10 @@ struct MarketsCreatePopupTyping {
 };
 // A percentage row shows the number followed by "%"; a row without a range
 // takes nothing. Deleting the only digit empties the row and its number.
-CORE_EXPORT std::optional<MarketsCreatePopupTyping> marketsCreatePopupRowTyping(
-    std::string_view text, const MarketsCreateTextEdit& edit, std::optional<std::int64_t> lower,
-    std::optional<std::int64_t> upper, bool percent);
+CORE_EXPORT std::optional<MarketsCreatePopupTyping> marketsCreatePopupRowTyping(std::string_view text,
+                                                                                const MarketsCreateTextEdit& edit,
+                                                                                std::optional<std::int64_t> lower,
+                                                                                std::optional<std::int64_t> upper, bool percent);
 
 // The quotation purchases field, 0 to 999: an insertion without digits gives "0".
 CORE_EXPORT std::optional<std::string> marketsCreatePurchasesTyping(std::string_view text, const MarketsCreateTextEdit& edit);
@@ -664,8 +666,7 @@ CORE_EXPORT std::optional<std::string> marketsCreateAvailabilityTyping(std::stri
                                                                        std::int64_t maxTeams);
 // A team's own purchases, 0 to 999: like the purchases field, but deleting
 // never empties it ("0").
-CORE_EXPORT std::optional<std::string> marketsCreateTeamPurchasesTyping(std::string_view text,
-                                                                        const MarketsCreateTextEdit& edit);
+CORE_EXPORT std::optional<std::string> marketsCreateTeamPurchasesTyping(std::string_view text, const MarketsCreateTextEdit& edit);
 
 // A token market's exclusion threshold, lower...upper: an insertion whose
 // number falls outside restarts the field with the typed digits alone when

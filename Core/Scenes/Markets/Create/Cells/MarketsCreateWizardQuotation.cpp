@@ -41,7 +41,9 @@ MarketsCreateWizardPageItemPtr marketsCreateQuotationPurchasesItem() {
 MarketsCreateWizardPurchasesCellViewModel::MarketsCreateWizardPurchasesCellViewModel(
     MarketsCreateQuotationPurchasesType type, MarketsCreateWizardActionRelay relay, MarketsCreateWizardRouteRelay routes,
     MarketsCreateWizardCellAvailability availability, bool isShowingErrors)
-    : actionRelay(std::move(relay)), purchaseTypeButtonTitle(type.title()), purchasesType(std::move(type)),
+    : actionRelay(std::move(relay)),
+      purchaseTypeButtonTitle(type.title()),
+      purchasesType(std::move(type)),
       routeRelay(std::move(routes)) {
     const bool enabled = availability == MarketsCreateWizardCellAvailability::enabled;
     isPurchaseButtonEnabled = isTextFieldEnabled = enabled;
@@ -115,8 +117,8 @@ MarketsCreateWizardPlayersAvailabilityCellViewModel::MarketsCreateWizardPlayersA
 
 void MarketsCreateWizardPlayersAvailabilityCellViewModel::send(MarketsCreateQuotationPlayersAvailabilityType type) const {
     using Item = MarketsCreateQuotationPageItem;
-    actionRelay.accept(
-        {MarketWizardCreateDataAction::setPlayersAvailability(type), marketsCreatePageItem(Item(Item::Own::playersAvailability))});
+    actionRelay.accept({MarketWizardCreateDataAction::setPlayersAvailability(type),
+                        marketsCreatePageItem(Item(Item::Own::playersAvailability))});
 }
 
 std::vector<MarketsCreateQuotationPurchasesCustomTeam> marketsCreateReduceCustomTeams(
@@ -171,12 +173,13 @@ std::vector<MarketsCreateQuotationTeamsSearchListCellViewModel> marketsCreateSea
 MarketsCreateQuotationTeamsSelectionsListViewModel::MarketsCreateQuotationTeamsSelectionsListViewModel(
     std::vector<MarketsCreateQuotationPurchasesCustomTeam> customTeams, std::int64_t defaultNumber,
     MarketsCreateWizardActionRelay relay, std::vector<MarketsTeam> teams)
-    : MarketsCreateKindWizChoice(std::move(customTeams),
-                                 [teams = std::make_shared<const std::vector<MarketsTeam>>(teams)](const auto& entries,
-                                                                                                    const auto& taps) {
-                                     return marketsCreateSelectionRows(entries, *teams, taps);
-                                 }),
-      actionRelay(std::move(relay)), defaultNumberOfPurchases(defaultNumber),
+    : MarketsCreateKindWizChoice(
+          std::move(customTeams),
+          [teams = std::make_shared<const std::vector<MarketsTeam>>(teams)](const auto& entries, const auto& taps) {
+              return marketsCreateSelectionRows(entries, *teams, taps);
+          }),
+      actionRelay(std::move(relay)),
+      defaultNumberOfPurchases(defaultNumber),
       allTeams_(std::make_shared<const std::vector<MarketsTeam>>(std::move(teams))) {
     auto selected = selectedTeams;
     disposeBag_.insert(cellActionRelay.asObservable().subscribe(
@@ -367,7 +370,8 @@ MarketsCreateWizardPlayersAvailabilityCell::MarketsCreateWizardPlayersAvailabili
         std::weak_ptr<ui::Button>& button;
     };
     Row rows[] = {
-        {"allPlayers", "Calciatori non presenti in alcuna rosa", allPlayersDescriptionLabel, allPlayersCheckView, allPlayersButton},
+        {"allPlayers", "Calciatori non presenti in alcuna rosa", allPlayersDescriptionLabel, allPlayersCheckView,
+         allPlayersButton},
         {"freePlayers", "Personalizza per squadra", freePlayersDescriptionLabel, freePlayersCheckView, freePlayersButton},
         {"limitedRosters", "Escludi calciatori presenti in un numero massimo di squadre", limitedRostersDescriptionLabel,
          limitedRostersCheckView, limitedRostersButton},
@@ -420,9 +424,10 @@ void MarketsCreateWizardPlayersAvailabilityCell::configure(
     const std::shared_ptr<MarketsCreateWizardPlayersAvailabilityCellViewModel>& model) {
     viewModel = model;
     if (!model) return;
-    const std::pair<std::weak_ptr<MarketsCheckView>*, bool> checks[] = {{&allPlayersCheckView, model->isAllPlayersChecked},
-                                                                         {&freePlayersCheckView, model->isFreePlayersChecked},
-                                                                         {&limitedRostersCheckView, model->isLimitedRostersChecked}};
+    const std::pair<std::weak_ptr<MarketsCheckView>*, bool> checks[] = {
+        {&allPlayersCheckView, model->isAllPlayersChecked},
+        {&freePlayersCheckView, model->isFreePlayersChecked},
+        {&limitedRostersCheckView, model->isLimitedRostersChecked}};
     for (const auto& [check, on] : checks) marketsCreateShowCheck(*check, on);
     if (!model->isLimitedRostersChecked) textFieldShouldBecomeFirstResponder = false;
     if (auto button = allPlayersButton.lock()) button->setEnabled(model->isAllPlayersButtonEnabled);
@@ -447,9 +452,9 @@ void MarketsCreateWizardPlayersAvailabilityCell::bindAvailabilityButtons() {
     // One binding per configuration: the taps go to the latest model only.
     disposeBag = rx::DisposeBag();
     disposeBag.insert(rx::merge(ui::reactive::tap(all).map([](const rx::Void&) { return Type::all(); }),
-                                 ui::reactive::tap(free).map([](const rx::Void&) { return Type::free(); }),
-                                 ui::reactive::tap(limited).map([](const rx::Void&) { return Type::limited(std::nullopt); }))
-                           .subscribe([model](const Type& type) { model->send(type); }));
+                                ui::reactive::tap(free).map([](const rx::Void&) { return Type::free(); }),
+                                ui::reactive::tap(limited).map([](const rx::Void&) { return Type::limited(std::nullopt); }))
+                          .subscribe([model](const Type& type) { model->send(type); }));
 }
 
 void MarketsCreateWizardPlayersAvailabilityCell::touchBegan(ui::Point point) {
@@ -477,12 +482,14 @@ void MarketsCreateWizardPlayersAvailabilityCell::beginEditingIfRequested() {
 
 // The team's logo, its name over its manager's, its number of purchases and the remove button.
 MarketsCreateQuotationTeamsSelectionListCell::MarketsCreateQuotationTeamsSelectionListCell()
-    : MarketsCreateKindWizRowCell({.typeName = typeName, .detail = "managerNameLabel",
-                                   .typing = marketsCreateTeamPurchasesTyping, .removable = true}) {}
+    : MarketsCreateKindWizRowCell(
+          {.typeName = typeName, .detail = "managerNameLabel", .typing = marketsCreateTeamPurchasesTyping, .removable = true}) {}
 
 void MarketsCreateQuotationTeamsSelectionListCell::configure(const MarketsCreateQuotationTeamsSelectionListCellViewModel& model) {
     using Action = MarketsCreateQuotationTeamsSelectionAction;
-    show({.picture = model.logoURL, .title = model.teamName, .detail = model.managerName,
+    show({.picture = model.logoURL,
+          .title = model.teamName,
+          .detail = model.managerName,
           .number = model.numberOfPurchases,
           .removed = [relay = model.actionRelay, id = model.teamId] { relay.accept(Action::removeTeam(id)); },
           .numberEnded =
@@ -493,12 +500,13 @@ void MarketsCreateQuotationTeamsSelectionListCell::configure(const MarketsCreate
 
 // The team's logo, its name over its manager's, the box that tells a chosen team; a tap anywhere on the row.
 MarketsCreateQuotationTeamsSearchListCell::MarketsCreateQuotationTeamsSearchListCell()
-    : MarketsCreateKindWizRowCell({.typeName = typeName, .detail = "managerNameLabel",
-                                   .check = "addTeamCheckBoxButton"}) {}
+    : MarketsCreateKindWizRowCell({.typeName = typeName, .detail = "managerNameLabel", .check = "addTeamCheckBoxButton"}) {}
 
 void MarketsCreateQuotationTeamsSearchListCell::configure(const MarketsCreateQuotationTeamsSearchListCellViewModel& model) {
     using Action = MarketsCreateQuotationTeamsSelectionAction;
-    show({.picture = model.logoURL, .title = model.teamName, .detail = model.managerName,
+    show({.picture = model.logoURL,
+          .title = model.teamName,
+          .detail = model.managerName,
           .isSelected = model.isSelected,
           .tapped = [relay = model.actionRelay, id = model.teamId, selected = model.isSelected] {
               relay.accept(selected ? Action::removeTeam(id) : Action::addTeam(id));
@@ -513,15 +521,15 @@ class MarketsCreateQuotationTeamsSelectionsListController::Link final
 
 MarketsCreateQuotationTeamsSelectionsListController::MarketsCreateQuotationTeamsSelectionsListController(
     std::shared_ptr<MarketsCreateQuotationTeamsSelectionsListViewModel> model)
-    : MarketsCreateKindListController(ClassName("MarketsCreateQuotationTeamsSelectionsListController"),
-                                      {markets_create_lists::registering<MarketsCreateQuotationTeamsSelectionListCell>(
-                                           MarketsCreateQuotationTeamsSelectionListCell::typeName),
-                                       "placeHolderStackView", "markets.exclude_team.placeholder", true,
-                                       "MarketsCreateQuotationTeamsSelectionsListController.closeButton", 30,
-                                       [this] { viewModel->commit(); },
-                                       "MarketsCreateQuotationTeamsSelectionsListController.addTeamsButton",
-                                       [this] { showSearch(); }, markets_create_lists::rowsOf<Link>(this)},
-                                      std::make_shared<Link>()),
+    : MarketsCreateKindListController(
+          ClassName("MarketsCreateQuotationTeamsSelectionsListController"),
+          {markets_create_lists::registering<MarketsCreateQuotationTeamsSelectionListCell>(
+               MarketsCreateQuotationTeamsSelectionListCell::typeName),
+           "placeHolderStackView", "markets.exclude_team.placeholder", true,
+           "MarketsCreateQuotationTeamsSelectionsListController.closeButton", 30, [this] { viewModel->commit(); },
+           "MarketsCreateQuotationTeamsSelectionsListController.addTeamsButton", [this] { showSearch(); },
+           markets_create_lists::rowsOf<Link>(this)},
+          std::make_shared<Link>()),
       viewModel(std::move(model)) {
     if (!viewModel) std::abort();
 }
@@ -535,7 +543,7 @@ void MarketsCreateQuotationTeamsSelectionsListController::showSearch() {
     auto navigation = navigationController();
     if (!navigation) return;
     auto search = std::make_shared<MarketsCreateQuotationTeamsSearchViewModel>(viewModel->selectedTeams, viewModel->allTeams(),
-                                                                                viewModel->cellActionRelay);
+                                                                               viewModel->cellActionRelay);
     navigation->pushViewController(std::make_shared<MarketsCreateQuotationTeamsSearchController>(search), true);
 }
 
@@ -559,7 +567,14 @@ MarketsCreateQuotationTeamsSearchController::MarketsCreateQuotationTeamsSearchCo
     : MarketsCreateKindListController(ClassName("MarketsCreateQuotationTeamsSearchController"),
                                       {markets_create_lists::registering<MarketsCreateQuotationTeamsSearchListCell>(
                                            MarketsCreateQuotationTeamsSearchListCell::typeName),
-                                       "placeHolderView", "markets.search_team_to_exclude.placeholder", false, "", 0, {}, "", {},
+                                       "placeHolderView",
+                                       "markets.search_team_to_exclude.placeholder",
+                                       false,
+                                       "",
+                                       0,
+                                       {},
+                                       "",
+                                       {},
                                        markets_create_lists::rowsOf<Link>(this)},
                                       std::make_shared<Link>()),
       viewModel(std::move(model)) {

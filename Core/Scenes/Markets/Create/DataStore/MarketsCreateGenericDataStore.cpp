@@ -18,7 +18,7 @@ std::vector<MarketsCreateWizardSelectionStructurePtr> marketsCreateGenericRecove
 } // namespace
 
 const std::vector<MarketsCreateWizardSelectionStructurePtr>& marketsCreateReleaseRecoveryOptions(MarketsType type,
-                                                                                                bool unavailablePlayers) {
+                                                                                                 bool unavailablePlayers) {
     static const auto standard = marketsCreateSelectionOptions(MarketsCreateStandardReleaseRecovery::allCases());
     static const auto quotation = marketsCreateSelectionOptions(MarketsCreateQuotationReleaseRecovery::allCases());
     static const auto trades = marketsCreateSelectionOptions(MarketsCreateTradesReleaseRecovery::allCases());
@@ -50,8 +50,8 @@ MarketsCreateWizardSelectionItem marketsCreateRecoverySelection(const MarketsRel
 }
 
 MarketsCreateWizardCellState marketsCreateEndingDateState(MarketsType type, const std::optional<fnd::Date>& endingDate) {
-    const bool ruled = type == MarketsType::standard || type == MarketsType::playerQuotation ||
-                       type == MarketsType::trades || type == MarketsType::token;
+    const bool ruled = type == MarketsType::standard || type == MarketsType::playerQuotation || type == MarketsType::trades ||
+                       type == MarketsType::token;
     if (!ruled) return MarketsCreateWizardCellState::normal();
     if (!endingDate) return MarketsCreateWizardCellState::error("Devi selezionare una data di fine");
     if (*endingDate > fnd::Date::now()) return MarketsCreateWizardCellState::normal();

@@ -41,8 +41,7 @@ CORE_EXPORT MarketsCreateWizardSelectionItem marketsCreateRecoverySelection(cons
 CORE_EXPORT MarketsCreateWizardCellState marketsCreateEndingDateState(MarketsType type,
                                                                       const std::optional<fnd::Date>& endingDate);
 // One "division.selector" entry per division, in the repository's order.
-CORE_EXPORT std::vector<MarketsCreateWizardContextualItem> marketsCreateDivisionMenu(
-    const std::vector<std::string>& divisions);
+CORE_EXPORT std::vector<MarketsCreateWizardContextualItem> marketsCreateDivisionMenu(const std::vector<std::string>& divisions);
 CORE_EXPORT void marketsCreateLogUnhandledAction();
 // The error of a mandatory value left empty.
 CORE_EXPORT MarketsCreateWizardCellState marketsCreateMandatoryFieldError();
@@ -68,8 +67,7 @@ using MarketsCreateWizardDataStore = MarketsCreateGenericDataStore<Page, Item>;
 // `disableNext` never. Both only read.
 // True when an item of the current page holds the wizard there; the first such item ends the walk.
 template <class Page, class Item>
-bool marketsCreateCurrentPageHasErrors(const std::vector<Page>& pages,
-                                       const MarketsCreateWizardDataStore<Page, Item>& store,
+bool marketsCreateCurrentPageHasErrors(const std::vector<Page>& pages, const MarketsCreateWizardDataStore<Page, Item>& store,
                                        std::size_t currentPageIndex) {
     if (currentPageIndex >= pages.size()) return false;
     for (const auto& item : pages[currentPageIndex].items())
@@ -78,9 +76,10 @@ bool marketsCreateCurrentPageHasErrors(const std::vector<Page>& pages,
 }
 
 template <class Page, class Item>
-MarketsCreateWizardCellState marketsCreateDisplayedValidationState(
-    const typename Page::PageItem& item, const MarketsCreateWizardDataStore<Page, Item>& store,
-    std::size_t currentPageIndex, const std::set<std::size_t>& pagesShowingError) {
+MarketsCreateWizardCellState marketsCreateDisplayedValidationState(const typename Page::PageItem& item,
+                                                                   const MarketsCreateWizardDataStore<Page, Item>& store,
+                                                                   std::size_t currentPageIndex,
+                                                                   const std::set<std::size_t>& pagesShowingError) {
     switch (item.errorDisplay()) {
     case MarketsCreateWizardCellErrorDisplay::always: return store.validationState(item);
     case MarketsCreateWizardCellErrorDisplay::afterNext:
@@ -212,8 +211,8 @@ public:
         switch (*common) {
         case Common::marketName: return Structure::text(MarketsCreateWizardTextStructure::marketName());
         case Common::division:
-            return Structure::contextual(marketsCreateDivisionMenu(
-                this->leagueRepository ? this->leagueRepository->divisions() : std::vector<std::string>{}));
+            return Structure::contextual(marketsCreateDivisionMenu(this->leagueRepository ? this->leagueRepository->divisions()
+                                                                                          : std::vector<std::string>{}));
         case Common::startingBid:
             return Structure::selection(marketsCreateSelectionOptions(MarketsCreateWizardStartingBid::allCases()));
         case Common::releaseRecovery: return Structure::selection(marketsCreateReleaseRecoveryOptions(this->marketType, false));
@@ -256,8 +255,7 @@ public:
 
 protected:
     // A new market: start a quarter of an hour from now, no end, the default colour.
-    MarketsCreateGenericDataStore(std::string newDivision, std::shared_ptr<MarketsLeagueRepository> league,
-                                  MarketsType type) {
+    MarketsCreateGenericDataStore(std::string newDivision, std::shared_ptr<MarketsLeagueRepository> league, MarketsType type) {
         this->leagueRepository = std::move(league);
         this->marketType = type;
         this->state = MarketsCreateWizardState::new_;

@@ -61,14 +61,12 @@ MarketsCreateStandardDataStore::MarketsCreateStandardDataStore(const MarketsCrea
 
 std::optional<MarketsCreateWizardCellAvailability> MarketsCreateStandardDataStore::customItemAvailability(
     const PageItem& item) const {
-    if (item.commonItem() == MarketsCreateWizardCommonPageItem::endingDate)
-        return MarketsCreateWizardCellAvailability::enabled;
+    if (item.commonItem() == MarketsCreateWizardCommonPageItem::endingDate) return MarketsCreateWizardCellAvailability::enabled;
     return std::nullopt;
 }
 
 std::optional<MarketsNewStandardRequest> MarketsCreateStandardDataStore::newRequest() const {
-    return MarketsNewStandardRequest{bodyHead(),
-                                     marketsCreateRecoveryRequest(releaseRecovery),
+    return MarketsNewStandardRequest{bodyHead(), marketsCreateRecoveryRequest(releaseRecovery),
                                      marketsCreateRecoveryRequest(unavailableReleaseRecovery)};
 }
 
@@ -76,9 +74,9 @@ std::optional<MarketsNewStandardRequest> MarketsCreateStandardDataStore::newRequ
 
 using HiddenOwn = MarketsCreateHiddenReleasesPageItemTag::Own;
 
-MarketsCreateHiddenReleasesDataStore::MarketsCreateHiddenReleasesDataStore(
-    const MarketsCreateHiddenReleasesItem& item, std::shared_ptr<MarketsLeagueRepository> league,
-    MarketsCreateWizardState wizardState)
+MarketsCreateHiddenReleasesDataStore::MarketsCreateHiddenReleasesDataStore(const MarketsCreateHiddenReleasesItem& item,
+                                                                           std::shared_ptr<MarketsLeagueRepository> league,
+                                                                           MarketsCreateWizardState wizardState)
     : MarketsCreateKindStore(item, std::move(league), wizardState), numberOfReleases(item.numberOfReleases) {
     releaseRecovery = marketsCreateRecoverySelection(item.releasedPlayersRecoveryValue);
     unavailableReleaseRecovery = marketsCreateRecoverySelection(item.unavailablePlayersRecoveryValue);
@@ -117,14 +115,12 @@ MarketsCreateWizardStructureType MarketsCreateHiddenReleasesDataStore::customStr
 
 std::optional<std::string> MarketsCreateHiddenReleasesDataStore::description(const PageItem& item) const {
     if (item == HiddenOwn::numberOfReleases)
-        return numberOfReleases.isFixed ? localizedString("markets_play.rules.max_releases_number.description")
-                                        : std::string();
+        return numberOfReleases.isFixed ? localizedString("markets_play.rules.max_releases_number.description") : std::string();
     return item.description();
 }
 
 std::optional<MarketsCreateHiddenReleasesNewRequest> MarketsCreateHiddenReleasesDataStore::newRequest() const {
-    return MarketsCreateHiddenReleasesNewRequest{bodyHead(),
-                                                 marketsCreateRecoveryRequest(releaseRecovery),
+    return MarketsCreateHiddenReleasesNewRequest{bodyHead(), marketsCreateRecoveryRequest(releaseRecovery),
                                                  marketsCreateRecoveryRequest(unavailableReleaseRecovery),
                                                  marketsCreateHiddenReleasesLimit(numberOfReleases)};
 }
@@ -204,8 +200,7 @@ MarketsCreateWizardStructureType MarketsCreateLiveAuctionDataStore::customStruct
 }
 
 std::optional<MarketsNewLiveAuctionRequest> MarketsCreateLiveAuctionDataStore::newRequest() const {
-    return MarketsNewLiveAuctionRequest{openBodyHead(),
-                                        toRaw(auctionMode),
+    return MarketsNewLiveAuctionRequest{openBodyHead(), toRaw(auctionMode),
                                         auctionManager.teamId ? std::to_string(*auctionManager.teamId) : "0",
                                         participants.participantIdentifierTexts()};
 }
@@ -271,19 +266,16 @@ std::optional<MarketsCreateWizardCellAvailability> MarketsCreateQuotationDataSto
 }
 
 bool MarketsCreateQuotationDataStore::isVisible(const PageItem& item) const {
-    if (item == MarketsCreateWizardCommonPageItem::division)
-        return leagueRepository && leagueRepository->divisions().size() > 1;
+    if (item == MarketsCreateWizardCommonPageItem::division) return leagueRepository && leagueRepository->divisions().size() > 1;
     if (item == QuotationOwn::purchases || item == MarketsCreateWizardCommonPageItem::enableRepurchaseReleased)
         return quotationMarketType == MarketsCreateQuotationMarketType::waiverWire;
     return true;
 }
 
 MarketsCreateWizardCellState MarketsCreateQuotationDataStore::customValidationState(const PageItem& item) const {
-    if (item == QuotationOwn::purchases && purchases.isFixed && !purchases.count)
-        return MarketsCreateWizardCellState::error("");
+    if (item == QuotationOwn::purchases && purchases.isFixed && !purchases.count) return MarketsCreateWizardCellState::error("");
     if (item == QuotationOwn::playersAvailability &&
-        playersAvailability.kind == MarketsCreateQuotationPlayersAvailabilityType::Kind::limited &&
-        !playersAvailability.count)
+        playersAvailability.kind == MarketsCreateQuotationPlayersAvailabilityType::Kind::limited && !playersAvailability.count)
         return MarketsCreateWizardCellState::error("");
     return MarketsCreateWizardCellState::normal();
 }
@@ -343,8 +335,7 @@ MarketsCreateTradesDataStore::MarketsCreateTradesDataStore(const MarketsCreateTr
     : MarketsCreateKindStore(item, std::move(league), wizardState) {
     using Promise = MarketsCreateWizardPromiseFreeAgency;
     if (item.promiseOfReleaseBasic == MarketsTradesPromiseFreeAgency::basic)
-        promiseOfReleaseBasic =
-            MarketsCreateWizardBoolSelectionItem::on(std::make_shared<const Promise>(Promise::Case::basic));
+        promiseOfReleaseBasic = MarketsCreateWizardBoolSelectionItem::on(std::make_shared<const Promise>(Promise::Case::basic));
     releaseRecovery = marketsCreateSelection(item.releasedPlayersRecoveryValue == MarketsCreateTradesReleaseRecovery::Case::one
                                                  ? MarketsCreateWizardReleaseRecovery::one()
                                                  : MarketsCreateWizardReleaseRecovery::zero());
@@ -371,8 +362,7 @@ MarketsCreateWizardCellState MarketsCreateTradesDataStore::customValidationState
     return MarketsCreateWizardCellState::normal();
 }
 
-void MarketsCreateTradesDataStore::handleCustom(const MarketWizardCreateDataAction& action,
-                                                const std::optional<PageItem>& item) {
+void MarketsCreateTradesDataStore::handleCustom(const MarketWizardCreateDataAction& action, const std::optional<PageItem>& item) {
     if (!item) return;
     using Kind = MarketWizardCreateDataActionKind;
     if (action.kind() == Kind::setBoolSelection) {
@@ -394,10 +384,8 @@ MarketsCreateWizardStructureType MarketsCreateTradesDataStore::customStructure(c
 }
 
 std::optional<MarketsCreateTradesNewRequest> MarketsCreateTradesDataStore::newRequest() const {
-    return MarketsCreateTradesNewRequest{bodyHead(),
-                                         marketsCreatePauseRequest(pauseDuringGameTurn.isOn),
-                                         promiseOfReleaseBasic.isOn ? 2 : 1,
-                                         marketsCreateRecoveryRequest(releaseRecovery),
+    return MarketsCreateTradesNewRequest{bodyHead(), marketsCreatePauseRequest(pauseDuringGameTurn.isOn),
+                                         promiseOfReleaseBasic.isOn ? 2 : 1, marketsCreateRecoveryRequest(releaseRecovery),
                                          marketsCreateTradesPurchaseRequest(maxTradesNumber)};
 }
 
@@ -444,8 +432,8 @@ std::optional<MarketsCreateWizardCellAvailability> MarketsCreateSmartAuctionData
     using C = MarketsCreateWizardCommonPageItem;
     const bool started = state == MarketsCreateWizardState::modifyAfterStart;
     if (item == C::startingDate || item == SmartOwn::timeout) return started || !rounds.empty() ? A::disabled : A::enabled;
-    if (item == C::marketName || item == C::color || item == C::endingDate || item == C::division ||
-        item == SmartOwn::newRound || item == SmartOwn::roundsList)
+    if (item == C::marketName || item == C::color || item == C::endingDate || item == C::division || item == SmartOwn::newRound ||
+        item == SmartOwn::roundsList)
         return std::nullopt;
     return started ? A::disabled : A::enabled;
 }
@@ -502,15 +490,13 @@ MarketsCreateWizardStructureType MarketsCreateSmartAuctionDataStore::customStruc
     if (item == SmartOwn::timeshift) return S::slider(std::make_shared<const Slider>(timeshiftStructure));
     if (item == SmartOwn::autobid || item == SmartOwn::showHighestBidder) return S::boolSelection({});
     if (item == SmartOwn::newRound || item == SmartOwn::roundsList)
-        return S::rounds({previouslySavedRounds, marketsCreateRoundRoles(isVelandraLeague()), startingDate,
-                          timeout.value});
+        return S::rounds({previouslySavedRounds, marketsCreateRoundRoles(isVelandraLeague()), startingDate, timeout.value});
     return S::none();
 }
 
 std::optional<std::string> MarketsCreateSmartAuctionDataStore::description(const PageItem& item) const {
     const bool locked = itemAvailability(item) == MarketsCreateWizardCellAvailability::disabled;
-    if (item == SmartOwn::timeout && locked && !rounds.empty())
-        return localizedString("markets.smart_auction.timeout_error");
+    if (item == SmartOwn::timeout && locked && !rounds.empty()) return localizedString("markets.smart_auction.timeout_error");
     if (item == MarketsCreateWizardCommonPageItem::startingDate && locked && !rounds.empty())
         return localizedString("markets.smart_auction.get_error_description");
     return item.description();
@@ -518,8 +504,7 @@ std::optional<std::string> MarketsCreateSmartAuctionDataStore::description(const
 
 std::optional<MarketsNewSmartAuctionRequest> MarketsCreateSmartAuctionDataStore::newRequest() const {
     MarketsNewSmartAuctionRequest body;
-    static_cast<MarketsCreateBidBodyHead<MarketsCreateSmartAuctionRoundsRequest>&>(body) =
-        bidBodyHead(promiseFreeAgency, rounds);
+    static_cast<MarketsCreateBidBodyHead<MarketsCreateSmartAuctionRoundsRequest>&>(body) = bidBodyHead(promiseFreeAgency, rounds);
     body.tmout = timeout.value;
     body.crnds = roundSize.value;
     body.nrnds = numberOfAuctions.value;
@@ -647,8 +632,7 @@ std::optional<MarketsCreateWizardCellAvailability> MarketsCreateTokenDataStore::
 }
 
 MarketsCreateWizardCellState MarketsCreateTokenDataStore::customValidationState(const PageItem& item) const {
-    if (item == TokenOwn::purchasesNumber && !purchasesNumber)
-        return marketsCreateMandatoryFieldError();
+    if (item == TokenOwn::purchasesNumber && !purchasesNumber) return marketsCreateMandatoryFieldError();
     if (item == TokenOwn::excludedPlayersEnabled && excludedPlayers.data) {
         const auto& data = *excludedPlayers.data;
         if ((data.isQuotationActive && !data.quotationValue) || (data.isXEVpActive && !data.xevpValue))
@@ -657,8 +641,7 @@ MarketsCreateWizardCellState MarketsCreateTokenDataStore::customValidationState(
     return MarketsCreateWizardCellState::normal();
 }
 
-void MarketsCreateTokenDataStore::handleCustom(const MarketWizardCreateDataAction& action,
-                                               const std::optional<PageItem>& item) {
+void MarketsCreateTokenDataStore::handleCustom(const MarketWizardCreateDataAction& action, const std::optional<PageItem>& item) {
     if (!item) return;
     using Kind = MarketWizardCreateDataActionKind;
     if (action.kind() == Kind::setInt) {
@@ -680,12 +663,9 @@ MarketsCreateWizardStructureType MarketsCreateTokenDataStore::customStructure(co
 }
 
 std::optional<MarketsNewTokenRequest> MarketsCreateTokenDataStore::newRequest() const {
-    return MarketsNewTokenRequest{bodyHead(),
-                                  repeatablePurchasesEnabled.isOn,
-                                  excludedPlayers.isExcluded(),
-                                  tokenPrice,
-                                  playerListRequest(excludedPlayers),
-                                  {marketsPurchaseType, purchasesNumber.value_or(0)}};
+    return MarketsNewTokenRequest{
+        bodyHead(), repeatablePurchasesEnabled.isOn,    excludedPlayers.isExcluded(),
+        tokenPrice, playerListRequest(excludedPlayers), {marketsPurchaseType, purchasesNumber.value_or(0)}};
 }
 
 } // namespace drovo

@@ -42,11 +42,9 @@ public:
     // new market takes these and its members' own defaults inherits this one).
     MarketsCreateKindStore(std::string division, std::shared_ptr<MarketsLeagueRepository> league)
         : Base(std::move(division), std::move(league), Item::marketType) {
-        std::tie(this->releaseRecovery, this->unavailableReleaseRecovery) =
-            marketsCreateNewMarketRecoveries(Item::marketType);
+        std::tie(this->releaseRecovery, this->unavailableReleaseRecovery) = marketsCreateNewMarketRecoveries(Item::marketType);
     }
-    MarketsCreateKindStore(const Item& item, std::shared_ptr<MarketsLeagueRepository> league,
-                           MarketsCreateWizardState state)
+    MarketsCreateKindStore(const Item& item, std::shared_ptr<MarketsLeagueRepository> league, MarketsCreateWizardState state)
         : Base(item, std::move(league), state) {}
 
 protected:
@@ -62,20 +60,23 @@ protected:
     auto bidBodyHead(const MarketsCreateWizardBoolSelectionItem& promise, const std::vector<Round>& rounds) const {
         auto requests = marketsCreateRoundsRequests(rounds);
         return MarketsCreateBidBodyHead<typename decltype(requests)::value_type>{
-            openBodyHead(), std::move(requests), this->enableRepurchaseReleased.isOn, marketsCreatePromiseValue(promise),
-                marketsCreateRecoveryRequest(this->releaseRecovery),
-                marketsCreateRecoveryRequest(this->unavailableReleaseRecovery),
-                marketsCreateStartingBidRequest(this->startingBid)};
+            openBodyHead(),
+            std::move(requests),
+            this->enableRepurchaseReleased.isOn,
+            marketsCreatePromiseValue(promise),
+            marketsCreateRecoveryRequest(this->releaseRecovery),
+            marketsCreateRecoveryRequest(this->unavailableReleaseRecovery),
+            marketsCreateStartingBidRequest(this->startingBid)};
     }
 };
 
 // The generic store's hooks, which every kind but the standard one answers in full.
-#define DROVO_MARKETS_CREATE_STORE_HOOKS                                                                          \
-protected:                                                                                                         \
-    MarketsCreateWizardDataItemType customDataItem(const PageItem& item) const override;                           \
+#define DROVO_MARKETS_CREATE_STORE_HOOKS                                                                            \
+protected:                                                                                                          \
+    MarketsCreateWizardDataItemType customDataItem(const PageItem& item) const override;                            \
     std::optional<MarketsCreateWizardCellAvailability> customItemAvailability(const PageItem& item) const override; \
-    MarketsCreateWizardCellState customValidationState(const PageItem& item) const override;                       \
-    void handleCustom(const MarketWizardCreateDataAction& action, const std::optional<PageItem>& item) override;   \
+    MarketsCreateWizardCellState customValidationState(const PageItem& item) const override;                        \
+    void handleCustom(const MarketWizardCreateDataAction& action, const std::optional<PageItem>& item) override;    \
     MarketsCreateWizardStructureType customStructure(const PageItem& item) const override;
 
 // The standard kind's store: no own items; its end date stays editable in
@@ -102,16 +103,15 @@ class CORE_EXPORT MarketsCreateQuotationDataStore final
     : public MarketsCreateKindStore<MarketsCreateQuotationPage, MarketsCreateQuotationItem> {
 public:
     MarketsCreateQuotationDataStore(std::string division, std::shared_ptr<MarketsLeagueRepository> league);
-    MarketsCreateQuotationDataStore(const MarketsCreateQuotationItem& item,
-                                    std::shared_ptr<MarketsLeagueRepository> league, MarketsCreateWizardState state);
+    MarketsCreateQuotationDataStore(const MarketsCreateQuotationItem& item, std::shared_ptr<MarketsLeagueRepository> league,
+                                    MarketsCreateWizardState state);
 
     bool isVisible(const PageItem& item) const override;
     std::optional<MarketsNewQuotationRequest> newRequest() const override;
 
     MarketsCreateWizardBoolSelectionItem pauseDuringMatchDay = MarketsCreateWizardBoolSelectionItem::on();
     MarketsCreateQuotationPurchasesType purchases = MarketsCreateQuotationPurchasesType::free();
-    MarketsCreateQuotationPlayersAvailabilityType playersAvailability =
-        MarketsCreateQuotationPlayersAvailabilityType::all();
+    MarketsCreateQuotationPlayersAvailabilityType playersAvailability = MarketsCreateQuotationPlayersAvailabilityType::all();
     MarketsCreateQuotationMarketType quotationMarketType = MarketsCreateQuotationMarketType::starting;
 
     DROVO_MARKETS_CREATE_STORE_HOOKS
@@ -147,8 +147,8 @@ public:
     using Slider = MarketsCreateWizardSliderStructureType;
 
     using MarketsCreateKindStore::MarketsCreateKindStore;
-    MarketsCreateSmartAuctionDataStore(const MarketsCreateSmartAuctionItem& item,
-                                       std::shared_ptr<MarketsLeagueRepository> league, MarketsCreateWizardState state);
+    MarketsCreateSmartAuctionDataStore(const MarketsCreateSmartAuctionItem& item, std::shared_ptr<MarketsLeagueRepository> league,
+                                       MarketsCreateWizardState state);
 
     std::optional<std::string> description(const PageItem& item) const override;
     std::optional<MarketsNewSmartAuctionRequest> newRequest() const override;
@@ -177,8 +177,8 @@ class CORE_EXPORT MarketsCreateLiveAuctionDataStore final
     : public MarketsCreateKindStore<MarketsCreateLiveAuctionPage, MarketsCreateLiveAuctionItem> {
 public:
     using MarketsCreateKindStore::MarketsCreateKindStore;
-    MarketsCreateLiveAuctionDataStore(const MarketsCreateLiveAuctionItem& item,
-                                      std::shared_ptr<MarketsLeagueRepository> league, MarketsCreateWizardState state);
+    MarketsCreateLiveAuctionDataStore(const MarketsCreateLiveAuctionItem& item, std::shared_ptr<MarketsLeagueRepository> league,
+                                      MarketsCreateWizardState state);
 
     std::optional<MarketsNewLiveAuctionRequest> newRequest() const override;
 

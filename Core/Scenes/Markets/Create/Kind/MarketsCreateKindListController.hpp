@@ -161,7 +161,6 @@ struct MarketsCreateKindListLook {
 
 class CORE_EXPORT MarketsCreateKindListController : public BaseViewController {
 public:
-
     std::weak_ptr<ui::TableView> tableView;
     std::weak_ptr<ui::StackView> placeholder;
     std::weak_ptr<BodyLarge> placeHolderLabel;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardLists.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
@@ -18,9 +18,9 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
-#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {
@@ -97,8 +97,9 @@ MarketsCreateWizardParticipantsListViewModel::MarketsCreateWizardParticipantsLis
 void MarketsCreateWizardParticipantsListViewModel::confirmSelection() const {
     std::set<std::string> identifiers;
     for (const auto& team : selectedParticipants.value()) identifiers.insert(std::to_string(team.id));
-    actionRelay.accept({MarketWizardCreateDataAction::addParticipants(MarketsCreateParticipantsType::participantsAdded(identifiers)),
-                        marketsCreatePageItem(LiveItem(LiveItem::Own::participants))});
+    actionRelay.accept(
+        {MarketWizardCreateDataAction::addParticipants(MarketsCreateParticipantsType::participantsAdded(identifiers)),
+         marketsCreatePageItem(LiveItem(LiveItem::Own::participants))});
 }
 
 // ---- auction manager
@@ -106,7 +107,10 @@ void MarketsCreateWizardParticipantsListViewModel::confirmSelection() const {
 MarketsCreateWizardAuctionManagerCellViewModel::MarketsCreateWizardAuctionManagerCellViewModel(
     MarketsCreateWizardActionRelay actions, MarketsCreateWizardRouteRelay routes, MarketsCreateAuctionManagerType item,
     std::optional<std::string> name, std::string division, bool isShowingErrors)
-    : routeRelay(std::move(routes)), actionRelay(std::move(actions)), dataItem(item), division(std::move(division)),
+    : routeRelay(std::move(routes)),
+      actionRelay(std::move(actions)),
+      dataItem(item),
+      division(std::move(division)),
       teamName(std::move(name)) {
     if (!dataItem.teamId) {
         errorMessage = localizedString("markets.maanger.counter_error");
@@ -140,9 +144,10 @@ MarketsCreateWizardAuctionManagerListViewModel::MarketsCreateWizardAuctionManage
 
 void MarketsCreateWizardAuctionManagerListViewModel::commitSelection() const {
     const auto chosen = selectedManager.value();
-    actionRelay.accept({MarketWizardCreateDataAction::addManager(chosen ? MarketsCreateAuctionManagerType::managerAdded(chosen->id)
-                                                                        : MarketsCreateAuctionManagerType::noManager()),
-                        marketsCreatePageItem(LiveItem(LiveItem::Own::auctionManager))});
+    actionRelay.accept(
+        {MarketWizardCreateDataAction::addManager(chosen ? MarketsCreateAuctionManagerType::managerAdded(chosen->id)
+                                                         : MarketsCreateAuctionManagerType::noManager()),
+         marketsCreatePageItem(LiveItem(LiveItem::Own::auctionManager))});
 }
 
 // ==== the screens
@@ -153,7 +158,8 @@ namespace {
 // 52 points high) over its error (made here), at the wizard's margins; the
 // box's button over the whole box.
 std::shared_ptr<LabelSmall> liveAuctionLayOutCell(ui::CollectionViewCell& cell, const std::shared_ptr<ui::Label>& title,
-                                                  const std::shared_ptr<ui::View>& box, const std::shared_ptr<ui::Button>& button) {
+                                                  const std::shared_ptr<ui::View>& box,
+                                                  const std::shared_ptr<ui::Button>& button) {
     auto error = marketsPlayNamed<LabelSmall>(cell.className() + ".errorLabel", ui::Rect{});
     auto& content = *cell.contentView();
     title->numberOfLines = 0;
@@ -267,7 +273,8 @@ void MarketsCreateWizardAuctionManagerCell::configure(const MarketsCreateWizardA
     if (auto button = auctionManagerButton.lock())
         ui::reactive::tap(button)
             .subscribe([model](const rx::Void&) {
-                model.routeRelay.accept(MarketsCreateWizardRoute::managerSelection(model.dataItem, model.actionRelay, model.division));
+                model.routeRelay.accept(
+                    MarketsCreateWizardRoute::managerSelection(model.dataItem, model.actionRelay, model.division));
             })
             .disposed(disposeBag);
     if (auto label = selectManagerLabel.lock())
@@ -283,7 +290,10 @@ MarketsCreateWizardTeamsListCell::MarketsCreateWizardTeamsListCell(std::string t
     : MarketsCreateKindWizRowCell({.typeName = std::move(typeName), .detail = "coachNameLabel", .check = "checkBoxButton"}) {}
 
 void MarketsCreateWizardTeamsListCell::configure(const MarketsCreateWizardTeamsListCellViewModel& model) {
-    show({.picture = model.teamImage, .title = model.teamName, .detail = model.coachName, .isSelected = model.isSelected,
+    show({.picture = model.teamImage,
+          .title = model.teamName,
+          .detail = model.coachName,
+          .isSelected = model.isSelected,
           .tapped = [taps = model.checkButtonTapped, id = model.id] { taps.accept(id); }});
 }
 
@@ -300,13 +310,19 @@ template <class Cell, class Model>
 MarketsCreateWizardTeamsListController::MarketsCreateWizardTeamsListController(ClassName name, std::type_identity<Cell>,
                                                                                std::shared_ptr<Model> model,
                                                                                void (Model::*commit)() const)
-    : MarketsCreateKindListController(std::move(name),
-                                      {markets_create_lists::registering<Cell>(Cell::typeName), "", "", true, "", std::nullopt,
-                                       [model, commit] { (model.get()->*commit)(); }, "", {},
-                                       [this, model] {
-                                           return markets_create_lists::bindRows(model->data(), rowsSource<Link>(), tableView);
-                                       }},
-                                      std::make_shared<Link>(Cell::typeName)) {
+    : MarketsCreateKindListController(
+          std::move(name),
+          {markets_create_lists::registering<Cell>(Cell::typeName),
+           "",
+           "",
+           true,
+           "",
+           std::nullopt,
+           [model, commit] { (model.get()->*commit)(); },
+           "",
+           {},
+           [this, model] { return markets_create_lists::bindRows(model->data(), rowsSource<Link>(), tableView); }},
+          std::make_shared<Link>(Cell::typeName)) {
     if (!model) std::abort();
 }
 

@@ -36,9 +36,8 @@ inline constexpr std::size_t marketsCreateMaxParticipants = 14;
 struct CORE_EXPORT MarketsCreateWizardAuctionManagerCellViewModel {
     MarketsCreateWizardAuctionManagerCellViewModel(MarketsCreateWizardActionRelay actionRelay,
                                                    MarketsCreateWizardRouteRelay routeRelay,
-                                                   MarketsCreateAuctionManagerType dataItem,
-                                                   std::optional<std::string> teamName, std::string division,
-                                                   bool isShowingErrors);
+                                                   MarketsCreateAuctionManagerType dataItem, std::optional<std::string> teamName,
+                                                   std::string division, bool isShowingErrors);
     MarketsCreateWizardRouteRelay routeRelay;
     MarketsCreateWizardActionRelay actionRelay;
     MarketsCreateAuctionManagerType dataItem;
@@ -201,13 +200,15 @@ private:
 // The two lists: each shows its model's rows and hands its choice over.
 class CORE_EXPORT MarketsCreateWizardParticipantsListController : public MarketsCreateWizardTeamsListController {
 public:
-    explicit MarketsCreateWizardParticipantsListController(std::shared_ptr<MarketsCreateWizardParticipantsListViewModel> viewModel);
+    explicit MarketsCreateWizardParticipantsListController(
+        std::shared_ptr<MarketsCreateWizardParticipantsListViewModel> viewModel);
     const std::shared_ptr<MarketsCreateWizardParticipantsListViewModel> viewModel;
 };
 
 class CORE_EXPORT MarketsCreateWizardAuctionManagerListController : public MarketsCreateWizardTeamsListController {
 public:
-    explicit MarketsCreateWizardAuctionManagerListController(std::shared_ptr<MarketsCreateWizardAuctionManagerListViewModel> viewModel);
+    explicit MarketsCreateWizardAuctionManagerListController(
+        std::shared_ptr<MarketsCreateWizardAuctionManagerListViewModel> viewModel);
     const std::shared_ptr<MarketsCreateWizardAuctionManagerListViewModel> viewModel;
 };
 

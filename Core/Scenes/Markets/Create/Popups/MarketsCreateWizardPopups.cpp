@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "Core/Helper/AssetColor.hpp"
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardLists.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
-#include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/LocalizedString.hpp"
 #include "Core/View/Components/DisplaySmallLabel.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/PrimaryLargeButton.hpp"
@@ -61,8 +61,8 @@ MarketsCreateWizardSelectionPopupViewModel::MarketsCreateWizardSelectionPopupVie
     for (const auto& option : options) {
         if (!option) continue;
         const bool chosen = current.structure && option->id() == current.structure->id();
-        dataSource.push_back(MarketsCreateWizardSelectionPopupCellViewModel::make(
-            {option, chosen ? current.value : std::nullopt}, chosen));
+        dataSource.push_back(
+            MarketsCreateWizardSelectionPopupCellViewModel::make({option, chosen ? current.value : std::nullopt}, chosen));
     }
 }
 
@@ -77,7 +77,8 @@ MarketsCreateWizardActionPair MarketsCreateWizardSelectionPopupViewModel::select
     return {MarketWizardCreateDataAction::setSelection(stored), pageItem};
 }
 
-MarketsCreateWizardSelectionPopupCell::MarketsCreateWizardSelectionPopupCell() : link_(std::make_shared<MarketsCreateNumberFieldLink>()) {
+MarketsCreateWizardSelectionPopupCell::MarketsCreateWizardSelectionPopupCell()
+    : link_(std::make_shared<MarketsCreateNumberFieldLink>()) {
     link_->endingEditing = [this] { textFieldShouldBecomeFirstResponder = false; };
     // The row's number follows what the field shows.
     link_->typing = [this](const ui::TextField& field, const MarketsCreateTextEdit& edit) -> std::optional<std::string> {
@@ -142,7 +143,8 @@ void MarketsCreateWizardSelectionPopupCell::layoutSubviews() {
     const ui::Rect b = contentView()->bounds();
     if (auto check = checkView.lock()) check->setFrame({16, (b.height() - 24) / 2, 24, 24});
     if (auto field = textField.lock()) field->setFrame({b.width() - 16 - 72, (b.height() - 36) / 2, 72, 36});
-    if (auto label = descriptionLabel.lock()) label->setFrame({52, 0, std::max(0.0, b.width() - 52 - textTrailingRoom), b.height()});
+    if (auto label = descriptionLabel.lock())
+        label->setFrame({52, 0, std::max(0.0, b.width() - 52 - textTrailingRoom), b.height()});
 }
 
 void MarketsCreateWizardSelectionPopupCell::prepareForReuse() {
@@ -153,8 +155,7 @@ void MarketsCreateWizardSelectionPopupCell::prepareForReuse() {
 // The screen dimmed, the card centred on it 24 points in from the sides (at
 // most 420 wide), its rows one under the other 16 points in, then cancel and
 // confirm side by side.
-MarketsCreateWizardPopupController::MarketsCreateWizardPopupController(const char* name)
-    : BaseViewController(ClassName(name)) {
+MarketsCreateWizardPopupController::MarketsCreateWizardPopupController(const char* name) : BaseViewController(ClassName(name)) {
     modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
     modalTransitionStyle = ui::ModalTransitionStyle::crossDissolve;
 }
@@ -199,7 +200,8 @@ void MarketsCreateWizardPopupController::loadView() {
         layout::heightOf(*buttons, 48),
     });
     // Below the safe area's top unless a keyboard lifts it higher.
-    auto belowTop = card->topAnchor().constraint(root->safeAreaLayoutGuide().topAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual);
+    auto belowTop =
+        card->topAnchor().constraint(root->safeAreaLayoutGuide().topAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual);
     belowTop->priority = ui::LayoutPriority::defaultHigh;
     ui::LayoutConstraint::activate({belowTop});
     setView(root);
@@ -223,7 +225,8 @@ bool MarketsCreateWizardPopupController::bindButtons(const rx::PublishRelay<rx::
 
 // The choices, one row each; a row's number lives in its relay, shared with its cell.
 class MarketsCreateWizardSelectionPopupController::Link final
-    : public markets_create_lists::RowsSource<MarketsCreateWizardSelectionPopupCellViewModel, MarketsCreateWizardSelectionPopupCell>,
+    : public markets_create_lists::RowsSource<MarketsCreateWizardSelectionPopupCellViewModel,
+                                              MarketsCreateWizardSelectionPopupCell>,
       public ui::TableViewDelegate {
 public:
     Link() : RowsSource("MarketsCreateWizardSelectionPopupCell") {}
@@ -260,7 +263,8 @@ public:
 
 MarketsCreateWizardSelectionPopupController::MarketsCreateWizardSelectionPopupController(
     std::shared_ptr<MarketsCreateWizardSelectionPopupViewModel> model)
-    : MarketsCreateWizardPopupController("MarketsCreateWizardSelectionPopupController"), viewModel(std::move(model)),
+    : MarketsCreateWizardPopupController("MarketsCreateWizardSelectionPopupController"),
+      viewModel(std::move(model)),
       link_(std::make_shared<Link>()) {
     if (!viewModel) std::abort();
 }
@@ -325,7 +329,8 @@ void MarketsCreateWizardSelectionPopupController::bindOutputs() {
         for (std::size_t i = 0; i < rows.size(); ++i)
             if (rows[i].isSelected) table->selectRow(ui::IndexPath{0, static_cast<int>(i)}, true);
         // The popup grows with its rows.
-        disposeBag.insert(ui::reactive::contentSize(table).map([](const ui::Size& size) { return size.height; })
+        disposeBag.insert(ui::reactive::contentSize(table)
+                              .map([](const ui::Size& size) { return size.height; })
                               .distinctUntilChanged()
                               .filter([](const double& height) { return height > 0; })
                               .subscribe([height = tableHeight_](const double& rows) {
@@ -352,9 +357,13 @@ void MarketsCreateWizardSelectionPopupController::bindInputs() {
 MarketsCreateWizardSliderPopupViewModel::MarketsCreateWizardSliderPopupViewModel(
     MarketsCreateWizardSliderItem sliderItem, const MarketsCreateWizardSliderStructure& structure,
     MarketsCreateWizardActionRelay relay, MarketsCreateWizardPageItemPtr item, std::string popupTitle)
-    : title(std::move(popupTitle)), minValue(static_cast<double>(structure.minimum())),
-      maxValue(static_cast<double>(structure.maximum())), value(sliderItem.value),
-      valueDescriptionFormatter(structure.titleFormatter()), actionRelay(std::move(relay)), pageItem(std::move(item)),
+    : title(std::move(popupTitle)),
+      minValue(static_cast<double>(structure.minimum())),
+      maxValue(static_cast<double>(structure.maximum())),
+      value(sliderItem.value),
+      valueDescriptionFormatter(structure.titleFormatter()),
+      actionRelay(std::move(relay)),
+      pageItem(std::move(item)),
       valueRelay(sliderItem.value) {
     if (structure.sliderItemType() == MarketsCreateWizardSliderItemType::time)
         valueFormatter = &MarketsCreateWizardSliderPopupViewModel::durationValueText;

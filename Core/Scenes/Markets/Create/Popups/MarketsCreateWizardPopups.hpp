@@ -69,8 +69,8 @@ public:
     // other sliders the plain number; the words under it are the structure's.
     MarketsCreateWizardSliderPopupViewModel(MarketsCreateWizardSliderItem item,
                                             const MarketsCreateWizardSliderStructure& structure,
-                                            MarketsCreateWizardActionRelay actionRelay,
-                                            MarketsCreateWizardPageItemPtr pageItem, std::string title);
+                                            MarketsCreateWizardActionRelay actionRelay, MarketsCreateWizardPageItemPtr pageItem,
+                                            std::string title);
 
     std::string title;
     double minValue = 0;

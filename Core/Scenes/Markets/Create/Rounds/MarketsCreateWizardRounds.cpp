@@ -111,8 +111,10 @@ MarketsCreateWizardNewRoundCellViewModel::MarketsCreateWizardNewRoundCellViewMod
     MarketsCreateWizardActionRelay actionRelay, MarketsCreateWizardRouteRelay routeRelay, bool isVelandra)
     : roundsRelay(std::move(rounds)),
       rolesRelay(std::set<MarketsPlayerRole>(structure.availableRoles.begin(), structure.availableRoles.end())),
-      formattedMarketsStartDate(marketsCreateFormattedMarketStart(structure.marketStartDate)), timeout(structure.timeout),
-      marketStartDate_(structure.marketStartDate), candidateDate_(structure.marketStartDate) {
+      formattedMarketsStartDate(marketsCreateFormattedMarketStart(structure.marketStartDate)),
+      timeout(structure.timeout),
+      marketStartDate_(structure.marketStartDate),
+      candidateDate_(structure.marketStartDate) {
     // The latest of the picker's dates and the proposed one is what create sends.
     rx::merge(selectedDate.asObservable(), nextRoundDefaultDate())
         .subscribe([this](const fnd::Date& date) { candidateDate_ = date; })
@@ -216,9 +218,12 @@ MarketsCreateWizardSealedBidRoundsListCellViewModel::MarketsCreateWizardSealedBi
     const std::vector<MarketsCreateSealedBidRound>& rounds, const std::vector<MarketsCreateSealedBidRound>& savedRounds,
     MarketsCreateWizardActionRelay actionRelay) {
     marketsCreateFillRoundsList(*this, rounds, savedRounds, [&](const MarketsCreateSealedBidRound& round, bool enabled) {
-        return MarketsCreateWizardSealedBidRoundsListItemCellViewModel{
-            round, marketsCreateRoundDateText(round.endDate), marketsCreateRoundDateText(round.startDate), round.roles, enabled,
-            actionRelay};
+        return MarketsCreateWizardSealedBidRoundsListItemCellViewModel{round,
+                                                                       marketsCreateRoundDateText(round.endDate),
+                                                                       marketsCreateRoundDateText(round.startDate),
+                                                                       round.roles,
+                                                                       enabled,
+                                                                       actionRelay};
     });
 }
 
@@ -434,8 +439,7 @@ public:
 
 // The two lists of rounds: the same layout and bindings over their own rows, cells and texts.
 template <class ItemCell, class EmptyCell, class ListCell>
-void roundsListCellBuild(ListCell& cell, const char* descriptionKey,
-                         const std::shared_ptr<ui::TableViewDataSource>& source) {
+void roundsListCellBuild(ListCell& cell, const char* descriptionKey, const std::shared_ptr<ui::TableViewDataSource>& source) {
     cell.accessibilityIdentifier = cell.className();
     auto& content = *cell.contentView();
     const std::string id = cell.className() + ".";
@@ -545,7 +549,7 @@ std::vector<std::string> MarketsCreateWizardRoundsRolesView::badgeTexts() const 
 // ---- both lists
 
 void MarketsCreateWizardRoundRowCell::showRound(const std::set<MarketsPlayerRole>& roles, bool removable,
-                                               std::function<void()> remove) {
+                                                std::function<void()> remove) {
     if (auto badges = rolesView.lock()) badges->configure({roles.begin(), roles.end()});
     if (auto separator = verticalSeparator.lock()) separator->setHidden(!removable);
     auto removeButton = button.lock();
@@ -560,8 +564,8 @@ MarketsCreateWizardRoundsTableCell::MarketsCreateWizardRoundsTableCell(ui::Rect 
 
 // ---- both forms
 
-std::pair<std::shared_ptr<ui::View>, std::shared_ptr<PrimaryLargeButton>>
-MarketsCreateWizardNewRoundFormCell::makeRolesAndButton(ui::View& holder) {
+std::pair<std::shared_ptr<ui::View>, std::shared_ptr<PrimaryLargeButton>> MarketsCreateWizardNewRoundFormCell::makeRolesAndButton(
+    ui::View& holder) {
     const std::string id = className() + ".";
     auto [roles, caption, badges, edit] = roundsCellRoles(holder, id);
     auto create = roundsCellView<PrimaryLargeButton>(holder, id + "button", ui::fromNib, ui::Rect{});
@@ -585,8 +589,7 @@ void MarketsCreateWizardNewRoundFormCell::showRoles(const rx::BehaviorRelay<std:
 
 // ---- smart auction: the form
 
-MarketsCreateWizardNewRoundCell::MarketsCreateWizardNewRoundCell(ui::Rect frame)
-    : MarketsCreateWizardNewRoundFormCell(frame) {
+MarketsCreateWizardNewRoundCell::MarketsCreateWizardNewRoundCell(ui::Rect frame) : MarketsCreateWizardNewRoundFormCell(frame) {
     accessibilityIdentifier = className();
     auto& content = *contentView();
     const std::string id = className() + ".";
@@ -612,11 +615,11 @@ void MarketsCreateWizardNewRoundCell::setupTexts() {
     marketsCreateLocalizedTexts({{descriptionLabel, "markets_wizard.rounds_title"},
                                  {roundEndDescriptionLabel, "markets_wizard.rounds_end_description"},
                                  {rolesDescriptionLabel, "markets_wizard.rounds_role_description"}});
-    if (auto create = button.lock()) create->setTitle(localizedString("markets_wizard.rounds.button_title"), ui::controlStateNormal);
+    if (auto create = button.lock())
+        create->setTitle(localizedString("markets_wizard.rounds.button_title"), ui::controlStateNormal);
 }
 
-void MarketsCreateWizardNewRoundCell::configure(
-    const std::shared_ptr<MarketsCreateWizardNewRoundCellViewModel>& model) {
+void MarketsCreateWizardNewRoundCell::configure(const std::shared_ptr<MarketsCreateWizardNewRoundCellViewModel>& model) {
     if (!model) return;
     // Configured again without a reuse, the form binds to this model alone: one tap, one round.
     disposeBag = rx::DisposeBag();
@@ -746,7 +749,8 @@ void MarketsCreateWizardNewSealedBidRoundCell::setupTexts() {
                                  {rolesDescriptionLabel, "markets_wizard.sealedBid_allowed_roles"},
                                  {dayPlaceholder, "markets_wizard.day_placeholder"},
                                  {hourPlaceholder, "markets_wizard.hour_placeholder"}});
-    if (auto create = button.lock()) create->setTitle(localizedString("markets_wizard.sealedBid_button.title"), ui::controlStateNormal);
+    if (auto create = button.lock())
+        create->setTitle(localizedString("markets_wizard.sealedBid_button.title"), ui::controlStateNormal);
     if (auto container = newRoundsContainerView.lock()) {
         container->layer().borderWidth = 1;
         container->layer().borderColor = assetColor("surfaceTintColor");
@@ -768,9 +772,7 @@ void MarketsCreateWizardNewSealedBidRoundCell::bindInputs(MarketsCreateWizardNew
     if (auto picker = startDatePicker.lock()) roundsCellPickedDates(picker).bind(model.selectedStartDate).disposed(disposeBag);
     if (auto picker = endDatePicker.lock()) {
         auto relay = model.selectedEndDate;
-        roundsCellPickedDates(picker)
-            .subscribe([relay](const fnd::Date& date) { relay.accept(date); })
-            .disposed(disposeBag);
+        roundsCellPickedDates(picker).subscribe([relay](const fnd::Date& date) { relay.accept(date); }).disposed(disposeBag);
         // Opened, its wheels show the proposed end: that end is then the one
         // chosen, so the box shows it rather than "Giorno" and "Ora".
         std::weak_ptr<ui::DatePicker> weak = picker;
@@ -804,7 +806,8 @@ MarketsCreateWizardSealedBidRoundsListItemCell::MarketsCreateWizardSealedBidRoun
     auto startTime = marketsPlayNamed<TitleMedium>(id + "startRoundTimeLabel", ui::Rect{});
     auto endCaption = marketsPlayNamed<LabelMedium>(id + "endRoundDescriptionLabel", ui::Rect{});
     auto endTime = marketsPlayNamed<TitleMedium>(id + "endRoundTimeLabel", ui::Rect{});
-    roundsRowParts(*this, {markets_layout::column(4, {startCaption, startTime}), markets_layout::column(4, {endCaption, endTime})});
+    roundsRowParts(*this,
+                   {markets_layout::column(4, {startCaption, startTime}), markets_layout::column(4, {endCaption, endTime})});
     startRoundDescriptionLabel = startCaption;
     startRoundTimeLabel = startTime;
     endRoundDescriptionLabel = endCaption;
@@ -813,7 +816,8 @@ MarketsCreateWizardSealedBidRoundsListItemCell::MarketsCreateWizardSealedBidRoun
                                  {endRoundDescriptionLabel, "markets_wizard.sealed_bid.rounds_end_description"}});
 }
 
-void MarketsCreateWizardSealedBidRoundsListItemCell::configure(const MarketsCreateWizardSealedBidRoundsListItemCellViewModel& model) {
+void MarketsCreateWizardSealedBidRoundsListItemCell::configure(
+    const MarketsCreateWizardSealedBidRoundsListItemCellViewModel& model) {
     if (auto label = startRoundTimeLabel.lock()) label->setText(model.startFormattedDate);
     if (auto label = endRoundTimeLabel.lock()) label->setText(model.endFormattedDate);
     showRound(model.roles, model.isButtonEnabled, [relay = model.actionRelay, round = model.item] {
@@ -827,9 +831,9 @@ MarketsCreateWizardSealedBidRoundsListEmptyCell::MarketsCreateWizardSealedBidRou
     label = roundsCellEmpty<TitleMedium>(*this, "markets_wizard.sealedBid.empty_cell_title", ui::Rect{});
 }
 
-using SealedRoundsSource = RoundsTableSource<MarketsCreateWizardSealedBidRoundsListItemCellType,
-                                             MarketsCreateWizardSealedBidRoundsListItemCell,
-                                             MarketsCreateWizardSealedBidRoundsListEmptyCell>;
+using SealedRoundsSource =
+    RoundsTableSource<MarketsCreateWizardSealedBidRoundsListItemCellType, MarketsCreateWizardSealedBidRoundsListItemCell,
+                      MarketsCreateWizardSealedBidRoundsListEmptyCell>;
 
 MarketsCreateWizardSealedBidRoundsListCell::MarketsCreateWizardSealedBidRoundsListCell(ui::Rect frame)
     : MarketsCreateWizardRoundsTableCell(frame, std::make_shared<SealedRoundsSource>()) {
@@ -855,7 +859,8 @@ std::string roleSelectorEntry(const Map& map, MarketsPlayerRole role) {
 
 MarketsRoleSelectorViewModel::MarketsRoleSelectorViewModel(rx::BehaviorRelay<std::set<MarketsPlayerRole>> roles,
                                                            bool isVelandraLeague)
-    : prefferedHeight(isVelandraLeague ? 136 : 208), selectedRoles(std::move(roles)),
+    : prefferedHeight(isVelandraLeague ? 136 : 208),
+      selectedRoles(std::move(roles)),
       roles_(marketsCreateRoundRoles(isVelandraLeague)) {
     auto relay = selectedRoles;
     selectedRole.asObservable().subscribe([relay](MarketsPlayerRole role) { toggle(relay, role); }).disposed(disposeBag);
@@ -894,8 +899,7 @@ MarketsRoleSelectorCell::MarketsRoleSelectorCell(ui::Rect frame) : ui::Collectio
     auto letters = marketsPlayNamed<LabelLarge>("MarketsRoleSelectorCell.roleViewLabel", ui::Rect{0, 0, 32, 32});
     letters->textAlignment = ui::TextAlignment::center;
     badge->addSubview(letters);
-    auto title =
-        marketsPlayNamed<TitleMedium>("MarketsRoleSelectorCell.mainLabel", ui::Rect{44, 0, frame.size.width - 44, 32});
+    auto title = marketsPlayNamed<TitleMedium>("MarketsRoleSelectorCell.mainLabel", ui::Rect{44, 0, frame.size.width - 44, 32});
     content.addSubview(badge);
     content.addSubview(title);
     roleView = badge;
@@ -915,7 +919,8 @@ void MarketsRoleSelectorCell::configure(const MarketsRoleSelectorCellViewModel& 
         letters->setText(model.abbreviation);
         // The role's letters read on its filled badge, or in the role's colour darkened enough on the white card.
         const auto role = colorFromHex(model.hexColorString, 1);
-        letters->textColor = model.isSelected ? readableInk(role, assetColor("onPrimary")) : readableShade(role, assetColor("surface"));
+        letters->textColor =
+            model.isSelected ? readableInk(role, assetColor("onPrimary")) : readableShade(role, assetColor("surface"));
     }
     if (auto title = mainLabel.lock()) title->setText(model.title);
 }
@@ -927,7 +932,8 @@ class MarketsRoleSelectorController::Link final
     : public markets_create_lists::CollectionRows<MarketsRoleSelectorCellViewModel, MarketsRoleSelectorCell> {};
 
 MarketsRoleSelectorController::MarketsRoleSelectorController(std::shared_ptr<MarketsRoleSelectorViewModel> model)
-    : BaseViewController(ClassName("MarketsRoleSelectorController")), viewModel(std::move(model)),
+    : BaseViewController(ClassName("MarketsRoleSelectorController")),
+      viewModel(std::move(model)),
       link_(std::make_shared<Link>()) {
     if (!viewModel) std::abort();
     modalPresentationStyle = ui::ModalPresentationStyle::popover;

@@ -62,8 +62,8 @@ class CORE_EXPORT MarketsCreateWizardNewRoundCellViewModel {
 public:
     MarketsCreateWizardNewRoundCellViewModel(std::vector<MarketsCreateSmartAuctionRound> rounds,
                                              const MarketsCreateSmartAuctionRoundStructure& structure,
-                                             MarketsCreateWizardActionRelay actionRelay,
-                                             MarketsCreateWizardRouteRelay routeRelay, bool isVelandra);
+                                             MarketsCreateWizardActionRelay actionRelay, MarketsCreateWizardRouteRelay routeRelay,
+                                             bool isVelandra);
 
     rx::PublishRelay<rx::Void> createRelay;
     rx::PublishRelay<std::shared_ptr<ui::View>> tapOnRolesRelay;
@@ -144,7 +144,8 @@ struct MarketsCreateWizardRoundsListRow {
     Kind kind = Kind::empty;
     std::optional<Model> viewModel;
 };
-using MarketsCreateWizardRoundsListItemCellType = MarketsCreateWizardRoundsListRow<MarketsCreateWizardRoundsListItemCellViewModel>;
+using MarketsCreateWizardRoundsListItemCellType =
+    MarketsCreateWizardRoundsListRow<MarketsCreateWizardRoundsListItemCellViewModel>;
 using MarketsCreateWizardSealedBidRoundsListItemCellType =
     MarketsCreateWizardRoundsListRow<MarketsCreateWizardSealedBidRoundsListItemCellViewModel>;
 

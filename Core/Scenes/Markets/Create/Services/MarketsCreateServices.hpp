@@ -53,15 +53,12 @@ struct MarketsCreateStartDateValidationQueryRequest {
 
 // One object per wizard (and per roster check): `update` changes it in
 // place, and a check reads its values when it is sent.
-class MarketsCreateStartDateValidationService
-    : public MarketsService<MarketsCreateStartDateValidationService, bool> {
+class MarketsCreateStartDateValidationService : public MarketsService<MarketsCreateStartDateValidationService, bool> {
 public:
     explicit MarketsCreateStartDateValidationService(MarketsType type) : type(type) {}
 
     // The division is one path segment, whatever it holds.
-    std::string path() const {
-        return "v1/overlaps/" + marketsPathSegment(division) + "/" + std::to_string(toRaw(type));
-    }
+    std::string path() const { return "v1/overlaps/" + marketsPathSegment(division) + "/" + std::to_string(toRaw(type)); }
     http::HTTPMethod method() const { return http::HTTPMethod::get; }
     std::optional<MarketsCreateStartDateValidationQueryRequest> queryRequest() const { return queryRequestValue; }
 

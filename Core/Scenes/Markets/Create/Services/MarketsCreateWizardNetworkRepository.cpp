@@ -60,7 +60,7 @@ rx::Observable<fnd::VoidResult> MockMarketsCreateWizardNetworkRepository::modify
 }
 
 rx::Observable<fnd::VoidResult> MockMarketsCreateWizardNetworkRepository::validateStartDate(const fnd::Date&,
-                                                                                           const std::string&) {
+                                                                                            const std::string&) {
     return rx::Observable<fnd::VoidResult>::just(fnd::Unit{});
 }
 

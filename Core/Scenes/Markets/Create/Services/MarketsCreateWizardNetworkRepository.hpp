@@ -65,8 +65,7 @@ struct MockModifyRequest {
     std::string vers;
     DROVO_MARKETS_FIELDS(MockModifyRequest, required("divis", &Self::divis), required("msDat", &Self::msDat),
                          required("mLabl", &Self::mLabl), required("id", &Self::id), required("lid", &Self::lid),
-                         required("mType", &Self::mType), required("tmstp", &Self::tmstp),
-                         required("vers", &Self::vers))
+                         required("mType", &Self::mType), required("tmstp", &Self::tmstp), required("vers", &Self::vers))
 };
 
 // Answers every call with success, at once.

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/IntegerText.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardLists.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/CheckBoxButton.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/View/Layout.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
@@ -43,10 +43,13 @@ std::int64_t tokenQuotation(const std::map<LeagueType, std::int64_t>& values, Le
 
 } // namespace
 
-MarketsCreateWizardPlayerRowValues MarketsCreateWizardPlayerRowValues::of(const MarketsPlayer& player,
-                                                                          LeagueType leagueType) {
-    return {player.name, player.teamName, marketsCreateCurrentQuotation(player, leagueType),
-            marketsCreateXevQuotation(player, leagueType), player.imageURL, player.id};
+MarketsCreateWizardPlayerRowValues MarketsCreateWizardPlayerRowValues::of(const MarketsPlayer& player, LeagueType leagueType) {
+    return {player.name,
+            player.teamName,
+            marketsCreateCurrentQuotation(player, leagueType),
+            marketsCreateXevQuotation(player, leagueType),
+            player.imageURL,
+            player.id};
 }
 
 MarketsCreateWizardPageItemPtr marketsCreateTokenExcludedPlayersItem() {
@@ -119,8 +122,8 @@ void MarketsCreateWizardPlayersToExcludeCellViewModel::send(const MarketsCreateT
 // ---- the list
 
 MarketsCreateWizardPlayersSelectionsListViewModel::MarketsCreateWizardPlayersSelectionsListViewModel(
-    std::vector<MarketsPlayer> players, LeagueType type, MarketsCreateWizardActionRelay relay, MarketsCreateTokenExcludedType item,
-    std::vector<MarketsPlayer> released)
+    std::vector<MarketsPlayer> players, LeagueType type, MarketsCreateWizardActionRelay relay,
+    MarketsCreateTokenExcludedType item, std::vector<MarketsPlayer> released)
     : MarketsCreateKindWizChoice(std::move(players),
                                  [type](const std::vector<MarketsPlayer>& chosen, const rx::PublishRelay<std::int64_t>& cancel) {
                                      std::vector<MarketsCreateWizardPlayerSelectionListCellViewModel> rows;
@@ -129,7 +132,10 @@ MarketsCreateWizardPlayersSelectionsListViewModel::MarketsCreateWizardPlayersSel
                                      std::ranges::stable_sort(rows, {}, &MarketsCreateWizardPlayerRowValues::playerName);
                                      return rows;
                                  }),
-      leagueType(type), actionRelay(std::move(relay)), initialItem(std::move(item)), releasedPlayers(std::move(released)) {
+      leagueType(type),
+      actionRelay(std::move(relay)),
+      initialItem(std::move(item)),
+      releasedPlayers(std::move(released)) {
     auto added = addedPlayers;
     playerToCancel.asObservable()
         .subscribe([added](std::int64_t id) {
@@ -170,8 +176,8 @@ MarketsCreateWizardPlayersSearchViewModel::MarketsCreateWizardPlayersSearchViewM
     LeagueType type, rx::BehaviorRelay<std::vector<MarketsPlayer>> selected, std::vector<MarketsPlayer> players,
     rx::PublishRelay<std::int64_t> taps)
     : MarketsCreateKindWizSearch(std::move(selected),
-                                 [type, players = std::make_shared<const std::vector<MarketsPlayer>>(players),
-                                  taps](const std::optional<std::string>& text, const auto& chosen) {
+                                 [type, players = std::make_shared<const std::vector<MarketsPlayer>>(players), taps](
+                                     const std::optional<std::string>& text, const auto& chosen) {
                                      std::vector<MarketsCreateWizardPlayerSearchListCellViewModel> rows;
                                      for (const auto& p : marketsCreateMatchingPlayers(*players, text)) {
                                          const bool selected = std::any_of(chosen.begin(), chosen.end(),
@@ -271,8 +277,8 @@ MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell
     specificText->numberOfLines = 0;
     specificText->textColor = assetColor("primary");
     auto players = markets_create_lists::listButton(
-        *specific, specificText, id, {"excludePlayerButton", "plusIconImage", "customPlayerContainer", "customPlayerCounterLabel"},
-        56, 44);
+        *specific, specificText, id,
+        {"excludePlayerButton", "plusIconImage", "customPlayerContainer", "customPlayerCounterLabel"}, 56, 44);
     players.plus->setTintColor(assetColor("primary"));
     // All of it in the row's rounded box, at the wizard's margins.
     auto box = marketsPlayNamed<ui::View>(id + "container", ui::Rect{});
@@ -306,7 +312,8 @@ MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell
     secondCheckBoxTextField = second.field;
 }
 
-void MarketsCreateWizardPlayersToExcludeCell::configure(const std::shared_ptr<MarketsCreateWizardPlayersToExcludeCellViewModel>& model) {
+void MarketsCreateWizardPlayersToExcludeCell::configure(
+    const std::shared_ptr<MarketsCreateWizardPlayersToExcludeCellViewModel>& model) {
     viewModel = model;
     if (!model) return;
     if (auto box = container.lock()) {
@@ -342,7 +349,8 @@ void MarketsCreateWizardPlayersToExcludeCell::configure(const std::shared_ptr<Ma
     bind(model);
 }
 
-void MarketsCreateWizardPlayersToExcludeCell::bind(const std::shared_ptr<MarketsCreateWizardPlayersToExcludeCellViewModel>& model) {
+void MarketsCreateWizardPlayersToExcludeCell::bind(
+    const std::shared_ptr<MarketsCreateWizardPlayersToExcludeCellViewModel>& model) {
     std::weak_ptr<MarketsCreateWizardPlayersToExcludeCellViewModel> weak = model;
     if (auto control = toggle.lock())
         ui::reactive::isOn(control)
@@ -385,7 +393,9 @@ namespace {
 
 // What both rows show of a player, the quotations in their columns.
 MarketsCreateKindWizRowShown tokenRow(const MarketsCreateWizardPlayerRowValues& player) {
-    return {.picture = player.playerImage, .title = player.playerName, .detail = player.teamName,
+    return {.picture = player.playerImage,
+            .title = player.playerName,
+            .detail = player.teamName,
             .values = {std::to_string(player.quotationValue), std::to_string(player.xevValue)}};
 }
 
@@ -393,7 +403,10 @@ MarketsCreateKindWizRowShown tokenRow(const MarketsCreateWizardPlayerRowValues& 
 
 MarketsCreateWizardPlayerSelectionListCell::MarketsCreateWizardPlayerSelectionListCell()
     : MarketsCreateKindWizRowCell(
-          {.typeName = typeName, .picture = "playerImage", .title = "playerNameLabel", .detail = "playerTeamLabel",
+          {.typeName = typeName,
+           .picture = "playerImage",
+           .title = "playerNameLabel",
+           .detail = "playerTeamLabel",
            .columns = {{"playerQuotationLabel", "quotationTitle", "markets.selection_cell.quotation_title", 68},
                        {"playerXEVpLabel", "xevpTitle", "markets.selection_cell.xevp_title", 48}},
            .removable = true}) {}
@@ -405,7 +418,10 @@ void MarketsCreateWizardPlayerSelectionListCell::configure(const MarketsCreateWi
 }
 
 MarketsCreateWizardPlayersSearchListCell::MarketsCreateWizardPlayersSearchListCell()
-    : MarketsCreateKindWizRowCell({.typeName = typeName, .picture = "playerImage", .title = "playerName", .detail = "playerTeam",
+    : MarketsCreateKindWizRowCell({.typeName = typeName,
+                                   .picture = "playerImage",
+                                   .title = "playerName",
+                                   .detail = "playerTeam",
                                    .columns = {{"quotationValue", "", "", 68}, {"xevpValue", "", "", 48}},
                                    .check = "addPlayerCheckBoxButton"}) {}
 
@@ -427,8 +443,15 @@ MarketsCreateWizardPlayersSearchController::MarketsCreateWizardPlayersSearchCont
     : MarketsCreateKindListController(ClassName("MarketsCreateWizardPlayersSearchController"),
                                       {markets_create_lists::registering<MarketsCreateWizardPlayersSearchListCell>(
                                            MarketsCreateWizardPlayersSearchListCell::typeName),
-                                       "placeHolderView", "markets.search_player_to_exclude.placeholder", false, "",
-                                       std::nullopt, {}, "", {}, markets_create_lists::rowsOf<Link>(this)},
+                                       "placeHolderView",
+                                       "markets.search_player_to_exclude.placeholder",
+                                       false,
+                                       "",
+                                       std::nullopt,
+                                       {},
+                                       "",
+                                       {},
+                                       markets_create_lists::rowsOf<Link>(this)},
                                       std::make_shared<Link>()),
       viewModel(std::move(model)) {
     if (!viewModel) std::abort();
@@ -458,20 +481,21 @@ public:
 
 MarketsCreateWizardPlayersSelectionsListController::MarketsCreateWizardPlayersSelectionsListController(
     std::shared_ptr<MarketsCreateWizardPlayersSelectionsListViewModel> model)
-    : MarketsCreateKindListController(ClassName("MarketsCreateWizardPlayersSelectionsListController"),
-                                      {markets_create_lists::registering<MarketsCreateWizardPlayerSelectionListCell>(
-                                           MarketsCreateWizardPlayerSelectionListCell::typeName),
-                                       "placeHolderStackView", "markets.exclude_player.placeholder", true,
-                                       "MarketsCreateWizardPlayersSelectionsListController.closeButton", std::nullopt,
-                                       [this] { viewModel->confirmSelection(); },
-                                       "MarketsCreateWizardPlayersSelectionsListController.addPlayerButton",
-                                       [this] { activateSearch(); }, markets_create_lists::rowsOf<Link>(this)},
-                                      std::make_shared<Link>()),
+    : MarketsCreateKindListController(
+          ClassName("MarketsCreateWizardPlayersSelectionsListController"),
+          {markets_create_lists::registering<MarketsCreateWizardPlayerSelectionListCell>(
+               MarketsCreateWizardPlayerSelectionListCell::typeName),
+           "placeHolderStackView", "markets.exclude_player.placeholder", true,
+           "MarketsCreateWizardPlayersSelectionsListController.closeButton", std::nullopt,
+           [this] { viewModel->confirmSelection(); }, "MarketsCreateWizardPlayersSelectionsListController.addPlayerButton",
+           [this] { activateSearch(); }, markets_create_lists::rowsOf<Link>(this)},
+          std::make_shared<Link>()),
       viewModel(std::move(model)) {
     if (!viewModel) std::abort();
     searchViewModel = std::make_shared<MarketsCreateWizardPlayersSearchViewModel>(viewModel->leagueType, viewModel->addedPlayers,
                                                                                   viewModel->releasedPlayers);
-    searchController = ui::SearchController::create(std::make_shared<MarketsCreateWizardPlayersSearchController>(searchViewModel));
+    searchController =
+        ui::SearchController::create(std::make_shared<MarketsCreateWizardPlayersSearchController>(searchViewModel));
     rowsSource<Link>()->search = searchViewModel;
     searchController->searchResultsUpdater = rowsSource<Link>();
 }
@@ -495,7 +519,8 @@ void MarketsCreateWizardPlayersSelectionsListController::setupSearchController()
 
 void MarketsCreateWizardPlayersSelectionsListController::activateSearch() {
     if (!navigationItem().searchController) navigationItem().searchController = searchController;
-    if (auto field = searchController->searchBar()->searchTextField()) field->textColor = markets_create_lists::searchBarInk(*this);
+    if (auto field = searchController->searchBar()->searchTextField())
+        field->textColor = markets_create_lists::searchBarInk(*this);
     searchController->setActive(true);
     if (auto navigation = navigationController()) navigation->navigationBar()->sizeToFit();
 }

@@ -130,7 +130,8 @@ struct MarketsCreateWizardPlayerSearchListCellViewModel : MarketsCreateWizardPla
 class CORE_EXPORT MarketsCreateWizardPlayersSearchViewModel
     : public MarketsCreateKindWizSearch<MarketsCreateWizardPlayerSearchListCellViewModel, std::vector<MarketsPlayer>> {
 public:
-    MarketsCreateWizardPlayersSearchViewModel(LeagueType leagueType, rx::BehaviorRelay<std::vector<MarketsPlayer>> selectedPlayers,
+    MarketsCreateWizardPlayersSearchViewModel(LeagueType leagueType,
+                                              rx::BehaviorRelay<std::vector<MarketsPlayer>> selectedPlayers,
                                               std::vector<MarketsPlayer> players);
 
     rx::BehaviorRelay<std::vector<MarketsPlayer>>& selectedPlayers = chosen;
@@ -139,7 +140,8 @@ public:
 
 private:
     // The rows hand their taps to `taps`, which is then `selectedPlayer`.
-    MarketsCreateWizardPlayersSearchViewModel(LeagueType leagueType, rx::BehaviorRelay<std::vector<MarketsPlayer>> selectedPlayers,
+    MarketsCreateWizardPlayersSearchViewModel(LeagueType leagueType,
+                                              rx::BehaviorRelay<std::vector<MarketsPlayer>> selectedPlayers,
                                               std::vector<MarketsPlayer> players, rx::PublishRelay<std::int64_t> taps);
 };
 

@@ -11,8 +11,8 @@ namespace drovo {
 namespace {
 
 template <class Store>
-std::shared_ptr<MarketsCreateWizardController> marketsCreateWizard(std::shared_ptr<MarketsCreateWizardGenericDataSource<Store>> source,
-                                                                   MarketsCreateRouter router) {
+std::shared_ptr<MarketsCreateWizardController> marketsCreateWizard(
+    std::shared_ptr<MarketsCreateWizardGenericDataSource<Store>> source, MarketsCreateRouter router) {
     using Item = typename Store::Item;
     using Source = MarketsCreateWizardGenericDataSource<Store>;
     using Repository = DefaultMarketsCreateWizardNetworkRepository<Item>;
@@ -20,7 +20,7 @@ std::shared_ptr<MarketsCreateWizardController> marketsCreateWizard(std::shared_p
     auto service = std::make_shared<MarketsCreateStartDateValidationService>(Item::marketType);
     auto repository = std::make_shared<Repository>(std::move(service));
     auto model = std::make_shared<MarketsCreateWizardViewModel<Source, Repository>>(std::move(source), std::move(repository),
-                                                                                   std::move(router));
+                                                                                    std::move(router));
     return std::make_shared<MarketsCreateWizardController>(std::move(model));
 }
 
@@ -41,9 +41,9 @@ using MarketsCreateStoreOf = decltype(MarketsCreateStores::of(std::declval<const
 // None for an item of another kind than the store's.
 template <class Store>
 std::shared_ptr<MarketsCreateWizardController> marketsCreateModifyWizard(const MarketsCreateDIContainer& container,
-                                                                          const MarketsCreateItem& item,
-                                                                          MarketsCreateWizardState state,
-                                                                          MarketsCreateRouter router) {
+                                                                         const MarketsCreateItem& item,
+                                                                         MarketsCreateWizardState state,
+                                                                         MarketsCreateRouter router) {
     const auto* own = dynamic_cast<const typename Store::Item*>(&item);
     if (!own) return nullptr;
     return marketsCreateWizard(container.makeModifyDataSource<Store>(*own, state), std::move(router));
@@ -52,8 +52,8 @@ std::shared_ptr<MarketsCreateWizardController> marketsCreateModifyWizard(const M
 } // namespace
 
 std::shared_ptr<MarketsCreateWizardController> MarketsCreateDIContainer::makeNewMarketWizard(MarketsType type,
-                                                                                            const std::string& division,
-                                                                                            MarketsCreateRouter router) {
+                                                                                             const std::string& division,
+                                                                                             MarketsCreateRouter router) {
     // Quotation, draft and the administrator's market: the quotation wizard, always in division "A".
     const auto kind = createItemType(type);
     const std::string wizardDivision = kind == MarketsCreateItemType::quotation ? "A" : division;
@@ -63,8 +63,8 @@ std::shared_ptr<MarketsCreateWizardController> MarketsCreateDIContainer::makeNew
 }
 
 std::shared_ptr<MarketsCreateWizardController> MarketsCreateDIContainer::makeModifyMarketWizard(const MarketsCreateItem& item,
-                                                                                               MarketsCreateWizardState state,
-                                                                                               MarketsCreateRouter router) {
+                                                                                                MarketsCreateWizardState state,
+                                                                                                MarketsCreateRouter router) {
     const auto type = item.marketsType();
     if (type == MarketsType::draft || type == MarketsType::admin) return nullptr;
     return visitCreateItemType(createItemType(type), [&]<class Item>(std::type_identity<Item>) {

@@ -61,7 +61,8 @@ void setNavigationBarBackground(ui::NavigationController& navigation, ui::ImageP
 // The numbered steps side by side, 16 points in from the sides, over the
 // track that fills up to the current step; in a column, the steps 16 points
 // apart down the bar and the track behind their badges' centres.
-MarketsCreateWizardProgressBar::MarketsCreateWizardProgressBar(ui::Rect frame) : MarketsCreateKindCellView("MarketsCreateWizardProgressBar", frame, false) {
+MarketsCreateWizardProgressBar::MarketsCreateWizardProgressBar(ui::Rect frame)
+    : MarketsCreateKindCellView("MarketsCreateWizardProgressBar", frame, false) {
     auto track = marketsPlayNamed<ui::View>("MarketsCreateWizardProgressBar.progressBarContainer", ui::Rect{});
     track->setBackgroundColor(assetColor("primaryContainer"));
     track->layer().cornerRadius = 2;
@@ -90,7 +91,8 @@ void MarketsCreateWizardProgressBar::placeContent() {
             return layout::join({
                 layout::edgesTo(*stack, *this, {16, 16, 16, 16}),
                 // Down the 40-point badges' centres, from the first to the last.
-                layout::edgesTo(*track, *stack, {20, 18, 20, 0}, layout::edges::top | layout::edges::leading | layout::edges::bottom),
+                layout::edgesTo(*track, *stack, {20, 18, 20, 0},
+                                layout::edges::top | layout::edges::leading | layout::edges::bottom),
                 layout::widthOf(*track, 4),
                 layout::edgesTo(*fill, *track, {}, layout::edges::top | layout::edges::sides),
             });
@@ -134,7 +136,8 @@ void MarketsCreateWizardProgressBar::select(int index) {
     if (progressBarConstraint) ui::LayoutConstraint::activate({progressBarConstraint});
 }
 
-std::shared_ptr<ui::LayoutConstraint> MarketsCreateWizardProgressBar::makeFillConstraint(MarketsCreateWizardProgressBarItem& item) {
+std::shared_ptr<ui::LayoutConstraint> MarketsCreateWizardProgressBar::makeFillConstraint(
+    MarketsCreateWizardProgressBarItem& item) {
     auto fill = progressBar.lock();
     auto track = progressBarContainer.lock();
     if (!fill || !track) return nullptr;
@@ -206,8 +209,8 @@ void MarketsCreateWizardController::setupNavigationBar() {
     if (auto label = ipadTitleLabel.lock()) label->setText(viewModel->marketName);
     std::weak_ptr<MarketsCreateWizardController> weak =
         std::static_pointer_cast<MarketsCreateWizardController>(shared_from_this());
-    auto info = std::make_shared<ui::BarButtonItem>(ui::Image::named("markets_create_info_icon"),
-                                                    ui::BarButtonItem::Style::plain, [weak](ui::BarButtonItem&) {
+    auto info = std::make_shared<ui::BarButtonItem>(ui::Image::named("markets_create_info_icon"), ui::BarButtonItem::Style::plain,
+                                                    [weak](ui::BarButtonItem&) {
                                                         if (auto self = weak.lock()) self->infoButtonTapped();
                                                     });
     info->accessibilityIdentifier = "MarketsCreateWizardController.infoButton";
@@ -227,8 +230,8 @@ void MarketsCreateWizardController::setupCollectionView() {
     std::weak_ptr<MarketsCreateWizardController> weak =
         std::static_pointer_cast<MarketsCreateWizardController>(shared_from_this());
     const bool regular = regular_;
-    collectionView->setCollectionViewLayout(std::make_shared<ui::CollectionViewCompositionalLayout>(
-        [this, regular](int, const ui::LayoutEnvironment& environment) {
+    collectionView->setCollectionViewLayout(
+        std::make_shared<ui::CollectionViewCompositionalLayout>([this, regular](int, const ui::LayoutEnvironment& environment) {
             return std::optional<ui::LayoutSection>(layoutProvider.makeSection(environment, regular));
         }));
     collectionView->setBackgroundColor(ui::Color::clear());
@@ -239,9 +242,9 @@ void MarketsCreateWizardController::setupCollectionView() {
     const double top = regular_ ? 40 : (viewModel->showsProgressBar ? belowTopToolbarBottom : 0);
     collectionView->contentInset = {top, 0, 0, 0};
     collectionView->contentInsetAdjustmentBehavior = ui::ContentInsetAdjustmentBehavior::never;
-    dataSource_ = std::make_shared<MarketsCreateWizardDataSourceView>(
-        [weak](MarketsCreateWizardDataSourceView&, ui::CollectionView& cv, ui::IndexPath path,
-               const MarketsCreateWizardCellType& cell) {
+    dataSource_ =
+        std::make_shared<MarketsCreateWizardDataSourceView>([weak](MarketsCreateWizardDataSourceView&, ui::CollectionView& cv,
+                                                                   ui::IndexPath path, const MarketsCreateWizardCellType& cell) {
             std::shared_ptr<MarketsCreateWizardCellDelegate> delegate = weak.lock();
             return marketsCreateDequeueCell(cv, path, cell, delegate);
         });
@@ -328,9 +331,10 @@ void MarketsCreateWizardController::bindOutputs() {
             const bool success = toast->first == ToastView::ToastType::marketsSuccess;
             if (success) self->buttonsView->setUserInteractionEnabled(false);
             auto router = self->viewModel->router;
-            ToastPresenter::shared()->showOn(toast->second, ToastView::styleOf(toast->first), nullptr, [success, router]() mutable {
-                if (success) router.trigger(MarketsCreateRoute::pop());
-            });
+            ToastPresenter::shared()->showOn(toast->second, ToastView::styleOf(toast->first), nullptr,
+                                             [success, router]() mutable {
+                                                 if (success) router.trigger(MarketsCreateRoute::pop());
+                                             });
         })
         .disposed(disposeBag);
 }
@@ -381,7 +385,7 @@ void MarketsCreateWizardController::didSelectItem(ui::CollectionView&, ui::Index
 }
 
 ui::ModalPresentationStyle MarketsCreateWizardController::adaptivePresentationStyle(const ui::ViewController&,
-                                                                                   const ui::TraitCollection&) {
+                                                                                    const ui::TraitCollection&) {
     return ui::ModalPresentationStyle::none;
 }
 
@@ -398,29 +402,25 @@ using MarketsCreateWizardCells =
     std::tuple<MarketsCreateWizardTextCell, MarketsCreateWizardColorCell, MarketsCreateWizardDateCell,
                MarketsCreateWizardContextualCell, MarketsCreateWizardPopupCell, MarketsCreateWizardBoolCell,
                MarketsCreateWizardNewRoundCell, MarketsCreateWizardNewSealedBidRoundCell,
-               MarketsCreateWizardSealedBidRoundsListCell, MarketsCreateWizardRoundsListCell,
-               MarketsCreateWizardIntInputCell, MarketsCreateWizardPurchasesCell,
-               MarketsCreateWizardPlayersAvailabilityCell, MarketsCreateWizardPlayersToExcludeCell,
-               MarketsCreateWizardMaxNumberCell, MarketsCreateWizardParticipantsCell,
+               MarketsCreateWizardSealedBidRoundsListCell, MarketsCreateWizardRoundsListCell, MarketsCreateWizardIntInputCell,
+               MarketsCreateWizardPurchasesCell, MarketsCreateWizardPlayersAvailabilityCell,
+               MarketsCreateWizardPlayersToExcludeCell, MarketsCreateWizardMaxNumberCell, MarketsCreateWizardParticipantsCell,
                MarketsCreateWizardAuctionManagerCell>;
 constexpr std::size_t marketsCreateCellKinds = std::tuple_size_v<MarketsCreateWizardCells>;
 static_assert(marketsCreateCellKinds == std::variant_size_v<MarketsCreateWizardCellType::Model>);
 
 // The kind's cell given the row's model, and the wizard's delegate where the cell takes one.
 template <std::size_t I>
-std::shared_ptr<ui::CollectionViewCell>
-marketsCreateConfigured(ui::CollectionView& collectionView, ui::IndexPath indexPath,
-                        const MarketsCreateWizardCellType& cell,
-                        const std::shared_ptr<MarketsCreateWizardCellDelegate>& delegate) {
+std::shared_ptr<ui::CollectionViewCell> marketsCreateConfigured(
+    ui::CollectionView& collectionView, ui::IndexPath indexPath, const MarketsCreateWizardCellType& cell,
+    const std::shared_ptr<MarketsCreateWizardCellDelegate>& delegate) {
     using Cell = std::tuple_element_t<I, MarketsCreateWizardCells>;
     using Model = std::variant_alternative_t<I, MarketsCreateWizardCellType::Model>;
     auto view = collectionView.dequeue<Cell>(marketsCreateCellClassName(static_cast<Kind>(I)), indexPath);
     if (!view) return view;
     const auto& model = *cell.template viewModel<Model>();
-    if constexpr (requires { view->configure(model, delegate); })
-        view->configure(model, delegate);
-    else
-        view->configure(model);
+    if constexpr (requires { view->configure(model, delegate); }) view->configure(model, delegate);
+    else view->configure(model);
     return view;
 }
 
@@ -458,12 +458,12 @@ void marketsCreateRegisterCells(ui::CollectionView& collectionView) {
     (std::make_index_sequence<marketsCreateCellKinds>{});
 }
 
-std::shared_ptr<ui::CollectionViewCell> marketsCreateDequeueCell(ui::CollectionView& cv, ui::IndexPath p,
-                                                                 const MarketsCreateWizardCellType& cell,
-                                                                 const std::shared_ptr<MarketsCreateWizardCellDelegate>& delegate) {
-    using Configure = std::shared_ptr<ui::CollectionViewCell> (*)(
-        ui::CollectionView&, ui::IndexPath, const MarketsCreateWizardCellType&,
-        const std::shared_ptr<MarketsCreateWizardCellDelegate>&);
+std::shared_ptr<ui::CollectionViewCell> marketsCreateDequeueCell(
+    ui::CollectionView& cv, ui::IndexPath p, const MarketsCreateWizardCellType& cell,
+    const std::shared_ptr<MarketsCreateWizardCellDelegate>& delegate) {
+    using Configure =
+        std::shared_ptr<ui::CollectionViewCell> (*)(ui::CollectionView&, ui::IndexPath, const MarketsCreateWizardCellType&,
+                                                    const std::shared_ptr<MarketsCreateWizardCellDelegate>&);
     static constexpr auto configures = []<std::size_t... I>(std::index_sequence<I...>) {
         return std::array<Configure, sizeof...(I)>{&marketsCreateConfigured<I>...};
     }
@@ -474,12 +474,8 @@ std::shared_ptr<ui::CollectionViewCell> marketsCreateDequeueCell(ui::CollectionV
 rx::Observable<MarketsCreateWizardForwardButtonState> MarketsCreateWizardViewModelOutput::forwardButtonState() const {
     return forwardState.asObservable();
 }
-rx::Observable<bool> MarketsCreateWizardViewModelOutput::isBackButtonEnabled() const {
-    return backButtonEnabled.asObservable();
-}
-rx::Observable<bool> MarketsCreateWizardViewModelOutput::isForwardButtonLoading() const {
-    return forwardLoading.asObservable();
-}
+rx::Observable<bool> MarketsCreateWizardViewModelOutput::isBackButtonEnabled() const { return backButtonEnabled.asObservable(); }
+rx::Observable<bool> MarketsCreateWizardViewModelOutput::isForwardButtonLoading() const { return forwardLoading.asObservable(); }
 rx::Observable<bool> MarketsCreateWizardViewModelOutput::isShowingActivityIndicator() const {
     return activityIndicator.asObservable();
 }
@@ -489,9 +485,7 @@ rx::Observable<int> MarketsCreateWizardViewModelOutput::progressBarIndex() const
 rx::Observable<std::vector<MarketsCreateWizardSection>> MarketsCreateWizardViewModelOutput::sectionsData() const {
     return sections.asObservable();
 }
-rx::Observable<MarketsCreateWizardToast> MarketsCreateWizardViewModelOutput::toastMessage() const {
-    return toast.asObservable();
-}
+rx::Observable<MarketsCreateWizardToast> MarketsCreateWizardViewModelOutput::toastMessage() const { return toast.asObservable(); }
 
 std::vector<MarketsCreateWizardProgressBarItemViewModel> marketsCreateProgressBarItems(
     const std::vector<std::string>& pageTitles) {
@@ -525,9 +519,9 @@ std::optional<fnd::URL> marketsCreateGuideURL(MarketsType type) {
 
 MarketsCreateWizardToast marketsCreateSaveToast(const fnd::VoidResult& result, bool isNew) {
     if (result.isSuccess())
-        return std::pair{ToastView::ToastType::marketsSuccess,
-                         localizedString(isNew ? "markets.create_wizard.success_info"
-                                               : "markets.create_wizard.modify_success_info")};
+        return std::pair{
+            ToastView::ToastType::marketsSuccess,
+            localizedString(isNew ? "markets.create_wizard.success_info" : "markets.create_wizard.modify_success_info")};
     return std::pair{ToastView::ToastType::marketsError, marketsErrorMessage(result.error())};
 }
 

@@ -45,23 +45,35 @@ namespace drovo {
 class MarketsCreateWizardCellType {
 public:
     enum class Kind {
-        text, color, date, contextual, popup, boolean, newRound, sealedBidNewRound, sealedBidRoundsList, roundsList,
-        intInput, purchases, playersAvailability, playersToExclude, maxExchangeNumber, participants, auctionManagers,
+        text,
+        color,
+        date,
+        contextual,
+        popup,
+        boolean,
+        newRound,
+        sealedBidNewRound,
+        sealedBidRoundsList,
+        roundsList,
+        intInput,
+        purchases,
+        playersAvailability,
+        playersToExclude,
+        maxExchangeNumber,
+        participants,
+        auctionManagers,
     };
     // In the order of `Kind`.
-    using Model = std::variant<MarketsCreateWizardTextCellViewModel, MarketsCreateWizardColorCellViewModel,
-                               MarketsCreateWizardDateCellViewModel, MarketsCreateWizardContextualCellViewModel,
-                               MarketsCreateWizardPopupCellViewModel, MarketsCreateWizardBoolCellViewModel,
-                               std::shared_ptr<MarketsCreateWizardNewRoundCellViewModel>,
-                               std::shared_ptr<MarketsCreateWizardNewSealedBidRoundCellViewModel>,
-                               MarketsCreateWizardSealedBidRoundsListCellViewModel,
-                               MarketsCreateWizardRoundsListCellViewModel, MarketsCreateWizardIntInputCellViewModel,
-                               std::shared_ptr<MarketsCreateWizardPurchasesCellViewModel>,
-                               std::shared_ptr<MarketsCreateWizardPlayersAvailabilityCellViewModel>,
-                               std::shared_ptr<MarketsCreateWizardPlayersToExcludeCellViewModel>,
-                               MarketsCreateWizardMaxNumberCellViewModelPtr,
-                               MarketsCreateWizardParticipantsCellViewModel,
-                               MarketsCreateWizardAuctionManagerCellViewModel>;
+    using Model = std::variant<
+        MarketsCreateWizardTextCellViewModel, MarketsCreateWizardColorCellViewModel, MarketsCreateWizardDateCellViewModel,
+        MarketsCreateWizardContextualCellViewModel, MarketsCreateWizardPopupCellViewModel, MarketsCreateWizardBoolCellViewModel,
+        std::shared_ptr<MarketsCreateWizardNewRoundCellViewModel>,
+        std::shared_ptr<MarketsCreateWizardNewSealedBidRoundCellViewModel>, MarketsCreateWizardSealedBidRoundsListCellViewModel,
+        MarketsCreateWizardRoundsListCellViewModel, MarketsCreateWizardIntInputCellViewModel,
+        std::shared_ptr<MarketsCreateWizardPurchasesCellViewModel>,
+        std::shared_ptr<MarketsCreateWizardPlayersAvailabilityCellViewModel>,
+        std::shared_ptr<MarketsCreateWizardPlayersToExcludeCellViewModel>, MarketsCreateWizardMaxNumberCellViewModelPtr,
+        MarketsCreateWizardParticipantsCellViewModel, MarketsCreateWizardAuctionManagerCellViewModel>;
 
     template <class T>
     explicit MarketsCreateWizardCellType(T model) : model(std::move(model)) {}
@@ -104,8 +116,8 @@ std::optional<MarketsCreateWizardCellType> marketsCreateCellType(const typename 
     using Cell = MarketsCreateWizardCellType;
     if (!store.isVisible(item)) return std::nullopt;
     const auto availability = store.itemAvailability(item);
-    const auto state = marketsCreateDisplayedValidationState<Page, Item>(item, store, context.currentPageIndex,
-                                                                         context.pagesShowingError);
+    const auto state =
+        marketsCreateDisplayedValidationState<Page, Item>(item, store, context.currentPageIndex, context.pagesShowingError);
     const auto description = store.description(item);
     const auto container = item.cellContainer(availability, state, description);
     const auto value = store.dataItem(item);
@@ -121,14 +133,13 @@ std::optional<MarketsCreateWizardCellType> marketsCreateCellType(const typename 
         if (structure.kind() != StructureKind::text) return std::nullopt;
         const auto& text = *structure.template payload<MarketsCreateWizardTextStructure>();
         const auto* current = value.kind() == DataKind::text ? value.template value<std::optional<std::string>>() : nullptr;
-        return Cell(MarketsCreateWizardTextCellViewModel{container, current ? *current : std::nullopt, text.placeholder,
-                                                         relay, pageItem, text.validator, showsErrors,
-                                                         text.charactersLimit});
+        return Cell(MarketsCreateWizardTextCellViewModel{container, current ? *current : std::nullopt, text.placeholder, relay,
+                                                         pageItem, text.validator, showsErrors, text.charactersLimit});
     }
     case Type::color: {
         const auto* current = value.kind() == DataKind::color ? value.template value<std::string>() : nullptr;
-        return Cell(MarketsCreateWizardColorCellViewModel::make(current ? *current : std::string(), item.title(), relay,
-                                                                pageItem));
+        return Cell(
+            MarketsCreateWizardColorCellViewModel::make(current ? *current : std::string(), item.title(), relay, pageItem));
     }
     case Type::startingDate: {
         std::optional<fnd::Date> minimum;
@@ -164,8 +175,8 @@ std::optional<MarketsCreateWizardCellType> marketsCreateCellType(const typename 
     case Type::boolSelection: {
         if (structure.kind() != StructureKind::boolSelection) return std::nullopt;
         return Cell(MarketsCreateWizardBoolCellViewModel::make(
-            value, container, *structure.template payload<std::vector<MarketsCreateWizardBoolSelectionStructurePtr>>(),
-            relay, pageItem));
+            value, container, *structure.template payload<std::vector<MarketsCreateWizardBoolSelectionStructurePtr>>(), relay,
+            pageItem));
     }
     case Type::newRound:
     case Type::roundsList: {
@@ -178,13 +189,12 @@ std::optional<MarketsCreateWizardCellType> marketsCreateCellType(const typename 
     }
     case Type::sealedBidNewRound:
     case Type::sealedBidRoundList: {
-        if (value.kind() != DataKind::sealedBidRounds || structure.kind() != StructureKind::sealedBidRounds)
-            return std::nullopt;
+        if (value.kind() != DataKind::sealedBidRounds || structure.kind() != StructureKind::sealedBidRounds) return std::nullopt;
         const auto& rounds = *value.template value<std::vector<MarketsCreateSealedBidRound>>();
         const auto& shape = *structure.template payload<MarketsCreateSealedBidRoundStructure>();
         if (item.itemType() == Type::sealedBidNewRound)
-            return Cell(std::make_shared<MarketsCreateWizardNewSealedBidRoundCellViewModel>(rounds, shape, relay, routes,
-                                                                                           isVelandra));
+            return Cell(
+                std::make_shared<MarketsCreateWizardNewSealedBidRoundCellViewModel>(rounds, shape, relay, routes, isVelandra));
         return Cell(MarketsCreateWizardSealedBidRoundsListCellViewModel(rounds, shape.savedRounds, relay));
     }
     case Type::intInput: {
@@ -210,15 +220,13 @@ std::optional<MarketsCreateWizardCellType> marketsCreateCellType(const typename 
             *value.template value<MarketsCreateTokenExcludedType>(), availability, relay, routes, showsErrors));
     }
     case Type::maxExchangeNumber: {
-        if (value.kind() != DataKind::maxExchangeNumber || structure.kind() != StructureKind::intInput)
-            return std::nullopt;
+        if (value.kind() != DataKind::maxExchangeNumber || structure.kind() != StructureKind::intInput) return std::nullopt;
         return Cell(MarketsCreateWizardMaxNumberCellViewModel::maxTradesNumber(
             *value.template value<MarketsCreateMaxTradesNumberType>(),
             *structure.template payload<MarketsCreateWizardIntStructure>(), relay, availability, description));
     }
     case Type::numberOfReleases: {
-        if (value.kind() != DataKind::numberOfReleases || structure.kind() != StructureKind::intInput)
-            return std::nullopt;
+        if (value.kind() != DataKind::numberOfReleases || structure.kind() != StructureKind::intInput) return std::nullopt;
         std::optional<std::string> error;
         if (state.isError) error = state.message;
         return Cell(MarketsCreateWizardMaxNumberCellViewModel::numberOfReleases(
@@ -231,8 +239,7 @@ std::optional<MarketsCreateWizardCellType> marketsCreateCellType(const typename 
                                                                        routes, relay, store.division, showsErrors));
     }
     case Type::auctionManager: {
-        if (value.kind() != DataKind::auctionManager || structure.kind() != StructureKind::auctionManager)
-            return std::nullopt;
+        if (value.kind() != DataKind::auctionManager || structure.kind() != StructureKind::auctionManager) return std::nullopt;
         return Cell(MarketsCreateWizardAuctionManagerCellViewModel(
             relay, routes, *value.template value<MarketsCreateAuctionManagerType>(),
             *structure.template payload<std::optional<std::string>>(), store.division, showsErrors));
@@ -418,9 +425,9 @@ public:
             return nullptr;
         const auto& slider = *structure.template payload<MarketsCreateWizardSliderStructurePtr>();
         if (!slider) return nullptr;
-        return std::make_shared<MarketsCreateWizardSliderPopupViewModel>(
-            *value.template value<MarketsCreateWizardSliderItem>(), *slider, actionRelay, marketsCreatePageItem(item),
-            item.title());
+        return std::make_shared<MarketsCreateWizardSliderPopupViewModel>(*value.template value<MarketsCreateWizardSliderItem>(),
+                                                                         *slider, actionRelay, marketsCreatePageItem(item),
+                                                                         item.title());
     }
 
 private:
@@ -432,10 +439,8 @@ private:
                 type != MarketsCreateWizardPageItemType::sealedBidRoundList)
                 continue;
             const auto value = dataStore->dataItem(item);
-            if (const auto* rounds = value.template value<std::vector<MarketsCreateSmartAuctionRound>>())
-                return rounds->empty();
-            if (const auto* rounds = value.template value<std::vector<MarketsCreateSealedBidRound>>())
-                return rounds->empty();
+            if (const auto* rounds = value.template value<std::vector<MarketsCreateSmartAuctionRound>>()) return rounds->empty();
+            if (const auto* rounds = value.template value<std::vector<MarketsCreateSealedBidRound>>()) return rounds->empty();
         }
         return false;
     }
@@ -545,9 +550,8 @@ private:
             activityIndicator.accept(false);
             toast.accept(marketsCreateSaveToast(result, isNew));
         };
-        save_.set(request.take(1).subscribe(finish, [finish](const fnd::Error& error) {
-            finish(fnd::VoidResult::failure(error));
-        }));
+        save_.set(
+            request.take(1).subscribe(finish, [finish](const fnd::Error& error) { finish(fnd::VoidResult::failure(error)); }));
     }
 
     void openPopup(const MarketsCreateWizardCellType& cell) {
@@ -557,14 +561,14 @@ private:
         if (!item) return;
         using Common = MarketsCreateWizardCommonPageItem;
         const auto common = item->commonItem();
-        if (common == Common::startingBid || common == Common::releaseRecovery ||
-            common == Common::unavailableReleaseRecovery) {
+        if (common == Common::startingBid || common == Common::releaseRecovery || common == Common::unavailableReleaseRecovery) {
             if (auto model = dataSource->selectionPopupViewModel(*item))
                 router.trigger(MarketsCreateRoute::selectionPopup(std::move(model)));
             return;
         }
         if (dataSource->dataStore->marketType != MarketsType::smartAuction) return;
-        if (auto model = dataSource->sliderPopupViewModel(*item)) router.trigger(MarketsCreateRoute::sliderPopup(std::move(model)));
+        if (auto model = dataSource->sliderPopupViewModel(*item))
+            router.trigger(MarketsCreateRoute::sliderPopup(std::move(model)));
     }
 
     bool saving_ = false;

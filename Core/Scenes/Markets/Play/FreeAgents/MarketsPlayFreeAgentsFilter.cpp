@@ -75,10 +75,13 @@ bool passes(const Criteria& criterion, const MarketsPlayGenericFreeAgent& p) {
             using C = std::decay_t<decltype(c)>;
             if constexpr (std::is_same_v<C, Criteria::Teams>) return c.ids.contains(p.teamId);
             else if constexpr (std::is_same_v<C, Criteria::Championships>) return c.ids.contains(p.championshipId);
-            else if constexpr (std::is_same_v<C, Criteria::ClassicRoles>) return holdsAny(p.classicRolesAsMarketsRoles(), c.roles);
-            else if constexpr (std::is_same_v<C, Criteria::VelandraRoles>) return holdsAny(p.velandraRolesAsMarketsRoles(), c.roles);
+            else if constexpr (std::is_same_v<C, Criteria::ClassicRoles>)
+                return holdsAny(p.classicRolesAsMarketsRoles(), c.roles);
+            else if constexpr (std::is_same_v<C, Criteria::VelandraRoles>)
+                return holdsAny(p.velandraRolesAsMarketsRoles(), c.roles);
             else if constexpr (std::is_same_v<C, Criteria::Age>) return c.limit == marketsPlayNeutralAge || p.age <= c.limit;
-            else if constexpr (std::is_same_v<C, Criteria::Xevp>) return c.range.min <= p.xevQuotation && p.xevQuotation <= c.range.max;
+            else if constexpr (std::is_same_v<C, Criteria::Xevp>)
+                return c.range.min <= p.xevQuotation && p.xevQuotation <= c.range.max;
             else if constexpr (std::is_same_v<C, Criteria::Quotation>)
                 return c.range.min <= p.currentQuotation && p.currentQuotation <= c.range.max;
             else return p.isPurchasable;
@@ -102,7 +105,9 @@ double sortValue(const MarketsPlayGenericFreeAgent& p, Sorting sorting) {
 } // namespace
 
 MarketsPlayFreeAgentsFilter::MarketsPlayFreeAgentsFilter(LeagueType leagueType, Sorting defaultSorting)
-    : leagueType_(leagueType), defaultSorting_(defaultSorting), currentSorting_(defaultSorting),
+    : leagueType_(leagueType),
+      defaultSorting_(defaultSorting),
+      currentSorting_(defaultSorting),
       currentFilters_(std::make_unique<FilterSet>()) {}
 
 MarketsPlayFreeAgentsFilter::~MarketsPlayFreeAgentsFilter() = default;
@@ -179,8 +184,7 @@ void MarketsPlayFreeAgentsFilter::recompute() {
     keys.reserve(allPlayers_.size());
     for (std::size_t i = 0; i < allPlayers_.size(); ++i) {
         const auto& player = allPlayers_[i];
-        if (!std::all_of(criteria.begin(), criteria.end(), [&player](const Criteria& c) { return passes(c, player); }))
-            continue;
+        if (!std::all_of(criteria.begin(), criteria.end(), [&player](const Criteria& c) { return passes(c, player); })) continue;
         const auto& roles = player.marketsRoles(velandra);
         keys.push_back({sortValue(player, sorting), roles.empty() ? 0 : toRaw(roles.front()), i});
     }
@@ -205,8 +209,8 @@ std::vector<MarketsPlayGenericFreeAgent> MarketsPlayFreeAgentsFilter::searchedPl
     return filterBySearchText(searchText_);
 }
 
-std::vector<MarketsPlayGenericFreeAgent>
-MarketsPlayFreeAgentsFilter::filterBySearchText(const std::optional<std::string>& text) const {
+std::vector<MarketsPlayGenericFreeAgent> MarketsPlayFreeAgentsFilter::filterBySearchText(
+    const std::optional<std::string>& text) const {
     if (!text || text->empty()) return filteredPlayers_;
     const std::string query = fnd::lowercased(*text);
     std::vector<MarketsPlayGenericFreeAgent> found;
@@ -326,8 +330,7 @@ struct MarketsPlayFreeAgentsFilterViewModel::State {
     rx::Driver<TeamChips> teams = rx::Driver<TeamChips>::just({});
     rx::Driver<RoleChips> roles = rx::Driver<RoleChips>::just({});
     rx::Driver<SortingRows> sortingCriteria = rx::Driver<SortingRows>::just({});
-    rx::Driver<PlayersListFilterRangeViewModel> rangeFilterViewModel =
-        rx::Driver<PlayersListFilterRangeViewModel>::just({});
+    rx::Driver<PlayersListFilterRangeViewModel> rangeFilterViewModel = rx::Driver<PlayersListFilterRangeViewModel>::just({});
     rx::Driver<std::string> thirdColumnHeader = rx::Driver<std::string>::just("-");
     rx::DisposeBag disposeBag;
 
@@ -394,8 +397,8 @@ rx::Driver<RoleChips> filterBarRoleChips(std::vector<MarketsPlayerRole> list,
 
 PlayersListFilterRangeViewModel filterBarRangeModel(std::string title, PlayersListFilterRange bounds,
                                                     PlayersListFilterRange selected) {
-    return {std::move(title), static_cast<float>(bounds.min), static_cast<float>(bounds.max),
-            static_cast<float>(selected.min), static_cast<float>(selected.max)};
+    return {std::move(title), static_cast<float>(bounds.min), static_cast<float>(bounds.max), static_cast<float>(selected.min),
+            static_cast<float>(selected.max)};
 }
 
 } // namespace
@@ -419,8 +422,10 @@ MarketsPlayFreeAgentsFilterViewModel::MarketsPlayFreeAgentsFilterViewModel(
     const auto quotation = s.quotationBounds;
 
     // The last range of each kind, each starting at its full bounds.
-    auto pairs = s.selectedRange.asObservable().withLatestFrom(
-        s.selectedSorting.asObservable(), [](PlayersListFilterRange range, Sorting sorting) { return std::pair{range, sorting}; });
+    auto pairs = s.selectedRange.asObservable().withLatestFrom(s.selectedSorting.asObservable(),
+                                                               [](PlayersListFilterRange range, Sorting sorting) {
+                                                                   return std::pair{range, sorting};
+                                                               });
     auto lastRange = [pairs](bool ofQuotation, PlayersListFilterRange bounds) {
         return pairs.filter([ofQuotation](const auto& p) { return (p.second == Sorting::quotation) == ofQuotation; })
             .map([](const auto& p) { return p.first; })
@@ -453,20 +458,19 @@ MarketsPlayFreeAgentsFilterViewModel::MarketsPlayFreeAgentsFilterViewModel(
                                   })
                                   .asDriver(std::string("-"));
         auto relay = std::make_shared<rx::BehaviorRelay<Sorting>>(s.selectedSorting);
-        s.sortingCriteria = s.selectedSorting.asObservable()
-                                .map([criteria = std::move(sortingCriteria), relay](Sorting current) {
-                                    SortingRows rows;
-                                    for (auto criterion : criteria)
-                                        rows.push_back({marketsPlaySortingDescription(criterion), criterion == current,
-                                                        criterion, relay});
-                                    return rows;
-                                })
-                                .asDriver(SortingRows{});
+        s.sortingCriteria =
+            s.selectedSorting.asObservable()
+                .map([criteria = std::move(sortingCriteria), relay](Sorting current) {
+                    SortingRows rows;
+                    for (auto criterion : criteria)
+                        rows.push_back({marketsPlaySortingDescription(criterion), criterion == current, criterion, relay});
+                    return rows;
+                })
+                .asDriver(SortingRows{});
     }
 
     if (!s.isTeamsFilterHidden) s.teams = filterBarBadges(repository->championshipTeams(), s.selectedTeamsId);
-    if (!s.isChampionshipsFilterHidden)
-        s.championships = filterBarBadges(repository->championships(), s.selectedChampionshipsId);
+    if (!s.isChampionshipsFilterHidden) s.championships = filterBarBadges(repository->championships(), s.selectedChampionshipsId);
     if (!s.isRolesFilterHidden)
         s.roles = filterBarRoleChips(isVelandra ? velandraRoleOrder() : classicRoleOrder(), s.selectedRoles);
 
@@ -480,20 +484,21 @@ MarketsPlayFreeAgentsFilterViewModel::MarketsPlayFreeAgentsFilterViewModel(
         };
     };
     auto choice = [](const auto& relay, auto action) { return relay.asObservable().distinctUntilChanged().map(action); };
-    auto actions = rx::merge(
-        choice(s.selectedSorting, &A::sort), choice(s.selectedTeamsId, &A::team),
-        choice(s.selectedChampionshipsId, &A::championship), choice(s.selectedRoles, &A::role), choice(s.selectedAge, &A::age),
-        choice(s.selectedRange, [weak](PlayersListFilterRange v) {
-            // An end left at the stored bounds limits nothing: a reloaded
-            // player's value may lie beyond what was stored when the bar opened.
-            if (auto st = weak.lock()) {
-                const auto full = st->fullRange(st->selectedSorting.value());
-                if (v.min <= full.min) v.min = std::numeric_limits<std::int64_t>::min();
-                if (v.max >= full.max) v.max = std::numeric_limits<std::int64_t>::max();
-            }
-            return A::range(v);
-        }),
-        choice(s.showPurchasable, &A::purchasable), choice(s.searchedText, &A::search));
+    auto actions = rx::merge(choice(s.selectedSorting, &A::sort), choice(s.selectedTeamsId, &A::team),
+                             choice(s.selectedChampionshipsId, &A::championship), choice(s.selectedRoles, &A::role),
+                             choice(s.selectedAge, &A::age),
+                             choice(s.selectedRange,
+                                    [weak](PlayersListFilterRange v) {
+                                        // An end left at the stored bounds limits nothing: a reloaded
+                                        // player's value may lie beyond what was stored when the bar opened.
+                                        if (auto st = weak.lock()) {
+                                            const auto full = st->fullRange(st->selectedSorting.value());
+                                            if (v.min <= full.min) v.min = std::numeric_limits<std::int64_t>::min();
+                                            if (v.max >= full.max) v.max = std::numeric_limits<std::int64_t>::max();
+                                        }
+                                        return A::range(v);
+                                    }),
+                             choice(s.showPurchasable, &A::purchasable), choice(s.searchedText, &A::search));
     rx::buffer(actions, rx::Duration(0.3), 10, rx::MainScheduler::asyncInstance())
         .distinctUntilChanged()
         .subscribe(into(&State::actionsRelay))
@@ -506,7 +511,9 @@ MarketsPlayFreeAgentsFilterViewModel::MarketsPlayFreeAgentsFilterViewModel(
         taps.asObservable()
             .subscribe([weak, own](rx::Void) {
                 auto st = weak.lock();
-                auto exists = [&st](Panel panel) { return panel != &State::isThirdViewHidden || st->thirdButtonHasAssociatedView; };
+                auto exists = [&st](Panel panel) {
+                    return panel != &State::isThirdViewHidden || st->thirdButtonHasAssociatedView;
+                };
                 if (!st || !exists(own)) return;
                 for (Panel panel : {&State::isSortingHidden, &State::areFiltersHidden, &State::isThirdViewHidden})
                     if (panel != own && exists(panel)) ((*st).*panel).accept(true);
@@ -519,7 +526,8 @@ MarketsPlayFreeAgentsFilterViewModel::MarketsPlayFreeAgentsFilterViewModel(
     togglesPanel(s.thirdButtonTapped, &State::isThirdViewHidden);
 
     s.selectedSorting.asObservable()
-        .map([defaultSorting](Sorting c) { return c == defaultSorting ? FilterButtonState::inactive : FilterButtonState::active; })
+        .map(
+            [defaultSorting](Sorting c) { return c == defaultSorting ? FilterButtonState::inactive : FilterButtonState::active; })
         .subscribe(into(&State::sortButtonState))
         .disposed(s.disposeBag);
 
@@ -531,7 +539,7 @@ MarketsPlayFreeAgentsFilterViewModel::MarketsPlayFreeAgentsFilterViewModel(
     rx::combineLatest(
         [](bool teams, bool championships, bool roles, bool age, bool purchasable, bool range) {
             return teams && championships && roles && age && purchasable && range ? FilterButtonState::inactive
-                                                                                 : FilterButtonState::active;
+                                                                                  : FilterButtonState::active;
         },
         s.selectedTeamsId.asObservable().map([](const std::set<std::int64_t>& v) { return v.empty(); }),
         s.selectedChampionshipsId.asObservable().map([](const std::set<std::int64_t>& v) { return v.empty(); }),
@@ -562,7 +570,9 @@ using FilterBarVM = MarketsPlayFreeAgentsFilterViewModel;
 rx::PublishRelay<rx::Void>& FilterBarVM::filterButtonTapped() const { return state_->filterButtonTapped; }
 rx::PublishRelay<rx::Void>& FilterBarVM::resetFilters() const { return state_->resetFilters; }
 rx::BehaviorRelay<std::optional<std::string>>& FilterBarVM::searchedText() const { return state_->searchedText; }
-rx::BehaviorRelay<std::set<std::int64_t>>& FilterBarVM::selectedChampionshipsId() const { return state_->selectedChampionshipsId; }
+rx::BehaviorRelay<std::set<std::int64_t>>& FilterBarVM::selectedChampionshipsId() const {
+    return state_->selectedChampionshipsId;
+}
 rx::BehaviorRelay<std::set<MarketsPlayerRole>>& FilterBarVM::selectedRoles() const { return state_->selectedRoles; }
 rx::BehaviorRelay<Sorting>& FilterBarVM::selectedSorting() const { return state_->selectedSorting; }
 rx::BehaviorRelay<std::set<std::int64_t>>& FilterBarVM::selectedTeamsId() const { return state_->selectedTeamsId; }
@@ -599,8 +609,8 @@ PlayersFilterBarLayout layout() {
     PlayersFilterBarLayout layout;
     layout.name = "MarketsPlayFreeAgentsFilterView";
     layout.searchPlaceholder = "Cerca calciatore";
-    layout.sections = {Section::teams, Section::championships, Section::roles, Section::age, Section::range,
-                       Section::purchasable};
+    layout.sections = {Section::teams, Section::championships, Section::roles,
+                       Section::age,   Section::range,         Section::purchasable};
     layout.statisticsHeadings = {"PGv", "FM"};
     layout.hostPanel = true;
     layout.ageTitle = "Età";
@@ -641,9 +651,11 @@ void MarketsPlayFreeAgentsFilterView::configure(const std::shared_ptr<MarketsPla
     auto& bag = disposeBag();
     bindPanel(viewModel->isThirdViewHidden().asObservable(), thirdViewContainer);
     std::weak_ptr<LabelMedium> header = thirdStatisticsColumnHeader;
-    viewModel->thirdColumnHeader().drive([header](const std::string& text) {
-        if (auto l = header.lock()) l->setText(text);
-    }).disposed(bag);
+    viewModel->thirdColumnHeader()
+        .drive([header](const std::string& text) {
+            if (auto l = header.lock()) l->setText(text);
+        })
+        .disposed(bag);
     if (thirdButton) {
         auto thirdTapped = viewModel->thirdButtonTapped();
         std::weak_ptr<MarketsPlayFreeAgentsFilterView> weakSelf =

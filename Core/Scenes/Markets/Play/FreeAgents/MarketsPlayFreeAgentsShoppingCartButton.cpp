@@ -12,8 +12,10 @@
 namespace drovo {
 
 MarketsPlayFreeAgentsShoppingCartButtonViewModel::MarketsPlayFreeAgentsShoppingCartButtonViewModel(std::int64_t count)
-    : counterText(std::to_string(count)), containerColor(assetColor(count != 0 ? "secondary" : "surface2")),
-      contentColor(assetColor(count != 0 ? "onSecondary" : "onSurface")), isCounterLabelHidden(count == 0) {}
+    : counterText(std::to_string(count)),
+      containerColor(assetColor(count != 0 ? "secondary" : "surface2")),
+      contentColor(assetColor(count != 0 ? "onSecondary" : "onSurface")),
+      isCounterLabelHidden(count == 0) {}
 
 MarketsPlayFreeAgentsShoppingCartButton::MarketsPlayFreeAgentsShoppingCartButton(ui::Rect frame)
     : MarketsPlayFreeAgentsFilterButton(frame) {
@@ -48,8 +50,8 @@ void MarketsPlayFreeAgentsShoppingCartButton::configure(const MarketsPlayFreeAge
     counterLabel->textColor = model.contentColor;
     counterLabel->setHidden(model.isCounterLabelHidden);
     if (shoppingCartImage->image)
-        shoppingCartImage->image =
-            shoppingCartImage->image->withRenderingMode(ui::ImageRenderingMode::alwaysTemplate)->withTintColor(model.contentColor);
+        shoppingCartImage->image = shoppingCartImage->image->withRenderingMode(ui::ImageRenderingMode::alwaysTemplate)
+                                       ->withTintColor(model.contentColor);
 }
 
 void MarketsPlayFreeAgentsShoppingCartButton::setImageName(const std::string& name) {

@@ -1,22 +1,22 @@
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesHub.hpp"
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
-#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesRepositories.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "Core/View/Components/ColorHex.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
-#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionView.hpp"
@@ -34,8 +34,9 @@ using HubCell = MarketsPlayHubCellType;
 
 } // namespace
 
-MarketsPlayHiddenReleasesHubCellViewModel::MarketsPlayHiddenReleasesHubCellViewModel(
-    const MarketsPlayHiddenReleasesItem& item, bool isPlayable, bool isVelandra, rx::PublishRelay<MarketsPlayHubAction> relay)
+MarketsPlayHiddenReleasesHubCellViewModel::MarketsPlayHiddenReleasesHubCellViewModel(const MarketsPlayHiddenReleasesItem& item,
+                                                                                     bool isPlayable, bool isVelandra,
+                                                                                     rx::PublishRelay<MarketsPlayHubAction> relay)
     : marketName(item.name), actionRelay(relay), iconContainerColor(colorFromHex(item.color, 1)) {
     if (!isPlayable) return;
     summaryViewModel = MarketsPlaySummaryViewModel(item.remainingCredits, item.rosterOptions, isVelandra, relay);
@@ -48,8 +49,8 @@ MarketsPlayHiddenReleasesHubCellViewModel::MarketsPlayHiddenReleasesHubCellViewM
     }
 }
 
-std::vector<MarketsPlayHubPlayerRow>
-MarketsPlayHiddenReleasesHubUseCases::releasedPlayers(const MarketsPlayHiddenReleasesItem& item) const {
+std::vector<MarketsPlayHubPlayerRow> MarketsPlayHiddenReleasesHubUseCases::releasedPlayers(
+    const MarketsPlayHiddenReleasesItem& item) const {
     if (!playersRepository) return {};
     struct Found {
         MarketsPlayer player;
@@ -61,7 +62,8 @@ MarketsPlayHiddenReleasesHubUseCases::releasedPlayers(const MarketsPlayHiddenRel
     const bool isVelandra = leagueRepository && leagueRepository->leagueType() == LeagueType::velandra;
     const auto limit = leagueRepository ? leagueRepository->underLimit() : std::nullopt;
     std::vector<MarketsPlayHubPlayerRow> out;
-    for (const auto& [player, quotation] : marketsPlayInRoleOrder(found, [](const Found& f) { return f.player; }, isVelandra)) {
+    for (const auto& [player, quotation] : marketsPlayInRoleOrder(
+             found, [](const Found& f) { return f.player; }, isVelandra)) {
         out.push_back({MarketsPlayPlayerViewModel(player, isVelandra, MarketsPlayPlayerViewModel::defaultImageContainerColor()),
                        player.name, player.teamName, "+" + std::to_string(quotation),
                        marketsPlayKindBidUnderBadge(limit, player.age)});
@@ -153,8 +155,8 @@ MarketsPlayHiddenReleasesHubCell::MarketsPlayHiddenReleasesHubCell() : MarketsPl
     auto activeColumn = column("Svincoli", activeOperationsLabel, "activeOperationsLabel");
     remainingOperationsContainer = marketsPlayOutlet<ui::View>(*infoContainer, owner, "remainingOperationsContainer");
     markets_layout::pin(column("Rimanenti", remainingOperationsLabel, "remainingOperationsLabel"), *remainingOperationsContainer);
-    markets_layout::hubHead(content, {marketIconContainer, marketIcon, marketNameLabel, marketTypeLabel, infoButton,
-                                       summaryView});
+    markets_layout::hubHead(content,
+                            {marketIconContainer, marketIcon, marketNameLabel, marketTypeLabel, infoButton, summaryView});
     markets_layout::pin(infoContainer, content, {0, 16, 16, 16}, markets_layout::edges::sides | markets_layout::edges::bottom);
     auto remainingColumn = markets_layout::boxed(remainingOperationsContainer, {});
     markets_layout::pin(markets_layout::evenRow(8, {closeColumn, activeColumn, remainingColumn}), *infoContainer);
@@ -190,9 +192,13 @@ MarketsPlayHiddenReleasesHubPlayerCell::MarketsPlayHiddenReleasesHubPlayerCell()
     underView = marketsPlayOutlet<MarketsPlayUnderView>(content, owner, "underView", {0, 0, 36, 20});
     playerValue = marketsPlayOutlet<TitleMedium>(content, owner, "playerValue");
     underView->setHidden(true);
-    markets_layout::row(content, {.badge = playerView, .badgeSide = 56, .texts = {playerNameLabel, teamLabel},
-                                  .trailing = {playerValue}, .besideLastText = underView,
-                                  .cardInsets = {4, 8, 4, 8}, .spacing = markets_layout::cardRowSpacing});
+    markets_layout::row(content, {.badge = playerView,
+                                  .badgeSide = 56,
+                                  .texts = {playerNameLabel, teamLabel},
+                                  .trailing = {playerValue},
+                                  .besideLastText = underView,
+                                  .cardInsets = {4, 8, 4, 8},
+                                  .spacing = markets_layout::cardRowSpacing});
 }
 
 // ---- screen
@@ -200,10 +206,12 @@ MarketsPlayHiddenReleasesHubPlayerCell::MarketsPlayHiddenReleasesHubPlayerCell()
 MarketsPlayHiddenReleasesHubController::MarketsPlayHiddenReleasesHubController(
     std::shared_ptr<MarketsPlayHiddenReleasesHubViewModel> model)
     : MarketsPlayKindHubController(
-          ClassName(typeName), model, std::make_shared<MarketsPlayKindHubLayoutProvider>(marketsPlayKindHubRowsSection(200)), [] {
+          ClassName(typeName), model, std::make_shared<MarketsPlayKindHubLayoutProvider>(marketsPlayKindHubRowsSection(200)),
+          [] {
               auto kind = marketsPlayKindHubKind<MarketsPlayHiddenReleasesHubPlayerCell, MarketsPlayHubPlayerRow>(
                   "mkt_hfa_hub", std::string(typeName) + ".collectionView", {"Svincoli effettuati"});
-              kind.stateCell = marketsPlayKindHubCell<MarketsPlayHiddenReleasesHubCell, MarketsPlayHiddenReleasesHubCellViewModel>();
+              kind.stateCell =
+                  marketsPlayKindHubCell<MarketsPlayHiddenReleasesHubCell, MarketsPlayHiddenReleasesHubCellViewModel>();
               return kind;
           }()),
       viewModel(std::move(model)) {

@@ -2,6 +2,7 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRouters.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRules.hpp"
 
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesHub.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesOpenMovements.hpp"
@@ -9,14 +10,14 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListController.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
-#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesRows.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
 #include "Platform/Rx/Rx.hpp"
 
 namespace drovo {
 
-std::shared_ptr<MarketsPlayHiddenReleasesHubViewModel> MarketsPlayHiddenReleasesDIContainer::makeHubViewModel(Router router) const {
+std::shared_ptr<MarketsPlayHiddenReleasesHubViewModel> MarketsPlayHiddenReleasesDIContainer::makeHubViewModel(
+    Router router) const {
     MarketsPlayHubSectionsContext context{leagueRepository, userRepository, sponsorUseCase, {}};
     return std::make_shared<MarketsPlayHiddenReleasesHubViewModel>(
         relay, repository, rosterRepository, std::move(context),
@@ -31,21 +32,21 @@ MarketsPlayKindFlow MarketsPlayHiddenReleasesDIContainer::flow() const {
     return {{leagueRepository, userRepository, playersRepository, rosterRepository}, std::move(policy)};
 }
 
-std::shared_ptr<MarketsPlayHiddenReleasesOpenMovementsViewModel>
-MarketsPlayHiddenReleasesDIContainer::makeOpenMovementsViewModel(Router router) const {
+std::shared_ptr<MarketsPlayHiddenReleasesOpenMovementsViewModel> MarketsPlayHiddenReleasesDIContainer::makeOpenMovementsViewModel(
+    Router router) const {
     const auto item = relay.value();
     auto service = std::make_shared<MarketsPlayHiddenReleasesMovementsService>(item.id, item.division,
                                                                                MarketsPlayMovementsListType::releasedPlayers);
     auto repository = std::make_shared<MarketsPlayHiddenReleasesMovementsNetworkRepository>(std::move(service));
     MarketsPlayHiddenReleasesOpenMovementsUseCases useCases{leagueRepository, playersRepository, std::move(router)};
     return std::make_shared<MarketsPlayHiddenReleasesOpenMovementsViewModel>(
-        relay.asObservable(), std::move(repository), std::move(useCases),
-        leagueRepository->leagueType() == LeagueType::velandra);
+        relay.asObservable(), std::move(repository), std::move(useCases), leagueRepository->leagueType() == LeagueType::velandra);
 }
 
 ui::Transition MarketsPlayHiddenReleasesDIContainer::movementDetail(const MarketsPlayHiddenReleasesRoute& route) const {
-    return flow().movementDetailOf<MarketsPlayHiddenReleasesTeamMovementsService, MarketsPlayHiddenReleasesPlayerMovementsService,
-                                   MarketsPlayHiddenReleasesMovementDetailNetworkRepository>(route, relay.value());
+    return flow()
+        .movementDetailOf<MarketsPlayHiddenReleasesTeamMovementsService, MarketsPlayHiddenReleasesPlayerMovementsService,
+                          MarketsPlayHiddenReleasesMovementDetailNetworkRepository>(route, relay.value());
 }
 
 std::vector<MarketsPlayRulesSection> MarketsPlayHiddenReleasesRulesGetSectionsUseCase::sections(
@@ -83,8 +84,8 @@ std::shared_ptr<ui::TabBarController> MarketsPlayHiddenReleasesDIContainer::make
                                                                                    MarketsPlayMovementsListType::movements);
         movements = std::make_shared<MarketsPlayMovementsListController>(kind.makeMovementsList(
             std::make_shared<MarketsPlayHiddenReleasesMovementsNetworkRepository>(std::move(service)),
-            std::make_shared<MarketsPlayKindMovementsRouter<MarketsPlayHiddenReleasesRoute, MarketsPlayKindMovementsPopups::routed>>(
-                router),
+            std::make_shared<
+                MarketsPlayKindMovementsRouter<MarketsPlayHiddenReleasesRoute, MarketsPlayKindMovementsPopups::routed>>(router),
             MarketsPlayMovementsListType::movements));
     }
     return MarketsPlayTabBarBuilder::build({{hub, "Hub", "markets_play_hub_tabbar_icon", 0},

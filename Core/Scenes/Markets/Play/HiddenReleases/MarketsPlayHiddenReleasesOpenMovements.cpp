@@ -1,22 +1,22 @@
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesOpenMovements.hpp"
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/PopupViewModel.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
-#include "Platform/UI/ReachedBottom.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/ReachedBottom.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {
@@ -54,7 +54,7 @@ struct MarketsPlayHiddenReleasesOpenMovementsViewModel::State {
                 const auto movement = toMovement(record.json, "eDate");
                 if (auto player = useCases.playRepository->player(movement.playerId))
                     out.push_back(std::make_shared<const MarketsPlayMovementCellViewModel>(movement, *player, isVelandra,
-                                                                                          deleteMovementRelay, state, underAge));
+                                                                                           deleteMovementRelay, state, underAge));
             }
             return out;
         };
@@ -85,8 +85,8 @@ MarketsPlayKindSearchPolicy MarketsPlayHiddenReleasesOpenMovementsViewModel::pol
 MarketsPlayHiddenReleasesOpenMovementsViewModel::MarketsPlayHiddenReleasesOpenMovementsViewModel(
     rx::Observable<MarketsPlayHiddenReleasesItem> item, std::shared_ptr<MarketsPlayMovementsListNetworkRepository> repository,
     MarketsPlayHiddenReleasesOpenMovementsUseCases useCases, bool isVelandra)
-    : MarketsPlayHiddenReleasesOpenMovementsViewModel(std::make_shared<State>(std::move(repository), std::move(useCases), isVelandra),
-                                                      std::move(item)) {}
+    : MarketsPlayHiddenReleasesOpenMovementsViewModel(
+          std::make_shared<State>(std::move(repository), std::move(useCases), isVelandra), std::move(item)) {}
 
 MarketsPlayHiddenReleasesOpenMovementsViewModel::MarketsPlayHiddenReleasesOpenMovementsViewModel(
     std::shared_ptr<State> state, rx::Observable<MarketsPlayHiddenReleasesItem> item)
@@ -104,17 +104,19 @@ MarketsPlayHiddenReleasesOpenMovementsViewModel::MarketsPlayHiddenReleasesOpenMo
 
     auto reload = refreshData;
     s.deletion.emplace(channels_, MarketsPlayKindDeletionPolicy{
-        true, "Attenzione", "Sei sicuro di voler eliminare questo svincolo?",
-        [weak](const std::shared_ptr<PopupViewModel>& popup) {
-            if (auto self = weak.lock()) self->useCases.router.trigger(MarketsPlayHiddenReleasesRoute::popup(popup));
-        },
-        [weak]() -> std::optional<rx::Observable<std::optional<fnd::Error>>> {
-            auto self = weak.lock();
-            if (!self || !self->latestItem || !self->latestMovementId || !self->repository) return std::nullopt;
-            return marketsPlayFailureOf(
-                self->repository->deleteMovement(self->latestItem->division, self->latestItem->id, *self->latestMovementId));
-        },
-        marketsPlayDeletionErrorText, [reload] { reload.accept(rx::Void{}); }});
+                                      true, "Attenzione", "Sei sicuro di voler eliminare questo svincolo?",
+                                      [weak](const std::shared_ptr<PopupViewModel>& popup) {
+                                          if (auto self = weak.lock())
+                                              self->useCases.router.trigger(MarketsPlayHiddenReleasesRoute::popup(popup));
+                                      },
+                                      [weak]() -> std::optional<rx::Observable<std::optional<fnd::Error>>> {
+                                          auto self = weak.lock();
+                                          if (!self || !self->latestItem || !self->latestMovementId || !self->repository)
+                                              return std::nullopt;
+                                          return marketsPlayFailureOf(self->repository->deleteMovement(
+                                              self->latestItem->division, self->latestItem->id, *self->latestMovementId));
+                                      },
+                                      marketsPlayDeletionErrorText, [reload] { reload.accept(rx::Void{}); }});
     s.deleteMovementRelay->asObservable()
         .subscribe([weak](const std::string& movementId) {
             if (auto self = weak.lock()) {
@@ -129,7 +131,8 @@ MarketsPlayHiddenReleasesOpenMovementsViewModel::MarketsPlayHiddenReleasesOpenMo
                            Rows rows;
                            for (const auto& section : sections)
                                for (const auto& row : section.items)
-                                   if (const auto* movement = row.as<MarketsPlayMovementCellViewModel>()) rows.push_back(*movement);
+                                   if (const auto* movement = row.as<MarketsPlayMovementCellViewModel>())
+                                       rows.push_back(*movement);
                            return rows;
                        })
                        .asDriver(Rows{});
@@ -138,8 +141,8 @@ MarketsPlayHiddenReleasesOpenMovementsViewModel::MarketsPlayHiddenReleasesOpenMo
 
 MarketsPlayHiddenReleasesOpenMovementsViewModel::~MarketsPlayHiddenReleasesOpenMovementsViewModel() = default;
 
-rx::Driver<MarketsPlayHiddenReleasesOpenMovementsViewModel::Rows>
-MarketsPlayHiddenReleasesOpenMovementsViewModel::dataSource() const {
+rx::Driver<MarketsPlayHiddenReleasesOpenMovementsViewModel::Rows> MarketsPlayHiddenReleasesOpenMovementsViewModel::dataSource()
+    const {
     return state_->dataSource;
 }
 
@@ -153,7 +156,8 @@ MarketsPlayHiddenReleasesOpenMovementsController::MarketsPlayHiddenReleasesOpenM
     std::shared_ptr<MarketsPlayHiddenReleasesOpenMovementsViewModel> model)
     : BaseXIBController(ClassName(typeName)),
       activityIndicator(std::make_shared<ui::ActivityIndicatorView>(ui::ActivityIndicatorView::Style::medium)),
-      viewModel(std::move(model)), state_(std::make_shared<State>()) {}
+      viewModel(std::move(model)),
+      state_(std::make_shared<State>()) {}
 
 MarketsPlayHiddenReleasesOpenMovementsController::~MarketsPlayHiddenReleasesOpenMovementsController() = default;
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
-#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItem.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesDIContainer.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
+#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItem.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
@@ -44,7 +44,8 @@ public:
 
 private:
     struct State;
-    MarketsPlayHiddenReleasesOpenMovementsViewModel(std::shared_ptr<State> state, rx::Observable<MarketsPlayHiddenReleasesItem> item);
+    MarketsPlayHiddenReleasesOpenMovementsViewModel(std::shared_ptr<State> state,
+                                                    rx::Observable<MarketsPlayHiddenReleasesItem> item);
     static MarketsPlayKindSearchPolicy policy(const std::shared_ptr<const State>& state);
     std::shared_ptr<State> state_;
 };

@@ -13,8 +13,7 @@ rx::Observable<MarketsPlayHiddenReleasesItem> DefaultMarketsPlayHiddenReleasesRe
 }
 
 rx::Observable<fnd::VoidResult> MarketsPlayHiddenReleasesReleasePlayersRepository::releasePlayers(
-    const std::vector<MarketsPlayReleasablePlayer>& players, const std::string& division,
-    const std::string& marketId) const {
+    const std::vector<MarketsPlayReleasablePlayer>& players, const std::string& division, const std::string& marketId) const {
     MarketsPlayHiddenReleasesReleasePlayersService::Body body;
     body.reserve(players.size());
     for (const auto& player : players) body.push_back({player.playerModel.id, player.releaseValue});
@@ -38,8 +37,8 @@ MarketsPlayHiddenReleasesItem::MarketsPlayHiddenReleasesItem(const MarketsPlayHi
     readMarketsPlayKindItem(*this, market, MarketsType::hiddenReleases, now);
     remainingCredits = dto.budg.value_or(0);
     // 0 reads unlimited, also beside a fixed limit: the server's count is shown as sent.
-    remainingOpertions = dto.rmops && *dto.rmops != 0 ? RemainingOperations::limited(*dto.rmops)
-                                                      : RemainingOperations::unlimited();
+    remainingOpertions =
+        dto.rmops && *dto.rmops != 0 ? RemainingOperations::limited(*dto.rmops) : RemainingOperations::unlimited();
     rosterOptions = MarketsPlayRosterOptions(dto.rosterKeys());
     activeOperations = dto.tpops.value_or(0);
     if (dto.plyrs)

@@ -9,8 +9,8 @@
 
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItem.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsRepository.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "CoreExport.hpp"
 
@@ -34,8 +34,7 @@ public:
 class CORE_EXPORT MarketsPlayHiddenReleasesReleasePlayersRepository : public MarketsPlayReleasePlayersRepository {
 public:
     rx::Observable<fnd::VoidResult> releasePlayers(const std::vector<MarketsPlayReleasablePlayer>& players,
-                                                   const std::string& division,
-                                                   const std::string& marketId) const override;
+                                                   const std::string& division, const std::string& marketId) const override;
 };
 
 // One team's or player's executed releases after the first page ("eDate" dates).

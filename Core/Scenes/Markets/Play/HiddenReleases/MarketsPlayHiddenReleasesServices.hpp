@@ -54,9 +54,8 @@ inline const char* marketsHiddenReleasesListWord(MarketsPlayMovementsListType li
 inline const char* marketsHiddenReleasesPageWord(MarketsPlayMovementsListType listType) {
     return listType == MarketsPlayMovementsListType::movements ? "releases/closed/" : nullptr;
 }
-inline constexpr MarketsPlayKindListPaths marketsHiddenReleasesLists{marketsHiddenReleasesPrefix.text,
-                                                                     &marketsHiddenReleasesListWord,
-                                                                     &marketsHiddenReleasesPageWord};
+inline constexpr MarketsPlayKindListPaths marketsHiddenReleasesLists{
+    marketsHiddenReleasesPrefix.text, &marketsHiddenReleasesListWord, &marketsHiddenReleasesPageWord};
 
 using MarketsPlayHiddenReleasesReleasePlayersService =
     MarketsPlayKindRecordSend<marketsHiddenReleasesPrefix, "action/release/",

@@ -3,6 +3,7 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItem.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
@@ -19,7 +20,6 @@
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/View/Layout.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -59,22 +59,25 @@ bool marketsHubKindValues(const MarketsPlayItem& item, MarketsHubKindValues& val
 
 MarketsHubKindValues marketsHubStripValues(const MarketsPlayItem& item) {
     MarketsHubKindValues v;
-    const bool known = marketsHubKindValues<MarketsPlayQuotationItem>(item, v, "Acquisti rimanenti: ") ||
-                       marketsHubKindValues<MarketsPlayTradesItem>(item, v, "Scambi rimanenti: ") ||
-                       marketsHubKindValues<MarketsPlaySealedBidItem>(item, v) ||
-                       marketsHubKindValues<MarketsPlaySmartAuctionItem>(item, v) ||
-                       marketsHubKindValues<MarketsPlayHiddenReleasesItem>(item, v) ||
-                       marketsHubKindValues<MarketsPlayStandardItem>(item, v);
+    const bool known =
+        marketsHubKindValues<MarketsPlayQuotationItem>(item, v, "Acquisti rimanenti: ") ||
+        marketsHubKindValues<MarketsPlayTradesItem>(item, v, "Scambi rimanenti: ") ||
+        marketsHubKindValues<MarketsPlaySealedBidItem>(item, v) || marketsHubKindValues<MarketsPlaySmartAuctionItem>(item, v) ||
+        marketsHubKindValues<MarketsPlayHiddenReleasesItem>(item, v) || marketsHubKindValues<MarketsPlayStandardItem>(item, v);
     return known ? v : MarketsHubKindValues{};
 }
 
 } // namespace
 
-MarketsPlayGenericHubStateCellViewModel::MarketsPlayGenericHubStateCellViewModel(
-    const MarketsPlayItem& item, MarketsPlayGenericState state, bool other, bool isVelandra,
-    rx::PublishRelay<MarketsPlayHubAction> relay)
-    : iconContainerColor(colorFromHex(item.color, 1)), iconImageName(iconName(item.type)), marketName(item.name),
-      marketTypeText(localizedDescription(item.type)), actionRelay(relay) {
+MarketsPlayGenericHubStateCellViewModel::MarketsPlayGenericHubStateCellViewModel(const MarketsPlayItem& item,
+                                                                                 MarketsPlayGenericState state, bool other,
+                                                                                 bool isVelandra,
+                                                                                 rx::PublishRelay<MarketsPlayHubAction> relay)
+    : iconContainerColor(colorFromHex(item.color, 1)),
+      iconImageName(iconName(item.type)),
+      marketName(item.name),
+      marketTypeText(localizedDescription(item.type)),
+      actionRelay(relay) {
     if (state != MarketsPlayGenericState::running || other) return;
     const auto values = marketsHubStripValues(item);
     summaryViewModel = MarketsPlaySummaryViewModel(values.credits, values.options, isVelandra, relay);
@@ -140,8 +143,9 @@ void MarketsPlayHubStateCardCell::prepareForReuse() {
 }
 
 void MarketsPlayHubStateCardCell::bindInfoButton(rx::PublishRelay<MarketsPlayHubAction> relay) {
-    disposeBag.insert(ui::reactive::tap(infoButton).subscribe(
-        [relay](const rx::Void&) { relay.accept(MarketsPlayHubAction::openMarketInfo); }));
+    disposeBag.insert(ui::reactive::tap(infoButton).subscribe([relay](const rx::Void&) {
+        relay.accept(MarketsPlayHubAction::openMarketInfo);
+    }));
 }
 
 MarketsPlayGenericHubStateCell::MarketsPlayGenericHubStateCell() : MarketsPlayHubStateCardCell(typeName) {
@@ -156,8 +160,8 @@ MarketsPlayGenericHubStateCell::MarketsPlayGenericHubStateCell() : MarketsPlayHu
     // line; the summary under them, behind it its container; the operations
     // counter at the end under the summary (a hidden one takes no room).
     markets_layout::pin(operationLabel, *operationsContainer);
-    markets_layout::hubHead(content, {marketIconContainer, marketIcon, marketNameLabel, marketTypeLabel, infoButton,
-                                       summaryView});
+    markets_layout::hubHead(content,
+                            {marketIconContainer, marketIcon, marketNameLabel, marketTypeLabel, infoButton, summaryView});
     operationsBottom_ = operationsContainer->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -16);
     summaryBottom_ = summaryView->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -16);
     summaryBottom_->priority = ui::LayoutPriority::defaultHigh;
@@ -223,9 +227,8 @@ MarketsPlaySponsorTopCell::MarketsPlaySponsorTopCell() {
         layout::sizeOf(*backButton, 40, 40),
     });
     auto taps = imageTaps_;
-    tapGestureRecognizer = std::make_shared<ui::TapGestureRecognizer>([taps](ui::GestureRecognizer&) {
-        taps.accept(rx::Void{});
-    });
+    tapGestureRecognizer =
+        std::make_shared<ui::TapGestureRecognizer>([taps](ui::GestureRecognizer&) { taps.accept(rx::Void{}); });
     imageView->addGestureRecognizer(tapGestureRecognizer);
 }
 
@@ -252,8 +255,8 @@ void MarketsPlaySponsorTopCell::configure(const MarketsPlaySponsorTopCellViewMod
     }));
     backButton->setHidden(model.isBackButtonHidden);
     auto relay = model.actionRelay;
-    disposeBag.insert(ui::reactive::tap(backButton).subscribe(
-        [relay](const rx::Void&) { relay.accept(MarketsPlayHubAction::goBack); }));
+    disposeBag.insert(
+        ui::reactive::tap(backButton).subscribe([relay](const rx::Void&) { relay.accept(MarketsPlayHubAction::goBack); }));
 }
 
 namespace {
@@ -272,17 +275,17 @@ std::vector<MarketsPlayHubSection> marketsPlayHubSections(
     const std::function<std::vector<MarketsPlayHubSection>()>& kindSections,
     const std::function<MarketsPlayHubCellType(MarketsPlayGenericState, bool)>& stateRow) {
     std::vector<MarketsPlayHubSection> sections;
-    const bool otherDivision = context.userRepository && context.userRepository->isAdmin() &&
-                               context.userRepository->userDivision() != item.division;
+    const bool otherDivision =
+        context.userRepository && context.userRepository->isAdmin() && context.userRepository->userDivision() != item.division;
     if (isPhone) {
         std::optional<SectionSponsorItem> sponsor;
         if (context.sponsorUseCase)
-            sponsor = context.sponsorUseCase->execute(SectionSponsor::Section::smartAuctionMarket,
-                                                      SectionSponsor::SubSection::main);
+            sponsor =
+                context.sponsorUseCase->execute(SectionSponsor::Section::smartAuctionMarket, SectionSponsor::SubSection::main);
         MarketsPlayHubCellType cell;
         cell.kind = MarketsPlayHubCellType::Kind::sponsorTop;
-        cell.sponsorTop = std::make_shared<const MarketsPlaySponsorTopCellViewModel>(sponsor, context.actionRelay,
-                                                                                     "markets_nav_bar_image");
+        cell.sponsorTop =
+            std::make_shared<const MarketsPlaySponsorTopCellViewModel>(sponsor, context.actionRelay, "markets_nav_bar_image");
         sections.push_back({MarketsPlayHubSectionKind::header, {cell}});
     }
     const auto state = item.state();
@@ -293,7 +296,7 @@ std::vector<MarketsPlayHubSection> marketsPlayHubSections(
     } else {
         card.kind = MarketsPlayHubCellType::Kind::hubState;
         card.hubState = std::make_shared<const MarketsPlayGenericHubStateCellViewModel>(item, state, otherDivision, isVelandra,
-                                                                                       context.actionRelay);
+                                                                                        context.actionRelay);
     }
     sections.push_back({MarketsPlayHubSectionKind::hubState, {card}});
     if (otherDivision) {

@@ -47,9 +47,8 @@ struct CORE_EXPORT MarketsPlayGenericHubStateCellViewModel {
     // sealed bid, smart auction, hidden releases; anything else without
     // credits), and the counter of the trades ("Scambi rimanenti: ") and
     // quotation ("Acquisti rimanenti: ") kinds while their operations are limited.
-    MarketsPlayGenericHubStateCellViewModel(const MarketsPlayItem& item, MarketsPlayGenericState state,
-                                            bool isOtherDivision, bool isVelandra,
-                                            rx::PublishRelay<MarketsPlayHubAction> actionRelay);
+    MarketsPlayGenericHubStateCellViewModel(const MarketsPlayItem& item, MarketsPlayGenericState state, bool isOtherDivision,
+                                            bool isVelandra, rx::PublishRelay<MarketsPlayHubAction> actionRelay);
 };
 
 // A hub's information line: the lists' framed info row's model ("onSurface" on "surface5", bordered "inversePrimary").
@@ -71,8 +70,7 @@ struct CORE_EXPORT MarketsPlaySponsorTopCellViewModel {
     // idiom (without an address when that picture is missing), its tap's link
     // and tags; none gives the default image.
     MarketsPlaySponsorTopCellViewModel(const std::optional<SectionSponsorItem>& sponsor,
-                                       rx::PublishRelay<MarketsPlayHubAction> actionRelay,
-                                       std::string defaultImageName);
+                                       rx::PublishRelay<MarketsPlayHubAction> actionRelay, std::string defaultImageName);
 };
 
 // A player's row of a kind's hub: badge, name, club, the under-age badge and one value.

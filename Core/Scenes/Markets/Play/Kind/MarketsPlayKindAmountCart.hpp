@@ -47,8 +47,8 @@ inline std::int64_t marketsRosterSpent(const std::vector<std::int64_t>& ids, con
 }
 
 // a[i] + sign * b[i], as long as the shorter list: a cart's players per role added to or taken from a roster's.
-inline std::vector<std::int64_t> marketsRosterElementwise(const std::vector<std::int64_t>& a,
-                                                          const std::vector<std::int64_t>& b, int sign) {
+inline std::vector<std::int64_t> marketsRosterElementwise(const std::vector<std::int64_t>& a, const std::vector<std::int64_t>& b,
+                                                          int sign) {
     std::vector<std::int64_t> out;
     for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) out.push_back(a[i] + sign * b[i]);
     return out;
@@ -116,7 +116,8 @@ void marketsRosterBindCart(const MarketsRosterCartKind<Player>& kind, std::share
         .subscribe([kind, outputs](const std::tuple<Selection, MarketsPlayRosterCartValues>& input) {
             const auto& [selection, amounts] = input;
             std::vector<Player> players(selection.begin(), selection.end());
-            std::stable_sort(players.begin(), players.end(), [&](const Player& a, const Player& b) { return kind.name(a) < kind.name(b); });
+            std::stable_sort(players.begin(), players.end(),
+                             [&](const Player& a, const Player& b) { return kind.name(a) < kind.name(b); });
             std::vector<MarketsPlayRosterPurchaseCartCellViewModel> rows;
             for (const auto& player : players) rows.push_back(kind.row(player, marketsRosterValue(amounts, kind.id(player))));
             outputs->rows.accept(rows);

@@ -18,7 +18,10 @@ namespace drovo {
 
 MarketsPlayKindBidEntryState::MarketsPlayKindBidEntryState(const MarketsPlayKindBidKindItem& item,
                                                            std::optional<MarketsPlayReleasablePlayer> promised)
-    : division(item.division), marketId(item.id), promiseKind(item.releasePromiseType), allowsAutoBid(item.allowsAutoBid),
+    : division(item.division),
+      marketId(item.id),
+      promiseKind(item.releasePromiseType),
+      allowsAutoBid(item.allowsAutoBid),
       selectedPlayerToRelease(std::move(promised)) {
     const auto kind = promiseKind;
     availableCredits =
@@ -54,7 +57,10 @@ void marketsPlayBindBidEntry(MarketsPlayKindBidEntryState& state, MarketsPlayKin
     if (state.promiseKind != MarketsPromiseFreeAgency::none) {
         state.releasePromiseViewModel =
             std::make_shared<MarketsPlayReleasePromiseViewModel>(state.selectedPlayerToRelease, hooks.isVelandra, limit);
-        state.releasePromiseViewModel->addPlayerTapped().asObservable().bind(state.addReleasePlayerTapped).disposed(state.disposeBag);
+        state.releasePromiseViewModel->addPlayerTapped()
+            .asObservable()
+            .bind(state.addReleasePlayerTapped)
+            .disposed(state.disposeBag);
     }
     state.addReleasePlayerTapped.asObservable()
         .flatMapLatest([cases = hooks.useCases](const rx::Void&) { return cases.releasablePlayers(); })
@@ -68,14 +74,18 @@ void marketsPlayBindBidEntry(MarketsPlayKindBidEntryState& state, MarketsPlayKin
         })
         .disposed(state.disposeBag);
     if (hooks.send)
-        state.buttonTapped.subscribe([sending = state.isSending, send = std::move(hooks.send)](const rx::Void&) {
-            if (!sending.value()) send();
-        }).disposed(state.disposeBag);
+        state.buttonTapped
+            .subscribe([sending = state.isSending, send = std::move(hooks.send)](const rx::Void&) {
+                if (!sending.value()) send();
+            })
+            .disposed(state.disposeBag);
     if (hooks.close)
-        state.closeButtonTapped.subscribe([close = std::move(hooks.close)](const rx::Void&) { close(); }).disposed(state.disposeBag);
+        state.closeButtonTapped.subscribe([close = std::move(hooks.close)](const rx::Void&) { close(); })
+            .disposed(state.disposeBag);
 }
 
-rx::Observable<std::optional<MarketsPlayRosterInfo>> marketsPlayKindBidRosterInfo(const MarketsPlayRosterRepository& rosterRepository) {
+rx::Observable<std::optional<MarketsPlayRosterInfo>> marketsPlayKindBidRosterInfo(
+    const MarketsPlayRosterRepository& rosterRepository) {
     return rosterRepository.getRosterInfo().map([](const fnd::Result<MarketsPlayRosterInfo>& result) {
         return result.isSuccess() ? std::optional(result.value()) : std::nullopt;
     });

@@ -96,7 +96,8 @@ std::function<void()> marketsPlayBidEntryHook(std::weak_ptr<State> weak, Action 
 // The promise picker opened on the state's `router` (`Route::addReleasePlayer`) while the state lives.
 template <class Route, class State>
 auto marketsPlayBidEntryPicker(std::weak_ptr<State> weak) {
-    return [weak = std::move(weak)](std::vector<MarketsPlayReleasablePlayerViewModel> rows, MarketsPlaySelectedReleaseRelay selected) {
+    return [weak = std::move(weak)](std::vector<MarketsPlayReleasablePlayerViewModel> rows,
+                                    MarketsPlaySelectedReleaseRelay selected) {
         if (auto self = weak.lock()) self->router.trigger(Route::addReleasePlayer(std::move(rows), selected));
     };
 }

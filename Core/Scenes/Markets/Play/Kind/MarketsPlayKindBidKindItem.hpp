@@ -48,9 +48,9 @@ MarketsPlayEmptyViewModel marketsPlayKindBidEmpty(KindState state, MarketsPlayEm
                                                   const std::string& closedText, bool isListEmpty,
                                                   MarketsPlayEmptyViewModel empty) {
     if (state == KindState::paused || state == KindState::closed)
-        return MarketsPlayEmptyViewModel::cart(state == KindState::paused ? MarketsPlayGenericState::paused
-                                                                          : MarketsPlayGenericState::closed,
-                                               isOtherDivision, closedText);
+        return MarketsPlayEmptyViewModel::cart(
+            state == KindState::paused ? MarketsPlayGenericState::paused : MarketsPlayGenericState::closed, isOtherDivision,
+            closedText);
     if (state != KindState::running) return idle;
     return isListEmpty ? empty : MarketsPlayEmptyViewModel{};
 }

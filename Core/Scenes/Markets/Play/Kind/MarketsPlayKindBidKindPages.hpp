@@ -40,8 +40,12 @@ public:
     MarketsPlayKindBidKindPageService(const char* prefix, std::string words, std::string marketId, std::string division,
                                       std::optional<std::string> cursor = std::nullopt,
                                       std::optional<std::int64_t> subjectId = std::nullopt)
-        : prefix(prefix), words(std::move(words)), marketId(std::move(marketId)), division(std::move(division)),
-          cursor(std::move(cursor)), subjectId(subjectId) {}
+        : prefix(prefix),
+          words(std::move(words)),
+          marketId(std::move(marketId)),
+          division(std::move(division)),
+          cursor(std::move(cursor)),
+          subjectId(subjectId) {}
     http::HTTPMethod method() const { return http::HTTPMethod::get; }
     std::string path() const {
         std::string path = marketsPlayKindPath(prefix, words, division, marketId);

@@ -3,10 +3,10 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromise.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidView.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
@@ -14,8 +14,8 @@
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
-#include "Platform/UI/Label.hpp"
 #include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -83,22 +83,26 @@ std::shared_ptr<ui::View> MarketsPlayBidScreenHeaderOutlets::buildHeader(const s
             return std::static_pointer_cast<ui::View>(pair);
         };
         auto row = layout::row(8, {figure(gamesPlayedLabel, gamesPlayedDescriptionLabel, "gamesPlayed"),
-                                  figure(averageFantasyGradeLabel, averageFantasyGradeDescriptionLabel, "averageFantasyGrade"),
-                                  figure(xevpLabel, xevpDescriptionLabel, "xevp")});
+                                   figure(averageFantasyGradeLabel, averageFantasyGradeDescriptionLabel, "averageFantasyGrade"),
+                                   figure(xevpLabel, xevpDescriptionLabel, "xevp")});
         row->distribution = ui::StackView::Distribution::fillEqually;
         column->addArrangedSubview(row);
         ui::LayoutConstraint::activate({layout::widthAs(*row, *column)});
     }
-    ui::LayoutConstraint::activate({name->widthAnchor().constraint(column->widthAnchor(), 0, ui::LayoutRelation::lessThanOrEqual),
-                                    team->widthAnchor().constraint(column->widthAnchor(), 0, ui::LayoutRelation::lessThanOrEqual)});
+    ui::LayoutConstraint::activate(
+        {name->widthAnchor().constraint(column->widthAnchor(), 0, ui::LayoutRelation::lessThanOrEqual),
+         team->widthAnchor().constraint(column->widthAnchor(), 0, ui::LayoutRelation::lessThanOrEqual)});
     return column;
 }
 
 MarketsPlayKindBidScreenController::MarketsPlayKindBidScreenController(const char* typeName,
                                                                        std::shared_ptr<MarketsPlayKindBidEntryViewModel> entry,
                                                                        std::string buttonTitle, bool showsNavigationBar)
-    : BaseXIBController(ClassName(typeName)), screenTypeName(typeName), entryViewModel(std::move(entry)),
-      buttonTitle_(std::move(buttonTitle)), showsNavigationBar_(showsNavigationBar) {}
+    : BaseXIBController(ClassName(typeName)),
+      screenTypeName(typeName),
+      entryViewModel(std::move(entry)),
+      buttonTitle_(std::move(buttonTitle)),
+      showsNavigationBar_(showsNavigationBar) {}
 
 MarketsPlayKindBidScreenController::~MarketsPlayKindBidScreenController() = default;
 

@@ -15,7 +15,8 @@
 
 namespace drovo {
 
-inline std::optional<MarketsPlayUnderViewModel> marketsPlayKindBidUnderBadge(std::optional<std::int64_t> limit, std::int64_t age) {
+inline std::optional<MarketsPlayUnderViewModel> marketsPlayKindBidUnderBadge(std::optional<std::int64_t> limit,
+                                                                             std::int64_t age) {
     if (limit && age <= *limit) return MarketsPlayUnderViewModel(*limit, false);
     return std::nullopt;
 }

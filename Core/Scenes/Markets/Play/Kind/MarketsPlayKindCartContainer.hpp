@@ -56,18 +56,19 @@ public:
     MarketsPlayKindFlow flow() const {
         auto policy = marketsPlayKindPolicy(this->relay, Kind::type);
         Kind::policy(policy, this->relay);
-        return {{this->leagueRepository, this->userRepository, this->playersRepository, this->rosterRepository}, std::move(policy)};
+        return {{this->leagueRepository, this->userRepository, this->playersRepository, this->rosterRepository},
+                std::move(policy)};
     }
     std::shared_ptr<ui::ViewController> makeHubController(Router router) const {
-        return marketsPlayKindBidHubScreen<typename Kind::HubController, MarketsPlayQuotationHubLayoutProvider>(*this,
-                                                                                                              std::move(router));
+        return marketsPlayKindBidHubScreen<typename Kind::HubController, MarketsPlayQuotationHubLayoutProvider>(
+            *this, std::move(router));
     }
     // The cart over the purchase tab's selection; its repository is a new one.
     virtual std::shared_ptr<ui::ViewController> makePurchaseCartController(
         rx::BehaviorRelay<typename Kind::Selection> selectedPlayers) const {
-        auto model = std::make_shared<typename Kind::CartViewModel>(
-            this->relay, flow().isVelandra(), std::move(selectedPlayers), std::make_shared<typename Kind::CartRepository>(),
-            std::make_shared<MarketsPlayRefreshFantaTeamsUseCase>());
+        auto model = std::make_shared<typename Kind::CartViewModel>(this->relay, flow().isVelandra(), std::move(selectedPlayers),
+                                                                    std::make_shared<typename Kind::CartRepository>(),
+                                                                    std::make_shared<MarketsPlayRefreshFantaTeamsUseCase>());
         return std::make_shared<typename Kind::CartController>(model);
     }
     // The two below read the kind's services, complete only in its module
@@ -84,16 +85,17 @@ protected:
 template <class Kind>
 ui::Transition MarketsPlayKindCartContainer<Kind>::movementDetail(const Route& route) const {
     using Owner = MarketsPlayKindPageOwner;
-    return flow().template movementDetailOf<MarketsPlayKindPageMovementsServiceOf<Kind::lists, Owner::team>,
-                                            MarketsPlayKindPageMovementsServiceOf<Kind::lists, Owner::player>,
-                                            DefaultMarketsPlayMovementDetailNetworkRepository>(route, this->relay.value());
+    return flow()
+        .template movementDetailOf<MarketsPlayKindPageMovementsServiceOf<Kind::lists, Owner::team>,
+                                   MarketsPlayKindPageMovementsServiceOf<Kind::lists, Owner::player>,
+                                   DefaultMarketsPlayMovementDetailNetworkRepository>(route, this->relay.value());
 }
 
 template <class Kind>
 std::shared_ptr<ui::TabBarController> MarketsPlayKindCartContainer<Kind>::makeTabs(Router router) const {
-    auto movements = flow().template makeMovementsTabOf<typename Kind::MovementsRepository,
-                                                        MarketsPlayKindMovementsServiceOf<Kind::lists>>(
-        this->relay.value(), std::make_shared<MarketsPlayKindMovementsRouter<Route>>(router));
+    auto movements =
+        flow().template makeMovementsTabOf<typename Kind::MovementsRepository, MarketsPlayKindMovementsServiceOf<Kind::lists>>(
+            this->relay.value(), std::make_shared<MarketsPlayKindMovementsRouter<Route>>(router));
     const std::vector<MarketsPlayFreeAgentsSortingCriteria> sortings(Kind::sortings.begin(), Kind::sortings.end());
     auto purchase = std::make_shared<typename Kind::PurchaseController>(std::make_shared<typename Kind::PurchaseViewModel>(
         this->relay, this->repository, this->leagueRepository, this->userRepository,

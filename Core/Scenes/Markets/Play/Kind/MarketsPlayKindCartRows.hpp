@@ -15,7 +15,9 @@ template <class ViewModel, class Cell>
 MarketsPlayKindCartControllerOf<ViewModel, Cell>::MarketsPlayKindCartControllerOf(MarketsPlayKindCartScreen screen,
                                                                                   std::shared_ptr<ViewModel> model,
                                                                                   rx::PublishRelay<rx::Void> confirmTaps)
-    : MarketsPlayKindCartController(std::move(screen)), viewModel(std::move(model)), rows_(std::make_shared<Rows>()),
+    : MarketsPlayKindCartController(std::move(screen)),
+      viewModel(std::move(model)),
+      rows_(std::make_shared<Rows>()),
       confirmTaps_(std::move(confirmTaps)) {}
 
 template <class ViewModel, class Cell>

@@ -29,7 +29,12 @@ public:
         if (route.kind == K::main) return ui::Transition::push(flow.main(makeTabs()));
         if (route.kind == K::popup) return flow.popup(route.popupModel);
         // A kind without roster screens, rules or leaving (the token market) names only main and popup.
-        if constexpr (requires { K::rosterRules; K::myRoster; K::rules; K::pop; }) {
+        if constexpr (requires {
+                          K::rosterRules;
+                          K::myRoster;
+                          K::rules;
+                          K::pop;
+                      }) {
             if (route.kind == K::rosterRules) return flow.rosterRules(route.rosterInfo, route.rosterOptions);
             if (route.kind == K::myRoster) return flow.myRoster(route.rosterInfo, route.underOptions);
             if (route.kind == K::rules) return flow.rules();
@@ -54,7 +59,9 @@ MarketsPlayKindPolicy marketsPlayKindPolicy(const rx::BehaviorRelay<Item>& relay
     policy.type = type;
     policy.items = relay.asObservable().map(
         [](const Item& item) -> std::shared_ptr<const MarketsPlayItem> { return std::make_shared<const Item>(item); });
-    policy.currentItem = [relay]() -> std::shared_ptr<const MarketsPlayItem> { return std::make_shared<const Item>(relay.value()); };
+    policy.currentItem = [relay]() -> std::shared_ptr<const MarketsPlayItem> {
+        return std::make_shared<const Item>(relay.value());
+    };
     return policy;
 }
 

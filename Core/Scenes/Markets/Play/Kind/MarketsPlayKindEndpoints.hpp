@@ -36,7 +36,10 @@ class MarketsPlayKindMovementsService : public MarketsService<MarketsPlayKindMov
 public:
     MarketsPlayKindMovementsService(const MarketsPlayKindListPaths& paths, std::string marketId, std::string division,
                                     MarketsPlayMovementsListType listType, std::optional<std::string> lastId)
-        : paths(paths), marketId(std::move(marketId)), division(std::move(division)), listType(listType),
+        : paths(paths),
+          marketId(std::move(marketId)),
+          division(std::move(division)),
+          listType(listType),
           lastId(std::move(lastId)) {}
     std::string path() const {
         return marketsPlayKindPath(paths.prefix, paths.list(listType), division, marketId) + marketsCursorQuery(lastId);
@@ -56,7 +59,8 @@ public:
                                         std::string division, std::int64_t ownerId, MarketsPlayMovementsListType listType,
                                         std::optional<std::string> lastId)
         : MarketsPlayMovementDetailEndpoint(std::move(marketId), std::move(division), ownerId, listType, std::move(lastId)),
-          paths(paths), ownerWord(ownerWord) {}
+          paths(paths),
+          ownerWord(ownerWord) {}
     std::string path() const {
         const char* list = paths.pages(listType);
         if (!list) return {};
@@ -87,11 +91,9 @@ template <const MarketsPlayKindListPaths& Paths, MarketsPlayKindPageOwner Owner>
 class MarketsPlayKindPageMovementsServiceOf : public MarketsPlayKindPageMovementsService {
 public:
     MarketsPlayKindPageMovementsServiceOf(std::string marketId, std::string division, std::int64_t ownerId,
-                                          MarketsPlayMovementsListType listType,
-                                          std::optional<std::string> lastId = std::nullopt)
+                                          MarketsPlayMovementsListType listType, std::optional<std::string> lastId = std::nullopt)
         : MarketsPlayKindPageMovementsService(Paths, Owner == MarketsPlayKindPageOwner::team ? "team/" : "player/",
-                                              std::move(marketId), std::move(division), ownerId, listType,
-                                              std::move(lastId)) {}
+                                              std::move(marketId), std::move(division), ownerId, listType, std::move(lastId)) {}
 };
 
 // A kind's endpoints of one shape, named by values: the kind's prefix
@@ -134,8 +136,7 @@ public:
     MarketsPlayKindRecord(std::string division, std::string marketId, std::int64_t recordId)
         : MarketsPlayKindRecord(std::move(division), std::move(marketId), std::to_string(recordId)) {}
     std::string path() const {
-        return marketsPlayKindPath(Prefix.text, Words.text, division, marketId) + "/" + marketsPathSegment(recordId) +
-               Tail.text;
+        return marketsPlayKindPath(Prefix.text, Words.text, division, marketId) + "/" + marketsPathSegment(recordId) + Tail.text;
     }
     http::HTTPMethod method() const { return httpMethod; }
 

@@ -42,7 +42,8 @@ ui::Transition MarketsPlayKindFlow::rosterRules(const std::optional<MarketsPlayR
     if (!info) return ui::Transition::none();
     std::optional<MarketsPlayRosterOptions> shown = policy.itemRosterOptions ? policy.itemRosterOptions() : options;
     if (!shown) return ui::Transition::none();
-    MarketsPlayRosterRulesUseCases useCases{std::make_shared<MarketsPlayRosterRulesGetSectionsUseCase>(services.leagueRepository)};
+    MarketsPlayRosterRulesUseCases useCases{
+        std::make_shared<MarketsPlayRosterRulesGetSectionsUseCase>(services.leagueRepository)};
     auto model = std::make_shared<MarketsPlayRosterRulesViewModel>(useCases, *info, *shown, itemType());
     return ui::Transition::present(std::make_shared<MarketsPlayRosterRulesController>(model));
 }

@@ -13,8 +13,8 @@
 #include "Core/Model/LeagueType.hpp"
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
@@ -105,11 +105,11 @@ public:
         if (!route.movements || !(route.team || route.player)) return ui::Transition::none();
         if (route.team)
             return movementDetail(*route.movements, *route.team,
-                                  std::make_shared<Repository>(std::make_shared<TeamService>(
-                                      item.id, item.division, route.team->id, route.listType)));
+                                  std::make_shared<Repository>(
+                                      std::make_shared<TeamService>(item.id, item.division, route.team->id, route.listType)));
         return movementDetail(*route.movements, *route.player,
-                              std::make_shared<Repository>(std::make_shared<PlayerService>(
-                                  item.id, item.division, route.player->id, route.listType)));
+                              std::make_shared<Repository>(
+                                  std::make_shared<PlayerService>(item.id, item.division, route.player->id, route.listType)));
     }
 
     const MarketsPlayKindServices services;

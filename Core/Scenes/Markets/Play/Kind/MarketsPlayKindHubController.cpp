@@ -74,7 +74,7 @@ MarketsPlayKindHubController::MarketsPlayKindHubController(ClassName name, std::
     auto titles = state_->kind.headerTitles;
     state_->dataSource = std::make_shared<MarketsKindHubDataSource>(
         [kindCell, stateCell](MarketsKindHubDataSource&, ui::CollectionView& collection, ui::IndexPath path,
-                   const MarketsPlayHubCellType& row) -> std::shared_ptr<ui::CollectionViewCell> {
+                              const MarketsPlayHubCellType& row) -> std::shared_ptr<ui::CollectionViewCell> {
             using K = MarketsPlayHubCellType::Kind;
             switch (row.kind) {
             case K::sponsorTop: return marketsPlayConfiguredRow<MarketsPlaySponsorTopCell>(collection, path, row.sponsorTop);
@@ -162,7 +162,9 @@ MarketsPlayKindHubViewModel::MarketsPlayKindHubViewModel(MarketsPlayKindHubPolic
                                                          std::shared_ptr<MarketsLeagueRepository> league,
                                                          std::shared_ptr<MarketsUserRepository> user,
                                                          std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsor)
-    : leagueRepository(std::move(league)), userRepository(std::move(user)), policy_(std::move(policy)),
+    : leagueRepository(std::move(league)),
+      userRepository(std::move(user)),
+      policy_(std::move(policy)),
       sponsorUseCase_(std::move(sponsor)) {
     if (policy_.reloads) disposeBag_.insert(policy_.reloads(refreshData));
     using Action = MarketsPlayHubAction;
@@ -198,8 +200,7 @@ std::vector<MarketsPlayHubSection> MarketsPlayKindHubViewModel::sections(const M
         state = [this, &item, &context](MarketsPlayGenericState now, bool otherDivision) {
             return policy_.stateRow(item, context, now, otherDivision);
         };
-    return marketsPlayHubSections(item, context, marketsPlayIsPhone(),
-                                  kind, state);
+    return marketsPlayHubSections(item, context, marketsPlayIsPhone(), kind, state);
 }
 
 rx::Observable<std::vector<MarketsPlayHubSection>> MarketsPlayKindHubViewModel::dataSource() const {

@@ -54,7 +54,8 @@ struct MarketsPlayKindHubPolicy {
     std::function<std::vector<MarketsPlayHubSection>(const MarketsPlayItem&)> kindSections;
     // The kind's own state card (from the market's state and whether it is
     // another division's); the shared card without it.
-    std::function<MarketsPlayHubCellType(const MarketsPlayItem&, const MarketsPlayHubSectionsContext&, MarketsPlayGenericState, bool)>
+    std::function<MarketsPlayHubCellType(const MarketsPlayItem&, const MarketsPlayHubSectionsContext&, MarketsPlayGenericState,
+                                         bool)>
         stateRow;
     std::function<void(const MarketsPlayHubRoute&)> open;
     // Every section of an item in place of the shared order (the token market's own header, card and rows).
@@ -171,24 +172,27 @@ enum class MarketsPlayHubClosedMarket { reload, keep };
 // (the one the module opened) with `load(repository, division, marketId)`, a
 // newer reload replacing one under way.
 template <class Item, class Repository, class Load>
-std::function<rx::Disposable(const rx::PublishRelay<rx::Void>&)>
-marketsPlayKindHubReloads(rx::BehaviorRelay<Item> relay, std::shared_ptr<Repository> repository, Load load,
-                          MarketsPlayHubReloadFailure failure, MarketsPlayHubClosedMarket closed, bool fromFirst = false) {
+std::function<rx::Disposable(const rx::PublishRelay<rx::Void>&)> marketsPlayKindHubReloads(
+    rx::BehaviorRelay<Item> relay, std::shared_ptr<Repository> repository, Load load, MarketsPlayHubReloadFailure failure,
+    MarketsPlayHubClosedMarket closed, bool fromFirst = false) {
     return [relay, repository, load, failure, closed, fromFirst](const rx::PublishRelay<rx::Void>& refreshData) {
         const auto opened = relay.value();
         using Reloaded = std::optional<Item>;
-        auto reloads = refreshData.asObservable().skip(fromFirst ? 0 : 1).flatMapLatest(
-            [relay, repository, load, failure, closed, division = opened.division, marketId = opened.id](const rx::Void&) {
-                const auto held = relay.value();
-                if (closed == MarketsPlayHubClosedMarket::keep &&
-                    static_cast<const MarketsPlayItem&>(held).state() == MarketsPlayGenericState::closed)
-                    return rx::Observable<Reloaded>::empty();
-                const Reloaded failed = failure == MarketsPlayHubReloadFailure::restore ? Reloaded(held) : std::nullopt;
-                if (!repository) return rx::Observable<Reloaded>::just(failed);
-                return load(*repository, division, marketId)
-                    .map([](const Item& item) -> Reloaded { return item; })
-                    .catchAndReturn(failed);
-            });
+        auto reloads = refreshData.asObservable()
+                           .skip(fromFirst ? 0 : 1)
+                           .flatMapLatest([relay, repository, load, failure, closed, division = opened.division,
+                                           marketId = opened.id](const rx::Void&) {
+                               const auto held = relay.value();
+                               if (closed == MarketsPlayHubClosedMarket::keep &&
+                                   static_cast<const MarketsPlayItem&>(held).state() == MarketsPlayGenericState::closed)
+                                   return rx::Observable<Reloaded>::empty();
+                               const Reloaded failed =
+                                   failure == MarketsPlayHubReloadFailure::restore ? Reloaded(held) : std::nullopt;
+                               if (!repository) return rx::Observable<Reloaded>::just(failed);
+                               return load(*repository, division, marketId)
+                                   .map([](const Item& item) -> Reloaded { return item; })
+                                   .catchAndReturn(failed);
+                           });
         return reloads.subscribe([relay, failure](const Reloaded& item) {
             if (item) relay.accept(*item);
             else if (failure == MarketsPlayHubReloadFailure::rewrite) relay.accept(relay.value());
@@ -285,18 +289,16 @@ public:
                                           std::shared_ptr<MarketsLeagueRepository> league,
                                           std::shared_ptr<MarketsUserRepository> user,
                                           std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsor, Router strong)
-        : MarketsPlayKindHubViewModel(
-              marketsPlayKindHubPolicy(
-                  relay, items,
-                  [](const Repository& repository, const std::string& division, const std::string& marketId) {
-                      return repository.getItem(division, marketId);
-                  },
-                  MarketsPlayHubReloadFailure::keep, MarketsPlayHubClosedMarket::reload, &router,
-                  [items, league](const Item& item) {
-                      return marketsPlayTopPlayersHubSections(items ? items->topPlayers(item) : MarketsPlayTopPlayers{},
-                                                              league.get());
-                  }),
-              std::move(roster), league, std::move(user), std::move(sponsor)),
+        : MarketsPlayKindHubViewModel(marketsPlayKindHubPolicy(
+                                          relay, items,
+                                          [](const Repository& repository, const std::string& division,
+                                             const std::string& marketId) { return repository.getItem(division, marketId); },
+                                          MarketsPlayHubReloadFailure::keep, MarketsPlayHubClosedMarket::reload, &router,
+                                          [items, league](const Item& item) {
+                                              return marketsPlayTopPlayersHubSections(
+                                                  items ? items->topPlayers(item) : MarketsPlayTopPlayers{}, league.get());
+                                          }),
+                                      std::move(roster), league, std::move(user), std::move(sponsor)),
           router(std::move(strong)) {}
 
     Router router;
@@ -321,8 +323,8 @@ public:
     using Sections =
         std::function<std::vector<MarketsPlayHubSection>(const Item&, const Repository*, const MarketsLeagueRepository*)>;
 
-    MarketsPlayKindBidHubViewModel(Load load, Sections sections, rx::BehaviorRelay<Item> relay,
-                                   std::shared_ptr<Repository> items, std::shared_ptr<MarketsPlayRosterRepository> roster,
+    MarketsPlayKindBidHubViewModel(Load load, Sections sections, rx::BehaviorRelay<Item> relay, std::shared_ptr<Repository> items,
+                                   std::shared_ptr<MarketsPlayRosterRepository> roster,
                                    std::shared_ptr<MarketsLeagueRepository> league, std::shared_ptr<MarketsUserRepository> user,
                                    std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsor, Router strong);
 
@@ -336,7 +338,8 @@ class MarketsPlayKindBidHubController : public MarketsPlayKindHubController {
 public:
     MarketsPlayKindBidHubController(const char* className, std::shared_ptr<ViewModel> model, std::shared_ptr<Provider> provider,
                                     Kind kind)
-        : MarketsPlayKindHubController(ClassName(className), model, provider, std::move(kind)), viewModel(std::move(model)),
+        : MarketsPlayKindHubController(ClassName(className), model, provider, std::move(kind)),
+          viewModel(std::move(model)),
           layoutProvider(std::move(provider)) {}
 
     const std::shared_ptr<ViewModel> viewModel;
@@ -350,10 +353,10 @@ template <class Controller, class Provider, class Container, class Router>
 std::shared_ptr<Controller> marketsPlayKindBidHubScreen(const Container& c, Router router) {
     using ViewModel = typename std::remove_cvref_t<decltype(Controller::viewModel)>::element_type;
     auto provider = std::make_shared<Provider>();
-    auto controller = std::make_shared<Controller>(
-        std::make_shared<ViewModel>(c.relay, c.repository, c.rosterRepository, c.leagueRepository, c.userRepository,
-                                    c.sponsorUseCase, std::move(router)),
-        provider);
+    auto controller =
+        std::make_shared<Controller>(std::make_shared<ViewModel>(c.relay, c.repository, c.rosterRepository, c.leagueRepository,
+                                                                 c.userRepository, c.sponsorUseCase, std::move(router)),
+                                     provider);
     provider->delegate = controller;
     return controller;
 }

@@ -27,8 +27,9 @@ MarketsPlayKindMovementPageController::MarketsPlayKindMovementPageController(Mar
       tableView(marketsPlayNamed<ui::TableView>(screen.outletPrefix + ".tableView", ui::Rect{}, ui::TableViewStyle::plain)),
       emptyView(marketsPlayNamed<MarketsPlayEmptyView>(screen.outletPrefix + ".emptyView", ui::Rect{})),
       activityIndicator(marketsPlayNamed<ui::ActivityIndicatorView>(screen.outletPrefix + ".activityIndicator",
-                                                                     ui::ActivityIndicatorView::Style::medium)),
-      tableViewHeader(std::make_shared<MarketsPlayMovementDetailHeader>(screen.headerFrame)), screen_(std::move(screen)) {}
+                                                                    ui::ActivityIndicatorView::Style::medium)),
+      tableViewHeader(std::make_shared<MarketsPlayMovementDetailHeader>(screen.headerFrame)),
+      screen_(std::move(screen)) {}
 
 MarketsPlayKindMovementPageController::~MarketsPlayKindMovementPageController() = default;
 
@@ -62,8 +63,8 @@ void MarketsPlayKindMovementPageController::viewWillLayoutSubviews() {
     BaseXIBController::viewWillLayoutSubviews();
     const ui::Rect bounds = view()->bounds();
     tableView->setFrame(bounds);
-    emptyView->setFrame({bounds.minX(), bounds.minY() + emptyViewTop, bounds.width(),
-                         std::max(0.0, bounds.height() - emptyViewTop)});
+    emptyView->setFrame(
+        {bounds.minX(), bounds.minY() + emptyViewTop, bounds.width(), std::max(0.0, bounds.height() - emptyViewTop)});
     if (auto header = tableView->tableHeaderView()) {
         ui::Rect frame = header->frame();
         if (screen_.headerTakesWidth) frame.size.width = bounds.width();

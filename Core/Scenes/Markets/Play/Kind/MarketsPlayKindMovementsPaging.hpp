@@ -43,8 +43,9 @@ struct MarketsPlayKindMovementPages : MarketsPlayKindListChannels, MarketsPlayRe
 
     void show(const Page& page) {
         content = self().sectionsOf(page);
-        listEmpty = Self::isEmpty(*content) ? MarketsPlayEmptyViewModel{self().noMovementsText(), "markets_placeholder_cart", false}
-                                            : MarketsPlayEmptyViewModel{"", "", true};
+        listEmpty = Self::isEmpty(*content)
+                        ? MarketsPlayEmptyViewModel{self().noMovementsText(), "markets_placeholder_cart", false}
+                        : MarketsPlayEmptyViewModel{"", "", true};
         self().publish();
     }
 

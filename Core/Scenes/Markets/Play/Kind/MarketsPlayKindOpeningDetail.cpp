@@ -36,9 +36,10 @@ struct MarketsPlayKindOpeningDetailViewModel::Opening : MarketsPlayRequests<Open
 
 MarketsPlayKindOpeningDetailViewModel::MarketsPlayKindOpeningDetailViewModel(
     const MarketsPlayMovementsResponse& response, MarketsPlayMovementDetailType type,
-    std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> networkRepository,
-    MarketsPlayMovementDetailUseCases useCases, MarketsType marketType, Open open)
-    : MarketsPlayMovementDetailViewModel(response, std::move(type), std::move(networkRepository), std::move(useCases), marketType),
+    std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> networkRepository, MarketsPlayMovementDetailUseCases useCases,
+    MarketsType marketType, Open open)
+    : MarketsPlayMovementDetailViewModel(response, std::move(type), std::move(networkRepository), std::move(useCases),
+                                         marketType),
       opening_(std::make_shared<Opening>()) {
     opening_->open = std::move(open);
     opening_->selectedItem.subscribe(opening_->whileAlive([](Opening& self, const Row& row) { self.opened(row); }))
@@ -81,12 +82,13 @@ void MarketsPlayKindOpeningDetailController::bindInputs() {
             table->deselectRow(path, true);
             // The rows shown are the table's: read the tapped one from the latest sections.
             std::optional<MarketsPlayKindOpeningDetailViewModel::Row> row;
-            auto subscription = model->dataSource().take(1).subscribe([&](const MarketsPlayMovementDetailViewModel::Sections& sections) {
-                if (path.section < 0 || path.section >= static_cast<int>(sections.size())) return;
-                const auto& items = sections[static_cast<std::size_t>(path.section)].items;
-                if (path.item < 0 || path.item >= static_cast<int>(items.size())) return;
-                row = items[static_cast<std::size_t>(path.item)];
-            });
+            auto subscription =
+                model->dataSource().take(1).subscribe([&](const MarketsPlayMovementDetailViewModel::Sections& sections) {
+                    if (path.section < 0 || path.section >= static_cast<int>(sections.size())) return;
+                    const auto& items = sections[static_cast<std::size_t>(path.section)].items;
+                    if (path.item < 0 || path.item >= static_cast<int>(items.size())) return;
+                    row = items[static_cast<std::size_t>(path.item)];
+                });
             subscription.dispose();
             if (row) model->selectedItem().accept(*row);
         })

@@ -44,7 +44,8 @@ private:
 // The page's screen, named after the kind's class.
 class CORE_EXPORT MarketsPlayKindOpeningDetailController : public MarketsPlayMovementDetailController {
 public:
-    MarketsPlayKindOpeningDetailController(const char* typeName, std::shared_ptr<MarketsPlayKindOpeningDetailViewModel> viewModel);
+    MarketsPlayKindOpeningDetailController(const char* typeName,
+                                           std::shared_ptr<MarketsPlayKindOpeningDetailViewModel> viewModel);
     // Its own name, not the shared screen's it builds on.
     std::string className() const override { return typeName_; }
     void bindOutputs() override;

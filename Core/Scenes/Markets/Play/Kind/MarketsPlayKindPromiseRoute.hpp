@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/UI/Coordinator.hpp"

@@ -1,7 +1,7 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseList.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseRules.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseRules.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
@@ -18,18 +18,18 @@
 
 namespace drovo {
 
-MarketsPlayFreeAgentsListing marketsPlayFreeAgentsListing(const rx::Observable<MarketsPlayFreeAgentsLoad>& loads,
-                                                          std::shared_ptr<MarketsPlayFreeAgentsFilter> filter,
-                                                          const std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel>& filterViewModel,
-                                                          rx::DisposeBag& disposeBag) {
+MarketsPlayFreeAgentsListing marketsPlayFreeAgentsListing(
+    const rx::Observable<MarketsPlayFreeAgentsLoad>& loads, std::shared_ptr<MarketsPlayFreeAgentsFilter> filter,
+    const std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel>& filterViewModel, rx::DisposeBag& disposeBag) {
     using Players = std::vector<MarketsPlayGenericFreeAgent>;
     using Agents = std::shared_ptr<const Players>;
     using Batch = std::vector<MarketsPlayFreeAgentsFilterAction>;
     MarketsPlayFreeAgentsListing listing;
     auto errors = listing.errors;
-    loads.subscribe([errors](const MarketsPlayFreeAgentsLoad& load) {
-             errors.accept(load.isFailure() ? std::optional<fnd::Error>(load.error()) : std::nullopt);
-         })
+    loads
+        .subscribe([errors](const MarketsPlayFreeAgentsLoad& load) {
+            errors.accept(load.isFailure() ? std::optional<fnd::Error>(load.error()) : std::nullopt);
+        })
         .disposed(disposeBag);
     auto agents = loads.compactMap([](const MarketsPlayFreeAgentsLoad& load) -> std::optional<Agents> {
         if (load.isFailure()) return std::nullopt;
@@ -37,8 +37,8 @@ MarketsPlayFreeAgentsListing marketsPlayFreeAgentsListing(const rx::Observable<M
     });
 
     // The engine is touched on this queue only: loads and batches reach it as copies.
-    auto serial = std::make_shared<rx::SerialDispatchQueueScheduler>("rx.global_dispatch_queue.serial",
-                                                                     dispatch::QoS::userInteractive);
+    auto serial =
+        std::make_shared<rx::SerialDispatchQueueScheduler>("rx.global_dispatch_queue.serial", dispatch::QoS::userInteractive);
     auto written = std::make_shared<Agents>();
     auto choices = rx::ReplaySubject<Batch>::create(1);
     if (filterViewModel)
@@ -62,9 +62,10 @@ MarketsPlayFreeAgentsListing marketsPlayFreeAgentsListing(const rx::Observable<M
     return listing;
 }
 
-MarketsPlayKindPurchaseViewModel::MarketsPlayKindPurchaseViewModel(
-    std::shared_ptr<MarketsPlayFreeAgentsFilter> engine, std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> barModel)
-    : filter(std::move(engine)), filterViewModel(std::move(barModel)),
+MarketsPlayKindPurchaseViewModel::MarketsPlayKindPurchaseViewModel(std::shared_ptr<MarketsPlayFreeAgentsFilter> engine,
+                                                                   std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> barModel)
+    : filter(std::move(engine)),
+      filterViewModel(std::move(barModel)),
       outputs_(std::make_shared<MarketsPlayKindPurchaseOutputs>()) {}
 
 MarketsPlayKindPurchaseViewModel::~MarketsPlayKindPurchaseViewModel() = default;
@@ -105,7 +106,8 @@ public:
 
 // The table's rows in the quotation purchase cell; a tap hands the row's player on.
 struct MarketsPlayKindPurchaseController::State
-    : RowsDataSource<MarketsPlayQuotationPurchaseCell, MarketsPlayFreeAgentsPurchaseRows::value_type>, ui::TableViewDelegate {
+    : RowsDataSource<MarketsPlayQuotationPurchaseCell, MarketsPlayFreeAgentsPurchaseRows::value_type>,
+      ui::TableViewDelegate {
     rx::PublishRelay<MarketsPlayGenericFreeAgent> selected;
     void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
         table.deselectRow(path, true);
@@ -116,8 +118,10 @@ struct MarketsPlayKindPurchaseController::State
 MarketsPlayKindPurchaseController::MarketsPlayKindPurchaseController(MarketsPlayKindPurchaseScreen screen,
                                                                      std::shared_ptr<MarketsPlayKindPurchaseViewModel> model)
     : BaseViewController(ClassName(screen.typeName)),
-      cartButton(std::make_shared<MarketsPlayFreeAgentsShoppingCartButton>(ui::Rect{})), screen_(std::move(screen)),
-      model_(std::move(model)), state_(std::make_shared<State>()) {
+      cartButton(std::make_shared<MarketsPlayFreeAgentsShoppingCartButton>(ui::Rect{})),
+      screen_(std::move(screen)),
+      model_(std::move(model)),
+      state_(std::make_shared<State>()) {
     cartButton->accessibilityIdentifier = std::string(screen_.typeName) + ".cartButton";
 }
 
@@ -182,9 +186,8 @@ void MarketsPlayKindPurchaseController::viewDidLayoutSubviews() {
     if (screen_.isMarketTab && tableView) tableView->contentInset.bottom = view()->safeAreaInsets().bottom + 30;
 }
 
-std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel>
-marketsPlayKindCartFilterViewModel(bool isVelandra, std::vector<MarketsPlayFreeAgentsSortingCriteria> sortings,
-                                   MarketsPlayFreeAgentsFilterType lastPanel) {
+std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> marketsPlayKindCartFilterViewModel(
+    bool isVelandra, std::vector<MarketsPlayFreeAgentsSortingCriteria> sortings, MarketsPlayFreeAgentsFilterType lastPanel) {
     using F = MarketsPlayFreeAgentsFilterType;
     const auto first = sortings.front();
     return std::make_shared<MarketsPlayFreeAgentsFilterViewModel>(

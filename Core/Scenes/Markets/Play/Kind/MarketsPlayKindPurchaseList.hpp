@@ -123,15 +123,16 @@ private:
 // The cart kinds' filter bar (the token market's too): the given sortings (the
 // first one the default), then the teams, the league's roles, the age and the
 // last panel (the value range; the token's purchasable players only).
-CORE_EXPORT std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel>
-marketsPlayKindCartFilterViewModel(bool isVelandra, std::vector<MarketsPlayFreeAgentsSortingCriteria> sortings,
-                                   MarketsPlayFreeAgentsFilterType lastPanel = MarketsPlayFreeAgentsFilterType::range);
+CORE_EXPORT std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> marketsPlayKindCartFilterViewModel(
+    bool isVelandra, std::vector<MarketsPlayFreeAgentsSortingCriteria> sortings,
+    MarketsPlayFreeAgentsFilterType lastPanel = MarketsPlayFreeAgentsFilterType::range);
 
 // The selection with the tapped player toggled by id: every record of his id
 // out when one is in, else he comes in (at the end of a list).
 template <class Selection>
 Selection marketsPlayKindToggle(Selection selection, const MarketsPlayGenericFreeAgent& player) {
-    const auto removed = std::erase_if(selection, [&](const MarketsPlayGenericFreeAgent& chosen) { return chosen.id == player.id; });
+    const auto removed =
+        std::erase_if(selection, [&](const MarketsPlayGenericFreeAgent& chosen) { return chosen.id == player.id; });
     if (removed != 0) return selection;
     if constexpr (requires { selection.push_back(player); }) selection.push_back(player);
     else selection.insert(player);

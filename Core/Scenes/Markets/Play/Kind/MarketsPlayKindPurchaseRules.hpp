@@ -49,13 +49,13 @@ CORE_EXPORT MarketsPlayFreeAgentsListing marketsPlayFreeAgentsListing(
 
 // The rows of every shown list and selection, the under badge read from the league now.
 template <class Selection, class IsSelected>
-rx::Observable<MarketsPlayFreeAgentsPurchaseRows>
-marketsPlayFreeAgentsRows(const rx::Observable<std::shared_ptr<const MarketsPlayFreeAgentsShown>>& shown,
-                          const rx::BehaviorRelay<Selection>& selection, std::shared_ptr<const MarketsLeagueRepository> leagues,
-                          IsSelected isSelected) {
+rx::Observable<MarketsPlayFreeAgentsPurchaseRows> marketsPlayFreeAgentsRows(
+    const rx::Observable<std::shared_ptr<const MarketsPlayFreeAgentsShown>>& shown, const rx::BehaviorRelay<Selection>& selection,
+    std::shared_ptr<const MarketsLeagueRepository> leagues, IsSelected isSelected) {
     const bool isVelandra = leagues && leagues->leagueType() == LeagueType::velandra;
     return rx::combineLatest(shown, selection.asObservable())
-        .map([leagues, isVelandra, isSelected](const std::tuple<std::shared_ptr<const MarketsPlayFreeAgentsShown>, Selection>& input) {
+        .map([leagues, isVelandra,
+              isSelected](const std::tuple<std::shared_ptr<const MarketsPlayFreeAgentsShown>, Selection>& input) {
             const auto& [list, chosen] = input;
             const auto limit = leagues ? leagues->underLimit() : std::nullopt;
             MarketsPlayFreeAgentsPurchaseRows rows;
@@ -83,8 +83,8 @@ void marketsPlayBindPurchaseTaps(ViewModel& model, const std::shared_ptr<Markets
     model.selectedPlayers.asObservable()
         .subscribe([outputs](const Selection& chosen) { outputs->cartCount.accept(static_cast<std::int64_t>(chosen.size())); })
         .disposed(disposeBag);
-    auto toggles = std::make_shared<rx::SerialDispatchQueueScheduler>("rx.global_dispatch_queue.serial",
-                                                                      dispatch::QoS::userInteractive);
+    auto toggles =
+        std::make_shared<rx::SerialDispatchQueueScheduler>("rx.global_dispatch_queue.serial", dispatch::QoS::userInteractive);
     auto selection = model.selectedPlayers;
     model.selectedPlayer.asObservable()
         .observeOn(toggles)
@@ -154,12 +154,12 @@ MarketsPlayKindCartPurchaseViewModel<Item, Repository, Route, Selection>::Market
     std::shared_ptr<MarketsUserRepository> user, std::shared_ptr<MarketsPlayFreeAgentsFilter> freeAgentsFilter,
     std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> freeAgentsFilterViewModel, ui::StrongRouter<Route> router)
     : MarketsPlayKindPurchaseViewModel(std::move(freeAgentsFilter), std::move(freeAgentsFilterViewModel)),
-      selectedPlayers(Selection{}), itemRelay(std::move(relay)), repository(std::move(items)) {
-    marketsPlayBindMarketPurchase(*this, std::move(league), std::move(user), outputs_, disposeBag_,
-                                  &marketsPlayKindToggle<Selection>,
-                                  [router](const rx::BehaviorRelay<Selection>& selection) mutable {
-                                      router.trigger(Route::cart(selection));
-                                  });
+      selectedPlayers(Selection{}),
+      itemRelay(std::move(relay)),
+      repository(std::move(items)) {
+    marketsPlayBindMarketPurchase(
+        *this, std::move(league), std::move(user), outputs_, disposeBag_, &marketsPlayKindToggle<Selection>,
+        [router](const rx::BehaviorRelay<Selection>& selection) mutable { router.trigger(Route::cart(selection)); });
 }
 
 } // namespace drovo

@@ -29,14 +29,15 @@ rx::Observable<fnd::Result<typename Service::ResponseModel>> marketsPlayRequest(
 template <class Out>
 struct MarketsPlayMake {
     template <class Record>
-    Out operator()(const Record& record) const { return Out(record); }
+    Out operator()(const Record& record) const {
+        return Out(record);
+    }
 };
 
 // Each answer of `answer` as `Out`, made by `convert` (by default Out's
 // construction from the record); a failure passes on.
 template <class Out, class Response, class Convert = MarketsPlayMake<Out>>
-rx::Observable<fnd::Result<Out>> marketsPlayAnswerAs(const rx::Observable<fnd::Result<Response>>& answer,
-                                                     Convert convert = {}) {
+rx::Observable<fnd::Result<Out>> marketsPlayAnswerAs(const rx::Observable<fnd::Result<Response>>& answer, Convert convert = {}) {
     return answer.map([convert](const fnd::Result<Response>& result) -> fnd::Result<Out> {
         if (result.isFailure()) return result.error();
         return convert(result.value());

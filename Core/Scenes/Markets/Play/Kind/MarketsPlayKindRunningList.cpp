@@ -18,8 +18,11 @@ namespace drovo {
 
 MarketsPlayKindRunningListController::MarketsPlayKindRunningListController(const char* typeName, std::function<void()> reload,
                                                                            std::string comeBack)
-    : BaseViewController(ClassName(typeName)), refreshControl(std::make_shared<ui::RefreshControl>()), typeName_(typeName),
-      reload_(std::move(reload)), comeBack_(std::move(comeBack)) {
+    : BaseViewController(ClassName(typeName)),
+      refreshControl(std::make_shared<ui::RefreshControl>()),
+      typeName_(typeName),
+      reload_(std::move(reload)),
+      comeBack_(std::move(comeBack)) {
     refreshControl->accessibilityIdentifier = std::string(typeName) + ".refreshControl";
 }
 
@@ -55,7 +58,8 @@ void MarketsPlayKindRunningListController::prepareRunningList(const std::shared_
     refreshControl->setTintColor(assetColor("onSurface"));
 }
 
-std::shared_ptr<ui::View> MarketsPlayKindRunningListController::runningListHeader(ui::TableView& table, const std::string& title) {
+std::shared_ptr<ui::View> MarketsPlayKindRunningListController::runningListHeader(ui::TableView& table,
+                                                                                  const std::string& title) {
     auto header = std::dynamic_pointer_cast<MarketsPlayGenericTableViewHeader>(
         table.dequeueReusableHeaderFooterView(MarketsPlayGenericTableViewHeader::typeName));
     if (header) header->label->setText(title);

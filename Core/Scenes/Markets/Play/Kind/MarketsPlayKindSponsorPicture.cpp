@@ -7,9 +7,7 @@
 
 namespace drovo {
 
-bool marketsPlayHasSponsorPicture(const std::optional<SectionSponsorItem>& sponsor) {
-    return sponsor && sponsor->imageURL();
-}
+bool marketsPlayHasSponsorPicture(const std::optional<SectionSponsorItem>& sponsor) { return sponsor && sponsor->imageURL(); }
 
 bool marketsPlayShowSponsorPicture(pictoran::DownloadableImageView& view, const std::optional<SectionSponsorItem>& sponsor) {
     const auto url = sponsor ? sponsor->imageURL() : std::nullopt;

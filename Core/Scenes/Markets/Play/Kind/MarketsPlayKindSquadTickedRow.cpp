@@ -25,19 +25,21 @@ MarketsPlayKindSquadTickedRow::MarketsPlayKindSquadTickedRow(const MarketsPlayKi
     markets_layout::Views trailing;
     if (look.valueBox) {
         releaseValueContainer = marketsPlayOutlet<ui::View>(*containerView, owner, look.valueBox);
-        if (look.bodyValue)
-            releaseValueLabel = marketsPlayOutlet<BodyLarge>(*releaseValueContainer, owner, look.value);
-        else
-            releaseValueLabel = marketsPlayOutlet<TitleMedium>(*releaseValueContainer, owner, look.value);
+        if (look.bodyValue) releaseValueLabel = marketsPlayOutlet<BodyLarge>(*releaseValueContainer, owner, look.value);
+        else releaseValueLabel = marketsPlayOutlet<TitleMedium>(*releaseValueContainer, owner, look.value);
         creditsIcon = marketsPlayOutlet<ui::ImageView>(*releaseValueContainer, owner, "creditsIcon");
         creditsIcon->image = ui::Image::named("markets_play_credits_icon");
         markets_layout::valueBox(*releaseValueContainer, *releaseValueLabel, *creditsIcon);
         trailing.push_back(releaseValueContainer);
     }
-    markets_layout::row(*contentView(), {.badge = playerView, .badgeSide = 56,
-                                         .texts = {playerNameLabel, teamAbbreviationLabel}, .trailing = trailing,
-                                         .besideLastText = underView, .card = containerView,
-                                         .cardInsets = {4, 16, 4, 16}, .spacing = markets_layout::cardRowSpacing});
+    markets_layout::row(*contentView(), {.badge = playerView,
+                                         .badgeSide = 56,
+                                         .texts = {playerNameLabel, teamAbbreviationLabel},
+                                         .trailing = trailing,
+                                         .besideLastText = underView,
+                                         .card = containerView,
+                                         .cardInsets = {4, 16, 4, 16},
+                                         .spacing = markets_layout::cardRowSpacing});
 }
 
 MarketsPlayKindSquadTickedRow::~MarketsPlayKindSquadTickedRow() = default;
@@ -48,8 +50,8 @@ void MarketsPlayKindSquadTickedRow::prepareForReuse() {
 }
 
 void MarketsPlayKindSquadTickedRow::showRow(const MarketsPlayPlayerViewModel& player, const std::string& name,
-                                         const std::string& team, const std::string& value, bool ticked,
-                                         const std::optional<MarketsPlayUnderViewModel>& under) {
+                                            const std::string& team, const std::string& value, bool ticked,
+                                            const std::optional<MarketsPlayUnderViewModel>& under) {
     playerView->configure(player);
     playerNameLabel->setText(name);
     teamAbbreviationLabel->setText(team);
@@ -61,7 +63,8 @@ void MarketsPlayKindSquadTickedRow::showRow(const MarketsPlayPlayerViewModel& pl
         releaseValueLabel->setText(value);
         releaseValueContainer->setBackgroundColor(colors.valueBackground);
         releaseValueLabel->textColor = colors.valueText;
-        if (creditsIcon->image) creditsIcon->image = creditsIcon->image->withRenderingMode(ui::ImageRenderingMode::alwaysTemplate);
+        if (creditsIcon->image)
+            creditsIcon->image = creditsIcon->image->withRenderingMode(ui::ImageRenderingMode::alwaysTemplate);
         creditsIcon->setTintColor(colors.valueText);
     }
     underView->setHidden(!under);

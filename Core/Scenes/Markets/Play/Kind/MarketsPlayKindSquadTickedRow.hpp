@@ -48,7 +48,7 @@ public:
 
 protected:
     void showRow(const MarketsPlayPlayerViewModel& player, const std::string& name, const std::string& team,
-              const std::string& value, bool ticked, const std::optional<MarketsPlayUnderViewModel>& under);
+                 const std::string& value, bool ticked, const std::optional<MarketsPlayUnderViewModel>& under);
 };
 
 } // namespace drovo

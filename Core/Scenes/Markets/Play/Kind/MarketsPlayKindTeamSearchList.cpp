@@ -145,7 +145,9 @@ MarketsPlayKindTeamSearchListController::MarketsPlayKindTeamSearchListController
     MarketsPlayKindTeamSearchScreen screen, std::shared_ptr<MarketsPlayKindTeamSearchListViewModel> viewModel)
     : BaseViewController(ClassName(screen.typeName)),
       activityIndicator(std::make_shared<ui::ActivityIndicatorView>(ui::ActivityIndicatorView::Style::medium)),
-      screen_(std::move(screen)), model_(std::move(viewModel)), state_(std::make_shared<State>(screen_)) {
+      screen_(std::move(screen)),
+      model_(std::move(viewModel)),
+      state_(std::make_shared<State>(screen_)) {
     state_->model = model_;
     activityIndicator->accessibilityIdentifier = screen_.outletPrefix + ".activityIndicator";
 }
@@ -230,7 +232,7 @@ std::vector<MarketsPlayTeamsSearchCellViewModel> marketsPlayFoundTeams(const std
 }
 
 MarketsPlayEmptyViewModel marketsPlayMovementsSearchEmpty(bool isLongEnough, bool foundAny, const std::string& hint,
-                                                         const std::string& noResults, const std::string& noResultsImage) {
+                                                          const std::string& noResults, const std::string& noResultsImage) {
     if (!isLongEnough) return {hint, "markets_placeholder_search", false};
     if (!foundAny) return {noResults, noResultsImage, false};
     return {"", "", true};
@@ -251,7 +253,8 @@ void marketsPlaySearchCancelled(ui::SearchBar& bar, const rx::BehaviorRelay<bool
     bar.setShowsCancelButton(false, true);
 }
 
-MarketsPlayKindMovementsListViewModel::MarketsPlayKindMovementsListViewModel(std::shared_ptr<MarketsPlayKindListChannels> channels)
+MarketsPlayKindMovementsListViewModel::MarketsPlayKindMovementsListViewModel(
+    std::shared_ptr<MarketsPlayKindListChannels> channels)
     : channels_(std::move(channels)) {}
 
 MarketsPlayKindMovementsListViewModel::~MarketsPlayKindMovementsListViewModel() = default;
@@ -275,8 +278,11 @@ struct MarketsPlayKindDeletion::State : MarketsPlayRequests<State> {
             auto list = self.channels.lock();
             if (!list) return;
             list->showFullScreenActivityIndicator.onNext(false);
-            if (failure) list->toastMessage.onNext(std::pair{ToastView::ToastType::marketsError, self.policy.errorText(*failure)});
-            else list->toastMessage.onNext(std::pair{ToastView::ToastType::marketsSuccess, localizedString("markets.toast_success_message")});
+            if (failure)
+                list->toastMessage.onNext(std::pair{ToastView::ToastType::marketsError, self.policy.errorText(*failure)});
+            else
+                list->toastMessage.onNext(
+                    std::pair{ToastView::ToastType::marketsSuccess, localizedString("markets.toast_success_message")});
             if (!failure || self.policy.reloadsAfterFailure) self.policy.reload();
         });
     }
@@ -333,7 +339,9 @@ struct MarketsPlayKindTeamPageViewModel::State
 MarketsPlayKindTeamPageViewModel::MarketsPlayKindTeamPageViewModel(MarketsPlayKindTeamPagePolicy policy, const Rows& firstPage)
     : MarketsPlayKindMovementsListViewModel(std::make_shared<State>(std::move(policy))),
       state_(std::static_pointer_cast<State>(channels_)) {
-    loadNext.asObservable().subscribe(state_->whileAlive([](State& self, const rx::Void&) { self.next(); })).disposed(state_->disposeBag);
+    loadNext.asObservable()
+        .subscribe(state_->whileAlive([](State& self, const rx::Void&) { self.next(); }))
+        .disposed(state_->disposeBag);
     state_->showActivityIndicator.onNext(false);
     state_->show([&firstPage] { return firstPage; });
 }

@@ -122,15 +122,16 @@ CORE_EXPORT std::vector<MarketsPlayTeamsSearchCellViewModel> marketsPlayFoundTea
                                                                                    const std::string& query);
 // While the search bar is active: `hint` before three characters, `noResults`
 // over `noResultsImage` when nothing is found, else hidden.
-CORE_EXPORT MarketsPlayEmptyViewModel marketsPlayMovementsSearchEmpty(bool isLongEnough, bool foundAny, const std::string& hint,
-                                                                     const std::string& noResults,
-                                                                     const std::string& noResultsImage = "markets_placeholder_search");
+CORE_EXPORT MarketsPlayEmptyViewModel
+marketsPlayMovementsSearchEmpty(bool isLongEnough, bool foundAny, const std::string& hint, const std::string& noResults,
+                                const std::string& noResultsImage = "markets_placeholder_search");
 
 // The search bar's steps, told to the list through `active` (and, where the
 // list must hear at once that the text went, `cleared`: the bar's text stream hears it after the pause).
 CORE_EXPORT void marketsPlaySearchBegan(ui::SearchBar& bar, const rx::BehaviorRelay<bool>& active);
-CORE_EXPORT void marketsPlaySearchCancelled(ui::SearchBar& bar, const rx::BehaviorRelay<bool>& active,
-                                            const std::optional<rx::PublishRelay<std::optional<std::string>>>& cleared = std::nullopt);
+CORE_EXPORT void marketsPlaySearchCancelled(
+    ui::SearchBar& bar, const rx::BehaviorRelay<bool>& active,
+    const std::optional<rx::PublishRelay<std::optional<std::string>>>& cleared = std::nullopt);
 
 enum class MarketsPlayKindSearchSectionType { movements, teams };
 
@@ -219,7 +220,8 @@ struct MarketsPlayKindTeamSearchScreen {
     // more) rather than keeping 40 points.
     bool clearsTabBar = false;
     std::function<void(ui::TableView&)> registerMovementCell;
-    std::function<std::shared_ptr<ui::TableViewCell>(ui::TableView&, ui::IndexPath, const MarketsPlayKindSearchRow&)> movementCell;
+    std::function<std::shared_ptr<ui::TableViewCell>(ui::TableView&, ui::IndexPath, const MarketsPlayKindSearchRow&)>
+        movementCell;
 };
 
 // The screen is its table's and its search bar's delegate: editing marks the

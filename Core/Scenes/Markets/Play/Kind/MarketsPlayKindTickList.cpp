@@ -113,8 +113,9 @@ MarketsPlayKindTickListModel MarketsPlayKindReleasableTab::tickList(rx::Observab
     auto enabled = selectedPlayers.asObservable()
                        .map([](const Selection& selection) { return !selection.empty(); })
                        .observeOn(rx::MainScheduler::instance());
-    return {std::move(rows), std::move(empty), enabled, std::move(searchHidden), std::move(overlay),
-            std::nullopt, std::nullopt, buttonTapped, refreshData, searchedText, selectedPlayerId};
+    return {std::move(rows),    std::move(empty), enabled,         std::move(searchHidden),
+            std::move(overlay), std::nullopt,     std::nullopt,    buttonTapped,
+            refreshData,        searchedText,     selectedPlayerId};
 }
 
 rx::Observable<MarketsPlayKindReleasableTab::Rows> MarketsPlayKindReleasableTab::loadedRows() const {

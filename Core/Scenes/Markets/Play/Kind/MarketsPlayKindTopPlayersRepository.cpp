@@ -9,7 +9,7 @@
 namespace drovo {
 
 std::vector<MarketsPlayGenericFreeAgent> marketsPlayKindJoinFreeAgents(const std::vector<MarketsPlayerIdentifier>& ids,
-                                                                        bool isVelandra) {
+                                                                       bool isVelandra) {
     std::vector<MarketsPlayGenericFreeAgent> agents;
     if (ids.empty()) return agents;
     auto realm = RealmManager::shared().realm();
@@ -24,9 +24,9 @@ std::vector<MarketsPlayGenericFreeAgent> marketsPlayKindJoinFreeAgents(const std
     return agents;
 }
 
-rx::Observable<fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>>
-marketsPlayJoinedFreeAgents(const rx::Observable<fnd::Result<std::vector<MarketsPlayerIdentifier>>>& identifiers,
-                            std::weak_ptr<const void> owner, bool isVelandra) {
+rx::Observable<fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>> marketsPlayJoinedFreeAgents(
+    const rx::Observable<fnd::Result<std::vector<MarketsPlayerIdentifier>>>& identifiers, std::weak_ptr<const void> owner,
+    bool isVelandra) {
     return marketsPlayAnswerAs<std::vector<MarketsPlayGenericFreeAgent>>(
         identifiers, [owner, isVelandra](const std::vector<MarketsPlayerIdentifier>& ids) {
             if (owner.expired()) return std::vector<MarketsPlayGenericFreeAgent>{};
@@ -34,8 +34,8 @@ marketsPlayJoinedFreeAgents(const rx::Observable<fnd::Result<std::vector<Markets
         });
 }
 
-std::vector<std::pair<MarketsPlayer, std::int64_t>>
-marketsPlayStoredTopPlayers(const RealmMarketsPlayRepository& stored, const std::vector<MarketsPlayQuotationItemPlayer>& tops) {
+std::vector<std::pair<MarketsPlayer, std::int64_t>> marketsPlayStoredTopPlayers(
+    const RealmMarketsPlayRepository& stored, const std::vector<MarketsPlayQuotationItemPlayer>& tops) {
     std::vector<std::int64_t> ids;
     ids.reserve(tops.size());
     for (const auto& top : tops) ids.push_back(top.id);

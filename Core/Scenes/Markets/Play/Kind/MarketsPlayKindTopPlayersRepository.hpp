@@ -25,16 +25,16 @@ namespace drovo {
 struct MarketsPlayerIdentifier;
 
 // The stored players of the identifiers, in their order (the stored ones only).
-CORE_EXPORT std::vector<MarketsPlayGenericFreeAgent> marketsPlayKindJoinFreeAgents(const std::vector<MarketsPlayerIdentifier>& ids,
-                                                                                    bool isVelandra);
+CORE_EXPORT std::vector<MarketsPlayGenericFreeAgent> marketsPlayKindJoinFreeAgents(
+    const std::vector<MarketsPlayerIdentifier>& ids, bool isVelandra);
 // The server's free agents completed from the stored players, in its order (the
 // stored ones only); an answer that arrives after `owner` is gone is an empty list.
-CORE_EXPORT rx::Observable<fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>>
-marketsPlayJoinedFreeAgents(const rx::Observable<fnd::Result<std::vector<MarketsPlayerIdentifier>>>& identifiers,
-                            std::weak_ptr<const void> owner, bool isVelandra);
+CORE_EXPORT rx::Observable<fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>> marketsPlayJoinedFreeAgents(
+    const rx::Observable<fnd::Result<std::vector<MarketsPlayerIdentifier>>>& identifiers, std::weak_ptr<const void> owner,
+    bool isVelandra);
 // The top players that are stored, in order, with their quotations.
-CORE_EXPORT std::vector<std::pair<MarketsPlayer, std::int64_t>>
-marketsPlayStoredTopPlayers(const RealmMarketsPlayRepository& stored, const std::vector<MarketsPlayQuotationItemPlayer>& tops);
+CORE_EXPORT std::vector<std::pair<MarketsPlayer, std::int64_t>> marketsPlayStoredTopPlayers(
+    const RealmMarketsPlayRepository& stored, const std::vector<MarketsPlayQuotationItemPlayer>& tops);
 
 template <class Item>
 class MarketsPlayKindTopPlayersRepository {
@@ -60,8 +60,8 @@ public:
     using FreeAgents = std::vector<MarketsPlayGenericFreeAgent>;
     // The kind's item request and its free agents' identifiers, for a division and a market.
     using ItemRequest = rx::Observable<Item> (*)(const std::string& division, const std::string& marketId);
-    using FreeAgentsRequest = rx::Observable<fnd::Result<std::vector<MarketsPlayerIdentifier>>> (*)(
-        const std::string& division, const std::string& marketId);
+    using FreeAgentsRequest = rx::Observable<fnd::Result<std::vector<MarketsPlayerIdentifier>>> (*)(const std::string& division,
+                                                                                                    const std::string& marketId);
 
     DefaultMarketsPlayKindTopPlayersRepository(ItemRequest item, FreeAgentsRequest freeAgents)
         : itemRequest_(item), freeAgentsRequest_(freeAgents) {}

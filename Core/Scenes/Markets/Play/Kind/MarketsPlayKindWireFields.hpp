@@ -15,23 +15,23 @@
 #include "Core/Network/NetworkResponseProtocol.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 
-#define DROVO_MARKETS_FIELDS(Record, ...)                                                                             \
-    static constexpr auto fields() {                                                                                  \
-        using namespace fnd::json;                                                                                    \
-        using Self = Record;                                                                                          \
-        return std::tuple{__VA_ARGS__};                                                                               \
+#define DROVO_MARKETS_FIELDS(Record, ...) \
+    static constexpr auto fields() {      \
+        using namespace fnd::json;        \
+        using Self = Record;              \
+        return std::tuple{__VA_ARGS__};   \
     }
-#define DROVO_MARKETS_FIELDS_THEN(Record, Base, ...)                                                                  \
-    static constexpr auto fields() {                                                                                  \
-        using namespace fnd::json;                                                                                    \
-        using Self = Record;                                                                                          \
-        return std::tuple_cat(std::tuple{__VA_ARGS__}, Base::fields());                                              \
+#define DROVO_MARKETS_FIELDS_THEN(Record, Base, ...)                    \
+    static constexpr auto fields() {                                    \
+        using namespace fnd::json;                                      \
+        using Self = Record;                                            \
+        return std::tuple_cat(std::tuple{__VA_ARGS__}, Base::fields()); \
     }
-#define DROVO_MARKETS_FIELDS_AFTER(Record, Base, ...)                                                                 \
-    static constexpr auto fields() {                                                                                  \
-        using namespace fnd::json;                                                                                    \
-        using Self = Record;                                                                                          \
-        return std::tuple_cat(Base::fields(), std::tuple{__VA_ARGS__});                                              \
+#define DROVO_MARKETS_FIELDS_AFTER(Record, Base, ...)                   \
+    static constexpr auto fields() {                                    \
+        using namespace fnd::json;                                      \
+        using Self = Record;                                            \
+        return std::tuple_cat(Base::fields(), std::tuple{__VA_ARGS__}); \
     }
 
 namespace drovo {

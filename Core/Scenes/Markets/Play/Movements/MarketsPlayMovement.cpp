@@ -144,9 +144,7 @@ MarketsPlayPagedMovementsRepository::MarketsPlayPagedMovementsRepository(Fetch f
 
 MarketsPlayPagedMovementsRepository::~MarketsPlayPagedMovementsRepository() = default;
 
-const MarketsPlayPagedMovementsRepository::Movements& MarketsPlayPagedMovementsRepository::items() const {
-    return pages_->items;
-}
+const MarketsPlayPagedMovementsRepository::Movements& MarketsPlayPagedMovementsRepository::items() const { return pages_->items; }
 
 bool MarketsPlayPagedMovementsRepository::hasMore() const { return pages_->lastId.has_value(); }
 
@@ -154,8 +152,7 @@ bool MarketsPlayPagedMovementsRepository::isLoading() const { return pages_->isL
 
 const std::optional<std::string>& MarketsPlayPagedMovementsRepository::lastId() const { return pages_->lastId; }
 
-rx::Observable<fnd::Result<MarketsPlayPagedMovementsRepository::Movements>>
-MarketsPlayPagedMovementsRepository::loadFirstPage() {
+rx::Observable<fnd::Result<MarketsPlayPagedMovementsRepository::Movements>> MarketsPlayPagedMovementsRepository::loadFirstPage() {
     if (pages_->marksAtCall) return Pages::restartAndLoadFirstPage(pages_, pages_->fetch);
     return Pages::loadFirstPage(pages_, pages_->fetch);
 }
@@ -167,24 +164,23 @@ rx::Observable<MarketsPlayPagedMovementsRepository::Movements> MarketsPlayPagedM
 
 std::string MarketsPlayPagedMovementsRepository::dateKey() const { return pages_->dateKey; }
 
-rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>
-MarketsPlayPagedMovementsRepository::teamMovements(const std::string& division, const std::string& marketId, std::int64_t teamId) {
+rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> MarketsPlayPagedMovementsRepository::teamMovements(
+    const std::string& division, const std::string& marketId, std::int64_t teamId) {
     return pages_->subject(division, marketId, true, teamId);
 }
 
-rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>
-MarketsPlayPagedMovementsRepository::playerMovements(const std::string& division, const std::string& marketId,
-                                                     std::int64_t playerId) {
+rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> MarketsPlayPagedMovementsRepository::playerMovements(
+    const std::string& division, const std::string& marketId, std::int64_t playerId) {
     return pages_->subject(division, marketId, false, playerId);
 }
 
-rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>>
-MarketsPlayPagedMovementsRepository::auctionDetail(const std::string&, const std::string&, const std::string&) {
+rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>> MarketsPlayPagedMovementsRepository::auctionDetail(
+    const std::string&, const std::string&, const std::string&) {
     return rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>>::just(fnd::Error("Errore Generico", 1001));
 }
 
-rx::Observable<fnd::VoidResult>
-MarketsPlayPagedMovementsRepository::confirmedDeletion(const rx::Observable<fnd::Result<bool>>& answer) {
+rx::Observable<fnd::VoidResult> MarketsPlayPagedMovementsRepository::confirmedDeletion(
+    const rx::Observable<fnd::Result<bool>>& answer) {
     return answer.map([](const fnd::Result<bool>& result) -> fnd::VoidResult {
         if (result.isFailure()) return result.error();
         if (!result.value()) return fnd::Error(localizedString("general.error"), 0);

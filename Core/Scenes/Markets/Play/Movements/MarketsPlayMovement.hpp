@@ -71,9 +71,11 @@ using MarketsPlayMovementWithWinner = std::pair<MarketsPlayMovement, MarketsPlay
 
 // Records in order, those without "pid" or "tid", or whose player or team is
 // unknown here, dropped.
-CORE_EXPORT std::vector<MarketsPlayMovementWithWinner> marketsMovementsWithWinners(
-    const std::vector<fnd::Value>& records, const std::string& dateKey, const MarketsPlayRepository& players,
-    const MarketsLeagueRepository& league, const MarketsUserRepository& user);
+CORE_EXPORT std::vector<MarketsPlayMovementWithWinner> marketsMovementsWithWinners(const std::vector<fnd::Value>& records,
+                                                                                   const std::string& dateKey,
+                                                                                   const MarketsPlayRepository& players,
+                                                                                   const MarketsLeagueRepository& league,
+                                                                                   const MarketsUserRepository& user);
 
 // A kind's typed movement records as the shared list's JSON object records
 // (an unencodable record becomes an empty object). Included by .cpp files
@@ -122,15 +124,18 @@ public:
     virtual rx::Observable<fnd::Result<Movements>> loadFirstPage() = 0;
     // The page after the stored key appended; delivers the whole list (unchanged after a failure).
     virtual rx::Observable<Movements> loadNextPage() = 0;
-    virtual rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>
-    teamMovements(const std::string& division, const std::string& marketId, std::int64_t teamId) = 0;
-    virtual rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>
-    playerMovements(const std::string& division, const std::string& marketId, std::int64_t playerId) = 0;
+    virtual rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> teamMovements(const std::string& division,
+                                                                                    const std::string& marketId,
+                                                                                    std::int64_t teamId) = 0;
+    virtual rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> playerMovements(const std::string& division,
+                                                                                      const std::string& marketId,
+                                                                                      std::int64_t playerId) = 0;
     // Kinds that cannot cancel answer with a failure at once.
     virtual rx::Observable<fnd::VoidResult> deleteMovement(const std::string& division, const std::string& marketId,
                                                            const std::string& movementId) = 0;
-    virtual rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>>
-    auctionDetail(const std::string& division, const std::string& marketId, const std::string& movementId) = 0;
+    virtual rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>> auctionDetail(const std::string& division,
+                                                                                           const std::string& marketId,
+                                                                                           const std::string& movementId) = 0;
 };
 
 // Navigation of the movements screens. Every entry of this base logs
@@ -190,8 +195,8 @@ struct MarketsPlayMovementsPaging {
 class CORE_EXPORT MarketsPlayPagedMovementsRepository : public MarketsPlayMovementsListNetworkRepository {
 public:
     // One request for the page after the cursor (none: the first page).
-    using Fetch = std::function<rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>(
-        const std::optional<std::string>& lastId)>;
+    using Fetch =
+        std::function<rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>(const std::optional<std::string>& lastId)>;
 
     explicit MarketsPlayPagedMovementsRepository(Fetch fetch, MarketsPlayMovementsPaging paging = {});
     ~MarketsPlayPagedMovementsRepository() override;
@@ -206,14 +211,15 @@ public:
     std::string dateKey() const override;
     // The paging's subject pages; without them "Errore Generico" (1001) at once.
     rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> teamMovements(const std::string& division,
-                                                                           const std::string& marketId,
-                                                                           std::int64_t teamId) override;
+                                                                            const std::string& marketId,
+                                                                            std::int64_t teamId) override;
     rx::Observable<fnd::Result<MarketsPlayMovementsResponse>> playerMovements(const std::string& division,
-                                                                             const std::string& marketId,
-                                                                             std::int64_t playerId) override;
+                                                                              const std::string& marketId,
+                                                                              std::int64_t playerId) override;
     // Not offered by these kinds: "Errore Generico" (1001) at once.
-    rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>>
-    auctionDetail(const std::string& division, const std::string& marketId, const std::string& movementId) override;
+    rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>> auctionDetail(const std::string& division,
+                                                                                   const std::string& marketId,
+                                                                                   const std::string& movementId) override;
 
     // A withdrawal's answer: a decoded `false` means the server kept the movement ("general.error").
     static rx::Observable<fnd::VoidResult> confirmedDeletion(const rx::Observable<fnd::Result<bool>>& answer);

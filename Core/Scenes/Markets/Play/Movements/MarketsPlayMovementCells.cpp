@@ -5,8 +5,8 @@
 
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlayTeamsSearchCellViewModel.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
@@ -63,9 +63,11 @@ MarketsPlayMovementCell::MarketsPlayMovementCell() {
     deleteButton->setHidden(true);
     // The player's row, the ending time under the team; in the bid's box the
     // winning team over the bid and its credits icon.
-    markets_layout::row(content, {.badge = playerView, .badgeSide = 56,
+    markets_layout::row(content, {.badge = playerView,
+                                  .badgeSide = 56,
                                   .texts = {playerNameLabel, teamAbbreviationLabel},
-                                  .trailing = {winningBidContainer, deleteButton}, .besideLastText = underView,
+                                  .trailing = {winningBidContainer, deleteButton},
+                                  .besideLastText = underView,
                                   .cardInsets = {4, 8, 4, 8},
                                   .spacing = markets_layout::cardRowSpacing});
     layout::activate({
@@ -124,9 +126,13 @@ MarketsPlayPlayersSearchCell::MarketsPlayPlayersSearchCell() {
     teamAbbreviationLabel = marketsPlayFramedOutlet<LabelMedium>(content, p + "teamAbbreviationLabel", {});
     underView = marketsPlayFramedOutlet<MarketsPlayUnderView>(content, p + "underView", {0, 0, 36, 18});
     underView->setHidden(true);
-    markets_layout::row(content, {.badge = playerView, .badgeSide = 56, .texts = {nameLabel, teamAbbreviationLabel},
-                                  .trailing = {}, .besideLastText = underView,
-                                  .cardInsets = {0, 8, 0, 8}, .spacing = markets_layout::cardRowSpacing});
+    markets_layout::row(content, {.badge = playerView,
+                                  .badgeSide = 56,
+                                  .texts = {nameLabel, teamAbbreviationLabel},
+                                  .trailing = {},
+                                  .besideLastText = underView,
+                                  .cardInsets = {0, 8, 0, 8},
+                                  .spacing = markets_layout::cardRowSpacing});
 }
 
 void MarketsPlayPlayersSearchCell::prepareForReuse() {
@@ -143,13 +149,17 @@ void MarketsPlayPlayersSearchCell::configure(const MarketsPlayPlayersSearchCellV
 
 MarketsPlayTeamsSearchCell::MarketsPlayTeamsSearchCell()
     : MarketsPlayTeamsSearchCell(typeName, std::make_shared<TitleMedium>(), std::make_shared<LabelMedium>()) {
-    markets_layout::row(*contentView(), {.badge = logoImageView, .badgeSide = 48, .texts = {teamNameLabel, managerNameLabel},
-                                         .cardInsets = {0, 8, 0, 8}, .spacing = markets_layout::cardRowSpacing});
+    markets_layout::row(*contentView(), {.badge = logoImageView,
+                                         .badgeSide = 48,
+                                         .texts = {teamNameLabel, managerNameLabel},
+                                         .cardInsets = {0, 8, 0, 8},
+                                         .spacing = markets_layout::cardRowSpacing});
 }
 
 MarketsPlayTeamsSearchCell::MarketsPlayTeamsSearchCell(const std::string& owner, std::shared_ptr<ui::Label> teamName,
                                                        std::shared_ptr<ui::Label> managerName)
-    : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, owner), teamNameLabel(std::move(teamName)),
+    : ui::TableViewCell(ui::TableViewCellStyle::defaultStyle, owner),
+      teamNameLabel(std::move(teamName)),
       managerNameLabel(std::move(managerName)) {
     auto& content = *contentView();
     logoImageView = marketsPlayFramedOutlet<pictoran::DownloadableImageView>(content, owner, "logoImageView", {});
@@ -241,9 +251,11 @@ MarketsPlayMovementDetailPlayerCell::MarketsPlayMovementDetailPlayerCell() {
     makePlayer(typeName, true);
     makeBid(content, typeName);
     // The player's row, the ending time under the team.
-    markets_layout::row(content, {.badge = playerView, .badgeSide = 56,
+    markets_layout::row(content, {.badge = playerView,
+                                  .badgeSide = 56,
                                   .texts = {playerNameLabel, teamAbbreviationLabel, underView, endingTimeLabel},
-                                  .trailing = {winningBidContainer}, .cardInsets = {4, 8, 4, 8},
+                                  .trailing = {winningBidContainer},
+                                  .cardInsets = {4, 8, 4, 8},
                                   .spacing = markets_layout::cardRowSpacing});
 }
 
@@ -260,8 +272,11 @@ MarketsPlayMovementDetailTeamCell::MarketsPlayMovementDetailTeamCell() {
     teamLogo = marketsPlayFramedOutlet<pictoran::DownloadableImageView>(content, p + "teamLogo", {});
     teamNameLabel = marketsPlayFramedOutlet<TitleMedium>(content, p + "teamNameLabel", {});
     makeBid(content, typeName);
-    markets_layout::row(content, {.badge = teamLogo, .badgeSide = 48, .texts = {teamNameLabel, endingTimeLabel},
-                                  .trailing = {winningBidContainer}, .cardInsets = {4, 8, 4, 8},
+    markets_layout::row(content, {.badge = teamLogo,
+                                  .badgeSide = 48,
+                                  .texts = {teamNameLabel, endingTimeLabel},
+                                  .trailing = {winningBidContainer},
+                                  .cardInsets = {4, 8, 4, 8},
                                   .spacing = markets_layout::cardRowSpacing});
 }
 

@@ -192,7 +192,8 @@ std::shared_ptr<ui::View> marketsPlaySearchListRoot(Owner& owner, const std::str
 
 // The bar as wide as it wants within its container (the container's width
 // when it has no say); a bar its container's constraints place is left to them.
-inline void marketsPlayFitSearchBar(const std::weak_ptr<ui::SearchBar>& searchBar, const std::weak_ptr<ui::View>& searchBarContainer) {
+inline void marketsPlayFitSearchBar(const std::weak_ptr<ui::SearchBar>& searchBar,
+                                    const std::weak_ptr<ui::View>& searchBarContainer) {
     auto container = searchBarContainer.lock();
     if (auto bar = searchBar.lock(); bar && container && bar->translatesAutoresizingMaskIntoConstraints) {
         const double width = bar->sizeThatFits(container->bounds().size).width;

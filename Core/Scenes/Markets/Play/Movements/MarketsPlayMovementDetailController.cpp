@@ -32,7 +32,8 @@ MarketsPlayMovementDetailController::MarketsPlayMovementDetailController(
     std::shared_ptr<MarketsPlayMovementDetailViewModel> model)
     : MarketsPlayKindMovementPageController(
           {.typeName = typeName, .outletPrefix = "MarketsPlayMovementDetail", .headerFrame = {0, 0, 0, 96}}),
-      viewModel(std::move(model)), state_(std::make_unique<State>()) {
+      viewModel(std::move(model)),
+      state_(std::make_unique<State>()) {
     state_->dataSource = std::make_shared<DetailDataSource>(
         [](DetailDataSource&, ui::TableView& table, ui::IndexPath path, const MarketsPlayMovementDetailSectionCellType& row) {
             return movementDetailCell(table, path, row);
@@ -41,9 +42,7 @@ MarketsPlayMovementDetailController::MarketsPlayMovementDetailController(
 
 MarketsPlayMovementDetailController::~MarketsPlayMovementDetailController() = default;
 
-std::optional<std::string> MarketsPlayMovementDetailController::screenName() const {
-    return viewModel->analyticsIdentifier();
-}
+std::optional<std::string> MarketsPlayMovementDetailController::screenName() const { return viewModel->analyticsIdentifier(); }
 
 void MarketsPlayMovementDetailController::setupRows() {
     tableView->registerClass<MarketsPlayMovementDetailPlayerCell>(MarketsPlayMovementDetailPlayerCell::typeName);

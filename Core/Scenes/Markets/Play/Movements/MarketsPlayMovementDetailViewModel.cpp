@@ -18,7 +18,8 @@
 namespace drovo {
 
 MarketsPlayMovementDetailRowBadge::MarketsPlayMovementDetailRowBadge(const MarketsPlayMovement& movement, bool isUserTeam)
-    : movementId(movement.id), endDate(movement.endingDate),
+    : movementId(movement.id),
+      endDate(movement.endingDate),
       endingTimeText(dateString(movement.endingDate, "dd/MM - HH:mm", fnd::TimeZone::current())) {
     if (movement.isDeleted) {
         winningBidContainerColor = assetColor("surface2");
@@ -69,8 +70,7 @@ std::vector<MarketsPlayMovementDetailSection> movementDetailSections(const std::
 }
 
 MarketsPlayMovementDetailTeamCellViewModel::MarketsPlayMovementDetailTeamCellViewModel(const MarketsPlayMovement& movement,
-                                                                                       const MarketsTeam& team,
-                                                                                       bool isUserTeam)
+                                                                                       const MarketsTeam& team, bool isUserTeam)
     : MarketsPlayMovementDetailRowBadge(movement, isUserTeam), teamName(team.name), logoURL(team.logoURL) {}
 
 MarketsPlayMovementDetailPlayerCellViewModel::MarketsPlayMovementDetailPlayerCellViewModel(
@@ -78,7 +78,8 @@ MarketsPlayMovementDetailPlayerCellViewModel::MarketsPlayMovementDetailPlayerCel
     std::optional<std::int64_t> underLimit)
     : MarketsPlayMovementDetailRowBadge(movement, isUserTeam),
       playerViewModel(winner.player, winner.leagueType == LeagueType::velandra, assetColor("surface2")),
-      playerName(winner.player.name), teamAbbreviation(winner.player.teamName),
+      playerName(winner.player.name),
+      teamAbbreviation(winner.player.teamName),
       underViewModel(marketsPlayKindBidUnderBadge(underLimit, winner.player.age)) {}
 
 // ---- repository
@@ -97,7 +98,8 @@ DefaultMarketsPlayMovementDetailNetworkRepository::DefaultMarketsPlayMovementDet
 
 DefaultMarketsPlayMovementDetailNetworkRepository::~DefaultMarketsPlayMovementDetailNetworkRepository() = default;
 
-const DefaultMarketsPlayMovementDetailNetworkRepository::Movements& DefaultMarketsPlayMovementDetailNetworkRepository::items() const {
+const DefaultMarketsPlayMovementDetailNetworkRepository::Movements& DefaultMarketsPlayMovementDetailNetworkRepository::items()
+    const {
     return pages_->items;
 }
 
@@ -154,8 +156,8 @@ struct MarketsPlayMovementDetailViewModel::State
 
 MarketsPlayMovementDetailViewModel::MarketsPlayMovementDetailViewModel(
     const MarketsPlayMovementsResponse& response, MarketsPlayMovementDetailType type,
-    std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> networkRepository,
-    MarketsPlayMovementDetailUseCases useCases, MarketsType marketType)
+    std::shared_ptr<MarketsPlayMovementDetailNetworkRepository> networkRepository, MarketsPlayMovementDetailUseCases useCases,
+    MarketsType marketType)
     : MarketsPlayKindMovementsListViewModel(std::make_shared<State>()), state_(std::static_pointer_cast<State>(channels_)) {
     auto& s = *state_;
     s.type = std::move(type);

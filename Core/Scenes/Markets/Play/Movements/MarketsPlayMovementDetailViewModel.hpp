@@ -197,7 +197,10 @@ class MarketsPlayMovementDetailEndpoint : public MarketsService<Derived, Markets
 public:
     MarketsPlayMovementDetailEndpoint(std::string marketId, std::string division, std::int64_t ownerId,
                                       MarketsPlayMovementsListType listType, std::optional<std::string> lastId = std::nullopt)
-        : marketId(std::move(marketId)), division(std::move(division)), ownerId(ownerId), listType(listType),
+        : marketId(std::move(marketId)),
+          division(std::move(division)),
+          ownerId(ownerId),
+          listType(listType),
           cursor(std::move(lastId)) {}
     http::HTTPMethod method() const { return http::HTTPMethod::get; }
     const std::optional<std::string>& lastId() const override { return cursor; }

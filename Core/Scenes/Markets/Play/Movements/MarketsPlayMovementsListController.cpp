@@ -37,10 +37,8 @@ using CellType = MarketsPlayMovementsListCellType;
 
 std::shared_ptr<ui::TableViewCell> movementsListCell(ui::TableView& table, ui::IndexPath path, const CellType& row) {
     switch (row.kind) {
-    case CellType::Kind::movement:
-        return marketsPlayConfiguredRow<MarketsPlayMovementCell>(table, path, row.movement);
-    case CellType::Kind::player:
-        return marketsPlayConfiguredRow<MarketsPlayPlayersSearchCell>(table, path, row.player);
+    case CellType::Kind::movement: return marketsPlayConfiguredRow<MarketsPlayMovementCell>(table, path, row.movement);
+    case CellType::Kind::player: return marketsPlayConfiguredRow<MarketsPlayPlayersSearchCell>(table, path, row.player);
     case CellType::Kind::team: break;
     }
     return marketsPlayConfiguredRow<MarketsPlayTeamsSearchCell>(table, path, row.team);
@@ -54,22 +52,21 @@ struct MarketsPlayMovementsListController::State {
     bool allowsDetail = false;
 };
 
-MarketsPlayMovementsListController::MarketsPlayMovementsListController(
-    std::shared_ptr<MarketsPlayMovementsListViewModel> model)
+MarketsPlayMovementsListController::MarketsPlayMovementsListController(std::shared_ptr<MarketsPlayMovementsListViewModel> model)
     : MarketsPlayMovementsListController(MarketsPlayMovementsListScreen{}, std::move(model)) {}
 
-MarketsPlayMovementsListController::MarketsPlayMovementsListController(
-    MarketsPlayMovementsListScreen screen, std::shared_ptr<MarketsPlayMovementsListViewModel> model)
+MarketsPlayMovementsListController::MarketsPlayMovementsListController(MarketsPlayMovementsListScreen screen,
+                                                                       std::shared_ptr<MarketsPlayMovementsListViewModel> model)
     // The kinds' lists built on this one name themselves, yet load its layout.
     : BaseXIBController(ClassName(screen.typeName), typeName),
       activityIndicator(std::make_shared<ui::ActivityIndicatorView>(ui::ActivityIndicatorView::Style::medium)),
-      viewModel(std::move(model)), state_(std::make_unique<State>()) {
+      viewModel(std::move(model)),
+      state_(std::make_unique<State>()) {
     activityIndicator->accessibilityIdentifier = screen.outletPrefix + ".activityIndicator";
     state_->screen = std::move(screen);
-    state_->dataSource = std::make_shared<MovementsDataSource>(
-        [](MovementsDataSource&, ui::TableView& table, ui::IndexPath path, const CellType& row) {
-            return movementsListCell(table, path, row);
-        });
+    state_->dataSource =
+        std::make_shared<MovementsDataSource>([](MovementsDataSource&, ui::TableView& table, ui::IndexPath path,
+                                                 const CellType& row) { return movementsListCell(table, path, row); });
 }
 
 MarketsPlayMovementsListController::~MarketsPlayMovementsListController() = default;
@@ -148,8 +145,7 @@ void MarketsPlayMovementsListController::viewDidLayoutSubviews() {
 
 void MarketsPlayMovementsListController::bindOutputs() {
     auto model = viewModel;
-    if (auto table = tableView.lock())
-        disposeBag.insert(ui::bindSections(model->dataSource(), table, state_->dataSource));
+    if (auto table = tableView.lock()) disposeBag.insert(ui::bindSections(model->dataSource(), table, state_->dataSource));
     marketsPlayBindEmptyView(model->emptyViewModel(), emptyView.lock(), disposeBag);
     marketsPlayBindSpinner(model->showActivityIndicator(), activityIndicator, disposeBag);
     marketsPlayShowMovementFeedback(model->showFullScreenActivityIndicator(), model->toastMessage(), disposeBag);
@@ -235,7 +231,8 @@ std::optional<double> MarketsPlayMovementsListController::heightForFooter(ui::Ta
 
 void MarketsPlayMovementsListController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<MarketsPlayMovementsListController>(
-        typeName, [](MarketsPlayMovementsListController& owner) { return marketsPlaySearchListRoot(owner, "MarketsPlayMovementsList"); });
+        typeName,
+        [](MarketsPlayMovementsListController& owner) { return marketsPlaySearchListRoot(owner, "MarketsPlayMovementsList"); });
 }
 
 // The tabs' pages are the two lists, by index.
@@ -252,8 +249,10 @@ private:
 
 MarketsPlayMovementsContainerController::MarketsPlayMovementsContainerController(
     std::vector<std::shared_ptr<ui::ViewController>> controllers, std::vector<std::string> keys)
-    : BaseViewController(ClassName(typeName)), tabContainerView(std::make_shared<ui::View>(ui::Rect{})),
-      controllers(std::move(controllers)), titleKeys(std::move(keys)) {}
+    : BaseViewController(ClassName(typeName)),
+      tabContainerView(std::make_shared<ui::View>(ui::Rect{})),
+      controllers(std::move(controllers)),
+      titleKeys(std::move(keys)) {}
 
 MarketsPlayMovementsContainerController::~MarketsPlayMovementsContainerController() = default;
 

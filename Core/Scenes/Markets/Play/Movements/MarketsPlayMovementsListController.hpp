@@ -101,9 +101,9 @@ public:
     static constexpr const char* typeName = "MarketsPlayMovementsContainerController";
 
     // The keys' texts are looked up when the tabs are built.
-    explicit MarketsPlayMovementsContainerController(
-        std::vector<std::shared_ptr<ui::ViewController>> controllers,
-        std::vector<std::string> titleKeys = {"markets.quotation_purchases", "markets_play.movements.releases"});
+    explicit MarketsPlayMovementsContainerController(std::vector<std::shared_ptr<ui::ViewController>> controllers,
+                                                     std::vector<std::string> titleKeys = {"markets.quotation_purchases",
+                                                                                           "markets_play.movements.releases"});
     ~MarketsPlayMovementsContainerController() override;
 
     void loadView() override;

@@ -8,9 +8,9 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsPaging.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetail.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
 #include "Core/View/Components/PopupViewModel.hpp"
@@ -33,9 +33,7 @@ void MarketsPlayMovementsRouter::logUnrouted() {
     Logger::log("**** Called extension default function MarketsPlayMovementsRouter");
 }
 void MarketsPlayMovementsRouter::popup(const std::shared_ptr<PopupViewModel>&) { logUnrouted(); }
-void MarketsPlayMovementsRouter::teamDetail(const MarketsPlayMovementsResponse&, const MarketsTeam&, ListType) {
-    logUnrouted();
-}
+void MarketsPlayMovementsRouter::teamDetail(const MarketsPlayMovementsResponse&, const MarketsTeam&, ListType) { logUnrouted(); }
 void MarketsPlayMovementsRouter::playerDetail(const MarketsPlayMovementsResponse&, const MarketsPlayer&, ListType) {
     logUnrouted();
 }
@@ -55,7 +53,8 @@ std::optional<std::string> movementsAnalyticsName(MarketsType kind, ListType lis
 
 } // namespace
 
-struct MarketsPlayMovementsListViewModel::State : MarketsPlayKindMovementsPaging<MarketsPlayMovementsListViewModel::State, Sections> {
+struct MarketsPlayMovementsListViewModel::State
+    : MarketsPlayKindMovementsPaging<MarketsPlayMovementsListViewModel::State, Sections> {
     MarketsPlayMovementsListSource source;
     MarketsPlayMovementsListUseCases useCases;
     LeagueType leagueType;
@@ -152,8 +151,8 @@ struct MarketsPlayMovementsListViewModel::State : MarketsPlayKindMovementsPaging
             cell.kind = Cell::Kind::player;
             MarketsPlayPlayersSearchCellViewModel row;
             row.playerId = player.id;
-            row.playerViewModel = std::make_shared<MarketsPlayPlayerViewModel>(
-                player, leagueType == LeagueType::velandra, assetColor("onSurface").withAlpha(0.05));
+            row.playerViewModel = std::make_shared<MarketsPlayPlayerViewModel>(player, leagueType == LeagueType::velandra,
+                                                                               assetColor("onSurface").withAlpha(0.05));
             row.playerName = player.name;
             row.teamAbbreviation = source.searchShowsClubAbbreviation ? player.teamAbbreviation : player.teamName;
             row.underViewModel = marketsPlayKindBidUnderBadge(limit, player.age);
@@ -174,7 +173,8 @@ struct MarketsPlayMovementsListViewModel::State : MarketsPlayKindMovementsPaging
                     if (result.isFailure()) return self.fail(result.error());
                     auto& router = *self.useCases.router;
                     if (!isTeam) {
-                        if (auto player = self.useCases.playRepository->player(id)) router.playerDetail(result.value(), *player, self.listType);
+                        if (auto player = self.useCases.playRepository->player(id))
+                            router.playerDetail(result.value(), *player, self.listType);
                     } else if (auto team = self.useCases.leagueRepository->team(id)) {
                         router.teamDetail(result.value(), *team, self.listType);
                     }
@@ -216,16 +216,18 @@ MarketsPlayMovementsListViewModel::MarketsPlayMovementsListViewModel(
     source.deleteMovement = [repository](const std::string& division, const std::string& marketId, const std::string& id) {
         return repository->deleteMovement(division, marketId, id);
     };
-    source.openMovement = [weak, repository](const std::string& division, const std::string& marketId,
-                                             const std::string& id) -> std::optional<rx::Observable<fnd::Result<std::function<void()>>>> {
+    source.openMovement = [weak, repository](
+                              const std::string& division, const std::string& marketId,
+                              const std::string& id) -> std::optional<rx::Observable<fnd::Result<std::function<void()>>>> {
         auto self = weak.lock();
         if (!self || self->listType != ListType::movements) return std::nullopt;
-        return marketsPlayAnswerAs<std::function<void()>>(
-            repository->auctionDetail(division, marketId, id), [weak](const MarketsPlaySmartAuctionClosedDetail& detail) {
-                return std::function<void()>([weak, detail] {
-                    if (auto self = weak.lock()) self->useCases.router->auctionDetail(detail);
-                });
-            });
+        return marketsPlayAnswerAs<std::function<void()>>(repository->auctionDetail(division, marketId, id),
+                                                          [weak](const MarketsPlaySmartAuctionClosedDetail& detail) {
+                                                              return std::function<void()>([weak, detail] {
+                                                                  if (auto self = weak.lock())
+                                                                      self->useCases.router->auctionDetail(detail);
+                                                              });
+                                                          });
     };
     source.errorText = marketsErrorMessage;
     source.deletionErrorText = marketsPlayDeletionErrorText;
@@ -254,27 +256,32 @@ MarketsPlayMovementsListViewModel::MarketsPlayMovementsListViewModel(rx::Observa
         }))
         .disposed(s.disposeBag);
     s.bindPaging(s.refreshData, s.loadNext, s.searchText, s.disposeBag);
-    s.deletion.emplace(state_, MarketsPlayKindDeletionPolicy{
-        false, "Sei sicuro di voler eliminare questa asta?",
-        "Se nell\u2019asta era inclusa una promessa di svincolo il calciatore svincolato non tornerà in rosa.",
-        [router = s.useCases.router](const std::shared_ptr<PopupViewModel>& popup) { router->popup(popup); },
-        [weak]() -> std::optional<rx::Observable<std::optional<fnd::Error>>> {
-            auto self = weak.lock();
-            if (!self || !self->pendingDelete) return std::nullopt;
-            return marketsPlayFailureOf(self->source.deleteMovement(self->division, self->marketId, *self->pendingDelete));
-        },
-        [weak](const fnd::Error& error) {
-            auto self = weak.lock();
-            return self ? self->source.deletionErrorText(error) : marketsPlayDeletionErrorText(error);
-        },
-        [reload = s.refreshData] { reload.accept(rx::Void{}); }});
-    s.deleteMovementRelay->subscribe(s.whileAlive([](State& self, const std::string& id) {
+    s.deletion.emplace(
+        state_,
+        MarketsPlayKindDeletionPolicy{
+            false, "Sei sicuro di voler eliminare questa asta?",
+            "Se nell\u2019asta era inclusa una promessa di svincolo il calciatore svincolato non tornerà in rosa.",
+            [router = s.useCases.router](const std::shared_ptr<PopupViewModel>& popup) { router->popup(popup); },
+            [weak]() -> std::optional<rx::Observable<std::optional<fnd::Error>>> {
+                auto self = weak.lock();
+                if (!self || !self->pendingDelete) return std::nullopt;
+                return marketsPlayFailureOf(self->source.deleteMovement(self->division, self->marketId, *self->pendingDelete));
+            },
+            [weak](const fnd::Error& error) {
+                auto self = weak.lock();
+                return self ? self->source.deletionErrorText(error) : marketsPlayDeletionErrorText(error);
+            },
+            [reload = s.refreshData] { reload.accept(rx::Void{}); }});
+    s.deleteMovementRelay
+        ->subscribe(s.whileAlive([](State& self, const std::string& id) {
             self.pendingDelete = id;
             self.deletion->ask();
         }))
         .disposed(s.disposeBag);
-    s.selectedTeamId.subscribe(s.whileAlive([](State& self, std::int64_t id) { self.openSubject(true, id); })).disposed(s.disposeBag);
-    s.selectedPlayerId.subscribe(s.whileAlive([](State& self, std::int64_t id) { self.openSubject(false, id); })).disposed(s.disposeBag);
+    s.selectedTeamId.subscribe(s.whileAlive([](State& self, std::int64_t id) { self.openSubject(true, id); }))
+        .disposed(s.disposeBag);
+    s.selectedPlayerId.subscribe(s.whileAlive([](State& self, std::int64_t id) { self.openSubject(false, id); }))
+        .disposed(s.disposeBag);
     s.selectedMovementId.subscribe(s.whileAlive([](State& self, const std::string& id) { self.openMovement(id); }))
         .disposed(s.disposeBag);
 }
@@ -282,7 +289,9 @@ MarketsPlayMovementsListViewModel::MarketsPlayMovementsListViewModel(rx::Observa
 MarketsPlayMovementsListViewModel::~MarketsPlayMovementsListViewModel() = default;
 
 using MovementsListVM = MarketsPlayMovementsListViewModel;
-const std::shared_ptr<rx::PublishRelay<std::string>>& MovementsListVM::deleteMovementRelay() const { return state_->deleteMovementRelay; }
+const std::shared_ptr<rx::PublishRelay<std::string>>& MovementsListVM::deleteMovementRelay() const {
+    return state_->deleteMovementRelay;
+}
 rx::BehaviorRelay<bool>& MovementsListVM::isSearchBarActive() const { return state_->isSearchBarActive; }
 rx::PublishRelay<rx::Void>& MovementsListVM::loadNext() const { return state_->loadNext; }
 rx::PublishRelay<rx::Void>& MovementsListVM::refreshData() const { return state_->refreshData; }
@@ -315,15 +324,17 @@ void MarketsPlayMovementCellViewModel::setWinning(bool isUser, std::string teamN
     isCreditsiconHidden = false;
 }
 
-MarketsPlayMovementCellViewModel::MarketsPlayMovementCellViewModel(
-    const MarketsPlayMovement& movement, const MarketsPlayMovementWinner& winner, MarketsPlayMovementsListType listType,
-    DeleteRelay deleteRelay, MarketsPlayGenericState state, MarketsType marketType, std::optional<std::int64_t> underAgeLimit)
+MarketsPlayMovementCellViewModel::MarketsPlayMovementCellViewModel(const MarketsPlayMovement& movement,
+                                                                   const MarketsPlayMovementWinner& winner,
+                                                                   MarketsPlayMovementsListType listType, DeleteRelay deleteRelay,
+                                                                   MarketsPlayGenericState state, MarketsType marketType,
+                                                                   std::optional<std::int64_t> underAgeLimit)
     : MarketsPlayMovementCellViewModel(movement, winner, listType, underAgeLimit) {
     isEndingTimeHidden = movement.isDeleted;
-    isDeleteButtonHidden = !(winner.isAdmin && listType == MarketsPlayMovementsListType::movements &&
-                             state != MarketsPlayGenericState::closed && !movement.isDeleted &&
-                             marketType != MarketsType::standard && marketType != MarketsType::playerQuotation &&
-                             marketType != MarketsType::admin);
+    isDeleteButtonHidden =
+        !(winner.isAdmin && listType == MarketsPlayMovementsListType::movements && state != MarketsPlayGenericState::closed &&
+          !movement.isDeleted && marketType != MarketsType::standard && marketType != MarketsType::playerQuotation &&
+          marketType != MarketsType::admin);
     deleteButtonRelay = std::move(deleteRelay);
 }
 
@@ -333,7 +344,9 @@ MarketsPlayMovementCellViewModel::MarketsPlayMovementCellViewModel(const Markets
                                                                    std::optional<std::int64_t> underAgeLimit)
     : movementId(movement.id),
       playerViewModel(winner.player, winner.leagueType == LeagueType::velandra, assetColor("surface2")),
-      playerName(winner.player.name), teamAbbreviation(winner.player.teamName), isEndingTimeHidden(false),
+      playerName(winner.player.name),
+      teamAbbreviation(winner.player.teamName),
+      isEndingTimeHidden(false),
       endingTimeText(dateString(movement.endingDate, "dd/MM - HH:mm", fnd::TimeZone::current())),
       deleteButtonRelay(std::make_shared<rx::PublishRelay<std::string>>()),
       underViewModel(marketsPlayKindBidUnderBadge(underAgeLimit, winner.player.age)) {
@@ -351,8 +364,10 @@ MarketsPlayMovementCellViewModel::MarketsPlayMovementCellViewModel(const Markets
                                                                    std::optional<std::int64_t> underAgeLimit)
     : movementId(sealedBidMovement.id),
       playerViewModel(sealedBidMovement.player, isVelandra, assetColor("surface2")),
-      playerName(sealedBidMovement.player.name), teamAbbreviation(sealedBidMovement.player.teamName),
-      deleteButtonRelay(std::move(deleteRelay)), underViewModel(marketsPlayKindBidUnderBadge(underAgeLimit, sealedBidMovement.player.age)) {
+      playerName(sealedBidMovement.player.name),
+      teamAbbreviation(sealedBidMovement.player.teamName),
+      deleteButtonRelay(std::move(deleteRelay)),
+      underViewModel(marketsPlayKindBidUnderBadge(underAgeLimit, sealedBidMovement.player.age)) {
     using Status = MarketsPlaySealedBidMovement::Status;
     const auto status = sealedBidMovement.status;
     if (status == Status::unassaigned || status == Status::error) setCancelled("Non assegnata");
@@ -366,8 +381,12 @@ MarketsPlayMovementCellViewModel::MarketsPlayMovementCellViewModel(const Markets
                                                                    const MarketsPlayer& player, bool isVelandra,
                                                                    DeleteRelay deleteRelay, MarketsPlayGenericState state,
                                                                    std::optional<std::int64_t> underAgeLimit)
-    : movementId(movement.id), playerViewModel(player, isVelandra, assetColor("surface2")), playerName(player.name),
-      teamAbbreviation(player.teamName), isWinningTeamNameHidden(true), deleteButtonRelay(std::move(deleteRelay)),
+    : movementId(movement.id),
+      playerViewModel(player, isVelandra, assetColor("surface2")),
+      playerName(player.name),
+      teamAbbreviation(player.teamName),
+      isWinningTeamNameHidden(true),
+      deleteButtonRelay(std::move(deleteRelay)),
       underViewModel(marketsPlayKindBidUnderBadge(underAgeLimit, player.age)) {
     if (movement.isDeleted) {
         // The administrator's cancellation is the one text the row shows in its box.

@@ -95,9 +95,8 @@ struct MarketsPlayMovementsListSource {
     std::function<bool()> hasNextPage;
     std::function<bool()> isLoading;
     // A team's (`isTeam`) or a player's first page.
-    std::function<rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>(const std::string& division,
-                                                                             const std::string& marketId, bool isTeam,
-                                                                             std::int64_t id)>
+    std::function<rx::Observable<fnd::Result<MarketsPlayMovementsResponse>>(
+        const std::string& division, const std::string& marketId, bool isTeam, std::int64_t id)>
         subjectMovements;
     std::function<rx::Observable<fnd::VoidResult>(const std::string& division, const std::string& marketId,
                                                   const std::string& movementId)>
@@ -146,8 +145,8 @@ public:
 
 protected:
     // A list of the kind's own rows: its source is set by `setSource` before use.
-    MarketsPlayMovementsListViewModel(rx::Observable<Item> item, MarketsPlayMovementsListUseCases useCases,
-                                      LeagueType leagueType, MarketsPlayMovementsListType listType);
+    MarketsPlayMovementsListViewModel(rx::Observable<Item> item, MarketsPlayMovementsListUseCases useCases, LeagueType leagueType,
+                                      MarketsPlayMovementsListType listType);
     void setSource(MarketsPlayMovementsListSource source);
 
 private:

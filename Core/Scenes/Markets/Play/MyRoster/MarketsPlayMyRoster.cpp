@@ -53,9 +53,8 @@ rx::Observable<MarketsPlayMyRosterFilter::Players> MarketsPlayMyRosterFilter::da
 }
 
 rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayMyRosterFilter::emptyViewModel() const {
-    return dataSource().map([rosterIsEmpty = roster_.empty()](const Players& rows) {
-        return emptyState(rosterIsEmpty, rows.empty());
-    });
+    return dataSource().map(
+        [rosterIsEmpty = roster_.empty()](const Players& rows) { return emptyState(rosterIsEmpty, rows.empty()); });
 }
 
 MarketsPlayRoleStyle MarketsPlayRoleStyle::fromRoleTable() { return {marketsRoleColors(), marketsRoleAbbreviations()}; }
@@ -71,9 +70,8 @@ std::vector<MarketsPlayerRole> MarketsPlayMyRosterFilter::toggled(std::vector<Ma
     return selected;
 }
 
-std::vector<MarketsPlayFreeAgentsFilterRoleCellViewModel>
-MarketsPlayMyRosterFilter::roleChips(LeagueType leagueType, const std::vector<MarketsPlayerRole>& selected,
-                                     const MarketsPlayRoleStyle& style) {
+std::vector<MarketsPlayFreeAgentsFilterRoleCellViewModel> MarketsPlayMyRosterFilter::roleChips(
+    LeagueType leagueType, const std::vector<MarketsPlayerRole>& selected, const MarketsPlayRoleStyle& style) {
     std::vector<MarketsPlayFreeAgentsFilterRoleCellViewModel> chips;
     for (auto role : offeredRoles(leagueType)) {
         auto text = style.texts.find(role);
@@ -164,7 +162,7 @@ std::vector<MarketsPlayGenericFreeAgent> marketsPlayMyRosterSorted(std::vector<M
 namespace {
 
 MarketsPlayMyRosterFilter::Players marketsMyRosterPlayers(const MarketsPlayRosterInfo& rosterInfo,
-                                                         const MarketsPlayRepository* repository, bool isVelandra) {
+                                                          const MarketsPlayRepository* repository, bool isVelandra) {
     MarketsPlayMyRosterFilter::Players roster;
     if (repository)
         for (const auto& entry : rosterInfo.playersInRoster)
@@ -180,12 +178,14 @@ MarketsPlayMyRosterViewModel::MarketsPlayMyRosterViewModel(MarketsType marketTyp
                                                            const std::shared_ptr<const MarketsPlayRepository>& repository,
                                                            bool isVelandra,
                                                            std::optional<MarketsPlayRosterUnderOptions> underOptions)
-    : MarketsPlayMyRosterFilter(marketsMyRosterPlayers(rosterInfo, repository.get(), isVelandra),
-                                marketsMyRosterLeague(isVelandra), MarketsPlayRoleStyle::fromRoleTable(),
-                                [leagueType = marketsMyRosterLeague(isVelandra)](std::vector<MarketsPlayGenericFreeAgent> players) {
-                                    return marketsPlayMyRosterSorted(std::move(players), leagueType);
-                                }),
-      analyticsIdentifier_(marketsPlayKindScreenName(marketType, "roster")), isVelandra_(isVelandra),
+    : MarketsPlayMyRosterFilter(
+          marketsMyRosterPlayers(rosterInfo, repository.get(), isVelandra), marketsMyRosterLeague(isVelandra),
+          MarketsPlayRoleStyle::fromRoleTable(),
+          [leagueType = marketsMyRosterLeague(isVelandra)](std::vector<MarketsPlayGenericFreeAgent> players) {
+              return marketsPlayMyRosterSorted(std::move(players), leagueType);
+          }),
+      analyticsIdentifier_(marketsPlayKindScreenName(marketType, "roster")),
+      isVelandra_(isVelandra),
       underOptions_(std::move(underOptions)) {}
 
 MarketsPlayMyRosterViewModel::~MarketsPlayMyRosterViewModel() = default;

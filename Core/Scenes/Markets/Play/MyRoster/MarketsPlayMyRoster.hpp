@@ -62,8 +62,9 @@ public:
     static std::vector<MarketsPlayerRole> offeredRoles(LeagueType leagueType);
     // Every occurrence of a selected role removed, or the role appended.
     static std::vector<MarketsPlayerRole> toggled(std::vector<MarketsPlayerRole> selected, MarketsPlayerRole role);
-    static std::vector<MarketsPlayFreeAgentsFilterRoleCellViewModel>
-    roleChips(LeagueType leagueType, const std::vector<MarketsPlayerRole>& selected, const MarketsPlayRoleStyle& style);
+    static std::vector<MarketsPlayFreeAgentsFilterRoleCellViewModel> roleChips(LeagueType leagueType,
+                                                                               const std::vector<MarketsPlayerRole>& selected,
+                                                                               const MarketsPlayRoleStyle& style);
     // The players with at least one selected role of the league's mode (all with none selected), in order.
     static Players filtered(const Players& roster, const std::vector<MarketsPlayerRole>& selected, LeagueType leagueType,
                             const RosterOrder& order);

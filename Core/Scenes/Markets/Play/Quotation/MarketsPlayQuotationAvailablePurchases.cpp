@@ -6,12 +6,12 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
@@ -46,8 +46,8 @@ MarketsPlayQuotationRulesAvailablePurchasesGetCellsUseCase::execute(const std::o
     return rows;
 }
 
-rx::Observable<fnd::Result<std::int64_t>>
-MarketsPlayQuotationRulesAvailablePurchasesGetPurchasesUseCase::execute(std::int64_t teamId) const {
+rx::Observable<fnd::Result<std::int64_t>> MarketsPlayQuotationRulesAvailablePurchasesGetPurchasesUseCase::execute(
+    std::int64_t teamId) const {
     return repository->getPurchases(teamId);
 }
 
@@ -68,8 +68,7 @@ MarketsPlayQuotationRulesAvailablePurchasesViewModel::MarketsPlayQuotationRulesA
             else if (rows.empty())
                 channels->emptyViewModel.onNext(
                     {localizedString("markets.search.no_results"), "markets_placeholder_search", false});
-            else
-                channels->emptyViewModel.onNext(MarketsPlayEmptyViewModel{});
+            else channels->emptyViewModel.onNext(MarketsPlayEmptyViewModel{});
             shown.accept(std::move(rows));
         })
         .disposed(disposeBag_);
@@ -79,8 +78,9 @@ MarketsPlayQuotationRulesAvailablePurchasesViewModel::MarketsPlayQuotationRulesA
     selectedTeamId.asObservable()
         .flatMapLatest([channels, purchases](std::int64_t teamId) {
             channels->showFullScreenActivityIndicator.onNext(true);
-            return purchases->execute(teamId).map(
-                [teamId](const fnd::Result<std::int64_t>& result) { return Answer{teamId, result}; });
+            return purchases->execute(teamId).map([teamId](const fnd::Result<std::int64_t>& result) {
+                return Answer{teamId, result};
+            });
         })
         .observeOn(rx::MainScheduler::instance())
         .subscribe([channels, router](const Answer& answer) mutable {
@@ -203,8 +203,8 @@ void MarketsPlayQuotationRulesAvailablePurchasesController::searchBarSearchButto
 MarketsPlayQuotationRulesAvailablePurchasesPopupViewModel MarketsPlayQuotationRulesAvailablePurchasesPopupViewModel::make(
     const MarketsLeagueRepository& league, std::int64_t teamId, std::int64_t purchases) {
     const auto team = league.team(teamId);
-    return {team ? team->name : "-", team ? team->managerName : "-",
-            team ? fnd::URL::fromString(team->logoURL) : std::nullopt, std::to_string(purchases)};
+    return {team ? team->name : "-", team ? team->managerName : "-", team ? fnd::URL::fromString(team->logoURL) : std::nullopt,
+            std::to_string(purchases)};
 }
 
 MarketsPlayQuotationRulesAvailablePurchasesPopupController::MarketsPlayQuotationRulesAvailablePurchasesPopupController(

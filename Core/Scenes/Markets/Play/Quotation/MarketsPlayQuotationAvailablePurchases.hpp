@@ -45,8 +45,8 @@ public:
     explicit MarketsPlayQuotationRulesAvailablePurchasesGetCellsUseCase(std::shared_ptr<MarketsLeagueRepository> repository)
         : repository(std::move(repository)) {}
     // Nothing under 3 characters.
-    std::vector<MarketsPlayQuotationRulesAvailablePurchasesCellViewModel>
-    execute(const std::optional<std::string>& searchText) const;
+    std::vector<MarketsPlayQuotationRulesAvailablePurchasesCellViewModel> execute(
+        const std::optional<std::string>& searchText) const;
     const std::shared_ptr<MarketsLeagueRepository> repository;
 };
 

@@ -2,22 +2,23 @@
 
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 
-#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/BodyLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
-#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/TextAlignment.hpp"
 
 namespace drovo {
 
-MarketsPlayQuotationHubPlayerCellViewModel::MarketsPlayQuotationHubPlayerCellViewModel(
-    const MarketsPlayer& player, std::int64_t quotation, bool isVelandra, std::optional<std::int64_t> underAgeLimit)
+MarketsPlayQuotationHubPlayerCellViewModel::MarketsPlayQuotationHubPlayerCellViewModel(const MarketsPlayer& player,
+                                                                                       std::int64_t quotation, bool isVelandra,
+                                                                                       std::optional<std::int64_t> underAgeLimit)
     : MarketsPlayHubPlayerRow{MarketsPlayPlayerViewModel(player, isVelandra, assetColor("onSurface").withAlpha(0.05)),
                               player.name, player.teamName, std::to_string(quotation),
                               marketsPlayKindBidUnderBadge(underAgeLimit, player.age)} {}

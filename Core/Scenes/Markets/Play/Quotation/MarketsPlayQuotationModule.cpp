@@ -1,5 +1,5 @@
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRouters.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationDIContainer.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
@@ -52,8 +52,11 @@ MarketsPlayQuotationRulesViewModel::MarketsPlayQuotationRulesViewModel(
     : MarketsPlayRulesViewModel(item, std::move(headerUseCase), std::move(sectionUseCase)) {
     selectedCell()
         .asObservable()
-        .filter([](const MarketsPlayRulesCellType& row) { return row.kind == MarketsPlayRulesCellType::Kind::quotationPurchases; })
-        .subscribe([router](const MarketsPlayRulesCellType&) mutable { router.trigger(MarketsPlayQuotationRoute::availablePurchases()); })
+        .filter(
+            [](const MarketsPlayRulesCellType& row) { return row.kind == MarketsPlayRulesCellType::Kind::quotationPurchases; })
+        .subscribe([router](const MarketsPlayRulesCellType&) mutable {
+            router.trigger(MarketsPlayQuotationRoute::availablePurchases());
+        })
         .disposed(disposeBag_);
 }
 
@@ -94,8 +97,8 @@ std::optional<ui::Transition> MarketsPlayQuotationCoordinator::ownTransition(con
     switch (route.kind) {
     case K::availablePurchasesPopup: {
         if (!diContainer->leagueRepository) return ui::Transition::none();
-        auto model = MarketsPlayQuotationRulesAvailablePurchasesPopupViewModel::make(*diContainer->leagueRepository,
-                                                                                    route.teamId, route.numberOfPurchases);
+        auto model = MarketsPlayQuotationRulesAvailablePurchasesPopupViewModel::make(*diContainer->leagueRepository, route.teamId,
+                                                                                     route.numberOfPurchases);
         return ui::Transition::present(std::make_shared<MarketsPlayQuotationRulesAvailablePurchasesPopupController>(model));
     }
     case K::rules: return adaptiveNavigationTransition(diContainer->makeRulesController(weakRouter()));

@@ -51,7 +51,7 @@ void MarketsPlayQuotationPurchaseCell::configure(const MarketsPlayQuotationPurch
 }
 
 MarketsPlayEmptyViewModel marketsPlayQuotationPurchaseEmptyViewModel(MarketsPlayGenericState state, bool isOtherDivision,
-                                                                    bool noRows, const std::optional<fnd::Error>& loadError) {
+                                                                     bool noRows, const std::optional<fnd::Error>& loadError) {
     using S = MarketsPlayGenericState;
     if (loadError) return {marketsErrorMessage(*loadError), "markets_placeholder_error", false};
     if (state != S::running)
@@ -71,9 +71,13 @@ MarketsPlayQuotationPurchaseController::MarketsPlayQuotationPurchaseController(
 MarketsPlayQuotationPurchaseCartCellViewModel::MarketsPlayQuotationPurchaseCartCellViewModel(
     const MarketsPlayGenericFreeAgent& player, bool isVelandra, rx::PublishRelay<std::int64_t> removeRelay,
     std::optional<std::int64_t> underAgeLimit)
-    : playerViewModel(player, isVelandra, assetColor("onSurface").withAlpha(0.05)), playerName(player.playerName),
-      teamName(player.teamName), playerValue(player.currentQuotation), playerId(player.id),
-      playerCellButtonTapped(std::move(removeRelay)), underViewModel(marketsPlayKindBidUnderBadge(underAgeLimit, player.age)) {}
+    : playerViewModel(player, isVelandra, assetColor("onSurface").withAlpha(0.05)),
+      playerName(player.playerName),
+      teamName(player.teamName),
+      playerValue(player.currentQuotation),
+      playerId(player.id),
+      playerCellButtonTapped(std::move(removeRelay)),
+      underViewModel(marketsPlayKindBidUnderBadge(underAgeLimit, player.age)) {}
 
 MarketsPlayQuotationPurchaseCartCell::MarketsPlayQuotationPurchaseCartCell() {
     namespace layout = markets_layout;
@@ -132,7 +136,8 @@ MarketsPlayQuotationPurchaseCartViewModel::MarketsPlayQuotationPurchaseCartViewM
             for (const auto& player : Cart::cartOrder(chosen)) rows.emplace_back(player, isV, removals, limit);
             outputs->rows.accept(rows);
             outputs->empty.accept(Cart::emptyState(chosen.empty()));
-            const auto live = Cart::liveSummary(Cart::rosterCounts(item), chosen, marketsPlayCartPerRole(chosen, isV, &marketsPlayFreeAgentRoles));
+            const auto live = Cart::liveSummary(Cart::rosterCounts(item), chosen,
+                                                marketsPlayCartPerRole(chosen, isV, &marketsPlayFreeAgentRoles));
             MarketsPlaySummaryViewModel summary(item.remainingCredits, item.rosterOptions, isV, live.creditsSpent,
                                                 live.playersInRoster, live.playersPerRole);
             const bool rolesOver = summary.rosterSummaryViewModel.hasPlayersError;
@@ -173,9 +178,17 @@ template class MarketsPlayKindCartControllerOf<MarketsPlayQuotationPurchaseCartV
 
 MarketsPlayQuotationPurchaseCartController::MarketsPlayQuotationPurchaseCartController(
     std::shared_ptr<MarketsPlayQuotationPurchaseCartViewModel> model)
-    : MarketsPlayKindCartControllerOf({typeName, "mkt_quo_cart", "purchaseButton", "Acquista",
-                                       localizedString("markets_play.quotation.purchase_cart.title"), {12, 0, 80, 0}, false, false,
-                                       0, false, std::nullopt},
+    : MarketsPlayKindCartControllerOf({typeName,
+                                       "mkt_quo_cart",
+                                       "purchaseButton",
+                                       "Acquista",
+                                       localizedString("markets_play.quotation.purchase_cart.title"),
+                                       {12, 0, 80, 0},
+                                       false,
+                                       false,
+                                       0,
+                                       false,
+                                       std::nullopt},
                                       model, model->purchaseButtonTapped) {}
 
 MarketsPlaySummaryLiveModel MarketsPlayQuotationPurchaseCart::liveSummary(
@@ -188,8 +201,8 @@ MarketsPlaySummaryLiveModel MarketsPlayQuotationPurchaseCart::liveSummary(
     return summary;
 }
 
-std::vector<MarketsPlayGenericFreeAgent>
-MarketsPlayQuotationPurchaseCart::cartOrder(std::vector<MarketsPlayGenericFreeAgent> selection) {
+std::vector<MarketsPlayGenericFreeAgent> MarketsPlayQuotationPurchaseCart::cartOrder(
+    std::vector<MarketsPlayGenericFreeAgent> selection) {
     // Composed names, so a name typed decomposed sorts where it reads.
     std::stable_sort(selection.begin(), selection.end(), [](const auto& a, const auto& b) {
         return fnd::normalizedNFC(a.playerName) < fnd::normalizedNFC(b.playerName);

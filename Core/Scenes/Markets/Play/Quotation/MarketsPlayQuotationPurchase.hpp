@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCart.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseList.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
@@ -51,8 +51,8 @@ public:
 // Load failed: its markets message; paused or closed: why (another
 // division, paused, closed); running without rows: no results; else hidden.
 CORE_EXPORT MarketsPlayEmptyViewModel marketsPlayQuotationPurchaseEmptyViewModel(MarketsPlayGenericState state,
-                                                                               bool isOtherDivision, bool noRows,
-                                                                               const std::optional<fnd::Error>& loadError);
+                                                                                 bool isOtherDivision, bool noRows,
+                                                                                 const std::optional<fnd::Error>& loadError);
 
 class CORE_EXPORT MarketsPlayQuotationPurchaseCartCell : public ui::TableViewCell {
 public:
@@ -131,7 +131,8 @@ public:
     const rx::PublishRelay<std::int64_t> removedPlayer;
 };
 
-class CORE_EXPORT MarketsPlayQuotationPurchaseCartController : public MarketsPlayKindCartControllerOf<MarketsPlayQuotationPurchaseCartViewModel, MarketsPlayQuotationPurchaseCartCell> {
+class CORE_EXPORT MarketsPlayQuotationPurchaseCartController
+    : public MarketsPlayKindCartControllerOf<MarketsPlayQuotationPurchaseCartViewModel, MarketsPlayQuotationPurchaseCartCell> {
 public:
     static constexpr const char* typeName = "MarketsPlayQuotationPurchaseCartController";
     explicit MarketsPlayQuotationPurchaseCartController(std::shared_ptr<MarketsPlayQuotationPurchaseCartViewModel> viewModel);

@@ -26,8 +26,7 @@ rx::Observable<fnd::Result<MarketsPlayQuotationItem>> DefaultMarketsPlayQuotatio
 }
 
 rx::Observable<fnd::VoidResult> MarketsPlayQuotationReleasePlayersRepository::releasePlayers(
-    const std::vector<MarketsPlayReleasablePlayer>& players, const std::string& division,
-    const std::string& marketId) const {
+    const std::vector<MarketsPlayReleasablePlayer>& players, const std::string& division, const std::string& marketId) const {
     MarketsPlayQuotationReleasePlayersService::Body body;
     body.reserve(players.size());
     for (const auto& player : players) body.push_back({player.playerModel.id, player.releaseValue});
@@ -39,18 +38,18 @@ MarketsPlayQuotationRulesAvailablePurchasesNetworkRepository::MarketsPlayQuotati
     std::shared_ptr<MarketsPlayQuotationAvailablePurchasesService> service)
     : service(std::move(service)) {}
 
-rx::Observable<fnd::Result<std::int64_t>>
-MarketsPlayQuotationRulesAvailablePurchasesNetworkRepository::getPurchases(std::int64_t teamId) {
+rx::Observable<fnd::Result<std::int64_t>> MarketsPlayQuotationRulesAvailablePurchasesNetworkRepository::getPurchases(
+    std::int64_t teamId) {
     service->teamId = teamId;
     return marketsPlayRequest(*service);
 }
 
 MarketsPlayQuotationMovementsNetworkRepository::MarketsPlayQuotationMovementsNetworkRepository(
     std::shared_ptr<MarketsPlayKindMovementsService> service)
-    : MarketsPlayKindMovementsRepository(
-          std::move(service), [](const std::string& division, const std::string& marketId, const std::string& movementId) {
-              return confirmedDeletion(marketsPlayRequest(MarketsPlayQuotationDeleteMovementService(division, marketId, movementId)));
-          }) {}
+    : MarketsPlayKindMovementsRepository(std::move(service), [](const std::string& division, const std::string& marketId,
+                                                                const std::string& movementId) {
+          return confirmedDeletion(marketsPlayRequest(MarketsPlayQuotationDeleteMovementService(division, marketId, movementId)));
+      }) {}
 
 namespace {
 

@@ -25,7 +25,8 @@ class MarketsPlayQuotationAvailablePurchasesService;
 using MarketsPlayQuotationRepository = MarketsPlayKindTopPlayersRepository<MarketsPlayQuotationItem>;
 
 // Over the kind's item and free-agents requests.
-class CORE_EXPORT DefaultMarketsPlayQuotationRepository : public DefaultMarketsPlayKindTopPlayersRepository<MarketsPlayQuotationItem> {
+class CORE_EXPORT DefaultMarketsPlayQuotationRepository
+    : public DefaultMarketsPlayKindTopPlayersRepository<MarketsPlayQuotationItem> {
 public:
     DefaultMarketsPlayQuotationRepository();
 };
@@ -35,16 +36,16 @@ public:
     virtual ~MarketsPlayQuotationPurchaseCartRepository() = default;
     // One POST per subscription, the players in the given order each at his
     // current quotation: the item after the purchase, or the failure.
-    virtual rx::Observable<fnd::Result<MarketsPlayQuotationItem>> purchase(const std::vector<MarketsPlayGenericFreeAgent>& players,
-                                                                          const std::string& division,
-                                                                          const std::string& marketId) const = 0;
+    virtual rx::Observable<fnd::Result<MarketsPlayQuotationItem>> purchase(
+        const std::vector<MarketsPlayGenericFreeAgent>& players, const std::string& division,
+        const std::string& marketId) const = 0;
 };
 
 class CORE_EXPORT DefaultMarketsPlayQuotationPurchaseCartRepository : public MarketsPlayQuotationPurchaseCartRepository {
 public:
     rx::Observable<fnd::Result<MarketsPlayQuotationItem>> purchase(const std::vector<MarketsPlayGenericFreeAgent>& players,
-                                                                  const std::string& division,
-                                                                  const std::string& marketId) const override;
+                                                                   const std::string& division,
+                                                                   const std::string& marketId) const override;
 };
 
 // PUTs the players in the given order as [{"id","cost"}] with their release
@@ -52,8 +53,7 @@ public:
 class CORE_EXPORT MarketsPlayQuotationReleasePlayersRepository : public MarketsPlayReleasePlayersRepository {
 public:
     rx::Observable<fnd::VoidResult> releasePlayers(const std::vector<MarketsPlayReleasablePlayer>& players,
-                                                   const std::string& division,
-                                                   const std::string& marketId) const override;
+                                                   const std::string& division, const std::string& marketId) const override;
 };
 
 class CORE_EXPORT MarketsPlayQuotationRulesAvailablePurchasesNetworkRepository {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/MarketsPlayRouteCases.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 
 namespace drovo {

@@ -91,7 +91,8 @@ public:
 };
 
 using MarketsPlayQuotationMovementsService = MarketsPlayKindMovementsServiceOf<marketsQuotationLists>;
-using MarketsPlayQuotationTeamMovementsService = MarketsPlayKindPageMovementsServiceOf<marketsQuotationLists, MarketsPlayKindPageOwner::team>;
+using MarketsPlayQuotationTeamMovementsService =
+    MarketsPlayKindPageMovementsServiceOf<marketsQuotationLists, MarketsPlayKindPageOwner::team>;
 using MarketsPlayQuotationPlayerMovementsService =
     MarketsPlayKindPageMovementsServiceOf<marketsQuotationLists, MarketsPlayKindPageOwner::player>;
 

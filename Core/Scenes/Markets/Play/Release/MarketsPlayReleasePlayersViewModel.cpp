@@ -30,21 +30,22 @@ rx::Observable<std::vector<MarketsPlayReleasablePlayer>> MarketsPlayReleasePlaye
 }
 
 MarketsPlayReleaseRowColors::MarketsPlayReleaseRowColors(bool isSelected)
-    : border(releaseCellBorderColor(isSelected ? MarketsPlayReleasePlayerCellState::selected : MarketsPlayReleasePlayerCellState::normal)),
+    : border(releaseCellBorderColor(isSelected ? MarketsPlayReleasePlayerCellState::selected
+                                               : MarketsPlayReleasePlayerCellState::normal)),
       background(releaseCellBackgroundColor(isSelected ? MarketsPlayReleasePlayerCellState::selected
-                                            : MarketsPlayReleasePlayerCellState::normal)),
+                                                       : MarketsPlayReleasePlayerCellState::normal)),
       valueBackground(assetColor(isSelected ? "secondary" : "primaryContainer")),
       valueText(assetColor(isSelected ? "onSecondary" : "primary")) {}
 
-std::vector<MarketsPlayReleasablePlayer> marketsPlayReleaseVisiblePlayers(
-    const std::vector<MarketsPlayReleasablePlayer>& players, const std::optional<std::string>& searchText,
-    bool isVelandra) {
+std::vector<MarketsPlayReleasablePlayer> marketsPlayReleaseVisiblePlayers(const std::vector<MarketsPlayReleasablePlayer>& players,
+                                                                          const std::optional<std::string>& searchText,
+                                                                          bool isVelandra) {
     std::vector<MarketsPlayReleasablePlayer> kept;
     const std::string needle = searchText ? fnd::lowercased(*searchText) : std::string();
     for (const auto& player : players)
-        if (needle.empty() || fnd::lowercased(player.playerModel.name).find(needle) != std::string::npos)
-            kept.push_back(player);
-    return marketsPlayInRoleOrder(kept, [](const MarketsPlayReleasablePlayer& player) { return player.playerModel; }, isVelandra);
+        if (needle.empty() || fnd::lowercased(player.playerModel.name).find(needle) != std::string::npos) kept.push_back(player);
+    return marketsPlayInRoleOrder(
+        kept, [](const MarketsPlayReleasablePlayer& player) { return player.playerModel; }, isVelandra);
 }
 
 struct MarketsPlayReleasePlayersViewModel::State {
@@ -81,8 +82,9 @@ MarketsPlayKindReleasableTab::Players marketsReleaseSendable(const std::optional
     MarketsPlayKindReleasableTab::Players out;
     if (!loaded) return out;
     for (const auto& player : *loaded)
-        if (std::any_of(selection.begin(), selection.end(),
-                        [&](const MarketsPlayReleasablePlayer& chosen) { return chosen.playerModel.id == player.playerModel.id; }))
+        if (std::any_of(selection.begin(), selection.end(), [&](const MarketsPlayReleasablePlayer& chosen) {
+                return chosen.playerModel.id == player.playerModel.id;
+            }))
             out.push_back(player);
     return out;
 }
@@ -127,11 +129,12 @@ MarketsPlayReleasePlayersViewModel::MarketsPlayReleasePlayersViewModel(
     s.emptyViewModel = marketEmpty("markets_placeholder_search").asDriver(MarketsPlayEmptyViewModel{});
     s.isSearchBarHidden = marketSearchHidden().asDriver(false);
     auto selection = selectedPlayers;
-    s.isReleaseEnabled = rx::combineLatest(players_.asObservable(), selectedPlayers.asObservable(), s.isReleasing.asObservable())
-                             .map([players, selection](const auto& input) {
-                                 return !std::get<2>(input) && !marketsReleaseSendable(players.value(), selection.value()).empty();
-                             })
-                             .asDriver(false);
+    s.isReleaseEnabled =
+        rx::combineLatest(players_.asObservable(), selectedPlayers.asObservable(), s.isReleasing.asObservable())
+            .map([players, selection](const auto& input) {
+                return !std::get<2>(input) && !marketsReleaseSendable(players.value(), selection.value()).empty();
+            })
+            .asDriver(false);
     s.showActivityIndicator = rx::merge(overlay(), s.activity.asObservable()).asDriver(false);
     s.toastMessage = s.toast.asObservable().startWith(MarketsPlayReleaseToast{}).asDriver(MarketsPlayReleaseToast{});
 
@@ -154,17 +157,19 @@ MarketsPlayReleasePlayersViewModel::MarketsPlayReleasePlayersViewModel(
                     model->isReleasing.accept(false);
                     model->activity.accept(false);
                     if (result.isFailure()) {
-                        model->toast.accept(std::make_pair(ToastView::ToastType::marketsError,
-                                                           marketsErrorMessage(result.error())));
+                        model->toast.accept(
+                            std::make_pair(ToastView::ToastType::marketsError, marketsErrorMessage(result.error())));
                         return;
                     }
                     reload.accept(rx::Void{});
                     selection.accept({});
                     if (model->refreshTeamsUseCase)
-                        model->refreshTeamsUseCase->execute().take(1).subscribe([](const rx::Void&) {}).disposed(
-                            model->disposeBag);
-                    model->toast.accept(std::make_pair(ToastView::ToastType::marketsSuccess,
-                                                       localizedString("markets.toast_success_message")));
+                        model->refreshTeamsUseCase->execute()
+                            .take(1)
+                            .subscribe([](const rx::Void&) {})
+                            .disposed(model->disposeBag);
+                    model->toast.accept(
+                        std::make_pair(ToastView::ToastType::marketsSuccess, localizedString("markets.toast_success_message")));
                 })
                 .disposed(self->disposeBag);
         })
@@ -179,16 +184,15 @@ void MarketsPlayReleasePlayersViewModel::askToRelease() {
         return;
     std::weak_ptr<State> weak = state_;
     auto confirm = confirmButtonTapped;
-    PopupDoubleActionConfiguration configuration{
-        PopupStyle::standard(),
-        ui::AttributedString(localizedString("popup.title")),
-        ui::AttributedString("Sei sicuro di voler svincolare i calciatori selezionati?"),
-        "Svincola",
-        localizedString("popup.button_cancel"),
-        [weak, confirm] {
-            if (weak.lock()) confirm.accept(rx::Void{});
-        },
-        nullptr};
+    PopupDoubleActionConfiguration configuration{PopupStyle::standard(),
+                                                 ui::AttributedString(localizedString("popup.title")),
+                                                 ui::AttributedString("Sei sicuro di voler svincolare i calciatori selezionati?"),
+                                                 "Svincola",
+                                                 localizedString("popup.button_cancel"),
+                                                 [weak, confirm] {
+                                                     if (weak.lock()) confirm.accept(rx::Void{});
+                                                 },
+                                                 nullptr};
     state_->router->showPopup(std::make_shared<PopupViewModel>(configuration));
 }
 
@@ -237,9 +241,7 @@ MarketsPlayReleasePlayersController::MarketsPlayReleasePlayersController(
            model->selectedPlayerId}),
       viewModel(std::move(model)) {}
 
-std::optional<std::string> MarketsPlayReleasePlayersController::screenName() const {
-    return viewModel->analyticsIdentifier();
-}
+std::optional<std::string> MarketsPlayReleasePlayersController::screenName() const { return viewModel->analyticsIdentifier(); }
 
 std::string recoveryValueShortText(const MarketsReleasedPlayersRecoveryValue& value) {
     using K = MarketsReleasedPlayersRecoveryValue::Kind;

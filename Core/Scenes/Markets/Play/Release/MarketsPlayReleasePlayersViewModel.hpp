@@ -34,8 +34,7 @@ public:
     virtual ~MarketsPlayReleasePlayersRepository() = default;
     // One success or the failure per subscription; the stream never fails.
     virtual rx::Observable<fnd::VoidResult> releasePlayers(const std::vector<MarketsPlayReleasablePlayer>& players,
-                                                           const std::string& division,
-                                                           const std::string& marketId) const = 0;
+                                                           const std::string& division, const std::string& marketId) const = 0;
 };
 
 // The kind's coordinator shows the confirmation popup.
@@ -87,8 +86,7 @@ std::vector<Entry> marketsPlayInRoleOrder(const std::vector<Entry>& entries, Pla
 // The players shown: those whose lower-cased name holds the lower-cased
 // text (all for none or an empty text), in role order (stable).
 CORE_EXPORT std::vector<MarketsPlayReleasablePlayer> marketsPlayReleaseVisiblePlayers(
-    const std::vector<MarketsPlayReleasablePlayer>& players, const std::optional<std::string>& searchText,
-    bool isVelandra);
+    const std::vector<MarketsPlayReleasablePlayer>& players, const std::optional<std::string>& searchText, bool isVelandra);
 
 // The picker over the release tab: the item's state lets its loads through
 // (a running market), the button asks for the confirmation popup, and the

@@ -3,8 +3,8 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
@@ -43,10 +43,11 @@ MarketsPlayReleasePromiseViewModel::MarketsPlayReleasePromiseViewModel(MarketsPl
                                   .asDriver(Row{});
     isPlayerContainerHidden = players.map([](const Promise& p) { return !p.has_value(); }).asDriver(true);
     isButtonHidden = players.map([](const Promise& p) { return p.has_value(); }).asDriver(false);
-    releaseValue = players.compactMap([](const Promise& p) -> std::optional<std::string> {
-                              if (!p) return std::nullopt;
-                              return "+" + std::to_string(p->releaseValue);
-                          })
+    releaseValue = players
+                       .compactMap([](const Promise& p) -> std::optional<std::string> {
+                           if (!p) return std::nullopt;
+                           return "+" + std::to_string(p->releaseValue);
+                       })
                        .asDriver(std::string("-"));
 }
 
@@ -83,10 +84,12 @@ MarketsPlayReleasePromiseView::MarketsPlayReleasePromiseView(ui::Rect frame) : u
         layout::below(*buttonContainer, *releasePromiseTitleLabel, 8),
         layout::below(*playerContainer, *releasePromiseTitleLabel, 8),
     });
-    markets_layout::row(*playerContainer, {.badge = playerView, .badgeSide = 56,
+    markets_layout::row(*playerContainer, {.badge = playerView,
+                                           .badgeSide = 56,
                                            .texts = {playerNameLabel, teamNameLabel},
                                            .trailing = {releaseValueContainer, removePlayerButton},
-                                           .besideLastText = underView, .card = playerContainer,
+                                           .besideLastText = underView,
+                                           .card = playerContainer,
                                            .spacing = markets_layout::cardRowSpacing});
     removePlayerButton->setImage(ui::Image::systemNamed("xmark"));
     tapGestureRecognizer = std::make_shared<ui::TapGestureRecognizer>();
@@ -135,15 +138,16 @@ MarketsPlayReleasePromiseListViewModel::MarketsPlayReleasePromiseListViewModel(
     std::vector<MarketsPlayReleasablePlayerViewModel> players, MarketsPlayPromiseRelay relay, bool isVelandra,
     MarketsType marketType)
     : analyticsIdentifier(marketType == MarketsType::sealedBid ? "mkt_bid_free_promise" : "mkt_auc_free_promise"),
-      temporarySelectedPlayer(std::nullopt), selectedPlayer(std::move(relay)), state_(std::make_shared<State>()) {
+      temporarySelectedPlayer(std::nullopt),
+      selectedPlayer(std::move(relay)),
+      state_(std::make_shared<State>()) {
     using Choice = std::optional<MarketsPlayReleasablePlayer>;
     const auto sorted = marketsPlayInRoleOrder(
         players, [](const MarketsPlayReleasablePlayerViewModel& row) { return row.player.playerModel; }, isVelandra);
     auto rows = temporarySelectedPlayer.asObservable()
                     .map([sorted](const Choice& choice) {
                         Rows out;
-                        for (const auto& row : sorted)
-                            out.push_back({row, choice && choice->playerModel.id == row.playerId});
+                        for (const auto& row : sorted) out.push_back({row, choice && choice->playerModel.id == row.playerId});
                         return out;
                     })
                     .share(1);
@@ -169,10 +173,8 @@ rx::Driver<bool> MarketsPlayReleasePromiseListViewModel::isButtonEnabled() const
 
 void MarketsPlayReleasePromiseListViewModel::toggle(const MarketsPlayReleasablePlayer& player) const {
     const auto current = temporarySelectedPlayer.value();
-    if (current && current->playerModel.id == player.playerModel.id)
-        temporarySelectedPlayer.accept(std::nullopt);
-    else
-        temporarySelectedPlayer.accept(player);
+    if (current && current->playerModel.id == player.playerModel.id) temporarySelectedPlayer.accept(std::nullopt);
+    else temporarySelectedPlayer.accept(player);
 }
 
 bool MarketsPlayReleasePromiseListViewModel::confirm() const {
@@ -185,13 +187,13 @@ bool MarketsPlayReleasePromiseListViewModel::confirm() const {
 // ---- row
 
 MarketsPlayReleasePromiseListCell::MarketsPlayReleasePromiseListCell()
-    : MarketsPlayKindSquadTickedRow({.owner = typeName, .card = "container", .valueBox = "valueContainer",
-                                     .value = "valueLabel", .bodyValue = true}) {}
+    : MarketsPlayKindSquadTickedRow(
+          {.owner = typeName, .card = "container", .valueBox = "valueContainer", .value = "valueLabel", .bodyValue = true}) {}
 
 void MarketsPlayReleasePromiseListCell::configure(const MarketsPlayReleasePromiseListCellViewModel& model) {
     const auto& row = model.releaseablePlayerViewModel;
     showRow(row.playerViewModel, row.playerName, row.teamAbbreviation, "+" + std::to_string(row.releaseValue), model.isSelected,
-         row.underViewModel);
+            row.underViewModel);
 }
 
 // ---- screen

@@ -62,7 +62,8 @@ MarketsPlayRosterCartViewModel::MarketsPlayRosterCartViewModel(std::shared_ptr<c
                                                                std::string division, std::int64_t team)
     : MarketsPlayKindCartModel(false),
       playerActionsRelay(std::make_shared<rx::PublishRelay<MarketsPlayRosterPurchaseCartActions>>()),
-      playersValue(MarketsPlayRosterCartValues{}), roster_(std::make_shared<MarketsRosterCartRoster>()) {
+      playersValue(MarketsPlayRosterCartValues{}),
+      roster_(std::make_shared<MarketsRosterCartRoster>()) {
     outputs_->overlayFromStart = true;
     outputs_->feedbackOnMain = true;
     auto info = roster_->info;
@@ -183,8 +184,9 @@ ui::Font MarketsPlayRosterReleaseCartSetValueCell::chipFont() { return ui::Font:
 
 // ---- release cart
 
-MarketsRosterCartKind<MarketsPlayReleasablePlayer> marketsPlayRosterReleaseKind(
-    MarketsPlayRosterPurchaseCartActionRelay actions, bool isVelandra, std::optional<std::int64_t> underAge) {
+MarketsRosterCartKind<MarketsPlayReleasablePlayer> marketsPlayRosterReleaseKind(MarketsPlayRosterPurchaseCartActionRelay actions,
+                                                                                bool isVelandra,
+                                                                                std::optional<std::int64_t> underAge) {
     using Player = MarketsPlayReleasablePlayer;
     MarketsRosterCartKind<Player> kind;
     kind.id = [](const Player& p) { return p.playerModel.id; };
@@ -263,8 +265,17 @@ namespace {
 
 MarketsPlayKindCartScreen marketsRosterCartScreen(const char* typeName, std::string screenName, std::string button,
                                                   std::string title) {
-    return {typeName, std::move(screenName), "confirmButton", std::move(button), std::move(title), {12, 0, 80, 0}, true,
-            false, 8, true, ui::EdgeInsets{0, 0, 80, 0}};
+    return {typeName,
+            std::move(screenName),
+            "confirmButton",
+            std::move(button),
+            std::move(title),
+            {12, 0, 80, 0},
+            true,
+            false,
+            8,
+            true,
+            ui::EdgeInsets{0, 0, 80, 0}};
 }
 
 } // namespace
@@ -381,7 +392,7 @@ MarketsPlayRosterPurchaseCartActions MarketsPlayRosterPurchaseCartActions::remov
 }
 
 MarketsPlayRosterPurchaseCartActions MarketsPlayRosterPurchaseCartActions::changeValue(std::int64_t playerId,
-                                                                                        std::optional<std::int64_t> value) {
+                                                                                       std::optional<std::int64_t> value) {
     return {Kind::changeValue, playerId, value};
 }
 
@@ -401,7 +412,8 @@ MarketsPlayRosterPurchaseCartCellViewModel::MarketsPlayRosterPurchaseCartCellVie
 MarketsPlayRosterPurchaseCartCellViewModel::MarketsPlayRosterPurchaseCartCellViewModel(
     const MarketsPlayGenericFreeAgent& player, std::optional<std::int64_t> value, bool isVelandra,
     MarketsPlayRosterPurchaseCartActionRelay action, std::optional<std::int64_t> underAgeLimit)
-    : MarketsPlayRosterPurchaseCartCellViewModel(player, player.playerName, value, isVelandra, std::move(action), underAgeLimit) {}
+    : MarketsPlayRosterPurchaseCartCellViewModel(player, player.playerName, value, isVelandra, std::move(action), underAgeLimit) {
+}
 
 MarketsPlayRosterPurchaseCartCellViewModel::MarketsPlayRosterPurchaseCartCellViewModel(
     const MarketsPlayer& player, std::optional<std::int64_t> value, bool isVelandra,
@@ -427,13 +439,16 @@ MarketsPlayRosterPurchaseCartCell::MarketsPlayRosterPurchaseCartCell(const char*
     playerValueTextField->layer().borderColor = assetColor("outline");
     tappableButton = marketsPlayOutlet<ui::Button>(content, owner, "tappableButton", {0, 0, 40, 40});
     tappableButton->setImage(ui::Image::systemNamed("xmark"));
-    markets_layout::row(content, {.badge = playerView, .badgeSide = 56, .texts = {playerName, teamName},
-                                  .trailing = {playerValueTextField, tappableButton}, .besideLastText = underView,
+    markets_layout::row(content, {.badge = playerView,
+                                  .badgeSide = 56,
+                                  .texts = {playerName, teamName},
+                                  .trailing = {playerValueTextField, tappableButton},
+                                  .besideLastText = underView,
                                   .cardInsets = {4, 8, 4, 8},
                                   .spacing = markets_layout::cardRowSpacing});
     // The delegate lives with the cell; neither holds the other strongly.
-    amountDelegate_ = std::make_shared<MarketsPlayRosterAmountFieldDelegate>(
-        [this](std::optional<std::int64_t> value) { endEditing(value); });
+    amountDelegate_ =
+        std::make_shared<MarketsPlayRosterAmountFieldDelegate>([this](std::optional<std::int64_t> value) { endEditing(value); });
     playerValueTextField->delegate = amountDelegate_;
     ui::TextField* field = playerValueTextField.get();
     addDoneToolbar(*playerValueTextField, localizedString("done"), [field] { field->endEditing(true); });
@@ -519,8 +534,7 @@ std::optional<std::int64_t> MarketsPlayRosterAmountField::value(const std::optio
 
 bool MarketsPlayRosterAmountFieldDelegate::shouldChangeCharacters(ui::TextField& field, ui::TextRange range,
                                                                   const std::string& replacement) {
-    field.setText(MarketsPlayRosterAmountField::textAfterChange(field.optionalText(), range.location, range.length,
-                                                                replacement));
+    field.setText(MarketsPlayRosterAmountField::textAfterChange(field.optionalText(), range.location, range.length, replacement));
     return false;
 }
 

@@ -17,8 +17,8 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCart.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketInfo.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterDIContainer.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketInfo.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "Core/View/Components/ToastView.hpp"
@@ -75,13 +75,12 @@ struct CORE_EXPORT MarketsPlayRosterPurchaseCartCellViewModel {
     // A free agent of the purchase cart. The badge's disc is "onSurface" at
     // 5 %; the under-age badge (not highlighted) for a player at most
     // `underAgeLimit` years old, none without a limit.
-    MarketsPlayRosterPurchaseCartCellViewModel(const MarketsPlayGenericFreeAgent& player,
-                                               std::optional<std::int64_t> value, bool isVelandra,
-                                               MarketsPlayRosterPurchaseCartActionRelay action,
+    MarketsPlayRosterPurchaseCartCellViewModel(const MarketsPlayGenericFreeAgent& player, std::optional<std::int64_t> value,
+                                               bool isVelandra, MarketsPlayRosterPurchaseCartActionRelay action,
                                                std::optional<std::int64_t> underAgeLimit);
     // A roster player of the release carts, by the same rule.
-    MarketsPlayRosterPurchaseCartCellViewModel(const MarketsPlayer& player, std::optional<std::int64_t> value,
-                                               bool isVelandra, MarketsPlayRosterPurchaseCartActionRelay action,
+    MarketsPlayRosterPurchaseCartCellViewModel(const MarketsPlayer& player, std::optional<std::int64_t> value, bool isVelandra,
+                                               MarketsPlayRosterPurchaseCartActionRelay action,
                                                std::optional<std::int64_t> underAgeLimit);
     bool operator==(const MarketsPlayRosterPurchaseCartCellViewModel&) const = default;
 

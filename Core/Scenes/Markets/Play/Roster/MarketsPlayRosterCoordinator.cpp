@@ -63,7 +63,8 @@ MarketsPlayRosterTeamsListUseCases MarketsPlayRosterDIContainer::makeTeamsListUs
 std::shared_ptr<MarketsPlayRosterMovementsListViewModel> MarketsPlayRosterDIContainer::makeMovementsList(
     Router router, MarketsPlayMovementsListType listType) const {
     MarketsPlayRosterMovementsListUseCases useCases{
-        {leagueRepository, userRepository, playersRepository, std::make_shared<MarketsPlayKindMovementsRouter<MarketsPlayRosterRoute>>(router)},
+        {leagueRepository, userRepository, playersRepository,
+         std::make_shared<MarketsPlayKindMovementsRouter<MarketsPlayRosterRoute>>(router)},
         std::make_shared<MarketsPlayRosterGetDivisionsUseCase>(leagueRepository)};
     return std::make_shared<MarketsPlayRosterMovementsListViewModel>(
         MarketsPlayRosterMovementsNetworkRepository::make(selectedDivision.value(), listType), std::move(useCases),
@@ -85,7 +86,8 @@ std::shared_ptr<MarketsPlayMovementDetailViewModel> MarketsPlayRosterDIContainer
     if (const auto* team = std::get_if<MarketsTeam>(&subject))
         service = std::make_shared<MarketsPlayRosterTeamMovementsService>(division, team->id, listType);
     else
-        service = std::make_shared<MarketsPlayRosterPlayerMovementsService>(division, std::get<MarketsPlayer>(subject).id, listType);
+        service =
+            std::make_shared<MarketsPlayRosterPlayerMovementsService>(division, std::get<MarketsPlayer>(subject).id, listType);
     return std::make_shared<MarketsPlayMovementDetailViewModel>(
         response, subject, std::make_shared<DefaultMarketsPlayMovementDetailNetworkRepository>(std::move(service)),
         MarketsPlayMovementDetailUseCases{leagueRepository, userRepository, playersRepository}, MarketsType::admin);
@@ -110,12 +112,12 @@ std::shared_ptr<MarketsPlayRosterReleasablePlayersViewModel> MarketsPlayRosterDI
     std::int64_t teamId, Router router) const {
     MarketsPlayRosterReleasablePlayersUseCases useCases{playersRepository,
                                                         std::make_shared<MarketsPlayRosterCartNetworkRepository>()};
-    return std::make_shared<MarketsPlayRosterReleasablePlayersViewModel>(std::move(useCases), leagueRepository,
-                                                                         std::move(router), selectedDivision.value(), teamId);
+    return std::make_shared<MarketsPlayRosterReleasablePlayersViewModel>(std::move(useCases), leagueRepository, std::move(router),
+                                                                         selectedDivision.value(), teamId);
 }
 
 std::shared_ptr<ui::ViewController> MarketsPlayRosterDIContainer::makeOperationsController(std::int64_t teamId,
-                                                                                          Router router) const {
+                                                                                           Router router) const {
     using S = MarketsPlayFreeAgentsSortingCriteria;
     using F = MarketsPlayFreeAgentsFilterType;
     const auto leagueType = leagueRepository->leagueType();
@@ -163,10 +165,11 @@ ui::Transition MarketsPlayRosterCoordinator::prepareTransition(MarketsPlayRoster
     case K::teamDetail:
     case K::playerDetail:
         if (!route.movements || !(route.team || route.player)) return ui::Transition::none();
-        return ui::Transition::push(std::make_shared<MarketsPlayMovementDetailController>(diContainer->makeMovementDetailViewModel(
-            *route.movements,
-            route.team ? MarketsPlayMovementDetailType(*route.team) : MarketsPlayMovementDetailType(*route.player),
-            route.listType)));
+        return ui::Transition::push(
+            std::make_shared<MarketsPlayMovementDetailController>(diContainer->makeMovementDetailViewModel(
+                *route.movements,
+                route.team ? MarketsPlayMovementDetailType(*route.team) : MarketsPlayMovementDetailType(*route.player),
+                route.listType)));
     case K::importWebView: {
         if (!route.url) return ui::Transition::none();
         auto model = std::make_shared<WebViewViewModel>(std::nullopt, std::nullopt);

@@ -62,8 +62,7 @@ struct MarketsPlayRosterRoute : MarketsPlayMovementRouteCases<MarketsPlayRosterR
         r.teamId = teamId;
         return r;
     }
-    static MarketsPlayRosterRoute release(rx::BehaviorRelay<MarketsPlayRosterReleaseSelection> selection,
-                                          std::int64_t teamId) {
+    static MarketsPlayRosterRoute release(rx::BehaviorRelay<MarketsPlayRosterReleaseSelection> selection, std::int64_t teamId) {
         auto r = with(Kind::release, &MarketsPlayRosterRoute::releaseSelection, std::move(selection));
         r.teamId = teamId;
         return r;
@@ -95,8 +94,8 @@ public:
     virtual std::shared_ptr<ui::ViewController> makeMainController(Router router) const;
     virtual std::shared_ptr<ui::ViewController> makePurchaseCartController(
         rx::BehaviorRelay<MarketsPlayRosterPurchaseSelection> selection, std::int64_t teamId) const;
-    virtual std::shared_ptr<MarketsPlayRosterReleasablePlayersViewModel> makeReleasablePlayersViewModel(
-        std::int64_t teamId, Router router) const;
+    virtual std::shared_ptr<MarketsPlayRosterReleasablePlayersViewModel> makeReleasablePlayersViewModel(std::int64_t teamId,
+                                                                                                        Router router) const;
     virtual std::shared_ptr<ui::ViewController> makeOperationsController(std::int64_t teamId, Router router) const;
     // Not one of the numbered operations: the coordinator's release cart.
     virtual std::shared_ptr<ui::ViewController> makeReleaseCartController(

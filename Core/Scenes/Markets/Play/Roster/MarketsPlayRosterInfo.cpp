@@ -28,8 +28,7 @@ MarketsPlayRosterConstraint MarketsPlayRosterConstraint::make(std::optional<std:
 }
 
 MarketsPlayRosterConstraint MarketsPlayRosterConstraint::atIndex(const std::vector<std::int64_t>& minimums,
-                                                                 const std::vector<std::int64_t>& maximums,
-                                                                 std::size_t index) {
+                                                                 const std::vector<std::int64_t>& maximums, std::size_t index) {
     if (index >= minimums.size() || index >= maximums.size()) return none();
     return make(minimums[index], maximums[index]);
 }

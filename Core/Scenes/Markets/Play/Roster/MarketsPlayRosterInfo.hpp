@@ -35,8 +35,7 @@ struct MarketsPlayRosterInfoDTO : MarketsNetworkResponse {
     std::optional<std::int64_t> under;
     std::optional<std::int64_t> budg;
     DROVO_MARKETS_FIELDS(MarketsPlayRosterInfoDTO, optional("rstln", &Self::rstln), optional("trstl", &Self::trstl),
-                         optional("plyrs", &Self::plyrs), optional("under", &Self::under),
-                         optional("budg", &Self::budg))
+                         optional("plyrs", &Self::plyrs), optional("under", &Self::under), optional("budg", &Self::budg))
 };
 
 struct MarketsPlayRosterInfoPlayer {

@@ -21,9 +21,8 @@ struct MarketsPlayRosterMarketInfoDTO : MarketsPlayRosterInfoDTO {
     std::optional<std::int64_t> xsltc;
     std::optional<std::vector<std::int64_t>> minrl;
     std::optional<std::vector<std::int64_t>> maxrl;
-    DROVO_MARKETS_FIELDS_AFTER(MarketsPlayRosterMarketInfoDTO, MarketsPlayRosterInfoDTO,
-                               optional("msltc", &Self::msltc), optional("xsltc", &Self::xsltc),
-                               optional("minrl", &Self::minrl), optional("maxrl", &Self::maxrl))
+    DROVO_MARKETS_FIELDS_AFTER(MarketsPlayRosterMarketInfoDTO, MarketsPlayRosterInfoDTO, optional("msltc", &Self::msltc),
+                               optional("xsltc", &Self::xsltc), optional("minrl", &Self::minrl), optional("maxrl", &Self::maxrl))
 };
 
 struct CORE_EXPORT MarketsPlayRosterMarketInfo : MarketsPlayRosterLimits, MarketsPlayRosterInfo {

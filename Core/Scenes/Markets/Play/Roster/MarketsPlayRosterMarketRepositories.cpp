@@ -8,8 +8,8 @@
 
 namespace drovo {
 
-rx::Observable<fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>>
-MarketsPlayRosterPurchaseNetworkRepository::getFreeAgents(const std::string& division, bool isVelandra) const {
+rx::Observable<fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>> MarketsPlayRosterPurchaseNetworkRepository::getFreeAgents(
+    const std::string& division, bool isVelandra) const {
     MarketsPlayRosterFreeAgentsService service(division);
     using Ids = std::vector<MarketsPlayerIdentifier>;
     // The look-ups run where the result is delivered: the main queue.
@@ -32,8 +32,8 @@ rx::Observable<fnd::VoidResult> MarketsPlayRosterCartNetworkRepository::purchase
     std::int64_t teamId) const {
     std::vector<std::int64_t> ids;
     for (const auto& player : players) ids.push_back(player.id);
-    return marketsPlayDone(marketsPlayRequest(
-        MarketsPlayRosterPurchaseService(division, teamId, body(ids, values), http::HTTPMethod::post)));
+    return marketsPlayDone(
+        marketsPlayRequest(MarketsPlayRosterPurchaseService(division, teamId, body(ids, values), http::HTTPMethod::post)));
 }
 
 rx::Observable<fnd::VoidResult> MarketsPlayRosterCartNetworkRepository::release(
@@ -41,8 +41,8 @@ rx::Observable<fnd::VoidResult> MarketsPlayRosterCartNetworkRepository::release(
     std::int64_t teamId) const {
     std::vector<std::int64_t> ids;
     for (const auto& player : players) ids.push_back(player.playerModel.id);
-    return marketsPlayDone(marketsPlayRequest(
-        MarketsPlayRosterReleaseService(division, teamId, body(ids, values), http::HTTPMethod::put)));
+    return marketsPlayDone(
+        marketsPlayRequest(MarketsPlayRosterReleaseService(division, teamId, body(ids, values), http::HTTPMethod::put)));
 }
 
 rx::Observable<std::optional<MarketsPlayRosterMarketInfo>> MarketsPlayRosterCartNetworkRepository::getRosterInfo(
@@ -52,7 +52,8 @@ rx::Observable<std::optional<MarketsPlayRosterMarketInfo>> MarketsPlayRosterCart
 
 namespace {
 
-MarketsPlayRosterMovementsNetworkRepository::Page marketsRosterPage(const fnd::Result<MarketsPlayRosterMovementsResponse>& result) {
+MarketsPlayRosterMovementsNetworkRepository::Page marketsRosterPage(
+    const fnd::Result<MarketsPlayRosterMovementsResponse>& result) {
     if (result.isFailure()) return result.error();
     return result.value().asMovementsResponse();
 }
@@ -62,10 +63,10 @@ MarketsPlayRosterMovementsNetworkRepository::Page marketsRosterPage(const fnd::R
 MarketsPlayRosterMovementsNetworkRepository::MarketsPlayRosterMovementsNetworkRepository(Fetch fetch,
                                                                                          std::shared_ptr<std::string> division,
                                                                                          MarketsPlayMovementsListType listType)
-    : MarketsPlayPagedMovementsRepository([fetch = std::move(fetch)](const std::optional<std::string>& lastId) {
-          return fetch(lastId).map(marketsRosterPage);
-      }),
-      division_(std::move(division)), listType_(listType) {}
+    : MarketsPlayPagedMovementsRepository(
+          [fetch = std::move(fetch)](const std::optional<std::string>& lastId) { return fetch(lastId).map(marketsRosterPage); }),
+      division_(std::move(division)),
+      listType_(listType) {}
 
 std::shared_ptr<MarketsPlayRosterMovementsNetworkRepository> MarketsPlayRosterMovementsNetworkRepository::make(Fetch fetch) {
     return std::make_shared<MarketsPlayRosterMovementsNetworkRepository>(std::move(fetch), std::make_shared<std::string>(),
@@ -89,15 +90,14 @@ rx::Observable<MarketsPlayRosterMovementsNetworkRepository::Page> MarketsPlayRos
     return marketsPlayMovementsPage(MarketsPlayRosterTeamMovementsService(division, teamId, listType_));
 }
 
-rx::Observable<MarketsPlayRosterMovementsNetworkRepository::Page>
-MarketsPlayRosterMovementsNetworkRepository::playerMovements(const std::string& division, const std::string&,
-                                                             std::int64_t playerId) {
+rx::Observable<MarketsPlayRosterMovementsNetworkRepository::Page> MarketsPlayRosterMovementsNetworkRepository::playerMovements(
+    const std::string& division, const std::string&, std::int64_t playerId) {
     return marketsPlayMovementsPage(MarketsPlayRosterPlayerMovementsService(division, playerId, listType_));
 }
 
 rx::Observable<fnd::VoidResult> MarketsPlayRosterMovementsNetworkRepository::deleteMovement(const std::string&,
-                                                                                           const std::string&,
-                                                                                           const std::string&) {
+                                                                                            const std::string&,
+                                                                                            const std::string&) {
     return rx::Observable<fnd::VoidResult>::just(fnd::VoidResult(fnd::Error("Errore Generico", 1001)));
 }
 

@@ -29,15 +29,15 @@ public:
     virtual ~MarketsPlayRosterPurchaseRepository() = default;
     // The stored players of the server's identifiers, in its order; the
     // request's error as it is.
-    virtual rx::Observable<fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>> getFreeAgents(
-        const std::string& division, bool isVelandra) const = 0;
+    virtual rx::Observable<fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>> getFreeAgents(const std::string& division,
+                                                                                                bool isVelandra) const = 0;
 };
 
 class CORE_EXPORT MarketsPlayRosterPurchaseNetworkRepository : public RealmMarketsPlayRepository,
-                                                                public MarketsPlayRosterPurchaseRepository {
+                                                               public MarketsPlayRosterPurchaseRepository {
 public:
     rx::Observable<fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>> getFreeAgents(const std::string& division,
-                                                                                      bool isVelandra) const override;
+                                                                                        bool isVelandra) const override;
 };
 
 class MarketsPlayRosterCartRepository {
@@ -45,9 +45,9 @@ public:
     using Values = std::map<std::int64_t, std::optional<std::int64_t>>;
     virtual ~MarketsPlayRosterCartRepository() = default;
     // One {"id", "cost"} per selected player with a value (POST).
-    virtual rx::Observable<fnd::VoidResult> purchase(
-        const std::unordered_set<MarketsPlayGenericFreeAgent>& players, const Values& values,
-        const std::string& division, std::int64_t teamId) const = 0;
+    virtual rx::Observable<fnd::VoidResult> purchase(const std::unordered_set<MarketsPlayGenericFreeAgent>& players,
+                                                     const Values& values, const std::string& division,
+                                                     std::int64_t teamId) const = 0;
     // The same with the release values (PUT).
     virtual rx::Observable<fnd::VoidResult> release(const std::unordered_set<MarketsPlayReleasablePlayer>& players,
                                                     const Values& values, const std::string& division,
@@ -59,12 +59,10 @@ public:
 
 class CORE_EXPORT MarketsPlayRosterCartNetworkRepository : public MarketsPlayRosterCartRepository {
 public:
-    rx::Observable<fnd::VoidResult> purchase(const std::unordered_set<MarketsPlayGenericFreeAgent>& players,
-                                             const Values& values, const std::string& division,
-                                             std::int64_t teamId) const override;
-    rx::Observable<fnd::VoidResult> release(const std::unordered_set<MarketsPlayReleasablePlayer>& players,
-                                            const Values& values, const std::string& division,
-                                            std::int64_t teamId) const override;
+    rx::Observable<fnd::VoidResult> purchase(const std::unordered_set<MarketsPlayGenericFreeAgent>& players, const Values& values,
+                                             const std::string& division, std::int64_t teamId) const override;
+    rx::Observable<fnd::VoidResult> release(const std::unordered_set<MarketsPlayReleasablePlayer>& players, const Values& values,
+                                            const std::string& division, std::int64_t teamId) const override;
     rx::Observable<std::optional<MarketsPlayRosterMarketInfo>> getRosterInfo(const std::string& division,
                                                                              std::int64_t teamId) const override;
 
@@ -88,8 +86,8 @@ class CORE_EXPORT MarketsPlayRosterMovementsNetworkRepository : public MarketsPl
 public:
     using Page = fnd::Result<MarketsPlayMovementsResponse>;
     // One request for the page after the cursor (none: the first page).
-    using Fetch = std::function<rx::Observable<fnd::Result<MarketsPlayRosterMovementsResponse>>(
-        const std::optional<std::string>& lastId)>;
+    using Fetch =
+        std::function<rx::Observable<fnd::Result<MarketsPlayRosterMovementsResponse>>(const std::optional<std::string>& lastId)>;
 
     // The pages of `fetch`; a team's or a player's page of that type in the division asked.
     MarketsPlayRosterMovementsNetworkRepository(Fetch fetch, std::shared_ptr<std::string> division,
@@ -101,10 +99,8 @@ public:
 
     // Where the next requests go; what is loaded stays.
     void updateDivision(const std::string& division) override;
-    rx::Observable<Page> teamMovements(const std::string& division, const std::string& unused,
-                                       std::int64_t teamId) override;
-    rx::Observable<Page> playerMovements(const std::string& division, const std::string& unused,
-                                         std::int64_t playerId) override;
+    rx::Observable<Page> teamMovements(const std::string& division, const std::string& unused, std::int64_t teamId) override;
+    rx::Observable<Page> playerMovements(const std::string& division, const std::string& unused, std::int64_t playerId) override;
     rx::Observable<fnd::VoidResult> deleteMovement(const std::string& division, const std::string& marketId,
                                                    const std::string& movementId) override;
 

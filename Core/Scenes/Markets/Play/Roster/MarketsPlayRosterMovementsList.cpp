@@ -3,13 +3,13 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsList.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "Core/View/Layout.hpp"
-#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/Foundation/Date.hpp"
 #include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/MenuButton.hpp"
 #include "Platform/UI/NavigationController.hpp"
 

@@ -44,10 +44,10 @@ MarketsPlayRosterPurchaseViewModel::MarketsPlayRosterPurchaseViewModel(
         .subscribe([outputs](const Rows& rows) { outputs->rows.accept(rows); })
         .disposed(disposeBag_);
 
-    rx::combineLatest(listing.errors.asObservable(),
-                      listing.shown.map([](const std::shared_ptr<const MarketsPlayFreeAgentsShown>& shown) {
-                          return shown->players.empty();
-                      }).startWith(false))
+    rx::combineLatest(
+        listing.errors.asObservable(),
+        listing.shown.map([](const std::shared_ptr<const MarketsPlayFreeAgentsShown>& shown) { return shown->players.empty(); })
+            .startWith(false))
         .map([](const std::tuple<std::optional<fnd::Error>, bool>& input) {
             return marketsPlayRosterPurchaseEmptyViewModel(std::get<0>(input), std::get<1>(input));
         })

@@ -23,7 +23,7 @@ class MarketsPlayRosterPurchaseRepository;
 // An error: its markets text over "markets_placeholder_error"; no rows: no
 // results over "markets_placeholder_search"; otherwise hidden.
 CORE_EXPORT MarketsPlayEmptyViewModel marketsPlayRosterPurchaseEmptyViewModel(const std::optional<fnd::Error>& error,
-                                                                             bool noRows);
+                                                                              bool noRows);
 
 // The division's free players, whatever the market's state: the bar always shows.
 class CORE_EXPORT MarketsPlayRosterPurchaseViewModel : public MarketsPlayKindPurchaseViewModel {

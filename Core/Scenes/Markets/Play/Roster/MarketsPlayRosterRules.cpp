@@ -90,13 +90,13 @@ std::vector<MarketsPlayRosterRulesSection> MarketsPlayRosterRulesGetSectionsUseC
     using R = MarketsPlayerRole;
     const bool velandra = leagueRepository && leagueRepository->leagueType() == LeagueType::velandra;
     const std::vector<std::pair<R, const MarketsPlayRosterConstraint*>> roles =
-        velandra ? std::vector<std::pair<R, const MarketsPlayRosterConstraint*>>{{R::Por, &options.goalkepersConstraint},
-                                                                                 {R::MOV, &options.movementPlayersConstraint}}
-                 : std::vector<std::pair<R, const MarketsPlayRosterConstraint*>>{
-                       {R::Portiere, &options.goalkepersConstraint},
-                       {R::Difensore, &options.defendersConstraint},
-                       {R::Centrocampista, &options.midfieldersConstraint},
-                       {R::Attaccante, &options.strikersConstraint}};
+        velandra
+            ? std::vector<std::pair<R, const MarketsPlayRosterConstraint*>>{{R::Por, &options.goalkepersConstraint},
+                                                                            {R::MOV, &options.movementPlayersConstraint}}
+            : std::vector<std::pair<R, const MarketsPlayRosterConstraint*>>{{R::Portiere, &options.goalkepersConstraint},
+                                                                            {R::Difensore, &options.defendersConstraint},
+                                                                            {R::Centrocampista, &options.midfieldersConstraint},
+                                                                            {R::Attaccante, &options.strikersConstraint}};
     for (std::size_t i = 0; i < roles.size(); ++i) {
         const auto [role, constraint] = roles[i];
         std::optional<std::string> auction;
@@ -105,8 +105,8 @@ std::vector<MarketsPlayRosterRulesSection> MarketsPlayRosterRulesGetSectionsUseC
             auction = localizedString("markets_play.roster_rules.winning_auctions", {winning});
         if (winning != 0 && marketType == MarketsType::sealedBid)
             auction = localizedString("markets_play.roster_rules.winning_bids", {winning});
-        auto row = marketsRosterRulesRow(marketsRosterRulesAt(info.playersInRole, i), *constraint, auction,
-                                         i + 1 != roles.size());
+        auto row =
+            marketsRosterRulesRow(marketsRosterRulesAt(info.playersInRole, i), *constraint, auction, i + 1 != roles.size());
         const ui::Color roleColor = color(role);
         row.players.currentPlayersContainerColor = roleColor.withAlpha(0.2);
         // The role's colour, darkened in its hue where it would not read on its own pale box.
@@ -125,24 +125,23 @@ std::vector<MarketsPlayRosterRulesSection> MarketsPlayRosterRulesGetSectionsUseC
         rows.push_back(std::move(under));
     }
     if (options.teamCap > 0) {
-        rows.push_back(MarketsPlayRosterRulesCellType::with(
-            MarketsPlayRosterRulesCellType::Kind::teamCap, &MarketsPlayRosterRulesCellType::teamCap,
-            MarketsPlayRosterRulesTeamCapCellViewModel{localizedString("markets_play.roster_rules.team_cap", {options.teamCap})}));
+        rows.push_back(MarketsPlayRosterRulesCellType::with(MarketsPlayRosterRulesCellType::Kind::teamCap,
+                                                            &MarketsPlayRosterRulesCellType::teamCap,
+                                                            MarketsPlayRosterRulesTeamCapCellViewModel{localizedString(
+                                                                "markets_play.roster_rules.team_cap", {options.teamCap})}));
     }
     return {MarketsPlayRosterRulesSection{"Players", std::move(rows)}};
 }
 
 MarketsPlayRosterRulesViewModel::MarketsPlayRosterRulesViewModel(const MarketsPlayRosterRulesUseCases& useCases,
                                                                  const MarketsPlayRosterInfo& info,
-                                                                 const MarketsPlayRosterOptions& options,
-                                                                 MarketsType marketType)
+                                                                 const MarketsPlayRosterOptions& options, MarketsType marketType)
     : analyticsIdentifier_(marketsPlayKindScreenName(marketType, "roster_rules")) {
     if (useCases.getSectionsUseCase) sections_ = useCases.getSectionsUseCase->execute(info, options, marketType);
 }
 
 rx::Observable<std::vector<MarketsPlayRosterRulesSection>> MarketsPlayRosterRulesViewModel::dataSource() const {
-    return rx::Observable<std::vector<MarketsPlayRosterRulesSection>>::just(sections_).observeOn(
-        rx::MainScheduler::instance());
+    return rx::Observable<std::vector<MarketsPlayRosterRulesSection>>::just(sections_).observeOn(rx::MainScheduler::instance());
 }
 
 namespace {
@@ -267,13 +266,12 @@ MarketsPlayRosterRulesController::MarketsPlayRosterRulesController(std::shared_p
 
 MarketsPlayRosterRulesController::~MarketsPlayRosterRulesController() = default;
 
-std::optional<std::string> MarketsPlayRosterRulesController::screenName() const {
-    return viewModel->analyticsIdentifier();
-}
+std::optional<std::string> MarketsPlayRosterRulesController::screenName() const { return viewModel->analyticsIdentifier(); }
 
 void MarketsPlayRosterRulesController::viewDidLoad() {
     if (auto table = tableView.lock())
-        marketsPlayRegisterRows<MarketsPlayRosterRulesRoleCell, MarketsPlayRosterRulesUnderCell, MarketsPlayRosterRulesTeamCapCell>(*table);
+        marketsPlayRegisterRows<MarketsPlayRosterRulesRoleCell, MarketsPlayRosterRulesUnderCell,
+                                MarketsPlayRosterRulesTeamCapCell>(*table);
     BaseXIBController::viewDidLoad();
     if (auto button = closeButton.lock()) {
         auto* self = this;

@@ -51,11 +51,8 @@ public:
 
 class MarketsPlayRosterInfoService : public MarketsService<MarketsPlayRosterInfoService, MarketsPlayRosterMarketInfoDTO> {
 public:
-    MarketsPlayRosterInfoService(std::string division, std::int64_t teamId)
-        : division(std::move(division)), teamId(teamId) {}
-    std::string path() const {
-        return "v1/admin/action/roster/" + marketsPathSegment(division) + "/" + std::to_string(teamId);
-    }
+    MarketsPlayRosterInfoService(std::string division, std::int64_t teamId) : division(std::move(division)), teamId(teamId) {}
+    std::string path() const { return "v1/admin/action/roster/" + marketsPathSegment(division) + "/" + std::to_string(teamId); }
     http::HTTPMethod method() const { return http::HTTPMethod::get; }
     std::string division;
     std::int64_t teamId = 0;

@@ -40,7 +40,9 @@ namespace drovo {
 rx::Observable<MarketsPlayRosterState> MarketsPlayRosterTeamsListGetMarketStateUseCase::execute(
     const std::string& division) const {
     using R = MarketsPlayRosterStateReason;
-    const auto closed = [](R reason) { return rx::Observable<MarketsPlayRosterState>::just(MarketsPlayRosterState::closed(reason)); };
+    const auto closed = [](R reason) {
+        return rx::Observable<MarketsPlayRosterState>::just(MarketsPlayRosterState::closed(reason));
+    };
     if (leagueRepository && leagueRepository->hasHiddenRosters()) return closed(R::hiddenRosters);
     if (!userRepository || !userRepository->isAdmin()) return closed(R::notAdmin);
     if (!openRepository) return closed(R::overlap);
@@ -73,8 +75,7 @@ std::vector<MarketsPlayRosterTeamsListCellViewModel> MarketsPlayRosterTeamsListG
     return cells;
 }
 
-MarketsPlayEmptyViewModel MarketsPlayRosterTeamsListGetEmptyViewModelUseCase::execute(
-    const MarketsPlayRosterState& state) const {
+MarketsPlayEmptyViewModel MarketsPlayRosterTeamsListGetEmptyViewModelUseCase::execute(const MarketsPlayRosterState& state) const {
     if (state.isOpen || !state.reason) return {"", "", true};
     const char* key = "markets_play.roster.teams_list.overlaps";
     switch (*state.reason) {
@@ -95,7 +96,7 @@ void MarketsPlayRosterTeamsListOpenOperationsUseCase::execute(std::int64_t teamI
 }
 
 std::optional<fnd::URL> MarketsPlayRosterTeamsListImportRosterUseCase::importURL(const std::string& configured,
-                                                                                const std::string& alias) {
+                                                                                 const std::string& alias) {
     static const std::string placeholder = "[ALIAS-LEGA]";
     using Allowed = fnd::PercentEncoding::Allowed;
     // The alias is one path segment, one query value or part of the fragment:
@@ -110,12 +111,9 @@ std::optional<fnd::URL> MarketsPlayRosterTeamsListImportRosterUseCase::importURL
         const auto at = configured.find(placeholder, from);
         out += configured.substr(from, at == std::string::npos ? std::string::npos : at - from);
         if (at == std::string::npos) break;
-        if (out.find('#') != std::string::npos)
-            out += *inFragment;
-        else if (out.find('?') != std::string::npos)
-            out += *inQuery;
-        else
-            out += *inPath;
+        if (out.find('#') != std::string::npos) out += *inFragment;
+        else if (out.find('?') != std::string::npos) out += *inQuery;
+        else out += *inPath;
         from = at + placeholder.size();
     }
     return fnd::URL::fromString(out);
@@ -155,15 +153,14 @@ MarketsPlayRosterTeamsListViewModel::MarketsPlayRosterTeamsListViewModel(rx::Beh
     const auto emptyUseCase = s.useCases.emptyUseCase;
 
     // A newer refresh or division abandons the check still running.
-    auto marketState =
-        rx::combineLatest(s.refreshData.asObservable(), s.selectedDivision.asObservable())
-            .flatMapLatest([stateUseCase](const std::tuple<rx::Void, std::string>& input) {
-                if (!stateUseCase)
-                    return rx::Observable<MarketsPlayRosterState>::just(
-                        MarketsPlayRosterState::closed(MarketsPlayRosterStateReason::overlap));
-                return stateUseCase->execute(std::get<1>(input));
-            })
-            .share();
+    auto marketState = rx::combineLatest(s.refreshData.asObservable(), s.selectedDivision.asObservable())
+                           .flatMapLatest([stateUseCase](const std::tuple<rx::Void, std::string>& input) {
+                               if (!stateUseCase)
+                                   return rx::Observable<MarketsPlayRosterState>::just(
+                                       MarketsPlayRosterState::closed(MarketsPlayRosterStateReason::overlap));
+                               return stateUseCase->execute(std::get<1>(input));
+                           })
+                           .share();
     auto division = s.selectedDivision;
     s.dataSource = marketState.filter([](const MarketsPlayRosterState& state) { return state.isOpen; })
                        .map([division, cellsUseCase](const MarketsPlayRosterState&) {
@@ -196,9 +193,7 @@ MarketsPlayRosterTeamsListViewModel::~MarketsPlayRosterTeamsListViewModel() = de
 
 rx::PublishRelay<rx::Void>& MarketsPlayRosterTeamsListViewModel::importRoster() const { return state_->importRoster; }
 rx::PublishRelay<rx::Void>& MarketsPlayRosterTeamsListViewModel::refreshData() const { return state_->refreshData; }
-rx::PublishRelay<std::int64_t>& MarketsPlayRosterTeamsListViewModel::selectedTeamId() const {
-    return state_->selectedTeamId;
-}
+rx::PublishRelay<std::int64_t>& MarketsPlayRosterTeamsListViewModel::selectedTeamId() const { return state_->selectedTeamId; }
 rx::Observable<MarketsPlayRosterTeamsListViewModel::Cells> MarketsPlayRosterTeamsListViewModel::dataSource() const {
     return state_->dataSource.asObservable();
 }
@@ -207,9 +202,7 @@ rx::Observable<MarketsPlayEmptyViewModel> MarketsPlayRosterTeamsListViewModel::e
     return state_->emptyViewModel.asObservable();
 }
 bool MarketsPlayRosterTeamsListViewModel::showDivisionSelector() const { return state_->divisions.size() > 1; }
-rx::BehaviorRelay<std::string>& MarketsPlayRosterTeamsListViewModel::selectedDivision() const {
-    return state_->selectedDivision;
-}
+rx::BehaviorRelay<std::string>& MarketsPlayRosterTeamsListViewModel::selectedDivision() const { return state_->selectedDivision; }
 
 // ---- row
 
@@ -220,8 +213,11 @@ MarketsPlayRosterTeamsListCell::MarketsPlayRosterTeamsListCell()
     rosterStateContainer->layer().cornerRadius = 8;
     rosterStateLabel = marketsPlayOutlet<LabelMedium>(*rosterStateContainer, typeName, "rosterStateLabel");
     markets_layout::pin(rosterStateLabel, *rosterStateContainer, {4, 6, 4, 6});
-    markets_layout::row(content, {.badge = logoImageView, .badgeSide = 48, .texts = {teamNameLabel, managerNameLabel},
-                                  .trailing = {rosterStateContainer}, .cardInsets = {4, 8, 4, 8},
+    markets_layout::row(content, {.badge = logoImageView,
+                                  .badgeSide = 48,
+                                  .texts = {teamNameLabel, managerNameLabel},
+                                  .trailing = {rosterStateContainer},
+                                  .cardInsets = {4, 8, 4, 8},
                                   .spacing = markets_layout::cardRowSpacing});
 }
 
@@ -324,7 +320,8 @@ void MarketsPlayRosterTeamsListController::setUpDivisionSelector() {
 void MarketsPlayRosterTeamsListController::bindOutputs() {
     disposeBag.insert(viewModel->dataSource().subscribe(marketsPlayLaidOutRows(state_, tableView)));
     disposeBag.insert(viewModel->emptyViewModel().subscribe(marketsPlayEmptyConfigurer(emptyView)));
-    if (viewModel->showDivisionSelector()) marketsPlayRosterBindDivisionTitle(divisionButton, viewModel->selectedDivision(), disposeBag);
+    if (viewModel->showDivisionSelector())
+        marketsPlayRosterBindDivisionTitle(divisionButton, viewModel->selectedDivision(), disposeBag);
 }
 
 void MarketsPlayRosterTeamsListController::bindInputs() {

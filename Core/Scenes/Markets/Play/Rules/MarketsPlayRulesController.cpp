@@ -11,10 +11,10 @@
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/View/Components/TitleSmall.hpp"
 #include "Core/View/Layout.hpp"
-#include "Core/View/Components/ReadableInk.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
@@ -143,7 +143,8 @@ std::shared_ptr<ui::TableViewCell> marketsRulesCell(MarketsRulesDataSource&, ui:
     case K::basic: return marketsPlayConfiguredRow<MarketsPlayRulesBasicCell>(table, path, row.basicModel);
     case K::smartAuctionRound:
         return marketsPlayConfiguredRow<MarketsPlayRulesSmartAuctionRoundCell>(table, path, row.smartAuctionRoundModel);
-    case K::sealedBidRound: return marketsPlayConfiguredRow<MarketsPlayRulesSealedBidRoundCell>(table, path, row.sealedBidRoundModel);
+    case K::sealedBidRound:
+        return marketsPlayConfiguredRow<MarketsPlayRulesSealedBidRoundCell>(table, path, row.sealedBidRoundModel);
     case K::quotationPurchases: break;
     }
     return table.dequeue<MarketsPlayRulesQuotationPurchasesCell>(MarketsPlayRulesQuotationPurchasesCell::typeName, path);

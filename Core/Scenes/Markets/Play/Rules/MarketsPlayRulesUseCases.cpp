@@ -14,9 +14,7 @@ MarketsPlayRulesHeaderViewModel MarketsPlayRulesGetHeaderUseCase::header(const M
             colorFromHex(item.color, 1.0)};
 }
 
-std::string marketsPlayRulesDate(const fnd::Date& date) {
-    return dateString(date, "dd/MM/yy - HH:mm", fnd::TimeZone::current());
-}
+std::string marketsPlayRulesDate(const fnd::Date& date) { return dateString(date, "dd/MM/yy - HH:mm", fnd::TimeZone::current()); }
 
 MarketsPlayRulesCellType marketsPlayRulesDateRow(const std::string& titleKey, const fnd::Date& date) {
     return MarketsPlayRulesCellType::basic({localizedString(titleKey), marketsPlayRulesDate(date), true, std::nullopt});

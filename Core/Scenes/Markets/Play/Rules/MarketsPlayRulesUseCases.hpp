@@ -185,11 +185,10 @@ public:
     virtual MarketsPlayRulesHeaderViewModel headerViewModel() const = 0;
 };
 
-class CORE_EXPORT MarketsPlayRulesViewModelBase : public MarketsPlayRulesViewModelInput,
-                                                  public MarketsPlayRulesViewModelOutput {
+class CORE_EXPORT MarketsPlayRulesViewModelBase : public MarketsPlayRulesViewModelInput, public MarketsPlayRulesViewModelOutput {
 public:
-    MarketsPlayRulesViewModelBase(std::optional<std::string> analyticsIdentifier,
-                                  std::vector<MarketsPlayRulesSection> sections, MarketsPlayRulesHeaderViewModel header);
+    MarketsPlayRulesViewModelBase(std::optional<std::string> analyticsIdentifier, std::vector<MarketsPlayRulesSection> sections,
+                                  MarketsPlayRulesHeaderViewModel header);
     rx::PublishRelay<MarketsPlayRulesCellType> selectedCell() const override { return selectedCell_; }
     std::optional<std::string> analyticsIdentifier() const override { return analyticsIdentifier_; }
     rx::Driver<std::vector<MarketsPlayRulesSection>> dataSource() const override;

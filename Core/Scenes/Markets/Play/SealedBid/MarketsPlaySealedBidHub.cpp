@@ -1,15 +1,15 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidHub.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/DateFormat.hpp"
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRounds.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidHubPolicy.hpp"
-#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
-#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
-#include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -27,7 +27,8 @@ MarketsPlaySealedBidHubEnvelopeCellViewModel::MarketsPlaySealedBidHubEnvelopeCel
       envelopeImageName(isRunning ? "markets_play_sealed_bid_running_envelope" : "markets_play_sealed_bid_scheduled_envelope"),
       startDate(dateString(round.startDate, dateFormatPattern(DateFormat::dayMonthTime), fnd::TimeZone::current())),
       endDate(dateString(round.endDate, dateFormatPattern(DateFormat::dayMonthTime), fnd::TimeZone::current())),
-      datesColor(isRunning ? assetColor("secondary") : assetColor("onBackground").withAlpha(0.6)), roles(round.roles) {}
+      datesColor(isRunning ? assetColor("secondary") : assetColor("onBackground").withAlpha(0.6)),
+      roles(round.roles) {}
 
 namespace {
 
@@ -62,9 +63,9 @@ MarketsPlaySealedBidHubViewModel::MarketsPlaySealedBidHubViewModel(
     rx::BehaviorRelay<MarketsPlaySealedBidItem> relay, std::shared_ptr<MarketsPlaySealedBidRepository> repo,
     std::shared_ptr<MarketsPlayRosterRepository> roster, std::shared_ptr<MarketsLeagueRepository> league,
     std::shared_ptr<MarketsUserRepository> user, std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsor, Router strong)
-    : MarketsPlayKindBidHubViewModel(
-          &MarketsPlaySealedBidRepository::getItem, &marketsPlaySealedBidHubRounds, std::move(relay), std::move(repo),
-          std::move(roster), std::move(league), std::move(user), std::move(sponsor), std::move(strong)) {}
+    : MarketsPlayKindBidHubViewModel(&MarketsPlaySealedBidRepository::getItem, &marketsPlaySealedBidHubRounds, std::move(relay),
+                                     std::move(repo), std::move(roster), std::move(league), std::move(user), std::move(sponsor),
+                                     std::move(strong)) {}
 
 MarketsPlaySealedBidHubLayoutProvider::MarketsPlaySealedBidHubLayoutProvider()
     : MarketsPlayKindHubLayoutProvider(marketsPlayKindHubRowsSection(118)) {}
@@ -88,9 +89,8 @@ MarketsPlaySealedBidHubEnvelopeCell::MarketsPlaySealedBidHubEnvelopeCell() {
         pair->alignment = ui::StackView::Alignment::firstBaseline;
         return pair;
     };
-    auto texts = layout::column(6, {line(startDateDescriptionLabel, startDateLabel),
-                                         line(endDateDescriptionLabel, endDateLabel), allowedRolesDescriptionLabel,
-                                         layout::atLeadingEdge(rolesView)});
+    auto texts = layout::column(6, {line(startDateDescriptionLabel, startDateLabel), line(endDateDescriptionLabel, endDateLabel),
+                                    allowedRolesDescriptionLabel, layout::atLeadingEdge(rolesView)});
     auto body = layout::row(12, {envelopeImage, texts});
     body->alignment = ui::StackView::Alignment::top;
     layout::fixSize(*indicatorView, 4, -1);
@@ -115,8 +115,8 @@ void MarketsPlaySealedBidHubEnvelopeCell::configure(const MarketsPlaySealedBidHu
     rolesView->configure(std::vector<MarketsPlayerRole>(model.roles.begin(), model.roles.end()));
 }
 
-MarketsPlaySealedBidHubController::MarketsPlaySealedBidHubController(std::shared_ptr<MarketsPlaySealedBidHubViewModel> model,
-                                                                     std::shared_ptr<MarketsPlaySealedBidHubLayoutProvider> provider)
+MarketsPlaySealedBidHubController::MarketsPlaySealedBidHubController(
+    std::shared_ptr<MarketsPlaySealedBidHubViewModel> model, std::shared_ptr<MarketsPlaySealedBidHubLayoutProvider> provider)
     : MarketsPlayKindBidHubController(
           typeName, std::move(model), std::move(provider),
           marketsPlayKindHubKind<MarketsPlaySealedBidHubEnvelopeCell, MarketsPlaySealedBidHubEnvelopeCellViewModel>(

@@ -125,7 +125,8 @@ using MarketsPlaySealedBidOfferResultRelay = rx::PublishRelay<fnd::Result<Market
 
 // The promised release of an envelope: only with both the player and the
 // value, and the player stored; cost 0.
-CORE_EXPORT std::optional<MarketsPlayReleasablePlayer> marketsPlaySealedBidPromisedRelease(
-    std::optional<std::int64_t> playerId, std::optional<std::int64_t> value, const MarketsPlayRepository& players);
+CORE_EXPORT std::optional<MarketsPlayReleasablePlayer> marketsPlaySealedBidPromisedRelease(std::optional<std::int64_t> playerId,
+                                                                                           std::optional<std::int64_t> value,
+                                                                                           const MarketsPlayRepository& players);
 
 } // namespace drovo

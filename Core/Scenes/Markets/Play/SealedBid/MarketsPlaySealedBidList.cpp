@@ -30,9 +30,13 @@ namespace drovo {
 
 MarketsPlaySealedBidListCellViewModel::MarketsPlaySealedBidListCellViewModel(const MarketsPlaySealedBid& bid, bool isVelandra,
                                                                              std::optional<std::int64_t> limit)
-    : sealedBid(bid), playerViewModel(bid.player, isVelandra, assetColor("surface2")), playerName(bid.player.name),
-      teamAbbreviation(bid.player.teamAbbreviation), isCurrentBidContainerHidden(!bid.isUserTeam),
-      currentBid(std::to_string(bid.cost)), isAddOfferIconHidden(bid.isUserTeam),
+    : sealedBid(bid),
+      playerViewModel(bid.player, isVelandra, assetColor("surface2")),
+      playerName(bid.player.name),
+      teamAbbreviation(bid.player.teamAbbreviation),
+      isCurrentBidContainerHidden(!bid.isUserTeam),
+      currentBid(std::to_string(bid.cost)),
+      isAddOfferIconHidden(bid.isUserTeam),
       underViewModel(marketsPlayKindBidUnderBadge(limit, bid.player.age)) {}
 
 rx::Observable<fnd::Result<std::vector<MarketsPlaySealedBidDTO>>> MarketsPlaySealedBidListUseCases::getSealedBids(
@@ -53,8 +57,8 @@ std::optional<MarketsPlaySealedBidOffer> MarketsPlaySealedBidListUseCases::offer
     offer.player = *player;
     offer.round = round;
     offer.step = bid.isUserTeam ? MarketsPlaySealedBidOfferStep::user(bid.cost) : MarketsPlaySealedBidOfferStep::initial();
-    offer.promisedRelease = marketsPlaySealedBidPromisedRelease(bid.promiseReleasePlayerId, bid.promiseReleaseValue,
-                                                                *playersRepository);
+    offer.promisedRelease =
+        marketsPlaySealedBidPromisedRelease(bid.promiseReleasePlayerId, bid.promiseReleaseValue, *playersRepository);
     offer.startingCredits = startingCredits;
     offer.id = bid.id;
     return offer;
@@ -80,8 +84,8 @@ std::vector<MarketsPlaySealedBidListSection> MarketsPlaySealedBidListUseCases::s
         for (const auto& bid : MarketsPlaySealedBid::list(group, *playersRepository, isUser))
             out.items.push_back({.kind = MarketsPlaySealedBidListCellType::Kind::bid,
                                  .bid = MarketsPlaySealedBidListCellViewModel(bid, isVelandra, limit)});
-        if (out.items.empty()) out.items.push_back({MarketsPlaySealedBidListCellType::Kind::info, std::nullopt,
-                                                    "Nessuna busta da visualizzare"});
+        if (out.items.empty())
+            out.items.push_back({MarketsPlaySealedBidListCellType::Kind::info, std::nullopt, "Nessuna busta da visualizzare"});
         return out;
     };
     std::vector<MarketsPlaySealedBidListSection> out{section(MarketsPlaySealedBidListSectionype::user, own, true)};
@@ -144,9 +148,9 @@ struct MarketsPlaySealedBidListViewModel::State : MarketsPlayRequests<State> {
         isRoundEndDateContainerHidden.onNext(!active);
         isRefreshControlEnabled.onNext(active);
         const auto round = item.currentRound();
-        roundEndDate.onNext(round ? dateString(round->endDate, dateFormatPattern(DateFormat::slashedDayMonthTime),
-                                               fnd::TimeZone::current())
-                                  : "-");
+        roundEndDate.onNext(
+            round ? dateString(round->endDate, dateFormatPattern(DateFormat::slashedDayMonthTime), fnd::TimeZone::current())
+                  : "-");
         // Another division keeps the view hidden and the table empty: nothing to explain there while running.
         if (otherDivision && lastState == MarketsPlaySealedBidState::running) return emptyViewModel.onNext({});
         publishEmpty();
@@ -206,9 +210,11 @@ MarketsPlaySealedBidListViewModel::MarketsPlaySealedBidListViewModel(rx::Behavio
         .subscribe(s.whileAlive([](State& self, const MarketsPlaySealedBidItem& item) { self.itemChanged(item); }))
         .disposed(s.disposeBag);
     s.refreshData.subscribe(s.whileAlive([](State& self, rx::Void) { self.refresh(); })).disposed(s.disposeBag);
-    s.selectedBid.subscribe(s.whileAlive([](State& self, const MarketsPlaySealedBid& bid) { self.open(bid); })).disposed(s.disposeBag);
+    s.selectedBid.subscribe(s.whileAlive([](State& self, const MarketsPlaySealedBid& bid) { self.open(bid); }))
+        .disposed(s.disposeBag);
     s.createResultRelay
-        .subscribe(s.whileAlive([](State& self, const fnd::Result<MarketsPlaySealedBidOfferSent>& result) { self.created(result); }))
+        .subscribe(
+            s.whileAlive([](State& self, const fnd::Result<MarketsPlaySealedBidOfferSent>& result) { self.created(result); }))
         .disposed(s.disposeBag);
 }
 
@@ -284,7 +290,8 @@ void MarketsPlaySealedBidListCell::configure(const MarketsPlaySealedBidListCellV
 MarketsPlaySealedBidListController::MarketsPlaySealedBidListController(std::shared_ptr<MarketsPlaySealedBidListViewModel> model)
     : MarketsPlayKindRunningListController(
           typeName, [refresh = model->refreshData()] { refresh.accept(rx::Void{}); }, ui::Notifications::willEnterForeground),
-      viewModel(std::move(model)), rows_(std::make_shared<Rows>()) {}
+      viewModel(std::move(model)),
+      rows_(std::make_shared<Rows>()) {}
 
 MarketsPlaySealedBidListController::~MarketsPlaySealedBidListController() = default;
 
@@ -296,13 +303,11 @@ void MarketsPlaySealedBidListController::loadView() {
     tableViewHeader->accessibilityIdentifier = std::string(typeName) + ".tableViewHeader";
     endRoundDateContainer = marketsPlayOutlet<ui::View>(*tableViewHeader, typeName, "endRoundDateContainer");
     endRoundDateContainer->layer().cornerRadius = 8;
-    endRoundDateDescriptionLabel =
-        marketsPlayOutlet<ui::Label>(*endRoundDateContainer, typeName, "endRoundDateDescriptionLabel");
+    endRoundDateDescriptionLabel = marketsPlayOutlet<ui::Label>(*endRoundDateContainer, typeName, "endRoundDateDescriptionLabel");
     endRoundDateLabel = marketsPlayOutlet<ui::Label>(*endRoundDateContainer, typeName, "endRoundDateLabel");
     endRoundDateLabel->textAlignment = ui::TextAlignment::right;
     for (const auto& label : {endRoundDateDescriptionLabel, endRoundDateLabel}) label->textColor = assetColor("onSurface");
-    layout::pin(layout::row(8, {endRoundDateDescriptionLabel, endRoundDateLabel}), *endRoundDateContainer,
-                {6, 8, 6, 8});
+    layout::pin(layout::row(8, {endRoundDateDescriptionLabel, endRoundDateLabel}), *endRoundDateContainer, {6, 8, 6, 8});
     layout::pin(endRoundDateContainer, *tableViewHeader, {8, 16, 8, 16});
 }
 

@@ -130,8 +130,7 @@ private:
     std::shared_ptr<State> state_;
 };
 
-class CORE_EXPORT MarketsPlaySealedBidListController : public MarketsPlayKindRunningListController,
-                                                       public ui::TableViewDelegate {
+class CORE_EXPORT MarketsPlaySealedBidListController : public MarketsPlayKindRunningListController, public ui::TableViewDelegate {
 public:
     static constexpr const char* typeName = "MarketsPlaySealedBidListController";
     explicit MarketsPlaySealedBidListController(std::shared_ptr<MarketsPlaySealedBidListViewModel> viewModel);

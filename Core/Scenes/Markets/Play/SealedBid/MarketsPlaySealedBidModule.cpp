@@ -1,11 +1,11 @@
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidDIContainer.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRouters.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRules.hpp"
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesRows.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRouters.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRules.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
+#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesRows.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidDIContainer.hpp"
 
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListController.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidHub.hpp"
@@ -38,7 +38,8 @@ MarketsPlaySealedBidDIContainer::~MarketsPlaySealedBidDIContainer() = default;
 
 MarketsPlayKindFlow MarketsPlaySealedBidDIContainer::flow() const {
     auto policy = marketsPlayKindPolicy(relay, MarketsType::sealedBid);
-    policy.makeRules = marketsPlayKindRules<MarketsPlaySealedBidRulesGetSectionsUseCase, MarketsPlaySealedBidRulesRepository>(relay);
+    policy.makeRules =
+        marketsPlayKindRules<MarketsPlaySealedBidRulesGetSectionsUseCase, MarketsPlaySealedBidRulesRepository>(relay);
     return {{leagueRepository, userRepository, playersRepository, rosterRepository}, std::move(policy)};
 }
 
@@ -51,23 +52,28 @@ ui::Transition MarketsPlaySealedBidDIContainer::movementDetail(const MarketsPlay
         makeMarketsPlaySealedBidSubjectMovementsService(item.id, item.division, id, isTeam, route.listType), "eDate");
     const MarketsPlayMovementDetailUseCases useCases{leagueRepository, userRepository, playersRepository};
     auto open = marketsPlaySealedBidEnvelopeOpener(subject, useCases, item, std::move(router));
-    return adaptiveNavigationTransition(std::make_shared<MarketsPlaySealedBidMovementDetailsController>(
-        std::make_shared<MarketsPlayKindOpeningDetailViewModel>(*route.movements, std::move(subject), std::move(repository),
-                                                                useCases, MarketsType::sealedBid, std::move(open))));
+    return adaptiveNavigationTransition(
+        std::make_shared<MarketsPlaySealedBidMovementDetailsController>(std::make_shared<MarketsPlayKindOpeningDetailViewModel>(
+            *route.movements, std::move(subject), std::move(repository), useCases, MarketsType::sealedBid, std::move(open))));
 }
 
 std::shared_ptr<ui::TabBarController> MarketsPlaySealedBidDIContainer::makeTabs(Router router) const {
     MarketsPlayBidMarketTabs tabs;
-    tabs.hub = marketsPlayKindBidHubScreen<MarketsPlaySealedBidHubController, MarketsPlaySealedBidHubLayoutProvider>(*this, router);
+    tabs.hub =
+        marketsPlayKindBidHubScreen<MarketsPlaySealedBidHubController, MarketsPlaySealedBidHubLayoutProvider>(*this, router);
     tabs.purchase = marketsPlayBidPurchaseTab<MarketsPlaySealedBidPurchaseController>(
-        *this, std::make_shared<MarketsPlaySealedBidPurchaseUseCase>(std::make_shared<NetworkMarketsPlaySealedBidPurchaseRepository>(), rosterRepository, playersRepository), router);
+        *this,
+        std::make_shared<MarketsPlaySealedBidPurchaseUseCase>(std::make_shared<NetworkMarketsPlaySealedBidPurchaseRepository>(),
+                                                              rosterRepository, playersRepository),
+        router);
     tabs.release = std::make_shared<MarketsPlayReleasePlayersController>(
         flow().makeReleasePicker(std::make_shared<MarketsPlayKindReleaseRouter<MarketsPlaySealedBidRoute>>(router),
                                  std::make_shared<MarketsPlaySealedBidReleasePlayersRepository>()));
     tabs.list = std::make_shared<MarketsPlaySealedBidListController>(std::make_shared<MarketsPlaySealedBidListViewModel>(
         relay, router,
         std::make_shared<MarketsPlaySealedBidListUseCases>(std::make_shared<DefaultMarketsPlaySealedBidListNetworkRepository>(),
-                                                           leagueRepository, userRepository, playersRepository, rosterRepository)));
+                                                           leagueRepository, userRepository, playersRepository,
+                                                           rosterRepository)));
     // The closed envelopes first, the released players second.
     const auto item = relay.value();
     auto movementsRouter = std::make_shared<MarketsSealedBidMovementsRouter>(router);
@@ -93,8 +99,8 @@ std::optional<ui::Transition> MarketsPlaySealedBidCoordinator::ownTransition(con
     case K::offer:
         if (!route.offerModel || !route.resultRelay) return ui::Transition::none();
         // Over a copy of the item current now: later reloads do not reach an open offer.
-        return adaptiveNavigationTransition(std::make_shared<MarketsPlaySealedBidOfferController>(
-            std::make_shared<MarketsPlaySealedBidOfferViewModel>(
+        return adaptiveNavigationTransition(
+            std::make_shared<MarketsPlaySealedBidOfferController>(std::make_shared<MarketsPlaySealedBidOfferViewModel>(
                 *route.offerModel, c.flow().isVelandra(), c.relay.value(),
                 MarketsPlaySealedBidOfferUseCases(std::make_shared<DefaultMarketsPlaySealedBidOfferRepository>(),
                                                   c.rosterRepository, c.playersRepository, c.leagueRepository),
@@ -110,9 +116,10 @@ std::optional<ui::Transition> MarketsPlaySealedBidCoordinator::ownTransition(con
                 MarketsPlaySealedBidMovementDetailUseCases{c.leagueRepository, c.userRepository, c.playersRepository})));
     case K::offerPopup: {
         if (!route.sent) return ui::Transition::none();
-        auto popup = std::make_shared<MarketsPlaySealedBidOfferPopupController>(std::make_shared<MarketsPlaySealedBidOfferPopupViewModel>(
-            route.sent->freeAgent, route.sent->bid, c.flow().isVelandra(), c.leagueRepository->underLimit(),
-            c.sponsorUseCase));
+        auto popup =
+            std::make_shared<MarketsPlaySealedBidOfferPopupController>(std::make_shared<MarketsPlaySealedBidOfferPopupViewModel>(
+                route.sent->freeAgent, route.sent->bid, c.flow().isVelandra(), c.leagueRepository->underLimit(),
+                c.sponsorUseCase));
         // The offer screen goes first, as `offer` showed it, then the popup shows over the market.
         return ui::Transition::multiple(
             {!marketsPlayIsPhone() ? ui::Transition::dismiss() : ui::Transition::pop(), ui::Transition::present(popup)});
@@ -124,7 +131,6 @@ std::optional<ui::Transition> MarketsPlaySealedBidCoordinator::ownTransition(con
     default: return std::nullopt;
     }
 }
-
 
 // ---- rules
 
@@ -140,7 +146,6 @@ std::vector<MarketsPlayRulesSection> MarketsPlaySealedBidRulesGetSectionsUseCase
     result.push_back(std::move(rounds));
     return result;
 }
-
 
 // ---- resources
 

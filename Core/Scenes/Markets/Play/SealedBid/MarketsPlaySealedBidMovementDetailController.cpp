@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/DateFormat.hpp"
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/LocalizedString.hpp"
@@ -12,12 +13,11 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetail.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidServices.hpp"
-#include "Core/Helper/AssetColor.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
+#include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Font.hpp"
-#include "Pictoran/ImageDownloader.hpp"
-#include "Pictoran/DownloadableImageView.hpp"
-#include "Core/View/Components/ReadableInk.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/View.hpp"
@@ -82,8 +82,8 @@ MarketsPlaySealedBidMovementDetailViewModel::MarketsPlaySealedBidMovementDetailV
     std::vector<MarketsPlaySmartAuctionClosedDetailBid> offers(detail.bids.begin(), detail.bids.end());
     std::stable_sort(offers.begin(), offers.end(), [](const auto& a, const auto& b) { return a.value > b.value; });
     const auto userTeam = league ? league->userTeam() : std::nullopt;
-    sections_ = marketsPlayBidDetailSections(std::move(released), offers, league,
-                                             userTeam ? std::optional(userTeam->id) : std::nullopt);
+    sections_ =
+        marketsPlayBidDetailSections(std::move(released), offers, league, userTeam ? std::optional(userTeam->id) : std::nullopt);
     header_ = std::make_unique<MarketsPlaySealedBidMovementDetailTableViewHeaderViewModel>(detail, leagueType, limit);
 }
 
@@ -175,9 +175,11 @@ void MarketsPlaySealedBidMovementDetailController::loadView() {
                 // On the white screen the offer reads in its text colour; the winning one in bold.
                 auto offer = addLabel(*root, name, {16, y, 358, 24}, cell.bid->teamName + " " + cell.bid->bidValue,
                                       assetColor("onSurface"));
-                if (cell.bid->bidContainerColor != assetColor("surface2")) offer->font = ui::Font::system(17, ui::FontWeight::bold);
+                if (cell.bid->bidContainerColor != assetColor("surface2"))
+                    offer->font = ui::Font::system(17, ui::FontWeight::bold);
                 addLabel(*root, "bidDate." + std::to_string(index), {16, y + 24, 358, 18}, cell.bid->date,
-                         assetColor("onSurface").withAlpha(0.7))->font = ui::Font::system(13);
+                         assetColor("onSurface").withAlpha(0.7))
+                    ->font = ui::Font::system(13);
                 ++index;
                 y += 48;
             }

@@ -8,12 +8,12 @@
 // screen whose rows open the envelope's detail (the player of the row, or of
 // the screen, at the row's end). The newest tap wins; a failure toasts, a
 // detail that names no round of the market opens nothing.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 #include <utility>
-#include <cstdint>
+#include <vector>
 
 #include "Core/Model/LeagueType.hpp"
 #include "Core/Scenes/Markets/MarketsForward.hpp"
@@ -85,8 +85,8 @@ private:
 // A team's or player's envelopes: the shared page, whose rows open the
 // envelope of their player (or of the page's player) at the row's end.
 CORE_EXPORT MarketsPlayKindOpeningDetailViewModel::Open marketsPlaySealedBidEnvelopeOpener(
-    const MarketsPlayMovementDetailType& subject, MarketsPlayMovementDetailUseCases useCases, const MarketsPlaySealedBidItem& item,
-    ui::WeakRouter<MarketsPlaySealedBidRoute> router);
+    const MarketsPlayMovementDetailType& subject, MarketsPlayMovementDetailUseCases useCases,
+    const MarketsPlaySealedBidItem& item, ui::WeakRouter<MarketsPlaySealedBidRoute> router);
 
 class CORE_EXPORT MarketsPlaySealedBidMovementDetailsController : public MarketsPlayKindOpeningDetailController {
 public:

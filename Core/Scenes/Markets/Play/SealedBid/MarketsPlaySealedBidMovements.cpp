@@ -50,7 +50,8 @@ MarketsPlaySealedBidMovement sealedMovement(const MarketsPlaySealedBidMovementDT
                                             SealedMovementDateReading date = sealedMovementDate) {
     MarketsPlaySealedBidMovement movement;
     movement.isDeleted = record.del.value_or(false);
-    movement.status = marketsPlaySealedBidMovementStatus(record.status.value_or(1)).value_or(MarketsPlaySealedBidMovement::Status::error);
+    movement.status =
+        marketsPlaySealedBidMovementStatus(record.status.value_or(1)).value_or(MarketsPlaySealedBidMovement::Status::error);
     movement.roundId = roundId;
     movement.id = record.id.value_or("-");
     movement.player = std::move(player);
@@ -104,8 +105,9 @@ std::shared_ptr<MarketsPlayMovementDetailService> makeMarketsPlaySealedBidSubjec
 
 // ---- closed envelopes and released players
 
-MarketsPlaySealedBidMovementsNetworkRepository::MarketsPlaySealedBidMovementsNetworkRepository(
-    std::string marketId, std::string division, MarketsPlayMovementsListType type)
+MarketsPlaySealedBidMovementsNetworkRepository::MarketsPlaySealedBidMovementsNetworkRepository(std::string marketId,
+                                                                                               std::string division,
+                                                                                               MarketsPlayMovementsListType type)
     : MarketsPlayPagedMovementsRepository(
           [marketId, division, type](const std::optional<std::string>& lastId) {
               if (type == MarketsPlayMovementsListType::releasedPlayers)
@@ -120,8 +122,8 @@ MarketsPlaySealedBidMovementsNetworkRepository::MarketsPlaySealedBidMovementsNet
       listType(type) {}
 
 rx::Observable<fnd::VoidResult> MarketsPlaySealedBidMovementsNetworkRepository::deleteMovement(const std::string& division,
-                                                                                             const std::string& marketId,
-                                                                                             const std::string& bidId) {
+                                                                                               const std::string& marketId,
+                                                                                               const std::string& bidId) {
     if (listType == MarketsPlayMovementsListType::releasedPlayers)
         return rx::Observable<fnd::VoidResult>::just(fnd::VoidResult(fnd::Error("Cannot delete players releases", 0)));
     if (bidId.empty()) return rx::Observable<fnd::VoidResult>::just(fnd::VoidResult(marketsPlaySealedBidRefused()));
@@ -135,7 +137,8 @@ std::vector<MarketsPlaySealedBidMovementDTO> marketsPlaySealedBidEnvelopes(const
     std::vector<MarketsPlaySealedBidMovementDTO> envelopes;
     envelopes.reserve(records.size());
     for (const auto& record : records)
-        if (auto envelope = fnd::json::decodeValue<MarketsPlaySealedBidMovementDTO>(record.json)) envelopes.push_back(envelope.value());
+        if (auto envelope = fnd::json::decodeValue<MarketsPlaySealedBidMovementDTO>(record.json))
+            envelopes.push_back(envelope.value());
     return envelopes;
 }
 
@@ -145,8 +148,9 @@ std::optional<MarketsPlaySealedBidMovementDetail> makeMovementDetail(const Marke
                                                                      const MarketsUserRepository* user,
                                                                      const MarketsPlayRepository& players) {
     const auto& envelope = dto.sealedBidEnvelope;
-    if (!envelope || !envelope->rndid ||
-        std::none_of(rounds.begin(), rounds.end(), [&](const MarketsCreateSealedBidRound& r) { return r.id == *envelope->rndid; }))
+    if (!envelope || !envelope->rndid || std::none_of(rounds.begin(), rounds.end(), [&](const MarketsCreateSealedBidRound& r) {
+            return r.id == *envelope->rndid;
+        }))
         return std::nullopt;
     return sealedDetail(dto, league, user, players, sealedMovementDate);
 }

@@ -23,8 +23,7 @@ std::string MarketsPlaySealedBidMovementsSections::roundTitle(std::size_t number
 }
 
 std::vector<MarketsPlayMovementsListSection> MarketsPlaySealedBidMovementsSections::roundSections(
-    std::vector<std::pair<MarketsCreateSealedBidRound, std::vector<Movement>>> rounds,
-    const MovementCellBuilder& buildMovement) {
+    std::vector<std::pair<MarketsCreateSealedBidRound, std::vector<Movement>>> rounds, const MovementCellBuilder& buildMovement) {
     std::stable_sort(rounds.begin(), rounds.end(),
                      [](const auto& a, const auto& b) { return a.first.startDate > b.first.startDate; });
     const auto zone = fnd::TimeZone::current();
@@ -74,21 +73,22 @@ MarketsPlaySealedBidMovementsListViewModel::MarketsPlaySealedBidMovementsListVie
           }),
           MarketsPlayMovementsListUseCases{league, cases->userRepository, cases->playersRepository, cases->router},
           isVelandra ? LeagueType::velandra : LeagueType::classic, MarketsPlayMovementsListType::movements),
-      item(std::move(itemRelay)), networkRepository(std::move(repository)), useCases(std::move(cases)) {
+      item(std::move(itemRelay)),
+      networkRepository(std::move(repository)),
+      useCases(std::move(cases)) {
     // The rounds last shown, where a tapped envelope is found.
     auto groups = std::make_shared<std::vector<MarketsPlaySealedBidRoundGroup>>();
-    auto regroup = [groups, relay = item, cases = useCases, league, isVelandra, deleteRelay = deleteMovementRelay()](
-                       const std::vector<MarketsPlayMovementDTO>& records) {
+    auto regroup = [groups, relay = item, cases = useCases, league, isVelandra,
+                    deleteRelay = deleteMovementRelay()](const std::vector<MarketsPlayMovementDTO>& records) {
         const auto current = relay.value();
         *groups = cases->groupedMovements(marketsPlaySealedBidEnvelopes(records), current);
-        return marketsPlaySealedBidRoundSections(*groups, current.sealedBidState(), isVelandra, league->underLimit(), deleteRelay);
+        return marketsPlaySealedBidRoundSections(*groups, current.sealedBidState(), isVelandra, league->underLimit(),
+                                                 deleteRelay);
     };
     using Sections = MarketsPlayMovementsListSource::Sections;
     const auto& network = networkRepository;
     MarketsPlayMovementsListSource source;
-    source.loadFirstPage = [network, regroup] {
-        return marketsPlayAnswerAs<Sections>(network->loadFirstPage(), regroup);
-    };
+    source.loadFirstPage = [network, regroup] { return marketsPlayAnswerAs<Sections>(network->loadFirstPage(), regroup); };
     source.loadNextPage = [network, regroup] { return network->loadNextPage().map(regroup); };
     source.hasNextPage = [network] { return network->hasMore(); };
     source.isLoading = [network] { return network->isLoading(); };
@@ -99,9 +99,9 @@ MarketsPlaySealedBidMovementsListViewModel::MarketsPlaySealedBidMovementsListVie
         return network->deleteMovement(division, marketId, id);
     };
     // The envelope's detail, asked by its player and closing moment.
-    source.openMovement = [groups, relay = item, cases = useCases](const std::string& division, const std::string& marketId,
-                                                                     const std::string& id)
-        -> std::optional<rx::Observable<fnd::Result<std::function<void()>>>> {
+    source.openMovement = [groups, relay = item, cases = useCases](
+                              const std::string& division, const std::string& marketId,
+                              const std::string& id) -> std::optional<rx::Observable<fnd::Result<std::function<void()>>>> {
         const auto movement = MarketsPlaySealedBidMovementsListUseCases::movement(id, *groups);
         if (!movement) return std::nullopt;
         MarketsPlaySealedBidMovementDetailService service(marketId, division, movement->player.id,
@@ -137,8 +137,7 @@ MarketsPlaySealedBidMovementsListSectionHeader::MarketsPlaySealedBidMovementsLis
     endRoundDateLabel = add("endRoundDateLabel", 13, ui::FontWeight::medium);
     startRoundDescriptionLabel->setText("Iniziata");
     endRoundDescriptionLabel->setText("Finita");
-    auto dates = layout::row(4, {startRoundDescriptionLabel, startRoundDateLabel, endRoundDescriptionLabel,
-                                          endRoundDateLabel});
+    auto dates = layout::row(4, {startRoundDescriptionLabel, startRoundDateLabel, endRoundDescriptionLabel, endRoundDateLabel});
     dates->setCustomSpacing(16, startRoundDateLabel);
     layout::pin(layout::column(4, {roundLabel, layout::atLeadingEdge(dates)}), *contentView(), {4, 16, 4, 16});
 }

@@ -47,16 +47,15 @@ public:
     MarketsPlaySealedBidMovementsSections() = delete;
 
     using Movement = std::shared_ptr<const MarketsPlaySealedBidMovement>;
-    using MovementCellBuilder =
-        std::function<std::shared_ptr<const MarketsPlayMovementCellViewModel>(const Movement& movement)>;
+    using MovementCellBuilder = std::function<std::shared_ptr<const MarketsPlayMovementCellViewModel>(const Movement& movement)>;
 
     // "Tornata " and the round's number with at least two digits.
     static std::string roundTitle(std::size_t number);
     // Rounds by start date, latest first, numbered from the total down to 1;
     // dates as "dd MMM - HH:mm" in the device's zone.
-    static std::vector<MarketsPlayMovementsListSection>
-    roundSections(std::vector<std::pair<MarketsCreateSealedBidRound, std::vector<Movement>>> rounds,
-                  const MovementCellBuilder& buildMovement);
+    static std::vector<MarketsPlayMovementsListSection> roundSections(
+        std::vector<std::pair<MarketsCreateSealedBidRound, std::vector<Movement>>> rounds,
+        const MovementCellBuilder& buildMovement);
 };
 
 } // namespace drovo

@@ -7,8 +7,8 @@
 #include "Core/Helper/ToastPresenter.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidEntry.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidServices.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidServices.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidView.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
@@ -34,11 +34,13 @@ std::int64_t marketsPlaySealedBidMinimumOffer(const MarketsPlaySealedBidItem& it
 }
 
 struct MarketsPlaySealedBidOfferViewModel::Impl : MarketsPlayKindBidEntryState, std::enable_shared_from_this<Impl> {
-    Impl(const MarketsPlaySealedBidOffer& offer, const MarketsPlaySealedBidItem& item,
-         MarketsPlaySealedBidOfferUseCases useCases, MarketsPlaySealedBidOfferResultRelay resultRelay,
-         MarketsPlaySealedBidRouter router)
-        : MarketsPlayKindBidEntryState(item, offer.promisedRelease), offer(offer), useCases(std::move(useCases)),
-          resultRelay(std::move(resultRelay)), router(std::move(router)) {}
+    Impl(const MarketsPlaySealedBidOffer& offer, const MarketsPlaySealedBidItem& item, MarketsPlaySealedBidOfferUseCases useCases,
+         MarketsPlaySealedBidOfferResultRelay resultRelay, MarketsPlaySealedBidRouter router)
+        : MarketsPlayKindBidEntryState(item, offer.promisedRelease),
+          offer(offer),
+          useCases(std::move(useCases)),
+          resultRelay(std::move(resultRelay)),
+          router(std::move(router)) {}
 
     const MarketsPlaySealedBidOffer offer;
     bool isDeleting = false;
@@ -51,7 +53,9 @@ struct MarketsPlaySealedBidOfferViewModel::Impl : MarketsPlayKindBidEntryState, 
 
     bool isChange() const { return offer.step.isUser(); }
 
-    void succeeded() { toast.accept(std::pair{ToastView::ToastType::marketsSuccess, localizedString("markets.toast_success_message")}); }
+    void succeeded() {
+        toast.accept(std::pair{ToastView::ToastType::marketsSuccess, localizedString("markets.toast_success_message")});
+    }
     void failed(const fnd::Error& error) {
         toast.accept(std::pair{ToastView::ToastType::marketsError, marketsPlaySealedBidErrorText(error)});
     }
@@ -65,28 +69,27 @@ struct MarketsPlaySealedBidOfferViewModel::Impl : MarketsPlayKindBidEntryState, 
             request.plyrf = MarketsPlaySmartAuctionCreateReleasedPlayerRequest{release->playerModel.id, release->releaseValue};
         setSending(true);
         std::weak_ptr<Impl> weak = shared_from_this();
-        sending.set(useCases.repository->sendOffer(division, marketId, request)
-                        .take(1)
-                        .subscribe([weak, amount](const fnd::VoidResult& result) {
-                            auto self = weak.lock();
-                            if (!self) return;
-                            self->setSending(false);
-                            if (!result.isSuccess()) return self->failed(result.error());
-                            if (self->isChange()) return self->succeeded();
-                            self->resultRelay.accept(
-                                fnd::Result<MarketsPlaySealedBidOfferSent>::success({self->offer.player, amount}));
-                        }));
+        sending.set(
+            useCases.repository->sendOffer(division, marketId, request)
+                .take(1)
+                .subscribe([weak, amount](const fnd::VoidResult& result) {
+                    auto self = weak.lock();
+                    if (!self) return;
+                    self->setSending(false);
+                    if (!result.isSuccess()) return self->failed(result.error());
+                    if (self->isChange()) return self->succeeded();
+                    self->resultRelay.accept(fnd::Result<MarketsPlaySealedBidOfferSent>::success({self->offer.player, amount}));
+                }));
     }
 
     void askDeletion(const rx::PublishRelay<rx::Void>& confirmed) {
-        PopupDoubleActionConfiguration configuration{
-            PopupStyle::standard(),
-            ui::AttributedString("Attenzione"),
-            ui::AttributedString("Sei sicuro di voler eliminare questa busta?"),
-            localizedString("popup.button_delete"),
-            localizedString("popup.button_cancel"),
-            [confirmed] { confirmed.accept(rx::Void{}); },
-            nullptr};
+        PopupDoubleActionConfiguration configuration{PopupStyle::standard(),
+                                                     ui::AttributedString("Attenzione"),
+                                                     ui::AttributedString("Sei sicuro di voler eliminare questa busta?"),
+                                                     localizedString("popup.button_delete"),
+                                                     localizedString("popup.button_cancel"),
+                                                     [confirmed] { confirmed.accept(rx::Void{}); },
+                                                     nullptr};
         router.trigger(MarketsPlaySealedBidRoute::popup(std::make_shared<PopupViewModel>(configuration)));
     }
 
@@ -108,13 +111,15 @@ struct MarketsPlaySealedBidOfferViewModel::Impl : MarketsPlayKindBidEntryState, 
     }
 };
 
-MarketsPlaySealedBidOfferViewModel::MarketsPlaySealedBidOfferViewModel(
-    const MarketsPlaySealedBidOffer& offer, bool isVelandra, const MarketsPlaySealedBidItem& item,
-    MarketsPlaySealedBidOfferUseCases useCases, MarketsPlaySealedBidOfferResultRelay resultRelay,
-    MarketsPlaySealedBidRouter router)
+MarketsPlaySealedBidOfferViewModel::MarketsPlaySealedBidOfferViewModel(const MarketsPlaySealedBidOffer& offer, bool isVelandra,
+                                                                       const MarketsPlaySealedBidItem& item,
+                                                                       MarketsPlaySealedBidOfferUseCases useCases,
+                                                                       MarketsPlaySealedBidOfferResultRelay resultRelay,
+                                                                       MarketsPlaySealedBidRouter router)
     : MarketsPlayKindBidEntryViewModel(
           std::make_shared<Impl>(offer, item, std::move(useCases), std::move(resultRelay), std::move(router))),
-      headerViewModel(offer.player, isVelandra), impl_(std::static_pointer_cast<Impl>(entry_)) {
+      headerViewModel(offer.player, isVelandra),
+      impl_(std::static_pointer_cast<Impl>(entry_)) {
     auto& s = *impl_;
     const auto end =
         dateString(offer.round.endDate, dateFormatPattern(DateFormat::slashedDayMonthTime), fnd::TimeZone::current());
@@ -137,19 +142,22 @@ MarketsPlaySealedBidOfferViewModel::MarketsPlaySealedBidOfferViewModel(
     s.bidViewModel.accept(bid);
 
     std::weak_ptr<Impl> weak = impl_;
-    marketsPlayBindBidEntry(
-        s, {.isVelandra = isVelandra,
-            .useCases = s.useCases,
-            .playerAge = offer.player.age,
-            .openPicker = marketsPlayBidEntryPicker<MarketsPlaySealedBidRoute>(weak),
-            .send = marketsPlayBidEntryHook(weak, [](Impl& self) { self.send(); }),
-            .close = nullptr});
-    deleteButtonTapped.subscribe([weak, confirmed = deleteConfirmedRelay](const rx::Void&) {
-        if (auto self = weak.lock()) self->askDeletion(confirmed);
-    }).disposed(s.disposeBag);
-    deleteConfirmedRelay.subscribe([weak](const rx::Void&) {
-        if (auto self = weak.lock()) self->remove();
-    }).disposed(s.disposeBag);
+    marketsPlayBindBidEntry(s, {.isVelandra = isVelandra,
+                                .useCases = s.useCases,
+                                .playerAge = offer.player.age,
+                                .openPicker = marketsPlayBidEntryPicker<MarketsPlaySealedBidRoute>(weak),
+                                .send = marketsPlayBidEntryHook(weak, [](Impl& self) { self.send(); }),
+                                .close = nullptr});
+    deleteButtonTapped
+        .subscribe([weak, confirmed = deleteConfirmedRelay](const rx::Void&) {
+            if (auto self = weak.lock()) self->askDeletion(confirmed);
+        })
+        .disposed(s.disposeBag);
+    deleteConfirmedRelay
+        .subscribe([weak](const rx::Void&) {
+            if (auto self = weak.lock()) self->remove();
+        })
+        .disposed(s.disposeBag);
     s.disposeBag.insert(s.sending.asDisposable());
     s.disposeBag.insert(s.deleting.asDisposable());
 }
@@ -167,7 +175,8 @@ std::string OfferVM::title() const { return impl_->isChange() ? "Modifica busta"
 
 // ---- screen
 
-MarketsPlaySealedBidOfferController::MarketsPlaySealedBidOfferController(std::shared_ptr<MarketsPlaySealedBidOfferViewModel> model)
+MarketsPlaySealedBidOfferController::MarketsPlaySealedBidOfferController(
+    std::shared_ptr<MarketsPlaySealedBidOfferViewModel> model)
     : MarketsPlayKindBidScreenController(typeName, model, model->buttonTitle(), true), viewModel(std::move(model)) {}
 
 MarketsPlaySealedBidOfferController::~MarketsPlaySealedBidOfferController() = default;
@@ -199,8 +208,7 @@ void MarketsPlaySealedBidOfferController::bindOutputs() {
         item->accessibilityIdentifier = std::string(typeName) + ".deleteButton";
         navigationItem().setRightBarButtonItem(item);
     }
-    disposeBag.insert(
-        viewModel->isEnvelopeIndicatorHidden.drive(ui::reactive::hiddenBinder(envelopeIndicatorContainer.lock())));
+    disposeBag.insert(viewModel->isEnvelopeIndicatorHidden.drive(ui::reactive::hiddenBinder(envelopeIndicatorContainer.lock())));
     showEndDate("Scadenza tornata", viewModel->endDate);
     std::weak_ptr<MarketsPlaySealedBidOfferViewModel> weakModel = viewModel;
     disposeBag.insert(viewModel->toastMessage.drive([weakModel](const MarketsPlaySealedBidToast& toast) {

@@ -1,15 +1,15 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidPurchase.hpp"
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidRoutes.hpp"
 #include <unordered_set>
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidRoutes.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidServices.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseState.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
 #include "Platform/Rx/Rx.hpp"
 
 namespace drovo {
@@ -46,7 +46,8 @@ MarketsPlaySealedBidOffer MarketsPlaySealedBidPurchaseUseCase::offer(const Marke
     if (const auto& bid = existing.bids) {
         offer.step = MarketsPlaySealedBidOfferStep::user(bid->cost.value_or(1));
         offer.id = bid->id;
-        if (playersRepository) offer.promisedRelease = marketsPlaySealedBidPromisedRelease(bid->pidf, bid->cpidf, *playersRepository);
+        if (playersRepository)
+            offer.promisedRelease = marketsPlaySealedBidPromisedRelease(bid->pidf, bid->cpidf, *playersRepository);
     }
     return offer;
 }
@@ -100,18 +101,19 @@ struct MarketsPlaySealedBidPurchaseViewModel::State
         showActivityIndicator.onNext(true);
         const auto item = owner->itemRelay.value();
         const auto player = row.player;
-        request(openRequest, owner->useCase->existingOffer(item, player.id),
-                [player](State& self, const fnd::Result<MarketsPlaySealedBidExistingOfferDTO>& answer) {
-                    self.showActivityIndicator.onNext(false);
-                    if (!answer)
-                        return self.toast.onNext(std::pair{ToastView::ToastType::marketsError, marketsErrorMessage(answer.error())});
-                    const auto round = self.owner->itemRelay.value().currentRound();
-                    if (!round) return;
-                    auto offer = self.owner->useCase->offer(answer.value(), player, *round, self.credits);
-                    marketsPlayRouteOnMain(self.weak_from_this(), [offer](State& alive) {
-                        return MarketsPlaySealedBidRoute::offer(offer, alive.createResultRelay);
-                    });
+        request(
+            openRequest, owner->useCase->existingOffer(item, player.id),
+            [player](State& self, const fnd::Result<MarketsPlaySealedBidExistingOfferDTO>& answer) {
+                self.showActivityIndicator.onNext(false);
+                if (!answer)
+                    return self.toast.onNext(std::pair{ToastView::ToastType::marketsError, marketsErrorMessage(answer.error())});
+                const auto round = self.owner->itemRelay.value().currentRound();
+                if (!round) return;
+                auto offer = self.owner->useCase->offer(answer.value(), player, *round, self.credits);
+                marketsPlayRouteOnMain(self.weak_from_this(), [offer](State& alive) {
+                    return MarketsPlaySealedBidRoute::offer(offer, alive.createResultRelay);
                 });
+            });
     }
 
     void created(const fnd::Result<MarketsPlaySealedBidOfferSent>& result) {
@@ -134,7 +136,8 @@ MarketsPlaySealedBidPurchaseViewModel::MarketsPlaySealedBidPurchaseViewModel(
 
 // ---- screen
 
-MarketsPlaySealedBidPurchaseController::MarketsPlaySealedBidPurchaseController(std::shared_ptr<MarketsPlaySealedBidPurchaseViewModel> model)
+MarketsPlaySealedBidPurchaseController::MarketsPlaySealedBidPurchaseController(
+    std::shared_ptr<MarketsPlaySealedBidPurchaseViewModel> model)
     : MarketsPlayBidPurchaseController(typeName, model), viewModel(std::move(model)) {}
 
 void MarketsPlaySealedBidPurchaseController::viewWillDisappear(bool animated) {

@@ -1,10 +1,10 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
 
 #include "Core/Manager/TimerManager.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindItem.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidServices.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindItem.hpp"
 
 namespace drovo {
 
@@ -54,8 +54,8 @@ MarketsPlaySealedBidState MarketsPlaySealedBidItem::sealedBidState() const {
     return currentRound() ? MarketsPlaySealedBidState::running : MarketsPlaySealedBidState::noCurrentRound;
 }
 
-std::optional<MarketsPlaySealedBid> MarketsPlaySealedBid::make(const MarketsPlaySealedBidDTO& dto,
-                                                               const MarketsPlayer& player, bool isUserTeam) {
+std::optional<MarketsPlaySealedBid> MarketsPlaySealedBid::make(const MarketsPlaySealedBidDTO& dto, const MarketsPlayer& player,
+                                                               bool isUserTeam) {
     if (!dto.pid) return std::nullopt;
     MarketsPlaySealedBid bid;
     bid.id = dto.id.value_or("-");

@@ -2,13 +2,13 @@
 
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayStoredFreeAgentReader.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidServices.hpp"
 #include "Platform/Rx/Observable.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 
 namespace drovo {
 
@@ -21,7 +21,7 @@ std::string marketsPlaySealedBidErrorText(const fnd::Error& error) {
 }
 
 rx::Observable<MarketsPlaySealedBidItem> NetworkMarketsPlaySealedBidRepository::getItem(const std::string& division,
-                                                                                       const std::string& marketId) const {
+                                                                                        const std::string& marketId) const {
     return marketsPlayItemRequest<MarketsPlaySealedBidItem>(MarketsPlaySealedBidItemService(division, marketId));
 }
 
@@ -60,9 +60,8 @@ NetworkMarketsPlaySealedBidPurchaseRepository::getFreeAgents(const std::string& 
         });
 }
 
-rx::Observable<fnd::Result<MarketsPlaySealedBidExistingOfferDTO>>
-NetworkMarketsPlaySealedBidPurchaseRepository::getExistingOffer(const std::string& division, const std::string& marketId,
-                                                                std::int64_t playerId, fnd::Date endDate) const {
+rx::Observable<fnd::Result<MarketsPlaySealedBidExistingOfferDTO>> NetworkMarketsPlaySealedBidPurchaseRepository::getExistingOffer(
+    const std::string& division, const std::string& marketId, std::int64_t playerId, fnd::Date endDate) const {
     MarketsPlaySealedBidExistingOfferService service(marketId, division, playerId,
                                                      toUTCString(endDate, DateFormat::compactMinutes));
     return marketsPlayRequest(service);
@@ -76,24 +75,22 @@ rx::Observable<fnd::VoidResult> DefaultMarketsPlaySealedBidOfferRepository::send
 }
 
 rx::Observable<fnd::VoidResult> DefaultMarketsPlaySealedBidOfferRepository::deleteOffer(const std::string& division,
-                                                                                      const std::string& marketId,
-                                                                                      const std::string& bidId) const {
+                                                                                        const std::string& marketId,
+                                                                                        const std::string& bidId) const {
     // Without an identifier the path would name the endpoint of every envelope.
     if (bidId.empty()) return rx::Observable<fnd::VoidResult>::just(fnd::VoidResult(marketsPlaySealedBidRefused()));
     MarketsPlaySealedBidDeleteOfferService service(division, marketId, bidId);
     return MarketsPlayPagedMovementsRepository::confirmedDeletion(marketsPlayRequest(service));
 }
 
-rx::Observable<fnd::Result<std::vector<MarketsPlaySealedBidDTO>>>
-DefaultMarketsPlaySealedBidListNetworkRepository::getSealedBids(const std::string& division, const std::string& marketId,
-                                                                const std::string& roundId) const {
+rx::Observable<fnd::Result<std::vector<MarketsPlaySealedBidDTO>>> DefaultMarketsPlaySealedBidListNetworkRepository::getSealedBids(
+    const std::string& division, const std::string& marketId, const std::string& roundId) const {
     MarketsPlaySealedBidListService service(division, marketId, roundId);
     return marketsPlayRequest(service);
 }
 
 rx::Observable<fnd::VoidResult> MarketsPlaySealedBidReleasePlayersRepository::releasePlayers(
-    const std::vector<MarketsPlayReleasablePlayer>& players, const std::string& division,
-    const std::string& marketId) const {
+    const std::vector<MarketsPlayReleasablePlayer>& players, const std::string& division, const std::string& marketId) const {
     std::vector<MarketsPlaySealedBidPlayerRequestItem> body;
     body.reserve(players.size());
     for (const auto& player : players) body.push_back({player.playerModel.id, player.releaseValue});

@@ -38,8 +38,7 @@ class MarketsPlaySealedBidRepository {
 public:
     virtual ~MarketsPlaySealedBidRepository() = default;
     // The item once, never completed; a failed request or decoding ends the stream with its error.
-    virtual rx::Observable<MarketsPlaySealedBidItem> getItem(const std::string& division,
-                                                             const std::string& marketId) const = 0;
+    virtual rx::Observable<MarketsPlaySealedBidItem> getItem(const std::string& division, const std::string& marketId) const = 0;
 };
 
 class CORE_EXPORT NetworkMarketsPlaySealedBidRepository : public MarketsPlaySealedBidRepository {
@@ -51,25 +50,32 @@ class MarketsPlaySealedBidPurchaseRepository {
 public:
     virtual ~MarketsPlaySealedBidPurchaseRepository() = default;
     // The round's free players in the server's order, those not stored here skipped.
-    virtual rx::Observable<fnd::Result<std::vector<MarketsPlaySealedBidFreeAgent>>> getFreeAgents(
-        const std::string& division, const std::string& marketId, const std::string& roundId, bool isVelandra) const = 0;
+    virtual rx::Observable<fnd::Result<std::vector<MarketsPlaySealedBidFreeAgent>>> getFreeAgents(const std::string& division,
+                                                                                                  const std::string& marketId,
+                                                                                                  const std::string& roundId,
+                                                                                                  bool isVelandra) const = 0;
     // The team's envelope on the player in the round ending at `endDate`.
-    virtual rx::Observable<fnd::Result<MarketsPlaySealedBidExistingOfferDTO>> getExistingOffer(
-        const std::string& division, const std::string& marketId, std::int64_t playerId, fnd::Date endDate) const = 0;
+    virtual rx::Observable<fnd::Result<MarketsPlaySealedBidExistingOfferDTO>> getExistingOffer(const std::string& division,
+                                                                                               const std::string& marketId,
+                                                                                               std::int64_t playerId,
+                                                                                               fnd::Date endDate) const = 0;
 };
 
 class CORE_EXPORT NetworkMarketsPlaySealedBidPurchaseRepository : public RealmMarketsPlayRepository,
                                                                   public MarketsPlaySealedBidPurchaseRepository {
 public:
-    rx::Observable<fnd::Result<std::vector<MarketsPlaySealedBidFreeAgent>>> getFreeAgents(
-        const std::string& division, const std::string& marketId, const std::string& roundId,
-        bool isVelandra) const override;
-    rx::Observable<fnd::Result<MarketsPlaySealedBidExistingOfferDTO>> getExistingOffer(
-        const std::string& division, const std::string& marketId, std::int64_t playerId, fnd::Date endDate) const override;
+    rx::Observable<fnd::Result<std::vector<MarketsPlaySealedBidFreeAgent>>> getFreeAgents(const std::string& division,
+                                                                                          const std::string& marketId,
+                                                                                          const std::string& roundId,
+                                                                                          bool isVelandra) const override;
+    rx::Observable<fnd::Result<MarketsPlaySealedBidExistingOfferDTO>> getExistingOffer(const std::string& division,
+                                                                                       const std::string& marketId,
+                                                                                       std::int64_t playerId,
+                                                                                       fnd::Date endDate) const override;
     // The records' stored players in order, through one handle; a record
     // without "id" or without a stored player is skipped.
-    static std::vector<MarketsPlaySealedBidFreeAgent> storedFreeAgents(
-        const std::vector<std::pair<std::int64_t, bool>>& records, bool isVelandra);
+    static std::vector<MarketsPlaySealedBidFreeAgent> storedFreeAgents(const std::vector<std::pair<std::int64_t, bool>>& records,
+                                                                       bool isVelandra);
 };
 
 class MarketsPlaySealedBidOfferRepository {
@@ -95,22 +101,23 @@ class MarketsPlaySealedBidListNetworkRepository {
 public:
     virtual ~MarketsPlaySealedBidListNetworkRepository() = default;
     // One value per subscription: the round's envelopes in the server's order, or the failure.
-    virtual rx::Observable<fnd::Result<std::vector<MarketsPlaySealedBidDTO>>> getSealedBids(
-        const std::string& division, const std::string& marketId, const std::string& roundId) const = 0;
+    virtual rx::Observable<fnd::Result<std::vector<MarketsPlaySealedBidDTO>>> getSealedBids(const std::string& division,
+                                                                                            const std::string& marketId,
+                                                                                            const std::string& roundId) const = 0;
 };
 
 class CORE_EXPORT DefaultMarketsPlaySealedBidListNetworkRepository : public MarketsPlaySealedBidListNetworkRepository {
 public:
-    rx::Observable<fnd::Result<std::vector<MarketsPlaySealedBidDTO>>> getSealedBids(
-        const std::string& division, const std::string& marketId, const std::string& roundId) const override;
+    rx::Observable<fnd::Result<std::vector<MarketsPlaySealedBidDTO>>> getSealedBids(const std::string& division,
+                                                                                    const std::string& marketId,
+                                                                                    const std::string& roundId) const override;
 };
 
 // Releases players of the user's team in a sealed-bid market, each with his release value.
 class CORE_EXPORT MarketsPlaySealedBidReleasePlayersRepository : public MarketsPlayReleasePlayersRepository {
 public:
     rx::Observable<fnd::VoidResult> releasePlayers(const std::vector<MarketsPlayReleasablePlayer>& players,
-                                                   const std::string& division,
-                                                   const std::string& marketId) const override;
+                                                   const std::string& division, const std::string& marketId) const override;
 };
 
 // The failure of an action the server answered `false`.
@@ -129,8 +136,9 @@ CORE_EXPORT std::string marketsPlaySealedBidErrorText(const fnd::Error& error);
 // fail at once, nothing sent.
 class CORE_EXPORT MarketsPlaySealedBidMovementsNetworkRepository : public MarketsPlayPagedMovementsRepository {
 public:
-    MarketsPlaySealedBidMovementsNetworkRepository(std::string marketId, std::string division,
-                                                   MarketsPlayMovementsListType listType = MarketsPlayMovementsListType::movements);
+    MarketsPlaySealedBidMovementsNetworkRepository(
+        std::string marketId, std::string division,
+        MarketsPlayMovementsListType listType = MarketsPlayMovementsListType::movements);
 
     rx::Observable<fnd::VoidResult> deleteMovement(const std::string& division, const std::string& marketId,
                                                    const std::string& movementId) override;

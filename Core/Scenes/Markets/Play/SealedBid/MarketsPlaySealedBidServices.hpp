@@ -59,8 +59,7 @@ using MarketsPlaySealedBidExistingOfferBidDTO = MarketsPlayBidPromiseRecordOf<"e
 struct MarketsPlaySealedBidExistingOfferDTO : MarketsNetworkResponse {
     std::optional<MarketsPlaySealedBidExistingOfferBidDTO> bids;
     std::optional<bool> ibid;
-    DROVO_MARKETS_FIELDS(MarketsPlaySealedBidExistingOfferDTO, optional("bids", &Self::bids),
-                         optional("ibid", &Self::ibid))
+    DROVO_MARKETS_FIELDS(MarketsPlaySealedBidExistingOfferDTO, optional("bids", &Self::bids), optional("ibid", &Self::ibid))
 };
 
 // An offer, new or changed: "plyrf" is left out without a promise.
@@ -68,8 +67,7 @@ struct MarketsPlaySealedBidOfferRequest {
     MarketsPlaySmartAuctionCreatePlayerRequest plyr;
     std::optional<MarketsPlaySmartAuctionCreateReleasedPlayerRequest> plyrf;
     bool operator==(const MarketsPlaySealedBidOfferRequest&) const = default;
-    DROVO_MARKETS_FIELDS(MarketsPlaySealedBidOfferRequest, required("plyr", &Self::plyr),
-                         optional("plyrf", &Self::plyrf))
+    DROVO_MARKETS_FIELDS(MarketsPlaySealedBidOfferRequest, required("plyr", &Self::plyr), optional("plyrf", &Self::plyrf))
 };
 
 // One released player: his identifier and his release value (the bid markets' player and cost record).
@@ -78,8 +76,8 @@ using MarketsPlaySealedBidPlayerRequestItem = MarketsPlaySmartAuctionCreatePlaye
 struct MarketsPlaySealedBidMovementDTO : MarketsPlayBidMovementDTO {
     std::optional<std::int64_t> status;
     std::optional<std::string> rndid;
-    DROVO_MARKETS_FIELDS_THEN(MarketsPlaySealedBidMovementDTO, MarketsPlayBidMovementDTO,
-                              optional("status", &Self::status), optional("rndid", &Self::rndid))
+    DROVO_MARKETS_FIELDS_THEN(MarketsPlaySealedBidMovementDTO, MarketsPlayBidMovementDTO, optional("status", &Self::status),
+                              optional("rndid", &Self::rndid))
 };
 
 // One page of closed envelopes.
@@ -107,10 +105,10 @@ using MarketsPlaySealedBidRosterService = MarketsPlayKindRosterService<MarketsTy
 // One player's envelope in the round ending at `endDate` (12 UTC digits):
 // GET the kind's prefix, `Words`, division "/" market "/" player "/" end date.
 template <MarketsCreateKeyText Words, class Response>
-class MarketsPlaySealedBidPlayerRoundService : public MarketsService<MarketsPlaySealedBidPlayerRoundService<Words, Response>, Response> {
+class MarketsPlaySealedBidPlayerRoundService
+    : public MarketsService<MarketsPlaySealedBidPlayerRoundService<Words, Response>, Response> {
 public:
-    MarketsPlaySealedBidPlayerRoundService(std::string marketId, std::string division, std::int64_t playerId,
-                                           std::string endDate)
+    MarketsPlaySealedBidPlayerRoundService(std::string marketId, std::string division, std::int64_t playerId, std::string endDate)
         : marketId(std::move(marketId)), division(std::move(division)), playerId(playerId), endDate(std::move(endDate)) {}
     std::string path() const {
         return marketsPlayKindPath(marketsPlaySealedBidPrefix.text, Words.text, division, marketId) + "/" +
@@ -167,7 +165,8 @@ public:
 // The closed envelopes' pages.
 class MarketsPlaySealedBidMovementsService : public MarketsPlaySealedBidPageService<MarketsPlaySealedBidMovementsResponse> {
 public:
-    MarketsPlaySealedBidMovementsService(std::string marketId, std::string division, std::optional<std::string> lastId = std::nullopt)
+    MarketsPlaySealedBidMovementsService(std::string marketId, std::string division,
+                                         std::optional<std::string> lastId = std::nullopt)
         : MarketsPlaySealedBidPageService("purchases/closed/", std::move(marketId), std::move(division), std::move(lastId)) {}
 };
 
@@ -178,7 +177,8 @@ using MarketsPlaySealedBidReleasesService = MarketsPlaySealedBidPageService<Mark
 inline MarketsPlaySealedBidPageService<MarketsPlaySealedBidMovementsResponse> marketsPlaySealedBidSubjectPage(
     std::string marketId, std::string division, std::int64_t subjectId, bool isTeam, MarketsPlayMovementsListType listType,
     std::optional<std::string> lastId = std::nullopt) {
-    const std::string list = listType == MarketsPlayMovementsListType::releasedPlayers ? "purchases/freeagency/" : "purchases/closed/";
+    const std::string list =
+        listType == MarketsPlayMovementsListType::releasedPlayers ? "purchases/freeagency/" : "purchases/closed/";
     return {list + (isTeam ? "team/" : "player/"), std::move(marketId), std::move(division), std::move(lastId), subjectId};
 }
 

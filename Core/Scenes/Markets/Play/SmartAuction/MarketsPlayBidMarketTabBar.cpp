@@ -50,11 +50,11 @@ std::shared_ptr<MarketsPlayTabBarController> makeSealedBidTabBar(
 }
 
 void registerMarketsPlayBidMarketResources() {
-    registerMarketsImages({"markets_play_hub_tabbar_icon", "markets_play_purchase_tabbar_icon",
-                           "markets_play_auctions_tabbar_icon", "markets_play_sealed_bids_tabbar_icon",
-                           "markets_play_release_tabbar_icon", "markets_play_movements_tabbar_icon",
-                           "markets_play_filter_summary_icon", "markets_play_credits_icon"},
-                          24, 24);
+    registerMarketsImages(
+        {"markets_play_hub_tabbar_icon", "markets_play_purchase_tabbar_icon", "markets_play_auctions_tabbar_icon",
+         "markets_play_sealed_bids_tabbar_icon", "markets_play_release_tabbar_icon", "markets_play_movements_tabbar_icon",
+         "markets_play_filter_summary_icon", "markets_play_credits_icon"},
+        24, 24);
 }
 
 } // namespace drovo

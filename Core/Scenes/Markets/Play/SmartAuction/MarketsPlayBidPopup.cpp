@@ -15,13 +15,14 @@
 
 namespace drovo {
 
-MarketsPlayBidPopupViewModel::MarketsPlayBidPopupViewModel(const MarketsPlayGenericFreeAgent& freeAgent, std::string club,
-                                                           std::int64_t bidValue, bool isVelandra,
-                                                           std::optional<std::int64_t> underAgeLimit,
-                                                           const std::shared_ptr<SectionSponsorGetSponsorItemUseCase>& sponsorUseCase,
-                                                           SectionSponsor::Section section)
-    : playerName(freeAgent.playerName), teamAbbreviation(std::move(club)),
-      playerViewModel(freeAgent, isVelandra, assetColor("onSurface").withAlpha(0.05)), bid(std::to_string(bidValue)),
+MarketsPlayBidPopupViewModel::MarketsPlayBidPopupViewModel(
+    const MarketsPlayGenericFreeAgent& freeAgent, std::string club, std::int64_t bidValue, bool isVelandra,
+    std::optional<std::int64_t> underAgeLimit, const std::shared_ptr<SectionSponsorGetSponsorItemUseCase>& sponsorUseCase,
+    SectionSponsor::Section section)
+    : playerName(freeAgent.playerName),
+      teamAbbreviation(std::move(club)),
+      playerViewModel(freeAgent, isVelandra, assetColor("onSurface").withAlpha(0.05)),
+      bid(std::to_string(bidValue)),
       underViewModel(marketsPlayKindBidUnderBadge(underAgeLimit, freeAgent.age)),
       sponsorItem(sponsorUseCase ? sponsorUseCase->execute(section, SectionSponsor::SubSection::extra) : std::nullopt) {}
 
@@ -61,11 +62,12 @@ void MarketsPlayBidPopupController::loadView() {
     closeButton->setTitle("Chiudi");
     closeButton->setTitleColor(assetColor("primary"));
     layout::fixSize(*closeButton, -1, 48);
-    auto player = layout::column(8, {playerImageView, layout::row(4, chips), nameLabel,
-                                          teamAbbreviationLabel, creditsLabel, underView});
+    auto player =
+        layout::column(8, {playerImageView, layout::row(4, chips), nameLabel, teamAbbreviationLabel, creditsLabel, underView});
     player->alignment = ui::StackView::Alignment::center;
     // Without a sponsor picture its strip would stay an empty band on top of the card: the title opens it.
-    if (model_ && marketsPlayHasSponsorPicture(model_->sponsorItem)) layout::popupCard(*root, {titleLabel, player, closeButton}, sponsorImageView, 80);
+    if (model_ && marketsPlayHasSponsorPicture(model_->sponsorItem))
+        layout::popupCard(*root, {titleLabel, player, closeButton}, sponsorImageView, 80);
     else layout::popupCard(*root, {titleLabel, player, closeButton});
     setView(root);
 }
@@ -74,8 +76,7 @@ void MarketsPlayBidPopupController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     std::weak_ptr<ui::ViewController> weak = weak_from_this();
     tapGestureRecognizer = std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer&) {
-        if (auto self = std::dynamic_pointer_cast<MarketsPlayBidPopupController>(weak.lock()))
-            self->tapOnSponsor();
+        if (auto self = std::dynamic_pointer_cast<MarketsPlayBidPopupController>(weak.lock())) self->tapOnSponsor();
     });
     sponsorImageView->addGestureRecognizer(tapGestureRecognizer);
     closeButton->addAction(ui::ControlEvent::touchUpInside, [weak](ui::Control&) {
@@ -99,8 +100,8 @@ void MarketsPlayBidPopupController::bindOutputs() {
 void MarketsPlayBidPopupController::tapOnSponsor() { marketsPlayOpenSponsor(model_->sponsorItem); }
 
 MarketsPlaySmartAuctionCreatePopupViewModel::MarketsPlaySmartAuctionCreatePopupViewModel(
-    const MarketsPlayGenericFreeAgent& freeAgent, std::optional<std::int64_t> underAgeLimit, std::int64_t bid,
-    bool isVelandra, const std::shared_ptr<SectionSponsorGetSponsorItemUseCase>& sponsorUseCase)
+    const MarketsPlayGenericFreeAgent& freeAgent, std::optional<std::int64_t> underAgeLimit, std::int64_t bid, bool isVelandra,
+    const std::shared_ptr<SectionSponsorGetSponsorItemUseCase>& sponsorUseCase)
     : MarketsPlayBidPopupViewModel(freeAgent, freeAgent.teamAbbreviation, bid, isVelandra, underAgeLimit, sponsorUseCase,
                                    SectionSponsor::Section::smartAuctionMarket) {}
 

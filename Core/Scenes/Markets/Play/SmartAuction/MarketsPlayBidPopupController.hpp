@@ -69,8 +69,7 @@ private:
 class CORE_EXPORT MarketsPlaySmartAuctionCreatePopupViewModel : public MarketsPlayBidPopupViewModel {
 public:
     MarketsPlaySmartAuctionCreatePopupViewModel(const MarketsPlayGenericFreeAgent& freeAgent,
-                                                std::optional<std::int64_t> underAgeLimit, std::int64_t bid,
-                                                bool isVelandra,
+                                                std::optional<std::int64_t> underAgeLimit, std::int64_t bid, bool isVelandra,
                                                 const std::shared_ptr<SectionSponsorGetSponsorItemUseCase>& sponsorUseCase);
 };
 

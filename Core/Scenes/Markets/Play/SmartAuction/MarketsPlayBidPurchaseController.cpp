@@ -3,13 +3,13 @@
 #include <algorithm>
 #include "Core/Helper/ToastPresenter.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
-#include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Image.hpp"
@@ -21,13 +21,13 @@
 
 namespace drovo {
 
-std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> makeMarketsPlayBidFreeAgentsFilterViewModel(const MarketsLeagueRepository& league) {
+std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> makeMarketsPlayBidFreeAgentsFilterViewModel(
+    const MarketsLeagueRepository& league) {
     using Type = MarketsPlayFreeAgentsFilterType;
     using Sorting = MarketsPlayFreeAgentsSortingCriteria;
     const bool isVelandra = league.leagueType() == LeagueType::velandra;
     return std::make_shared<MarketsPlayFreeAgentsFilterViewModel>(
-        std::vector<Sorting>{Sorting::xevp, Sorting::quotation, Sorting::averageFantasyMark, Sorting::gamesPlayed},
-        Sorting::xevp,
+        std::vector<Sorting>{Sorting::xevp, Sorting::quotation, Sorting::averageFantasyMark, Sorting::gamesPlayed}, Sorting::xevp,
         std::vector<Type>{Type::teams, isVelandra ? Type::velandraRoles : Type::classicRoles, Type::age, Type::range},
         std::make_shared<RealmMarketsPlayFreeAgentsFilterRepository>(), isVelandra, true);
 }
@@ -40,8 +40,9 @@ bool marketsPlayBidRoleAllowed(const MarketsPlayGenericFreeAgent& agent, bool is
     return allowed.count(goalkeeper ? MarketsPlayerRole::Por : MarketsPlayerRole::MOV) > 0;
 }
 
-MarketsPlayBidPurchaseViewModel::MarketsPlayBidPurchaseViewModel(std::shared_ptr<MarketsPlayBidPurchaseChannels> channels,
-                                                                 std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> filterViewModel)
+MarketsPlayBidPurchaseViewModel::MarketsPlayBidPurchaseViewModel(
+    std::shared_ptr<MarketsPlayBidPurchaseChannels> channels,
+    std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> filterViewModel)
     : filterViewModel(std::move(filterViewModel)), channels_(std::move(channels)) {}
 
 MarketsPlayBidPurchaseViewModel::~MarketsPlayBidPurchaseViewModel() = default;
@@ -51,14 +52,19 @@ rx::Observable<bool> BidPurchaseVM::areFiltersHidden() const { return channels_-
 rx::Observable<std::vector<MarketsPlayGenericPurchaseCellViewModel>> BidPurchaseVM::dataSource() const {
     return channels_->dataSource.asObservable();
 }
-rx::Observable<MarketsPlayEmptyViewModel> BidPurchaseVM::emptyViewModel() const { return channels_->emptyViewModel.asObservable(); }
-rx::Observable<std::optional<MarketsPlayRosterInfo>> BidPurchaseVM::rosterInfo() const { return channels_->rosterInfo.asObservable(); }
+rx::Observable<MarketsPlayEmptyViewModel> BidPurchaseVM::emptyViewModel() const {
+    return channels_->emptyViewModel.asObservable();
+}
+rx::Observable<std::optional<MarketsPlayRosterInfo>> BidPurchaseVM::rosterInfo() const {
+    return channels_->rosterInfo.asObservable();
+}
 rx::Observable<bool> BidPurchaseVM::showActivityIndicator() const { return channels_->showActivityIndicator.asObservable(); }
 rx::Observable<MarketsPlaySummaryViewModel> BidPurchaseVM::summaryViewModel() const { return channels_->summary.asObservable(); }
 rx::Observable<BidPurchaseVM::Toast> BidPurchaseVM::toastMessage() const { return channels_->toast.asObservable(); }
 
 struct MarketsPlayBidPurchaseController::Rows
-    : RowsDataSource<MarketsPlayGenericPurchaseCell, MarketsPlayGenericPurchaseCellViewModel>, ui::TableViewDelegate {
+    : RowsDataSource<MarketsPlayGenericPurchaseCell, MarketsPlayGenericPurchaseCellViewModel>,
+      ui::TableViewDelegate {
     std::weak_ptr<MarketsPlayBidPurchaseViewModel> model;
     void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
         table.deselectRow(path, true);
@@ -70,9 +76,12 @@ struct MarketsPlayBidPurchaseController::Rows
 
 MarketsPlayBidPurchaseController::MarketsPlayBidPurchaseController(const char* typeName,
                                                                    std::shared_ptr<MarketsPlayBidPurchaseViewModel> model)
-    : BaseViewController(ClassName(typeName)), summaryView(std::make_shared<MarketsPlaySummaryView>(ui::Rect{})),
-      summaryButton(std::make_shared<MarketsPlayFreeAgentsFilterButton>(ui::Rect{})), typeName_(typeName),
-      model_(std::move(model)), rows_(std::make_shared<Rows>()) {
+    : BaseViewController(ClassName(typeName)),
+      summaryView(std::make_shared<MarketsPlaySummaryView>(ui::Rect{})),
+      summaryButton(std::make_shared<MarketsPlayFreeAgentsFilterButton>(ui::Rect{})),
+      typeName_(typeName),
+      model_(std::move(model)),
+      rows_(std::make_shared<Rows>()) {
     rows_->model = model_;
 }
 
@@ -88,8 +97,7 @@ void MarketsPlayBidPurchaseController::loadView() {
     tableView->setBackgroundColor(assetColor("background"));
     emptyView = std::make_shared<MarketsPlayEmptyView>(ui::Rect{});
     emptyView->accessibilityIdentifier = std::string(typeName_) + ".emptyView";
-    markets_layout::purchaseList(*root, filterView, MarketsPlayFreeAgentsFilterView::closedHeight, tableView,
-                                       emptyView);
+    markets_layout::purchaseList(*root, filterView, MarketsPlayFreeAgentsFilterView::closedHeight, tableView, emptyView);
     // The summary sits in the bar's third view, 16 points in on every side, as
     // high as on the hub's card: the panel ends under it (left at the bar's
     // own height, its boxes would stretch down the list).

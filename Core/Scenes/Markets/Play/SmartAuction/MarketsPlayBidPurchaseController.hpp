@@ -96,8 +96,11 @@ public:
                                   std::shared_ptr<MarketsLeagueRepository> league, std::shared_ptr<MarketsUserRepository> user,
                                   std::shared_ptr<UseCase> purchaseUseCase, std::shared_ptr<MarketsPlayFreeAgentsFilter> engine,
                                   std::shared_ptr<MarketsPlayFreeAgentsFilterViewModel> barModel)
-        : MarketsPlayBidPurchaseViewModel(std::move(channels), std::move(barModel)), itemRelay(std::move(relay)),
-          leagueRepository(std::move(league)), userRepository(std::move(user)), useCase(std::move(purchaseUseCase)),
+        : MarketsPlayBidPurchaseViewModel(std::move(channels), std::move(barModel)),
+          itemRelay(std::move(relay)),
+          leagueRepository(std::move(league)),
+          userRepository(std::move(user)),
+          useCase(std::move(purchaseUseCase)),
           filter(std::move(engine)) {}
 
     const ResultRelay& createResultRelay() const { return kindChannels().createResultRelay; }

@@ -68,9 +68,11 @@ struct MarketsPlayBidPurchaseState : MarketsPlayBidPurchaseKindChannels<KindStat
             .disposed(disposeBag);
         isOnScreen.subscribe(kind().whileAlive([](Kind& self, bool shown) { self.onScreen = shown; })).disposed(disposeBag);
         refreshData.subscribe(kind().whileAlive([](Kind& self, rx::Void) { self.refresh(); })).disposed(disposeBag);
-        selectedCell.subscribe(kind().whileAlive([](Kind& self, const MarketsPlayGenericPurchaseCellViewModel& row) { self.open(row); }))
+        selectedCell
+            .subscribe(kind().whileAlive([](Kind& self, const MarketsPlayGenericPurchaseCellViewModel& row) { self.open(row); }))
             .disposed(disposeBag);
-        createResultRelay.subscribe(kind().whileAlive([](Kind& self, const auto& result) { self.created(result); })).disposed(disposeBag);
+        createResultRelay.subscribe(kind().whileAlive([](Kind& self, const auto& result) { self.created(result); }))
+            .disposed(disposeBag);
         owner->filterViewModel->actionsRelay()
             .subscribe(kind().whileAlive([](Kind& self, const MarketsPlayFreeAgentsFilterViewModel::Batch& batch) {
                 self.owner->filter->apply(batch);
@@ -83,7 +85,8 @@ struct MarketsPlayBidPurchaseState : MarketsPlayBidPurchaseKindChannels<KindStat
     void publishEmpty() {
         if (!lastState) return;
         const auto item = owner->itemRelay.value();
-        emptyViewModel.onNext(Kind::emptyViewModelOf(*lastState, owner->userRepository->isOtherDivision(item), hasList && isListEmpty));
+        emptyViewModel.onNext(
+            Kind::emptyViewModelOf(*lastState, owner->userRepository->isOtherDivision(item), hasList && isListEmpty));
     }
 
     void refresh() {
@@ -100,14 +103,16 @@ struct MarketsPlayBidPurchaseState : MarketsPlayBidPurchaseKindChannels<KindStat
             return;
         }
         showActivityIndicator.onNext(true);
-        this->request(rosterRequest, marketsPlayKindBidRosterInfo(*owner->useCase->rosterRepository), [](Kind& self, const std::optional<MarketsPlayRosterInfo>& info) {
-            self.rosterInfo.onNext(info);
-            if (!info) return;
-            self.credits = info->availableCredits;
-            auto options = self.owner->itemRelay.value().rosterOptions;
-            options.playersPerRole = info->playersInRole;
-            self.summary.onNext(MarketsPlaySummaryViewModel(info->availableCredits, options, self.isVelandra(), {}));
-        });
+        this->request(
+            rosterRequest, marketsPlayKindBidRosterInfo(*owner->useCase->rosterRepository),
+            [](Kind& self, const std::optional<MarketsPlayRosterInfo>& info) {
+                self.rosterInfo.onNext(info);
+                if (!info) return;
+                self.credits = info->availableCredits;
+                auto options = self.owner->itemRelay.value().rosterOptions;
+                options.playersPerRole = info->playersInRole;
+                self.summary.onNext(MarketsPlaySummaryViewModel(info->availableCredits, options, self.isVelandra(), {}));
+            });
         kind().loadList(item);
     }
 
@@ -141,10 +146,11 @@ struct MarketsPlayBidPurchaseState : MarketsPlayBidPurchaseKindChannels<KindStat
 template <class Controller, class Container, class UseCase, class Router>
 std::shared_ptr<Controller> marketsPlayBidPurchaseTab(const Container& c, std::shared_ptr<UseCase> useCase, Router router) {
     using ViewModel = typename std::remove_cvref_t<decltype(Controller::viewModel)>::element_type;
-    return std::make_shared<Controller>(std::make_shared<ViewModel>(
-        c.relay, c.leagueRepository, c.userRepository, std::move(useCase),
-        std::make_shared<MarketsPlayFreeAgentsFilter>(c.leagueRepository->leagueType(), MarketsPlayFreeAgentsSortingCriteria::xevp),
-        makeMarketsPlayBidFreeAgentsFilterViewModel(*c.leagueRepository), std::move(router)));
+    return std::make_shared<Controller>(
+        std::make_shared<ViewModel>(c.relay, c.leagueRepository, c.userRepository, std::move(useCase),
+                                    std::make_shared<MarketsPlayFreeAgentsFilter>(c.leagueRepository->leagueType(),
+                                                                                  MarketsPlayFreeAgentsSortingCriteria::xevp),
+                                    makeMarketsPlayBidFreeAgentsFilterViewModel(*c.leagueRepository), std::move(router)));
 }
 
 } // namespace drovo

@@ -32,19 +32,22 @@ ui::Color bidFaintText() { return assetColor("onSurface").withAlpha(0.5); }
 
 MarketsPlayBidViewModel::MarketsPlayBidViewModel(const rx::Observable<std::int64_t>& credits, std::int64_t minimumBid,
                                                  const MarketsPlayBidItem& item, bool isRaise)
-    : bid(minimumBid), bidTitle(isRaise ? "Rilancio" : "Base d'asta"), isRaise(isRaise), minimumBid(minimumBid),
+    : bid(minimumBid),
+      bidTitle(isRaise ? "Rilancio" : "Base d'asta"),
+      isRaise(isRaise),
+      minimumBid(minimumBid),
       availableCredits(credits) {
     error = rx::combineLatest(bid.asObservable(), availableCredits)
                 .map([minimumBid](const std::tuple<std::int64_t, std::int64_t>& values) {
                     return marketsPlayBidError(std::get<0>(values), minimumBid, std::get<1>(values));
                 })
                 .share(1);
-    const std::string description = isRaise ? "Inserisci il valore del tuo rilancio" : minimumText(minimumBid, item.startingBidType);
+    const std::string description =
+        isRaise ? "Inserisci il valore del tuo rilancio" : minimumText(minimumBid, item.startingBidType);
     bidDescription = error
                          .map([description](MarketsPlayBidError error) {
-                             return MarketsPlayColoredText{description, error == MarketsPlayBidError::underMinimum
-                                                                            ? assetColor("error")
-                                                                            : bidFaintText()};
+                             return MarketsPlayColoredText{
+                                 description, error == MarketsPlayBidError::underMinimum ? assetColor("error") : bidFaintText()};
                          })
                          .asDriver(MarketsPlayColoredText{"", bidFaintText()});
     availableCreditsDescription =
@@ -66,10 +69,8 @@ std::string MarketsPlayBidViewModel::minimumText(std::int64_t minimumBid, const 
     switch (rule.kind) {
     case MarketsStartingBid::Kind::quotationPercentage:
         return text + "(" + std::to_string(rule.percentage) + "% Quotazione iniziale)";
-    case MarketsStartingBid::Kind::xevPercentage:
-        return text + "(" + std::to_string(rule.percentage) + "% XEVp)";
-    case MarketsStartingBid::Kind::free:
-        break;
+    case MarketsStartingBid::Kind::xevPercentage: return text + "(" + std::to_string(rule.percentage) + "% XEVp)";
+    case MarketsStartingBid::Kind::free: break;
     }
     return text + "(Libera)";
 }
@@ -77,8 +78,11 @@ std::string MarketsPlayBidViewModel::minimumText(std::int64_t minimumBid, const 
 MarketsPlayAutoBidViewModel::MarketsPlayAutoBidViewModel(rx::BehaviorRelay<std::int64_t> currentBid,
                                                          const rx::Observable<std::int64_t>& credits,
                                                          std::optional<std::int64_t> recordedAutoBid)
-    : autoBidValue(recordedAutoBid), valueToStart(recordedAutoBid.value_or(0)), isActive(recordedAutoBid.has_value()),
-      currentBid(std::move(currentBid)), availableCredits(credits) {
+    : autoBidValue(recordedAutoBid),
+      valueToStart(recordedAutoBid.value_or(0)),
+      isActive(recordedAutoBid.has_value()),
+      currentBid(std::move(currentBid)),
+      availableCredits(credits) {
     auto bidRelay = this->currentBid;
     auto start = valueToStart;
     initialValue = isActive.asObservable()
@@ -105,12 +109,11 @@ MarketsPlayAutoBidViewModel::MarketsPlayAutoBidViewModel(rx::BehaviorRelay<std::
                 .share(1);
     isDisabledContainerHidden = isActive.asObservable().asDriver(false);
     isTextFieldContainerHidden = isActive.asObservable().map([](bool active) { return !active; }).asDriver(true);
-    textFieldContainerBorderColor =
-        error
-            .map([](MarketsPlayBidError error) {
-                return error == MarketsPlayBidError::none ? ui::Color::clear() : assetColor("error");
-            })
-            .asDriver(ui::Color::clear());
+    textFieldContainerBorderColor = error
+                                        .map([](MarketsPlayBidError error) {
+                                            return error == MarketsPlayBidError::none ? ui::Color::clear() : assetColor("error");
+                                        })
+                                        .asDriver(ui::Color::clear());
 }
 
 bool marketsPlayBidAllowsConfirm(MarketsPlayBidError bidError, MarketsPlayBidError autoBidError) {
@@ -190,8 +193,7 @@ void marketsPlayBidScreenPrepareScroll(const std::weak_ptr<ui::ScrollView>& scro
     }
 }
 
-void marketsPlayBidScreenFollowKeyboard(const std::weak_ptr<ui::ScrollView>& scroll, double keyboardHeight,
-                                        double duration) {
+void marketsPlayBidScreenFollowKeyboard(const std::weak_ptr<ui::ScrollView>& scroll, double keyboardHeight, double duration) {
     const double inset = keyboardHeight + bidScreenBottomInset;
     ui::View::animate(duration, [scroll, inset] {
         if (auto s = scroll.lock()) s->contentInset.bottom = inset;
@@ -271,8 +273,8 @@ MarketsPlayAutoBidView::MarketsPlayAutoBidView(ui::Rect frame) : ui::View(frame)
     disabledContainer = marketsPlayOutlet<ui::View>(*this, "MarketsPlayAutoBidView.disabledContainer");
     disabledLabel = marketsPlayOutlet<LabelLarge>(*disabledContainer, "MarketsPlayAutoBidView.disabledLabel");
     disabledLabel->setText("Disabilitato");
-    textField = bidField(*this, textFieldContainer, "MarketsPlayAutoBidView.textFieldContainer",
-                         "MarketsPlayAutoBidView.textField");
+    textField =
+        bidField(*this, textFieldContainer, "MarketsPlayAutoBidView.textFieldContainer", "MarketsPlayAutoBidView.textField");
     autobidDescriptionLabel->numberOfLines = 0;
     disabledContainer->layer().cornerRadius = 8;
     disabledContainer->setBackgroundColor(assetColor("surfaceVariant"));
@@ -327,8 +329,7 @@ void MarketsPlayAutoBidView::configure(const std::shared_ptr<MarketsPlayAutoBidV
 
 void MarketsPlayAutoBidView::dismissTextField() { textField->resignFirstResponder(); }
 
-bool MarketsPlayAutoBidView::shouldChangeCharacters(ui::TextField& field, ui::TextRange range,
-                                                    const std::string& replacement) {
+bool MarketsPlayAutoBidView::shouldChangeCharacters(ui::TextField& field, ui::TextRange range, const std::string& replacement) {
     field.setText(marketsPlayAutoBidFieldText(field.text(), range, replacement));
     return false;
 }

@@ -30,8 +30,7 @@ namespace drovo {
 class CORE_EXPORT MarketsPlayAutoBidViewModel {
 public:
     // `currentBid` is the bid entry's `bid`; a recorded ceiling starts the block on with it.
-    MarketsPlayAutoBidViewModel(rx::BehaviorRelay<std::int64_t> currentBid,
-                                const rx::Observable<std::int64_t>& availableCredits,
+    MarketsPlayAutoBidViewModel(rx::BehaviorRelay<std::int64_t> currentBid, const rx::Observable<std::int64_t>& availableCredits,
                                 std::optional<std::int64_t> recordedAutoBid);
 
     // Absent while off or with an empty field.
@@ -108,8 +107,8 @@ CORE_EXPORT void marketsPlayBidScreenFollowKeyboard(const std::weak_ptr<ui::Scro
 // The bid field's text after a change: digits only, at least `floor`
 // (0, or 1 where 0 is not accepted); deleting drops the last digit wherever
 // the caret is and may leave the field empty.
-CORE_EXPORT std::string marketsPlayBidFieldText(const std::string& current, ui::TextRange range,
-                                                const std::string& replacement, std::int64_t floor);
+CORE_EXPORT std::string marketsPlayBidFieldText(const std::string& current, ui::TextRange range, const std::string& replacement,
+                                                std::int64_t floor);
 // The ceiling field's text after a change: digits only, no lower limit,
 // empty when nothing is left or the digits do not fit.
 CORE_EXPORT std::string marketsPlayAutoBidFieldText(const std::string& current, ui::TextRange range,

@@ -51,9 +51,8 @@ std::int64_t MarketsPlayCreateBidModel::raiseMinimumBid() const {
 
 std::int64_t MarketsPlayCreateBidModel::availableCredits(MarketsPromiseFreeAgency promiseKind,
                                                          std::int64_t selectedReleaseValue) const {
-    return marketsPlayAvailableCredits(startingCredits, committedCredits(),
-                                       promisedRelease ? promisedRelease->releaseValue : 0, selectedReleaseValue,
-                                       promiseKind);
+    return marketsPlayAvailableCredits(startingCredits, committedCredits(), promisedRelease ? promisedRelease->releaseValue : 0,
+                                       selectedReleaseValue, promiseKind);
 }
 
 std::int64_t marketsPlayAvailableCredits(std::int64_t startingCredits, std::int64_t committedCredits,
@@ -107,12 +106,11 @@ rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>> DefaultMarketsPlayCr
 }
 
 rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>> marketsPlaySmartAuctionRoundRequest(const std::string& division,
-                                                                                              const std::string& marketId,
-                                                                                              MarketsPlayerRole role) {
+                                                                                                const std::string& marketId,
+                                                                                                MarketsPlayerRole role) {
     MarketsPlaySmartAuctionCreateRoundService service(division, marketId, toRaw(role));
-    return marketsPlayRequestAs<MarketsPlayCreateBidRoundModel>(service, [](const MarketsPlaySmartAuctionCreateRoundDTO& round) {
-        return marketsPlayCreateBidRoundModel(round);
-    });
+    return marketsPlayRequestAs<MarketsPlayCreateBidRoundModel>(
+        service, [](const MarketsPlaySmartAuctionCreateRoundDTO& round) { return marketsPlayCreateBidRoundModel(round); });
 }
 
 rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>> MarketsPlayCreateBidUseCases::getRound(

@@ -66,9 +66,7 @@ struct CORE_EXPORT MarketsPlayCreateBidModel {
         bool isRaiseOnSelf = false;
 
         static Step initial() { return {}; }
-        static Step raise(std::int64_t previousBid, bool isRaiseOnSelf) {
-            return {Kind::raise, previousBid, isRaiseOnSelf};
-        }
+        static Step raise(std::int64_t previousBid, bool isRaiseOnSelf) { return {Kind::raise, previousBid, isRaiseOnSelf}; }
         bool isRaise() const { return kind == Kind::raise; }
         bool operator==(const Step&) const = default;
     };
@@ -100,8 +98,7 @@ struct CORE_EXPORT MarketsPlayCreateBidModel {
 // adds its own; otherwise the committed credits count whole and a release
 // adds nothing.
 CORE_EXPORT std::int64_t marketsPlayAvailableCredits(std::int64_t startingCredits, std::int64_t committedCredits,
-                                                     std::int64_t promisedReleaseValue,
-                                                     std::int64_t selectedReleaseValue,
+                                                     std::int64_t promisedReleaseValue, std::int64_t selectedReleaseValue,
                                                      MarketsPromiseFreeAgency promiseKind);
 
 // The smallest opening bid by the market's starting-bid rule: the percentage
@@ -111,8 +108,7 @@ CORE_EXPORT std::int64_t marketsPlayMinimumOpeningBid(const MarketsStartingBid& 
                                                       std::int64_t xevQuotation);
 
 // An amount under the minimum, else within or over the credits.
-CORE_EXPORT MarketsPlayBidError marketsPlayBidError(std::int64_t bid, std::int64_t minimumBid,
-                                                    std::int64_t availableCredits);
+CORE_EXPORT MarketsPlayBidError marketsPlayBidError(std::int64_t bid, std::int64_t minimumBid, std::int64_t availableCredits);
 // An automatic-bid ceiling: absent is `noValue`; it must exceed the bid and
 // stay within the credits.
 CORE_EXPORT MarketsPlayBidError marketsPlayAutoBidError(std::optional<std::int64_t> autoBid, std::int64_t currentBid,
@@ -145,8 +141,7 @@ class CORE_EXPORT DefaultMarketsPlayCreateBidRepository : public MarketsPlayCrea
 public:
     rx::Observable<fnd::VoidResult> createAuction(const std::string& division, const std::string& marketId,
                                                   const MarketsPlaySmartAuctionCreateRequest& request) const override;
-    rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>> getRound(const std::string& division,
-                                                                         const std::string& marketId,
+    rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>> getRound(const std::string& division, const std::string& marketId,
                                                                          MarketsPlayerRole role) const override;
 };
 
@@ -156,8 +151,7 @@ public:
 
     // The round of the player's first role in the league's role system;
     // "Giocatore senza ruolo" (0) at once without a role, nothing sent.
-    rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>> getRound(const std::string& division,
-                                                                         const std::string& marketId,
+    rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>> getRound(const std::string& division, const std::string& marketId,
                                                                          const MarketsPlayGenericFreeAgent& freeAgent,
                                                                          bool isVelandra) const;
 };
@@ -174,12 +168,12 @@ CORE_EXPORT rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>> marketsP
 
 // The opening: the ceiling (0 for none), the player and the bid, the round,
 // and the promise with its release value when a player is chosen.
-CORE_EXPORT MarketsPlaySmartAuctionCreateRequest marketsPlaySmartAuctionCreateRequest(
-    std::int64_t playerId, std::int64_t bid, std::optional<std::int64_t> autoBid, const std::string& roundId,
-    const std::optional<MarketsPlayReleasablePlayer>& release);
-CORE_EXPORT MarketsPlaySmartAuctionRaiseRequest marketsPlaySmartAuctionRaiseRequest(
-    std::int64_t playerId, std::int64_t bid, std::optional<std::int64_t> autoBid, const std::string& auctionId,
-    const std::optional<MarketsPlayReleasablePlayer>& release);
+CORE_EXPORT MarketsPlaySmartAuctionCreateRequest
+marketsPlaySmartAuctionCreateRequest(std::int64_t playerId, std::int64_t bid, std::optional<std::int64_t> autoBid,
+                                     const std::string& roundId, const std::optional<MarketsPlayReleasablePlayer>& release);
+CORE_EXPORT MarketsPlaySmartAuctionRaiseRequest
+marketsPlaySmartAuctionRaiseRequest(std::int64_t playerId, std::int64_t bid, std::optional<std::int64_t> autoBid,
+                                    const std::string& auctionId, const std::optional<MarketsPlayReleasablePlayer>& release);
 
 enum class MarketsPlaySmartAuctionRaiseCompleteReason { done, auctionEnded };
 

@@ -17,17 +17,26 @@ namespace drovo {
 
 MarketsPlayCreateBidHeaderViewModel::MarketsPlayCreateBidHeaderViewModel(const MarketsPlayGenericFreeAgent& player,
                                                                          bool isVelandra)
-    : playerName(player.playerName), teamName(player.teamName), playerImageURL(player.imageURL),
-      gamesPlayed(std::to_string(player.playedGames)), averageFantasyMark(marketsPlayMarkText(player.averageFantasyMark)),
-      xevp(std::to_string(player.xevQuotation)), roles(MarketsPlayRoleBadge::firstThree(player.marketsRoles(isVelandra))) {}
+    : playerName(player.playerName),
+      teamName(player.teamName),
+      playerImageURL(player.imageURL),
+      gamesPlayed(std::to_string(player.playedGames)),
+      averageFantasyMark(marketsPlayMarkText(player.averageFantasyMark)),
+      xevp(std::to_string(player.xevQuotation)),
+      roles(MarketsPlayRoleBadge::firstThree(player.marketsRoles(isVelandra))) {}
 
 struct MarketsPlayCreateBidViewModel::Impl : MarketsPlayKindBidEntryState, std::enable_shared_from_this<Impl> {
     Impl(const MarketsPlayGenericFreeAgent& freeAgent, bool isVelandra, const MarketsPlayCreateBidModel& bidModel,
          const MarketsPlayCreateBidRoundModel& round, const MarketsPlaySmartAuctionItem& item,
          MarketsPlayCreateBidUseCases useCases, MarketsPlaySmartAuctionCreateResultRelay resultRelay,
          MarketsPlaySmartAuctionBidRouter router)
-        : MarketsPlayKindBidEntryState(item, bidModel.promisedRelease), freeAgent(freeAgent), isVelandra(isVelandra),
-          roundModel(round), useCases(std::move(useCases)), resultRelay(std::move(resultRelay)), router(std::move(router)) {}
+        : MarketsPlayKindBidEntryState(item, bidModel.promisedRelease),
+          freeAgent(freeAgent),
+          isVelandra(isVelandra),
+          roundModel(round),
+          useCases(std::move(useCases)),
+          resultRelay(std::move(resultRelay)),
+          router(std::move(router)) {}
 
     const MarketsPlayGenericFreeAgent freeAgent;
     const bool isVelandra;
@@ -42,24 +51,24 @@ struct MarketsPlayCreateBidViewModel::Impl : MarketsPlayKindBidEntryState, std::
     // success is the one sent.
     void send(bool afterRenewal) {
         const auto amount = bidViewModel.value()->bid.value();
-        const auto request = marketsPlaySmartAuctionCreateRequest(freeAgent.id, amount, autoBid(), roundModel.value().roundId,
-                                                                  promise());
+        const auto request =
+            marketsPlaySmartAuctionCreateRequest(freeAgent.id, amount, autoBid(), roundModel.value().roundId, promise());
         std::weak_ptr<Impl> weak = shared_from_this();
-        opening.set(useCases.repository->createAuction(division, marketId, request)
-                        .subscribe([weak, amount, afterRenewal](const fnd::VoidResult& result) {
-                            auto self = weak.lock();
-                            if (!self) return;
-                            if (result.isSuccess()) {
-                                self->setSending(false);
-                                self->resultRelay.accept(fnd::Result<MarketsPlaySmartAuctionCreated>::success(
-                                    {self->freeAgent, amount}));
-                            } else if (!afterRenewal && MarketsPlayCreateBidRules::meansRoundChanged(result.error())) {
-                                self->activity.accept(true);
-                                self->renew();
-                            } else {
-                                self->fail(result.error());
-                            }
-                        }));
+        opening.set(
+            useCases.repository->createAuction(division, marketId, request)
+                .subscribe([weak, amount, afterRenewal](const fnd::VoidResult& result) {
+                    auto self = weak.lock();
+                    if (!self) return;
+                    if (result.isSuccess()) {
+                        self->setSending(false);
+                        self->resultRelay.accept(fnd::Result<MarketsPlaySmartAuctionCreated>::success({self->freeAgent, amount}));
+                    } else if (!afterRenewal && MarketsPlayCreateBidRules::meansRoundChanged(result.error())) {
+                        self->activity.accept(true);
+                        self->renew();
+                    } else {
+                        self->fail(result.error());
+                    }
+                }));
     }
 
     void renew() {
@@ -85,11 +94,13 @@ struct MarketsPlayCreateBidViewModel::Impl : MarketsPlayKindBidEntryState, std::
     }
 };
 
-MarketsPlayCreateBidViewModel::MarketsPlayCreateBidViewModel(
-    const MarketsPlayGenericFreeAgent& freeAgent, bool isVelandra, const MarketsPlayCreateBidModel& bidModel,
-    const MarketsPlayCreateBidRoundModel& roundModel, const MarketsPlaySmartAuctionItem& item,
-    MarketsPlayCreateBidUseCases useCases, MarketsPlaySmartAuctionCreateResultRelay resultRelay,
-    MarketsPlaySmartAuctionBidRouter router)
+MarketsPlayCreateBidViewModel::MarketsPlayCreateBidViewModel(const MarketsPlayGenericFreeAgent& freeAgent, bool isVelandra,
+                                                             const MarketsPlayCreateBidModel& bidModel,
+                                                             const MarketsPlayCreateBidRoundModel& roundModel,
+                                                             const MarketsPlaySmartAuctionItem& item,
+                                                             MarketsPlayCreateBidUseCases useCases,
+                                                             MarketsPlaySmartAuctionCreateResultRelay resultRelay,
+                                                             MarketsPlaySmartAuctionBidRouter router)
     : MarketsPlayKindBidEntryViewModel(std::make_shared<Impl>(freeAgent, isVelandra, bidModel, roundModel, item,
                                                               std::move(useCases), std::move(resultRelay), std::move(router))),
       MarketsPlayCreateBidViewModelInput{std::static_pointer_cast<Impl>(entry_)->roundModel},
@@ -99,26 +110,24 @@ MarketsPlayCreateBidViewModel::MarketsPlayCreateBidViewModel(
     s.bidModel.accept(bidModel);
     const auto bid = std::make_shared<MarketsPlayBidViewModel>(
         s.availableCredits,
-        marketsPlayMinimumOpeningBid(item.startingBidType, freeAgent.currentQuotation, freeAgent.xevQuotation), item,
-        false);
+        marketsPlayMinimumOpeningBid(item.startingBidType, freeAgent.currentQuotation, freeAgent.xevQuotation), item, false);
     s.bidViewModel.accept(bid);
     if (item.allowsAutoBid)
         s.autoBidViewModel.accept(std::make_shared<MarketsPlayAutoBidViewModel>(bid->bid, s.availableCredits, std::nullopt));
     endDate = MarketsPlayCreateBidRules::endDate(s.roundModel.asObservable()).asDriver(std::string());
 
     std::weak_ptr<Impl> weak = impl_;
-    marketsPlayBindBidEntry(
-        s, {.isVelandra = isVelandra,
-            .useCases = s.useCases,
-            .playerAge = freeAgent.age,
-            .openPicker = marketsPlayBidEntryPicker<MarketsPlaySmartAuctionBidRoute>(weak),
-            .send = marketsPlayBidEntryHook(weak,
-                                            [](Impl& self) {
-                                                self.setSending(true);
-                                                self.send(false);
-                                            }),
-            .close = marketsPlayBidEntryHook(
-                weak, [](Impl& self) { self.router.trigger(MarketsPlaySmartAuctionBidRoute::dismiss()); })});
+    marketsPlayBindBidEntry(s, {.isVelandra = isVelandra,
+                                .useCases = s.useCases,
+                                .playerAge = freeAgent.age,
+                                .openPicker = marketsPlayBidEntryPicker<MarketsPlaySmartAuctionBidRoute>(weak),
+                                .send = marketsPlayBidEntryHook(weak,
+                                                                [](Impl& self) {
+                                                                    self.setSending(true);
+                                                                    self.send(false);
+                                                                }),
+                                .close = marketsPlayBidEntryHook(
+                                    weak, [](Impl& self) { self.router.trigger(MarketsPlaySmartAuctionBidRoute::dismiss()); })});
     s.disposeBag.insert(s.opening.asDisposable());
     s.disposeBag.insert(s.renewal.asDisposable());
 }

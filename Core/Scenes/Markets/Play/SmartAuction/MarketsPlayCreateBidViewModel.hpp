@@ -55,11 +55,9 @@ class CORE_EXPORT MarketsPlayCreateBidViewModel : public MarketsPlayKindBidEntry
 public:
     // `item` is the market as the module last loaded it.
     MarketsPlayCreateBidViewModel(const MarketsPlayGenericFreeAgent& freeAgent, bool isVelandra,
-                                  const MarketsPlayCreateBidModel& bidModel,
-                                  const MarketsPlayCreateBidRoundModel& roundModel,
+                                  const MarketsPlayCreateBidModel& bidModel, const MarketsPlayCreateBidRoundModel& roundModel,
                                   const MarketsPlaySmartAuctionItem& item, MarketsPlayCreateBidUseCases useCases,
-                                  MarketsPlaySmartAuctionCreateResultRelay resultRelay,
-                                  MarketsPlaySmartAuctionBidRouter router);
+                                  MarketsPlaySmartAuctionCreateResultRelay resultRelay, MarketsPlaySmartAuctionBidRouter router);
     ~MarketsPlayCreateBidViewModel() override;
 
     struct Impl;

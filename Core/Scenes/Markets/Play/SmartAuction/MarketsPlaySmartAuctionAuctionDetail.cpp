@@ -49,8 +49,9 @@ void MarketsPlaySmartAuctionMovementsAuctionDetailHeaderViewModel::showPlayer(co
     thirdRole = badges[2];
 }
 
-MarketsPlaySmartAuctionMovementsAuctionDetailBidCellViewModel MarketsPlaySmartAuctionMovementsAuctionDetailBidCellViewModel::offer(
-    std::string teamName, fnd::Date date, std::int64_t value, bool isWinning, bool isUser) {
+MarketsPlaySmartAuctionMovementsAuctionDetailBidCellViewModel
+MarketsPlaySmartAuctionMovementsAuctionDetailBidCellViewModel::offer(std::string teamName, fnd::Date date, std::int64_t value,
+                                                                     bool isWinning, bool isUser) {
     MarketsPlaySmartAuctionMovementsAuctionDetailBidCellViewModel row;
     row.teamName = std::move(teamName);
     row.date = dateString(date, "dd/MM/yyyy - HH:mm:ss", fnd::TimeZone::current());
@@ -96,8 +97,9 @@ std::vector<MarketsPlaySmartAuctionMovementsAuctionDetailSection> marketsPlayBid
     for (const auto& offer : offers) {
         const auto team = league ? league->team(offer.teamId) : std::nullopt;
         if (!team) continue;
-        bids.items.push_back({std::nullopt, MarketsPlaySmartAuctionMovementsAuctionDetailBidCellViewModel::offer(
-                                                team->name, offer.endDate, offer.value, offer.isWinningBid, team->id == userTeamId)});
+        bids.items.push_back(
+            {std::nullopt, MarketsPlaySmartAuctionMovementsAuctionDetailBidCellViewModel::offer(
+                               team->name, offer.endDate, offer.value, offer.isWinningBid, team->id == userTeamId)});
     }
     sections.push_back(std::move(bids));
     return sections;
@@ -139,8 +141,10 @@ MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader::MarketsPlaySmartAu
     // The player's name and club centred under the photo.
     for (const auto& label : {playerNameLabel, teamNameLabel}) label->textAlignment = ui::TextAlignment::center;
     winningBidContainer = marketsPlayOutlet<ui::View>(*this, headerName, "winningBidContainer", {16, 200, 358, 52});
-    winningBidTitleLabel = marketsPlayOutlet<ui::Label>(*winningBidContainer, headerName, "winningBidTitleLabel", {12, 4, 200, 20});
-    winningBidTeamIcon = marketsPlayOutlet<ui::ImageView>(*winningBidContainer, headerName, "winningBidTeamIcon", {12, 28, 16, 16});
+    winningBidTitleLabel =
+        marketsPlayOutlet<ui::Label>(*winningBidContainer, headerName, "winningBidTitleLabel", {12, 4, 200, 20});
+    winningBidTeamIcon =
+        marketsPlayOutlet<ui::ImageView>(*winningBidContainer, headerName, "winningBidTeamIcon", {12, 28, 16, 16});
     winningBidTeamNameLabel =
         marketsPlayOutlet<ui::Label>(*winningBidContainer, headerName, "winningBidTeamNameLabel", {32, 26, 200, 20});
     winningBidCreditsLabel =
@@ -164,8 +168,7 @@ void MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader::configure(
     for (const auto& badge : {firstRoleContainer.lock(), secondRoleContainer.lock(), thirdRoleContainer.lock()})
         if (!badge->isHidden()) badges.push_back(badge);
     constexpr double badgeWidth = 36, badgeGap = 6;
-    double x = playerImageView->frame().midX() -
-               (static_cast<double>(badges.size()) * (badgeWidth + badgeGap) - badgeGap) / 2;
+    double x = playerImageView->frame().midX() - (static_cast<double>(badges.size()) * (badgeWidth + badgeGap) - badgeGap) / 2;
     for (const auto& badge : badges) {
         badge->setFrame({x, badge->frame().origin.y, badgeWidth, badge->frame().height()});
         x += badgeWidth + badgeGap;
@@ -217,7 +220,8 @@ void MarketsPlaySmartAuctionMovementsAuctionDetailBidCell::configure(
     teamIndicator->setHidden(model.isTeamIndicatorHidden);
 }
 
-MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell::MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell() {
+MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell::
+    MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell() {
     setFrame({0, 0, 390, height});
     auto& content = *contentView();
     content.setFrame(bounds());
@@ -235,8 +239,8 @@ MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell::MarketsPlaySmar
     creditsIcon->image = ui::Image::named("markets_play_credits_icon");
 }
 
-MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell::~MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell() =
-    default;
+MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell::
+    ~MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell() = default;
 
 void MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell::prepareForReuse() {
     ui::TableViewCell::prepareForReuse();
@@ -289,8 +293,8 @@ MarketsPlaySmartAuctionMovementsAuctionDetailController::MarketsPlaySmartAuction
             if (row.bid) {
                 return marketsPlayConfiguredRow<MarketsPlaySmartAuctionMovementsAuctionDetailBidCell>(table, path, *row.bid);
             }
-            return marketsPlayConfiguredRow<MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell>(
-                table, path, row.releasedPlayer);
+            return marketsPlayConfiguredRow<MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell>(table, path,
+                                                                                                             row.releasedPlayer);
         });
     modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
     modalTransitionStyle = ui::ModalTransitionStyle::coverVertical;
@@ -339,15 +343,16 @@ void MarketsPlaySmartAuctionMovementsAuctionDetailController::setupTableView() {
 
 void MarketsPlaySmartAuctionMovementsAuctionDetailController::bindOutputs() {
     if (const auto& header = viewModel->headerViewModel()) tableHeaderView->configure(*header);
-    disposeBag.insert(ui::bindSections(rx::Observable<MarketsPlaySmartAuctionMovementsAuctionDetailViewModel::Sections>::just(
-                                           viewModel->dataSource()),
-                                       tableView, state_->dataSource));
+    disposeBag.insert(ui::bindSections(
+        rx::Observable<MarketsPlaySmartAuctionMovementsAuctionDetailViewModel::Sections>::just(viewModel->dataSource()),
+        tableView, state_->dataSource));
 }
 
 std::shared_ptr<ui::View> MarketsPlaySmartAuctionMovementsAuctionDetailController::viewForHeader(ui::TableView& table,
                                                                                                  int section) {
     if (auctionDetailSectionType(viewModel->dataSource(), section) != AuctionDetailSectionType::bids) return nullptr;
-    return table.dequeueReusableHeaderFooterView(MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerSectionHeader::typeName);
+    return table.dequeueReusableHeaderFooterView(
+        MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerSectionHeader::typeName);
 }
 
 std::optional<double> MarketsPlaySmartAuctionMovementsAuctionDetailController::heightForHeader(ui::TableView&, int section) {

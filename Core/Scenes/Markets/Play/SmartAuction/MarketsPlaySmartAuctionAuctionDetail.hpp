@@ -43,7 +43,7 @@ struct CORE_EXPORT MarketsPlaySmartAuctionMovementsAuctionDetailBidCellViewModel
     // One offer of the summary: a winning one on the user's "D" or the
     // others' "primaryContainer", the rest on "surface2".
     static MarketsPlaySmartAuctionMovementsAuctionDetailBidCellViewModel offer(std::string teamName, fnd::Date date,
-                                                                             std::int64_t value, bool isWinning, bool isUser);
+                                                                               std::int64_t value, bool isWinning, bool isUser);
 };
 
 // The player promised for release with a winning bid.
@@ -55,8 +55,9 @@ struct CORE_EXPORT MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCe
     std::string releaseValue;
     std::optional<MarketsPlayUnderViewModel> underViewModel;
 
-    MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCellViewModel(
-        const MarketsPlayReleasablePlayer& player, std::optional<std::int64_t> underAgeLimit, bool isVelandra);
+    MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCellViewModel(const MarketsPlayReleasablePlayer& player,
+                                                                             std::optional<std::int64_t> underAgeLimit,
+                                                                             bool isVelandra);
     bool operator==(const MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCellViewModel&) const = default;
 };
 
@@ -67,7 +68,8 @@ struct MarketsPlaySmartAuctionMovementsAuctionDetailCellType {
 
 struct MarketsPlaySmartAuctionMovementsAuctionDetailSection {
     using ItemType = MarketsPlaySmartAuctionMovementsAuctionDetailCellType;
-    MarketsPlaySmartAuctionMovementsAuctionDetailSectionType type = MarketsPlaySmartAuctionMovementsAuctionDetailSectionType::bids;
+    MarketsPlaySmartAuctionMovementsAuctionDetailSectionType type =
+        MarketsPlaySmartAuctionMovementsAuctionDetailSectionType::bids;
     std::vector<ItemType> items;
 };
 
@@ -104,7 +106,8 @@ struct CORE_EXPORT MarketsPlaySmartAuctionMovementsAuctionDetailHeaderViewModel 
     void showPlayer(const MarketsPlayer& player, bool isVelandra);
 };
 
-class CORE_EXPORT MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader : public ui::View, public MarketsPlayRoleBadgeOutlets {
+class CORE_EXPORT MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader : public ui::View,
+                                                                                 public MarketsPlayRoleBadgeOutlets {
 public:
     explicit MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader(ui::Rect frame = {0, 0, 390, 260});
     ~MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader() override;
@@ -136,8 +139,9 @@ public:
 class CORE_EXPORT MarketsPlaySmartAuctionMovementsAuctionDetailViewModel {
 public:
     using Sections = std::vector<MarketsPlaySmartAuctionMovementsAuctionDetailSection>;
-    MarketsPlaySmartAuctionMovementsAuctionDetailViewModel(const MarketsPlaySmartAuctionClosedDetail& closedDetail,
-                                                           std::shared_ptr<MarketsPlaySmartAuctionMovementsAuctionDetailUseCases> useCases);
+    MarketsPlaySmartAuctionMovementsAuctionDetailViewModel(
+        const MarketsPlaySmartAuctionClosedDetail& closedDetail,
+        std::shared_ptr<MarketsPlaySmartAuctionMovementsAuctionDetailUseCases> useCases);
     const Sections& dataSource() const { return dataSource_; }
     const std::optional<MarketsPlaySmartAuctionMovementsAuctionDetailHeaderViewModel>& headerViewModel() const {
         return headerViewModel_;
@@ -204,7 +208,7 @@ public:
 };
 
 class CORE_EXPORT MarketsPlaySmartAuctionMovementsAuctionDetailController : public BaseViewController,
-                                                                           public ui::TableViewDelegate {
+                                                                            public ui::TableViewDelegate {
 public:
     static constexpr const char* typeName = "MarketsPlaySmartAuctionMovementsAuctionDetailController";
     // Over the full screen, sliding up from the bottom.

@@ -48,9 +48,8 @@ struct MarketsPlaySmartAuctionMarketOf : MarketsPlayBidMarketDTO<MarketsSmartAuc
     std::optional<bool> shighb;
     using Base = MarketsPlayBidMarketDTO<MarketsSmartAuctionRoundOf<Lenient>, Lenient>;
     DROVO_MARKETS_FIELDS_THEN(MarketsPlaySmartAuctionMarketOf, Base, optional("tmout", &Self::tmout),
-                              optional("crnds", &Self::crnds), optional("nrnds", &Self::nrnds),
-                              optional("timef", &Self::timef), optional("abid", &Self::abid),
-                              optional("shighb", &Self::shighb))
+                              optional("crnds", &Self::crnds), optional("nrnds", &Self::nrnds), optional("timef", &Self::timef),
+                              optional("abid", &Self::abid), optional("shighb", &Self::shighb))
 };
 using MarketsPlaySmartAuctionMarketDTO = MarketsPlaySmartAuctionMarketOf<false>;
 
@@ -74,8 +73,7 @@ struct MarketsPlayBidRecordOf {
     std::optional<std::int64_t> cost;
     std::optional<std::string> eDate;
     DROVO_MARKETS_FIELDS(MarketsPlayBidRecordOf, optional("id", &Self::id), optional("pid", &Self::pid),
-                         optional("tid", &Self::tid), optional("cost", &Self::cost),
-                         optional(DateKey.view(), &Self::eDate))
+                         optional("tid", &Self::tid), optional("cost", &Self::cost), optional(DateKey.view(), &Self::eDate))
 };
 using MarketsPlayBidRecordDTO = MarketsPlayBidRecordOf<"eDate">;
 
@@ -84,8 +82,8 @@ template <MarketsCreateKeyText DateKey>
 struct MarketsPlayBidPromiseRecordOf : MarketsPlayBidRecordOf<DateKey> {
     std::optional<std::int64_t> pidf;
     std::optional<std::int64_t> cpidf;
-    DROVO_MARKETS_FIELDS_THEN(MarketsPlayBidPromiseRecordOf, MarketsPlayBidRecordOf<DateKey>,
-                              optional("pidf", &Self::pidf), optional("cpidf", &Self::cpidf))
+    DROVO_MARKETS_FIELDS_THEN(MarketsPlayBidPromiseRecordOf, MarketsPlayBidRecordOf<DateKey>, optional("pidf", &Self::pidf),
+                              optional("cpidf", &Self::cpidf))
 };
 using MarketsPlayBidPromiseRecordDTO = MarketsPlayBidPromiseRecordOf<"eDate">;
 
@@ -98,8 +96,7 @@ struct MarketsPlayBidMovementDTO : MarketsPlayBidRecordDTO {
 // An ended auction with the reason of its deletion: the item's outcomes and the movements' rows.
 struct MarketsPlaySmartAuctionOutcomeDTO : MarketsPlayBidMovementDTO {
     std::optional<std::int64_t> tdel;
-    DROVO_MARKETS_FIELDS_THEN(MarketsPlaySmartAuctionOutcomeDTO, MarketsPlayBidMovementDTO,
-                              optional("tdel", &Self::tdel))
+    DROVO_MARKETS_FIELDS_THEN(MarketsPlaySmartAuctionOutcomeDTO, MarketsPlayBidMovementDTO, optional("tdel", &Self::tdel))
 };
 
 struct MarketsPlaySmartAuctionItemDTO : MarketsPlayKindRecordItem<MarketsPlaySmartAuctionMarketDTO> {
@@ -114,8 +111,7 @@ struct MarketsPlaySmartAuctionDTO : MarketsNetworkResponse, MarketsPlayBidRecord
 struct MarketsPlaySmartAuctionDetailDTO : MarketsNetworkResponse, MarketsPlayBidPromiseRecordDTO {
     // The automatic-bid ceiling.
     std::optional<std::int64_t> abid;
-    DROVO_MARKETS_FIELDS_THEN(MarketsPlaySmartAuctionDetailDTO, MarketsPlayBidPromiseRecordDTO,
-                              optional("abid", &Self::abid))
+    DROVO_MARKETS_FIELDS_THEN(MarketsPlaySmartAuctionDetailDTO, MarketsPlayBidPromiseRecordDTO, optional("abid", &Self::abid))
 };
 
 // One row of a movements page.
@@ -137,15 +133,13 @@ using MarketsPlaySmartAuctionClosedDetailBidDTO = MarketsPlayBidRecordOf<"date">
 struct MarketsPlaySmartAuctionClosedDetailDTO : MarketsNetworkResponse {
     std::optional<MarketsPlaySmartAuctionDetailDTO> auct;
     std::optional<std::vector<MarketsPlaySmartAuctionClosedDetailBidDTO>> bids;
-    DROVO_MARKETS_FIELDS(MarketsPlaySmartAuctionClosedDetailDTO, optional("auct", &Self::auct),
-                         optional("bids", &Self::bids))
+    DROVO_MARKETS_FIELDS(MarketsPlaySmartAuctionClosedDetailDTO, optional("auct", &Self::auct), optional("bids", &Self::bids))
 };
 
 struct MarketsPlaySmartAuctionCreateRoundDTO : MarketsNetworkResponse {
     std::optional<std::string> eDate;
     std::optional<std::string> id;
-    DROVO_MARKETS_FIELDS(MarketsPlaySmartAuctionCreateRoundDTO, optional("eDate", &Self::eDate),
-                         optional("id", &Self::id))
+    DROVO_MARKETS_FIELDS(MarketsPlaySmartAuctionCreateRoundDTO, optional("eDate", &Self::eDate), optional("id", &Self::id))
 };
 
 using MarketsPlaySmartAuctionReleasePlayerDTO = MarketsPlayBidRecordDTO;
@@ -173,9 +167,8 @@ struct MarketsPlaySmartAuctionBidRequest {
     std::string target;
     std::optional<MarketsPlaySmartAuctionCreateReleasedPlayerRequest> plyrf;
     bool operator==(const MarketsPlaySmartAuctionBidRequest&) const = default;
-    DROVO_MARKETS_FIELDS(MarketsPlaySmartAuctionBidRequest, required("abid", &Self::abid),
-                         required("plyr", &Self::plyr), required(Key.view(), &Self::target),
-                         optional("plyrf", &Self::plyrf))
+    DROVO_MARKETS_FIELDS(MarketsPlaySmartAuctionBidRequest, required("abid", &Self::abid), required("plyr", &Self::plyr),
+                         required(Key.view(), &Self::target), optional("plyrf", &Self::plyrf))
 };
 using MarketsPlaySmartAuctionCreateRequest = MarketsPlaySmartAuctionBidRequest<"rndid">;
 using MarketsPlaySmartAuctionRaiseRequest = MarketsPlaySmartAuctionBidRequest<"auid">;

@@ -1,11 +1,11 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionHub.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidHubPolicy.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/Font.hpp"
@@ -19,7 +19,8 @@ MarketsPlaySmartAuctionHubPlayerCellViewModel::MarketsPlaySmartAuctionHubPlayerC
     : MarketsPlayHubPlayerRow{MarketsPlayPlayerViewModel(player, isVelandra, assetColor("surface2")), player.name,
                               player.teamName, outcome.isDeleted ? "-" : std::to_string(outcome.cost),
                               marketsPlayKindBidUnderBadge(underAgeLimit, player.age)},
-      isCreditContainerHidden(outcome.isDeleted), isAdminContainerHidden(!outcome.isDeleted) {
+      isCreditContainerHidden(outcome.isDeleted),
+      isAdminContainerHidden(!outcome.isDeleted) {
     if (outcome.isDeleted) notAssignedReason = localizedDescription(outcome.deletedReason);
 }
 
@@ -49,9 +50,9 @@ MarketsPlaySmartAuctionHubViewModel::MarketsPlaySmartAuctionHubViewModel(
     rx::BehaviorRelay<MarketsPlaySmartAuctionItem> relay, std::shared_ptr<MarketsPlaySmartAuctionRepository> repo,
     std::shared_ptr<MarketsPlayRosterRepository> roster, std::shared_ptr<MarketsLeagueRepository> league,
     std::shared_ptr<MarketsUserRepository> user, std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsor, Router strong)
-    : MarketsPlayKindBidHubViewModel(
-          &MarketsPlaySmartAuctionRepository::fetchItem, &marketsPlaySmartAuctionHubAuctions, std::move(relay), std::move(repo),
-          std::move(roster), std::move(league), std::move(user), std::move(sponsor), std::move(strong)) {}
+    : MarketsPlayKindBidHubViewModel(&MarketsPlaySmartAuctionRepository::fetchItem, &marketsPlaySmartAuctionHubAuctions,
+                                     std::move(relay), std::move(repo), std::move(roster), std::move(league), std::move(user),
+                                     std::move(sponsor), std::move(strong)) {}
 
 MarketsPlaySmartAuctionHubLayoutProvider::MarketsPlaySmartAuctionHubLayoutProvider()
     : MarketsPlayKindHubLayoutProvider(marketsPlayKindHubRowsSection(ui::LayoutDimension::absolute(88))) {}

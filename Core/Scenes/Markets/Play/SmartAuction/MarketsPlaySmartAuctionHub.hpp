@@ -25,9 +25,8 @@ struct CORE_EXPORT MarketsPlaySmartAuctionHubPlayerCellViewModel : MarketsPlayHu
     bool isAdminContainerHidden = true;
     std::string notAssignedReason;
 
-    MarketsPlaySmartAuctionHubPlayerCellViewModel(const MarketsPlaySmartAuctionOutcome& outcome,
-                                                  const MarketsPlayer& player, std::optional<std::int64_t> underAgeLimit,
-                                                  bool isVelandra);
+    MarketsPlaySmartAuctionHubPlayerCellViewModel(const MarketsPlaySmartAuctionOutcome& outcome, const MarketsPlayer& player,
+                                                  std::optional<std::int64_t> underAgeLimit, bool isVelandra);
 };
 
 // The kind's section of an item: a row per outcome whose player the store

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Create/MarketsCreateRounds.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidKindItem.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidKindItem.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
@@ -62,8 +62,9 @@ public:
     virtual rx::Observable<MarketsPlaySmartAuctionItem> fetchItem(const std::string& division,
                                                                   const std::string& marketId) const = 0;
     // One value, the detail or the failure; the stream never fails.
-    virtual rx::Observable<fnd::Result<MarketsPlaySmartAuctionDetail>> fetchAuctionDetail(
-        const std::string& division, const std::string& marketId, const std::string& auctionId) const = 0;
+    virtual rx::Observable<fnd::Result<MarketsPlaySmartAuctionDetail>> fetchAuctionDetail(const std::string& division,
+                                                                                          const std::string& marketId,
+                                                                                          const std::string& auctionId) const = 0;
 };
 
 class CORE_EXPORT NetworkMarketsPlaySmartAuctionRepository : public RealmMarketsPlayRepository,
@@ -77,8 +78,9 @@ public:
     }
     rx::Observable<MarketsPlaySmartAuctionItem> fetchItem(const std::string& division,
                                                           const std::string& marketId) const override;
-    rx::Observable<fnd::Result<MarketsPlaySmartAuctionDetail>> fetchAuctionDetail(
-        const std::string& division, const std::string& marketId, const std::string& auctionId) const override;
+    rx::Observable<fnd::Result<MarketsPlaySmartAuctionDetail>> fetchAuctionDetail(const std::string& division,
+                                                                                  const std::string& marketId,
+                                                                                  const std::string& auctionId) const override;
 };
 
 // The running auctions of the list and one auction's detail.
@@ -86,18 +88,20 @@ class MarketsPlaySmartAuctionListNetworkRepository {
 public:
     virtual ~MarketsPlaySmartAuctionListNetworkRepository() = default;
     // One value per subscription: the auctions in the server's order, or the failure.
-    virtual rx::Observable<fnd::Result<std::vector<MarketsPlaySmartAuction>>> auctions(
-        const std::string& division, const std::string& marketId) const = 0;
-    virtual rx::Observable<fnd::Result<MarketsPlaySmartAuctionDetail>> auctionDetail(
-        const std::string& division, const std::string& marketId, const std::string& auctionId) const = 0;
+    virtual rx::Observable<fnd::Result<std::vector<MarketsPlaySmartAuction>>> auctions(const std::string& division,
+                                                                                       const std::string& marketId) const = 0;
+    virtual rx::Observable<fnd::Result<MarketsPlaySmartAuctionDetail>> auctionDetail(const std::string& division,
+                                                                                     const std::string& marketId,
+                                                                                     const std::string& auctionId) const = 0;
 };
 
 class CORE_EXPORT DefaultMarketsPlaySmartAuctionListNetworkRepository : public MarketsPlaySmartAuctionListNetworkRepository {
 public:
-    rx::Observable<fnd::Result<std::vector<MarketsPlaySmartAuction>>> auctions(
-        const std::string& division, const std::string& marketId) const override;
-    rx::Observable<fnd::Result<MarketsPlaySmartAuctionDetail>> auctionDetail(
-        const std::string& division, const std::string& marketId, const std::string& auctionId) const override;
+    rx::Observable<fnd::Result<std::vector<MarketsPlaySmartAuction>>> auctions(const std::string& division,
+                                                                               const std::string& marketId) const override;
+    rx::Observable<fnd::Result<MarketsPlaySmartAuctionDetail>> auctionDetail(const std::string& division,
+                                                                             const std::string& marketId,
+                                                                             const std::string& auctionId) const override;
 };
 
 // The answer of the running-auction detail request as a detail.

@@ -45,12 +45,9 @@
 
 namespace drovo {
 
-std::optional<MarketsPlayer> MarketsPlaySmartAuctionListPlayers::player(std::int64_t id) const {
-    return players({id}).front();
-}
+std::optional<MarketsPlayer> MarketsPlaySmartAuctionListPlayers::player(std::int64_t id) const { return players({id}).front(); }
 
-std::optional<MarketsPlayGenericFreeAgent> MarketsPlaySmartAuctionListPlayers::freeAgent(std::int64_t id,
-                                                                                      bool isVelandra) const {
+std::optional<MarketsPlayGenericFreeAgent> MarketsPlaySmartAuctionListPlayers::freeAgent(std::int64_t id, bool isVelandra) const {
     return repository_ ? repository_->freeAgent(id, isVelandra) : std::nullopt;
 }
 
@@ -81,14 +78,19 @@ MarketsPlaySmartAuctionListCellViewModel::MarketsPlaySmartAuctionListCellViewMod
     const MarketsPlaySmartAuction& auction, const MarketsPlayer& player, std::optional<std::int64_t> underAgeLimit,
     bool isVelandra, std::optional<std::string> teamName, bool isFavourite, bool isOwnTeam,
     const fnd::DateFormatter* endingFormatter)
-    : auction(auction), playerViewModel(player, isVelandra, assetColor("surface2")),
-      playerName(player.name), teamAbbreviation(player.teamName),
+    : auction(auction),
+      playerViewModel(player, isVelandra, assetColor("surface2")),
+      playerName(player.name),
+      teamAbbreviation(player.teamName),
       endingTimeText(endingFormatter ? endingFormatter->string(auction.endingDate)
                                      : dateString(auction.endingDate, dateFormatPattern(DateFormat::slashedDayMonthTime),
                                                   fnd::TimeZone::current())),
-      winningBidContainerColor(assetColor(isOwnTeam ? "D" : "primaryContainer")), isWinningTeamNameHidden(!teamName),
-      winningTeamName(teamName.value_or("")), winningBidValue(std::to_string(auction.winningBid)),
-      winningBidContentColor(assetColor(isOwnTeam ? "onPrimary" : "primary")), isFavourite(isFavourite),
+      winningBidContainerColor(assetColor(isOwnTeam ? "D" : "primaryContainer")),
+      isWinningTeamNameHidden(!teamName),
+      winningTeamName(teamName.value_or("")),
+      winningBidValue(std::to_string(auction.winningBid)),
+      winningBidContentColor(assetColor(isOwnTeam ? "onPrimary" : "primary")),
+      isFavourite(isFavourite),
       underViewModel(marketsPlayKindBidUnderBadge(underAgeLimit, player.age)) {}
 
 std::vector<MarketsPlaySmartAuctionListSection> marketsPlaySmartAuctionListSections(
@@ -157,14 +159,14 @@ MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCellViewModel::
                                                                              std::optional<std::int64_t> underAgeLimit,
                                                                              bool isVelandra)
     : playerViewModel(player.playerModel, isVelandra, assetColor("onSurface").withAlpha(0.05)),
-      playerName(player.playerModel.name), teamAbbreviation(player.playerModel.teamName),
+      playerName(player.playerModel.name),
+      teamAbbreviation(player.playerModel.teamName),
       releaseValue("+ " + std::to_string(player.releaseValue)),
       underViewModel(marketsPlayKindBidUnderBadge(underAgeLimit, player.playerModel.age)) {}
 
 namespace {
 
-constexpr const char* marketsPlaySmartAuctionScopeFilter =
-    "userId = %@ AND leagueId = %@ AND marketId = %@ AND division = %@";
+constexpr const char* marketsPlaySmartAuctionScopeFilter = "userId = %@ AND leagueId = %@ AND marketId = %@ AND division = %@";
 
 std::vector<odb::PropertyValue> marketsPlaySmartAuctionScope(std::int64_t userId, std::int64_t leagueId,
                                                              const std::string& marketId, const std::string& division) {
@@ -229,19 +231,21 @@ void RealmMarketsPlaySmartAuctionListPersistanceRepository::removeFavourite(cons
     if (auto record = found.value().first()) RealmManager::shared().deleteObject(record, realm);
 }
 
-rx::Observable<fnd::Result<MarketsPlaySmartAuctionListUseCases::AuctionDetail>> MarketsPlaySmartAuctionListUseCases::auctionDetail(
-    const std::string& division, const std::string& marketId, const std::string& auctionId) const {
+rx::Observable<fnd::Result<MarketsPlaySmartAuctionListUseCases::AuctionDetail>>
+MarketsPlaySmartAuctionListUseCases::auctionDetail(const std::string& division, const std::string& marketId,
+                                                   const std::string& auctionId) const {
     using Answer = fnd::Result<AuctionDetail>;
     auto detail = networkRepository->auctionDetail(division, marketId, auctionId).take(1);
     auto roster = rosterRepository->getRosterInfo().take(1);
-    return rx::zip(detail, roster).map(
-        [](const std::tuple<fnd::Result<MarketsPlaySmartAuctionDetail>, fnd::Result<MarketsPlayRosterInfo>>& both) -> Answer {
-            const auto& [auction, info] = both;
-            if (auction.isFailure()) return auction.error();
-            std::optional<MarketsPlayRosterInfo> rosterInfo;
-            if (info.isSuccess()) rosterInfo = info.value();
-            return AuctionDetail{auction.value(), rosterInfo};
-        });
+    return rx::zip(detail, roster)
+        .map(
+            [](const std::tuple<fnd::Result<MarketsPlaySmartAuctionDetail>, fnd::Result<MarketsPlayRosterInfo>>& both) -> Answer {
+                const auto& [auction, info] = both;
+                if (auction.isFailure()) return auction.error();
+                std::optional<MarketsPlayRosterInfo> rosterInfo;
+                if (info.isSuccess()) rosterInfo = info.value();
+                return AuctionDetail{auction.value(), rosterInfo};
+            });
 }
 
 namespace {
@@ -301,10 +305,8 @@ MarketsPlaySmartAuctionListRefresher::MarketsPlaySmartAuctionListRefresher() : c
                             return nextEnd(result, TimerManager::shared().serverNow().value_or(fnd::Date::now()));
                         })
                         .share(1);
-    auto intervals = clock
-                         .withLatestFrom(nextEnds,
-                                         [](fnd::Date tick, fnd::Date end) { return refreshInterval(end - tick); })
-                         .share(1);
+    auto intervals =
+        clock.withLatestFrom(nextEnds, [](fnd::Date tick, fnd::Date end) { return refreshInterval(end - tick); }).share(1);
 
     // 6. A timed refresh once the interval is shorter than the time since the last result.
     auto last = lastRefreshDate;
@@ -362,10 +364,8 @@ struct MarketsPlaySmartAuctionListViewModel::Impl {
     void follow(const std::string& id, bool add) const {
         const auto found = auction(id);
         if (!found || !useCases->persistanceRepository) return;
-        if (add)
-            useCases->persistanceRepository->addFavourite(*found, userId, leagueId, marketId, division);
-        else
-            useCases->persistanceRepository->removeFavourite(*found, userId, leagueId, marketId, division);
+        if (add) useCases->persistanceRepository->addFavourite(*found, userId, leagueId, marketId, division);
+        else useCases->persistanceRepository->removeFavourite(*found, userId, leagueId, marketId, division);
     }
 };
 
@@ -382,23 +382,20 @@ MarketsPlaySmartAuctionListViewModel::MarketsPlaySmartAuctionListViewModel(
     std::weak_ptr<Impl> weak = impl_;
 
     // The generic rule: closed at the end, then paused, else running.
-    const auto states = itemRelay.asObservable()
-                            .map([](const MarketsPlaySmartAuctionItem& item) {
-                                return static_cast<const MarketsPlayItem&>(item).state();
-                            })
-                            .share(1);
-    auto users = s.useCases->userRepository;
-    const auto otherDivision = itemRelay.asObservable()
-                                   .map([users](const MarketsPlaySmartAuctionItem& item) {
-                                       return users && users->isOtherDivision(item);
-                                   })
-                                   .share(1);
-    const auto permission =
-        rx::combineLatest(states, otherDivision)
-            .map([](const std::tuple<MarketsPlayGenericState, bool>& v) {
-                return std::get<0>(v) == MarketsPlayGenericState::running && !std::get<1>(v);
-            })
+    const auto states =
+        itemRelay.asObservable()
+            .map([](const MarketsPlaySmartAuctionItem& item) { return static_cast<const MarketsPlayItem&>(item).state(); })
             .share(1);
+    auto users = s.useCases->userRepository;
+    const auto otherDivision =
+        itemRelay.asObservable()
+            .map([users](const MarketsPlaySmartAuctionItem& item) { return users && users->isOtherDivision(item); })
+            .share(1);
+    const auto permission = rx::combineLatest(states, otherDivision)
+                                .map([](const std::tuple<MarketsPlayGenericState, bool>& v) {
+                                    return std::get<0>(v) == MarketsPlayGenericState::running && !std::get<1>(v);
+                                })
+                                .share(1);
     isRefreshControlEnabled = permission.asDriver(true);
     isRefreshing = s.refreshing.asObservable().asDriver(false);
     showActivityIndicator = s.activity.asObservable().asDriver(false);
@@ -422,20 +419,18 @@ MarketsPlaySmartAuctionListViewModel::MarketsPlaySmartAuctionListViewModel(
     auto external = s.refresher->externalRefresh;
     refreshData.subscribe([external](const rx::Void&) { external.accept({}); }).disposed(s.disposeBag);
 
-    const auto favourites =
-        s.useCases->persistanceRepository
-            ? s.useCases->persistanceRepository->favouriteAuctionIds(s.userId, s.leagueId, s.marketId, s.division)
-            : rx::Observable<std::vector<std::string>>::just({});
+    const auto favourites = s.useCases->persistanceRepository ? s.useCases->persistanceRepository->favouriteAuctionIds(
+                                                                    s.userId, s.leagueId, s.marketId, s.division)
+                                                              : rx::Observable<std::vector<std::string>>::just({});
     // Rebuilt every second: the list reads each stored player once.
     auto players = std::make_shared<MarketsPlaySmartAuctionListPlayers>(s.useCases->playersRepository);
     auto league = s.useCases->leagueRepository;
     const auto sections =
         rx::combineLatest(s.auctions.asObservable().unwrap(), favourites, searchedText.asObservable())
-            .map([players, league](const std::tuple<SmartAuctionList, std::vector<std::string>,
-                                                    std::optional<std::string>>& v) {
+            .map([players, league](const std::tuple<SmartAuctionList, std::vector<std::string>, std::optional<std::string>>& v) {
                 if (!league) return SmartAuctionSections{};
-                return marketsPlaySmartAuctionListSections(std::get<0>(v), std::get<1>(v),
-                                                          std::get<2>(v).value_or(""), *players, *league);
+                return marketsPlaySmartAuctionListSections(std::get<0>(v), std::get<1>(v), std::get<2>(v).value_or(""), *players,
+                                                           *league);
             })
             .share(1);
     dataSource = sections.asDriver(SmartAuctionSections{});
@@ -443,11 +438,11 @@ MarketsPlaySmartAuctionListViewModel::MarketsPlaySmartAuctionListViewModel(
     clock = rx::combineLatest(s.refresher->clock, states)
                 .filter([](const std::tuple<fnd::Date, MarketsPlayGenericState>& v) {
                     return std::get<1>(v) == MarketsPlayGenericState::running;
-                  })
-                  .map([](const std::tuple<fnd::Date, MarketsPlayGenericState>& v) {
-                      return marketsPlaySmartAuctionClockText(std::get<0>(v));
-                  })
-                  .asDriver(std::string("-"));
+                })
+                .map([](const std::tuple<fnd::Date, MarketsPlayGenericState>& v) {
+                    return marketsPlaySmartAuctionClockText(std::get<0>(v));
+                })
+                .asDriver(std::string("-"));
     const auto isEmpty = sections.map([](const SmartAuctionSections& list) { return list.empty(); });
     isClockHidden = rx::combineLatest(permission, isEmpty)
                         .map([](const std::tuple<bool, bool>& v) { return !std::get<0>(v) || std::get<1>(v); })
@@ -455,15 +450,19 @@ MarketsPlaySmartAuctionListViewModel::MarketsPlaySmartAuctionListViewModel(
     emptyViewModel = rx::combineLatest(states, isEmpty.startWith(false), otherDivision)
                          .map([](const std::tuple<MarketsPlayGenericState, bool, bool>& v) {
                              return smartAuctionListEmpty(std::get<0>(v), std::get<1>(v), std::get<2>(v));
-                           })
-                           .asDriver(MarketsPlayEmptyViewModel{});
+                         })
+                         .asDriver(MarketsPlayEmptyViewModel{});
 
-    addAuctionToFavourites.subscribe([weak](const std::string& id) {
-        if (auto self = weak.lock()) self->follow(id, true);
-    }).disposed(s.disposeBag);
-    removeAuctionFromFavourites.subscribe([weak](const std::string& id) {
-        if (auto self = weak.lock()) self->follow(id, false);
-    }).disposed(s.disposeBag);
+    addAuctionToFavourites
+        .subscribe([weak](const std::string& id) {
+            if (auto self = weak.lock()) self->follow(id, true);
+        })
+        .disposed(s.disposeBag);
+    removeAuctionFromFavourites
+        .subscribe([weak](const std::string& id) {
+            if (auto self = weak.lock()) self->follow(id, false);
+        })
+        .disposed(s.disposeBag);
 
     // Opening: a newer tap replaces a detail still loading.
     auto listUseCases = s.useCases;
@@ -474,31 +473,33 @@ MarketsPlaySmartAuctionListViewModel::MarketsPlaySmartAuctionListViewModel(
         .flatMapLatest([listUseCases, division, marketId](const std::string& id) {
             return listUseCases->auctionDetail(division, marketId, id);
         })
-        .subscribe([weak, complete = completeRelay](
-                       const fnd::Result<MarketsPlaySmartAuctionListUseCases::AuctionDetail>& result) {
-            auto self = weak.lock();
-            if (!self) return;
-            self->activity.accept(false);
-            if (!result.isSuccess()) {
-                self->toast.accept(MarketsPlaySmartAuctionListToast{ToastView::ToastType::marketsError,
-                                                                    marketsErrorMessage(result.error())});
-                return;
-            }
-            marketsPlayRouteOnMain(weak, [detail = result.value(), complete](const auto&) {
-                return MarketsPlaySmartAuctionRoute::raise({detail.first, detail.second, complete});
-            });
-        })
+        .subscribe(
+            [weak, complete = completeRelay](const fnd::Result<MarketsPlaySmartAuctionListUseCases::AuctionDetail>& result) {
+                auto self = weak.lock();
+                if (!self) return;
+                self->activity.accept(false);
+                if (!result.isSuccess()) {
+                    self->toast.accept(MarketsPlaySmartAuctionListToast{ToastView::ToastType::marketsError,
+                                                                        marketsErrorMessage(result.error())});
+                    return;
+                }
+                marketsPlayRouteOnMain(weak, [detail = result.value(), complete](const auto&) {
+                    return MarketsPlaySmartAuctionRoute::raise({detail.first, detail.second, complete});
+                });
+            })
         .disposed(s.disposeBag);
 
-    completeRelay.subscribe([weak, refresh = refreshData](MarketsPlaySmartAuctionRaiseCompleteReason reason) {
-        auto self = weak.lock();
-        if (!self) return;
-        const bool done = reason == MarketsPlaySmartAuctionRaiseCompleteReason::done;
-        self->toast.accept(MarketsPlaySmartAuctionListToast{
-            done ? ToastView::ToastType::marketsSuccess : ToastView::ToastType::marketsError,
-            localizedString(done ? "markets.toast_success_message" : "markets.smart_auction.auction_ended")});
-        refresh.accept({});
-    }).disposed(s.disposeBag);
+    completeRelay
+        .subscribe([weak, refresh = refreshData](MarketsPlaySmartAuctionRaiseCompleteReason reason) {
+            auto self = weak.lock();
+            if (!self) return;
+            const bool done = reason == MarketsPlaySmartAuctionRaiseCompleteReason::done;
+            self->toast.accept(MarketsPlaySmartAuctionListToast{
+                done ? ToastView::ToastType::marketsSuccess : ToastView::ToastType::marketsError,
+                localizedString(done ? "markets.toast_success_message" : "markets.smart_auction.auction_ended")});
+            refresh.accept({});
+        })
+        .disposed(s.disposeBag);
 }
 
 MarketsPlaySmartAuctionListViewModel::~MarketsPlaySmartAuctionListViewModel() = default;
@@ -588,7 +589,8 @@ struct MarketsPlaySmartAuctionListController::Rows : SmartListSource,
                              const MarketsPlaySmartAuctionListCellType& item) -> std::shared_ptr<ui::TableViewCell> {
               if (!item.model)
                   return marketsPlayConfiguredRow<MarketsPlayTableInfoCell>(
-                      table, path, MarketsPlayTableInfoCellViewModel(localizedString("markets.smart_auction.list.no_favourities")));
+                      table, path,
+                      MarketsPlayTableInfoCellViewModel(localizedString("markets.smart_auction.list.no_favourities")));
               return marketsPlayConfiguredRow<MarketsPlaySmartAuctionListCell>(table, path, item);
           }) {
         // Every row offers its swipe (the delegate says which one, or none).
@@ -642,7 +644,8 @@ MarketsPlaySmartAuctionListController::MarketsPlaySmartAuctionListController(
     std::shared_ptr<MarketsPlaySmartAuctionListViewModel> model)
     : MarketsPlayKindRunningListController(
           typeName, [refresh = model->refreshData] { refresh.accept(rx::Void{}); }, ui::Notifications::didBecomeActive),
-      viewModel(std::move(model)), rows_(std::make_shared<Rows>()) {
+      viewModel(std::move(model)),
+      rows_(std::make_shared<Rows>()) {
     rows_->model = viewModel;
 }
 
@@ -656,8 +659,8 @@ void MarketsPlaySmartAuctionListController::loadView() {
         clockLabel = marketsPlayOutlet<ui::Label>(root, typeName, "clockLabel");
         clockLabel->textColor = assetColor("onSurface");
         layout::fixSize(*searchBar, -1, 44);
-        auto top = layout::column(4, {layout::boxed(searchBar, {0, 16, 0, 16}), layout::boxed(clockLabel, {0, 16, 0, 16}),
-                                           tableView});
+        auto top =
+            layout::column(4, {layout::boxed(searchBar, {0, 16, 0, 16}), layout::boxed(clockLabel, {0, 16, 0, 16}), tableView});
         layout::pinToSafeArea(top, root, {8, 0, 0, 0});
     });
 }

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRunningList.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
@@ -58,8 +58,8 @@ struct CORE_EXPORT MarketsPlaySmartAuctionListCellViewModel {
     // ending time for all its rows.
     MarketsPlaySmartAuctionListCellViewModel(const MarketsPlaySmartAuction& auction, const MarketsPlayer& player,
                                              std::optional<std::int64_t> underAgeLimit, bool isVelandra,
-                                             std::optional<std::string> winningTeamName, bool isFavourite,
-                                             bool isOwnTeam, const fnd::DateFormatter* endingFormatter = nullptr);
+                                             std::optional<std::string> winningTeamName, bool isFavourite, bool isOwnTeam,
+                                             const fnd::DateFormatter* endingFormatter = nullptr);
     bool operator==(const MarketsPlaySmartAuctionListCellViewModel&) const = default;
 };
 

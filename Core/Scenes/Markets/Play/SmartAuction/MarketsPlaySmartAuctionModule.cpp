@@ -6,10 +6,10 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidMarketTabBar.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPopupController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseState.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPopupController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionHub.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionList.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovements.hpp"
@@ -55,13 +55,12 @@ ui::Transition MarketsPlaySmartAuctionDIContainer::movementDetail(const MarketsP
     std::shared_ptr<MarketsPlaySmartAuctionMovementDetailService> service;
     if (route.kind == MarketsPlaySmartAuctionRoute::Kind::teamDetail)
         service = std::make_shared<MarketsPlaySmartAuctionTeamMovementsService>(item.id, item.division, id, listType);
-    else
-        service = std::make_shared<MarketsPlaySmartAuctionPlayerMovementsService>(item.id, item.division, id, listType);
+    else service = std::make_shared<MarketsPlaySmartAuctionPlayerMovementsService>(item.id, item.division, id, listType);
     // Paged from the first page's cursor on: the next page is page two, appended to page one.
-    auto repository = std::make_shared<DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository>(
-        std::move(service), "eDate");
-    return adaptiveNavigationTransition(std::make_shared<MarketsPlaySmartAuctionMovementDetailController>(
-        std::make_shared<MarketsPlayKindOpeningDetailViewModel>(
+    auto repository =
+        std::make_shared<DefaultMarketsPlaySmartAuctionMovementDetailNetworkRepository>(std::move(service), "eDate");
+    return adaptiveNavigationTransition(
+        std::make_shared<MarketsPlaySmartAuctionMovementDetailController>(std::make_shared<MarketsPlayKindOpeningDetailViewModel>(
             *route.movements, std::move(subject), std::move(repository),
             MarketsPlayMovementDetailUseCases{leagueRepository, userRepository, playersRepository}, MarketsType::smartAuction,
             marketsPlaySmartAuctionClosedAuctionOpener(item, std::move(router)))));
@@ -69,9 +68,13 @@ ui::Transition MarketsPlaySmartAuctionDIContainer::movementDetail(const MarketsP
 
 std::shared_ptr<ui::TabBarController> MarketsPlaySmartAuctionDIContainer::makeTabs(Router router) const {
     MarketsPlayBidMarketTabs tabs;
-    tabs.hub = marketsPlayKindBidHubScreen<MarketsPlaySmartAuctionHubController, MarketsPlaySmartAuctionHubLayoutProvider>(*this, router);
+    tabs.hub = marketsPlayKindBidHubScreen<MarketsPlaySmartAuctionHubController, MarketsPlaySmartAuctionHubLayoutProvider>(
+        *this, router);
     tabs.purchase = marketsPlayBidPurchaseTab<MarketsPlaySmartAuctionPurchaseController>(
-        *this, std::make_shared<MarketsPlaySmartAuctionPurchaseUseCase>(std::make_shared<NetworkMarketsPlaySmartAuctionPurchaseRepository>(), rosterRepository), router);
+        *this,
+        std::make_shared<MarketsPlaySmartAuctionPurchaseUseCase>(
+            std::make_shared<NetworkMarketsPlaySmartAuctionPurchaseRepository>(), rosterRepository),
+        router);
     tabs.release = std::make_shared<MarketsPlayReleasePlayersController>(
         flow().makeReleasePicker(std::make_shared<MarketsPlayKindReleaseRouter<MarketsPlaySmartAuctionRoute>>(router),
                                  std::make_shared<MarketsPlaySmartAuctionReleasePlayersRepository>()));
@@ -116,14 +119,14 @@ std::optional<ui::Transition> MarketsPlaySmartAuctionCoordinator::ownTransition(
     case K::auctionDetail:
         if (!route.closedDetail) return ui::Transition::none();
         return ui::Transition::present(std::make_shared<MarketsPlaySmartAuctionMovementsAuctionDetailController>(
-            makeMarketsPlaySmartAuctionMovementsAuctionDetailViewModel(*route.closedDetail, c.leagueRepository,
-                                                                       c.userRepository, c.playersRepository)));
+            makeMarketsPlaySmartAuctionMovementsAuctionDetailViewModel(*route.closedDetail, c.leagueRepository, c.userRepository,
+                                                                       c.playersRepository)));
     case K::createPopup: {
         if (!route.created) return ui::Transition::none();
         auto popup = std::make_shared<MarketsPlaySmartAuctionCreatePopupController>(
-            std::make_shared<MarketsPlaySmartAuctionCreatePopupViewModel>(
-                route.created->freeAgent, c.leagueRepository->underLimit(), route.created->bid, c.flow().isVelandra(),
-                c.sponsorUseCase));
+            std::make_shared<MarketsPlaySmartAuctionCreatePopupViewModel>(route.created->freeAgent,
+                                                                          c.leagueRepository->underLimit(), route.created->bid,
+                                                                          c.flow().isVelandra(), c.sponsorUseCase));
         // The bid flow goes first, then the popup shows over the market.
         return ui::Transition::multiple({ui::Transition::dismiss(), ui::Transition::present(popup)});
     }
@@ -141,18 +144,16 @@ std::shared_ptr<MarketsPlayCreateBidViewModel> MarketsPlaySmartAuctionBidDIConta
     const MarketsPlaySmartAuctionCreatePayload& payload, MarketsPlaySmartAuctionBidRouter router) const {
     MarketsPlayCreateBidUseCases useCases(std::make_shared<DefaultMarketsPlayCreateBidRepository>(), rosterRepository,
                                           playersRepository, leagueRepository);
-    return std::make_shared<MarketsPlayCreateBidViewModel>(payload.freeAgent, isVelandra(), payload.bidModel,
-                                                           payload.roundModel, item, std::move(useCases),
-                                                           payload.resultRelay, std::move(router));
+    return std::make_shared<MarketsPlayCreateBidViewModel>(payload.freeAgent, isVelandra(), payload.bidModel, payload.roundModel,
+                                                           item, std::move(useCases), payload.resultRelay, std::move(router));
 }
 
 std::shared_ptr<MarketsPlaySmartAuctionRaiseViewModel> MarketsPlaySmartAuctionBidDIContainer::makeRaiseViewModel(
     const MarketsPlaySmartAuctionRaisePayload& payload, MarketsPlaySmartAuctionBidRouter router) const {
     MarketsPlaySmartAuctionRaiseUseCases useCases(std::make_shared<NetworkMarketsPlaySmartAuctionRaiseRepository>(),
                                                   leagueRepository, repository, rosterRepository);
-    return std::make_shared<MarketsPlaySmartAuctionRaiseViewModel>(payload.auction, isVelandra(), payload.rosterInfo, item,
-                                                                   std::move(useCases), payload.completionRelay,
-                                                                   std::move(router));
+    return std::make_shared<MarketsPlaySmartAuctionRaiseViewModel>(
+        payload.auction, isVelandra(), payload.rosterInfo, item, std::move(useCases), payload.completionRelay, std::move(router));
 }
 
 MarketsPlaySmartAuctionBidCoordinator::MarketsPlaySmartAuctionBidCoordinator(

@@ -64,10 +64,10 @@ class MarketsPlaySmartAuctionRaiseViewModel;
 class CORE_EXPORT MarketsPlaySmartAuctionBidDIContainer {
 public:
     // The league type is read now, once.
-    std::shared_ptr<MarketsPlayCreateBidViewModel> makeCreateBidViewModel(
-        const MarketsPlaySmartAuctionCreatePayload& payload, MarketsPlaySmartAuctionBidRouter router) const;
-    std::shared_ptr<MarketsPlaySmartAuctionRaiseViewModel> makeRaiseViewModel(
-        const MarketsPlaySmartAuctionRaisePayload& payload, MarketsPlaySmartAuctionBidRouter router) const;
+    std::shared_ptr<MarketsPlayCreateBidViewModel> makeCreateBidViewModel(const MarketsPlaySmartAuctionCreatePayload& payload,
+                                                                          MarketsPlaySmartAuctionBidRouter router) const;
+    std::shared_ptr<MarketsPlaySmartAuctionRaiseViewModel> makeRaiseViewModel(const MarketsPlaySmartAuctionRaisePayload& payload,
+                                                                              MarketsPlaySmartAuctionBidRouter router) const;
     bool isVelandra() const;
 
     const std::shared_ptr<MarketsPlaySmartAuctionRepository> repository;

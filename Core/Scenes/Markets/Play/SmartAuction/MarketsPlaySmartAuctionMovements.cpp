@@ -82,7 +82,8 @@ MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::MarketsPlaySmartAuctionC
                return MarketsPlaySmartAuctionPlayerMovementsService(marketId, division, id, listType).sharedPage();
            },
            "eDate"}),
-      service(std::move(held)), listType(listType) {}
+      service(std::move(held)),
+      listType(listType) {}
 
 MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::~MarketsPlaySmartAuctionClosedAuctionsNetworkRepository() = default;
 
@@ -94,9 +95,8 @@ rx::Observable<fnd::VoidResult> MarketsPlaySmartAuctionClosedAuctionsNetworkRepo
 }
 
 rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>>
-MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::auctionDetail(const std::string& division,
-                                                                    const std::string& marketId,
-                                                                    const std::string& auctionId) {
+MarketsPlaySmartAuctionClosedAuctionsNetworkRepository::auctionDetail(const std::string& division, const std::string& marketId,
+                                                                      const std::string& auctionId) {
     return marketsPlaySmartAuctionClosedDetailRequest(division, marketId, auctionId);
 }
 

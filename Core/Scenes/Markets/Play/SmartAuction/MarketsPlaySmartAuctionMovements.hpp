@@ -42,8 +42,8 @@ public:
     rx::Observable<fnd::VoidResult> deleteMovement(const std::string& division, const std::string& marketId,
                                                    const std::string& auctionId) override;
     rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>> auctionDetail(const std::string& division,
-                                                                                  const std::string& marketId,
-                                                                                  const std::string& auctionId) override;
+                                                                                   const std::string& marketId,
+                                                                                   const std::string& auctionId) override;
 
     const std::shared_ptr<MarketsPlaySmartAuctionMovementsService> service;
     const MarketsPlaySmartAuctionMovementsListType listType;
@@ -89,8 +89,8 @@ public:
     // Its own name, not the shared screen's it builds on.
     std::string className() const override { return typeName; }
     explicit MarketsPlaySmartAuctionMovementsContainerController(std::vector<std::shared_ptr<ui::ViewController>> controllers)
-        : MarketsPlayMovementsContainerController(std::move(controllers), {"markets.smart_auction.movements_auctions",
-                                                                           "markets_play.movements.releases"}) {}
+        : MarketsPlayMovementsContainerController(
+              std::move(controllers), {"markets.smart_auction.movements_auctions", "markets_play.movements.releases"}) {}
 };
 
 } // namespace drovo

@@ -58,8 +58,7 @@ rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>> MarketsPlaySmartAuct
 }
 
 rx::Observable<fnd::VoidResult> MarketsPlaySmartAuctionReleasePlayersRepository::releasePlayers(
-    const std::vector<MarketsPlayReleasablePlayer>& players, const std::string& division,
-    const std::string& marketId) const {
+    const std::vector<MarketsPlayReleasablePlayer>& players, const std::string& division, const std::string& marketId) const {
     std::vector<MarketsPlaySmartAuctionReleasePlayerRequestItem> body;
     body.reserve(players.size());
     for (const auto& player : players) body.push_back({player.playerModel.id, player.releaseValue});
@@ -67,8 +66,8 @@ rx::Observable<fnd::VoidResult> MarketsPlaySmartAuctionReleasePlayersRepository:
     return marketsPlayDone(marketsPlayRequest(service));
 }
 
-MarketsPlayEmptyViewModel marketsPlaySmartAuctionPurchaseEmptyViewModel(MarketsPlaySmartAuctionState state,
-                                                                        bool isOtherDivision, bool isListEmpty) {
+MarketsPlayEmptyViewModel marketsPlaySmartAuctionPurchaseEmptyViewModel(MarketsPlaySmartAuctionState state, bool isOtherDivision,
+                                                                        bool isListEmpty) {
     return marketsPlayKindBidEmpty(state, {"Nessuna tornata in programma", "markets_placeholder_cart", false}, isOtherDivision,
                                    localizedString("markets_play.empty.closed_generic"), isListEmpty,
                                    {localizedString("markets.search.no_results"), "markets_placeholder_search", false});
@@ -82,7 +81,8 @@ struct MarketsPlaySmartAuctionPurchaseViewModel::State
     static constexpr bool reloadsOnNewItem = false;
 
     static MarketsPlaySmartAuctionState stateOf(const MarketsPlaySmartAuctionItem& item) { return item.state(); }
-    static MarketsPlayEmptyViewModel emptyViewModelOf(MarketsPlaySmartAuctionState state, bool isOtherDivision, bool isListEmpty) {
+    static MarketsPlayEmptyViewModel emptyViewModelOf(MarketsPlaySmartAuctionState state, bool isOtherDivision,
+                                                      bool isListEmpty) {
         return marketsPlaySmartAuctionPurchaseEmptyViewModel(state, isOtherDivision, isListEmpty);
     }
 
@@ -136,7 +136,8 @@ MarketsPlaySmartAuctionPurchaseViewModel::MarketsPlaySmartAuctionPurchaseViewMod
 
 // ---- screen
 
-MarketsPlaySmartAuctionPurchaseController::MarketsPlaySmartAuctionPurchaseController(std::shared_ptr<MarketsPlaySmartAuctionPurchaseViewModel> model)
+MarketsPlaySmartAuctionPurchaseController::MarketsPlaySmartAuctionPurchaseController(
+    std::shared_ptr<MarketsPlaySmartAuctionPurchaseViewModel> model)
     : MarketsPlayBidPurchaseController(typeName, model), viewModel(std::move(model)) {}
 
 void MarketsPlaySmartAuctionPurchaseController::viewDidDisappear(bool animated) {

@@ -32,8 +32,9 @@ class MarketsPlaySmartAuctionPurchaseRepository {
 public:
     virtual ~MarketsPlaySmartAuctionPurchaseRepository() = default;
     // The market's free players in the server's order, those not stored here skipped.
-    virtual rx::Observable<fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>> freeAgents(
-        const std::string& division, const std::string& marketId, bool isVelandra) const = 0;
+    virtual rx::Observable<fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>> freeAgents(const std::string& division,
+                                                                                             const std::string& marketId,
+                                                                                             bool isVelandra) const = 0;
     virtual rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>> getRound(const std::string& division,
                                                                                  const std::string& marketId,
                                                                                  MarketsPlayerRole role) const = 0;
@@ -43,10 +44,10 @@ class CORE_EXPORT NetworkMarketsPlaySmartAuctionPurchaseRepository : public Mark
 public:
     // The store is opened once per answer; when it cannot be, the failure is
     // logged and no player is listed.
-    rx::Observable<fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>> freeAgents(
-        const std::string& division, const std::string& marketId, bool isVelandra) const override;
-    rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>> getRound(const std::string& division,
-                                                                         const std::string& marketId,
+    rx::Observable<fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>> freeAgents(const std::string& division,
+                                                                                     const std::string& marketId,
+                                                                                     bool isVelandra) const override;
+    rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>> getRound(const std::string& division, const std::string& marketId,
                                                                          MarketsPlayerRole role) const override;
     // The identifiers' stored players, in order (the main queue's work).
     static std::vector<MarketsPlayGenericFreeAgent> storedFreeAgents(const std::vector<std::int64_t>& ids, bool isVelandra);
@@ -58,11 +59,9 @@ public:
     // (a round ending now is closed); in a Velandra league a player counts as
     // Por or, otherwise, MOV.
     static std::vector<MarketsPlayGenericFreeAgent> auctionableFreeAgents(
-        const std::vector<MarketsPlayGenericFreeAgent>& freeAgents, const MarketsPlaySmartAuctionItem& item,
-        bool isVelandra);
+        const std::vector<MarketsPlayGenericFreeAgent>& freeAgents, const MarketsPlaySmartAuctionItem& item, bool isVelandra);
     // The round of the player's first role; "Giocatore senza ruolo" (0) without a role, nothing sent.
-    rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>> getRound(const std::string& division,
-                                                                         const std::string& marketId,
+    rx::Observable<fnd::Result<MarketsPlayCreateBidRoundModel>> getRound(const std::string& division, const std::string& marketId,
                                                                          const MarketsPlayGenericFreeAgent& freeAgent,
                                                                          bool isVelandra) const;
 
@@ -75,8 +74,7 @@ public:
 class CORE_EXPORT MarketsPlaySmartAuctionReleasePlayersRepository : public MarketsPlayReleasePlayersRepository {
 public:
     rx::Observable<fnd::VoidResult> releasePlayers(const std::vector<MarketsPlayReleasablePlayer>& players,
-                                                   const std::string& division,
-                                                   const std::string& marketId) const override;
+                                                   const std::string& division, const std::string& marketId) const override;
 };
 
 // The "Apri" tab: the free players on whom the user's team may open an

@@ -1,6 +1,5 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRaiseController.hpp"
 
-
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
@@ -28,9 +27,12 @@ namespace drovo {
 MarketsPlaySmartAuctionRaiseHeaderViewModel::MarketsPlaySmartAuctionRaiseHeaderViewModel(
     const MarketsPlayGenericFreeAgent& player, bool isVelandra, std::optional<std::string> teamName, bool isMine,
     std::int64_t bid)
-    : MarketsPlayCreateBidHeaderViewModel(player, isVelandra), containerColor(assetColor(isMine ? "D" : "primaryContainer")),
-      contentColor(assetColor(isMine ? "onPrimary" : "onPrimaryContainer")), isWinningTeamNameHidden(!teamName),
-      winningTeamName(std::move(teamName)), winningBid(std::to_string(bid)) {}
+    : MarketsPlayCreateBidHeaderViewModel(player, isVelandra),
+      containerColor(assetColor(isMine ? "D" : "primaryContainer")),
+      contentColor(assetColor(isMine ? "onPrimary" : "onPrimaryContainer")),
+      isWinningTeamNameHidden(!teamName),
+      winningTeamName(std::move(teamName)),
+      winningBid(std::to_string(bid)) {}
 
 MarketsPlaySmartAuctionRaiseTimerViewModel MarketsPlaySmartAuctionRaiseTimerViewModel::make(double secondsLeft) {
     MarketsPlaySmartAuctionRaiseTimerViewModel model{"-", assetColor("secondaryContainer"), assetColor("secondary")};
@@ -65,8 +67,13 @@ struct MarketsPlaySmartAuctionRaiseViewModel::Impl : MarketsPlayKindBidEntryStat
     Impl(const MarketsPlaySmartAuctionDetail& auction, bool isVelandra, const MarketsPlaySmartAuctionItem& item,
          MarketsPlaySmartAuctionRaiseUseCases useCases, MarketsPlaySmartAuctionRaiseCompletionRelay completionRelay,
          MarketsPlaySmartAuctionBidRouter router)
-        : MarketsPlayKindBidEntryState(item, std::nullopt), isVelandra(isVelandra), item(item), auctionRelay(auction),
-          smartTimer(auctionRelay), useCases(std::move(useCases)), completionRelay(std::move(completionRelay)),
+        : MarketsPlayKindBidEntryState(item, std::nullopt),
+          isVelandra(isVelandra),
+          item(item),
+          auctionRelay(auction),
+          smartTimer(auctionRelay),
+          useCases(std::move(useCases)),
+          completionRelay(std::move(completionRelay)),
           router(std::move(router)) {}
 
     const bool isVelandra;
@@ -145,8 +152,8 @@ MarketsPlaySmartAuctionRaiseViewModel::MarketsPlaySmartAuctionRaiseViewModel(
     const MarketsPlaySmartAuctionDetail& auction, bool isVelandra, const std::optional<MarketsPlayRosterInfo>& rosterInfo,
     const MarketsPlaySmartAuctionItem& item, MarketsPlaySmartAuctionRaiseUseCases useCases,
     MarketsPlaySmartAuctionRaiseCompletionRelay completionRelay, MarketsPlaySmartAuctionBidRouter router)
-    : MarketsPlayKindBidEntryViewModel(std::make_shared<Impl>(auction, isVelandra, item, std::move(useCases),
-                                                              std::move(completionRelay), std::move(router))),
+    : MarketsPlayKindBidEntryViewModel(
+          std::make_shared<Impl>(auction, isVelandra, item, std::move(useCases), std::move(completionRelay), std::move(router))),
       MarketsPlaySmartAuctionRaiseViewModelInput{std::static_pointer_cast<Impl>(entry_)->auctionRelay},
       impl_(std::static_pointer_cast<Impl>(entry_)) {
     auto& s = *impl_;
@@ -224,8 +231,8 @@ void MarketsPlaySmartAuctionRaiseController::bindOutputs() {
     bindEntry();
     std::weak_ptr<MarketsPlaySmartAuctionRaiseController> weak =
         std::static_pointer_cast<MarketsPlaySmartAuctionRaiseController>(shared_from_this());
-    disposeBag.insert(viewModel->headerViewModel.drive(
-        [weak](const std::optional<MarketsPlaySmartAuctionRaiseHeaderViewModel>& header) {
+    disposeBag.insert(
+        viewModel->headerViewModel.drive([weak](const std::optional<MarketsPlaySmartAuctionRaiseHeaderViewModel>& header) {
             auto self = weak.lock();
             if (!self || !header) return;
             self->showHeader(*header);

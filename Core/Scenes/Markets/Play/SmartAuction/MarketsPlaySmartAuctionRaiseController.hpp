@@ -42,8 +42,7 @@ struct CORE_EXPORT MarketsPlaySmartAuctionRaiseHeaderViewModel : MarketsPlayCrea
     std::string winningBid;
 
     MarketsPlaySmartAuctionRaiseHeaderViewModel(const MarketsPlayGenericFreeAgent& player, bool isVelandra,
-                                                std::optional<std::string> winningTeamName, bool isMine,
-                                                std::int64_t winningBid);
+                                                std::optional<std::string> winningTeamName, bool isMine, std::int64_t winningBid);
     bool operator==(const MarketsPlaySmartAuctionRaiseHeaderViewModel&) const = default;
 };
 
@@ -77,8 +76,7 @@ class CORE_EXPORT MarketsPlaySmartAuctionRaiseViewModel : public MarketsPlayKind
 public:
     MarketsPlaySmartAuctionRaiseViewModel(const MarketsPlaySmartAuctionDetail& auction, bool isVelandra,
                                           const std::optional<MarketsPlayRosterInfo>& rosterInfo,
-                                          const MarketsPlaySmartAuctionItem& item,
-                                          MarketsPlaySmartAuctionRaiseUseCases useCases,
+                                          const MarketsPlaySmartAuctionItem& item, MarketsPlaySmartAuctionRaiseUseCases useCases,
                                           MarketsPlaySmartAuctionRaiseCompletionRelay completionRelay,
                                           MarketsPlaySmartAuctionBidRouter router);
     ~MarketsPlaySmartAuctionRaiseViewModel() override;
@@ -86,8 +84,7 @@ public:
     // The raise bid model of one detail (the user's team by identifier, none without one).
     static MarketsPlayCreateBidModel bidModel(const MarketsPlaySmartAuctionDetail& auction,
                                               std::optional<std::int64_t> userTeamId,
-                                              const std::optional<MarketsPlayer>& promisedPlayer,
-                                              std::int64_t startingCredits);
+                                              const std::optional<MarketsPlayer>& promisedPlayer, std::int64_t startingCredits);
 
     struct Impl;
 

@@ -17,8 +17,8 @@ namespace {
 
 // Only the exact number of digits reads as a date: a text with separators or
 // seconds too many is no date of this format.
-fnd::Date marketsPlaySmartAuctionDigitsDate(const std::optional<std::string>& text, const char* pattern,
-                                            std::size_t digits, fnd::Date now) {
+fnd::Date marketsPlaySmartAuctionDigitsDate(const std::optional<std::string>& text, const char* pattern, std::size_t digits,
+                                            fnd::Date now) {
     if (!text || text->size() != digits) return now;
     if (!std::all_of(text->begin(), text->end(), [](char c) { return c >= '0' && c <= '9'; })) return now;
     return toDate(*text, pattern).value_or(now);
@@ -51,9 +51,7 @@ std::string descriptionKey(MarketsPlaySmartAuctionClosedReason reason) {
     return "markets.smart_auction.closed_reason." + std::to_string(toRaw(reason)) + ".description";
 }
 
-std::string localizedDescription(MarketsPlaySmartAuctionClosedReason reason) {
-    return localizedString(descriptionKey(reason));
-}
+std::string localizedDescription(MarketsPlaySmartAuctionClosedReason reason) { return localizedString(descriptionKey(reason)); }
 
 MarketsPlaySmartAuctionOutcome::MarketsPlaySmartAuctionOutcome(const MarketsPlaySmartAuctionOutcomeDTO& dto)
     : isDeleted(dto.del.value_or(false)),
@@ -141,8 +139,9 @@ MarketsPlaySmartAuctionState MarketsPlaySmartAuctionItem::state() const {
     return open ? MarketsPlaySmartAuctionState::running : MarketsPlaySmartAuctionState::noRemainingRounds;
 }
 
-rx::Observable<fnd::Result<MarketsPlaySmartAuctionDetail>> marketsPlaySmartAuctionDetailRequest(
-    const std::string& division, const std::string& marketId, const std::string& auctionId) {
+rx::Observable<fnd::Result<MarketsPlaySmartAuctionDetail>> marketsPlaySmartAuctionDetailRequest(const std::string& division,
+                                                                                                const std::string& marketId,
+                                                                                                const std::string& auctionId) {
     return marketsPlayRequestAs<MarketsPlaySmartAuctionDetail>(
         MarketsPlaySmartAuctionDetailService(division, marketId, auctionId),
         [](const MarketsPlaySmartAuctionDetailDTO& record) { return MarketsPlaySmartAuctionDetail(&record); });
@@ -153,7 +152,7 @@ std::optional<MarketsPlayer> NetworkMarketsPlaySmartAuctionRepository::player(st
 }
 
 std::optional<MarketsPlayGenericFreeAgent> NetworkMarketsPlaySmartAuctionRepository::freeAgent(std::int64_t id,
-                                                                                              bool isVelandra) const {
+                                                                                               bool isVelandra) const {
     return RealmMarketsPlayRepository::freeAgent(id, isVelandra);
 }
 
@@ -170,8 +169,7 @@ rx::Observable<fnd::Result<MarketsPlaySmartAuctionDetail>> NetworkMarketsPlaySma
 rx::Observable<fnd::Result<std::vector<MarketsPlaySmartAuction>>> DefaultMarketsPlaySmartAuctionListNetworkRepository::auctions(
     const std::string& division, const std::string& marketId) const {
     return marketsPlayRequestAs<std::vector<MarketsPlaySmartAuction>>(
-        MarketsPlaySmartAuctionListService(division, marketId),
-        [](const std::vector<MarketsPlaySmartAuctionDTO>& records) {
+        MarketsPlaySmartAuctionListService(division, marketId), [](const std::vector<MarketsPlaySmartAuctionDTO>& records) {
             return std::vector<MarketsPlaySmartAuction>(records.begin(), records.end());
         });
 }

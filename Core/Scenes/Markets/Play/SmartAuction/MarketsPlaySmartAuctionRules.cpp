@@ -34,23 +34,24 @@ std::string marketsPlaySmartAuctionMinutesText(std::int64_t minutes) {
 std::vector<MarketsPlayRulesSection> MarketsPlaySmartAuctionRulesGetSectionsUseCase::sections(
     const MarketsPlaySmartAuctionItem& item) const {
     auto rows = marketsPlayBidRulesRows(item);
-    rows.insert(rows.end(), {
-        marketsPlayBidRulesRow("markets.smart_auction_roundSize.title",
-                               localizedString("markets_play.rules.round_size.value", {std::to_string(item.roundSize)})),
-        marketsPlayBidRulesRow(
-            "markets.smart_auction_numberOfAuctions.title",
-            localizedString("markets_play.rules.auctions_per_round.value", {std::to_string(item.auctionsPerRound)}),
-            "markets.smart_auction_numberOfAuctions.rules.description"),
-        marketsPlayBidRulesRow("markets.smart_auction_timeout.title", marketsPlaySmartAuctionMinutesText(item.timeout),
-                               "markets.smart_auction.timeout_error"),
-        marketsPlayBidRulesRow("markets.smart_auction_timeshift.title",
-                               marketsPlaySmartAuctionDurationText(item.timeshift),
-                               "markets.smart_auction_timeshift.description"),
-        marketsPlayBidRulesRow("markets_play.rules.autobid.title", marketsPlayBidRulesYesNo(item.allowsAutoBid),
-                               "markets_play.rules.autobid.description"),
-        marketsPlayBidRulesRow("markets.smart_auction_showHighestBidder.title",
-                               marketsPlayBidRulesYesNo(item.showHighestBidder)),
-    });
+    rows.insert(
+        rows.end(),
+        {
+            marketsPlayBidRulesRow("markets.smart_auction_roundSize.title",
+                                   localizedString("markets_play.rules.round_size.value", {std::to_string(item.roundSize)})),
+            marketsPlayBidRulesRow(
+                "markets.smart_auction_numberOfAuctions.title",
+                localizedString("markets_play.rules.auctions_per_round.value", {std::to_string(item.auctionsPerRound)}),
+                "markets.smart_auction_numberOfAuctions.rules.description"),
+            marketsPlayBidRulesRow("markets.smart_auction_timeout.title", marketsPlaySmartAuctionMinutesText(item.timeout),
+                                   "markets.smart_auction.timeout_error"),
+            marketsPlayBidRulesRow("markets.smart_auction_timeshift.title", marketsPlaySmartAuctionDurationText(item.timeshift),
+                                   "markets.smart_auction_timeshift.description"),
+            marketsPlayBidRulesRow("markets_play.rules.autobid.title", marketsPlayBidRulesYesNo(item.allowsAutoBid),
+                                   "markets_play.rules.autobid.description"),
+            marketsPlayBidRulesRow("markets.smart_auction_showHighestBidder.title",
+                                   marketsPlayBidRulesYesNo(item.showHighestBidder)),
+        });
     auto result = datesSection(item, {}, rows);
     MarketsPlayRulesSection rounds{MarketsPlayRulesSectionType::header(localizedString("markets.smart_auction_rounds.title")),
                                    {}};

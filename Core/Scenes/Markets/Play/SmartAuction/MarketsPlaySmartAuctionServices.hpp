@@ -13,8 +13,8 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidKindPages.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovements.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDTO.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovements.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
 #include "Platform/Foundation/Result.hpp"
 
@@ -86,13 +86,13 @@ public:
               marketsPlaySmartAuctionListWords(listType, Owner == MarketsPlayKindPageOwner::team ? "team/" : "player/"),
               std::move(marketId), std::move(division), std::nullopt, ownerId) {}
 };
-using MarketsPlaySmartAuctionPlayerMovementsService = MarketsPlaySmartAuctionOwnerMovementsService<MarketsPlayKindPageOwner::player>;
+using MarketsPlaySmartAuctionPlayerMovementsService =
+    MarketsPlaySmartAuctionOwnerMovementsService<MarketsPlayKindPageOwner::player>;
 using MarketsPlaySmartAuctionTeamMovementsService = MarketsPlaySmartAuctionOwnerMovementsService<MarketsPlayKindPageOwner::team>;
 
 // The item request of this kind ("v1/smartauction/action/" + division + "/" + market) and
 // its record. Included by .cpp files only.
-using MarketsPlaySmartAuctionItemService =
-    MarketsPlayKindItemService<"v1/smartauction/action/", MarketsPlaySmartAuctionItemDTO>;
+using MarketsPlaySmartAuctionItemService = MarketsPlayKindItemService<"v1/smartauction/action/", MarketsPlaySmartAuctionItemDTO>;
 
 // The playing team's roster in a market of this kind (GET
 // "v1/smartauction/action/roster/" + division + "/" + market). Included by .cpp files only.

@@ -42,9 +42,9 @@ struct CORE_EXPORT MarketsPlayStandardCartKind {
     using MovementsRepository = MarketsPlayStandardMovementsNetworkRepository;
     static constexpr MarketsType type = MarketsType::standard;
     static constexpr SectionSponsor::Section section = SectionSponsor::Section::standardMarket;
-    static constexpr std::array sortings{MarketsPlayFreeAgentsSortingCriteria::xevp, MarketsPlayFreeAgentsSortingCriteria::quotation,
-                                         MarketsPlayFreeAgentsSortingCriteria::averageFantasyMark,
-                                         MarketsPlayFreeAgentsSortingCriteria::gamesPlayed};
+    static constexpr std::array sortings{
+        MarketsPlayFreeAgentsSortingCriteria::xevp, MarketsPlayFreeAgentsSortingCriteria::quotation,
+        MarketsPlayFreeAgentsSortingCriteria::averageFantasyMark, MarketsPlayFreeAgentsSortingCriteria::gamesPlayed};
     // The rules of the item held then.
     static void policy(MarketsPlayKindPolicy& policy, const rx::BehaviorRelay<Item>& relay);
 };

@@ -1,17 +1,18 @@
-#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRules.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardDIContainer.hpp"
 
-#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRepositories.hpp"
-#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRelease.hpp"
-#include "Platform/Rx/Rx.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCoordinator.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRelease.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRepositories.hpp"
+#include "Platform/Rx/Rx.hpp"
 
 namespace drovo {
 
 template class MarketsPlayKindCartContainer<MarketsPlayStandardCartKind>;
 
 void MarketsPlayStandardCartKind::policy(MarketsPlayKindPolicy& policy, const rx::BehaviorRelay<Item>& relay) {
-    policy.makeRules = marketsPlayKindRules<MarketsPlayStandardRulesGetSectionsUseCase, MarketsPlayStandardRulesRepository>(relay);
+    policy.makeRules =
+        marketsPlayKindRules<MarketsPlayStandardRulesGetSectionsUseCase, MarketsPlayStandardRulesRepository>(relay);
 }
 
 std::shared_ptr<ui::ViewController> MarketsPlayStandardDIContainer::makeReleaseCartController(

@@ -76,8 +76,8 @@ MarketsPlayStandardPurchaseCartViewModel::MarketsPlayStandardPurchaseCartViewMod
         }
         outputs->rows.accept(rows);
         outputs->empty.accept(MarketsPlayQuotationPurchaseCart::emptyState(chosen.empty()));
-        MarketsPlaySummaryViewModel summary(item.remainingCredits, item.rosterOptions, isV, spent,
-                                            roster->live.playersInRoster, roster->live.playersPerRole);
+        MarketsPlaySummaryViewModel summary(item.remainingCredits, item.rosterOptions, isV, spent, roster->live.playersInRoster,
+                                            roster->live.playersPerRole);
         const bool rolesOver = summary.rosterSummaryViewModel.hasPlayersError;
         outputs->summary.accept(summary);
         outputs->enabled.accept(!outputs->isSending && !chosen.empty() && allPriced && !rolesOver);
@@ -151,9 +151,17 @@ template class MarketsPlayKindCartControllerOf<MarketsPlayStandardPurchaseCartVi
 
 MarketsPlayStandardPurchaseCartController::MarketsPlayStandardPurchaseCartController(
     std::shared_ptr<MarketsPlayStandardPurchaseCartViewModel> model)
-    : MarketsPlayKindCartControllerOf({typeName, "mkt_sta_cart", "purchaseButton", "Acquista",
-                                       localizedString("markets_play.quotation.purchase_cart.title"), {4, 0, 80, 0}, true, false,
-                                       0, false, std::nullopt},
+    : MarketsPlayKindCartControllerOf({typeName,
+                                       "mkt_sta_cart",
+                                       "purchaseButton",
+                                       "Acquista",
+                                       localizedString("markets_play.quotation.purchase_cart.title"),
+                                       {4, 0, 80, 0},
+                                       true,
+                                       false,
+                                       0,
+                                       false,
+                                       std::nullopt},
                                       model, model->purchaseButtonTapped) {}
 
 template class MarketsPlayKindCartPurchaseViewModel<MarketsPlayStandardItem, MarketsPlayStandardRepository,

@@ -12,11 +12,11 @@
 #include <string>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCart.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseList.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCarts.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRoute.hpp"
@@ -77,7 +77,8 @@ private:
     std::shared_ptr<Roster> roster_;
 };
 
-class CORE_EXPORT MarketsPlayStandardPurchaseCartController : public MarketsPlayKindCartControllerOf<MarketsPlayStandardPurchaseCartViewModel, MarketsPlayStandardPurchaseCartCell> {
+class CORE_EXPORT MarketsPlayStandardPurchaseCartController
+    : public MarketsPlayKindCartControllerOf<MarketsPlayStandardPurchaseCartViewModel, MarketsPlayStandardPurchaseCartCell> {
 public:
     static constexpr const char* typeName = "MarketsPlayStandardPurchaseCartController";
     explicit MarketsPlayStandardPurchaseCartController(std::shared_ptr<MarketsPlayStandardPurchaseCartViewModel> viewModel);

@@ -17,8 +17,8 @@ namespace drovo {
 
 // ---- release tab
 
-rx::Observable<std::vector<MarketsPlayReleasablePlayer>>
-MarketsPlayStandardReleasablePlayersUseCases::releasablePlayers(const std::string& division, const std::string& marketId) const {
+rx::Observable<std::vector<MarketsPlayReleasablePlayer>> MarketsPlayStandardReleasablePlayersUseCases::releasablePlayers(
+    const std::string& division, const std::string& marketId) const {
     using List = std::vector<MarketsPlayReleasablePlayer>;
     if (!rosterRepository) return rx::Observable<List>::just(List{});
     auto players = playersRepository;
@@ -105,7 +105,9 @@ MarketsPlayStandardReleaseCartViewModel::MarketsPlayStandardReleaseCartViewModel
     std::shared_ptr<MarketsPlayStandardReleaseRepository> repo, std::string division, std::string marketId)
     : MarketsPlayKindCartModel(false),
       playerActionsRelay(std::make_shared<rx::PublishRelay<MarketsPlayRosterPurchaseCartActions>>()),
-      playersValue(MarketsPlayStandardValues{}), selectedPlayers(std::move(selection)), roster_(std::make_shared<Roster>()) {
+      playersValue(MarketsPlayStandardValues{}),
+      selectedPlayers(std::move(selection)),
+      roster_(std::make_shared<Roster>()) {
     const bool isV = league && league->leagueType() == LeagueType::velandra;
     const auto limit = league ? league->underLimit() : std::nullopt;
 
@@ -136,9 +138,8 @@ MarketsPlayStandardReleaseCartViewModel::MarketsPlayStandardReleaseCartViewModel
     };
     // One release at a time, and only while the button reads enabled.
     auto outputs = outputs_;
-    marketsRosterBindCart(kind, outputs_, roster_, selectedPlayers,
-                          playersValue, playerActionsRelay, releaseButtonTapped, refreshRosterInfo, nullptr, disposeBag_,
-                          [outputs] { return outputs->enabled.value(); });
+    marketsRosterBindCart(kind, outputs_, roster_, selectedPlayers, playersValue, playerActionsRelay, releaseButtonTapped,
+                          refreshRosterInfo, nullptr, disposeBag_, [outputs] { return outputs->enabled.value(); });
 }
 
 MarketsPlayStandardReleaseCartViewModel::~MarketsPlayStandardReleaseCartViewModel() = default;
@@ -151,10 +152,18 @@ template class MarketsPlayKindCartControllerOf<MarketsPlayStandardReleaseCartVie
 
 MarketsPlayStandardReleaseCartController::MarketsPlayStandardReleaseCartController(
     std::shared_ptr<MarketsPlayStandardReleaseCartViewModel> model)
-    : MarketsPlayKindCartControllerOf(
-          {typeName, "mkt_sta_trash", "releaseButton", "Svincola", "Svincola calciatori", {4, 0, 80, 0}, true, true, 0, false,
-           std::nullopt}, model,
-          model->releaseButtonTapped) {}
+    : MarketsPlayKindCartControllerOf({typeName,
+                                       "mkt_sta_trash",
+                                       "releaseButton",
+                                       "Svincola",
+                                       "Svincola calciatori",
+                                       {4, 0, 80, 0},
+                                       true,
+                                       true,
+                                       0,
+                                       false,
+                                       std::nullopt},
+                                      model, model->releaseButtonTapped) {}
 
 void MarketsPlayStandardReleaseCartController::bindOutputs() {
     viewModel->rosterInfo().subscribe([](const std::optional<MarketsPlayRosterMarketInfo>&) {}).disposed(disposeBag);

@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCart.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketInfo.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCarts.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketInfo.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayers.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRoute.hpp"
@@ -40,7 +40,7 @@ struct CORE_EXPORT MarketsPlayStandardReleasablePlayersUseCases {
     // The team's roster players the device stores, in the roster's order; an
     // empty list when the roster failed.
     rx::Observable<std::vector<MarketsPlayReleasablePlayer>> releasablePlayers(const std::string& division,
-                                                                              const std::string& marketId) const;
+                                                                               const std::string& marketId) const;
 };
 
 class CORE_EXPORT MarketsPlayStandardReleasablePlayersViewModel : public MarketsPlayKindReleasableTab {
@@ -92,7 +92,8 @@ private:
     rx::DisposeBag disposeBag_;
 };
 
-class CORE_EXPORT MarketsPlayStandardReleaseCartController : public MarketsPlayKindCartControllerOf<MarketsPlayStandardReleaseCartViewModel, MarketsPlayRosterPurchaseCartCell> {
+class CORE_EXPORT MarketsPlayStandardReleaseCartController
+    : public MarketsPlayKindCartControllerOf<MarketsPlayStandardReleaseCartViewModel, MarketsPlayRosterPurchaseCartCell> {
 public:
     static constexpr const char* typeName = "MarketsPlayStandardReleaseCartController";
     explicit MarketsPlayStandardReleaseCartController(std::shared_ptr<MarketsPlayStandardReleaseCartViewModel> viewModel);

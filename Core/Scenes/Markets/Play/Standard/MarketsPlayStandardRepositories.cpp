@@ -44,23 +44,22 @@ rx::Observable<fnd::VoidResult> DefaultMarketsPlayStandardPurchaseCartRepository
         marketsPlayRequest(MarketsPlayStandardPurchaseService(division, marketId, std::move(body), http::HTTPMethod::post)));
 }
 
-rx::Observable<std::optional<MarketsPlayRosterInfo>>
-DefaultMarketsPlayStandardPurchaseCartRepository::rosterInfo(const std::string& division, const std::string& marketId) const {
+rx::Observable<std::optional<MarketsPlayRosterInfo>> DefaultMarketsPlayStandardPurchaseCartRepository::rosterInfo(
+    const std::string& division, const std::string& marketId) const {
     return marketsPlayRequestOrNone<MarketsPlayRosterInfo>(MarketsPlayStandardRosterInfoService(division, marketId));
 }
 
-rx::Observable<std::optional<MarketsPlayRosterMarketInfo>>
-MarketsPlayStandardReleaseNetworkRepository::rosterInfo(const std::string& division, const std::string& marketId) const {
-    return marketsPlayRequestOrNone<MarketsPlayRosterMarketInfo>(
-        MarketsPlayStandardRosterMarketInfoService(division, marketId));
+rx::Observable<std::optional<MarketsPlayRosterMarketInfo>> MarketsPlayStandardReleaseNetworkRepository::rosterInfo(
+    const std::string& division, const std::string& marketId) const {
+    return marketsPlayRequestOrNone<MarketsPlayRosterMarketInfo>(MarketsPlayStandardRosterMarketInfoService(division, marketId));
 }
 
 rx::Observable<fnd::VoidResult> MarketsPlayStandardReleaseNetworkRepository::releasePlayers(
     const MarketsPlayStandardReleaseSelection& players, const MarketsPlayStandardValues& values, const std::string& division,
     const std::string& marketId) const {
     auto body = marketsStandardBody(players, values, [](const MarketsPlayReleasablePlayer& p) { return p.playerModel.id; });
-    return marketsPlayDone(marketsPlayRequest(
-        MarketsPlayStandardReleasePlayersService(http::HTTPMethod::put, std::move(body), division, marketId)));
+    return marketsPlayDone(
+        marketsPlayRequest(MarketsPlayStandardReleasePlayersService(http::HTTPMethod::put, std::move(body), division, marketId)));
 }
 
 MarketsPlayStandardMovementsNetworkRepository::MarketsPlayStandardMovementsNetworkRepository(

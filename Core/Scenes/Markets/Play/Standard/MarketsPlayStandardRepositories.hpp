@@ -24,7 +24,8 @@ namespace drovo {
 using MarketsPlayStandardRepository = MarketsPlayKindTopPlayersRepository<MarketsPlayStandardItem>;
 
 // Over the kind's item and free-agents requests.
-class CORE_EXPORT DefaultMarketsPlayStandardRepository : public DefaultMarketsPlayKindTopPlayersRepository<MarketsPlayStandardItem> {
+class CORE_EXPORT DefaultMarketsPlayStandardRepository
+    : public DefaultMarketsPlayKindTopPlayersRepository<MarketsPlayStandardItem> {
 public:
     DefaultMarketsPlayStandardRepository();
 };
@@ -43,9 +44,8 @@ public:
 
 class CORE_EXPORT DefaultMarketsPlayStandardPurchaseCartRepository : public MarketsPlayStandardPurchaseCartRepository {
 public:
-    rx::Observable<fnd::VoidResult> purchase(const MarketsPlayStandardSelection& players,
-                                             const MarketsPlayStandardValues& values, const std::string& division,
-                                             const std::string& marketId) const override;
+    rx::Observable<fnd::VoidResult> purchase(const MarketsPlayStandardSelection& players, const MarketsPlayStandardValues& values,
+                                             const std::string& division, const std::string& marketId) const override;
     rx::Observable<std::optional<MarketsPlayRosterInfo>> rosterInfo(const std::string& division,
                                                                     const std::string& marketId) const override;
 };
@@ -58,8 +58,8 @@ public:
                                                                                   const std::string& marketId) const = 0;
     // One PUT per subscription of every player with a value; success without value or the failure.
     virtual rx::Observable<fnd::VoidResult> releasePlayers(const MarketsPlayStandardReleaseSelection& players,
-                                                           const MarketsPlayStandardValues& values,
-                                                           const std::string& division, const std::string& marketId) const = 0;
+                                                           const MarketsPlayStandardValues& values, const std::string& division,
+                                                           const std::string& marketId) const = 0;
 };
 
 class CORE_EXPORT MarketsPlayStandardReleaseNetworkRepository : public MarketsPlayStandardReleaseRepository {

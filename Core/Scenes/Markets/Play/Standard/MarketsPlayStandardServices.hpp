@@ -67,7 +67,8 @@ using MarketsPlayStandardRosterMarketInfoService =
     MarketsPlayKindRecordGet<marketsStandardPrefix, "action/roster/", MarketsPlayRosterMarketInfoDTO>;
 
 using MarketsPlayStandardMovementsService = MarketsPlayKindMovementsServiceOf<marketsStandardLists>;
-using MarketsPlayStandardTeamMovementsService = MarketsPlayKindPageMovementsServiceOf<marketsStandardLists, MarketsPlayKindPageOwner::team>;
+using MarketsPlayStandardTeamMovementsService =
+    MarketsPlayKindPageMovementsServiceOf<marketsStandardLists, MarketsPlayKindPageOwner::team>;
 using MarketsPlayStandardPlayerMovementsService =
     MarketsPlayKindPageMovementsServiceOf<marketsStandardLists, MarketsPlayKindPageOwner::player>;
 

@@ -107,8 +107,10 @@ void MarketsPlayTabBarBannerView::configure(std::shared_ptr<MarketsPlayTabBarBan
 
 MarketsPlayTabBarController::MarketsPlayTabBarController(std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsor,
                                                          SectionSponsor::Section section)
-    : customTabBar(std::make_shared<MarketsPlayTabBar>()), bannerView(std::make_shared<MarketsPlayTabBarBannerView>()),
-      sponsorUseCase(std::move(sponsor)), sponsorSection(section) {
+    : customTabBar(std::make_shared<MarketsPlayTabBar>()),
+      bannerView(std::make_shared<MarketsPlayTabBarBannerView>()),
+      sponsorUseCase(std::move(sponsor)),
+      sponsorSection(section) {
     bannerView->setUp();
 }
 
@@ -124,8 +126,8 @@ void MarketsPlayTabBarController::viewDidLoad() {
 void MarketsPlayTabBarController::setupSponsorBanner() {
     if (!sponsorUseCase || !marketsPlayIsPhone()) return;
     auto item = sponsorUseCase->execute(sponsorSection, SectionSponsor::SubSection::secondary);
-    bannerView->configure(std::make_shared<MarketsPlayTabBarBannerViewModel>(
-        rx::Observable<std::optional<SectionSponsorItem>>::just(item)));
+    bannerView->configure(
+        std::make_shared<MarketsPlayTabBarBannerViewModel>(rx::Observable<std::optional<SectionSponsorItem>>::just(item)));
 }
 
 bool MarketsPlayTabBarController::shouldSelect(ui::TabBarController&, ui::ViewController&) {
@@ -150,8 +152,7 @@ void MarketsPlayTabBarController::viewDidLayoutSubviews() {
     if (!bannerBottom_) {
         layout::adopt(bannerView, *root);
         bannerBottom_ = bannerView->bottomAnchor().constraint(root->safeAreaBottomAnchor());
-        ui::LayoutConstraint::activate({bannerBottom_,
-                                        bannerView->leadingAnchor().constraint(root->safeAreaLeadingAnchor()),
+        ui::LayoutConstraint::activate({bannerBottom_, bannerView->leadingAnchor().constraint(root->safeAreaLeadingAnchor()),
                                         bannerView->trailingAnchor().constraint(root->safeAreaTrailingAnchor())});
     }
     bannerBottom_->setConstant(-(barHeight - insets.bottom));
@@ -199,24 +200,25 @@ MarketsPlayTabBarBannerViewModel::MarketsPlayTabBarBannerViewModel(
     auto items = sponsor.filter([](const std::optional<SectionSponsorItem>& item) { return item.has_value(); })
                      .map([](const std::optional<SectionSponsorItem>& item) { return *item; })
                      .share(1);
-    auto images = items.flatMapLatest([](const SectionSponsorItem& item) -> rx::Observable<ui::ImagePtr> {
-                           const auto url = item.imageURL();
-                           if (!url) return rx::Observable<ui::ImagePtr>::empty();
-                           const auto tag = item.analyticsTag;
-                           return rx::Observable<ui::ImagePtr>::create([url, tag](const rx::Observer<ui::ImagePtr>& o) {
-                               pictoran::ImageDownloader::shared()->fetchImage(
-                                   *url, [o, tag](const std::shared_ptr<ui::Image>& picture, bool) {
-                                       if (!picture) return;
-                                       logSponsorTag(tag);
-                                       o.onNext(picture);
-                                       o.onCompleted();
-                                   });
-                               const fnd::URL address = *url;
-                               return rx::Disposable::create(
-                                   [address] { pictoran::ImageDownloader::shared()->cancelFetch(address); });
-                           });
-                       })
-                      .share(1);
+    auto images =
+        items
+            .flatMapLatest([](const SectionSponsorItem& item) -> rx::Observable<ui::ImagePtr> {
+                const auto url = item.imageURL();
+                if (!url) return rx::Observable<ui::ImagePtr>::empty();
+                const auto tag = item.analyticsTag;
+                return rx::Observable<ui::ImagePtr>::create([url, tag](const rx::Observer<ui::ImagePtr>& o) {
+                    pictoran::ImageDownloader::shared()->fetchImage(*url,
+                                                                    [o, tag](const std::shared_ptr<ui::Image>& picture, bool) {
+                                                                        if (!picture) return;
+                                                                        logSponsorTag(tag);
+                                                                        o.onNext(picture);
+                                                                        o.onCompleted();
+                                                                    });
+                    const fnd::URL address = *url;
+                    return rx::Disposable::create([address] { pictoran::ImageDownloader::shared()->cancelFetch(address); });
+                });
+            })
+            .share(1);
     image = images.asDriver(ui::ImagePtr());
     height = images.map([](const ui::ImagePtr& picture) { return picture ? picture->size().height : 0.0; }).asDriver(0.0);
     disposeBag->insert(tapOnLink.asObservable().withLatestFrom(items).subscribe(
@@ -321,8 +323,7 @@ void MarketsPlayTabletToolBar::setSelectedItem(int index) {
 
 // ---- container
 
-MarketsPlayTabletContainerController::MarketsPlayTabletContainerController(
-    std::shared_ptr<ui::TabBarController> content)
+MarketsPlayTabletContainerController::MarketsPlayTabletContainerController(std::shared_ptr<ui::TabBarController> content)
     : BaseXIBController(ClassName(typeName)), tabBarContentController(std::move(content)) {}
 
 void MarketsPlayTabletContainerController::viewDidLoad() {

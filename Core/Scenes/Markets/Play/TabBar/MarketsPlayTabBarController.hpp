@@ -163,8 +163,7 @@ private:
     int selectedItem_ = 0;
 };
 
-class CORE_EXPORT MarketsPlayTabletContainerController : public BaseXIBController,
-                                                         public MarketsPlayTabletToolBarDelegate {
+class CORE_EXPORT MarketsPlayTabletContainerController : public BaseXIBController, public MarketsPlayTabletToolBarDelegate {
 public:
     static constexpr const char* typeName = "MarketsPlayTabletContainerController";
     explicit MarketsPlayTabletContainerController(std::shared_ptr<ui::TabBarController> tabBarContentController);

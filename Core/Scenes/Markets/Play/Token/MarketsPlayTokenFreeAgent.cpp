@@ -2,13 +2,12 @@
 
 #include <cmath>
 
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenServices.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenServices.hpp"
 
 namespace drovo {
 
-MarketsPlayTokenFreeAgentState::MarketsPlayTokenFreeAgentState(Kind kind, std::string home, std::string away,
-                                                               bool isHome)
+MarketsPlayTokenFreeAgentState::MarketsPlayTokenFreeAgentState(Kind kind, std::string home, std::string away, bool isHome)
     : kind(kind), homeTeam(std::move(home)), awayTeam(std::move(away)), isHome(isHome) {}
 
 MarketsPlayTokenFreeAgentState::MarketsPlayTokenFreeAgentState(std::optional<std::int64_t> status,
@@ -38,8 +37,7 @@ MarketsPlayTokenFreeAgent::MarketsPlayTokenFreeAgent(MarketsPlayGenericFreeAgent
     isPurchasable = dto && dto->stop && !*dto->stop;
 }
 
-MarketsPlayTokenFreeAgentStateViewModel::MarketsPlayTokenFreeAgentStateViewModel(
-    const MarketsPlayTokenFreeAgentState& state) {
+MarketsPlayTokenFreeAgentStateViewModel::MarketsPlayTokenFreeAgentStateViewModel(const MarketsPlayTokenFreeAgentState& state) {
     using K = MarketsPlayTokenFreeAgentState::Kind;
     switch (state.kind) {
     case K::starter:
@@ -64,9 +62,7 @@ MarketsPlayTokenFreeAgentStateViewModel::MarketsPlayTokenFreeAgentStateViewModel
         stateIconName = state.kind == K::injured  ? "markets_play_token_injured_icon"
                         : state.kind == K::banned ? "markets_play_token_redcard_icon"
                                                   : "markets_play_token_house_icon";
-        stateDescription = state.kind == K::injured  ? "Infortunato"
-                           : state.kind == K::banned ? "Squalificato"
-                                                     : "Non convocato";
+        stateDescription = state.kind == K::injured ? "Infortunato" : state.kind == K::banned ? "Squalificato" : "Non convocato";
         break;
     }
 }
@@ -76,8 +72,7 @@ double marketsPlayTokenRingFill(double percentage) {
     return std::fmod(percentage, 100) / 100;
 }
 
-MarketsPlayTokenPlayerViewModel::MarketsPlayTokenPlayerViewModel(const MarketsPlayTokenFreeAgent& player,
-                                                                 bool isVelandra)
+MarketsPlayTokenPlayerViewModel::MarketsPlayTokenPlayerViewModel(const MarketsPlayTokenFreeAgent& player, bool isVelandra)
     : imageURL(player.imageURL) {
     // A classic league shows the first role only.
     auto roles = isVelandra ? player.velandraRoles : player.classicRoles;
@@ -111,11 +106,15 @@ MarketsPlayTokenPlayerViewModel::MarketsPlayTokenPlayerViewModel(const MarketsPl
     }
 }
 
-MarketsPlayTokenPurchaseCellViewModel::MarketsPlayTokenPurchaseCellViewModel(
-    const MarketsPlayTokenFreeAgent& freeAgent, bool isVelandra, MarketsPlayFreeAgentsSortingCriteria currentSorting,
-    MarketsPlayFreeAgentsSortingCriteria defaultSorting)
-    : player(freeAgent), alpha(freeAgent.isPurchasable ? 1.0 : 0.5), playerViewModel(freeAgent, isVelandra),
-      name(freeAgent.playerName), stateViewModel(freeAgent.state),
+MarketsPlayTokenPurchaseCellViewModel::MarketsPlayTokenPurchaseCellViewModel(const MarketsPlayTokenFreeAgent& freeAgent,
+                                                                             bool isVelandra,
+                                                                             MarketsPlayFreeAgentsSortingCriteria currentSorting,
+                                                                             MarketsPlayFreeAgentsSortingCriteria defaultSorting)
+    : player(freeAgent),
+      alpha(freeAgent.isPurchasable ? 1.0 : 0.5),
+      playerViewModel(freeAgent, isVelandra),
+      name(freeAgent.playerName),
+      stateViewModel(freeAgent.state),
       firstStatisticsText(std::to_string(freeAgent.playedGames)),
       secondStatisticsText(marketsPlayMarkText(freeAgent.averageFantasyMark)) {
     using S = MarketsPlayFreeAgentsSortingCriteria;

@@ -1,37 +1,42 @@
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHub.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Manager/ServerClockTicker.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRepository.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlaySmartTimer.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRepository.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/ColorHex.hpp"
 #include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/Font.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
-#include "Platform/UI/Font.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/StackView.hpp"
 
 namespace drovo {
 
-MarketsPlayTokenPlayerCellViewModel::MarketsPlayTokenPlayerCellViewModel(const MarketsPlayer& player,
-                                                                         std::int64_t matchDay, bool isVelandra)
+MarketsPlayTokenPlayerCellViewModel::MarketsPlayTokenPlayerCellViewModel(const MarketsPlayer& player, std::int64_t matchDay,
+                                                                         bool isVelandra)
     : playerViewModel(player, isVelandra, MarketsPlayPlayerViewModel::defaultImageContainerColor()),
-      playerName(player.name), teamName(player.teamName), matchDayText("Turno " + std::to_string(matchDay)) {}
+      playerName(player.name),
+      teamName(player.teamName),
+      matchDayText("Turno " + std::to_string(matchDay)) {}
 
 MarketsPlayTokenHubStateCellViewModel::MarketsPlayTokenHubStateCellViewModel(const MarketsPlayTokenItem& item,
                                                                              const rx::Observable<double>& remainingSeconds)
-    : iconContainerColor(colorFromHex(item.color, 1)), iconImageName(iconName(item.type)), marketName(item.name),
-      marketTypeText(localizedDescription(item.type)), costText(std::to_string(item.purchaseCost)) {
+    : iconContainerColor(colorFromHex(item.color, 1)),
+      iconImageName(iconName(item.type)),
+      marketName(item.name),
+      marketTypeText(localizedDescription(item.type)),
+      costText(std::to_string(item.purchaseCost)) {
     const auto state = item.hubState();
     isUserInfoContainerHidden = state == MarketsPlayTokenHubState::closed;
     isMarketInfoContainerHidden = state != MarketsPlayTokenHubState::running;
@@ -105,8 +110,8 @@ std::vector<MarketsPlayHubSection> marketsPlayTokenHubSections(const MarketsPlay
     std::vector<MarketsPlayHubSection> sections;
     MarketsPlayHubCellType header;
     header.kind = K::sponsorTop;
-    auto sponsor = std::make_shared<MarketsPlaySponsorTopCellViewModel>(std::nullopt, context.actionRelay,
-                                                                        "markets_nav_bar_image");
+    auto sponsor =
+        std::make_shared<MarketsPlaySponsorTopCellViewModel>(std::nullopt, context.actionRelay, "markets_nav_bar_image");
     // On a phone the navigation bar's back button leaves the market. A tablet
     // shows no bar here (the markets list hid it): the header's back button
     // leaves instead, or the market would be a dead end.
@@ -187,7 +192,8 @@ MarketsPlayTokenHubViewModel::MarketsPlayTokenHubViewModel(rx::BehaviorRelay<Mar
                                                            ui::StrongRouter<MarketsPlayTokenRoute> strong)
     : MarketsPlayKindHubViewModel(marketsPlayTokenHubPolicy(relay, std::move(tokenRepository), &router), nullptr,
                                   std::move(league), std::move(user), nullptr),
-      router(std::move(strong)), itemRelay_(std::move(relay)) {}
+      router(std::move(strong)),
+      itemRelay_(std::move(relay)) {}
 
 MarketsPlayTokenHubViewModel::~MarketsPlayTokenHubViewModel() = default;
 
@@ -217,22 +223,22 @@ MarketsPlayTokenHubStateCell::MarketsPlayTokenHubStateCell() {
     layout::pin(marketIcon, *marketIconContainer, {8, 8, 8, 8});
     layout::fixSize(*marketIconContainer, 40, 40);
     auto names = layout::column(2, {label(marketNameLabel, content, "marketNameLabel", 16, ui::FontWeight::semibold),
-                                         label(marketTypeLabel, content, "marketTypeLabel", 13, ui::FontWeight::regular)});
+                                    label(marketTypeLabel, content, "marketTypeLabel", 13, ui::FontWeight::regular)});
     auto heading = layout::row(8, {marketIconContainer, names});
     heading->alignment = ui::StackView::Alignment::center;
     userInfoContainer = marketsPlayOutlet<ui::View>(content, p + "userInfoContainer");
     remainingPurchasesContainer = marketsPlayOutlet<ui::View>(*userInfoContainer, p + "remainingPurchasesContainer");
     remainingPurchasesContainer->layer().cornerRadius = 8;
-    layout::pin(label(remainingPurchasesLabel, *remainingPurchasesContainer, "remainingPurchasesLabel", 14,
-                      ui::FontWeight::medium),
-                *remainingPurchasesContainer, {8, 8, 8, 8});
+    layout::pin(
+        label(remainingPurchasesLabel, *remainingPurchasesContainer, "remainingPurchasesLabel", 14, ui::FontWeight::medium),
+        *remainingPurchasesContainer, {8, 8, 8, 8});
     userCreditsContainer = marketsPlayOutlet<ui::View>(*userInfoContainer, p + "userCreditsContainer");
     userCreditsContainer->layer().cornerRadius = 8;
     userCreditsIcon = marketsPlayOutlet<ui::ImageView>(*userCreditsContainer, p + "userCreditsIcon");
     userCreditsIcon->image = ui::Image::named("markets_play_credits_icon");
     layout::fixSize(*userCreditsIcon, 20, 20);
-    auto credits = layout::row(4, {userCreditsIcon, label(userCreditsLabel, *userCreditsContainer,
-                                                                   "userCreditsLabel", 14, ui::FontWeight::medium)});
+    auto credits = layout::row(
+        4, {userCreditsIcon, label(userCreditsLabel, *userCreditsContainer, "userCreditsLabel", 14, ui::FontWeight::medium)});
     credits->alignment = ui::StackView::Alignment::center;
     layout::pin(credits, *userCreditsContainer, {8, 8, 8, 8});
     auto userInfo = layout::row(8, {remainingPurchasesContainer, userCreditsContainer});
@@ -242,9 +248,9 @@ MarketsPlayTokenHubStateCell::MarketsPlayTokenHubStateCell() {
     label(matchDayLabel, *marketInfoContainer, "matchDayLabel", 16, ui::FontWeight::semibold);
     timerContainer = marketsPlayOutlet<ui::View>(*marketInfoContainer, p + "timerContainer");
     timerContainer->layer().cornerRadius = 8;
-    auto timer = layout::column(4, {label(timerDescriptionLabel, *timerContainer, "timerDescriptionLabel", 13,
-                                               ui::FontWeight::regular),
-                                         label(timerLabel, *timerContainer, "timerLabel", 14, ui::FontWeight::medium)});
+    auto timer =
+        layout::column(4, {label(timerDescriptionLabel, *timerContainer, "timerDescriptionLabel", 13, ui::FontWeight::regular),
+                           label(timerLabel, *timerContainer, "timerLabel", 14, ui::FontWeight::medium)});
     layout::pin(timer, *timerContainer, {8, 8, 8, 8});
     label(costDescriptionLabel, *marketInfoContainer, "costDescriptionLabel", 13, ui::FontWeight::regular);
     label(costLabel, *marketInfoContainer, "costLabel", 16, ui::FontWeight::semibold);
@@ -312,18 +318,21 @@ void MarketsPlayTokenPlayerCell::configure(const MarketsPlayTokenPlayerCellViewM
 }
 
 MarketsPlayTokenHubController::MarketsPlayTokenHubController(std::shared_ptr<MarketsPlayTokenHubViewModel> model)
-    : MarketsPlayKindHubController(ClassName(typeName), model, [] {
-          auto state = MarketsPlayHubLayoutProvider::fullWidthSection(ui::LayoutDimension::estimated(300));
-          state.contentInsets = {-20, 0, 0, 0};
-          return std::make_shared<MarketsPlayKindHubLayoutProvider>(MarketsPlayHubLayoutProvider().infoSection(), state);
-      }(), [] {
-          auto kind = marketsPlayKindHubKind<MarketsPlayTokenPlayerCell, MarketsPlayTokenPlayerCellViewModel>(
-              "", "MarketsPlayTokenHub.collectionView", {});
-          kind.screenName = std::nullopt;
-          kind.stateCell = marketsPlayKindHubCell<MarketsPlayTokenHubStateCell, MarketsPlayTokenHubStateCellViewModel>();
-          kind.headerOnEveryDevice = true;
-          return kind;
-      }()),
+    : MarketsPlayKindHubController(
+          ClassName(typeName), model,
+          [] {
+              auto state = MarketsPlayHubLayoutProvider::fullWidthSection(ui::LayoutDimension::estimated(300));
+              state.contentInsets = {-20, 0, 0, 0};
+              return std::make_shared<MarketsPlayKindHubLayoutProvider>(MarketsPlayHubLayoutProvider().infoSection(), state);
+          }(),
+          [] {
+              auto kind = marketsPlayKindHubKind<MarketsPlayTokenPlayerCell, MarketsPlayTokenPlayerCellViewModel>(
+                  "", "MarketsPlayTokenHub.collectionView", {});
+              kind.screenName = std::nullopt;
+              kind.stateCell = marketsPlayKindHubCell<MarketsPlayTokenHubStateCell, MarketsPlayTokenHubStateCellViewModel>();
+              kind.headerOnEveryDevice = true;
+              return kind;
+          }()),
       viewModel(std::move(model)) {}
 
 MarketsPlayTokenHubController::~MarketsPlayTokenHubController() = default;

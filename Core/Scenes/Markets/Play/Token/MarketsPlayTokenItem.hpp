@@ -76,6 +76,6 @@ enum class MarketsPlayTokenPurchaseState {
 // purchases left; too few credits (with or without purchases left); no
 // purchases left. The clock is read afresh for each date rule.
 CORE_EXPORT MarketsPlayTokenPurchaseState marketsPlayTokenPurchaseState(const MarketsPlayTokenItem& item,
-                                                                         bool isAdminInOtherDivision);
+                                                                        bool isAdminInOtherDivision);
 
 } // namespace drovo

@@ -32,10 +32,12 @@ std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> MarketsPlayToken
 }
 
 MarketsPlayKindFlow MarketsPlayTokenDIContainer::flow() const {
-    return {{leagueRepository, userRepository, playersRepository, rosterRepository}, marketsPlayKindPolicy(relay, MarketsType::token)};
+    return {{leagueRepository, userRepository, playersRepository, rosterRepository},
+            marketsPlayKindPolicy(relay, MarketsType::token)};
 }
 
-std::shared_ptr<ui::TabBarController> MarketsPlayTokenDIContainer::makeTabs(ui::StrongRouter<MarketsPlayTokenRoute> router) const {
+std::shared_ptr<ui::TabBarController> MarketsPlayTokenDIContainer::makeTabs(
+    ui::StrongRouter<MarketsPlayTokenRoute> router) const {
     const auto leagueType = leagueRepository->leagueType();
     const bool isVelandra = leagueType == LeagueType::velandra;
     const auto& sortings = marketsPlayFreeAgentsSortingCriteriaAll;
@@ -46,8 +48,8 @@ std::shared_ptr<ui::TabBarController> MarketsPlayTokenDIContainer::makeTabs(ui::
         marketsPlayKindCartFilterViewModel(isVelandra, {sortings.begin(), sortings.end()},
                                            MarketsPlayFreeAgentsFilterType::purchasable),
         router);
-    auto movements = std::make_shared<MarketsPlayTokenMovementsListViewModel>(
-        relay, makeMovementsRepository(), makeMovementsListUseCases(router), isVelandra);
+    auto movements = std::make_shared<MarketsPlayTokenMovementsListViewModel>(relay, makeMovementsRepository(),
+                                                                              makeMovementsListUseCases(router), isVelandra);
     return MarketsPlayTabBarBuilder::build(
         {{std::make_shared<MarketsPlayTokenHubController>(std::move(hub)), "Hub", "markets_play_hub_tabbar_icon"},
          {std::make_shared<MarketsPlayTokenPurchaseController>(std::move(purchase)), "Acquista",

@@ -64,8 +64,7 @@ struct CORE_EXPORT MarketsPlayTokenMovementCellViewModel {
     // The market's list: an administrator may delete the purchases of the
     // item's current matchday, whatever the market's state.
     MarketsPlayTokenMovementCellViewModel(const MarketsPlayer& player, bool isVelandra,
-                                          const MarketsPlayTokenMovementsPurchaser& purchaser,
-                                          const MarketsPlayTokenItem& item,
+                                          const MarketsPlayTokenMovementsPurchaser& purchaser, const MarketsPlayTokenItem& item,
                                           rx::PublishRelay<MarketsPlayTokenMovementsPurchaser> deleteButtonRelay);
     // One team's list: never deletable.
     MarketsPlayTokenMovementCellViewModel(const MarketsPlayer& player, bool isVelandra,
@@ -106,8 +105,7 @@ public:
                                                    std::optional<std::int64_t> teamId = {});
     virtual ~MarketsPlayTokenMovementsListNetworkRepository();
     MarketsPlayTokenMovementsListNetworkRepository(const MarketsPlayTokenMovementsListNetworkRepository&) = delete;
-    MarketsPlayTokenMovementsListNetworkRepository& operator=(const MarketsPlayTokenMovementsListNetworkRepository&) =
-        delete;
+    MarketsPlayTokenMovementsListNetworkRepository& operator=(const MarketsPlayTokenMovementsListNetworkRepository&) = delete;
 
     const Purchases& items() const;
     // Another page exists: the cursor is present.
@@ -135,8 +133,7 @@ private:
     std::shared_ptr<State> state_;
 };
 
-class CORE_EXPORT DefaultMarketsPlayTokenMovementsListNetworkRepository
-    : public MarketsPlayTokenMovementsListNetworkRepository {
+class CORE_EXPORT DefaultMarketsPlayTokenMovementsListNetworkRepository : public MarketsPlayTokenMovementsListNetworkRepository {
 public:
     using MarketsPlayTokenMovementsListNetworkRepository::MarketsPlayTokenMovementsListNetworkRepository;
     // Marks the repository loading and asks the markets API on subscription.
@@ -149,10 +146,9 @@ public:
 // confirmation; a found team's tap opens that team's purchases.
 class CORE_EXPORT MarketsPlayTokenMovementsListViewModel : public MarketsPlayKindTeamSearchListViewModel {
 public:
-    MarketsPlayTokenMovementsListViewModel(
-        rx::BehaviorRelay<MarketsPlayTokenItem> itemRelay,
-        std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> networkRepository,
-        std::shared_ptr<MarketsPlayTokenMovementsListUseCases> useCases, bool isVelandra);
+    MarketsPlayTokenMovementsListViewModel(rx::BehaviorRelay<MarketsPlayTokenItem> itemRelay,
+                                           std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> networkRepository,
+                                           std::shared_ptr<MarketsPlayTokenMovementsListUseCases> useCases, bool isVelandra);
     ~MarketsPlayTokenMovementsListViewModel() override;
 
     const std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> networkRepository;
@@ -187,10 +183,9 @@ struct MarketsPlayTokenTeamMovementsListHeaderViewModel {
 class CORE_EXPORT MarketsPlayTokenTeamMovementsListViewModel : public MarketsPlayKindTeamPageViewModel {
 public:
     // `networkRepository` holds the response's purchases and cursor already.
-    MarketsPlayTokenTeamMovementsListViewModel(
-        const MarketsPlayTokenMovementsResponse& response, const MarketsTeam& team,
-        std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> networkRepository,
-        std::shared_ptr<MarketsPlayTokenMovementsListUseCases> useCases, bool isVelandra);
+    MarketsPlayTokenTeamMovementsListViewModel(const MarketsPlayTokenMovementsResponse& response, const MarketsTeam& team,
+                                               std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> networkRepository,
+                                               std::shared_ptr<MarketsPlayTokenMovementsListUseCases> useCases, bool isVelandra);
 
     const MarketsPlayTokenTeamMovementsListHeaderViewModel tableHeaderViewModel;
 };
@@ -204,8 +199,7 @@ public:
 class CORE_EXPORT MarketsPlayTokenTeamMovementsListController : public BaseViewController {
 public:
     static constexpr const char* typeName = "MarketsPlayTokenTeamMovementsListController";
-    explicit MarketsPlayTokenTeamMovementsListController(
-        std::shared_ptr<MarketsPlayTokenTeamMovementsListViewModel> viewModel);
+    explicit MarketsPlayTokenTeamMovementsListController(std::shared_ptr<MarketsPlayTokenTeamMovementsListViewModel> viewModel);
     ~MarketsPlayTokenTeamMovementsListController() override;
     void loadView() override;
     void viewDidLoad() override;

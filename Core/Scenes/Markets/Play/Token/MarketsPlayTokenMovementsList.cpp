@@ -60,8 +60,8 @@ struct TokenRows {
                 if (!player) continue;
                 auto team = cases.leagueRepository->team(*record.tid);
                 if (!team) continue;
-                const MarketsPlayTokenMovementsPurchaser buyer{*record.tid, *matchDay, *record.pid, team->name, isAdmin,
-                                                               userTeam == *record.tid};
+                const MarketsPlayTokenMovementsPurchaser buyer{*record.tid, *matchDay, *record.pid,
+                                                               team->name,  isAdmin,   userTeam == *record.tid};
                 out.push_back(item ? std::make_shared<const Cell>(*player, rows.isVelandra, buyer, *item, rows.deleteButtons)
                                    : std::make_shared<const Cell>(*player, rows.isVelandra, buyer));
             }
@@ -84,7 +84,8 @@ MarketsPlayKindSearchPolicy tokenMovementsPolicy(TokenRows rows,
                 auto page = std::make_shared<const MarketsPlayTokenMovementsResponse>(response);
                 return std::function<void()>([useCases, teamId, page] {
                     if (auto team = useCases->leagueRepository->team(teamId))
-                        useCases->router.trigger(MarketsPlayTokenRoute::teamMovements(page, std::make_shared<const MarketsTeam>(*team)));
+                        useCases->router.trigger(
+                            MarketsPlayTokenRoute::teamMovements(page, std::make_shared<const MarketsTeam>(*team)));
                 });
             });
     };
@@ -108,7 +109,8 @@ MarketsPlayKindTeamSearchScreen tokenMovementsScreen() {
     screen.registerMovementCell = &marketsPlayRegisterRows<MarketsPlayTokenMovementCell>;
     screen.movementCell = [](ui::TableView& table, ui::IndexPath path,
                              const MarketsPlayKindSearchRow& row) -> std::shared_ptr<ui::TableViewCell> {
-        return marketsPlayConfiguredRow<MarketsPlayTokenMovementCell>(table, path, row.as<MarketsPlayTokenMovementCellViewModel>());
+        return marketsPlayConfiguredRow<MarketsPlayTokenMovementCell>(table, path,
+                                                                      row.as<MarketsPlayTokenMovementCellViewModel>());
     };
     return screen;
 }
@@ -133,20 +135,23 @@ MarketsPlayTokenMovementsListViewModel::MarketsPlayTokenMovementsListViewModel(
     std::shared_ptr<MarketsPlayTokenMovementsListNetworkRepository> repository,
     std::shared_ptr<MarketsPlayTokenMovementsListUseCases> cases, bool isVelandra)
     : MarketsPlayKindTeamSearchListViewModel(tokenMovementsPolicy(TokenRows{cases, isVelandra, relay, deletes}, repository)),
-      networkRepository(std::move(repository)), deletion_(std::make_shared<Deletion>()) {
+      networkRepository(std::move(repository)),
+      deletion_(std::make_shared<Deletion>()) {
     std::weak_ptr<Deletion> weak = deletion_;
     auto repo = networkRepository;
     auto reload = refreshData;
-    deletion_->deletion.emplace(channels_, MarketsPlayKindDeletionPolicy{
-        false, localizedString("popup.title"), localizedString("popup.message_delete"),
-        [cases](const std::shared_ptr<PopupViewModel>& popup) { cases->router.trigger(MarketsPlayTokenRoute::popup(popup)); },
-        [weak, repo]() -> std::optional<rx::Observable<std::optional<fnd::Error>>> {
-            auto self = weak.lock();
-            if (!self || !self->lastPurchaser) return std::nullopt;
-            const auto purchaser = *self->lastPurchaser;
-            return marketsPlayFailureOf(repo->deletePurchase(purchaser.playerId, purchaser.teamId, purchaser.matchDay));
-        },
-        marketsErrorMessage, [reload] { reload.accept(rx::Void{}); }, true});
+    deletion_->deletion.emplace(
+        channels_,
+        MarketsPlayKindDeletionPolicy{
+            false, localizedString("popup.title"), localizedString("popup.message_delete"),
+            [cases](const std::shared_ptr<PopupViewModel>& popup) { cases->router.trigger(MarketsPlayTokenRoute::popup(popup)); },
+            [weak, repo]() -> std::optional<rx::Observable<std::optional<fnd::Error>>> {
+                auto self = weak.lock();
+                if (!self || !self->lastPurchaser) return std::nullopt;
+                const auto purchaser = *self->lastPurchaser;
+                return marketsPlayFailureOf(repo->deletePurchase(purchaser.playerId, purchaser.teamId, purchaser.matchDay));
+            },
+            marketsErrorMessage, [reload] { reload.accept(rx::Void{}); }, true});
     deletes.asObservable()
         .subscribe([weak](const MarketsPlayTokenMovementsPurchaser& purchaser) {
             if (auto self = weak.lock()) {
@@ -163,14 +168,17 @@ MarketsPlayTokenMovementsListController::MarketsPlayTokenMovementsListController
     std::shared_ptr<MarketsPlayTokenMovementsListViewModel> model)
     : MarketsPlayKindTeamSearchListController(tokenMovementsScreen(), model), viewModel(std::move(model)) {}
 
-MarketsPlayTokenMovementCellViewModel::MarketsPlayTokenMovementCellViewModel(
-    const MarketsPlayer& player, bool isVelandra, const MarketsPlayTokenMovementsPurchaser& buyer)
-    : purchaser(buyer), playerViewModel(player, isVelandra, assetColor("onSurface").withAlpha(0.05)),
-      playerName(player.name), playerTeam(player.teamName),
+MarketsPlayTokenMovementCellViewModel::MarketsPlayTokenMovementCellViewModel(const MarketsPlayer& player, bool isVelandra,
+                                                                             const MarketsPlayTokenMovementsPurchaser& buyer)
+    : purchaser(buyer),
+      playerViewModel(player, isVelandra, assetColor("onSurface").withAlpha(0.05)),
+      playerName(player.name),
+      playerTeam(player.teamName),
       purchaserContainerColor(assetColor(buyer.isUser ? "D" : "primaryContainer")),
       // White does not read on the defenders' light green: the ink darkens until it does.
       purchaserTextColor(readableInk(purchaserContainerColor, assetColor(buyer.isUser ? "onPrimary" : "primary"))),
-      purchaserText("Acquistato da " + buyer.name), matchDayText("Turno " + std::to_string(buyer.matchDay)) {}
+      purchaserText("Acquistato da " + buyer.name),
+      matchDayText("Turno " + std::to_string(buyer.matchDay)) {}
 
 MarketsPlayTokenMovementCellViewModel::MarketsPlayTokenMovementCellViewModel(
     const MarketsPlayer& player, bool isVelandra, const MarketsPlayTokenMovementsPurchaser& buyer,
@@ -182,8 +190,7 @@ MarketsPlayTokenMovementCellViewModel::MarketsPlayTokenMovementCellViewModel(
 
 // The purchases on the markets' paging helper; the cursor is the list service's too, which its request carries.
 // Built in place: a moved-from temporary's empty cursor callback read as uninitialised to g++ 12 at -O3.
-struct MarketsPlayTokenMovementsListNetworkRepository::State
-    : CursorPages<MarketsPlayTokenPurchaseItemDTO, std::int64_t> {
+struct MarketsPlayTokenMovementsListNetworkRepository::State : CursorPages<MarketsPlayTokenPurchaseItemDTO, std::int64_t> {
     State(const MarketsPlayTokenMovementsService& service, const MarketsPlayTokenMovementsService& teamService,
           const MarketsPlayTokenDeleteMovementService& deleteMovementService)
         : service(service), teamService(teamService), deleteMovementService(deleteMovementService) {}
@@ -199,8 +206,8 @@ MarketsPlayTokenMovementsListNetworkRepository::MarketsPlayTokenMovementsListNet
 
 MarketsPlayTokenMovementsListNetworkRepository::MarketsPlayTokenMovementsListNetworkRepository(
     const MarketsPlayTokenMovementsService& service, const MarketsPlayTokenMovementsService& teamService,
-    const MarketsPlayTokenDeleteMovementService& deleteMovementService, Purchases items,
-    std::optional<std::int64_t> lastId, std::optional<std::int64_t> teamId)
+    const MarketsPlayTokenDeleteMovementService& deleteMovementService, Purchases items, std::optional<std::int64_t> lastId,
+    std::optional<std::int64_t> teamId)
     : state_(std::make_shared<State>(service, teamService, deleteMovementService)) {
     state_->items = std::move(items);
     state_->lastId = lastId;
@@ -214,8 +221,7 @@ MarketsPlayTokenMovementsListNetworkRepository::MarketsPlayTokenMovementsListNet
 
 MarketsPlayTokenMovementsListNetworkRepository::~MarketsPlayTokenMovementsListNetworkRepository() = default;
 
-const MarketsPlayTokenMovementsListNetworkRepository::Purchases&
-MarketsPlayTokenMovementsListNetworkRepository::items() const {
+const MarketsPlayTokenMovementsListNetworkRepository::Purchases& MarketsPlayTokenMovementsListNetworkRepository::items() const {
     return state_->items;
 }
 bool MarketsPlayTokenMovementsListNetworkRepository::hasMore() const { return state_->lastId.has_value(); }
@@ -250,8 +256,8 @@ MarketsPlayTokenMovementsListNetworkRepository::loadNextPage() {
     return State::loadNextPage(state_, token_movements_detail::pageFetch(weak_from_this()));
 }
 
-rx::Observable<fnd::Result<MarketsPlayTokenMovementsResponse>>
-MarketsPlayTokenMovementsListNetworkRepository::loadTeamMovements(std::int64_t teamId) {
+rx::Observable<fnd::Result<MarketsPlayTokenMovementsResponse>> MarketsPlayTokenMovementsListNetworkRepository::loadTeamMovements(
+    std::int64_t teamId) {
     state_->teamService.teamId = teamId;
     return marketsPlayRequest(state_->teamService);
 }
@@ -300,8 +306,9 @@ MarketsPlayTokenTeamMovementsListController::MarketsPlayTokenTeamMovementsListCo
       tableView(marketsPlayNamed<ui::TableView>(std::string(typeName) + ".tableView", ui::Rect{}, ui::TableViewStyle::plain)),
       emptyView(marketsPlayNamed<MarketsPlayEmptyView>(std::string(typeName) + ".emptyView")),
       activityIndicator(marketsPlayNamed<ui::ActivityIndicatorView>(std::string(typeName) + ".activityIndicator",
-                                                                     ui::ActivityIndicatorView::Style::medium)),
-      tableViewHeader(std::make_shared<MarketsPlayTokenTeamMovementsListHeader>()), viewModel(std::move(model)),
+                                                                    ui::ActivityIndicatorView::Style::medium)),
+      tableViewHeader(std::make_shared<MarketsPlayTokenTeamMovementsListHeader>()),
+      viewModel(std::move(model)),
       state_(std::make_shared<State>()) {}
 
 MarketsPlayTokenTeamMovementsListController::~MarketsPlayTokenTeamMovementsListController() = default;
@@ -348,11 +355,12 @@ void MarketsPlayTokenTeamMovementsListController::viewWillAppear(bool animated) 
         // A tablet's markets bar is see-through and draws no back arrow of its own.
         if (!phone && navigationItem().leftBarButtonItems.empty()) {
             std::weak_ptr<ui::ViewController> weak = weak_from_this();
-            auto back = std::make_shared<ui::BarButtonItem>(
-                ui::Image::named("markets_nav_bar_back_icon"), ui::BarButtonItem::Style::plain, [weak](ui::BarButtonItem&) {
-                    if (auto self = weak.lock())
-                        if (auto stack = self->navigationController()) stack->popViewController(true);
-                });
+            auto back = std::make_shared<ui::BarButtonItem>(ui::Image::named("markets_nav_bar_back_icon"),
+                                                            ui::BarButtonItem::Style::plain, [weak](ui::BarButtonItem&) {
+                                                                if (auto self = weak.lock())
+                                                                    if (auto stack = self->navigationController())
+                                                                        stack->popViewController(true);
+                                                            });
             back->tintColor = assetColor("onBackground");
             back->accessibilityIdentifier = std::string(typeName) + ".backButton";
             navigationItem().hidesBackButton = true;

@@ -2,17 +2,17 @@
 
 #include <unordered_map>
 
-#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseRules.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseRules.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
-#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRepository.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRoute.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenViews.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -22,17 +22,14 @@
 
 namespace drovo {
 
-MarketsPlayEmptyViewModel marketsPlayTokenPurchaseEmptyViewModel(MarketsPlayTokenPurchaseState state,
-                                                                 bool isListEmpty) {
+MarketsPlayEmptyViewModel marketsPlayTokenPurchaseEmptyViewModel(MarketsPlayTokenPurchaseState state, bool isListEmpty) {
     using S = MarketsPlayTokenPurchaseState;
     const char* text = "";
     switch (state) {
     case S::alreadyPurchased: text = "Hai già effettuato un acquisto per questo turno di campionato"; break;
     case S::noCredits: text = "Crediti non sufficienti per acquistare calciatori"; break;
     case S::noPurchases: text = "Acquisti rimanenti non sufficienti per acquistare calciatori"; break;
-    case S::noCreditsAndPurchases:
-        text = "Operazioni e crediti rimanenti non sufficienti per acquistare calciatori";
-        break;
+    case S::noCreditsAndPurchases: text = "Operazioni e crediti rimanenti non sufficienti per acquistare calciatori"; break;
     case S::paused: text = "Il mercato è in pausa"; break;
     case S::matchDayInProgress: text = "Turno in corso"; break;
     case S::closed: text = "Il mercato è chiuso"; break;
@@ -66,18 +63,19 @@ MarketsPlayTokenPurchaseViewModel::MarketsPlayTokenPurchaseViewModel(
     const bool isVelandra = leagues->leagueType() == LeagueType::velandra;
     // The latest list's players by id (the first of a repeated one), for the rows the engine shows of it.
     auto latest = std::make_shared<std::unordered_map<std::int64_t, MarketsPlayTokenFreeAgent>>();
-    auto loads = states.filter([](S s) { return s == S::open; })
-                     .flatMapLatest([items, repo, leagues](S) {
-                         const auto item = items.value();
-                         return repo->getFreeAgents(item.division, item.id, leagues->leagueType());
-                     })
-                     .map([latest](const fnd::Result<std::vector<MarketsPlayTokenFreeAgent>>& result) -> MarketsPlayFreeAgentsLoad {
-                         if (result.isFailure()) return result.error();
-                         latest->clear();
-                         for (const auto& agent : result.value()) latest->emplace(agent.id, agent);
-                         return std::vector<MarketsPlayGenericFreeAgent>(result.value().begin(), result.value().end());
-                     })
-                     .share();
+    auto loads =
+        states.filter([](S s) { return s == S::open; })
+            .flatMapLatest([items, repo, leagues](S) {
+                const auto item = items.value();
+                return repo->getFreeAgents(item.division, item.id, leagues->leagueType());
+            })
+            .map([latest](const fnd::Result<std::vector<MarketsPlayTokenFreeAgent>>& result) -> MarketsPlayFreeAgentsLoad {
+                if (result.isFailure()) return result.error();
+                latest->clear();
+                for (const auto& agent : result.value()) latest->emplace(agent.id, agent);
+                return std::vector<MarketsPlayGenericFreeAgent>(result.value().begin(), result.value().end());
+            })
+            .share();
     // The shared listing: the engine on its own serial queue, the loads and the bar's choices reaching it as copies.
     auto listing = marketsPlayFreeAgentsListing(loads, std::move(filter), filterViewModel, disposeBag_);
     auto rows = listing.shown
@@ -98,8 +96,7 @@ MarketsPlayTokenPurchaseViewModel::MarketsPlayTokenPurchaseViewModel(
                        })
                        .share();
     emptyViewModel = empties.asDriver(MarketsPlayEmptyViewModel{});
-    showActivityIndicator = rx::merge(states.map([](S s) { return s == S::open; }),
-                                      rows.map([](const Rows&) { return false; }),
+    showActivityIndicator = rx::merge(states.map([](S s) { return s == S::open; }), rows.map([](const Rows&) { return false; }),
                                       empties.map([](const MarketsPlayEmptyViewModel&) { return false; }))
                                 .asDriver(false);
 
@@ -115,7 +112,8 @@ MarketsPlayTokenPurchaseViewModel::MarketsPlayTokenPurchaseViewModel(
 MarketsPlayTokenPurchaseViewModel::~MarketsPlayTokenPurchaseViewModel() = default;
 
 struct MarketsPlayTokenPurchaseController::State
-    : RowsDataSource<MarketsPlayTokenPurchaseCell, MarketsPlayTokenPurchaseCellViewModel>, ui::TableViewDelegate {
+    : RowsDataSource<MarketsPlayTokenPurchaseCell, MarketsPlayTokenPurchaseCellViewModel>,
+      ui::TableViewDelegate {
     rx::PublishRelay<MarketsPlayTokenPurchaseCellViewModel> selected;
     void didSelectRow(ui::TableView& table, ui::IndexPath path) override {
         table.deselectRow(path, true);
@@ -123,8 +121,7 @@ struct MarketsPlayTokenPurchaseController::State
     }
 };
 
-MarketsPlayTokenPurchaseController::MarketsPlayTokenPurchaseController(
-    std::shared_ptr<MarketsPlayTokenPurchaseViewModel> model)
+MarketsPlayTokenPurchaseController::MarketsPlayTokenPurchaseController(std::shared_ptr<MarketsPlayTokenPurchaseViewModel> model)
     : BaseViewController(ClassName(typeName)), viewModel(std::move(model)), state_(std::make_shared<State>()) {}
 
 MarketsPlayTokenPurchaseController::~MarketsPlayTokenPurchaseController() = default;
@@ -141,8 +138,7 @@ void MarketsPlayTokenPurchaseController::loadView() {
     tableView->setDataSource(state_);
     tableView->setDelegate(state_);
     emptyView = marketsPlayNamed<MarketsPlayEmptyView>(std::string(typeName) + ".emptyView", ui::Rect{});
-    markets_layout::purchaseList(*root, filterView, MarketsPlayFreeAgentsFilterView::closedHeight, tableView,
-                                       emptyView);
+    markets_layout::purchaseList(*root, filterView, MarketsPlayFreeAgentsFilterView::closedHeight, tableView, emptyView);
     setView(root);
 }
 

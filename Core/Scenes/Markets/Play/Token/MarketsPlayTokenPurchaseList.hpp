@@ -30,7 +30,7 @@ struct MarketsPlayTokenRoute;
 // The empty view for a purchase state: why the team cannot buy (the cart
 // image), no results of an open list (the search image), else hidden.
 CORE_EXPORT MarketsPlayEmptyViewModel marketsPlayTokenPurchaseEmptyViewModel(MarketsPlayTokenPurchaseState state,
-                                                                            bool isListEmpty);
+                                                                             bool isListEmpty);
 
 class CORE_EXPORT MarketsPlayTokenPurchaseViewModel {
 public:

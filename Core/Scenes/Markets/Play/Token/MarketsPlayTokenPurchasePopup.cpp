@@ -1,14 +1,14 @@
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPurchasePopup.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
-#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenServices.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenServices.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/PrimaryLargeButton.hpp"
 #include "Core/View/Components/TitleLarge.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -27,10 +27,11 @@ struct MarketsPlayTokenPurchasePopupViewModel::State {
 };
 
 MarketsPlayTokenPurchasePopupViewModel::MarketsPlayTokenPurchasePopupViewModel(
-    const MarketsPlayTokenPurchaseCellViewModel& cellViewModel,
-    std::shared_ptr<const MarketsPlayTokenPurchaseService> service)
-    : playerName(cellViewModel.name), playerViewModel(cellViewModel.playerViewModel),
-      stateViewModel(cellViewModel.stateViewModel), state_(std::make_shared<State>()) {
+    const MarketsPlayTokenPurchaseCellViewModel& cellViewModel, std::shared_ptr<const MarketsPlayTokenPurchaseService> service)
+    : playerName(cellViewModel.name),
+      playerViewModel(cellViewModel.playerViewModel),
+      stateViewModel(cellViewModel.stateViewModel),
+      state_(std::make_shared<State>()) {
     showActivityIndicator = state_->activity.asObservable().asDriver(false);
     toastMessage = state_->toasts.asObservable().asDriver(std::optional<MarketsPlayTokenToast>());
     std::weak_ptr<State> weakState = state_;
@@ -41,20 +42,20 @@ MarketsPlayTokenPurchasePopupViewModel::MarketsPlayTokenPurchasePopupViewModel(
             if (!state || state->isPurchasing) return;
             state->isPurchasing = true;
             state->activity.accept(true);
-            purchase->request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
-                              [weakState](const fnd::Result<MarketsPlayTokenPurchaseResponse>& result) {
-                                  auto state = weakState.lock();
-                                  if (!state) return;
-                                  state->isPurchasing = false;
-                                  state->activity.accept(false);
-                                  if (result.isSuccess())
-                                      state->toasts.accept(MarketsPlayTokenToast{
-                                          ToastView::ToastType::marketsSuccess,
-                                          localizedString("markets.toast_success_message")});
-                                  else
-                                      state->toasts.accept(MarketsPlayTokenToast{ToastView::ToastType::marketsError,
-                                                                                 marketsErrorMessage(result.error())});
-                              });
+            purchase->request(
+                dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
+                [weakState](const fnd::Result<MarketsPlayTokenPurchaseResponse>& result) {
+                    auto state = weakState.lock();
+                    if (!state) return;
+                    state->isPurchasing = false;
+                    state->activity.accept(false);
+                    if (result.isSuccess())
+                        state->toasts.accept(MarketsPlayTokenToast{ToastView::ToastType::marketsSuccess,
+                                                                   localizedString("markets.toast_success_message")});
+                    else
+                        state->toasts.accept(
+                            MarketsPlayTokenToast{ToastView::ToastType::marketsError, marketsErrorMessage(result.error())});
+                });
         })
         .disposed(state_->disposeBag);
 }

@@ -13,8 +13,8 @@
 
 namespace drovo {
 
-std::vector<MarketsPlayTokenFreeAgent> marketsPlayTokenJoinFreeAgents(
-    const std::vector<MarketsPlayTokenFreeAgentDTO>& records, LeagueType leagueType) {
+std::vector<MarketsPlayTokenFreeAgent> marketsPlayTokenJoinFreeAgents(const std::vector<MarketsPlayTokenFreeAgentDTO>& records,
+                                                                      LeagueType leagueType) {
     std::vector<MarketsPlayerIdentifier> ids(records.size());
     for (std::size_t i = 0; i < records.size(); ++i) ids[i].value = records[i].pid.value_or(0);
     auto stored = marketsPlayKindJoinFreeAgents(ids, leagueType == LeagueType::velandra);
@@ -34,8 +34,7 @@ std::optional<MarketsPlayer> NetworkMarketsPlayTokenRepository::player(std::int6
     return RealmMarketsPlayRepository::player(id);
 }
 
-std::optional<MarketsPlayGenericFreeAgent> NetworkMarketsPlayTokenRepository::freeAgent(std::int64_t id,
-                                                                                       bool isVelandra) const {
+std::optional<MarketsPlayGenericFreeAgent> NetworkMarketsPlayTokenRepository::freeAgent(std::int64_t id, bool isVelandra) const {
     return RealmMarketsPlayRepository::freeAgent(id, isVelandra);
 }
 
@@ -80,7 +79,9 @@ fnd::Date marketsPlayTokenNow() { return TimerManager::shared().serverNow().valu
 } // namespace
 
 MarketsPlayTokenPurchase::MarketsPlayTokenPurchase(const MarketsPlayTokenPurchaseItemDTO& dto)
-    : teamId(dto.tid.value_or(0)), matchDay(marketsPlayTokenMatchDay(dto.mday)), playerId(dto.pid.value_or(0)),
+    : teamId(dto.tid.value_or(0)),
+      matchDay(marketsPlayTokenMatchDay(dto.mday)),
+      playerId(dto.pid.value_or(0)),
       cost(dto.spnt.value_or(0)) {}
 
 MarketsPlayTokenItem::MarketsPlayTokenItem(const MarketsPlayTokenItemDTO& dto) {
@@ -101,8 +102,7 @@ MarketsPlayTokenHubState MarketsPlayTokenItem::hubState() const {
     return isPaused ? MarketsPlayTokenHubState::paused : MarketsPlayTokenHubState::running;
 }
 
-MarketsPlayTokenPurchaseState marketsPlayTokenPurchaseState(const MarketsPlayTokenItem& item,
-                                                            bool isAdminInOtherDivision) {
+MarketsPlayTokenPurchaseState marketsPlayTokenPurchaseState(const MarketsPlayTokenItem& item, bool isAdminInOtherDivision) {
     using S = MarketsPlayTokenPurchaseState;
     if (isAdminInOtherDivision) return S::adminInOtherDivision;
     if (!(item.endDate > marketsPlayTokenNow())) return S::closed;
@@ -110,8 +110,7 @@ MarketsPlayTokenPurchaseState marketsPlayTokenPurchaseState(const MarketsPlayTok
     if (item.isPaused) return S::paused;
     if (item.purchase) return S::alreadyPurchased;
     if (item.remainingCredits >= item.purchaseCost && item.remainingPurchases > 0) return S::open;
-    if (item.remainingCredits < item.purchaseCost)
-        return item.remainingPurchases <= 0 ? S::noCreditsAndPurchases : S::noCredits;
+    if (item.remainingCredits < item.purchaseCost) return item.remainingPurchases <= 0 ? S::noCreditsAndPurchases : S::noCredits;
     return S::noPurchases;
 }
 

@@ -20,23 +20,22 @@ struct MarketsPlayTokenFreeAgentDTO;
 class MarketsPlayTokenRepository : public MarketsPlayRepository {
 public:
     // The item once, never completed; a failed request or decoding ends the stream with its error.
-    virtual rx::Observable<MarketsPlayTokenItem> getItem(const std::string& division,
-                                                         const std::string& marketId) const = 0;
+    virtual rx::Observable<MarketsPlayTokenItem> getItem(const std::string& division, const std::string& marketId) const = 0;
     // One value, the free agents in the server's order or the failure; the
     // stream never fails. Records whose player is not stored are left out.
-    virtual rx::Observable<fnd::Result<std::vector<MarketsPlayTokenFreeAgent>>> getFreeAgents(
-        const std::string& division, const std::string& marketId, LeagueType leagueType) const = 0;
+    virtual rx::Observable<fnd::Result<std::vector<MarketsPlayTokenFreeAgent>>> getFreeAgents(const std::string& division,
+                                                                                              const std::string& marketId,
+                                                                                              LeagueType leagueType) const = 0;
 };
 
-class CORE_EXPORT NetworkMarketsPlayTokenRepository : public RealmMarketsPlayRepository,
-                                                      public MarketsPlayTokenRepository {
+class CORE_EXPORT NetworkMarketsPlayTokenRepository : public RealmMarketsPlayRepository, public MarketsPlayTokenRepository {
 public:
     std::optional<MarketsPlayer> player(std::int64_t id) const override;
     std::optional<MarketsPlayGenericFreeAgent> freeAgent(std::int64_t id, bool isVelandra) const override;
-    rx::Observable<MarketsPlayTokenItem> getItem(const std::string& division,
-                                                 const std::string& marketId) const override;
-    rx::Observable<fnd::Result<std::vector<MarketsPlayTokenFreeAgent>>> getFreeAgents(
-        const std::string& division, const std::string& marketId, LeagueType leagueType) const override;
+    rx::Observable<MarketsPlayTokenItem> getItem(const std::string& division, const std::string& marketId) const override;
+    rx::Observable<fnd::Result<std::vector<MarketsPlayTokenFreeAgent>>> getFreeAgents(const std::string& division,
+                                                                                      const std::string& marketId,
+                                                                                      LeagueType leagueType) const override;
 };
 
 // The stored players of the records joined by identifier, in the records'

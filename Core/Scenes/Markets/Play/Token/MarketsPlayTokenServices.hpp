@@ -65,8 +65,7 @@ struct MarketsPlayTokenPurchaseResponse : MarketsNetworkResponse {
 struct MarketsPlayTokenMovementsResponse : MarketsNetworkResponse {
     std::vector<MarketsPlayTokenPurchaseItemDTO> tmktp;
     std::optional<std::int64_t> lstid;
-    DROVO_MARKETS_FIELDS(MarketsPlayTokenMovementsResponse, required("tmktp", &Self::tmktp),
-                         optional("lstid", &Self::lstid))
+    DROVO_MARKETS_FIELDS(MarketsPlayTokenMovementsResponse, required("tmktp", &Self::tmktp), optional("lstid", &Self::lstid))
     // Twenty purchases of player 5839 for 5 credits on matchday "8" by the
     // current team (as it is when first asked), "lstid" 0; built once.
     CORE_EXPORT static const MarketsPlayTokenMovementsResponse& sample();
@@ -81,9 +80,8 @@ struct MarketsPlayTokenFreeAgentDTO : MarketsNetworkResponse {
     std::optional<std::string> tmcaw;
     std::optional<bool> home;
     DROVO_MARKETS_FIELDS(MarketsPlayTokenFreeAgentDTO, optional("pid", &Self::pid), optional("stop", &Self::stop),
-                         optional("stuts", &Self::stuts), optional("perc", &Self::perc),
-                         optional("tmchm", &Self::tmchm), optional("tmcaw", &Self::tmcaw),
-                         optional("home", &Self::home))
+                         optional("stuts", &Self::stuts), optional("perc", &Self::perc), optional("tmchm", &Self::tmchm),
+                         optional("tmcaw", &Self::tmcaw), optional("home", &Self::home))
 };
 
 inline constexpr MarketsCreateKeyText marketsTokenPrefix = "v1/token/";
@@ -124,8 +122,7 @@ class MarketsPlayTokenDeleteMovementService
 public:
     MarketsPlayTokenDeleteMovementService(std::string division, std::string marketId, std::int64_t playerId = 0,
                                           std::int64_t teamId = 0, std::int64_t matchDay = 0)
-        : division(std::move(division)), marketId(std::move(marketId)), playerId(playerId), teamId(teamId),
-          matchDay(matchDay) {}
+        : division(std::move(division)), marketId(std::move(marketId)), playerId(playerId), teamId(teamId), matchDay(matchDay) {}
     std::string path() const {
         return marketsPlayKindPath(marketsTokenPrefix.text, "action/purchase/", division, marketId) + "/" +
                std::to_string(teamId) + "/" + std::to_string(matchDay) + "/" + std::to_string(playerId);

@@ -106,9 +106,9 @@ void MarketsPlayTokenAvatar::layOutAvatar(ui::Size box) {
     playerImageContainer->setClipsToBounds(true);
     playerImageView->setFrame({0, 0, side - 2 * inset, side - 2 * inset});
     double x = 0;
-    for (const auto& [weakContainer, weakLabel] : {std::pair{firstRoleContainer, firstRoleLabel},
-                                                   std::pair{secondRoleContainer, secondRoleLabel},
-                                                   std::pair{thirdRoleContainer, thirdRoleLabel}}) {
+    for (const auto& [weakContainer, weakLabel] :
+         {std::pair{firstRoleContainer, firstRoleLabel}, std::pair{secondRoleContainer, secondRoleLabel},
+          std::pair{thirdRoleContainer, thirdRoleLabel}}) {
         auto container = weakContainer.lock();
         auto label = weakLabel.lock();
         if (!container || !label) continue;
@@ -160,9 +160,12 @@ MarketsPlayTokenPurchaseCell::MarketsPlayTokenPurchaseCell() {
     thirdStatisticsLabel = marketsPlayOutlet<LabelLarge>(content, p + "thirdStatisticsLabel", {0, 0, 40, 0});
     for (const auto& label : {firstStatisticsLabel, secondStatisticsLabel, thirdStatisticsLabel})
         label->textAlignment = ui::TextAlignment::center;
-    layout::row(content, {.badge = playerView, .badgeSide = 64, .texts = {nameLabel, layout::atLeadingEdge(stateView)},
+    layout::row(content, {.badge = playerView,
+                          .badgeSide = 64,
+                          .texts = {nameLabel, layout::atLeadingEdge(stateView)},
                           .trailing = {firstStatisticsLabel, secondStatisticsLabel, thirdStatisticsLabel},
-                          .cardInsets = {0, 8, 0, 4}, .spacing = layout::cardRowSpacing});
+                          .cardInsets = {0, 8, 0, 4},
+                          .spacing = layout::cardRowSpacing});
 }
 
 MarketsPlayTokenPurchaseCell::~MarketsPlayTokenPurchaseCell() = default;
@@ -252,10 +255,14 @@ void MarketsPlayTokenTeamMovementsListHeader::configure(const MarketsPlayTokenTe
 
 void registerMarketsPlayTokenResources() {
     registerMarketsColors({
-        {"starterTokenHigh", 0x2E9E48, 0x5CC873},       {"starterTokenMedium", 0xF5A524, 0xFFBE55},
-        {"starterTokenLow", 0x8A93A3, 0xA7AFBD},        {"starterTokenUnavailable", 0xD93A2B, 0xFF7466},
-        {"secondaryContainer", 0xFFF1CC, 0x5A4300},     {"surface5", 0xDCE3EE, 0x3A4049},
-        {"inversePrimary", 0xA8C7FF, 0x1257C9},         {"errorContainer", 0xFFDAD6, 0x93000A},
+        {"starterTokenHigh", 0x2E9E48, 0x5CC873},
+        {"starterTokenMedium", 0xF5A524, 0xFFBE55},
+        {"starterTokenLow", 0x8A93A3, 0xA7AFBD},
+        {"starterTokenUnavailable", 0xD93A2B, 0xFF7466},
+        {"secondaryContainer", 0xFFF1CC, 0x5A4300},
+        {"surface5", 0xDCE3EE, 0x3A4049},
+        {"inversePrimary", 0xA8C7FF, 0x1257C9},
+        {"errorContainer", 0xFFDAD6, 0x93000A},
     });
     registerMarketsImages({"markets_play_token_injured_icon", "markets_play_token_redcard_icon", "markets_play_token_house_icon",
                            "markets_play_token_bench_icon", "markets_play_hub_tabbar_icon", "markets_play_purchase_tabbar_icon",

@@ -66,21 +66,21 @@ public:
     // The market's accepted trades over a new movements repository; one team's
     // from the first page the list loaded, its repository starting at that page and cursor.
     std::shared_ptr<MarketsPlayTradesMovementsListViewModel> makeMovementsListViewModel(Router router) const;
-    std::shared_ptr<MarketsPlayTradesTeamMovementsViewModel>
-    makeTeamMovementsViewModel(const MarketsPlayTradesProposalsListResponseDTO& response, const MarketsTeam& team,
-                               Router router) const;
+    std::shared_ptr<MarketsPlayTradesTeamMovementsViewModel> makeTeamMovementsViewModel(
+        const MarketsPlayTradesProposalsListResponseDTO& response, const MarketsTeam& team, Router router) const;
     // Each over a list repository of its own.
     std::shared_ptr<MarketsPlayTradesProposalsListViewModel> makeSentProposalsViewModel(Router router) const;
     std::shared_ptr<MarketsPlayTradesProposalsListViewModel> makeReceivedProposalsViewModel(Router router) const;
     std::shared_ptr<MarketsPlayTradesProposalsListsContainer> makeProposalsListsContainer(Router router) const;
     // The detail over new detail use cases: an existing proposal's (with a new
     // teams refresh), or a new proposal to the counterpart `team`.
-    std::shared_ptr<MarketsPlayTradesProposalDetailViewModel> makeProposalDetailViewModel(const MarketsPlayTradesProposal& proposal,
-                                                                                         Router router) const;
+    std::shared_ptr<MarketsPlayTradesProposalDetailViewModel> makeProposalDetailViewModel(
+        const MarketsPlayTradesProposal& proposal, Router router) const;
     std::shared_ptr<MarketsPlayTradesProposalDetailViewModel> makeProposalDetailViewModel(const MarketsTeam& team,
-                                                                                         Router router) const;
+                                                                                          Router router) const;
     // The sent popup: offered side, requested side, the "extra" trades sponsor (none when not configured).
-    std::shared_ptr<MarketsPlayTradesProposalPopupViewModel> makeProposalPopupViewModel(const MarketsPlayTradesProposal& proposal) const;
+    std::shared_ptr<MarketsPlayTradesProposalPopupViewModel> makeProposalPopupViewModel(
+        const MarketsPlayTradesProposal& proposal) const;
     // The propose tab over the relay itself.
     std::shared_ptr<MarketsPlayTradesProposeController> makeProposeController(Router router) const;
     // One side's players chosen from the team's tradable players, written back into the side's relay.
@@ -93,8 +93,8 @@ public:
     std::shared_ptr<ui::TabBarController> makeTabs(Router router) const;
 
 private:
-    std::shared_ptr<MarketsPlayTradesProposalsListViewModel>
-    proposalsList(std::shared_ptr<MarketsPlayTradesProposalsListService> service, bool isSent, Router router) const;
+    std::shared_ptr<MarketsPlayTradesProposalsListViewModel> proposalsList(
+        std::shared_ptr<MarketsPlayTradesProposalsListService> service, bool isSent, Router router) const;
     std::shared_ptr<MarketsPlayTradesProposalsListUseCases> listUseCases() const;
     std::shared_ptr<MarketsPlayTradesProposalDetailUseCases> detailUseCases() const;
 };

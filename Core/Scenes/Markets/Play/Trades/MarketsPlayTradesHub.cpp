@@ -2,8 +2,8 @@
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRepositories.hpp"
-#include "Platform/Rx/Rx.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
+#include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/CollectionView.hpp"
 
 namespace drovo {
@@ -28,11 +28,13 @@ void MarketsPlayTradesHubProposalCell::configure(const MarketsPlayTradesHubPropo
 MarketsPlayTradesHubLayoutProvider::MarketsPlayTradesHubLayoutProvider()
     : MarketsPlayKindHubLayoutProvider(marketsPlayKindHubRowsSection(200)) {}
 
-MarketsPlayTradesHubViewModel::MarketsPlayTradesHubViewModel(
-    rx::BehaviorRelay<MarketsPlayTradesItem> relay, std::shared_ptr<MarketsPlayTradesRepository> trades,
-    std::shared_ptr<MarketsPlayRosterRepository> roster, std::shared_ptr<MarketsUserRepository> user,
-    std::shared_ptr<MarketsPlayTradesProposalsListUseCases> hubUseCases,
-    std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsor, Router strong)
+MarketsPlayTradesHubViewModel::MarketsPlayTradesHubViewModel(rx::BehaviorRelay<MarketsPlayTradesItem> relay,
+                                                             std::shared_ptr<MarketsPlayTradesRepository> trades,
+                                                             std::shared_ptr<MarketsPlayRosterRepository> roster,
+                                                             std::shared_ptr<MarketsUserRepository> user,
+                                                             std::shared_ptr<MarketsPlayTradesProposalsListUseCases> hubUseCases,
+                                                             std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsor,
+                                                             Router strong)
     : MarketsPlayKindHubViewModel(
           // A failure writes the relay's current item again: the hub is rebuilt, a newer item stays.
           marketsPlayKindHubPolicy(
@@ -43,7 +45,9 @@ MarketsPlayTradesHubViewModel::MarketsPlayTradesHubViewModel(
               MarketsPlayHubReloadFailure::rewrite, MarketsPlayHubClosedMarket::reload, &router,
               [this](const MarketsPlayTradesItem& item) { return std::vector<MarketsPlayHubSection>{proposalsSection(item)}; }),
           std::move(roster), hubUseCases ? hubUseCases->leagueRepository : nullptr, std::move(user), std::move(sponsor)),
-      itemRelay(std::move(relay)), router(std::move(strong)), useCases(std::move(hubUseCases)) {
+      itemRelay(std::move(relay)),
+      router(std::move(strong)),
+      useCases(std::move(hubUseCases)) {
     // The router is reached through this model: the subscription must not keep it.
     auto* self = this;
     disposeBag_.insert(selectedProposalIndex.asObservable().subscribe([self](int index) {
@@ -69,8 +73,9 @@ MarketsPlayHubSection MarketsPlayTradesHubViewModel::proposalsSection(const Mark
     for (const auto& proposal : proposals) {
         MarketsPlayHubCellType cell;
         cell.kind = MarketsPlayHubCellType::Kind::kind;
-        cell.kindRow = std::make_shared<const MarketsPlayTradesHubProposalCellViewModel>(MarketsPlayTradesHubProposalCellViewModel{
-            MarketsPlayTradesProposalViewModel(proposal, marketsPlayTradesIsSent(proposal, leagueRepository.get()))});
+        cell.kindRow =
+            std::make_shared<const MarketsPlayTradesHubProposalCellViewModel>(MarketsPlayTradesHubProposalCellViewModel{
+                MarketsPlayTradesProposalViewModel(proposal, marketsPlayTradesIsSent(proposal, leagueRepository.get()))});
         section.items.push_back(std::move(cell));
     }
     return section;
@@ -82,7 +87,8 @@ MarketsPlayTradesHubController::MarketsPlayTradesHubController(std::shared_ptr<M
           ClassName(typeName), model, provider,
           marketsPlayKindHubKind<MarketsPlayTradesHubProposalCell, MarketsPlayTradesHubProposalCellViewModel>(
               "mkt_tra_hub", "MarketsPlayTradesHub.collectionView", {"Nuove proposte in arrivo"})),
-      viewModel(std::move(model)), layoutProvider(std::move(provider)) {}
+      viewModel(std::move(model)),
+      layoutProvider(std::move(provider)) {}
 
 MarketsPlayTradesHubController::~MarketsPlayTradesHubController() = default;
 

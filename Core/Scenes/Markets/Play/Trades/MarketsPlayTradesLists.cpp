@@ -95,10 +95,12 @@ struct MarketsPlayTradesProposalsListViewModel::State {
 };
 
 MarketsPlayTradesProposalsListViewModel::MarketsPlayTradesProposalsListViewModel(
-    rx::Observable<MarketsPlayTradesItem> item, std::shared_ptr<MarketsPlayTradesProposalsListRepository> list,
-    Router strong, std::shared_ptr<MarketsPlayTradesProposalsListUseCases> listUseCases, bool sent)
-    : analyticsIdentifier(sent ? "mkt_tra_sent_proposal" : "mkt_tra_received_proposal"), repository(std::move(list)),
-      isSent(sent), state_(std::make_shared<State>()) {
+    rx::Observable<MarketsPlayTradesItem> item, std::shared_ptr<MarketsPlayTradesProposalsListRepository> list, Router strong,
+    std::shared_ptr<MarketsPlayTradesProposalsListUseCases> listUseCases, bool sent)
+    : analyticsIdentifier(sent ? "mkt_tra_sent_proposal" : "mkt_tra_received_proposal"),
+      repository(std::move(list)),
+      isSent(sent),
+      state_(std::make_shared<State>()) {
     std::weak_ptr<State> weakState = state_;
     auto cases = std::move(listUseCases);
     auto toCards = [cases, sent](const Records& records) { return cases ? cases->cards(records, sent) : Cards{}; };
@@ -178,7 +180,9 @@ struct MarketsPlayTradesProposalsListController::State : MarketsPlayTradesPropos
 
 MarketsPlayTradesProposalsListController::MarketsPlayTradesProposalsListController(
     std::shared_ptr<MarketsPlayTradesProposalsListViewModel> model, std::shared_ptr<ui::RefreshControl> control)
-    : BaseViewController(ClassName(typeName)), refreshControl(std::move(control)), viewModel(std::move(model)),
+    : BaseViewController(ClassName(typeName)),
+      refreshControl(std::move(control)),
+      viewModel(std::move(model)),
       state_(std::make_shared<State>()) {}
 
 MarketsPlayTradesProposalsListController::~MarketsPlayTradesProposalsListController() = default;
@@ -318,7 +322,9 @@ MarketsPlayTradesMovementsListViewModel::MarketsPlayTradesMovementsListViewModel
     std::shared_ptr<MarketsPlayTradesMovementsListRepository> repository,
     std::shared_ptr<MarketsPlayTradesProposalsListUseCases> cases, Router router)
     : MarketsPlayKindTeamSearchListViewModel(tradesMovementsPolicy(marketKey, repository, cases, router)) {
-    item.subscribe([marketKey](const MarketsPlayTradesItem& value) { *marketKey = {value.division, value.id}; })
+    item.subscribe([marketKey](const MarketsPlayTradesItem& value) {
+            *marketKey = {value.division, value.id};
+        })
         .disposed(disposeBag_);
     auto proposals = selectedProposal;
     selectedMovement.asObservable()
@@ -343,7 +349,8 @@ MarketsPlayTradesTeamMovementsViewModel::MarketsPlayTradesTeamMovementsViewModel
            [repository, cases] { return tradesNextPage(*repository, cases); },
            localizedString("markets_play.no_movements_available")},
           marketsPlayTradesCardRows(cases.get(), repository ? repository->items() : Records{})),
-      tableHeaderViewModel{team.logoURL, team.name, team.managerName, std::nullopt}, title(team.name),
+      tableHeaderViewModel{team.logoURL, team.name, team.managerName, std::nullopt},
+      title(team.name),
       networkRepository(std::move(repository)) {
     tradesOpenChosen(selectedProposal, std::move(strong), disposeBag_);
 }
@@ -366,7 +373,8 @@ MarketsPlayTradesTeamMovementsController::MarketsPlayTradesTeamMovementsControll
                                              .outletPrefix = "MarketsPlayTradesTeamMovements",
                                              .headerTakesWidth = true,
                                              .barFollowsPage = true}),
-      viewModel(std::move(model)), state_(std::make_shared<State>()) {}
+      viewModel(std::move(model)),
+      state_(std::make_shared<State>()) {}
 
 MarketsPlayTradesTeamMovementsController::~MarketsPlayTradesTeamMovementsController() = default;
 

@@ -35,9 +35,8 @@ public:
     using Router = ui::StrongRouter<MarketsPlayTradesRoute>;
     using Cards = std::vector<MarketsPlayTradesProposalTableCellViewModel>;
     MarketsPlayTradesProposalsListViewModel(rx::Observable<MarketsPlayTradesItem> item,
-                                            std::shared_ptr<MarketsPlayTradesProposalsListRepository> repository,
-                                            Router router, std::shared_ptr<MarketsPlayTradesProposalsListUseCases> useCases,
-                                            bool isSent);
+                                            std::shared_ptr<MarketsPlayTradesProposalsListRepository> repository, Router router,
+                                            std::shared_ptr<MarketsPlayTradesProposalsListUseCases> useCases, bool isSent);
     ~MarketsPlayTradesProposalsListViewModel();
     MarketsPlayTradesProposalsListViewModel(const MarketsPlayTradesProposalsListViewModel&) = delete;
     MarketsPlayTradesProposalsListViewModel& operator=(const MarketsPlayTradesProposalsListViewModel&) = delete;

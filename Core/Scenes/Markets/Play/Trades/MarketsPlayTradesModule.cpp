@@ -7,11 +7,11 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRules.hpp"
-#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesRows.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesRows.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHub.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesLists.hpp"
@@ -36,7 +36,8 @@ MarketsPlayKindFlow MarketsPlayTradesDIContainer::flow() const {
 std::shared_ptr<MarketsPlayTradesHubViewModel> MarketsPlayTradesDIContainer::makeHubViewModel(Router router) const {
     return std::make_shared<MarketsPlayTradesHubViewModel>(
         relay, repository, rosterRepository, userRepository,
-        std::make_shared<MarketsPlayTradesProposalsListUseCases>(leagueRepository, playersRepository), sponsorUseCase, std::move(router));
+        std::make_shared<MarketsPlayTradesProposalsListUseCases>(leagueRepository, playersRepository), sponsorUseCase,
+        std::move(router));
 }
 
 std::shared_ptr<MarketsPlayTradesHubController> MarketsPlayTradesDIContainer::makeHubController(Router router) const {
@@ -78,8 +79,8 @@ std::shared_ptr<MarketsPlayTradesProposalsListUseCases> MarketsPlayTradesDIConta
     return std::make_shared<MarketsPlayTradesProposalsListUseCases>(leagueRepository, playersRepository, userRepository);
 }
 
-std::shared_ptr<MarketsPlayTradesMovementsListViewModel>
-MarketsPlayTradesDIContainer::makeMovementsListViewModel(Router router) const {
+std::shared_ptr<MarketsPlayTradesMovementsListViewModel> MarketsPlayTradesDIContainer::makeMovementsListViewModel(
+    Router router) const {
     return std::make_shared<MarketsPlayTradesMovementsListViewModel>(
         relay.asObservable(), std::make_shared<DefaultMarketsPlayTradesMovementsListRepository>(makeMovementsService()),
         listUseCases(), std::move(router));
@@ -92,29 +93,32 @@ std::shared_ptr<MarketsPlayTradesTeamMovementsViewModel> MarketsPlayTradesDICont
     service->lastId = response.lstid;
     auto repository = std::make_shared<DefaultMarketsPlayTradesMovementsListRepository>(
         std::move(service), response.oprs.value_or(std::vector<MarketsPlayTradesProposalDTO>{}));
-    return std::make_shared<MarketsPlayTradesTeamMovementsViewModel>(team, std::move(repository), listUseCases(), std::move(router));
+    return std::make_shared<MarketsPlayTradesTeamMovementsViewModel>(team, std::move(repository), listUseCases(),
+                                                                     std::move(router));
 }
 
-std::shared_ptr<MarketsPlayTradesProposalsListViewModel>
-MarketsPlayTradesDIContainer::proposalsList(std::shared_ptr<MarketsPlayTradesProposalsListService> service, bool isSent,
-                                            Router router) const {
+std::shared_ptr<MarketsPlayTradesProposalsListViewModel> MarketsPlayTradesDIContainer::proposalsList(
+    std::shared_ptr<MarketsPlayTradesProposalsListService> service, bool isSent, Router router) const {
     return std::make_shared<MarketsPlayTradesProposalsListViewModel>(
         relay.asObservable(), std::make_shared<DefaultMarketsPlayTradesProposalsListRepository>(std::move(service)),
         std::move(router), listUseCases(), isSent);
 }
 
-std::shared_ptr<MarketsPlayTradesProposalsListViewModel> MarketsPlayTradesDIContainer::makeSentProposalsViewModel(Router router) const {
+std::shared_ptr<MarketsPlayTradesProposalsListViewModel> MarketsPlayTradesDIContainer::makeSentProposalsViewModel(
+    Router router) const {
     return proposalsList(makeSentProposalsService(), true, std::move(router));
 }
 
-std::shared_ptr<MarketsPlayTradesProposalsListViewModel>
-MarketsPlayTradesDIContainer::makeReceivedProposalsViewModel(Router router) const {
+std::shared_ptr<MarketsPlayTradesProposalsListViewModel> MarketsPlayTradesDIContainer::makeReceivedProposalsViewModel(
+    Router router) const {
     return proposalsList(makeReceivedProposalsService(), false, std::move(router));
 }
 
-std::shared_ptr<MarketsPlayTradesProposalsListsContainer> MarketsPlayTradesDIContainer::makeProposalsListsContainer(Router router) const {
+std::shared_ptr<MarketsPlayTradesProposalsListsContainer> MarketsPlayTradesDIContainer::makeProposalsListsContainer(
+    Router router) const {
     const auto list = [](std::shared_ptr<MarketsPlayTradesProposalsListViewModel> model) {
-        return std::make_shared<MarketsPlayTradesProposalsListController>(std::move(model), std::make_shared<ui::RefreshControl>());
+        return std::make_shared<MarketsPlayTradesProposalsListController>(std::move(model),
+                                                                          std::make_shared<ui::RefreshControl>());
     };
     return std::make_shared<MarketsPlayTradesProposalsListsContainer>(list(makeSentProposalsViewModel(router)),
                                                                       list(makeReceivedProposalsViewModel(router)));
@@ -125,23 +129,24 @@ std::shared_ptr<MarketsPlayTradesProposalDetailUseCases> MarketsPlayTradesDICont
         std::make_shared<DefaultMarketsPlayTradesProposalDetailRepository>(), leagueRepository, playersRepository);
 }
 
-std::shared_ptr<MarketsPlayTradesProposalDetailViewModel>
-MarketsPlayTradesDIContainer::makeProposalDetailViewModel(const MarketsPlayTradesProposal& proposal, Router router) const {
+std::shared_ptr<MarketsPlayTradesProposalDetailViewModel> MarketsPlayTradesDIContainer::makeProposalDetailViewModel(
+    const MarketsPlayTradesProposal& proposal, Router router) const {
     return std::make_shared<MarketsPlayTradesProposalDetailViewModel>(proposal, detailUseCases(),
-                                                                     std::make_shared<MarketsPlayRefreshFantaTeamsUseCase>(),
-                                                                     relay.asObservable(), std::move(router));
+                                                                      std::make_shared<MarketsPlayRefreshFantaTeamsUseCase>(),
+                                                                      relay.asObservable(), std::move(router));
 }
 
-std::shared_ptr<MarketsPlayTradesProposalDetailViewModel>
-MarketsPlayTradesDIContainer::makeProposalDetailViewModel(const MarketsTeam& team, Router router) const {
+std::shared_ptr<MarketsPlayTradesProposalDetailViewModel> MarketsPlayTradesDIContainer::makeProposalDetailViewModel(
+    const MarketsTeam& team, Router router) const {
     return std::make_shared<MarketsPlayTradesProposalDetailViewModel>(team, detailUseCases(), relay.asObservable(),
-                                                                     std::move(router));
+                                                                      std::move(router));
 }
 
-std::shared_ptr<MarketsPlayTradesProposalPopupViewModel>
-MarketsPlayTradesDIContainer::makeProposalPopupViewModel(const MarketsPlayTradesProposal& proposal) const {
+std::shared_ptr<MarketsPlayTradesProposalPopupViewModel> MarketsPlayTradesDIContainer::makeProposalPopupViewModel(
+    const MarketsPlayTradesProposal& proposal) const {
     std::optional<SectionSponsorItem> sponsor;
-    if (sponsorUseCase) sponsor = sponsorUseCase->execute(SectionSponsor::Section::tradesMarket, SectionSponsor::SubSection::extra);
+    if (sponsorUseCase)
+        sponsor = sponsorUseCase->execute(SectionSponsor::Section::tradesMarket, SectionSponsor::SubSection::extra);
     return std::make_shared<MarketsPlayTradesProposalPopupViewModel>(
         MarketsPlayTradesProposalPlayersViewModel(proposal.playersOffered, proposal.creditsOffered, true),
         MarketsPlayTradesProposalPlayersViewModel(proposal.playersRequested, proposal.creditsRequested, false), sponsor);
@@ -223,18 +228,19 @@ MarketsPlayRulesCellType MarketsPlayTradesRulesGetSectionsUseCase::maxTradesNumb
 void registerMarketsPlayTradesResources() {
     MarketsPlayTradesProposalDetailController::registerLayout();
     registerMarketsColors({
-        {"rejected1", 0xD93A2B, 0xFF7466}, {"rejected2", 0xF2776B, 0xFF9D93},
-        {"accepted1", 0x2E9E48, 0x5CC873}, {"accepted2", 0x6CC981, 0x8EE0A2},
+        {"rejected1", 0xD93A2B, 0xFF7466},
+        {"rejected2", 0xF2776B, 0xFF9D93},
+        {"accepted1", 0x2E9E48, 0x5CC873},
+        {"accepted2", 0x6CC981, 0x8EE0A2},
     });
-    registerMarketsImages({"markets_play_trades_date_icon", "markets_play_credits_icon", "markets_play_hub_tabbar_icon",
-                           "markets_play_propose_tabbar_icon", "markets_play_proposals_tabbar_icon",
-                           "markets_play_movements_tabbar_icon", "markets_placeholder_cart", "markets_placeholder_error",
-                           "markets_nav_bar_image", "markets_play_trades_proposal_up_arrows",
-                           "markets_play_trades_proposal_down_arrows", "markets_play_trades_proposal_rejected_up_arrows",
-                           "markets_play_trades_proposal_rejected_down_arrows",
-                           "markets_play_trades_proposal_accepted_up_arrows",
-                           "markets_play_trades_proposal_accepted_down_arrows"},
-                          24, 24);
+    registerMarketsImages(
+        {"markets_play_trades_date_icon", "markets_play_credits_icon", "markets_play_hub_tabbar_icon",
+         "markets_play_propose_tabbar_icon", "markets_play_proposals_tabbar_icon", "markets_play_movements_tabbar_icon",
+         "markets_placeholder_cart", "markets_placeholder_error", "markets_nav_bar_image",
+         "markets_play_trades_proposal_up_arrows", "markets_play_trades_proposal_down_arrows",
+         "markets_play_trades_proposal_rejected_up_arrows", "markets_play_trades_proposal_rejected_down_arrows",
+         "markets_play_trades_proposal_accepted_up_arrows", "markets_play_trades_proposal_accepted_down_arrows"},
+        24, 24);
 }
 
 } // namespace drovo

@@ -4,26 +4,26 @@
 
 #include <algorithm>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRoster.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRepositories.hpp"
-#include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
-#include "Core/View/Components/TitleMedium.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
-#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {
@@ -39,9 +39,12 @@ MarketsTradesPlayersSelectionCellViewModel::MarketsTradesPlayersSelectionCellVie
     const MarketsPlayGenericFreeAgent& freeAgent, bool isVelandra, bool isSelected, std::optional<std::int64_t> underAgeLimit)
     : playerId(freeAgent.id),
       playerViewModel(freeAgent, isVelandra, MarketsPlayPlayerViewModel::defaultImageContainerColor()),
-      name(freeAgent.playerName), teamName(freeAgent.teamName), firstStatisticsText(std::to_string(freeAgent.playedGames)),
+      name(freeAgent.playerName),
+      teamName(freeAgent.teamName),
+      firstStatisticsText(std::to_string(freeAgent.playedGames)),
       secondStatisticsText(marketsPlayMarkText(freeAgent.averageFantasyMark)),
-      thirdStatisticsText(std::to_string(freeAgent.xevQuotation)), state(isSelected ? State::selected : State::normal) {
+      thirdStatisticsText(std::to_string(freeAgent.xevQuotation)),
+      state(isSelected ? State::selected : State::normal) {
     if (underAgeLimit && freeAgent.age <= *underAgeLimit) underViewModel = MarketsPlayUnderViewModel(*underAgeLimit, isSelected);
 }
 
@@ -60,24 +63,21 @@ MarketsTradesPlayersSelectionViewModel::MarketsTradesPlayersSelectionViewModel(
                           rows.reserve(ordered.size());
                           for (const auto& player : ordered) {
                               const bool isSelected = std::find(ids.begin(), ids.end(), player.id) != ids.end();
-                              rows.emplace_back(player, isVelandra, isSelected,
-                                                league ? league->underLimit() : std::nullopt);
+                              rows.emplace_back(player, isVelandra, isSelected, league ? league->underLimit() : std::nullopt);
                           }
                           return rows;
                       })
                       .asDriver(Rows{});
-    emptyViewModel_ = roster.empty()
-                          ? rx::Driver<MarketsPlayEmptyViewModel>::just(
-                                {"Nessun calciatore disponibile", "markets_placeholder_cart", false})
-                          : rx::Driver<MarketsPlayEmptyViewModel>::just({"", "", true});
+    emptyViewModel_ =
+        roster.empty()
+            ? rx::Driver<MarketsPlayEmptyViewModel>::just({"Nessun calciatore disponibile", "markets_placeholder_cart", false})
+            : rx::Driver<MarketsPlayEmptyViewModel>::just({"", "", true});
 
     auto working = working_;
     disposeBag_.insert(selectedPlayerId.asObservable().subscribe([working](std::int64_t id) {
         auto ids = working.value();
-        if (auto found = std::find(ids.begin(), ids.end(), id); found != ids.end())
-            ids.erase(found);
-        else
-            ids.push_back(id);
+        if (auto found = std::find(ids.begin(), ids.end(), id); found != ids.end()) ids.erase(found);
+        else ids.push_back(id);
         working.accept(std::move(ids));
     }));
     disposeBag_.insert(selectButtonTapped.asObservable().subscribe([working, players, chosen](const rx::Void&) {
@@ -90,9 +90,7 @@ MarketsTradesPlayersSelectionViewModel::~MarketsTradesPlayersSelectionViewModel(
 rx::Driver<MarketsTradesPlayersSelectionViewModel::Rows> MarketsTradesPlayersSelectionViewModel::dataSource() const {
     return dataSource_;
 }
-rx::Driver<MarketsPlayEmptyViewModel> MarketsTradesPlayersSelectionViewModel::emptyViewModel() const {
-    return emptyViewModel_;
-}
+rx::Driver<MarketsPlayEmptyViewModel> MarketsTradesPlayersSelectionViewModel::emptyViewModel() const { return emptyViewModel_; }
 std::vector<std::int64_t> MarketsTradesPlayersSelectionViewModel::workingSelection() const { return working_.value(); }
 
 // ---- row
@@ -268,17 +266,18 @@ void MarketsPlayTradesPlayersSelectionController::bindInputs() {
     std::weak_ptr<MarketsPlayTradesPlayersSelectionController> weak =
         std::static_pointer_cast<MarketsPlayTradesPlayersSelectionController>(shared_from_this());
     auto tapped = viewModel->selectButtonTapped;
-    disposeBag.insert(ui::reactive::tap(std::static_pointer_cast<ui::Button>(selectButton)).subscribe([weak, tapped](const rx::Void&) {
-        auto screen = weak.lock();
-        if (!screen) return;
-        if (marketsPlayIsPhone()) {
-            if (auto navigation = screen->navigationController()) navigation->popViewController(true);
-            tapped.accept(rx::Void{});
-            return;
-        }
-        // The screen (and so its model) lives until the dismissal ends; then the choice is written.
-        screen->dismiss(true, [screen, tapped] { tapped.accept(rx::Void{}); });
-    }));
+    disposeBag.insert(
+        ui::reactive::tap(std::static_pointer_cast<ui::Button>(selectButton)).subscribe([weak, tapped](const rx::Void&) {
+            auto screen = weak.lock();
+            if (!screen) return;
+            if (marketsPlayIsPhone()) {
+                if (auto navigation = screen->navigationController()) navigation->popViewController(true);
+                tapped.accept(rx::Void{});
+                return;
+            }
+            // The screen (and so its model) lives until the dismissal ends; then the choice is written.
+            screen->dismiss(true, [screen, tapped] { tapped.accept(rx::Void{}); });
+        }));
 }
 
 } // namespace drovo

@@ -47,8 +47,8 @@ struct CORE_EXPORT MarketsTradesPlayersSelectionCellViewModel {
     // Only for a player at most the league's under-age limit.
     std::optional<MarketsPlayUnderViewModel> underViewModel;
 
-    MarketsTradesPlayersSelectionCellViewModel(const MarketsPlayGenericFreeAgent& freeAgent, bool isVelandra,
-                                               bool isSelected, std::optional<std::int64_t> underAgeLimit);
+    MarketsTradesPlayersSelectionCellViewModel(const MarketsPlayGenericFreeAgent& freeAgent, bool isVelandra, bool isSelected,
+                                               std::optional<std::int64_t> underAgeLimit);
     bool operator==(const MarketsTradesPlayersSelectionCellViewModel&) const = default;
 };
 

@@ -1,8 +1,8 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalCard.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 
-#include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Helper/Formatting.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/BodyLarge.hpp"
 #include "Core/View/Components/GradientView.hpp"
@@ -34,10 +34,12 @@ MarketsPlayTradesProposalParticipantViewModel marketsTradesParticipant(const Mar
 
 MarketsPlayTradesProposalOtherViewModel::MarketsPlayTradesProposalOtherViewModel(std::size_t hiddenCount, bool isOffered)
     : containerColor(assetColor(isOffered ? "surface2" : "secondaryContainer")),
-      textColor(assetColor(isOffered ? "primary" : "secondary")), text("+" + std::to_string(hiddenCount)) {}
+      textColor(assetColor(isOffered ? "primary" : "secondary")),
+      text("+" + std::to_string(hiddenCount)) {}
 
-MarketsPlayTradesProposalPlayersViewModel::MarketsPlayTradesProposalPlayersViewModel(
-    const std::vector<MarketsPlayer>& players, std::optional<std::int64_t> credits, bool isOffered) {
+MarketsPlayTradesProposalPlayersViewModel::MarketsPlayTradesProposalPlayersViewModel(const std::vector<MarketsPlayer>& players,
+                                                                                     std::optional<std::int64_t> credits,
+                                                                                     bool isOffered) {
     const auto side = marketsTradesSideColor(isOffered);
     for (std::size_t i = 0; i < players.size() && i < 3; ++i) playersViewModel.push_back({players[i].imageURL, side});
     if (players.size() > 3) otherViewModel.emplace(players.size() - 3, isOffered);
@@ -90,8 +92,8 @@ MarketsPlayTradesProposalViewModel::MarketsPlayTradesProposalViewModel(const Mar
 MarketsPlayTradesProposalPlayerView::MarketsPlayTradesProposalPlayerView(ui::Rect frame) : ui::View(frame) {
     const std::string p = "MarketsPlayTradesProposalPlayerView.";
     playerImageContainer = marketsPlayOutlet<ui::View>(*this, p + "playerImageContainer", {0, 0, 40, 40});
-    playerImageView = marketsPlayOutlet<pictoran::DownloadableImageView>(*playerImageContainer, p + "playerImageView",
-                                                                          {2, 2, 36, 36});
+    playerImageView =
+        marketsPlayOutlet<pictoran::DownloadableImageView>(*playerImageContainer, p + "playerImageView", {2, 2, 36, 36});
 }
 
 MarketsPlayTradesProposalOtherView::MarketsPlayTradesProposalOtherView(ui::Rect frame) : ui::View(frame) {

@@ -44,8 +44,8 @@ struct CORE_EXPORT MarketsPlayTradesProposalPlayersViewModel {
     ui::Color creditsLabelContainerColor = ui::Color::clear();
     std::string creditsText;
     // Three photos at most, "+N" from the fourth; credits shown whenever given (0 too).
-    MarketsPlayTradesProposalPlayersViewModel(const std::vector<MarketsPlayer>& players,
-                                              std::optional<std::int64_t> credits, bool isOffered);
+    MarketsPlayTradesProposalPlayersViewModel(const std::vector<MarketsPlayer>& players, std::optional<std::int64_t> credits,
+                                              bool isOffered);
 };
 
 struct CORE_EXPORT MarketsPlayTradesProposalParticipantViewModel {

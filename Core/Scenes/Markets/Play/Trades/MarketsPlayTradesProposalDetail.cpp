@@ -84,9 +84,8 @@ MarketPlayTradesProposalDetailCreditsViewModel::MarketPlayTradesProposalDetailCr
     auto add = addCreditsTapped.asObservable().map([](const rx::Void&) { return State::filling(); }).share();
     auto inserted = creditsInserted.asObservable().map([](std::int64_t n) { return State::filled(n); }).share();
     auto removed = removeCreditsTapped.asObservable().map([](const rx::Void&) { return State::enabled(); }).share();
-    state_ = std::make_shared<rx::Observable<State>>(rx::merge(other, add, inserted, removed)
-                                                         .catchAndReturn(State::enabled())
-                                                         .observeOn(rx::MainScheduler::instance()));
+    state_ = std::make_shared<rx::Observable<State>>(
+        rx::merge(other, add, inserted, removed).catchAndReturn(State::enabled()).observeOn(rx::MainScheduler::instance()));
 }
 
 rx::Observable<MarketPlayTradesProposalDetailCreditsViewState> MarketPlayTradesProposalDetailCreditsViewModel::state() const {
@@ -165,7 +164,8 @@ std::shared_ptr<MarketPlayTradesProposalDetailCreditsView> MarketPlayTradesPropo
     return view;
 }
 
-void MarketPlayTradesProposalDetailCreditsView::configure(const std::shared_ptr<MarketPlayTradesProposalDetailCreditsViewModel>& model) {
+void MarketPlayTradesProposalDetailCreditsView::configure(
+    const std::shared_ptr<MarketPlayTradesProposalDetailCreditsViewModel>& model) {
     disposeBag_ = rx::DisposeBag();
     viewModel = model;
     if (!model) return;
@@ -264,8 +264,12 @@ void MarketPlayTradesProposalDetailCreditsView::dismissTextField() {
 MarketPlayTradesProposalDetailPlayersSelectionViewModel::MarketPlayTradesProposalDetailPlayersSelectionViewModel(
     rx::BehaviorRelay<std::vector<MarketsPlayer>> selected, rx::PublishRelay<bool> selectTapped, bool isVelandra,
     std::optional<std::int64_t> underAge, bool isEditable, bool sender)
-    : isSender(sender), selectPlayersTapped(std::move(selectTapped)), selectedPlayers(std::move(selected)),
-      isVelandra_(isVelandra), underAge_(underAge), isEditable_(isEditable) {
+    : isSender(sender),
+      selectPlayersTapped(std::move(selectTapped)),
+      selectedPlayers(std::move(selected)),
+      isVelandra_(isVelandra),
+      underAge_(underAge),
+      isEditable_(isEditable) {
     // Every occurrence of the tapped player goes; the others keep their order.
     auto players = selectedPlayers;
     disposeBag_.insert(removePlayerTapped.asObservable().subscribe([players](const MarketsPlayer& tapped) {
@@ -424,7 +428,7 @@ struct MarketPlayTradesProposalDetailPlayersSelectionView::State {
 };
 
 MarketPlayTradesProposalDetailPlayersSelectionView::MarketPlayTradesProposalDetailPlayersSelectionView(ui::Rect frame,
-                                                                                                   const std::string& name)
+                                                                                                       const std::string& name)
     : ui::View(frame), state_(std::make_shared<State>()) {
     const std::string& p = name;
     accessibilityIdentifier = name;
@@ -603,8 +607,7 @@ MarketsPlayTradesProposalDetailParticipantView::MarketsPlayTradesProposalDetailP
     layout::pin(count, *counter, {3, 8, 3, 8});
     auto title = layout::row(8, {description, counter});
     title->alignment = ui::StackView::Alignment::center;
-    auto section =
-        std::make_shared<MarketPlayTradesProposalDetailPlayersSelectionView>(ui::Rect{}, name + ".playersView");
+    auto section = std::make_shared<MarketPlayTradesProposalDetailPlayersSelectionView>(ui::Rect{}, name + ".playersView");
     playersView = section;
     layout::pinContent(*section);
     layout::pin(layout::column(8, {layout::boxed(title, {0, 16, 0, 16}), section}), *players);
@@ -661,8 +664,7 @@ struct MarketsPlayTradesProposalDetailViewModel::State : std::enable_shared_from
             if (answers) state->answering.accept(false);
             if (result.isFailure())
                 state->toast.onNext(Toast({ToastView::ToastType::marketsError, marketsErrorMessage(result.error())}));
-            else
-                done(*state, result.value());
+            else done(*state, result.value());
         });
     }
     // The market's item as it changes.
@@ -712,10 +714,9 @@ MarketsPlayTradesProposalDetailViewModel::MarketsPlayTradesProposalDetailViewMod
 
     if (!ownTeam) {
         // Nothing can be sent nor chosen: the screen shows why, once, and taps start nothing.
-        state_->bindingToasts = {Toast({ToastView::ToastType::marketsError,
-                                        marketsErrorMessage(fnd::Error("Sender team doesn't exist", 0))}),
-                                 Toast({ToastView::ToastType::marketsError,
-                                        marketsErrorMessage(fnd::Error("Errore Generico", 1001))})};
+        state_->bindingToasts = {
+            Toast({ToastView::ToastType::marketsError, marketsErrorMessage(fnd::Error("Sender team doesn't exist", 0))}),
+            Toast({ToastView::ToastType::marketsError, marketsErrorMessage(fnd::Error("Errore Generico", 1001))})};
         return;
     }
     const auto sender = *ownTeam;
@@ -736,9 +737,9 @@ MarketsPlayTradesProposalDetailViewModel::MarketsPlayTradesProposalDetailViewMod
         composed.playersRequested = requested.value();
         composed.creditsRequested = state->receiverCredits;
         composed.date = fnd::Date::now();
-        const auto body = MarketsPlayTradesProposalDetailUseCases::request(
-            sender.id, composed.playersOffered, composed.creditsOffered, counterpart.id, composed.playersRequested,
-            composed.creditsRequested);
+        const auto body = MarketsPlayTradesProposalDetailUseCases::request(sender.id, composed.playersOffered,
+                                                                           composed.creditsOffered, counterpart.id,
+                                                                           composed.playersRequested, composed.creditsRequested);
         auto strongRouter = self->router;
         state->run<std::optional<MarketsPlayTradesProposal>>(
             &State::running, true, cases->createProposal(*state->item, body),
@@ -749,27 +750,26 @@ MarketsPlayTradesProposalDetailViewModel::MarketsPlayTradesProposalDetailViewMod
                 keep.trigger(MarketsPlayTradesRoute::proposalPopup(sent.value_or(composed)));
             });
     }));
-    disposeBag_.insert(selectPlayersTapped.asObservable().subscribe([weakState, cases, sender, counterpart, offered, requested,
-                                                                     self](bool isSenderSide) {
-        auto state = weakState.lock();
-        if (!state || !cases || !state->item) return;
-        const auto side = isSenderSide ? sender : counterpart;
-        auto relay = isSenderSide ? offered : requested;
-        auto strongRouter = self->router;
-        // A newer tap replaces the roster request still running.
-        state->run<std::vector<MarketsPlayGenericFreeAgent>>(
-            &State::roster, false, cases->teamRoster(*state->item, side.id),
-            [side, relay, strongRouter](State&, const std::vector<MarketsPlayGenericFreeAgent>& tradable) {
-                auto keep = strongRouter;
-                keep.trigger(MarketsPlayTradesRoute::playersSelection(side, relay, tradable));
-            });
-    }));
+    disposeBag_.insert(selectPlayersTapped.asObservable().subscribe(
+        [weakState, cases, sender, counterpart, offered, requested, self](bool isSenderSide) {
+            auto state = weakState.lock();
+            if (!state || !cases || !state->item) return;
+            const auto side = isSenderSide ? sender : counterpart;
+            auto relay = isSenderSide ? offered : requested;
+            auto strongRouter = self->router;
+            // A newer tap replaces the roster request still running.
+            state->run<std::vector<MarketsPlayGenericFreeAgent>>(
+                &State::roster, false, cases->teamRoster(*state->item, side.id),
+                [side, relay, strongRouter](State&, const std::vector<MarketsPlayGenericFreeAgent>& tradable) {
+                    auto keep = strongRouter;
+                    keep.trigger(MarketsPlayTradesRoute::playersSelection(side, relay, tradable));
+                });
+        }));
 }
 
 MarketsPlayTradesProposalDetailViewModel::MarketsPlayTradesProposalDetailViewModel(
     MarketsPlayTradesProposal shown, std::shared_ptr<MarketsPlayTradesProposalDetailUseCases> detailUseCases,
-    std::shared_ptr<MarketsPlayRefreshFantaTeamsUseCase> refreshTeams, rx::Observable<MarketsPlayTradesItem> item,
-    Router strong)
+    std::shared_ptr<MarketsPlayRefreshFantaTeamsUseCase> refreshTeams, rx::Observable<MarketsPlayTradesItem> item, Router strong)
     : proposal(std::move(shown)), router(std::move(strong)), state_(std::make_shared<State>()) {
     using S = MarketsPlayTradesProposalStatus;
     const auto league = detailUseCases ? detailUseCases->leagueRepository : nullptr;
@@ -811,8 +811,8 @@ MarketsPlayTradesProposalDetailViewModel::MarketsPlayTradesProposalDetailViewMod
     std::weak_ptr<State> weakState = state_;
 
     using Repository = MarketsPlayTradesProposalDetailRepository;
-    using Action = rx::Observable<fnd::VoidResult> (Repository::*)(const std::string&, const std::string&,
-                                                                   const std::string&) const;
+    using Action =
+        rx::Observable<fnd::VoidResult> (Repository::*)(const std::string&, const std::string&, const std::string&) const;
     auto cases = std::move(detailUseCases);
     const auto answered = proposal;
     // One answer at a time: a tap while one runs is ignored.
@@ -822,18 +822,18 @@ MarketsPlayTradesProposalDetailViewModel::MarketsPlayTradesProposalDetailViewMod
         const auto& market = *state->item;
         state->run<fnd::Unit>(&State::running, true, ((*cases->repository).*action)(market.division, market.id, answered.id),
                               [refreshTeams, refreshesTeams](State& self, const fnd::Unit&) {
-                                  self.toast.onNext(Toast({ToastView::ToastType::marketsSuccess,
-                                                           localizedString("markets.toast_success_message")}));
+                                  self.toast.onNext(Toast(
+                                      {ToastView::ToastType::marketsSuccess, localizedString("markets.toast_success_message")}));
                                   if (refreshesTeams && refreshTeams) {
                                       self.refresh.dispose();
                                       self.refresh = refreshTeams->execute().subscribe([](const rx::Void&) {});
                                   }
                               });
     };
-    disposeBag_.insert(acceptProposalTapped.asObservable().subscribe(
-        [answer](const rx::Void&) { answer(&Repository::acceptProposal, true); }));
-    disposeBag_.insert(rejectProposalTapped.asObservable().subscribe(
-        [answer](const rx::Void&) { answer(&Repository::rejectProposal, false); }));
+    disposeBag_.insert(
+        acceptProposalTapped.asObservable().subscribe([answer](const rx::Void&) { answer(&Repository::acceptProposal, true); }));
+    disposeBag_.insert(
+        rejectProposalTapped.asObservable().subscribe([answer](const rx::Void&) { answer(&Repository::rejectProposal, false); }));
     auto* self = this;
     disposeBag_.insert(deleteProposalTapped.asObservable().subscribe([self, weakState, answer](const rx::Void&) {
         auto state = weakState.lock();
@@ -843,11 +843,10 @@ MarketsPlayTradesProposalDetailViewModel::MarketsPlayTradesProposalDetailViewMod
                                                      ui::AttributedString("Sei sicuro di voler eliminare questo scambio?"),
                                                      localizedString("popup.button_delete"),
                                                      localizedString("popup.button_cancel"),
-                                                     [answer] {
-                                                         answer(&Repository::deleteProposal, false);
-                                                     },
+                                                     [answer] { answer(&Repository::deleteProposal, false); },
                                                      nullptr};
-        self->router.trigger(MarketsPlayTradesRoute::popup(std::make_shared<PopupViewModel>(PopupViewModel::Configuration(), configuration)));
+        self->router.trigger(
+            MarketsPlayTradesRoute::popup(std::make_shared<PopupViewModel>(PopupViewModel::Configuration(), configuration)));
     }));
 }
 
@@ -862,9 +861,7 @@ void MarketsPlayTradesProposalDetailViewModel::closeProposal() { router.trigger(
 rx::Observable<bool> MarketsPlayTradesProposalDetailViewModel::showActivityIndicator() const {
     return state_->overlay.asObservable();
 }
-rx::Observable<bool> MarketsPlayTradesProposalDetailViewModel::isAnswering() const {
-    return state_->answering.asObservable();
-}
+rx::Observable<bool> MarketsPlayTradesProposalDetailViewModel::isAnswering() const { return state_->answering.asObservable(); }
 rx::Observable<MarketsPlayTradesProposalDetailViewModel::Toast> MarketsPlayTradesProposalDetailViewModel::toastMessage() const {
     const auto& first = state_->bindingToasts;
     if (first.size() == 2) return state_->toast.asObservable().startWith(first[0], first[1]);
@@ -874,11 +871,10 @@ rx::Observable<MarketsPlayTradesProposalDetailViewModel::Toast> MarketsPlayTrade
 rx::Observable<bool> MarketsPlayTradesProposalDetailViewModel::isSendProposalButtonEnabled() const {
     if (!isComposing) return rx::Observable<bool>::just(true);
     // Credits alone never enable it.
-    return rx::combineLatest(
-               [](const std::vector<MarketsPlayer>& offered, const std::vector<MarketsPlayer>& requested, bool answering) {
-                   return (!offered.empty() || !requested.empty()) && !answering;
-               },
-               senderSelectedPlayers.asObservable(), receiverSelectedPlayers.asObservable(), state_->answering.asObservable())
+    return rx::combineLatest([](const std::vector<MarketsPlayer>& offered, const std::vector<MarketsPlayer>& requested,
+                                bool answering) { return (!offered.empty() || !requested.empty()) && !answering; },
+                             senderSelectedPlayers.asObservable(), receiverSelectedPlayers.asObservable(),
+                             state_->answering.asObservable())
         .distinctUntilChanged()
         .observeOn(rx::MainScheduler::instance());
 }
@@ -1074,18 +1070,18 @@ void MarketsPlayTradesProposalDetailController::registerLayout() {
             owner.sendProposalButton = send;
             auto respond = marketsPlayFramedOutlet<ui::View>(*buttons, typeName, "respondProposalButtonsContainer", {});
             owner.respondProposalButtonsContainer = respond;
-            auto reject =
-                marketsPlayFramedOutlet<MarketsPlayTradeProposalDetailRejectButton>(*respond, typeName, "rejectProposalButton", {});
-            auto accept =
-                marketsPlayFramedOutlet<MarketsPlayTradeProposalDetailAcceptButton>(*respond, typeName, "acceptProposalButton", {});
+            auto reject = marketsPlayFramedOutlet<MarketsPlayTradeProposalDetailRejectButton>(*respond, typeName,
+                                                                                              "rejectProposalButton", {});
+            auto accept = marketsPlayFramedOutlet<MarketsPlayTradeProposalDetailAcceptButton>(*respond, typeName,
+                                                                                              "acceptProposalButton", {});
             owner.rejectProposalButton = reject;
             owner.acceptProposalButton = accept;
             layout::fixSize(*reject, -1, 50);
             auto answers = ::drovo::layout::evenRow(16, {reject, accept});
             layout::pin(answers, *respond, {5, 0, 5, 0});
             layout::pin(layout::column(0, {sendContainer, respond}), *buttons);
-            auto content = layout::column(8, {layout::boxed(banner, {8, 16, 0, 16}), sender, arrowsRow, receiver,
-                                                   layout::boxed(buttons, {0, 16, 16, 16})});
+            auto content = layout::column(
+                8, {layout::boxed(banner, {8, 16, 0, 16}), sender, arrowsRow, receiver, layout::boxed(buttons, {0, 16, 16, 16})});
             layout::pin(content, *scroll);
             ui::LayoutConstraint::activate({layout::widthAs(*content, *scroll)});
             return root;
@@ -1120,8 +1116,7 @@ void MarketsPlayTradesProposalPopupController::loadView() {
     // Without a sponsor picture its strip would stay an empty band over the title.
     if (marketsPlayHasSponsorPicture(viewModel->sponsorItem))
         layout::popupCard(*root, {titleLabel, sides, closeButton}, sponsorImageView, 120);
-    else
-        layout::popupCard(*root, {titleLabel, sides, closeButton});
+    else layout::popupCard(*root, {titleLabel, sides, closeButton});
     setView(root);
 }
 

@@ -134,9 +134,8 @@ class CORE_EXPORT MarketPlayTradesProposalDetailPlayersSelectionViewModel {
 public:
     using Section = MarketPlayTradesProposalDetailPlayersSelectionSection;
     MarketPlayTradesProposalDetailPlayersSelectionViewModel(rx::BehaviorRelay<std::vector<MarketsPlayer>> selectedPlayers,
-                                                           rx::PublishRelay<bool> selectPlayersTapped, bool isVelandra,
-                                                           std::optional<std::int64_t> underAge, bool isEditable,
-                                                           bool isSender);
+                                                            rx::PublishRelay<bool> selectPlayersTapped, bool isVelandra,
+                                                            std::optional<std::int64_t> underAge, bool isEditable, bool isSender);
 
     const bool isSender;
     const rx::PublishRelay<MarketsPlayer> removePlayerTapped;
@@ -161,7 +160,7 @@ private:
 // One player of the section: photo, role badges, name, club, the remove
 // button while composing and the under-age badge.
 class CORE_EXPORT MarketPlayTradesProposalDetailPlayersSelectionCell : public ui::CollectionViewCell,
-                                                                      public MarketsPlayRoleBadgeOutlets {
+                                                                       public MarketsPlayRoleBadgeOutlets {
 public:
     static constexpr const char* typeName = "MarketPlayTradesProposalDetailPlayersSelectionCell";
     MarketPlayTradesProposalDetailPlayersSelectionCell();

@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
-#include "Core/Scenes/Shared/PlayersFilter/DefaultMarketsPlayFreeAgentsFilterButton.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
-#include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Shared/PlayersFilter/DefaultMarketsPlayFreeAgentsFilterButton.hpp"
 #include "Core/View/Components/RowsDataSource.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
@@ -80,10 +80,15 @@ struct MarketsPlayTradesProposeViewModel::State {
     }
 };
 
-MarketsPlayTradesProposeViewModel::MarketsPlayTradesProposeViewModel(
-    rx::BehaviorRelay<MarketsPlayTradesItem> relay, std::shared_ptr<MarketsLeagueRepository> league,
-    std::shared_ptr<MarketsUserRepository> user, std::shared_ptr<MarketsPlayRosterRepository> roster, Router strong)
-    : searchedText(std::nullopt), itemRelay(std::move(relay)), leagueRepository(std::move(league)), router(std::move(strong)),
+MarketsPlayTradesProposeViewModel::MarketsPlayTradesProposeViewModel(rx::BehaviorRelay<MarketsPlayTradesItem> relay,
+                                                                     std::shared_ptr<MarketsLeagueRepository> league,
+                                                                     std::shared_ptr<MarketsUserRepository> user,
+                                                                     std::shared_ptr<MarketsPlayRosterRepository> roster,
+                                                                     Router strong)
+    : searchedText(std::nullopt),
+      itemRelay(std::move(relay)),
+      leagueRepository(std::move(league)),
+      router(std::move(strong)),
       state_(std::make_shared<State>()) {
     std::weak_ptr<State> weakState = state_;
     const bool isVelandra = leagueRepository && leagueRepository->leagueType() == LeagueType::velandra;
@@ -98,37 +103,37 @@ MarketsPlayTradesProposeViewModel::MarketsPlayTradesProposeViewModel(
     auto teamsSource = leagueRepository;
     auto users = std::move(user);
     auto search = searchedText;
-    disposeBag_.insert(
-        rx::combineLatest(refreshData.asObservable(), itemRelay.asObservable())
-            .subscribe([weakState, teamsSource, users, search, roster, items,
-                        isVelandra](const std::tuple<rx::Void, MarketsPlayTradesItem>& input) {
-                auto state = weakState.lock();
-                if (!state) return;
-                const auto& item = std::get<1>(input);
-                const auto current = item.state();
-                state->current = current;
-                state->otherDivision = users && users->isOtherDivision(item);
-                state->searchHidden.onNext(current != MarketsPlayGenericState::running || state->otherDivision);
-                state->teams = state->otherDivision || !teamsSource
-                                   ? std::vector<MarketsTeam>{}
-                                   : marketsTradesProposeSorted(teamsSource->otherTeams(item.division));
-                state->publishRows(search.value());
-                if (state->otherDivision || !roster) {
-                    state->rosterRequest.set(rx::Disposable());
-                    return;
-                }
-                // A newer ask replaces the one under way; a failure keeps the figures shown.
-                state->rosterRequest.set(roster->getRosterInfo().subscribe(
-                    [weakState, items, isVelandra](const fnd::Result<MarketsPlayRosterInfo>& answer) {
-                        auto alive = weakState.lock();
-                        if (!alive || !answer) return;
-                        const auto& info = answer.value();
-                        const auto item = items.value();
-                        auto options = item.rosterOptions;
-                        options.playersPerRole = info.playersInRole;
-                        alive->summary.onNext(MarketsPlaySummaryViewModel(info.availableCredits, options, isVelandra, {}));
-                    }));
-            }));
+    disposeBag_.insert(rx::combineLatest(refreshData.asObservable(), itemRelay.asObservable())
+                           .subscribe([weakState, teamsSource, users, search, roster, items,
+                                       isVelandra](const std::tuple<rx::Void, MarketsPlayTradesItem>& input) {
+                               auto state = weakState.lock();
+                               if (!state) return;
+                               const auto& item = std::get<1>(input);
+                               const auto current = item.state();
+                               state->current = current;
+                               state->otherDivision = users && users->isOtherDivision(item);
+                               state->searchHidden.onNext(current != MarketsPlayGenericState::running || state->otherDivision);
+                               state->teams = state->otherDivision || !teamsSource
+                                                  ? std::vector<MarketsTeam>{}
+                                                  : marketsTradesProposeSorted(teamsSource->otherTeams(item.division));
+                               state->publishRows(search.value());
+                               if (state->otherDivision || !roster) {
+                                   state->rosterRequest.set(rx::Disposable());
+                                   return;
+                               }
+                               // A newer ask replaces the one under way; a failure keeps the figures shown.
+                               state->rosterRequest.set(roster->getRosterInfo().subscribe(
+                                   [weakState, items, isVelandra](const fnd::Result<MarketsPlayRosterInfo>& answer) {
+                                       auto alive = weakState.lock();
+                                       if (!alive || !answer) return;
+                                       const auto& info = answer.value();
+                                       const auto item = items.value();
+                                       auto options = item.rosterOptions;
+                                       options.playersPerRole = info.playersInRole;
+                                       alive->summary.onNext(
+                                           MarketsPlaySummaryViewModel(info.availableCredits, options, isVelandra, {}));
+                                   }));
+                           }));
 
     disposeBag_.insert(searchedText.asObservable().subscribe([weakState](const std::optional<std::string>& text) {
         if (auto state = weakState.lock()) state->publishRows(text);

@@ -33,19 +33,23 @@ fnd::Date marketsPlayTradesProposalDate(const std::optional<std::string>& text, 
 }
 
 MarketsPlayTradesItemProposal::MarketsPlayTradesItemProposal(const MarketsPlayTradesProposalDTO& dto, fnd::Date now)
-    : id(dto.id.value_or("")), senderTeamId(dto.senId.value_or(0)), receiverTeamId(dto.recId.value_or(0)),
-      creditsOffered(dto.offed), playersOfferedId(dto.pofed.value_or(std::vector<std::int64_t>{})),
-      creditsRequested(dto.reqed), playersRequestedId(dto.preqe.value_or(std::vector<std::int64_t>{})),
+    : id(dto.id.value_or("")),
+      senderTeamId(dto.senId.value_or(0)),
+      receiverTeamId(dto.recId.value_or(0)),
+      creditsOffered(dto.offed),
+      playersOfferedId(dto.pofed.value_or(std::vector<std::int64_t>{})),
+      creditsRequested(dto.reqed),
+      playersRequestedId(dto.preqe.value_or(std::vector<std::int64_t>{})),
       proposalDate(marketsPlayTradesProposalDate(dto.pDate, now)),
-      acceptanceDate(marketsPlayTradesProposalDate(dto.aDate, now)), status(marketsPlayTradesProposalStatus(dto.status)) {}
+      acceptanceDate(marketsPlayTradesProposalDate(dto.aDate, now)),
+      status(marketsPlayTradesProposalStatus(dto.status)) {}
 
 MarketsPlayTradesItem::MarketsPlayTradesItem(const MarketsPlayTradesItemDTO& dto, fnd::Date now) {
     const auto* market = dto.mkt ? &*dto.mkt : nullptr;
     readMarketsPlayKindItem(*this, market, MarketsType::trades, now);
     remainingCredits = dto.budg.value_or(0);
-    remainingOpertions = !dto.prchs || *dto.prchs == marketsTradesUnlimitedOperations
-                             ? RemainingOperations::unlimited()
-                             : RemainingOperations::limited(*dto.prchs);
+    remainingOpertions = !dto.prchs || *dto.prchs == marketsTradesUnlimitedOperations ? RemainingOperations::unlimited()
+                                                                                      : RemainingOperations::limited(*dto.prchs);
     if (dto.ltrds) {
         proposals.reserve(dto.ltrds->size());
         for (const auto& record : *dto.ltrds) proposals.emplace_back(record, now);
@@ -129,20 +133,19 @@ rx::Observable<fnd::Result<MarketsPlayTradesProposalDTO>> DefaultMarketsPlayTrad
 
 rx::Observable<fnd::VoidResult> DefaultMarketsPlayTradesProposalDetailRepository::acceptProposal(
     const std::string& division, const std::string& marketId, const std::string& proposalId) const {
-    return marketsPlayDone(marketsPlayRequest(MarketsPlayTradesAcceptProposalService(
-        division, marketId, proposalId, http::HTTPMethod::post)));
+    return marketsPlayDone(
+        marketsPlayRequest(MarketsPlayTradesAcceptProposalService(division, marketId, proposalId, http::HTTPMethod::post)));
 }
 
 rx::Observable<fnd::VoidResult> DefaultMarketsPlayTradesProposalDetailRepository::rejectProposal(
     const std::string& division, const std::string& marketId, const std::string& proposalId) const {
-    return marketsPlayDone(marketsPlayRequest(MarketsPlayTradesRejectProposalService(
-        division, marketId, proposalId, http::HTTPMethod::put)));
+    return marketsPlayDone(
+        marketsPlayRequest(MarketsPlayTradesRejectProposalService(division, marketId, proposalId, http::HTTPMethod::put)));
 }
 
 rx::Observable<fnd::VoidResult> DefaultMarketsPlayTradesProposalDetailRepository::deleteProposal(
     const std::string& division, const std::string& marketId, const std::string& proposalId) const {
-    return marketsPlayRequest(MarketsPlayTradesDeleteProposalService(
-        division, marketId, proposalId, http::HTTPMethod::delete_))
+    return marketsPlayRequest(MarketsPlayTradesDeleteProposalService(division, marketId, proposalId, http::HTTPMethod::delete_))
         .map([](const fnd::Result<bool>& result) -> fnd::VoidResult {
             if (result.isFailure()) return result.error();
             // false: the server kept the proposal; never shown as done.
@@ -198,8 +201,7 @@ std::optional<MarketsPlayTradesProposal> marketsTradesResolve(const MarketsLeagu
 
 std::optional<MarketsPlayTradesProposal> marketsTradesFromRecord(const MarketsLeagueRepository* league,
                                                                  const MarketsPlayRepository* players,
-                                                                 const MarketsPlayTradesProposalDTO& record,
-                                                                 bool byAcceptance) {
+                                                                 const MarketsPlayTradesProposalDTO& record, bool byAcceptance) {
     const auto now = fnd::Date::now();
     const MarketsPlayTradesItemProposal light(record, now);
     return marketsTradesResolve(league, players, light, byAcceptance ? light.acceptanceDate : light.proposalDate);
@@ -231,8 +233,8 @@ rx::Observable<fnd::Result<std::optional<MarketsPlayTradesProposal>>> MarketsPla
         [self = shared_from_this()](const MarketsPlayTradesProposalDTO& record) { return self->proposal(record); });
 }
 
-rx::Observable<fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>>
-MarketsPlayTradesProposalDetailUseCases::teamRoster(const MarketsPlayTradesItem& item, std::int64_t teamId) const {
+rx::Observable<fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>> MarketsPlayTradesProposalDetailUseCases::teamRoster(
+    const MarketsPlayTradesItem& item, std::int64_t teamId) const {
     using Agents = std::vector<MarketsPlayGenericFreeAgent>;
     // Held while the request runs: its answer is always read.
     return marketsPlayAnswerAs<Agents>(

@@ -55,8 +55,9 @@ public:
 class MarketsPlayTradesMovementsListRepository : public virtual MarketsPlayTradesProposalsListRepository {
 public:
     // The raw first page of that team's accepted trades; the list is not touched.
-    virtual rx::Observable<fnd::Result<MarketsPlayTradesProposalsListResponseDTO>>
-    teamMovements(const std::string& division, const std::string& marketId, std::int64_t teamId) = 0;
+    virtual rx::Observable<fnd::Result<MarketsPlayTradesProposalsListResponseDTO>> teamMovements(const std::string& division,
+                                                                                                 const std::string& marketId,
+                                                                                                 std::int64_t teamId) = 0;
 };
 
 // Paged on the markets' paging helper: an answer to an older first page, or a
@@ -86,16 +87,17 @@ class CORE_EXPORT DefaultMarketsPlayTradesMovementsListRepository : public Defau
                                                                     public MarketsPlayTradesMovementsListRepository {
 public:
     using DefaultMarketsPlayTradesProposalsListRepository::DefaultMarketsPlayTradesProposalsListRepository;
-    rx::Observable<fnd::Result<MarketsPlayTradesProposalsListResponseDTO>>
-    teamMovements(const std::string& division, const std::string& marketId, std::int64_t teamId) override;
+    rx::Observable<fnd::Result<MarketsPlayTradesProposalsListResponseDTO>> teamMovements(const std::string& division,
+                                                                                         const std::string& marketId,
+                                                                                         std::int64_t teamId) override;
 };
 
 class MarketsPlayTradesProposalDetailRepository {
 public:
     virtual ~MarketsPlayTradesProposalDetailRepository() = default;
-    virtual rx::Observable<fnd::Result<MarketsPlayTradesProposalDTO>>
-    createProposal(const std::string& division, const std::string& marketId,
-                   const MarketsPlayTradesCreateProposalRequest& request) const = 0;
+    virtual rx::Observable<fnd::Result<MarketsPlayTradesProposalDTO>> createProposal(
+        const std::string& division, const std::string& marketId,
+        const MarketsPlayTradesCreateProposalRequest& request) const = 0;
     virtual rx::Observable<fnd::VoidResult> acceptProposal(const std::string& division, const std::string& marketId,
                                                            const std::string& proposalId) const = 0;
     virtual rx::Observable<fnd::VoidResult> rejectProposal(const std::string& division, const std::string& marketId,
@@ -103,23 +105,24 @@ public:
     // A `false` answer fails with "Errore Generico", 1001: the server kept the proposal.
     virtual rx::Observable<fnd::VoidResult> deleteProposal(const std::string& division, const std::string& marketId,
                                                            const std::string& proposalId) const = 0;
-    virtual rx::Observable<fnd::Result<std::vector<MarketsPlayTradesTeamRosterItemDTO>>>
-    teamRoster(const std::string& division, const std::string& marketId, std::int64_t teamId) const = 0;
+    virtual rx::Observable<fnd::Result<std::vector<MarketsPlayTradesTeamRosterItemDTO>>> teamRoster(
+        const std::string& division, const std::string& marketId, std::int64_t teamId) const = 0;
 };
 
 class CORE_EXPORT DefaultMarketsPlayTradesProposalDetailRepository : public MarketsPlayTradesProposalDetailRepository {
 public:
-    rx::Observable<fnd::Result<MarketsPlayTradesProposalDTO>>
-    createProposal(const std::string& division, const std::string& marketId,
-                   const MarketsPlayTradesCreateProposalRequest& request) const override;
+    rx::Observable<fnd::Result<MarketsPlayTradesProposalDTO>> createProposal(
+        const std::string& division, const std::string& marketId,
+        const MarketsPlayTradesCreateProposalRequest& request) const override;
     rx::Observable<fnd::VoidResult> acceptProposal(const std::string& division, const std::string& marketId,
                                                    const std::string& proposalId) const override;
     rx::Observable<fnd::VoidResult> rejectProposal(const std::string& division, const std::string& marketId,
                                                    const std::string& proposalId) const override;
     rx::Observable<fnd::VoidResult> deleteProposal(const std::string& division, const std::string& marketId,
                                                    const std::string& proposalId) const override;
-    rx::Observable<fnd::Result<std::vector<MarketsPlayTradesTeamRosterItemDTO>>>
-    teamRoster(const std::string& division, const std::string& marketId, std::int64_t teamId) const override;
+    rx::Observable<fnd::Result<std::vector<MarketsPlayTradesTeamRosterItemDTO>>> teamRoster(const std::string& division,
+                                                                                            const std::string& marketId,
+                                                                                            std::int64_t teamId) const override;
 };
 
 // Between the trades screens and their repositories: proposal records and
@@ -136,20 +139,19 @@ public:
                                             std::shared_ptr<MarketsPlayRepository> playersRepository);
 
     // The created proposal, absent when its teams are not stored here.
-    rx::Observable<fnd::Result<std::optional<MarketsPlayTradesProposal>>>
-    createProposal(const MarketsPlayTradesItem& item, const MarketsPlayTradesCreateProposalRequest& request) const;
+    rx::Observable<fnd::Result<std::optional<MarketsPlayTradesProposal>>> createProposal(
+        const MarketsPlayTradesItem& item, const MarketsPlayTradesCreateProposalRequest& request) const;
     // The team's tradable players that are stored, in the server's order.
-    rx::Observable<fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>>
-    teamRoster(const MarketsPlayTradesItem& item, std::int64_t teamId) const;
+    rx::Observable<fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>> teamRoster(const MarketsPlayTradesItem& item,
+                                                                                     std::int64_t teamId) const;
     std::optional<MarketsPlayTradesProposal> proposal(const MarketsPlayTradesProposalDTO& record) const;
 
     // Both teams and both player lists always written; credits only when given.
     static MarketsPlayTradesCreateProposalRequest request(std::int64_t senderTeamId,
-                                                         const std::vector<MarketsPlayer>& playersOffered,
-                                                         std::optional<std::int64_t> creditsOffered,
-                                                         std::int64_t receiverTeamId,
-                                                         const std::vector<MarketsPlayer>& playersRequested,
-                                                         std::optional<std::int64_t> creditsRequested);
+                                                          const std::vector<MarketsPlayer>& playersOffered,
+                                                          std::optional<std::int64_t> creditsOffered, std::int64_t receiverTeamId,
+                                                          const std::vector<MarketsPlayer>& playersRequested,
+                                                          std::optional<std::int64_t> creditsRequested);
 
     const std::shared_ptr<MarketsPlayTradesProposalDetailRepository> repository;
     const std::shared_ptr<MarketsLeagueRepository> leagueRepository;
@@ -182,6 +184,7 @@ CORE_EXPORT bool marketsPlayTradesIsSent(const MarketsPlayTradesProposal& propos
                                          const MarketsLeagueRepository* leagueRepository);
 // A side's players as identifiers, and back as the store knows them (one it does not know is left out).
 CORE_EXPORT std::vector<std::int64_t> marketsPlayTradesIds(const std::vector<MarketsPlayer>& players);
-CORE_EXPORT std::vector<MarketsPlayer> marketsPlayTradesPlayers(const MarketsPlayRepository* players, const std::vector<std::int64_t>& ids);
+CORE_EXPORT std::vector<MarketsPlayer> marketsPlayTradesPlayers(const MarketsPlayRepository* players,
+                                                                const std::vector<std::int64_t>& ids);
 
 } // namespace drovo

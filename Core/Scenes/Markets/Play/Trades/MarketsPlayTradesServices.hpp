@@ -45,9 +45,8 @@ struct MarketsPlayTradesCreateProposalRequest {
     std::optional<std::int64_t> reqed;
     std::optional<std::vector<std::int64_t>> pofed;
     std::optional<std::vector<std::int64_t>> preqe;
-    DROVO_MARKETS_FIELDS(MarketsPlayTradesCreateProposalRequest, optional("recId", &Self::recId),
-                         optional("senId", &Self::senId), optional("offed", &Self::offed),
-                         optional("reqed", &Self::reqed), optional("pofed", &Self::pofed),
+    DROVO_MARKETS_FIELDS(MarketsPlayTradesCreateProposalRequest, optional("recId", &Self::recId), optional("senId", &Self::senId),
+                         optional("offed", &Self::offed), optional("reqed", &Self::reqed), optional("pofed", &Self::pofed),
                          optional("preqe", &Self::preqe))
     bool operator==(const MarketsPlayTradesCreateProposalRequest&) const = default;
 };
@@ -109,8 +108,9 @@ public:
 // One endpoint for the four lists, told apart by their words ("sent/",
 // "received/", "accepted/", "accepted/team/" with the team after the market);
 // each list names it.
-class MarketsPlayTradesListEndpoint : public MarketsService<MarketsPlayTradesListEndpoint, MarketsPlayTradesProposalsListResponseDTO>,
-                                      public MarketsPlayTradesProposalsListService {
+class MarketsPlayTradesListEndpoint
+    : public MarketsService<MarketsPlayTradesListEndpoint, MarketsPlayTradesProposalsListResponseDTO>,
+      public MarketsPlayTradesProposalsListService {
 public:
     MarketsPlayTradesListEndpoint(const char* words, std::string marketId, std::string division,
                                   std::optional<std::string> cursor, std::optional<std::int64_t> team = std::nullopt)

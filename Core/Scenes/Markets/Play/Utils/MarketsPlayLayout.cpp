@@ -226,8 +226,8 @@ void row(ui::View& content, const Row& parts, std::source_location where) {
         pin(parts.card, content, parts.cardInsets, edges::all, where);
         holder = parts.card.get();
     } else {
-        around = {around.top + parts.cardInsets.top, around.left + parts.cardInsets.left,
-                  around.bottom + parts.cardInsets.bottom, around.right + parts.cardInsets.right};
+        around = {around.top + parts.cardInsets.top, around.left + parts.cardInsets.left, around.bottom + parts.cardInsets.bottom,
+                  around.right + parts.cardInsets.right};
     }
     // The under-age badge at its own width after the text before it (the
     // team), so that it adds no line to the row.

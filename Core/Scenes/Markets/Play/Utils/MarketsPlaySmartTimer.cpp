@@ -31,13 +31,10 @@ std::int64_t MarketsPlaySmartTimer::refreshInterval(fnd::Date until) {
 }
 
 MarketsPlaySmartTimer::MarketsPlaySmartTimer(const rx::BehaviorRelay<MarketsPlaySmartAuctionDetail>& auctionRelay) {
-    auto endDates = auctionRelay.asObservable()
-                        .map([](const MarketsPlaySmartAuctionDetail& detail) { return detail.endDate; })
-                        .share(1);
+    auto endDates =
+        auctionRelay.asObservable().map([](const MarketsPlaySmartAuctionDetail& detail) { return detail.endDate; }).share(1);
     timer = endDates.distinctUntilChanged()
-                .flatMapLatest([](fnd::Date end) {
-                    return serverClockTicker().map([end](fnd::Date now) { return end - now; });
-                })
+                .flatMapLatest([](fnd::Date end) { return serverClockTicker().map([end](fnd::Date now) { return end - now; }); })
                 .share();
     auto intervals = auctionRelay.asObservable()
                          .map([](const MarketsPlaySmartAuctionDetail& detail) { return refreshInterval(detail.endDate); })

@@ -52,8 +52,7 @@ bool LiveNetworkRepository::update(const std::optional<LiveResponse>& response) 
             }
         });
     });
-    if (!updated.empty())
-        updatedPlayersIds_.modify([&](Teams& ids) { ids.insert(updated.begin(), updated.end()); });
+    if (!updated.empty()) updatedPlayersIds_.modify([&](Teams& ids) { ids.insert(updated.begin(), updated.end()); });
     return changed;
 }
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "Core/Helper/Atomic.hpp"
-#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "Core/Scenes/MatchDetail/LiveMatchStateTeamSets.hpp"
+#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

@@ -8,9 +8,8 @@
 
 namespace drovo {
 
-rx::Observable<ResponseWrapper<FormationResponse>>
-MatchDetailFormationNetworkRepository::getFormations(std::int64_t competitionId, std::int64_t leagueDay,
-                                                     bool isLive) const {
+rx::Observable<ResponseWrapper<FormationResponse>> MatchDetailFormationNetworkRepository::getFormations(
+    std::int64_t competitionId, std::int64_t leagueDay, bool isLive) const {
     const FormationService service(FormationRequest{std::to_string(competitionId), leagueDay}, isLive);
     return service.requestObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
         .catchAndReturn(failedAnswer());

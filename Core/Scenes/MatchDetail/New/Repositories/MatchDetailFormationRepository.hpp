@@ -20,16 +20,14 @@ class MatchDetailFormationRepository {
 public:
     virtual ~MatchDetailFormationRepository() = default;
     // One answer per subscription; subscribing sends the request.
-    virtual rx::Observable<ResponseWrapper<FormationResponse>> getFormations(std::int64_t competitionId,
-                                                                           std::int64_t leagueDay,
-                                                                           bool isLive) const = 0;
+    virtual rx::Observable<ResponseWrapper<FormationResponse>> getFormations(std::int64_t competitionId, std::int64_t leagueDay,
+                                                                             bool isLive) const = 0;
 };
 
 class CORE_EXPORT MatchDetailFormationNetworkRepository final : public MatchDetailFormationRepository {
 public:
-    rx::Observable<ResponseWrapper<FormationResponse>> getFormations(std::int64_t competitionId,
-                                                                   std::int64_t leagueDay,
-                                                                   bool isLive) const override;
+    rx::Observable<ResponseWrapper<FormationResponse>> getFormations(std::int64_t competitionId, std::int64_t leagueDay,
+                                                                     bool isLive) const override;
     // What a failed request answers: no data, state 0, not a success.
     static ResponseWrapper<FormationResponse> failedAnswer();
 };

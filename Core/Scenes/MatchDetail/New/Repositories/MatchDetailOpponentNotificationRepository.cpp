@@ -30,14 +30,14 @@ MatchDetailOpponentNotification opponentNotificationValue(const OpponentNotifica
 }
 
 std::shared_ptr<OpponentNotificationObject> opponentNotificationStored(const std::string& matchPk,
-                                                                     std::optional<odb::Database> realm = std::nullopt) {
+                                                                       std::optional<odb::Database> realm = std::nullopt) {
     return OpponentNotificationObject::find(matchPk, currentOpponentNotificationScope().userId, std::move(realm));
 }
 
 } // namespace
 
-std::optional<MatchDetailOpponentNotification>
-MatchDetailOpponentNotificationRealmRepository::findNotification(const std::string& matchPk) const {
+std::optional<MatchDetailOpponentNotification> MatchDetailOpponentNotificationRealmRepository::findNotification(
+    const std::string& matchPk) const {
     auto record = opponentNotificationStored(matchPk);
     if (!record) return std::nullopt;
     return opponentNotificationValue(*record);
@@ -58,8 +58,7 @@ MatchDetailOpponentNotificationRealmRepository::observeNotification(const std::s
         .share(1);
 }
 
-void MatchDetailOpponentNotificationRealmRepository::addNotification(const Match& match,
-                                                                     const MatchDetailTeamState& opponent) {
+void MatchDetailOpponentNotificationRealmRepository::addNotification(const Match& match, const MatchDetailTeamState& opponent) {
     OpponentNotificationObject::MatchRequest request;
     request.matchPk = match.primaryIdentifier;
     request.matchId = match.id;
@@ -82,7 +81,8 @@ void MatchDetailOpponentNotificationRealmRepository::refreshNotification(const s
     if (messaging.activeOpponentNotificationsId().contains(record->_id())) return;
     auto frozen = record->frozenCopy();
     if (!frozen) return;
-    messaging.syncOpponentNotification(frozen, completion ? std::move(completion) : [](bool) {});
+    messaging.syncOpponentNotification(
+        frozen, completion ? std::move(completion) : [](bool) {});
 }
 
 } // namespace drovo

@@ -25,8 +25,8 @@ public:
     // The record now and at every change of the stored records; shared, the
     // last value replayed; ends at once without a value when the database
     // cannot be opened.
-    virtual rx::Observable<std::optional<MatchDetailOpponentNotification>>
-    observeNotification(const std::string& matchPk) const = 0;
+    virtual rx::Observable<std::optional<MatchDetailOpponentNotification>> observeNotification(
+        const std::string& matchPk) const = 0;
     // A new active record for the match about every player of the opponent's team.
     virtual void addNotification(const Match& match, const MatchDetailTeamState& opponent) = 0;
     virtual void toggleNotification(const MatchDetailOpponentNotification& notification) = 0;
@@ -39,8 +39,7 @@ public:
 class CORE_EXPORT MatchDetailOpponentNotificationRealmRepository final : public MatchDetailOpponentNotificationRepository {
 public:
     std::optional<MatchDetailOpponentNotification> findNotification(const std::string& matchPk) const override;
-    rx::Observable<std::optional<MatchDetailOpponentNotification>>
-    observeNotification(const std::string& matchPk) const override;
+    rx::Observable<std::optional<MatchDetailOpponentNotification>> observeNotification(const std::string& matchPk) const override;
     void addNotification(const Match& match, const MatchDetailTeamState& opponent) override;
     void toggleNotification(const MatchDetailOpponentNotification& notification) override;
     void refreshNotification(const std::string& matchPk, std::function<void(bool)> completion) override;

@@ -51,8 +51,7 @@ MatchDetailPlayersDataState MatchDetailTeamsDefaultRepository::dataState(const M
     if (first == State::hidden && second == State::hidden) return MatchDetailPlayersDataState::of(Kind::hidden);
     if ((first == State::hidden && second == State::unavailable) || (first == State::unavailable && second == State::hidden))
         return MatchDetailPlayersDataState::of(Kind::unavailableOrHidden);
-    if (first == State::unavailable && second == State::unavailable)
-        return MatchDetailPlayersDataState::of(Kind::unavailable);
+    if (first == State::unavailable && second == State::unavailable) return MatchDetailPlayersDataState::of(Kind::unavailable);
     return loaded;
 }
 
@@ -61,8 +60,7 @@ rx::Observable<MatchDetailPlayersDataState> MatchDetailTeamsDefaultRepository::u
     // A one-team match builds its only side.
     second_ = model.isOneTeamMatch
                   ? MatchDetailTeamState::empty(MatchDetailTeamState::State::unavailable)
-                  : teamState(model.teamStates.second, model.secondTeamDetail ? &*model.secondTeamDetail : nullptr,
-                              model.isLive);
+                  : teamState(model.teamStates.second, model.secondTeamDetail ? &*model.secondTeamDetail : nullptr, model.isLive);
     return rx::Observable<MatchDetailPlayersDataState>::just(dataState(model, first_.state, second_.state));
 }
 

@@ -4,25 +4,25 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Penalties/MatchDetailPenaltiesController.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Share/MatchDetailShareController.hpp"
 
-#include "Core/Scenes/Shared/MatchDetail/MatchDetailFinalResultsCells.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/ChangeMatch/MatchDetailChangeMatchController.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldController.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldSponsorView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailBenchHeaderView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailDoubleTeamHeaderCell.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailHeaderButtons.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailNavigationBarCell.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailSingleTeamHeaderCell.hpp"
-#include "Core/Scenes/Shared/Players/MatchDetailPlayerImagesCollectionCell.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldController.hpp"
-#include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldPlayerCell.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldSponsorView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListController.hpp"
-#include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerCells.hpp"
-#include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListSponsorView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailUnavailableLineupCell.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/OpponentNotifications/MatchDetailOpponentNotificationsPopupController.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Results/MatchDetailPartialResultsCells.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionResources.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldPlayerCell.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailFinalResultsCells.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerCells.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerViewModel.hpp"
+#include "Core/Scenes/Shared/Players/MatchDetailPlayerImagesCollectionCell.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/Image.hpp"
 
@@ -54,13 +54,13 @@ void registerMatchDetailSceneResources() {
     MatchDetailLegendController::registerLayout();
     MatchDetailPenaltiesController::registerLayout();
     MatchDetailShareController::registerLayout();
-    for (const char* name : {MatchDetailHeaderSimulatorButton::imageName, MatchDetailNavigationBarCell::compressOnImage,
-                             MatchDetailNavigationBarCell::compressOffImage, MatchDetailNavigationBarCell::backImage,
-                             MatchDetailNavigationBarCell::shareImage, MatchDetailListPlayerViewModel::captainImage,
-                             MatchDetailListPlayerViewModel::viceCaptainImage, MatchDetailPlayerImagesCollectionCell::oldAssistIcon,
-                             "match_detail_single_team_field", "match_detail_double_team_field",
-                             "match_detail_field_tabbar_icon", "match_detail_list_tabbar_icon",
-                             "match_detail_liveSerieA_tabbar_icon", "match_detail_selfie_tabbar_icon"})
+    for (const char* name :
+         {MatchDetailHeaderSimulatorButton::imageName, MatchDetailNavigationBarCell::compressOnImage,
+          MatchDetailNavigationBarCell::compressOffImage, MatchDetailNavigationBarCell::backImage,
+          MatchDetailNavigationBarCell::shareImage, MatchDetailListPlayerViewModel::captainImage,
+          MatchDetailListPlayerViewModel::viceCaptainImage, MatchDetailPlayerImagesCollectionCell::oldAssistIcon,
+          "match_detail_single_team_field", "match_detail_double_team_field", "match_detail_field_tabbar_icon",
+          "match_detail_list_tabbar_icon", "match_detail_liveSerieA_tabbar_icon", "match_detail_selfie_tabbar_icon"})
         if (!ui::Image::named(name)) ui::Image::registerNamed(name, {24, 24}, 3);
     const struct {
         const char* name;

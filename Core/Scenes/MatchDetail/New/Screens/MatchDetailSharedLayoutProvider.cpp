@@ -54,15 +54,20 @@ ui::LayoutSection MatchDetailSharedLayoutProvider::loadingSectionLayout() {
 ui::LayoutSection MatchDetailSharedLayoutProvider::benchSectionLayout(bool showsLegend) {
     auto section = sharedLayoutOneItem({SharedLayoutDimension::fractionalWidth(1), SharedLayoutDimension::estimated(60)});
     section.boundarySupplementaryItems.push_back(
-        {{SharedLayoutDimension::fractionalWidth(1), SharedLayoutDimension::estimated(sharedLayoutBenchHeaderEstimate)}, MatchDetailBenchHeaderView::typeName, ui::LayoutBoundarySupplementaryItem::Alignment::top});
+        {{SharedLayoutDimension::fractionalWidth(1), SharedLayoutDimension::estimated(sharedLayoutBenchHeaderEstimate)},
+         MatchDetailBenchHeaderView::typeName,
+         ui::LayoutBoundarySupplementaryItem::Alignment::top});
     if (showsLegend)
         section.boundarySupplementaryItems.push_back(
-            {{SharedLayoutDimension::fractionalWidth(1), SharedLayoutDimension::estimated(96)}, legendKind, ui::LayoutBoundarySupplementaryItem::Alignment::bottom});
+            {{SharedLayoutDimension::fractionalWidth(1), SharedLayoutDimension::estimated(96)},
+             legendKind,
+             ui::LayoutBoundarySupplementaryItem::Alignment::bottom});
     return section;
 }
 
 ui::LayoutSection MatchDetailSharedLayoutProvider::footerSectionLayout() {
-    return sharedLayoutOneItem({SharedLayoutDimension::fractionalWidth(1), SharedLayoutDimension::estimated(sharedLayoutFooterEstimate)});
+    return sharedLayoutOneItem(
+        {SharedLayoutDimension::fractionalWidth(1), SharedLayoutDimension::estimated(sharedLayoutFooterEstimate)});
 }
 
 } // namespace drovo

@@ -5,33 +5,33 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailDoubleTeamHeaderCellViewModel.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailNavigationBarCellViewModel.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailSingleTeamHeaderCellViewModel.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailUnavailableLineupCellViewModel.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/Results/MatchDetailDoubleTeamPartialResultsCellViewModel.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/Results/MatchDetailSingleTeamPartialResultsCellViewModel.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailOtherMatchesFloatingViewModel.hpp"
-#include "Core/Scenes/Shared/MatchDetail/MatchDetailDoubleTeamFinalResultsCellViewModel.hpp"
-#include "Core/Scenes/Shared/MatchDetail/MatchDetailFinalResultsCells.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedActions.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailBenchHeaderView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailDoubleTeamHeaderCell.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailDoubleTeamHeaderCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailNavigationBarCell.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailNavigationBarCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailSingleTeamHeaderCell.hpp"
-#include "Core/Scenes/Shared/MatchDetail/MatchDetailListDoublePlayerCellViewModel.hpp"
-#include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerCells.hpp"
-#include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerViewModel.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailSingleTeamHeaderCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailUnavailableLineupCell.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailUnavailableLineupCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/MatchDetailLoadingCell.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/MatchDetailSharedLayoutProvider.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/MatchDetailTabViewModel.hpp"
-#include "Core/Scenes/Shared/MatchDetail/MatchDetailFinalResultsCellViewModels.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Results/MatchDetailDoubleTeamPartialResultsCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Results/MatchDetailPartialResultsCells.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Results/MatchDetailSingleTeamPartialResultsCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailOtherMatchesFloatingView.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailOtherMatchesFloatingViewModel.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailDoubleTeamFinalResultsCellViewModel.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailFinalResultsCellViewModels.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailFinalResultsCells.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailListDoublePlayerCellViewModel.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerCells.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerViewModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListSinglePlayerCellViewModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailSingleTeamFinalResultsCellViewModel.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/AdsBannerView/AdsBannerView.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
@@ -72,14 +72,18 @@ std::shared_ptr<ui::CollectionViewCell> tabCell(ui::CollectionView& collection, 
     case TabControllerCellKind::navigationBar:
         return tabConfiguredCell<MatchDetailNavigationBarCell, MatchDetailNavigationBarCellViewModel>(collection, path, item);
     case TabControllerCellKind::singleTeamHeader:
-        return tabConfiguredCell<MatchDetailSingleTeamHeaderCell, MatchDetailSingleTeamHeaderCellViewModel>(collection, path, item);
+        return tabConfiguredCell<MatchDetailSingleTeamHeaderCell, MatchDetailSingleTeamHeaderCellViewModel>(collection, path,
+                                                                                                            item);
     case TabControllerCellKind::doubleTeamHeader:
-        return tabConfiguredCell<MatchDetailDoubleTeamHeaderCell, MatchDetailDoubleTeamHeaderCellViewModel>(collection, path, item);
+        return tabConfiguredCell<MatchDetailDoubleTeamHeaderCell, MatchDetailDoubleTeamHeaderCellViewModel>(collection, path,
+                                                                                                            item);
     case TabControllerCellKind::fieldPlayer: return nullptr; // the pitch tab's own
     case TabControllerCellKind::listSinglePlayer:
-        return tabConfiguredCell<MatchDetailListSinglePlayerCell, MatchDetailListSinglePlayerCellViewModel>(collection, path, item);
+        return tabConfiguredCell<MatchDetailListSinglePlayerCell, MatchDetailListSinglePlayerCellViewModel>(collection, path,
+                                                                                                            item);
     case TabControllerCellKind::listDoublePlayer:
-        return tabConfiguredCell<MatchDetailListDoublePlayerCell, MatchDetailListDoublePlayerCellViewModel>(collection, path, item);
+        return tabConfiguredCell<MatchDetailListDoublePlayerCell, MatchDetailListDoublePlayerCellViewModel>(collection, path,
+                                                                                                            item);
     case TabControllerCellKind::unavailable: {
         auto cell = collection.dequeue<MatchDetailUnavailableLineupCell>(MatchDetailUnavailableLineupCell::typeName, path);
         auto model = item.model<MatchDetailUnavailableLineupCellViewModel>();
@@ -96,12 +100,13 @@ std::shared_ptr<ui::CollectionViewCell> tabCell(ui::CollectionView& collection, 
         return tabConfiguredCell<MatchDetailDoubleTeamPartialResultsCell, MatchDetailDoubleTeamPartialResultsCellViewModel>(
             collection, path, item);
     case TabControllerCellKind::finalSingleFooter:
-        return tabConfiguredCell<MatchDetailSingleTeamFinalResultsCell, MatchDetailSingleTeamFinalResultsCellViewModel>(collection,
-                                                                                                                       path, item);
+        return tabConfiguredCell<MatchDetailSingleTeamFinalResultsCell, MatchDetailSingleTeamFinalResultsCellViewModel>(
+            collection, path, item);
     case TabControllerCellKind::finalDoubleFooter:
-        return tabConfiguredCell<MatchDetailDoubleTeamFinalResultsCell, MatchDetailDoubleTeamFinalResultsCellViewModel>(collection,
-                                                                                                                       path, item);
-    case TabControllerCellKind::loading: return collection.dequeue<MatchDetailLoadingCell>(MatchDetailLoadingCell::typeName, path);
+        return tabConfiguredCell<MatchDetailDoubleTeamFinalResultsCell, MatchDetailDoubleTeamFinalResultsCellViewModel>(
+            collection, path, item);
+    case TabControllerCellKind::loading:
+        return collection.dequeue<MatchDetailLoadingCell>(MatchDetailLoadingCell::typeName, path);
     }
     return nullptr;
 }
@@ -126,7 +131,8 @@ struct MatchDetailTabController::State : ui::CollectionViewDelegate {
 };
 
 MatchDetailTabController::MatchDetailTabController(ClassName name, std::shared_ptr<MatchDetailTabViewModel> viewModel)
-    : BaseXIBController(name), squaredOtherMatchesViewTapRecognizer(std::make_shared<ui::TapGestureRecognizer>()),
+    : BaseXIBController(name),
+      squaredOtherMatchesViewTapRecognizer(std::make_shared<ui::TapGestureRecognizer>()),
       state_(std::make_shared<State>()) {
     state_->viewModel = std::move(viewModel);
 }
@@ -230,7 +236,8 @@ void MatchDetailTabController::registerSharedViews(ui::CollectionView& collectio
     collection.registerClass<MatchDetailLoadingCell>(MatchDetailLoadingCell::typeName);
     collection.registerSupplementaryNib(MatchDetailBenchHeaderView::typeName, MatchDetailBenchHeaderView::typeName,
                                         MatchDetailBenchHeaderView::typeName);
-    collection.registerSupplementaryNib(MatchDetailLegendSupplementaryView::typeName, MatchDetailLegendSupplementaryView::typeName,
+    collection.registerSupplementaryNib(MatchDetailLegendSupplementaryView::typeName,
+                                        MatchDetailLegendSupplementaryView::typeName,
                                         MatchDetailLegendSupplementaryView::typeName);
 }
 
@@ -286,8 +293,9 @@ void MatchDetailTabController::bindInputs() {
         if (auto cell = view->cellForItem(path)) self->handleItemSelected(*cell, path);
     }));
     if (auto button = liveButton.lock())
-        disposeBag.insert(ui::reactive::tap(button).subscribe(
-            [relay](const rx::Void&) { relay.accept(MatchDetailSharedActions::of(MatchDetailSharedActions::Kind::goToLiveTapped)); }));
+        disposeBag.insert(ui::reactive::tap(button).subscribe([relay](const rx::Void&) {
+            relay.accept(MatchDetailSharedActions::of(MatchDetailSharedActions::Kind::goToLiveTapped));
+        }));
     squaredOtherMatchesViewTapRecognizer->addTarget([relay](ui::GestureRecognizer&) {
         relay.accept(MatchDetailSharedActions::of(MatchDetailSharedActions::Kind::showMatchSelector));
     });
@@ -338,7 +346,8 @@ void MatchDetailTabController::placeOtherMatchesView() {
     }
     // The floating view sizes itself by its frame.
     const auto size = floating->frame().size;
-    floating->setFrame({root->bounds().width() - 10 - size.width, container->frame().maxY() - 20 - size.height, size.width, size.height});
+    floating->setFrame(
+        {root->bounds().width() - 10 - size.width, container->frame().maxY() - 20 - size.height, size.width, size.height});
 }
 
 void MatchDetailTabController::adsBannerViewWithHeightDidChangeTo(double height) {
@@ -391,7 +400,8 @@ std::shared_ptr<ui::View> MatchDetailTabController::buildLayout(MatchDetailTabCo
     auto banner = AdsBannerView::make({0, 0, 0, AdsBannerView::bannerHeight});
     banner->accessibilityIdentifier = name + ".adsBannerView";
     root->addSubview(banner);
-    for (ui::View* v : std::initializer_list<ui::View*>{gradient.get(), collection.get(), container.get(), button.get(), banner.get()})
+    for (ui::View* v :
+         std::initializer_list<ui::View*>{gradient.get(), collection.get(), container.get(), button.get(), banner.get()})
         v->translatesAutoresizingMaskIntoConstraints = false;
     auto bottom = root->bottomAnchor().constraintEqualTo(container->bottomAnchor(), 0);
     layout::activate({

@@ -74,15 +74,18 @@ protected:
     // The layer z-position a tab gives its cell of that kind (none: left as it is).
     virtual std::optional<double> cellZPosition(MatchDetailSharedCellType::Kind kind) const = 0;
     // The tab's own supplementary views (pitch or list sponsor); none for another kind.
-    virtual std::shared_ptr<ui::CollectionReusableView> tabSupplementaryView(ui::CollectionView& collection, const std::string& kind,
-                                                                            const ui::IndexPath& path,
-                                                                            const MatchDetailSharedSectionType& section) = 0;
+    virtual std::shared_ptr<ui::CollectionReusableView> tabSupplementaryView(ui::CollectionView& collection,
+                                                                             const std::string& kind, const ui::IndexPath& path,
+                                                                             const MatchDetailSharedSectionType& section) = 0;
     // What the live button adds to the bottom inset while it shows.
     virtual double liveButtonInsetHeight() const = 0;
     // A tap on a shown cell; by default the list rows' player taps.
     virtual void handleItemSelected(ui::CollectionViewCell& cell, const ui::IndexPath& path);
     // A cell about to be shown.
-    virtual void willDisplayItem(ui::CollectionViewCell& cell, const ui::IndexPath& path) { (void)cell; (void)path; }
+    virtual void willDisplayItem(ui::CollectionViewCell& cell, const ui::IndexPath& path) {
+        (void)cell;
+        (void)path;
+    }
     // `tapPlayer` for a row's player, unless he is a ghost or the side is empty.
     void handlePlayerTap(const ui::IndexPath& path, ui::CollectionViewCell& cell);
     // The item shown at the path; none outside the sections.

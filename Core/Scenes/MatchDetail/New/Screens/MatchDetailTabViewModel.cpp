@@ -4,17 +4,17 @@
 #include <utility>
 
 #include "Core/Manager/TimerManager.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailOtherMatchesFloatingViewModel.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedActions.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedViewModel.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
-#include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViewStates.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailOtherMatchesFloatingView.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailOtherMatchesFloatingViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetBenchSectionUseCase.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetMatchStateUseCase.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetOtherMatchInformationUseCase.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailSceneModelUseCases.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViewStates.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -143,7 +143,9 @@ const rx::Driver<bool>& MatchDetailTabViewModel::isLiveButtonHidden() const { re
 const rx::Driver<MatchDetailOtherMatchesFloatingViewModel>& MatchDetailTabViewModel::otherMatchesViewModel() const {
     return state_->otherMatches;
 }
-const rx::BehaviorRelay<bool>& MatchDetailTabViewModel::isCollectionViewScrolling() const { return state_->isCollectionViewScrolling; }
+const rx::BehaviorRelay<bool>& MatchDetailTabViewModel::isCollectionViewScrolling() const {
+    return state_->isCollectionViewScrolling;
+}
 const rx::BehaviorRelay<bool>& MatchDetailTabViewModel::isCompactMode() const { return state_->isCompactMode; }
 const rx::PublishRelay<MatchDetailSharedActions>& MatchDetailTabViewModel::actionsRelay() const {
     return state_->shared->actionsRelay();

@@ -46,12 +46,12 @@ class CORE_EXPORT MatchDetailTabViewModel {
 public:
     using Sections = std::vector<MatchDetailSharedSection>;
     // One build of the tab's sections.
-    using BuildSections = std::function<Sections(const MatchDetailStaticModel&, MatchDetailMatchState, const MatchDetailTeamState&,
-                                                 const MatchDetailTeamState&, bool isCompact,
-                                                 const rx::PublishRelay<MatchDetailSharedActions>&)>;
+    using BuildSections =
+        std::function<Sections(const MatchDetailStaticModel&, MatchDetailMatchState, const MatchDetailTeamState&,
+                               const MatchDetailTeamState&, bool isCompact, const rx::PublishRelay<MatchDetailSharedActions>&)>;
 
-    MatchDetailTabViewModel(std::shared_ptr<MatchDetailSharedViewModel> sharedViewModel, bool isField, MatchDetailTabUseCases useCases,
-                            BuildSections buildSections);
+    MatchDetailTabViewModel(std::shared_ptr<MatchDetailSharedViewModel> sharedViewModel, bool isField,
+                            MatchDetailTabUseCases useCases, BuildSections buildSections);
     virtual ~MatchDetailTabViewModel();
 
     bool isField() const;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "Core/Scenes/MatchDetail/New/MatchDetailSharedActions.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailBenchHeaderView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailBenchHeaderViewModel.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
-#include "Core/Scenes/MatchDetail/New/MatchDetailSharedActions.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListDoublePlayerCellViewModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerViewModel.hpp"
@@ -27,23 +27,18 @@ bool benchSectionHasRows(BenchSectionState first, BenchSectionState second) {
     using S = BenchSectionState;
     switch (first) {
     case S::unavailable:
-    case S::hidden:
-        return second == S::ghost || second == S::available;
-    case S::ghost:
-        return second == S::unavailable || second == S::hidden || second == S::available;
-    case S::absent:
-        return false;
-    case S::available:
-        return second != S::absent;
+    case S::hidden: return second == S::ghost || second == S::available;
+    case S::ghost: return second == S::unavailable || second == S::hidden || second == S::available;
+    case S::absent: return false;
+    case S::available: return second != S::absent;
     }
     return false;
 }
 
 } // namespace
 
-std::vector<MatchDetailSharedCellType>
-MatchDetailGetBenchSectionUseCase::singleTeamBenchRows(const MatchDetailTeamState& teamState, bool isCompact,
-                                                       MatchDetailMatchState matchState, bool isField) const {
+std::vector<MatchDetailSharedCellType> MatchDetailGetBenchSectionUseCase::singleTeamBenchRows(
+    const MatchDetailTeamState& teamState, bool isCompact, MatchDetailMatchState matchState, bool isField) const {
     std::vector<MatchDetailSharedCellType> rows;
     if (teamState.state != BenchSectionState::available) return rows;
     for (std::size_t i = benchSectionStarters; i < teamState.players.size(); ++i) {
@@ -58,10 +53,9 @@ MatchDetailGetBenchSectionUseCase::singleTeamBenchRows(const MatchDetailTeamStat
     return rows;
 }
 
-std::vector<MatchDetailSharedCellType>
-MatchDetailGetBenchSectionUseCase::doubleTeamBenchRows(const MatchDetailTeamState& firstTeamState,
-                                                       const MatchDetailTeamState& secondTeamState, bool isCompact,
-                                                       MatchDetailMatchState matchState, bool isField) const {
+std::vector<MatchDetailSharedCellType> MatchDetailGetBenchSectionUseCase::doubleTeamBenchRows(
+    const MatchDetailTeamState& firstTeamState, const MatchDetailTeamState& secondTeamState, bool isCompact,
+    MatchDetailMatchState matchState, bool isField) const {
     std::vector<MatchDetailSharedCellType> rows;
     if (!benchSectionHasRows(firstTeamState.state, secondTeamState.state)) return rows;
     const auto count = std::max(benchSectionLength(firstTeamState), benchSectionLength(secondTeamState));
@@ -101,8 +95,7 @@ MatchDetailBenchHeaderViewModel MatchDetailGetBenchSectionUseCase::benchHeader(
     model.isButtonsContainerHidden = false;
     model.actionRelay = actionsRelay;
     const auto noBench = [](const MatchDetailTeamState& team) { return team.players.size() < 12; };
-    model.isBenchLabelHidden = isOneTeamMatch ? noBench(firstTeamState)
-                                              : noBench(firstTeamState) && noBench(secondTeamState);
+    model.isBenchLabelHidden = isOneTeamMatch ? noBench(firstTeamState) : noBench(firstTeamState) && noBench(secondTeamState);
     return model;
 }
 

@@ -24,9 +24,8 @@ public:
                                                                MatchDetailMatchState matchState, bool isField) const;
     // As many rows as the longer bench, when the two states allow any.
     std::vector<MatchDetailSharedCellType> doubleTeamBenchRows(const MatchDetailTeamState& firstTeamState,
-                                                               const MatchDetailTeamState& secondTeamState,
-                                                               bool isCompact, MatchDetailMatchState matchState,
-                                                               bool isField) const;
+                                                               const MatchDetailTeamState& secondTeamState, bool isCompact,
+                                                               MatchDetailMatchState matchState, bool isField) const;
     MatchDetailBenchHeaderViewModel benchHeader(const MatchDetailTeamState& firstTeamState,
                                                 const MatchDetailTeamState& secondTeamState, bool isOneTeamMatch,
                                                 MatchDetailMatchState matchState, bool isField,

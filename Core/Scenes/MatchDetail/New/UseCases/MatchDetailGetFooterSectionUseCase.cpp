@@ -37,8 +37,7 @@ std::optional<double> footerSectionCalendarFactor(const Competition& competition
 } // namespace
 
 MatchDetailGetFooterSectionUseCase::MatchDetailGetFooterSectionUseCase(
-    std::shared_ptr<const CompetitionRepository> competitionRepository,
-    std::shared_ptr<const TimerRepository> timerRepository)
+    std::shared_ptr<const CompetitionRepository> competitionRepository, std::shared_ptr<const TimerRepository> timerRepository)
     : competitionRepository_(std::move(competitionRepository)), timerRepository_(std::move(timerRepository)) {}
 
 std::optional<double> MatchDetailGetFooterSectionUseCase::homeFactor(const MatchDetailStaticModel& staticModel) {
@@ -54,14 +53,12 @@ std::optional<double> MatchDetailGetFooterSectionUseCase::homeFactor(const Match
         // A leg counts the competition's own days, so the league day places the match.
         return footerSectionCalendarFactor(competition, staticModel.match.leagueDay);
     case CompetitionType::groups:
-    case CompetitionType::roundTripGroups:
-        return group == "T" ? competition.finalHomeFactor : competition.homeFactor;
+    case CompetitionType::roundTripGroups: return group == "T" ? competition.finalHomeFactor : competition.homeFactor;
     case CompetitionType::roundTripGroupsWithDecisiveFinal:
         if (group == "T") return std::nullopt;
         return group == "H" ? competition.finalHomeFactor : competition.homeFactor;
     case CompetitionType::directClash:
-    case CompetitionType::roundTripDirectClash:
-        return competition.homeFactor;
+    case CompetitionType::roundTripDirectClash: return competition.homeFactor;
     case CompetitionType::roundTripDirectClashWithDecisiveFinal:
         if (group == "T") return std::nullopt;
         return competition.homeFactor;
@@ -69,8 +66,7 @@ std::optional<double> MatchDetailGetFooterSectionUseCase::homeFactor(const Match
     case CompetitionType::formulaOne:
     case CompetitionType::none:
     case CompetitionType::battleRoyale:
-    case CompetitionType::highlander:
-        return std::nullopt;
+    case CompetitionType::highlander: return std::nullopt;
     }
     return std::nullopt;
 }
@@ -105,16 +101,14 @@ MatchDetailSharedSection MatchDetailGetFooterSectionUseCase::live(const MatchDet
         return footerSectionOf(MatchDetailSharedCellType::partialSingleFooter(
             std::make_shared<const MatchDetailSingleTeamPartialResultsCellViewModel>(
                 MatchDetailSingleTeamPartialResultsCellViewModel::live(staticModel, pointsText(totals.grades),
-                                                                       pointsText(totals.fantaGrades),
-                                                                       isToBeCalculated))));
+                                                                       pointsText(totals.fantaGrades), isToBeCalculated))));
     }
     auto home = liveTotals(firstTeamState, staticModel, true);
     auto away = liveTotals(secondTeamState, staticModel, false);
-    return footerSectionOf(MatchDetailSharedCellType::partialDoubleFooter(
-        std::make_shared<const MatchDetailDoubleTeamPartialResultsCellViewModel>(
-            MatchDetailDoubleTeamPartialResultsCellViewModel::live(staticModel, home.homeFactor, isToBeCalculated,
-                                                                   home.grades, home.fantaGrades, away.grades,
-                                                                   away.fantaGrades))));
+    return footerSectionOf(
+        MatchDetailSharedCellType::partialDoubleFooter(std::make_shared<const MatchDetailDoubleTeamPartialResultsCellViewModel>(
+            MatchDetailDoubleTeamPartialResultsCellViewModel::live(staticModel, home.homeFactor, isToBeCalculated, home.grades,
+                                                                   home.fantaGrades, away.grades, away.fantaGrades))));
 }
 
 MatchDetailSharedSection MatchDetailGetFooterSectionUseCase::executeLive(const MatchDetailStaticModel& staticModel,
@@ -123,10 +117,9 @@ MatchDetailSharedSection MatchDetailGetFooterSectionUseCase::executeLive(const M
     return live(staticModel, firstTeamState, secondTeamState, false);
 }
 
-MatchDetailSharedSection
-MatchDetailGetFooterSectionUseCase::executeToBeCalculated(const MatchDetailStaticModel& staticModel,
-                                                          const MatchDetailTeamState& firstTeamState,
-                                                          const MatchDetailTeamState& secondTeamState) const {
+MatchDetailSharedSection MatchDetailGetFooterSectionUseCase::executeToBeCalculated(
+    const MatchDetailStaticModel& staticModel, const MatchDetailTeamState& firstTeamState,
+    const MatchDetailTeamState& secondTeamState) const {
     return live(staticModel, firstTeamState, secondTeamState, true);
 }
 
@@ -136,13 +129,13 @@ MatchDetailSharedSection MatchDetailGetFooterSectionUseCase::executeStored(const
             std::make_shared<const MatchDetailSingleTeamPartialResultsCellViewModel>(
                 MatchDetailSingleTeamPartialResultsCellViewModel::stored(staticModel))));
     auto factor = staticModel.teamStates.first == MatchTeamState::normal ? homeFactor(staticModel) : std::nullopt;
-    return footerSectionOf(MatchDetailSharedCellType::partialDoubleFooter(
-        std::make_shared<const MatchDetailDoubleTeamPartialResultsCellViewModel>(
+    return footerSectionOf(
+        MatchDetailSharedCellType::partialDoubleFooter(std::make_shared<const MatchDetailDoubleTeamPartialResultsCellViewModel>(
             MatchDetailDoubleTeamPartialResultsCellViewModel::stored(staticModel, factor))));
 }
 
-std::optional<MatchDetailSharedSection>
-MatchDetailGetFooterSectionUseCase::executeLineupsOnly(const MatchDetailStaticModel& staticModel) const {
+std::optional<MatchDetailSharedSection> MatchDetailGetFooterSectionUseCase::executeLineupsOnly(
+    const MatchDetailStaticModel& staticModel) const {
     auto hasDate = [](const std::optional<MatchDetailTeam>& team) { return team && team->lineupDate(); };
     auto texts = [](const std::optional<MatchDetailTeam>& team) {
         std::pair<std::string, std::string> out;

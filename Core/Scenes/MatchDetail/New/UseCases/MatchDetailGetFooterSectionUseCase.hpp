@@ -29,8 +29,7 @@ public:
                                        std::shared_ptr<const TimerRepository> timerRepository = nullptr);
 
     // Always a section: "Totale parziali" live, "Altri punteggi" awaiting the calculation.
-    MatchDetailSharedSection executeLive(const MatchDetailStaticModel& staticModel,
-                                         const MatchDetailTeamState& firstTeamState,
+    MatchDetailSharedSection executeLive(const MatchDetailStaticModel& staticModel, const MatchDetailTeamState& firstTeamState,
                                          const MatchDetailTeamState& secondTeamState) const;
     MatchDetailSharedSection executeToBeCalculated(const MatchDetailStaticModel& staticModel,
                                                    const MatchDetailTeamState& firstTeamState,
@@ -43,8 +42,8 @@ public:
     // without a detail, with both factors 0, or where the format has none.
     static std::optional<double> homeFactor(const MatchDetailStaticModel& staticModel);
     // The first eleven's played grades below 55, with the factor when asked.
-    static MatchDetailLiveTotals liveTotals(const MatchDetailTeamState& teamState,
-                                            const MatchDetailStaticModel& staticModel, bool includeHomeFactor);
+    static MatchDetailLiveTotals liveTotals(const MatchDetailTeamState& teamState, const MatchDetailStaticModel& staticModel,
+                                            bool includeHomeFactor);
 
 private:
     MatchDetailSharedSection live(const MatchDetailStaticModel& staticModel, const MatchDetailTeamState& firstTeamState,

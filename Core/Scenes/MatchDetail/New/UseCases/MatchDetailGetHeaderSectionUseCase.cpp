@@ -4,15 +4,15 @@
 #include "Core/Helper/PointsText.hpp"
 #include "Core/Model/Team.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Scenes/MatchDetail/New/MatchDetailSharedActions.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailDoubleTeamHeaderCell.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailDoubleTeamHeaderCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailSingleTeamHeaderCell.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailSingleTeamHeaderCellViewModel.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
-#include "Core/Scenes/MatchDetail/New/MatchDetailSharedActions.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetFooterSectionUseCase.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailOpponentNotificationUseCases.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
 #include "Platform/Rx/Observable.hpp"
 
 namespace drovo {
@@ -37,7 +37,8 @@ MatchDetailSharedSection headerSectionOf(MatchDetailSharedCellType item) {
 MatchDetailGetHeaderSectionUseCase::MatchDetailGetHeaderSectionUseCase(
     std::shared_ptr<const TeamRepository> teamRepository, std::shared_ptr<const CompetitionRepository> competitionRepository,
     std::shared_ptr<const MatchDetailObserveNotificationButtonStateUseCase> opponentNotificationUseCase)
-    : teamRepository_(std::move(teamRepository)), competitionRepository_(std::move(competitionRepository)),
+    : teamRepository_(std::move(teamRepository)),
+      competitionRepository_(std::move(competitionRepository)),
       opponentNotificationUseCase_(std::move(opponentNotificationUseCase)) {}
 
 std::string MatchDetailGetHeaderSectionUseCase::formationText(const MatchDetailStaticModel& staticModel,
@@ -45,24 +46,17 @@ std::string MatchDetailGetHeaderSectionUseCase::formationText(const MatchDetailS
     const auto calendarState = isFirstTeam ? staticModel.teamStates.first : staticModel.teamStates.second;
     const auto& detail = isFirstTeam ? staticModel.firstTeamDetail : staticModel.secondTeamDetail;
     switch (calendarState) {
-    case MatchTeamState::resting:
-        return "riposo";
-    case MatchTeamState::ghost:
-        return "3-4-3";
-    case MatchTeamState::absent:
-        return "";
-    case MatchTeamState::normal:
-        break;
+    case MatchTeamState::resting: return "riposo";
+    case MatchTeamState::ghost: return "3-4-3";
+    case MatchTeamState::absent: return "";
+    case MatchTeamState::normal: break;
     }
     switch (teamState.state) {
-    case MatchDetailTeamState::State::unavailable:
-        return detail ? "non schierata" : "";
-    case MatchDetailTeamState::State::hidden:
-        return "invisibile";
+    case MatchDetailTeamState::State::unavailable: return detail ? "non schierata" : "";
+    case MatchDetailTeamState::State::hidden: return "invisibile";
     case MatchDetailTeamState::State::ghost:
     case MatchDetailTeamState::State::absent:
-    case MatchDetailTeamState::State::available:
-        break;
+    case MatchDetailTeamState::State::available: break;
     }
     return dashedModule(teamState.formation);
 }
@@ -86,8 +80,8 @@ MatchDetailSharedSection MatchDetailGetHeaderSectionUseCase::execute(
         if (staticModel.battleRoyaleState.kind == MatchDetailBattleRoyalState::Kind::battleRoyaleContainer) {
             const auto teamId = staticModel.battleRoyaleState.teamId;
             in.team = headerSectionTeam(teamId);
-            in.teamState = teamId == staticModel.firstTeamIdentifier() ? staticModel.teamStates.first
-                                                                        : staticModel.teamStates.second;
+            in.teamState =
+                teamId == staticModel.firstTeamIdentifier() ? staticModel.teamStates.first : staticModel.teamStates.second;
         } else {
             in.team = headerSectionTeam(staticModel.firstTeamIdentifier());
             in.teamState = staticModel.teamStates.first;
@@ -99,7 +93,8 @@ MatchDetailSharedSection MatchDetailGetHeaderSectionUseCase::execute(
         in.isField = isField;
         MatchDetailSingleTeamHeaderCellViewModel model;
         // Line-ups that failed to load have no figures to show.
-        const auto shownState = staticModel.dataState == MatchDetailDataState::failed ? MatchDetailMatchState::futureMatch : matchState;
+        const auto shownState =
+            staticModel.dataState == MatchDetailDataState::failed ? MatchDetailMatchState::futureMatch : matchState;
         switch (shownState) {
         case MatchDetailMatchState::live:
             model = MatchDetailSingleTeamHeaderCellViewModel::liveTotal(in, liveTotal(firstTeamState, staticModel, false));
@@ -110,9 +105,7 @@ MatchDetailSharedSection MatchDetailGetHeaderSectionUseCase::execute(
             break;
         case MatchDetailMatchState::waitingForLive:
         case MatchDetailMatchState::toBeCalculated:
-        case MatchDetailMatchState::futureMatch:
-            model = MatchDetailSingleTeamHeaderCellViewModel::matchState(in);
-            break;
+        case MatchDetailMatchState::futureMatch: model = MatchDetailSingleTeamHeaderCellViewModel::matchState(in); break;
         }
         return headerSectionOf(MatchDetailSharedCellType::singleTeamHeader(
             std::make_shared<const MatchDetailSingleTeamHeaderCellViewModel>(std::move(model))));
@@ -134,14 +127,13 @@ MatchDetailSharedSection MatchDetailGetHeaderSectionUseCase::execute(
     switch (staticModel.dataState == MatchDetailDataState::failed ? MatchDetailMatchState::futureMatch : matchState) {
     case MatchDetailMatchState::live: {
         using Bell = MatchDetailDoubleTeamHeaderCellViewModel::Bell;
-        auto bells = opponentNotificationUseCase_
-                         ? opponentNotificationUseCase_->execute(staticModel, true)
-                         : MatchDetailObserveNotificationButtonStateUseCase::States{
-                               Bell::just(MatchDetailOpponentNotificationState::hidden),
-                               Bell::just(MatchDetailOpponentNotificationState::hidden)};
-        model = MatchDetailDoubleTeamHeaderCellViewModel::liveTotals(
-            in, liveTotal(firstTeamState, staticModel, true), liveTotal(secondTeamState, staticModel, false),
-            std::move(bells.first), std::move(bells.second));
+        auto bells = opponentNotificationUseCase_ ? opponentNotificationUseCase_->execute(staticModel, true)
+                                                  : MatchDetailObserveNotificationButtonStateUseCase::States{
+                                                        Bell::just(MatchDetailOpponentNotificationState::hidden),
+                                                        Bell::just(MatchDetailOpponentNotificationState::hidden)};
+        model = MatchDetailDoubleTeamHeaderCellViewModel::liveTotals(in, liveTotal(firstTeamState, staticModel, true),
+                                                                     liveTotal(secondTeamState, staticModel, false),
+                                                                     std::move(bells.first), std::move(bells.second));
         break;
     }
     case MatchDetailMatchState::finalResult: {
@@ -152,15 +144,13 @@ MatchDetailSharedSection MatchDetailGetHeaderSectionUseCase::execute(
         if (!post) post = pointsText(home ? home->totalPoints : 0, away ? away->totalPoints : 0);
         static const std::vector<MatchDetailPenaltyTaker> noTakers;
         model = MatchDetailDoubleTeamHeaderCellViewModel::finalResult(in, std::move(result), std::move(*post),
-                                                                     home ? home->penaltyTakers : noTakers,
-                                                                     away ? away->penaltyTakers : noTakers);
+                                                                      home ? home->penaltyTakers : noTakers,
+                                                                      away ? away->penaltyTakers : noTakers);
         break;
     }
     case MatchDetailMatchState::waitingForLive:
     case MatchDetailMatchState::toBeCalculated:
-    case MatchDetailMatchState::futureMatch:
-        model = MatchDetailDoubleTeamHeaderCellViewModel::matchState(in);
-        break;
+    case MatchDetailMatchState::futureMatch: model = MatchDetailDoubleTeamHeaderCellViewModel::matchState(in); break;
     }
     return headerSectionOf(MatchDetailSharedCellType::doubleTeamHeader(
         std::make_shared<const MatchDetailDoubleTeamHeaderCellViewModel>(std::move(model))));

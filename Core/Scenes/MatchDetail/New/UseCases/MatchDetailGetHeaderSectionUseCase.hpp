@@ -24,14 +24,12 @@ enum class MatchDetailMatchState;
 
 class CORE_EXPORT MatchDetailGetHeaderSectionUseCase {
 public:
-    MatchDetailGetHeaderSectionUseCase(std::shared_ptr<const TeamRepository> teamRepository,
-                                       std::shared_ptr<const CompetitionRepository> competitionRepository,
-                                       std::shared_ptr<const MatchDetailObserveNotificationButtonStateUseCase>
-                                           opponentNotificationUseCase);
+    MatchDetailGetHeaderSectionUseCase(
+        std::shared_ptr<const TeamRepository> teamRepository, std::shared_ptr<const CompetitionRepository> competitionRepository,
+        std::shared_ptr<const MatchDetailObserveNotificationButtonStateUseCase> opponentNotificationUseCase);
 
     MatchDetailSharedSection execute(const MatchDetailStaticModel& staticModel, MatchDetailMatchState matchState,
-                                     const MatchDetailTeamState& firstTeamState,
-                                     const MatchDetailTeamState& secondTeamState,
+                                     const MatchDetailTeamState& firstTeamState, const MatchDetailTeamState& secondTeamState,
                                      const rx::PublishRelay<MatchDetailSharedActions>& actionsRelay, bool isField) const;
 
     // The text under a side: its calendar state first, then its line-up's.

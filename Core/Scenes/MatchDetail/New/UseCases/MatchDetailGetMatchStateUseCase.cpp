@@ -8,7 +8,7 @@ namespace drovo {
 MatchDetailMatchState MatchDetailGetMatchStateUseCase::execute(const MatchDetailStaticModel& model) const {
     if (model.isLive)
         return timerRepository_->matchdayPhase().deployClosed ? MatchDetailMatchState::live
-                                                               : MatchDetailMatchState::waitingForLive;
+                                                              : MatchDetailMatchState::waitingForLive;
     if (model.match.isCalculated) return MatchDetailMatchState::finalResult;
     if (model.match.championshipDay < timerRepository_->currentDay()) return MatchDetailMatchState::toBeCalculated;
     return MatchDetailMatchState::futureMatch;

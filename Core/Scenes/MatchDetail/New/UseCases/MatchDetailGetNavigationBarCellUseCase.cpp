@@ -26,8 +26,8 @@ MatchDetailSharedCellType MatchDetailGetNavigationBarCellUseCase::execute(
     row->isCompact = isCompact;
     row->isField = isField;
     using State = MatchDetailTeamState::State;
-    row->isShareButtonEnabled = firstTeamState.state == State::available ||
-                                (!staticModel.isOneTeamMatch && secondTeamState.state == State::available);
+    row->isShareButtonEnabled =
+        firstTeamState.state == State::available || (!staticModel.isOneTeamMatch && secondTeamState.state == State::available);
     row->actionsRelay = actionsRelay;
     return MatchDetailSharedCellType::navigationBar(std::move(row));
 }

@@ -1,7 +1,7 @@
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/LiveRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailSimulatorEntryUseCases.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/View/Components/ConfirmPopupConfiguration.hpp"
 
 namespace drovo {
@@ -11,12 +11,11 @@ MatchDetailSharedActions MatchDetailGetSimulatorActionUseCase::execute(const Mat
     auto hasPlayers = [](const std::optional<MatchDetailTeam>& team) { return team && !team->players.empty(); };
     if (!hasPlayers(staticModel.firstTeamDetail) && !hasPlayers(staticModel.secondTeamDetail))
         return MatchDetailSharedActions::showToast(ToastView::ToastType::error,
-                                                   localizedString("projections_info.lineups_not_available.warning"),
-                                                   fromField);
+                                                   localizedString("projections_info.lineups_not_available.warning"), fromField);
     // The matchday has begun once some Serie A club plays, has played or was suspended.
-    if (liveRepository_ && (!liveRepository_->playingTeamIdentifiers().empty() ||
-                            !liveRepository_->playedTeamIdentifiers().empty() ||
-                            !liveRepository_->suspendedTeamIdentifiers().empty()))
+    if (liveRepository_ &&
+        (!liveRepository_->playingTeamIdentifiers().empty() || !liveRepository_->playedTeamIdentifiers().empty() ||
+         !liveRepository_->suspendedTeamIdentifiers().empty()))
         return MatchDetailSharedActions::simulate(fromField);
     auto configuration = std::make_shared<ConfirmPopupConfiguration>();
     configuration->title = ui::AttributedString(localizedString("general.warning"));

@@ -1,11 +1,11 @@
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailObservePlayersDataUseCase.hpp"
 
 #include "Core/Network/ResponseWrapper.hpp"
-#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
-#include "Core/Scenes/Shared/Live/LiveDataSource.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/LiveRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchDetailTeamsRepository.hpp"
+#include "Core/Scenes/Shared/Live/LiveDataSource.hpp"
+#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -24,13 +24,14 @@ struct ObservePlayersDataElement {
 MatchDetailObservePlayersDataUseCase::MatchDetailObservePlayersDataUseCase(
     std::shared_ptr<MatchDetailTeamsRepository> matchDetailTeamsRepository, std::shared_ptr<LiveRepository> liveRepository,
     std::shared_ptr<LiveDataSource> liveDataSource)
-    : matchDetailTeamsRepository_(std::move(matchDetailTeamsRepository)), liveRepository_(std::move(liveRepository)),
+    : matchDetailTeamsRepository_(std::move(matchDetailTeamsRepository)),
+      liveRepository_(std::move(liveRepository)),
       liveDataSource_(std::move(liveDataSource)) {}
 
 MatchDetailObservePlayersDataUseCase::~MatchDetailObservePlayersDataUseCase() = default;
 
-rx::Observable<MatchDetailObservePlayersDataUseCase::Teams>
-MatchDetailObservePlayersDataUseCase::execute(const rx::Observable<std::shared_ptr<MatchDetailStaticModel>>& staticModel) const {
+rx::Observable<MatchDetailObservePlayersDataUseCase::Teams> MatchDetailObservePlayersDataUseCase::execute(
+    const rx::Observable<std::shared_ptr<MatchDetailStaticModel>>& staticModel) const {
     using State = MatchDetailPlayersDataState;
     auto teams = matchDetailTeamsRepository_;
     auto live = liveRepository_;

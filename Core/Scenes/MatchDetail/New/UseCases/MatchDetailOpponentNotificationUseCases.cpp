@@ -10,9 +10,9 @@
 #include "Core/Manager/Logger.hpp"
 #include "Core/Manager/UserRepository.hpp"
 #include "Core/Persistence/TeamRepository.hpp"
+#include "Core/Scenes/MatchDetail/New/Repositories/MatchDetailOpponentNotificationRepository.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
-#include "Core/Scenes/MatchDetail/New/Repositories/MatchDetailOpponentNotificationRepository.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Http/NetworkReachabilityManager.hpp"
 #include "Platform/Rx/Combine.hpp"
@@ -51,7 +51,8 @@ bool MatchDetailCheckNotificationCapabilityUseCase::execute(bool checkAuthorizat
     center->getNotificationSettings([allowed, weak, group](const services::NotificationSettings& settings) {
         if (settings.authorizationStatus == services::NotificationAuthorizationStatus::denied) {
             dispatch::Queue::main()->async([weak] {
-                if (auto self = weak.lock()) self->router_.trigger(MatchDetailRoute::of(MatchDetailRoute::Kind::notificationsAlert));
+                if (auto self = weak.lock())
+                    self->router_.trigger(MatchDetailRoute::of(MatchDetailRoute::Kind::notificationsAlert));
             });
         } else {
             allowed->store(true);
@@ -65,7 +66,8 @@ bool MatchDetailCheckNotificationCapabilityUseCase::execute(bool checkAuthorizat
 MatchDetailObserveNotificationButtonStateUseCase::MatchDetailObserveNotificationButtonStateUseCase(
     std::shared_ptr<const UserRepository> userRepository, std::shared_ptr<const TeamRepository> teamsRepository,
     std::shared_ptr<MatchDetailOpponentNotificationRepository> notificationRepository)
-    : userRepository_(std::move(userRepository)), teamsRepository_(std::move(teamsRepository)),
+    : userRepository_(std::move(userRepository)),
+      teamsRepository_(std::move(teamsRepository)),
       notificationRepository_(std::move(notificationRepository)) {}
 
 bool MatchDetailObserveNotificationButtonStateUseCase::coaches(std::int64_t teamId) const {
@@ -76,9 +78,8 @@ bool MatchDetailObserveNotificationButtonStateUseCase::coaches(std::int64_t team
     return std::find(team->coachesId.begin(), team->coachesId.end(), user) != team->coachesId.end();
 }
 
-MatchDetailObserveNotificationButtonStateUseCase::States
-MatchDetailObserveNotificationButtonStateUseCase::execute(const MatchDetailStaticModel& staticModel,
-                                                          bool isAvailable) const {
+MatchDetailObserveNotificationButtonStateUseCase::States MatchDetailObserveNotificationButtonStateUseCase::execute(
+    const MatchDetailStaticModel& staticModel, bool isAvailable) const {
     using State = MatchDetailOpponentNotificationState;
     auto hidden = [] { return rx::Driver<State>::just(State::hidden).asObservable(); };
     const bool coachesFirst = coaches(staticModel.firstTeamIdentifier());
@@ -96,17 +97,17 @@ MatchDetailObserveNotificationButtonStateUseCase::execute(const MatchDetailStati
 
     auto record = notificationRepository_->observeNotification(staticModel.match.primaryIdentifier);
     auto running = FirebaseMessagingManager::shared().activeOpponentNotificationsIdObservable();
-    auto live = rx::combineLatest(
-                    [](const std::optional<MatchDetailOpponentNotification>& notification,
-                       const std::set<std::string>& checking) {
-                        if (notification && checking.contains(notification->id)) return State::pending;
-                        if (notification && notification->isActive) return State::disable;
-                        return State::enable;
-                    },
-                    record, running)
-                    .distinctUntilChanged()
-                    .asDriver(State::hidden)
-                    .asObservable();
+    auto live =
+        rx::combineLatest(
+            [](const std::optional<MatchDetailOpponentNotification>& notification, const std::set<std::string>& checking) {
+                if (notification && checking.contains(notification->id)) return State::pending;
+                if (notification && notification->isActive) return State::disable;
+                return State::enable;
+            },
+            record, running)
+            .distinctUntilChanged()
+            .asDriver(State::hidden)
+            .asObservable();
     if (coachesFirst) return {hidden(), live};
     return {live, hidden()};
 }
@@ -124,8 +125,10 @@ MatchDetailSetNotificationStatusUseCase::MatchDetailSetNotificationStatusUseCase
     std::shared_ptr<const UserRepository> userRepository, std::shared_ptr<const TeamRepository> teamsRepository,
     std::shared_ptr<MatchDetailCheckNotificationCapabilityUseCase> capabilityUseCase,
     std::shared_ptr<MatchDetailRefreshNotificationUseCase> refreshUseCase)
-    : notificationRepository_(std::move(notificationRepository)), userRepository_(std::move(userRepository)),
-      teamsRepository_(std::move(teamsRepository)), capabilityUseCase_(std::move(capabilityUseCase)),
+    : notificationRepository_(std::move(notificationRepository)),
+      userRepository_(std::move(userRepository)),
+      teamsRepository_(std::move(teamsRepository)),
+      capabilityUseCase_(std::move(capabilityUseCase)),
       refreshUseCase_(std::move(refreshUseCase)) {}
 
 void MatchDetailSetNotificationStatusUseCase::execute(const MatchDetailStaticModel& staticModel,

@@ -40,12 +40,12 @@ private:
 
 class CORE_EXPORT MatchDetailObserveNotificationButtonStateUseCase {
 public:
-    using States = std::pair<rx::Observable<MatchDetailOpponentNotificationState>,
-                             rx::Observable<MatchDetailOpponentNotificationState>>;
+    using States =
+        std::pair<rx::Observable<MatchDetailOpponentNotificationState>, rx::Observable<MatchDetailOpponentNotificationState>>;
 
-    MatchDetailObserveNotificationButtonStateUseCase(std::shared_ptr<const UserRepository> userRepository,
-                                                     std::shared_ptr<const TeamRepository> teamsRepository,
-                                                     std::shared_ptr<MatchDetailOpponentNotificationRepository> notificationRepository);
+    MatchDetailObserveNotificationButtonStateUseCase(
+        std::shared_ptr<const UserRepository> userRepository, std::shared_ptr<const TeamRepository> teamsRepository,
+        std::shared_ptr<MatchDetailOpponentNotificationRepository> notificationRepository);
     virtual ~MatchDetailObserveNotificationButtonStateUseCase() = default;
 
     // The first and the second header's bell, delivered on the main thread,

@@ -1,5 +1,5 @@
-#include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailSceneModelUseCases.hpp"
+#include "Core/Manager/ConfigurationValues.hpp"
 
 #include "Core/Manager/TimerRepository.hpp"
 #include "Core/Manager/UserRepository.hpp"
@@ -9,24 +9,23 @@
 #include "Core/Persistence/PreferencesRepoitory.hpp"
 #include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailRecords.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchDetailFormationRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchRepository.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailRecords.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Platform/Rx/Observable.hpp"
 
 namespace drovo {
 
 MatchDetailObserveStaticModelUseCase::MatchDetailObserveStaticModelUseCase(
-    std::shared_ptr<const MatchRepository> matchRepository,
-    std::shared_ptr<const CompetitionRepository> competitionRepository,
+    std::shared_ptr<const MatchRepository> matchRepository, std::shared_ptr<const CompetitionRepository> competitionRepository,
     std::shared_ptr<const LeagueRepository> leagueRepository)
-    : matchRepository_(std::move(matchRepository)), competitionRepository_(std::move(competitionRepository)),
+    : matchRepository_(std::move(matchRepository)),
+      competitionRepository_(std::move(competitionRepository)),
       leagueRepository_(std::move(leagueRepository)) {}
 
-rx::Observable<std::shared_ptr<MatchDetailStaticModel>>
-MatchDetailObserveStaticModelUseCase::execute(const std::string& matchPK, std::optional<std::int64_t> battleRoyaleTeamId,
-                                              bool isLive) const {
+rx::Observable<std::shared_ptr<MatchDetailStaticModel>> MatchDetailObserveStaticModelUseCase::execute(
+    const std::string& matchPK, std::optional<std::int64_t> battleRoyaleTeamId, bool isLive) const {
     auto competitions = competitionRepository_;
     auto leagues = leagueRepository_;
     return rx::Observable<std::shared_ptr<MatchDetailStaticModel>>::deferred([=] {
@@ -46,8 +45,8 @@ MatchDetailObserveStaticModelUseCase::execute(const std::string& matchPK, std::o
     });
 }
 
-rx::Observable<std::shared_ptr<MatchDetailStaticModel>>
-MatchDetailUpdateStaticModelUseCase::execute(const std::shared_ptr<MatchDetailStaticModel>& staticModel) const {
+rx::Observable<std::shared_ptr<MatchDetailStaticModel>> MatchDetailUpdateStaticModelUseCase::execute(
+    const std::shared_ptr<MatchDetailStaticModel>& staticModel) const {
     using Out = rx::Observable<std::shared_ptr<MatchDetailStaticModel>>;
     if (!staticModel || !formationRepository_) return Out::empty();
     // A failed request (an error, or an answer that is no success) leaves

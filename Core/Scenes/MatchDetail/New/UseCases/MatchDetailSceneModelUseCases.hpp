@@ -31,8 +31,9 @@ public:
     virtual ~MatchDetailObserveStaticModelUseCase() = default;
     // One new model (null when the database, the match, its competition or
     // its league is missing), then the end; never fails.
-    virtual rx::Observable<std::shared_ptr<MatchDetailStaticModel>>
-    execute(const std::string& matchPK, std::optional<std::int64_t> battleRoyaleTeamId, bool isLive) const;
+    virtual rx::Observable<std::shared_ptr<MatchDetailStaticModel>> execute(const std::string& matchPK,
+                                                                            std::optional<std::int64_t> battleRoyaleTeamId,
+                                                                            bool isLive) const;
 
 private:
     std::shared_ptr<const MatchRepository> matchRepository_;
@@ -47,8 +48,8 @@ public:
     virtual ~MatchDetailUpdateStaticModelUseCase() = default;
     // The same model object once the matchday's line-ups (an empty answer on
     // failure) have been applied to it.
-    virtual rx::Observable<std::shared_ptr<MatchDetailStaticModel>>
-    execute(const std::shared_ptr<MatchDetailStaticModel>& staticModel) const;
+    virtual rx::Observable<std::shared_ptr<MatchDetailStaticModel>> execute(
+        const std::shared_ptr<MatchDetailStaticModel>& staticModel) const;
 
 private:
     std::shared_ptr<const MatchDetailFormationRepository> formationRepository_;
@@ -110,7 +111,8 @@ public:
     MatchDetailShowProbablePromoPopupUseCase(std::shared_ptr<const PreferencesRepoitory> preferencesRepository,
                                              std::shared_ptr<const UserRepository> userRepository,
                                              ui::StrongRouter<MatchDetailRoute> router)
-        : preferencesRepository_(std::move(preferencesRepository)), userRepository_(std::move(userRepository)),
+        : preferencesRepository_(std::move(preferencesRepository)),
+          userRepository_(std::move(userRepository)),
           router_(std::move(router)) {}
     virtual ~MatchDetailShowProbablePromoPopupUseCase() = default;
     // The promotion's route, when the configuration names its picture

@@ -4,8 +4,8 @@
 
 namespace drovo {
 
-std::vector<MatchDetailSharedSection>
-MatchDetailShareFilterSectionsUseCase::execute(const std::vector<MatchDetailSharedSection>& sections, bool isField) const {
+std::vector<MatchDetailSharedSection> MatchDetailShareFilterSectionsUseCase::execute(
+    const std::vector<MatchDetailSharedSection>& sections, bool isField) const {
     using S = MatchDetailSharedSectionType::Kind;
     std::vector<MatchDetailSharedSection> out;
     for (const auto& section : sections) {

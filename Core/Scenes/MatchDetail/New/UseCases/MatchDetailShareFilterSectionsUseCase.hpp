@@ -11,8 +11,7 @@ namespace drovo {
 
 class CORE_EXPORT MatchDetailShareFilterSectionsUseCase {
 public:
-    std::vector<MatchDetailSharedSection> execute(const std::vector<MatchDetailSharedSection>& sections,
-                                                  bool isField) const;
+    std::vector<MatchDetailSharedSection> execute(const std::vector<MatchDetailSharedSection>& sections, bool isField) const;
 };
 
 } // namespace drovo

@@ -4,10 +4,9 @@
 
 namespace drovo {
 
-std::optional<MatchDetailRoute>
-MatchDetailSharedNavigationUseCase::route(const MatchDetailSharedActions& action,
-                                          const std::shared_ptr<MatchDetailStaticModel>& staticModel,
-                                          const rx::PublishRelay<MatchDetailSharedActions>& actionsRelay) {
+std::optional<MatchDetailRoute> MatchDetailSharedNavigationUseCase::route(
+    const MatchDetailSharedActions& action, const std::shared_ptr<MatchDetailStaticModel>& staticModel,
+    const rx::PublishRelay<MatchDetailSharedActions>& actionsRelay) {
     using K = MatchDetailSharedActions::Kind;
     switch (action.kind) {
     case K::share: return MatchDetailRoute::share(action.data, action.isField);

@@ -1,10 +1,10 @@
+#include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailSimulatorEntryUseCases.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
-#include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailSimulatorEntryUseCases.hpp"
-#include "Core/Scenes/Shared/Projections/ProjectionsInfoPlayer.hpp"
-#include "Core/Scenes/Shared/Projections/ProjectionsInfoResult.hpp"
 #include "Core/Scenes/Shared/Projections/MatchDetailSimulatorEditRepository.hpp"
 #include "Core/Scenes/Shared/Projections/MatchDetailSimulatorRepository.hpp"
+#include "Core/Scenes/Shared/Projections/ProjectionsInfoPlayer.hpp"
+#include "Core/Scenes/Shared/Projections/ProjectionsInfoResult.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -112,8 +112,8 @@ ProjectionsInfoResult MatchDetailGetSimulatorRequestUseCase::execute(const Match
         request.teams.push_back(std::move(placeholder));
     } else if (!staticModel.isOneTeamMatch) {
         awayPlayers = simulatorEditPlayers(secondTeam);
-        request.teams.push_back(simulatorSide(staticModel.secondTeamIdentifier(), secondTeam,
-                                              staticModel.secondTeamDetail, awayPlayers));
+        request.teams.push_back(
+            simulatorSide(staticModel.secondTeamIdentifier(), secondTeam, staticModel.secondTeamDetail, awayPlayers));
     }
     if (repository_) {
         repository_->setHomePlayers(std::move(homePlayers));
@@ -122,9 +122,8 @@ ProjectionsInfoResult MatchDetailGetSimulatorRequestUseCase::execute(const Match
     return request;
 }
 
-void MatchDetailSimulateResultUseCase::execute(const MatchDetailStaticModel& staticModel,
-                                               const ProjectionsInfoResult& request, bool fromField,
-                                               const rx::PublishRelay<MatchDetailSharedActions>& actionsRelay,
+void MatchDetailSimulateResultUseCase::execute(const MatchDetailStaticModel& staticModel, const ProjectionsInfoResult& request,
+                                               bool fromField, const rx::PublishRelay<MatchDetailSharedActions>& actionsRelay,
                                                std::function<void()> finished) const {
     if (!repository_) {
         if (finished) dispatch::Queue::main()->async(std::move(finished));
@@ -144,8 +143,8 @@ void MatchDetailSimulateResultUseCase::execute(const MatchDetailStaticModel& sta
                                   deliver(MatchDetailSharedActions::goToSimulator(
                                       std::make_shared<const ProjectionsInfoResult>(std::move(result.value()))));
                               else
-                                  deliver(MatchDetailSharedActions::showToast(
-                                      ToastView::ToastType::error, result.error().localizedDescription(), fromField));
+                                  deliver(MatchDetailSharedActions::showToast(ToastView::ToastType::error,
+                                                                              result.error().localizedDescription(), fromField));
                           });
 }
 

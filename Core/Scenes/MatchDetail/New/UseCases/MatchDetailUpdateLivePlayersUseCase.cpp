@@ -9,11 +9,11 @@
 #include "Core/Persistence/LeagueRepository.hpp"
 #include "Core/Persistence/RLM_Lega.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/Scenes/Shared/Live/LiveDisplayEvents.hpp"
-#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/LiveRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchDetailOptionsRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchDetailTeamsRepository.hpp"
+#include "Core/Scenes/Shared/Live/LiveDisplayEvents.hpp"
+#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "Tresk/Tresk.hpp"
 
 namespace drovo {
@@ -111,8 +111,7 @@ std::optional<LiveMergeSwitchCall> liveMergeCall(const MatchDetailTeamState& tea
     call.to = tresk::SoccerPlayerTresk(static_cast<std::int32_t>(incoming.id), liveMergeRoles(incoming.roles));
     call.change = type == SwitchType::formationChange;
     call.input = team.formation;
-    call.output = call.change && liveMergeValidFormation(team.formationAfterSwitch) ? *team.formationAfterSwitch
-                                                                                     : team.formation;
+    call.output = call.change && liveMergeValidFormation(team.formationAfterSwitch) ? *team.formationAfterSwitch : team.formation;
     return call;
 }
 
@@ -126,12 +125,13 @@ bool liveMergeLeagueIsVelandra() {
 } // namespace
 
 MatchDetailUpdateLivePlayersUseCase::MatchDetailUpdateLivePlayersUseCase(
-    std::shared_ptr<const LiveRepository> liveRepository,
-    std::shared_ptr<const MatchDetailOptionsRepository> optionsRepository,
+    std::shared_ptr<const LiveRepository> liveRepository, std::shared_ptr<const MatchDetailOptionsRepository> optionsRepository,
     std::shared_ptr<const LeagueRepository> leagueRepository,
     std::shared_ptr<MatchDetailTeamsRepository> matchDetailTeamsRepository)
-    : liveRepository_(std::move(liveRepository)), optionsRepository_(std::move(optionsRepository)),
-      leagueRepository_(std::move(leagueRepository)), matchDetailTeamsRepository_(std::move(matchDetailTeamsRepository)) {}
+    : liveRepository_(std::move(liveRepository)),
+      optionsRepository_(std::move(optionsRepository)),
+      leagueRepository_(std::move(leagueRepository)),
+      matchDetailTeamsRepository_(std::move(matchDetailTeamsRepository)) {}
 
 MatchDetailUpdateLivePlayersUseCase::~MatchDetailUpdateLivePlayersUseCase() = default;
 
@@ -190,9 +190,8 @@ void MatchDetailUpdateLivePlayersUseCase::mergeLiveData(MatchDetailPlayerData& p
             player.state = unavailableState().value_or(PlayerState::hasNotPlayedYet({}));
         } else {
             player.events = liveDisplayEvents(live, player, rules.flags());
-            player.state = PlayerState::of(liveMergeHolds(player.events, EventType::substituted)
-                                               ? PlayerState::Kind::hasPlayed
-                                               : PlayerState::Kind::isPlaying);
+            player.state = PlayerState::of(liveMergeHolds(player.events, EventType::substituted) ? PlayerState::Kind::hasPlayed
+                                                                                                 : PlayerState::Kind::isPlaying);
         }
         break;
     case LivePLayerStatus::endedGame:
@@ -215,14 +214,13 @@ double MatchDetailUpdateLivePlayersUseCase::liveFantaGrade(const LiveSerieAPlaye
     return liveFantaGrade(record, player, rules);
 }
 
-double MatchDetailUpdateLivePlayersUseCase::liveFantaGrade(const LiveSerieAPlayer& record,
-                                                           const MatchDetailPlayerData& player, Rules& rules) const {
+double MatchDetailUpdateLivePlayersUseCase::liveFantaGrade(const LiveSerieAPlayer& record, const MatchDetailPlayerData& player,
+                                                           Rules& rules) const {
     double grade = record.grade;
     if (grade == 56) return 0;
     if (grade == 55) return 100;
     const auto events = liveMergeEventTypes(record);
-    if (liveMergeIsGoalkeeper(player.roles) && !liveMergeHolds(events, EventType::goalConceded))
-        grade += rules.cleanSheet();
+    if (liveMergeIsGoalkeeper(player.roles) && !liveMergeHolds(events, EventType::goalConceded)) grade += rules.cleanSheet();
     if (liveMergeHolds(player.events, EventType::malus)) grade -= 1;
     for (EventType event : events) grade += rules.bonus(event, record.role);
     return grade;
@@ -286,8 +284,7 @@ void MatchDetailUpdateLivePlayersUseCase::buildVelandraSwitchLineup(MatchDetailT
     applySwitchOutput(answer, team, outgoing, incoming, switchType);
 }
 
-void MatchDetailUpdateLivePlayersUseCase::applySwitchOutput(const tresk::SwitchLineupOutput& output,
-                                                            MatchDetailTeamState& team,
+void MatchDetailUpdateLivePlayersUseCase::applySwitchOutput(const tresk::SwitchLineupOutput& output, MatchDetailTeamState& team,
                                                             const MatchDetailPlayerData& outgoing,
                                                             const MatchDetailPlayerData& incoming, SwitchType switchType) {
     if (!output.data()) return;
@@ -296,7 +293,8 @@ void MatchDetailUpdateLivePlayersUseCase::applySwitchOutput(const tresk::SwitchL
     if (team.players.size() >= 12) {
         std::vector<MatchDetailPlayerData> bench(team.players.begin() + 11, team.players.end());
         const bool chosen = std::find(data.begin(), data.end(), incoming.id) != data.end();
-        auto entry = std::find_if(bench.begin(), bench.end(), [&](const MatchDetailPlayerData& p) { return p.id == incoming.id; });
+        auto entry =
+            std::find_if(bench.begin(), bench.end(), [&](const MatchDetailPlayerData& p) { return p.id == incoming.id; });
         if (chosen && entry != bench.end()) {
             *entry = outgoing;
             entry->switchState = MatchDetailPlayerSwitchState::executed;
@@ -310,13 +308,12 @@ void MatchDetailUpdateLivePlayersUseCase::applySwitchOutput(const tresk::SwitchL
     }
 }
 
-std::vector<MatchDetailPlayerData>
-MatchDetailUpdateLivePlayersUseCase::startersFromSwitchOutput(const std::vector<std::int32_t>& identifiers,
-                                                              const MatchDetailTeamState& team) {
+std::vector<MatchDetailPlayerData> MatchDetailUpdateLivePlayersUseCase::startersFromSwitchOutput(
+    const std::vector<std::int32_t>& identifiers, const MatchDetailTeamState& team) {
     std::vector<MatchDetailPlayerData> out;
     for (std::int32_t id : identifiers) {
-        auto found = std::find_if(team.players.begin(), team.players.end(),
-                                  [&](const MatchDetailPlayerData& p) { return p.id == id; });
+        auto found =
+            std::find_if(team.players.begin(), team.players.end(), [&](const MatchDetailPlayerData& p) { return p.id == id; });
         if (found == team.players.end()) continue;
         out.push_back(*found);
         if (out.back().switchState == MatchDetailPlayerSwitchState::notEvaluated)

@@ -78,13 +78,14 @@ void TeamRosterController::bindOutputs() {
         [](int, const TeamRosterCellViewModel& model, TeamRosterCell& cell) { cell.configure(model); }));
     std::weak_ptr<ui::TableView> weakTable = table;
     std::weak_ptr<EmptyTableView> weakEmpty = emptyTableView;
-    disposeBag.insert(viewModel->emptyViewVisible().asObservable().subscribe([weakTable, weakEmpty](const TeamRosterEmptyState& state) {
-        if (auto empty = weakEmpty.lock()) {
-            empty->setHidden(!state.first);
-            if (auto label = empty->label.lock()) label->setText(state.second.value_or(""));
-        }
-        if (auto table = weakTable.lock()) table->setHidden(state.first);
-    }));
+    disposeBag.insert(
+        viewModel->emptyViewVisible().asObservable().subscribe([weakTable, weakEmpty](const TeamRosterEmptyState& state) {
+            if (auto empty = weakEmpty.lock()) {
+                empty->setHidden(!state.first);
+                if (auto label = empty->label.lock()) label->setText(state.second.value_or(""));
+            }
+            if (auto table = weakTable.lock()) table->setHidden(state.first);
+        }));
 }
 
 void TeamRosterController::bindInputs() {

@@ -32,8 +32,8 @@ std::vector<std::shared_ptr<RLM_Calciatori>> TeamRosterViewModel::sortedByRole(
     // One key per player, compared as a strict weak order.
     struct Keyed {
         bool hasRole = false;
-        int position = 0;        // Velandra
-        std::string code, name;  // classic
+        int position = 0;       // Velandra
+        std::string code, name; // classic
         std::shared_ptr<RLM_Calciatori> player;
     };
     std::vector<Keyed> keyed;
@@ -75,8 +75,7 @@ TeamRosterRows TeamRosterViewModel::rows(bool isVisible, const RLM_Fantasquadre*
     const auto owned = team->playerIds();
     const std::vector<std::int64_t> ids(owned.begin(), owned.end());
     TeamRosterRows out;
-    for (const auto& player : sortedByRole(RLM_Calciatori::players(ids), teamRosterIsVelandra()))
-        out.emplace_back(*player, team);
+    for (const auto& player : sortedByRole(RLM_Calciatori::players(ids), teamRosterIsVelandra())) out.emplace_back(*player, team);
     return out;
 }
 
@@ -101,11 +100,10 @@ TeamRosterViewModel::TeamRosterViewModel(std::int64_t teamId) : state_(std::make
     if (realm) {
         auto team = state_->team;
         const bool visible = state_->visible;
-        state_->players = odb::RxChanges::objects<RLM_Calciatori>(*realm)
-                              .map([team, visible](const odb::TypedResults<RLM_Calciatori>&) {
-                                  return rows(visible, team.get());
-                              })
-                              .share(1);
+        state_->players =
+            odb::RxChanges::objects<RLM_Calciatori>(*realm)
+                .map([team, visible](const odb::TypedResults<RLM_Calciatori>&) { return rows(visible, team.get()); })
+                .share(1);
     } else {
         state_->players = rx::Observable<TeamRosterRows>::empty();
     }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Persistence/RLM_Lega.hpp"
 #include "Core/Scenes/Calculation/Bonus/CalculationAddBonusController.hpp"
 #include "Core/Scenes/Calculation/Bonus/CalculationBonusCell.hpp"
@@ -14,19 +15,18 @@
 #include "Core/Scenes/Calculation/DefaultGrade/CalculationDefaultGradeController.hpp"
 #include "Core/Scenes/Calculation/Detail/CalculationDetailController.hpp"
 #include "Core/Scenes/Calculation/Model/CalculationModels.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/CircleRingView.hpp"
-#include "Platform/UI/GraphicsContext.hpp"
-#include "Platform/UI/ViewRenderer.hpp"
-#include "Platform/UI/Bitmap.hpp"
-#include "Platform/UI/Image.hpp"
 #include "Core/View/Components/FormRoundCheckBox.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/GraphicsContext.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/ShapeLayer.hpp"
 #include "Platform/UI/TextField.hpp"
+#include "Platform/UI/ViewRenderer.hpp"
 
 namespace drovo::test {
 namespace {
@@ -38,7 +38,8 @@ protected:
         serveStandardDays();
         server.route("/v1_legaCalcolo/moduli?giornata=5&id_competizione=30",
                      Route(200, {}, envelopeJson(true, 0, R"([{"id":12,"m":"343"},{"id":5,"m":"442"}])"), "application/json"));
-        const std::string league = R"({"lega":)" + leagueProfileJson(leagueId, 1, {{30, "Serie Alpha"}, {31, "Coppa Bravo"}}) + "}";
+        const std::string league =
+            R"({"lega":)" + leagueProfileJson(leagueId, 1, {{30, "Serie Alpha"}, {31, "Coppa Bravo"}}) + "}";
         server.route("/v1_legaCalcolo/calcola", Route(200, {}, envelopeJson(true, 0, league), "application/json"));
         server.route("/v1_legaCalcolo/annulla", Route(200, {}, envelopeJson(true, 0, league), "application/json"));
     }
@@ -77,8 +78,10 @@ protected:
         auto l = label.lock();
         return l && l->text() ? *l->text() : "";
     }
-    std::shared_ptr<CalculationDetailSectionHeader> header(const std::shared_ptr<CalculationDetailController>& detail, int section) {
-        return std::dynamic_pointer_cast<CalculationDetailSectionHeader>(tableOf(detail, "CalculationDetailController")->headerView(section));
+    std::shared_ptr<CalculationDetailSectionHeader> header(const std::shared_ptr<CalculationDetailController>& detail,
+                                                           int section) {
+        return std::dynamic_pointer_cast<CalculationDetailSectionHeader>(
+            tableOf(detail, "CalculationDetailController")->headerView(section));
     }
     std::shared_ptr<ui::Button> button(const std::shared_ptr<CalculationDetailController>& detail) {
         return UIDriver(detail).find<ui::Button>("CalculationDetailController.calculateButton");
@@ -154,7 +157,8 @@ TEST_F(CalculationDetailTest, CalculatingSendsTheTickedMatchesAndTheExtrasThenRe
     ASSERT_TRUE(UIDriver(popup).tap("CalculationAddBonusController.negative"));
     EXPECT_DOUBLE_EQ(UIDriver(popup).find("CalculationAddBonusController.negative")->alpha(), 1);
     EXPECT_DOUBLE_EQ(UIDriver(popup).find("CalculationAddBonusController.positive")->alpha(), 0.5);
-    EXPECT_EQ(UIDriver(popup).find<ui::TextField>("CalculationAddBonusController.bonus")->textColor, ui::Color(245 / 255.0, 83 / 255.0, 83 / 255.0));
+    EXPECT_EQ(UIDriver(popup).find<ui::TextField>("CalculationAddBonusController.bonus")->textColor,
+              ui::Color(245 / 255.0, 83 / 255.0, 83 / 255.0));
     ASSERT_TRUE(UIDriver(popup).tap("CalculationAddBonusController.apply"));
     settle();
     EXPECT_FALSE(navigation->presentedViewController());
@@ -256,7 +260,8 @@ TEST_F(CalculationDetailTest, ACancelledDayWaitsFiveSecondsWithTheRingCountingDo
         auto picture = context.makeImage();
         const double radians = degrees * 3.141592653589793 / 180, r = ring->bounds().height() / 2 - 1;
         const double x = ring->bounds().midX() + r * std::cos(radians), y = ring->bounds().midY() + r * std::sin(radians);
-        const auto pixel = picture->bitmap()->pixel(static_cast<int>(x * picture->scale()), static_cast<int>(y * picture->scale()));
+        const auto pixel =
+            picture->bitmap()->pixel(static_cast<int>(x * picture->scale()), static_cast<int>(y * picture->scale()));
         const auto accent = assetColor("azul").resolved(ui::UserInterfaceStyle::light);
         return std::abs(pixel.red - accent.red) < 0.1 && std::abs(pixel.green - accent.green) < 0.1 &&
                std::abs(pixel.blue - accent.blue) < 0.1;
@@ -297,8 +302,10 @@ TEST_F(CalculationDetailTest, ACancelledDayWaitsFiveSecondsWithTheRingCountingDo
 
 TEST_F(CalculationDetailTest, AFailedCalculationStoresNothingAndKeepsTheChoices) {
     server.route("/v1_legaCalcolo/calcola",
-                 Route(200, {}, R"({"success":false,"update":true,"state":1,"error_msgs":[{"id":"K1","descrizione":"Giornata in corso"}],)"
-                                R"("data":{"lega":)" + leagueProfileJson(leagueId, 2, {}) + "}}",
+                 Route(200, {},
+                       R"({"success":false,"update":true,"state":1,"error_msgs":[{"id":"K1","descrizione":"Giornata in corso"}],)"
+                       R"("data":{"lega":)" +
+                           leagueProfileJson(leagueId, 2, {}) + "}}",
                        "application/json"));
     auto detail = openDay(5);
     ASSERT_TRUE(detail);

@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Calculation/Bonus/CalculationAddBonusViewModel.hpp"
 #include "Core/Scenes/Calculation/Bonus/CalculationBonusCell.hpp"
 #include "Core/Scenes/Calculation/Bonus/CalculationBonusCellViewModel.hpp"
 #include "Core/Scenes/Calculation/Bonus/CalculationBonusViewModel.hpp"
+#include "Core/Scenes/Calculation/CalculationTestSupport.hpp"
 #include "Core/Scenes/Calculation/DefaultGrade/CalculationDefaultGradeViewModel.hpp"
 #include "Core/Scenes/Calculation/Model/CalculationModels.hpp"
-#include "Core/Helper/AssetColor.hpp"
-#include "Core/Scenes/Calculation/CalculationTestSupport.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
-#include "Platform/UI/LookCheck.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/TextField.hpp"
 
 namespace drovo::test {
@@ -32,10 +32,10 @@ struct CalculationModelTestsAmountCase {
 
 TEST(CalculationModelTest, TheAmountFieldAcceptsHalvesOnly) {
     const std::vector<CalculationModelTestsAmountCase> cases = {
-        {"0", {1, 0}, ",", "0."},      {"1.", {2, 0}, "5", "1.5"},      {"1.5", {3, 0}, "3", std::nullopt},
+        {"0", {1, 0}, ",", "0."},         {"1.", {2, 0}, "5", "1.5"},   {"1.5", {3, 0}, "3", std::nullopt},
         {"0", {1, 0}, "-", std::nullopt}, {"2.5", {3, 0}, "0", "2.50"}, {"2", {0, 1}, "", "0"},
-        {"0", {1, 0}, "7", "7"},       {"0", {0, 1}, "0.5", "0.5"},     {"1", {1, 0}, ".25", std::nullopt},
-        {"", {0, 0}, "a", std::nullopt}, {"", {0, 0}, "4", "4"},        {"12", {2, 0}, "e5", std::nullopt},
+        {"0", {1, 0}, "7", "7"},          {"0", {0, 1}, "0.5", "0.5"},  {"1", {1, 0}, ".25", std::nullopt},
+        {"", {0, 0}, "a", std::nullopt},  {"", {0, 0}, "4", "4"},       {"12", {2, 0}, "e5", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text + " + " + c.replacement);

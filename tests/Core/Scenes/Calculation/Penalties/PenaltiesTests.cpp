@@ -10,12 +10,12 @@
 #include "Core/Scenes/Calculation/CalculationTestSupport.hpp"
 #include "Core/Scenes/Calculation/Penalties/PenaltiesExtraPointsController.hpp"
 #include "Core/Scenes/Shared/Penalties/AddPenaltiesExtraPointsController.hpp"
-#include "Core/Scenes/Shared/Penalties/PenaltiesServices.hpp"
 #include "Core/Scenes/Shared/Penalties/AddPenaltiesExtraPointsViewModel.hpp"
-#include "Platform/UI/Application.hpp"
+#include "Core/Scenes/Shared/Penalties/PenaltiesServices.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/UI/AlertController.hpp"
+#include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/TextField.hpp"
@@ -24,8 +24,8 @@ namespace drovo::test {
 namespace {
 
 std::string penaltiesTestsRow(int id, double b, double pen) {
-    return R"({"id":)" + std::to_string(id) + R"(,"pos":1,"p":0,"pr":0,"b":)" + std::to_string(b) + R"(,"pen":)" + std::to_string(pen) +
-           R"(,"gs":0,"d_r":0,"gr":"","s_p":0,"gf":0,"n":0,"v":0,"g":0})";
+    return R"({"id":)" + std::to_string(id) + R"(,"pos":1,"p":0,"pr":0,"b":)" + std::to_string(b) + R"(,"pen":)" +
+           std::to_string(pen) + R"(,"gs":0,"d_r":0,"gr":"","s_p":0,"gf":0,"n":0,"v":0,"g":0})";
 }
 const std::string penaltiesTestsRows =
     "[" + penaltiesTestsRow(12, 3, 1.5) + "," + penaltiesTestsRow(5, 0, 0) + "," + penaltiesTestsRow(8, 2, 0) + "]";
@@ -39,7 +39,8 @@ protected:
         // The stored competition and the refreshed profile both carry the teams' rows.
         auto profile = leagueProfileJson(leagueId, 1, {{30, "Serie Alpha"}, {31, "Coppa Bravo"}});
         profile.replace(profile.find(R"("squadre":[])"), 12, std::string(R"("squadre":)") + penaltiesTestsRows);
-        server.route("/v1_lega/profilo", Route(200, {}, envelopeJson(true, 31, R"({"lega":)" + profile + "}"), "application/json"));
+        server.route("/v1_lega/profilo",
+                     Route(200, {}, envelopeJson(true, 31, R"({"lega":)" + profile + "}"), "application/json"));
         auto handle = realm();
         auto stored = handle.object<RLM_Competizioni>(odb::PropertyValue(std::int64_t{30}));
         RealmManager::updateFields(handle, [&] {
@@ -81,7 +82,8 @@ protected:
         auto screen = std::make_shared<PenaltiesExtraPointsController>(std::make_shared<PenaltiesExtraPointsViewModel>());
         navigation->pushViewController(screen, false);
         EXPECT_TRUE(waitFor([&] { return requestsTo("/v1_legaCompetizioni/listaPenalizzazioni").size() == 2; }))
-            << requestsTo("/v1_legaCompetizioni/listaPenalizzazioni").size() << " lists, " << requestsTo("/v1_lega/profilo").size() << " profiles";
+            << requestsTo("/v1_legaCompetizioni/listaPenalizzazioni").size() << " lists, "
+            << requestsTo("/v1_lega/profilo").size() << " profiles";
         EXPECT_TRUE(waitFor([&] { return table(screen)->numberOfSections() == 3 && infoAlpha(screen, 1) == 1.0; }));
         settle(); // the info buttons' fade ends
         return screen;
@@ -96,7 +98,8 @@ protected:
         t->layoutIfNeeded();
         return t;
     }
-    static std::shared_ptr<PenaltiesExtraPointsHeaderCell> header(const std::shared_ptr<PenaltiesExtraPointsController>& screen, int section) {
+    static std::shared_ptr<PenaltiesExtraPointsHeaderCell> header(const std::shared_ptr<PenaltiesExtraPointsController>& screen,
+                                                                  int section) {
         return std::dynamic_pointer_cast<PenaltiesExtraPointsHeaderCell>(table(screen)->headerView(section));
     }
     static std::string text(const std::weak_ptr<ui::Label>& label) {
@@ -191,7 +194,8 @@ TEST_F(PenaltiesTest, AnotherCompetitionCollapsesTeamsAndChangesOnlyThisScreen) 
     const auto before = requestsTo("/v1_legaCompetizioni/listaPenalizzazioni").size();
     ASSERT_TRUE(sheet->tapAction("Coppa Bravo"));
     ASSERT_TRUE(waitFor([&] {
-        return table(screen)->numberOfSections() == 0 && requestsTo("/v1_legaCompetizioni/listaPenalizzazioni").size() == before + 1;
+        return table(screen)->numberOfSections() == 0 &&
+               requestsTo("/v1_legaCompetizioni/listaPenalizzazioni").size() == before + 1;
     })) << "the other competition has no stored teams, and its entries are asked once";
     EXPECT_EQ(requestsTo("/v1_legaCompetizioni/listaPenalizzazioni").back().query, "id_competizione=31");
     EXPECT_EQ(labelText(screen->view(), "PenaltiesExtraPointsController.competitionName"), "Coppa Bravo");
@@ -227,9 +231,11 @@ TEST_F(PenaltiesTest, APenaltyIsSentThenTheListReloadsAndAFailureKeepsTheSheet) 
     EXPECT_DOUBLE_EQ(add->view()->frame().height(), sheetHeight);
 
     // A server failure: its message over the sheet, which stays with its fields.
-    server.route("/v1_legaCompetizioni/Penalizzazione",
-                 Route(200, {}, R"({"success":false,"update":true,"state":0,"error_msgs":[{"id":"P1","descrizione":"Squadra non valida"}]})",
-                       "application/json"));
+    server.route(
+        "/v1_legaCompetizioni/Penalizzazione",
+        Route(200, {},
+              R"({"success":false,"update":true,"state":0,"error_msgs":[{"id":"P1","descrizione":"Squadra non valida"}]})",
+              "application/json"));
     add->pointsTextField->type("12");
     ASSERT_TRUE(UIDriver(add).tap("AddPenaltiesExtraPoints.minus"));
     EXPECT_EQ(add->pointsTextField->textColor, ui::Color(232 / 255.0, 80 / 255.0, 80 / 255.0));
@@ -247,8 +253,10 @@ TEST_F(PenaltiesTest, APenaltyIsSentThenTheListReloadsAndAFailureKeepsTheSheet) 
 
     // Success: toast, the sheet closes, the profile and the list are asked again.
     server.route("/v1_legaCompetizioni/Penalizzazione",
-                 Route(200, {}, envelopeJson(true, 0, R"({"id":9,"id_competizione":30,"id_squadra":5,"malus":12,"bonus":0,)"
-                                                      R"("motivo":"Ritardo","data":1700000000000})"),
+                 Route(200, {},
+                       envelopeJson(true, 0,
+                                    R"({"id":9,"id_competizione":30,"id_squadra":5,"malus":12,"bonus":0,)"
+                                    R"("motivo":"Ritardo","data":1700000000000})"),
                        "application/json"));
     serveEntries("id_competizione=30", R"([{"id":9,"id_competizione":30,"id_squadra":5,"malus":12,"bonus":0,)"
                                        R"("motivo":"Ritardo","data":1700000000000}])");

@@ -166,7 +166,8 @@ TEST_F(CalendarCellsTest, AMatchRowKeepsItsTextsInsideItAndApartAtBothWidths) {
         window->layoutIfNeeded();
         list->layoutIfNeeded();
         const std::vector<double> heights{36, 72, 72, 72, 16};
-        for (int r = 0; r < 5; ++r) EXPECT_DOUBLE_EQ(list->rectForRow({0, r}).height(), heights[static_cast<std::size_t>(r)]) << r;
+        for (int r = 0; r < 5; ++r)
+            EXPECT_DOUBLE_EQ(list->rectForRow({0, r}).height(), heights[static_cast<std::size_t>(r)]) << r;
         for (int r = 1; r <= 3; ++r) {
             SCOPED_TRACE(r);
             auto cell = std::dynamic_pointer_cast<CalendarSingleTeamCell>(list->cellForRow({0, r}));
@@ -177,7 +178,8 @@ TEST_F(CalendarCellsTest, AMatchRowKeepsItsTextsInsideItAndApartAtBothWidths) {
             EXPECT_DOUBLE_EQ(card.maxX(), size.width - 8);
             std::vector<std::pair<std::string, ui::Rect>> texts;
             std::function<void(ui::View&)> collect = [&](ui::View& v) {
-                if (auto label = dynamic_cast<ui::Label*>(&v); label && calendarCellsShown(*label) && !label->text().value_or("").empty())
+                if (auto label = dynamic_cast<ui::Label*>(&v);
+                    label && calendarCellsShown(*label) && !label->text().value_or("").empty())
                     texts.emplace_back(label->accessibilityIdentifier, calendarCellsInWindow(*label));
                 for (auto& sub : v.subviews()) collect(*sub);
             };
@@ -186,7 +188,8 @@ TEST_F(CalendarCellsTest, AMatchRowKeepsItsTextsInsideItAndApartAtBothWidths) {
             for (std::size_t i = 0; i < texts.size(); ++i) {
                 const auto& [name, box] = texts[i];
                 EXPECT_GT(box.width(), 20) << name;
-                EXPECT_TRUE(box.minX() >= card.minX() && box.maxX() <= card.maxX() && box.minY() >= row.minY() && box.maxY() <= row.maxY())
+                EXPECT_TRUE(box.minX() >= card.minX() && box.maxX() <= card.maxX() && box.minY() >= row.minY() &&
+                            box.maxY() <= row.maxY())
                     << name << " past its row";
                 for (std::size_t j = i + 1; j < texts.size(); ++j) {
                     const auto& other = texts[j].second;
@@ -204,7 +207,8 @@ TEST_F(CalendarCellsTest, AMatchRowKeepsItsTextsInsideItAndApartAtBothWidths) {
                 const auto rightLogo = calendarCellsInWindow(*two->rightTeamLogoImageView.lock());
                 EXPECT_DOUBLE_EQ(rightLogo.maxX(), card.maxX() - 8);
                 EXPECT_DOUBLE_EQ(rightLogo.midY(), logo.midY());
-                const auto middle = r == 1 ? calendarCellsInWindow(*two->topResultsContainer.lock()) : calendarCellsInWindow(*two->vsLabel.lock());
+                const auto middle = r == 1 ? calendarCellsInWindow(*two->topResultsContainer.lock())
+                                           : calendarCellsInWindow(*two->vsLabel.lock());
                 EXPECT_DOUBLE_EQ(middle.midX(), card.midX()) << "the result or VS in the middle";
                 // The names take the room the width gives them.
                 EXPECT_NEAR(two->teamLabel.lock()->frame().width(), two->rightTeamName.lock()->frame().width(), 1);

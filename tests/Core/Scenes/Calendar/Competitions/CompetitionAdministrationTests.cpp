@@ -8,14 +8,12 @@
 
 #include "CompetitionsTestSupport.hpp"
 #include "Core/Scenes/Calendar/Competitions/CompetitionAdministrationServices.hpp"
-#include "Core/Scenes/Calendar/Competitions/CompetitionsListCellViewModel.hpp"
-#include "Platform/UI/RangeSlider.hpp"
-#include "Platform/UI/TouchInput.hpp"
-#include "Core/Scenes/Shared/Competitions/CompetitionError.hpp"
 #include "Core/Scenes/Calendar/Competitions/CompetitionsController.hpp"
+#include "Core/Scenes/Calendar/Competitions/CompetitionsListCellViewModel.hpp"
 #include "Core/Scenes/Calendar/Competitions/CompetitionsListController.hpp"
 #include "Core/Scenes/Calendar/Competitions/CompetitionsListViewModel.hpp"
 #include "Core/Scenes/Calendar/Competitions/CompetitionsMenuItem.hpp"
+#include "Core/Scenes/Shared/Competitions/CompetitionError.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
@@ -26,6 +24,7 @@
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/RangeSlider.hpp"
 #include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TouchInput.hpp"
 
 using namespace drovo;
 using namespace drovo::test;
@@ -70,8 +69,8 @@ protected:
 };
 
 const std::vector<CompetitionDays> competitionAdministrationLeague = {
-    {12, "Campionato", 1, 38}, {7, "Coppa", 10, 20, false, 7}, {30, "Futura", 11, 30}, {40, "Passata", 1, 9},
-    {41, "Antica", 1, 9}, {50, "Archiviata", 1, 38, true},
+    {12, "Campionato", 1, 38}, {7, "Coppa", 10, 20, false, 7}, {30, "Futura", 11, 30},
+    {40, "Passata", 1, 9},     {41, "Antica", 1, 9},           {50, "Archiviata", 1, 38, true},
 };
 
 // ---- the wire
@@ -112,8 +111,9 @@ TEST_F(CompetitionAdministrationTest, RequestsCarryTheirParametersOnlyInTheQuery
 
 TEST_F(CompetitionAdministrationTest, AnArchiveAnswerIsStoredAndAnAnswerWithoutLeagueFails) {
     storeLeague(competitionAdministrationLeague);
-    server.route("/v1_legaCompetizioni/elimina",
-                 Route(200, {}, envelopeJson(true, 5, competitionsProfileJson({{12, "Campionato", 1, 38, true}})), "application/json"));
+    server.route(
+        "/v1_legaCompetizioni/elimina",
+        Route(200, {}, envelopeJson(true, 5, competitionsProfileJson({{12, "Campionato", 1, 38, true}})), "application/json"));
     auto result = run(CompetitionDeleteService(CompetitionDeleteRequest{12}));
     ASSERT_TRUE(result && result->isSuccess());
     EXPECT_TRUE(realm().object<RLM_Competizioni>(odb::PropertyValue(std::int64_t{12}))->eliminata());
@@ -274,7 +274,8 @@ TEST_F(CompetitionAdministrationTest, ArchivingMovesTheCompetitionToTheArchiveTh
     storeLeague(competitionAdministrationLeague);
     auto archived = competitionAdministrationLeague;
     archived[0].deleted = true;
-    server.route("/v1_legaCompetizioni/elimina", Route(200, {}, envelopeJson(true, 5, competitionsProfileJson(archived)), "application/json"));
+    server.route("/v1_legaCompetizioni/elimina",
+                 Route(200, {}, envelopeJson(true, 5, competitionsProfileJson(archived)), "application/json"));
     server.route("/v1_lega/profilo", Route(500, {}, "", "application/json"));
     auto running = showList(CompetitionStatus::onGoing);
     menuIdentifiers = {"edit", "calendar", "days", "calculus", "delete"};
@@ -312,8 +313,9 @@ TEST_F(CompetitionAdministrationTest, DecliningSendsNothingAndTheArchiveOffersRe
 
 TEST_F(CompetitionAdministrationTest, AResetToastsItsSuccessThenAsksTheProfile) {
     storeLeague(competitionAdministrationLeague);
-    server.route("/v1_legaCalcolo/resetta",
-                 Route(200, {}, envelopeJson(true, 5, competitionsProfileJson(competitionAdministrationLeague)), "application/json"));
+    server.route(
+        "/v1_legaCalcolo/resetta",
+        Route(200, {}, envelopeJson(true, 5, competitionsProfileJson(competitionAdministrationLeague)), "application/json"));
     server.route("/v1_lega/profilo", Route(500, {}, "", "application/json"));
     auto running = showList(CompetitionStatus::onGoing);
     menuIdentifiers = {"edit", "calendar", "days", "calculus", "delete"};
@@ -327,8 +329,9 @@ TEST_F(CompetitionAdministrationTest, AResetToastsItsSuccessThenAsksTheProfile) 
 
 TEST_F(CompetitionAdministrationTest, FailuresToastTheServersTextOrTheSystemsDescription) {
     storeLeague(competitionAdministrationLeague);
-    server.route("/v1_legaCalcolo/resetta",
-                 Route(200, {}, R"({"success":false,"error_msgs":[{"id":"C1","descrizione":"Giornata in corso"}]})", "application/json"));
+    server.route(
+        "/v1_legaCalcolo/resetta",
+        Route(200, {}, R"({"success":false,"error_msgs":[{"id":"C1","descrizione":"Giornata in corso"}]})", "application/json"));
     auto running = showList(CompetitionStatus::onGoing);
     menuIdentifiers = {"edit", "calendar", "days", "calculus", "delete"};
     chooseFromMenu(*running, 0, "calculus");

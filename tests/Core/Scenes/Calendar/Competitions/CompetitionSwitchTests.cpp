@@ -117,8 +117,9 @@ TEST_F(CompetitionSwitchTest, AnUnchangedOrderSendsNothing) {
 
 TEST_F(CompetitionSwitchTest, AFailedSortToastsAndTheNextCloseTriesAgain) {
     storeLeague(competitionSwitchLeague, 10, true, "3;7;9");
-    server.route("/v1_legaCompetizioni/ordina",
-                 Route(200, {}, R"({"success":false,"error_msgs":[{"id":"O1","descrizione":"Ordine non valido"}]})", "application/json"));
+    server.route(
+        "/v1_legaCompetizioni/ordina",
+        Route(200, {}, R"({"success":false,"error_msgs":[{"id":"O1","descrizione":"Ordine non valido"}]})", "application/json"));
     CompetitionSwitchViewModel model;
     model.saveOrder().accept("9;7;3");
     model.viewWillDisappear().accept(rx::Void{});

@@ -11,15 +11,15 @@
 
 #include "Core/Manager/LeagueInfo/LeagueTestSupport.hpp"
 #include "Core/Persistence/RLM_Timer.hpp"
-#include "Core/View/Components/ToastView.hpp"
-#include "Core/ViewControllers/UIKitResources.hpp"
-#include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Core/Shell/ShellResources.hpp"
+#include "Core/View/Components/ToastView.hpp"
+#include "Core/ViewControllers/MainNavigationController.hpp"
+#include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
+#include "Platform/UI/Application.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/ui/UIDriver.hpp"
-#include "Platform/UI/Application.hpp"
 
 namespace drovo::test {
 
@@ -34,9 +34,10 @@ struct CompetitionDays {
 };
 
 inline std::string competitionsProfileJson(const std::vector<CompetitionDays>& competitions) {
-    std::string out = R"({"lega":{"id":12,"nome":"Lega 12","anno_fondazione":"2010","alias":"L","presidente":"P","logo":"l.png",)"
-                      R"("parola_ordine":false,"parola":"","tipo":1,"completamento":{"info_principali":true,"tre_confermati":false,)"
-                      R"("regolamento":true,"mercato_creato":false},"admins":[],"competizioni":[)";
+    std::string out =
+        R"({"lega":{"id":12,"nome":"Lega 12","anno_fondazione":"2010","alias":"L","presidente":"P","logo":"l.png",)"
+        R"("parola_ordine":false,"parola":"","tipo":1,"completamento":{"info_principali":true,"tre_confermati":false,)"
+        R"("regolamento":true,"mercato_creato":false},"admins":[],"competizioni":[)";
     for (std::size_t i = 0; i < competitions.size(); ++i) {
         const auto& c = competitions[i];
         if (i) out += ",";
@@ -126,9 +127,7 @@ protected:
 
     UIDriver driver() const { return UIDriver(window); }
     std::shared_ptr<ui::ViewController> top() const { return navigation->topViewController(); }
-    std::shared_ptr<ui::ViewController> presented() const {
-        return navigation ? navigation->presentedViewController() : nullptr;
-    }
+    std::shared_ptr<ui::ViewController> presented() const { return navigation ? navigation->presentedViewController() : nullptr; }
 
     std::shared_ptr<ui::Window> window;
     std::shared_ptr<ui::ViewController> home;

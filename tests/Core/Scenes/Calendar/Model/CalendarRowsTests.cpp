@@ -7,10 +7,10 @@
 #include "Core/Persistence/RLM_Competizioni_BattleRoyale.hpp"
 #include "Core/Persistence/RLM_Competizioni_BattleRoyale_Giornata_Squadra.hpp"
 #include "Core/Scenes/Calendar/Model/CalendarCellType.hpp"
-#include "Core/Scenes/Shared/Competitions/CalendarGroupPhase.hpp"
-#include "Core/Scenes/Shared/Competitions/MatchResultTexts.hpp"
 #include "Core/Scenes/Calendar/Model/CalendarSectionViewModel.hpp"
 #include "Core/Scenes/Dashboard/DashboardTeamCellViewModel.hpp"
+#include "Core/Scenes/Shared/Competitions/CalendarGroupPhase.hpp"
+#include "Core/Scenes/Shared/Competitions/MatchResultTexts.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 
 using namespace drovo;
@@ -81,8 +81,7 @@ TEST_F(CalendarRowsTest, MarkersFollowTheMatchdayAndTheCalculation) {
 }
 
 TEST_F(CalendarRowsTest, PointsAndGhosts) {
-    storeCompetition(1, CompetitionType::calendar, 1,
-                     {{1, 1, true, {{"whole", -2, 3, 72, 66.0}, {"half", 3, -2, 72.5, 66.5}}}});
+    storeCompetition(1, CompetitionType::calendar, 1, {{1, 1, true, {{"whole", -2, 3, 72, 66.0}, {"half", 3, -2, 72.5, 66.5}}}});
     auto whole = row("whole");
     EXPECT_EQ(whole.bottomRightResultText, "66");
     EXPECT_EQ(whole.bottomResultText, "72");

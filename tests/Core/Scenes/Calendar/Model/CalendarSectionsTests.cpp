@@ -54,12 +54,13 @@ TEST_F(CalendarSectionsTest, DaysNotStoredYetAreNotAvailable) {
 }
 
 TEST_F(CalendarSectionsTest, GroupDayOpensAndClosesABlockPerGroup) {
-    storeCompetition(1, CompetitionType::groups, 1,
-                     {{1, 1, true, {{"b1", 1, 2, 0, 0, "B"}, {"b2", 3, 4, 0, 0, "B"}, {"a1", 5, 6, 0, 0, "A"}, {"a2", 7, 8, 0, 0, "A"}}}});
+    storeCompetition(
+        1, CompetitionType::groups, 1,
+        {{1, 1, true, {{"b1", 1, 2, 0, 0, "B"}, {"b2", 3, 4, 0, 0, "B"}, {"a1", 5, 6, 0, 0, "A"}, {"a2", 7, 8, 0, 0, "A"}}}});
     makeCurrent(1, CompetitionType::groups);
     auto section = sectionsOf(1).at(0);
-    EXPECT_EQ(kinds(section), (std::vector<Kind>{Kind::header, Kind::doubleTeam, Kind::doubleTeam, Kind::footer,
-                                                  Kind::header, Kind::doubleTeam, Kind::doubleTeam, Kind::footer}));
+    EXPECT_EQ(kinds(section), (std::vector<Kind>{Kind::header, Kind::doubleTeam, Kind::doubleTeam, Kind::footer, Kind::header,
+                                                 Kind::doubleTeam, Kind::doubleTeam, Kind::footer}));
     EXPECT_EQ(section.items[0].headerViewModel()->title, "calendar.group");
     EXPECT_EQ(section.items[1].teamViewModel()->id, "a1");
     EXPECT_FALSE(section.items[1].teamViewModel()->bottomBorderHidden);
@@ -85,16 +86,18 @@ TEST_F(CalendarSectionsTest, DirectClashPutsTheUsersMatchFirst) {
 }
 
 TEST_F(CalendarSectionsTest, BattleRoyaleShowsEachTeamOnceAndEndsWithItsFooter) {
-    storeCompetition(1, CompetitionType::battleRoyale, 2,
-                     {{1, 1, true, {{"12", 1, 2, 70}, {"13", 1, 3, 70}, {"23", 2, 3, 60}}},
-                      {2, 2, true,
-                       {{"x12", 1, 2, 50}, {"x13", 1, 3, 50}, {"x14", 1, 4, 50}, {"x23", 2, 3, 80},
-                        {"x24", 2, 4, 80}, {"x34", 3, 4, 65}}}});
+    storeCompetition(
+        1, CompetitionType::battleRoyale, 2,
+        {{1, 1, true, {{"12", 1, 2, 70}, {"13", 1, 3, 70}, {"23", 2, 3, 60}}},
+         {2,
+          2,
+          true,
+          {{"x12", 1, 2, 50}, {"x13", 1, 3, 50}, {"x14", 1, 4, 50}, {"x23", 2, 3, 80}, {"x24", 2, 4, 80}, {"x34", 3, 4, 65}}}});
     makeCurrent(1, CompetitionType::battleRoyale);
     auto sections = sectionsOf(1);
     EXPECT_EQ(teams(sections[0]), (std::vector<std::int64_t>{1, 2, 3}));
-    EXPECT_EQ(kinds(sections[0]), (std::vector<Kind>{Kind::header, Kind::singleTeam, Kind::singleTeam,
-                                                      Kind::singleTeam, Kind::footer}));
+    EXPECT_EQ(kinds(sections[0]),
+              (std::vector<Kind>{Kind::header, Kind::singleTeam, Kind::singleTeam, Kind::singleTeam, Kind::footer}));
     // Four teams: six matches stored, four rows, and the block still closes.
     EXPECT_EQ(teams(sections[1]), (std::vector<std::int64_t>{2, 3, 4, 1}));
     EXPECT_EQ(kinds(sections[1]).size(), 6u);

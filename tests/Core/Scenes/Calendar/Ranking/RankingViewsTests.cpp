@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "../CalendarScreenTestSupport.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Persistence/RLM_Competizioni_Squadre.hpp"
 #include "Core/Persistence/RLM_Sponsor.hpp"
 #include "Core/Scenes/Calendar/Ranking/LastDayRankingLoadingView.hpp"
 #include "Core/Scenes/Shared/Ranking/RankingHeaderViews.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 
@@ -52,7 +52,8 @@ protected:
         RealmManager::updateFields(*realm, [&] { RLM_Login::current(realm)->id_competizione = 5; });
         return RLM_Competizioni::find(12, 5);
     }
-    static std::shared_ptr<LastDayRankingLoadingView> card(std::int64_t teamId, const std::shared_ptr<RLM_Competizioni>& competition) {
+    static std::shared_ptr<LastDayRankingLoadingView> card(std::int64_t teamId,
+                                                           const std::shared_ptr<RLM_Competizioni>& competition) {
         RLM_Fantasquadre team;
         team.id = teamId;
         RLM_Sponsor sponsor;
@@ -139,8 +140,10 @@ TEST_F(RankingViewsTest, HeadersAreChosenByKindAndGroupsTitleTheirSections) {
         EXPECT_EQ(header->className(), name);
         EXPECT_TRUE(header->pointsButton.lock()) << name << " has the base's sort buttons";
     }
-    auto first = std::dynamic_pointer_cast<GroupBaseRankingHeaderView>(rankingSectionHeader(table, RankingHeaderType::groupBase, "a", 0, section));
-    auto later = std::dynamic_pointer_cast<GroupExtendedRankingHeaderView>(rankingSectionHeader(table, RankingHeaderType::groupExtended, "b", 1, section));
+    auto first = std::dynamic_pointer_cast<GroupBaseRankingHeaderView>(
+        rankingSectionHeader(table, RankingHeaderType::groupBase, "a", 0, section));
+    auto later = std::dynamic_pointer_cast<GroupExtendedRankingHeaderView>(
+        rankingSectionHeader(table, RankingHeaderType::groupExtended, "b", 1, section));
     ASSERT_TRUE(first && later);
     EXPECT_EQ(labelText(first->groupLabel), "Gruppo A");
     EXPECT_FALSE(first->labelsView.lock()->isHidden());

@@ -3,9 +3,9 @@
 // person uses it for league, one-to-one and verified channels.
 #include <gtest/gtest.h>
 
+#include "Core/Resources/ImageCatalogue.hpp"
 #include "Platform/Foundation/LogSink.hpp"
 #include "Platform/UI/ImageAssets.hpp"
-#include "Core/Resources/ImageCatalogue.hpp"
 
 #include "Core/Scenes/Chat/ChannelInfo/ChatChannelDetailInfoCardView.hpp"
 #include "Core/Scenes/Chat/ChannelInfo/ChatChannelDetailInfoCell.hpp"
@@ -32,7 +32,8 @@ namespace {
 using ChannelOperation = services::RecordingChatClient::ChannelOperation;
 constexpr const char* chatInfoLeagueData = R"({"leagueId":"7","superAdminId":"s","adminIds":["a1","a2","s"],"extra":1})";
 
-std::shared_ptr<services::ChatGroupChannel> infoChannel(const std::string& name, const char* type, std::vector<services::ChatUser> members,
+std::shared_ptr<services::ChatGroupChannel> infoChannel(const std::string& name, const char* type,
+                                                        std::vector<services::ChatUser> members,
                                                         std::optional<std::string> data = std::nullopt) {
     auto c = std::make_shared<services::ChatGroupChannel>();
     c->id = "id-" + name;
@@ -52,8 +53,12 @@ ChatChannelInterfacePtr asInterface(const std::shared_ptr<services::ChatGroupCha
 class ChatChannelInfoDataTest : public ChatTest {
 protected:
     std::vector<services::ChatUser> leagueMembers() {
-        return {chatUser("12", "Me"), chatUser("r2", "alfa"), chatUser("a1", "Zeta"), chatUser("r1", "Zeta"),
-                chatUser("s", "boss", "https://img/s.png"), chatUser("a2", "Bianca")};
+        return {chatUser("12", "Me"),
+                chatUser("r2", "alfa"),
+                chatUser("a1", "Zeta"),
+                chatUser("r1", "Zeta"),
+                chatUser("s", "boss", "https://img/s.png"),
+                chatUser("a2", "Bianca")};
     }
     template <class R>
     std::optional<fnd::Result<R>> wait(std::function<void(std::function<void(const fnd::Result<R>&)>)> call) {
@@ -200,7 +205,8 @@ protected:
         ASSERT_TRUE(screen);
     }
     std::shared_ptr<ChatChannelDetailInfoCell> row(int index) {
-        return std::dynamic_pointer_cast<ChatChannelDetailInfoCell>(screen->tableView->cellForRow(ui::IndexPath::forRow(index, 0)));
+        return std::dynamic_pointer_cast<ChatChannelDetailInfoCell>(
+            screen->tableView->cellForRow(ui::IndexPath::forRow(index, 0)));
     }
     std::vector<std::string> titles() {
         std::vector<std::string> out;

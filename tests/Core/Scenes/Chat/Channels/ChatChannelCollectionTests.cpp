@@ -3,9 +3,9 @@
 // events, and the repository's filter, order and lookups.
 #include <gtest/gtest.h>
 
-#include "Core/Scenes/Chat/ChatTestSupport.hpp"
 #include "Core/Scenes/Chat/Channels/ChatChannelsListSendbirdRepository.hpp"
 #include "Core/Scenes/Chat/Channels/ChatGroupChannelCollectionManager.hpp"
+#include "Core/Scenes/Chat/ChatTestSupport.hpp"
 #include "Core/Scenes/Chat/Model/ChatError.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -34,7 +34,10 @@ protected:
     }
     void start() {
         manager = ChatGroupChannelCollectionManager::make();
-        manager->channelsBehaviorRelay().asObservable().subscribe([this](const Channels& c) { published.push_back(c); }).disposed(bag);
+        manager->channelsBehaviorRelay()
+            .asObservable()
+            .subscribe([this](const Channels& c) { published.push_back(c); })
+            .disposed(bag);
         published.clear(); // the relay's first value
     }
     static std::vector<std::string> urls(const Channels& channels) {
@@ -112,7 +115,8 @@ TEST_F(ChatCollectionTest, EventsChangeTheListAndPublishEachTime) {
     chat->raiseChannelsDeleted({"url-c0", "url-new"});
     dispatch::TestMode::runUntilIdle();
     EXPECT_EQ(urls(published.back()), (std::vector<std::string>{"url-c1", "url-c2", "url-c1"}));
-    EXPECT_NE(logText().find("[ChatGroupChannelCollectionManager] **** Channels added [\"new\"] from event"), std::string::npos) << logText();
+    EXPECT_NE(logText().find("[ChatGroupChannelCollectionManager] **** Channels added [\"new\"] from event"), std::string::npos)
+        << logText();
 }
 
 TEST_F(ChatCollectionTest, EventsDuringARunWaitAndAnEmptyPageEndsIt) {
@@ -203,11 +207,15 @@ TEST_F(ChatRepositoryTest, ChannelsAreFilteredAndOrdered) {
 
     // NFC: a composed and a decomposed "é" sort as the same text.
     std::vector<ChatChannel> accents(3);
-    accents[0].name = "e\xCC\x81z";   // e + combining acute, then z
-    accents[1].name = "\xC3\xA9" "a"; // é, then a
+    accents[0].name = "e\xCC\x81z"; // e + combining acute, then z
+    accents[1].name =
+        "\xC3\xA9"
+        "a"; // é, then a
     accents[2].name = "f";
-    EXPECT_EQ(names(ChatChannelsListSendbirdRepository::sortedChannels(accents)),
-              (std::vector<std::string>{"f", "\xC3\xA9" "a", "e\xCC\x81z"}));
+    EXPECT_EQ(names(ChatChannelsListSendbirdRepository::sortedChannels(accents)), (std::vector<std::string>{"f",
+                                                                                                            "\xC3\xA9"
+                                                                                                            "a",
+                                                                                                            "e\xCC\x81z"}));
 }
 
 TEST_F(ChatRepositoryTest, LookupsByIdentifierAndTheCurrentUser) {

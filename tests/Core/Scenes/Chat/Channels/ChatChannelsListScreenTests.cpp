@@ -5,22 +5,22 @@
 
 #include "Core/Scenes/Chat/Conversation/ChannelChatController.hpp"
 
-#include "Core/Scenes/Chat/ChatCoordinator.hpp"
-#include "Core/Scenes/Chat/ChatTestSupport.hpp"
 #include "Core/Scenes/Chat/Channels/ChatChannelsListCell.hpp"
 #include "Core/Scenes/Chat/Channels/ChatChannelsListController.hpp"
 #include "Core/Scenes/Chat/Channels/ChatChannelsListViewModel.hpp"
+#include "Core/Scenes/Chat/ChatCoordinator.hpp"
+#include "Core/Scenes/Chat/ChatTestSupport.hpp"
 #include "Core/Scenes/Chat/Profile/ChatProfileViewController.hpp"
 #include "Core/Scenes/Chat/Profile/ChatProfileViewModel.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
-#include "Platform/UI/SearchBar.hpp"
-#include "Platform/UI/SearchController.hpp"
-#include "Platform/UI/TextField.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/SearchController.hpp"
 #include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TextField.hpp"
 
 namespace drovo::test {
 namespace {
@@ -71,10 +71,11 @@ protected:
 };
 
 TEST_F(ChatListScreenTest, RowsComeVerifiedFirstThenNewestThenByName) {
-    chat->seedChannels({chatChannel("alfa", "OpenLeagueGroup"), channelWith("old", "OpenLeagueGroup", chatListNow - 5 * chatListHour),
-                        chatChannel("dropped", ""), channelWith("news", "BroadcastGroup", chatListNow - 30 * chatListHour),
-                        chatChannel("Zeta", "PrivateLeagueGroup"), channelWith("new", "PrivateLeagueGroup", chatListNow - chatListHour),
-                        chatChannel("silent", "OneToOneGroup", {"12", "other"})});
+    chat->seedChannels(
+        {chatChannel("alfa", "OpenLeagueGroup"), channelWith("old", "OpenLeagueGroup", chatListNow - 5 * chatListHour),
+         chatChannel("dropped", ""), channelWith("news", "BroadcastGroup", chatListNow - 30 * chatListHour),
+         chatChannel("Zeta", "PrivateLeagueGroup"), channelWith("new", "PrivateLeagueGroup", chatListNow - chatListHour),
+         chatChannel("silent", "OneToOneGroup", {"12", "other"})});
     openList();
     EXPECT_EQ(titles(), (std::vector<std::string>{"news", "new", "old", "Zeta", "alfa"}))
         << "the empty custom type is dropped, a one-to-one channel without messages hidden";

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "App/WindowPointer.hpp"
-#include "Core/Scenes/Chat/ChatCoordinator.hpp"
-#include "Core/Scenes/Chat/ChatTestSupport.hpp"
 #include "Core/Scenes/Chat/Channels/ChatChannelsListCell.hpp"
 #include "Core/Scenes/Chat/Channels/ChatChannelsListController.hpp"
+#include "Core/Scenes/Chat/ChatCoordinator.hpp"
+#include "Core/Scenes/Chat/ChatTestSupport.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/SearchController.hpp"

@@ -137,7 +137,10 @@ TEST_F(ChatMessageCollectionTest, EventsChangeTheListAndEachChangePublishesIt) {
     EXPECT_EQ(ids(published.back()), (std::vector<std::int64_t>{77, 3})) << "unknown ids publish the list unchanged";
 
     std::vector<ChatGroupProperties> updates;
-    manager->groupPropertyToUpdateRelay().asObservable().subscribe([&updates](const ChatGroupProperties& p) { updates.push_back(p); }).disposed(bag);
+    manager->groupPropertyToUpdateRelay()
+        .asObservable()
+        .subscribe([&updates](const ChatGroupProperties& p) { updates.push_back(p); })
+        .disposed(bag);
     auto renamed = std::make_shared<services::ChatGroupChannel>(*group);
     renamed->name = "Nuovo nome";
     fake().raiseChannelUpdated(renamed);
@@ -213,8 +216,9 @@ protected:
     std::vector<ChatSendResult> run(const rx::Observable<ChatSendResult>& stream) {
         std::vector<ChatSendResult> out;
         bool completed = false;
-        stream.subscribe([&out](const ChatSendResult& r) { out.push_back(r); }, [](const fnd::Error&) { ADD_FAILURE() << "never an error"; },
-                         [&completed] { completed = true; })
+        stream
+            .subscribe([&out](const ChatSendResult& r) { out.push_back(r); },
+                       [](const fnd::Error&) { ADD_FAILURE() << "never an error"; }, [&completed] { completed = true; })
             .disposed(bag);
         dispatch::TestMode::runUntilIdle();
         EXPECT_TRUE(completed);
@@ -254,9 +258,14 @@ TEST_F(ChatMessagesRepositoryTest, AnImageWithItsCaptionLeavesAsAFileMessageWith
 TEST_F(ChatMessagesRepositoryTest, ThumbnailsKeepTheLongerSideWithin1000Points) {
     const struct {
         double width, height, thumbWidth, thumbHeight;
-    } cases[] = {{4000, 3000, 1000, 750}, {3000, 4000, 750, 1000}, {1000, 1000, 1000, 1000}, {800, 600, 800, 600}, {2000, 2000, 1000, 1000}};
+    } cases[] = {{4000, 3000, 1000, 750},
+                 {3000, 4000, 750, 1000},
+                 {1000, 1000, 1000, 1000},
+                 {800, 600, 800, 600},
+                 {2000, 2000, 1000, 1000}};
     for (const auto& c : cases)
-        EXPECT_EQ(ChatMessagesSendbirdRepository::thumbnailSize(c.width, c.height), (services::ChatThumbnailSize{c.thumbWidth, c.thumbHeight}))
+        EXPECT_EQ(ChatMessagesSendbirdRepository::thumbnailSize(c.width, c.height),
+                  (services::ChatThumbnailSize{c.thumbWidth, c.thumbHeight}))
             << c.width << "x" << c.height;
 }
 
@@ -278,11 +287,14 @@ TEST_F(ChatMessagesRepositoryTest, AVoiceMessageLeavesAsAnM4aFileWithItsLength) 
 
 TEST_F(ChatMessagesRepositoryTest, SendsReportTheirOutcomeOnceAndTheListSeesPendingThenSent) {
     std::vector<std::vector<ChatMessageStatus>> lists;
-    repository->messages().asObservable().subscribe([&lists](const std::vector<ChatMessage>& m) {
-        std::vector<ChatMessageStatus> statuses;
-        for (const auto& message : m) statuses.push_back(message.messageStatus);
-        lists.push_back(statuses);
-    }).disposed(bag);
+    repository->messages()
+        .asObservable()
+        .subscribe([&lists](const std::vector<ChatMessage>& m) {
+            std::vector<ChatMessageStatus> statuses;
+            for (const auto& message : m) statuses.push_back(message.messageStatus);
+            lists.push_back(statuses);
+        })
+        .disposed(bag);
     repository->startMessages({});
     dispatch::TestMode::runUntilIdle();
     chat->conversations().scriptSend(std::nullopt);
@@ -314,7 +326,8 @@ TEST_F(ChatMessagesRepositoryTest, WithoutAGroupChannelSendsFindNoChannelAndDele
     auto plain = ChatMessagesSendbirdRepository::make(std::make_shared<NotAGroup>());
     EXPECT_EQ(plain->retrieveChannelType(), ChatChannelType::user);
     EXPECT_EQ(plain->retrieveChannelProperties(), ChatGroupProperties{});
-    for (const auto& stream : {plain->sendMessage("x"), plain->sendAudio(fnd::Data{1}, 1), plain->sendImage(imageOf(100, 100), std::nullopt)}) {
+    for (const auto& stream :
+         {plain->sendMessage("x"), plain->sendAudio(fnd::Data{1}, 1), plain->sendImage(imageOf(100, 100), std::nullopt)}) {
         auto out = run(stream);
         ASSERT_EQ(out.size(), 1u);
         ASSERT_TRUE(out[0]);

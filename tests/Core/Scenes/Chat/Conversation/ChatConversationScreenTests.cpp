@@ -21,24 +21,24 @@
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/Foundation/JsonParser.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
-#include "Platform/Services/CaptureSystem.hpp"
-#include "Platform/Services/Chat/ChatAudioDevices.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/Services/CaptureSystem.hpp"
+#include "Platform/Services/Chat/ChatAudioDevices.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ContextMenu.hpp"
-#include "Platform/UI/Layer.hpp"
-#include "Platform/UI/PNGFile.hpp"
-#include "Platform/UI/TouchInput.hpp"
-#include "Platform/UI/ViewDump.hpp"
 #include "Platform/UI/ImageCodec.hpp"
 #include "Platform/UI/ImagePickerController.hpp"
+#include "Platform/UI/Layer.hpp"
 #include "Platform/UI/NavigationItem.hpp"
+#include "Platform/UI/PNGFile.hpp"
 #include "Platform/UI/StackView.hpp"
+#include "Platform/UI/TouchInput.hpp"
+#include "Platform/UI/ViewDump.hpp"
 
 namespace drovo::test {
 namespace {
@@ -126,8 +126,8 @@ protected:
     }
     std::size_t consoleLines(const std::string& part) const {
         const auto lines = crash->lines();
-        return static_cast<std::size_t>(
-            std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(part) != std::string::npos; }));
+        return static_cast<std::size_t>(std::count_if(
+            lines.begin(), lines.end(), [&](const std::string& line) { return line.find(part) != std::string::npos; }));
     }
     std::shared_ptr<ui::AlertController> presentedAlert() const {
         return std::dynamic_pointer_cast<ui::AlertController>(navigation->presentedViewController());
@@ -404,9 +404,11 @@ TEST_F(ChannelChatScreenTest, DeletingOwnMessagesShowsTheOverlayUntilTheAnswer) 
     finger.lift(held);
     ASSERT_TRUE(ui::ContextMenuPresentation::current()) << ui::dumpViewTree(*window);
     std::shared_ptr<ui::Button> entry;
-    for (const auto& shown : UIDriver(window).findAll([](const ui::View& v) { return v.accessibilityIdentifier == "menu.entry"; }))
+    for (const auto& shown :
+         UIDriver(window).findAll([](const ui::View& v) { return v.accessibilityIdentifier == "menu.entry"; }))
         if (auto button = std::dynamic_pointer_cast<ui::Button>(shown);
-            button && button->currentTitle() == localizedString("chat_channel_chat.delete_message_option_alert.delete_action.title"))
+            button &&
+            button->currentTitle() == localizedString("chat_channel_chat.delete_message_option_alert.delete_action.title"))
             entry = button;
     ASSERT_TRUE(entry) << ui::dumpViewTree(*window);
     const auto pick = entry->convertToWindow({entry->bounds().midX(), entry->bounds().midY()});
@@ -621,9 +623,10 @@ TEST_F(ChannelChatAttachmentsTest, ACameraPhotoGoesThroughThePreviewAndLeavesWit
     EXPECT_EQ(sheet->preferredStyle(), ui::AlertController::Style::actionSheet);
     std::vector<std::string> titles;
     for (const auto& action : sheet->actions()) titles.push_back(action->title);
-    EXPECT_EQ(titles, (std::vector<std::string>{localizedString("chat_channel_chat.photo_option_alert.camera_action.title"),
-                                                localizedString("chat_channel_chat.photo_option_alert.photo_library_action.title"),
-                                                localizedString("chat_channel_chat.photo_option_alert.cancel_action.title")}));
+    EXPECT_EQ(titles,
+              (std::vector<std::string>{localizedString("chat_channel_chat.photo_option_alert.camera_action.title"),
+                                        localizedString("chat_channel_chat.photo_option_alert.photo_library_action.title"),
+                                        localizedString("chat_channel_chat.photo_option_alert.cancel_action.title")}));
     ASSERT_TRUE(sheet->tapAction(localizedString("chat_channel_chat.photo_option_alert.camera_action.title")));
     settle();
     auto camera = std::dynamic_pointer_cast<ChatCameraController>(navigation->presentedViewController());
@@ -723,8 +726,8 @@ TEST_F(ChannelChatScreenTest, ABubbleStacksItsPictureItsWholeTextAndItsTime) {
     image.kind = services::ChatMessageKind::file;
     image.mimeType = "image";
     image.file = services::ChatFileMessage{"https://cdn.example/foto.jpg", {}, payload};
-    fake().seedMessages("url-g", {mine(1, at(2024, 3, 1), "Vero, ma la mia difesa quest'anno regge tutto, anche il derby"),
-                                  image});
+    fake().seedMessages("url-g",
+                        {mine(1, at(2024, 3, 1), "Vero, ma la mia difesa quest'anno regge tutto, anche il derby"), image});
     open();
     settle();
     auto text = std::dynamic_pointer_cast<ChatTextMessageCell>(cellOf(1));
@@ -732,7 +735,8 @@ TEST_F(ChannelChatScreenTest, ABubbleStacksItsPictureItsWholeTextAndItsTime) {
     ASSERT_TRUE(text && picture);
     // Laid out first at another height (a provisional one, or the last item's
     // of a reused cell), then at its own: what it shows follows its own.
-    for (const auto& cell : {std::static_pointer_cast<ChatBaseMessageCell>(text), std::static_pointer_cast<ChatBaseMessageCell>(picture)}) {
+    for (const auto& cell :
+         {std::static_pointer_cast<ChatBaseMessageCell>(text), std::static_pointer_cast<ChatBaseMessageCell>(picture)}) {
         const auto own = cell->frame();
         cell->setFrame({own.origin, {own.width(), own.height() + 120}});
         cell->layoutIfNeeded();

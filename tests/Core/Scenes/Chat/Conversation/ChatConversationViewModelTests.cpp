@@ -43,7 +43,10 @@ protected:
         auto router = ui::StrongRouter<ChatRoute>(std::make_shared<ChatRecordingRouter>(routes));
         viewModel = std::make_shared<ChannelChatViewModel>(
             ChatChannelsUseCases::make(repository, repository, std::make_shared<ChatChannelNavigationUseCase>(router)), nullptr);
-        viewModel->stateRelay().asObservable().subscribe([this](const ChannelChatState& s) { states.push_back(s.kind); }).disposed(bag);
+        viewModel->stateRelay()
+            .asObservable()
+            .subscribe([this](const ChannelChatState& s) { states.push_back(s.kind); })
+            .disposed(bag);
         viewModel->error().subscribe([this](const fnd::Error& e) { errors.push_back(e.domain()); }).disposed(bag);
     }
 
@@ -123,7 +126,8 @@ TEST_F(ChannelChatViewModelTest, UnreadMessageIdIsTheFirstReceivedFromOthersExce
         return m;
     };
     const std::vector<ChatMessage> list{message(1, true, ChatMessageStatus::sent), message(2, false, ChatMessageStatus::read),
-                                        message(3, false, ChatMessageStatus::received), message(4, false, ChatMessageStatus::received)};
+                                        message(3, false, ChatMessageStatus::received),
+                                        message(4, false, ChatMessageStatus::received)};
     EXPECT_EQ(ChannelChatViewModel::unreadMessageId(list, ChatChannelType::league), 3);
     EXPECT_EQ(ChannelChatViewModel::unreadMessageId(list, ChatChannelType::user), 3);
     EXPECT_EQ(ChannelChatViewModel::unreadMessageId(list, ChatChannelType::verified), -1);
@@ -134,8 +138,15 @@ TEST(ChatAudioTimeTest, TimeTextsRoundToWholeSecondsAndGrowHoursPastOne) {
     const struct {
         double seconds;
         const char* text;
-    } cases[] = {{59, "00:59"}, {61, "01:01"}, {3725, "1:02:05"}, {59.6, "01:00"}, {0, "00:00"}, {2.5, "00:03"}, {3599.4, "59:59"},
-                 {std::numeric_limits<double>::quiet_NaN(), "00:00"}, {std::numeric_limits<double>::infinity(), "00:00"}};
+    } cases[] = {{59, "00:59"},
+                 {61, "01:01"},
+                 {3725, "1:02:05"},
+                 {59.6, "01:00"},
+                 {0, "00:00"},
+                 {2.5, "00:03"},
+                 {3599.4, "59:59"},
+                 {std::numeric_limits<double>::quiet_NaN(), "00:00"},
+                 {std::numeric_limits<double>::infinity(), "00:00"}};
     for (const auto& c : cases) EXPECT_EQ(CMTime{c.seconds}.durationText(), c.text) << c.seconds;
 }
 

@@ -3,9 +3,9 @@
 // through the conversation's one player.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cmath>
 #include <filesystem>
-#include <unistd.h>
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Chat/ChatCoordinator.hpp"
@@ -101,7 +101,8 @@ TEST_F(ChatVoiceTest, ARefusedMicrophoneShowsTheAlertAndNoComposer) {
     ASSERT_EQ(services::ChatAudioSession::shared().pendingPermissionRequests(), 1u);
     services::ChatAudioSession::shared().answerRecordPermission(false);
     settle();
-    auto presented = screen->presentedViewController() ? screen->presentedViewController() : navigation->presentedViewController();
+    auto presented =
+        screen->presentedViewController() ? screen->presentedViewController() : navigation->presentedViewController();
     auto alert = std::dynamic_pointer_cast<ui::AlertController>(presented);
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->alertTitle, std::optional<std::string>(localizedString("chat_channel_chat.microphone_access_alert.title")));

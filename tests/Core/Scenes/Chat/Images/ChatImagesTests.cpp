@@ -46,10 +46,11 @@ protected:
         ChatScreenTest::TearDown();
     }
     std::shared_ptr<ChatImagePreviewController> openPreview() {
-        coordinator->trigger(ChatRoute::preview(photo, [this](const ui::ImagePtr& image, const std::optional<std::string>& caption) {
-            confirmations.push_back({image, caption});
-            presentedAtConfirmation = navigation->presentedViewController();
-        }));
+        coordinator->trigger(
+            ChatRoute::preview(photo, [this](const ui::ImagePtr& image, const std::optional<std::string>& caption) {
+                confirmations.push_back({image, caption});
+                presentedAtConfirmation = navigation->presentedViewController();
+            }));
         settle();
         return std::dynamic_pointer_cast<ChatImagePreviewController>(navigation->presentedViewController());
     }

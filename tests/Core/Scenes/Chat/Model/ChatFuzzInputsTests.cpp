@@ -5,6 +5,4 @@
 #include "fuzz/ChatFuzz.hpp"
 #include "fuzz/FuzzReplay.hpp"
 
-TEST(FuzzInputs, ChatPayloadsKeepTheirProperties) {
-    drovo::fuzz::replayFuzzInputs("chat", drovo::fuzz::fuzzChat);
-}
+TEST(FuzzInputs, ChatPayloadsKeepTheirProperties) { drovo::fuzz::replayFuzzInputs("chat", drovo::fuzz::fuzzChat); }

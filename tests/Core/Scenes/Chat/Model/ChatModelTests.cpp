@@ -70,8 +70,11 @@ TEST_F(ChatModelTest, BroadcastsAreNamedByTheirDataWhenItHoldsAName) {
     struct Case {
         std::optional<std::string> data;
         std::string name;
-    } cases[] = {{R"({"name":"Redazione"})", "Redazione"}, {R"({"name":3})", "Canale"}, {"not json", "Canale"},
-                 {"[1]", "Canale"}, {std::nullopt, "Canale"}};
+    } cases[] = {{R"({"name":"Redazione"})", "Redazione"},
+                 {R"({"name":3})", "Canale"},
+                 {"not json", "Canale"},
+                 {"[1]", "Canale"},
+                 {std::nullopt, "Canale"}};
     for (const auto& c : cases) {
         channel->data = c.data;
         EXPECT_EQ(ChatChannel(*channel).name, c.name) << c.data.value_or("none");
@@ -155,18 +158,18 @@ TEST_F(ChatModelTest, FileMessagesBecomeVoiceImageOrText) {
     ASSERT_TRUE(std::holds_alternative<ChatAudioMessage>(fallback.model)) << "an unknown type falls back to the MIME type";
     EXPECT_EQ(std::get<ChatAudioMessage>(fallback.model).timeDuration, 0.0);
 
-    auto image = makeChatMessage(chatFile("FileMessagePayload", R"({"type":1,"mediaCaption":"foto"})", "image",
-                                          {{"https://cdn/t.jpg", {40, 30}}}),
-                                 ChatMessageStatus::sent);
+    auto image = makeChatMessage(
+        chatFile("FileMessagePayload", R"({"type":1,"mediaCaption":"foto"})", "image", {{"https://cdn/t.jpg", {40, 30}}}),
+        ChatMessageStatus::sent);
     ASSERT_TRUE(std::holds_alternative<ChatImageMessage>(image.model));
     EXPECT_EQ(std::get<ChatImageMessage>(image.model).text, "foto");
     EXPECT_EQ(std::get<ChatImageMessage>(image.model).thumbnailUrl->absoluteString(), "https://cdn/t.jpg");
 
     struct TextCase {
         std::string customType, data, mime;
-    } texts[] = {{"FileMessagePayload", "broken", "video/mp4"},     // falls back to video: text
-                 {"UserMessagePayload", R"({"type":1})", "image"},  // an image payload of the wrong record
-                 {"filemessagepayload", R"({"type":2})", "audio"},  // no payload: exact custom types
+    } texts[] = {{"FileMessagePayload", "broken", "video/mp4"},    // falls back to video: text
+                 {"UserMessagePayload", R"({"type":1})", "image"}, // an image payload of the wrong record
+                 {"filemessagepayload", R"({"type":2})", "audio"}, // no payload: exact custom types
                  {"FileMessagePayload", "broken", "application/pdf"}};
     for (const auto& c : texts) {
         auto text = makeChatMessage(chatFile(c.customType, c.data, c.mime), ChatMessageStatus::sent);
@@ -178,7 +181,8 @@ TEST_F(ChatModelTest, FileMessagesBecomeVoiceImageOrText) {
 TEST_F(ChatModelTest, BroadcastImagesAdministratorMessagesAndBlockedSenders) {
     auto broadcast = chatMessage(3, 1000, std::string("me"), "fallback");
     broadcast.customType = "BroadcastMessagePayload";
-    broadcast.data = R"({"type":1,"mediaUrl":"https://cdn/b.jpg","previewUrl":"","message":"Notizia","sentFromABlockedSender":true})";
+    broadcast.data =
+        R"({"type":1,"mediaUrl":"https://cdn/b.jpg","previewUrl":"","message":"Notizia","sentFromABlockedSender":true})";
     auto shown = makeChatMessage(broadcast, ChatMessageStatus::sent);
     ASSERT_TRUE(std::holds_alternative<ChatImageMessage>(shown.model)) << "no file message needed";
     const auto& image = std::get<ChatImageMessage>(shown.model);
@@ -217,9 +221,13 @@ TEST_F(ChatModelTest, MarkupBecomesStyledText) {
 
     struct Case {
         std::string in, out;
-    } cases[] = {{"plain", "plain"},         {"a * b", "a * b"},          {"**", ""},
-                 {"*a\nb*", "*a\nb*"},       {"snake_case_name", "snakecasename"},
-                 {"[x](javascript:alert(1))", "[x](javascript:alert(1))"}, {"😀 *ok*", "😀 ok"}};
+    } cases[] = {{"plain", "plain"},
+                 {"a * b", "a * b"},
+                 {"**", ""},
+                 {"*a\nb*", "*a\nb*"},
+                 {"snake_case_name", "snakecasename"},
+                 {"[x](javascript:alert(1))", "[x](javascript:alert(1))"},
+                 {"😀 *ok*", "😀 ok"}};
     for (const auto& c : cases) EXPECT_EQ(makeChatAttributedText(c.in).string, c.out) << c.in;
     EXPECT_TRUE(makeChatAttributedText("[x](javascript:alert(1))").links().empty()) << "only web links are tappable";
     EXPECT_EQ(makeChatAttributedText("plain").attributesAt(0)->font, ui::Font::system(14));

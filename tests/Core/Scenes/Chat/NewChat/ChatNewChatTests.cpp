@@ -3,9 +3,9 @@
 // from the channel list.
 #include <gtest/gtest.h>
 
+#include "Core/Scenes/Chat/Channels/ChatChannelsListController.hpp"
 #include "Core/Scenes/Chat/ChatCoordinator.hpp"
 #include "Core/Scenes/Chat/ChatTestSupport.hpp"
-#include "Core/Scenes/Chat/Channels/ChatChannelsListController.hpp"
 #include "Core/Scenes/Chat/Conversation/ChannelChatController.hpp"
 #include "Core/Scenes/Chat/Model/ChatAttributedText.hpp"
 #include "Core/Scenes/Chat/Model/ChatError.hpp"
@@ -29,9 +29,8 @@ protected:
     // Runs createGroup and waits for its answers; every answer is kept.
     std::vector<fnd::Result<ChatChannelInterfacePtr>> create(const std::string& with) {
         std::vector<fnd::Result<ChatChannelInterfacePtr>> answers;
-        ChatSendbirdCreateNewChatRepository().createGroup(with, [&answers](const fnd::Result<ChatChannelInterfacePtr>& r) {
-            answers.push_back(r);
-        });
+        ChatSendbirdCreateNewChatRepository().createGroup(
+            with, [&answers](const fnd::Result<ChatChannelInterfacePtr>& r) { answers.push_back(r); });
         dispatch::TestMode::runUntilIdle();
         return answers;
     }
@@ -112,7 +111,8 @@ TEST(ChatNewChatRecipients, GatheredFromEveryChannelButVerifiedOnes) {
     EXPECT_EQ(names, (std::vector<std::string>{"Xena", "Yuri", "Carla", "Anna", "Bruno", "zoe"}))
         << "one-to-one-only people first by name, then by first shared channel and name (upper case first); the user and "
            "verified-only people never";
-    EXPECT_EQ(recipients[2].sharedChannel, (std::vector<std::string>{"Amici", "Amici"})) << "two channels of one name count twice";
+    EXPECT_EQ(recipients[2].sharedChannel, (std::vector<std::string>{"Amici", "Amici"}))
+        << "two channels of one name count twice";
     EXPECT_EQ(recipients[3].sharedChannel, (std::vector<std::string>{"Serie A", "Amici"}))
         << "met in Serie A, then Amici, and a one-to-one channel: sorts under Serie A";
     EXPECT_TRUE(recipients[0].sharedChannel.empty());
@@ -157,9 +157,10 @@ protected:
 };
 
 TEST_F(ChatNewChatScreenTest, RowsShowThePeopleAndTheirSharedLeagues) {
-    chat->seedChannels({newChatChannel("Alpha", "OpenLeagueGroup",
-                                       {chatUser("12", "Mario"), chatUser("34", "Luca"), chatUser("56", "élodie", "https://img/e.png")}),
-                        newChatChannel("Beta", "PrivateLeagueGroup", {chatUser("12", "Mario"), chatUser("34", "Luca")})});
+    chat->seedChannels(
+        {newChatChannel("Alpha", "OpenLeagueGroup",
+                        {chatUser("12", "Mario"), chatUser("34", "Luca"), chatUser("56", "élodie", "https://img/e.png")}),
+         newChatChannel("Beta", "PrivateLeagueGroup", {chatUser("12", "Mario"), chatUser("34", "Luca")})});
     openNewChat();
     ASSERT_EQ(rowCount(), 2);
     EXPECT_EQ(row(0)->titleLabel->text(), "Luca");
@@ -223,7 +224,8 @@ TEST_F(ChatNewChatScreenTest, LoadingStatesAndTheMissingUser) {
     };
     std::vector<CreateNewChatState::Kind> states;
     auto model = viewModelFor();
-    auto subscription = model->stateRelay().asObservable().subscribe([&states](const CreateNewChatState& s) { states.push_back(s.kind); });
+    auto subscription =
+        model->stateRelay().asObservable().subscribe([&states](const CreateNewChatState& s) { states.push_back(s.kind); });
     model->actionRelay().accept(CreateNewChatAction::load());
     settle();
     EXPECT_EQ(states, (std::vector<CreateNewChatState::Kind>{CreateNewChatState::Kind::loading, CreateNewChatState::Kind::empty}))

@@ -5,9 +5,9 @@
 
 #include <random>
 
+#include "Core/Scenes/Chat/Channels/ChatChannelsListController.hpp"
 #include "Core/Scenes/Chat/ChatCoordinator.hpp"
 #include "Core/Scenes/Chat/ChatTestSupport.hpp"
-#include "Core/Scenes/Chat/Channels/ChatChannelsListController.hpp"
 #include "Core/Scenes/Chat/Model/ChatError.hpp"
 #include "Core/Scenes/Chat/Profile/ChatProfileViewController.hpp"
 #include "Core/Scenes/Chat/Profile/ChatProfileViewModel.hpp"

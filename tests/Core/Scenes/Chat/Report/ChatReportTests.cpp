@@ -201,7 +201,8 @@ TEST_F(ChatReportScreenTest, FailuresToastAndTheFormStays) {
     open({"12", "34", "56"});
     typeText(characters(60));
     ASSERT_TRUE(send());
-    EXPECT_EQ(toastText(), chatErrorToastText(makeError(ChatError::retrieveChannelMemberFailed))) << "three members: nobody to report";
+    EXPECT_EQ(toastText(), chatErrorToastText(makeError(ChatError::retrieveChannelMemberFailed)))
+        << "three members: nobody to report";
     EXPECT_TRUE(chat->reportCalls().empty());
     EXPECT_EQ(top(), screen);
 }

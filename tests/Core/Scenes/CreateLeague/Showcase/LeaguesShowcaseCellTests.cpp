@@ -5,13 +5,13 @@
 
 #include "Core/View/Components/ReadableInk.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseDetailHeaderView.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseDetailHeaderViewModel.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseListCell.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseListCellViewModel.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseModel.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/ShowcaseTestSupport.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
@@ -20,8 +20,7 @@
 namespace drovo::test {
 namespace {
 
-LeaguesShowcaseModel showcaseCellLeague(std::int64_t current, std::int64_t maximum,
-                                        LeagueType type = LeagueType::classic) {
+LeaguesShowcaseModel showcaseCellLeague(std::int64_t current, std::int64_t maximum, LeagueType type = LeagueType::classic) {
     LeaguesShowcaseModel model;
     model.id = "e1";
     model.title = "Lega Bar";
@@ -80,7 +79,8 @@ TEST_F(ShowcaseCellTest, TheRowShowsTheLeagueAndHidesTheSponsorship) {
     EXPECT_EQ(shown.text("LeaguesShowcaseListCell.marketType"), "Buste");
     EXPECT_EQ(shown.text("LeaguesShowcaseListCell.startingDay"), "Dalla 7\u00aa giornata");
     // The look's colour, darkened where it would not read on its tint.
-    EXPECT_EQ(cell->outlets.gameTypeLabel.lock()->textColor, readableShade(assetColor("azul"), assetColor("azul").withAlpha(0.2), 4.5));
+    EXPECT_EQ(cell->outlets.gameTypeLabel.lock()->textColor,
+              readableShade(assetColor("azul"), assetColor("azul").withAlpha(0.2), 4.5));
     EXPECT_EQ(cell->outlets.gameTypeView.lock()->backgroundColor(), assetColor("azul").withAlpha(0.2));
     EXPECT_FALSE(cell->outlets.locationView.lock()->isHidden());
     EXPECT_TRUE(cell->sponsorshipImageView.lock()->isHidden());

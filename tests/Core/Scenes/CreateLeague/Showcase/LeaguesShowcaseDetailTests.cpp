@@ -5,13 +5,13 @@
 // The loading overlay always ends.
 #include <gtest/gtest.h>
 
+#include "Core/Network/Services/EnterOpenLeagueService.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseDetailController.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseDetailLineupView.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseDetailViewModel.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseListController.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/ShowcaseTestSupport.hpp"
 #include "Core/Scenes/Teams/Create/CreateTeamController.hpp"
-#include "Core/Network/Services/EnterOpenLeagueService.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/ScrollView.hpp"
@@ -108,11 +108,11 @@ TEST_F(ShowcaseDetailTest, TheRosterBoxReadsFourCountsAndIsUnlimitedOnlyWhenAllA
         box->bind(model.lineupViewModel());
         EXPECT_EQ(box->isHidden(), c.unlimited);
         UIDriver shown(std::static_pointer_cast<ui::View>(box));
-        EXPECT_EQ((std::vector<std::string>{shown.text("LeaguesShowcaseDetailLineupView.goalKeeper"),
-                                            shown.text("LeaguesShowcaseDetailLineupView.defender"),
-                                            shown.text("LeaguesShowcaseDetailLineupView.midFielder"),
-                                            shown.text("LeaguesShowcaseDetailLineupView.striker")}),
-                  c.classic);
+        EXPECT_EQ(
+            (std::vector<std::string>{
+                shown.text("LeaguesShowcaseDetailLineupView.goalKeeper"), shown.text("LeaguesShowcaseDetailLineupView.defender"),
+                shown.text("LeaguesShowcaseDetailLineupView.midFielder"), shown.text("LeaguesShowcaseDetailLineupView.striker")}),
+            c.classic);
         const bool velandra = c.type == LeagueType::velandra;
         EXPECT_EQ(box->classicLabelViews[0].lock()->isHidden(), velandra);
         EXPECT_EQ(box->velandraLabelViews[1].lock()->isHidden(), !velandra);

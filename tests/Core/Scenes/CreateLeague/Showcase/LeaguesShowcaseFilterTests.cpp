@@ -27,7 +27,8 @@
 namespace drovo::test {
 namespace {
 
-const std::string filterMilan = R"({"a":"Milano, MI","c":"Milano","p":"MI","r":"Lombardia","naz":"Italia","coo":{"lat":45.46,"lon":9.19}})";
+const std::string filterMilan =
+    R"({"a":"Milano, MI","c":"Milano","p":"MI","r":"Lombardia","naz":"Italia","coo":{"lat":45.46,"lon":9.19}})";
 
 class ShowcaseFilterTest : public ShowcaseScreenTest {
 protected:
@@ -102,9 +103,9 @@ protected:
 TEST_F(ShowcaseFilterTest, TheDefaultFilterShowsNothingChosenAndDoneAsksTheSameBody) {
     openFilter();
     EXPECT_EQ(form->navigationItem().title, form->viewModel->title());
-    for (const auto& list : {form->gameTypeCollectionView, form->participantsCollectionView,
-                             form->playerAvailabilityCollectionView, form->rankingSourceCollectionView,
-                             form->marketsCollectionView})
+    for (const auto& list :
+         {form->gameTypeCollectionView, form->participantsCollectionView, form->playerAvailabilityCollectionView,
+          form->rankingSourceCollectionView, form->marketsCollectionView})
         for (bool selected : chosen(list)) EXPECT_FALSE(selected);
     EXPECT_EQ(chosen(form->participantsCollectionView).size(), 5u);
     EXPECT_EQ(chosen(form->marketsCollectionView).size(), 5u);

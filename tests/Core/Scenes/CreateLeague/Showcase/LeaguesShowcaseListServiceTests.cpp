@@ -137,8 +137,8 @@ TEST_F(ShowcaseListServiceTest, AnEmptyPageDecodesAndNoPageOrSearchIsKept) {
     EXPECT_TRUE(result.value().data->leagues.empty());
     EXPECT_EQ(result.value().data->totalPages, 0);
 
-    server.route("/v3_lega/coordinate", Route(200, {{"timestamp", "1700000000"}},
-                                              R"({"success":true,"update":true,"data":[]})", "application/json"));
+    server.route("/v3_lega/coordinate",
+                 Route(200, {{"timestamp", "1700000000"}}, R"({"success":true,"update":true,"data":[]})", "application/json"));
     PlacesService places;
     places.body = PlacesService::Body(PlacesByTermRequest{"Rom"});
     bool answered = false;

@@ -276,8 +276,8 @@ TEST_F(ShowcaseListTest, TheKeyboardLiftsTheLastRowsAndTheInsetsComeBack) {
 class ShowcaseListModelTest : public ShowcaseScreenTest {
 protected:
     void make() {
-        auto service = std::make_shared<LeaguesShowcaseListService>(LeaguesShowcaseListService::listEndpoint,
-                                                                    http::HTTPMethod::post);
+        auto service =
+            std::make_shared<LeaguesShowcaseListService>(LeaguesShowcaseListService::listEndpoint, http::HTTPMethod::post);
         model = std::make_shared<LeaguesShowcaseListViewModel>(std::nullopt, service);
         ends = model->endRefreshing().drive([this](const rx::Void&) { ++pagesShown; });
     }

@@ -30,10 +30,9 @@ struct ShowcaseLeagueJson {
 
     std::string text() const {
         return R"({"id":")" + id + R"(","idL":)" + std::to_string(leagueId) + R"(,"n":")" + title +
-               R"(","d":"Descrizione","coo":)" + coordinate + R"(,"cR":)" + lineup +
-               R"(,"eI":18,"eF":40,"tM":)" + std::to_string(marketType) + R"(,"dIM":1700000000.5,"g":3,"nI":)" +
-               std::to_string(current) + R"(,"nP":)" + std::to_string(maximum) + R"(,"tG":)" +
-               std::to_string(gameType) + R"(,"cU":1,"c":")" + city + R"(","fV":2})";
+               R"(","d":"Descrizione","coo":)" + coordinate + R"(,"cR":)" + lineup + R"(,"eI":18,"eF":40,"tM":)" +
+               std::to_string(marketType) + R"(,"dIM":1700000000.5,"g":3,"nI":)" + std::to_string(current) + R"(,"nP":)" +
+               std::to_string(maximum) + R"(,"tG":)" + std::to_string(gameType) + R"(,"cU":1,"c":")" + city + R"(","fV":2})";
     }
 };
 
@@ -41,8 +40,8 @@ struct ShowcaseLeagueJson {
 inline std::string showcasePage(std::int64_t total, std::int64_t page, const std::vector<std::string>& leagues) {
     std::string list;
     for (const auto& league : leagues) list += (list.empty() ? "" : ",") + league;
-    return R"({"success":true,"update":true,"data":{"totale":)" + std::to_string(total) + R"(,"pagina":)" +
-           std::to_string(page) + R"(,"drovo":[)" + list + "]}}";
+    return R"({"success":true,"update":true,"data":{"totale":)" + std::to_string(total) + R"(,"pagina":)" + std::to_string(page) +
+           R"(,"drovo":[)" + list + "]}}";
 }
 
 // `count` leagues with identifiers "p<page>-<n>".

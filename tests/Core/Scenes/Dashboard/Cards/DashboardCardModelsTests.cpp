@@ -9,8 +9,8 @@
 #include "Core/Scenes/Dashboard/Cards/DashboardLiveSerieACellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardSponsorCardCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardTwitchCellViewModel.hpp"
-#include "Core/Scenes/Shared/Views/DashboardNewsCellViewModel.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
+#include "Core/Scenes/Shared/Views/DashboardNewsCellViewModel.hpp"
 #include "support/ServerConfiguration.hpp"
 
 namespace drovo::test {
@@ -53,8 +53,8 @@ TEST(DashboardNewsCard, TheArticlesRomeTimeShowsInTheDevicesZone) {
     NewsArticle article;
     article.id = 3;
     article.date = "2024-03-09T17:00:00";
-    for (auto [zone, shown, time] : {std::tuple{"Europe/Rome", "09/03 - 17:00", "17:00"},
-                                     std::tuple{"America/New_York", "09/03 - 11:00", "11:00"}}) {
+    for (auto [zone, shown, time] :
+         {std::tuple{"Europe/Rome", "09/03 - 17:00", "17:00"}, std::tuple{"America/New_York", "09/03 - 11:00", "11:00"}}) {
         fnd::TimeZone::setCurrent(fnd::TimeZone::named(zone));
         EXPECT_EQ(DashboardNewsCellViewModel(article, false).time, shown) << zone;
         EXPECT_EQ(DashboardNewsCellViewModel(article, true).time, time) << zone;
@@ -77,8 +77,8 @@ TEST(DashboardTwitchCard, TheRecordDecodesStrictlyAndItsColoursFallBackToWhite) 
 
     applyServerConfiguration({{"risorse", "https://res.test/"}});
     DashboardTwitchCellViewModel card(decoded.value());
-    EXPECT_EQ(card.gradientColors, (std::vector<ui::Color>{cardModelsRGB(255, 0, 0), cardModelsRGB(0, 255, 0),
-                                                            cardModelsRGB(255, 255, 255)}));
+    EXPECT_EQ(card.gradientColors,
+              (std::vector<ui::Color>{cardModelsRGB(255, 0, 0), cardModelsRGB(0, 255, 0), cardModelsRGB(255, 255, 255)}));
     EXPECT_EQ(card.textColor, cardModelsRGB(0, 0, 255));
     EXPECT_EQ(card.messageText, "In diretta");
     EXPECT_EQ(card.routeMeta.at("url"), "https://x.test");

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Persistence/RLM_Calendario_Incontri.hpp"
 #include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
 #include "Core/Persistence/RLM_Competizioni.hpp"
@@ -19,12 +20,11 @@
 #include "Core/Scenes/Dashboard/Cards/DashboardFormCell.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardFormCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardSeasonEndCells.hpp"
-#include "Core/Scenes/Shared/Views/DashboardNewsCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/MatchWin/DashboardMatchWinViewModel.hpp"
 #include "Core/Scenes/Shared/Live/LiveIndicatorView.hpp"
 #include "Core/Scenes/Shared/Live/Match.hpp"
+#include "Core/Scenes/Shared/Views/DashboardNewsCellViewModel.hpp"
 #include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -117,8 +117,8 @@ TEST_F(DashboardCardsScreensTest, TheInformationCardShowsItsSituationAndSendsIts
     RLM_Calendario_Incontri calendar;
     calendar.giornata_lega = 12;
     calendar.giornata_serie_a = 14;
-    DashboardAnimatedInfoCellViewModel resting(DashboardAnimatedInfo::restingTeam, &calendar, MatchDayStatus::current,
-                                               actions, live.asObservable());
+    DashboardAnimatedInfoCellViewModel resting(DashboardAnimatedInfo::restingTeam, &calendar, MatchDayStatus::current, actions,
+                                               live.asObservable());
     cell->prepareForReuse();
     cell->configure(resting);
     dispatch::TestMode::runUntilIdle();
@@ -133,9 +133,9 @@ TEST_F(DashboardCardsScreensTest, TheInformationCardShowsItsSituationAndSendsIts
     EXPECT_EQ(driver.find("DashboardAnimatedInfoCell.action")->backgroundColor(), cardsScreensRGB(76, 229, 131));
     ASSERT_TRUE(driver.tap("DashboardAnimatedInfoCell.calendar"));
     ASSERT_TRUE(driver.tap("DashboardAnimatedInfoCell.action"));
-    EXPECT_EQ(sent, (std::vector<DashboardAnimatedAction>{DashboardAnimatedAction::goToCompleteTeam,
-                                                          DashboardAnimatedAction::goToCalendar,
-                                                          DashboardAnimatedAction::goToLive}))
+    EXPECT_EQ(sent,
+              (std::vector<DashboardAnimatedAction>{DashboardAnimatedAction::goToCompleteTeam,
+                                                    DashboardAnimatedAction::goToCalendar, DashboardAnimatedAction::goToLive}))
         << "the reused card's buttons feed only the new model";
     live.accept(LiveInfo{true, false, true});
     dispatch::TestMode::runUntilIdle();
@@ -150,7 +150,8 @@ TEST_F(DashboardCardsScreensTest, TheInformationCardShowsItsSituationAndSendsIts
     for (const auto& c : std::vector<Case>{
              {DashboardAnimatedInfo::competitionIsPaused, "restingTeam_animation", ui::AnimationLoopMode::loop, false},
              {DashboardAnimatedInfo::genericError, "genericError_animation", ui::AnimationLoopMode::playOnce, false},
-             {DashboardAnimatedInfo::notParticipantNotStarted, "competitionNotStarted_animation", ui::AnimationLoopMode::loop, false},
+             {DashboardAnimatedInfo::notParticipantNotStarted, "competitionNotStarted_animation", ui::AnimationLoopMode::loop,
+              false},
              {DashboardAnimatedInfo::eliminatedLive, "eliminated_animation", ui::AnimationLoopMode::loop, true},
              {DashboardAnimatedInfo::restingTeamLive, "restingTeam_animation", ui::AnimationLoopMode::loop, true},
              {DashboardAnimatedInfo::teamNotFounded, "genericError_animation", ui::AnimationLoopMode::playOnce, false},
@@ -168,10 +169,10 @@ TEST_F(DashboardCardsScreensTest, TheFormCardShowsEachDayAndOpensPlayedMatches) 
     auto subscription = primary.asObservable().subscribe([&](const DashboardPrimaryAction& a) { primaryActions.push_back(a); });
     const std::int64_t team = 7;
     std::vector<std::shared_ptr<const RLM_Calendario_Incontri>> days{
-        day("d1", 1, true, 3, team, "1-3", 60, 72),       // an away win
-        day("d2", 2, true, team, 4, "2-2", 72.5, 70),     // a draw
-        day("d3", 3, false, team, 4, "", 0, 0),           // not calculated
-        day("d4", 4, true, 5, 6, "1-0", 60, 50),          // the team has no match
+        day("d1", 1, true, 3, team, "1-3", 60, 72),   // an away win
+        day("d2", 2, true, team, 4, "2-2", 72.5, 70), // a draw
+        day("d3", 3, false, team, 4, "", 0, 0),       // not calculated
+        day("d4", 4, true, 5, 6, "1-0", 60, 50),      // the team has no match
     };
     DashboardFormCellViewModel card(days, team, primary);
     EXPECT_EQ(card.id, "d1;d2;d3;d4;");
@@ -354,8 +355,8 @@ TEST(DashboardCardKinds, IdentitiesHeightsAndEquality) {
 
     auto live = std::make_shared<DashboardAnimatedInfoCellViewModel>(DashboardAnimatedInfo::restingTeamLive, nullptr,
                                                                      std::nullopt, std::nullopt, std::nullopt);
-    auto quiet = std::make_shared<DashboardAnimatedInfoCellViewModel>(DashboardAnimatedInfo::restingTeam, nullptr,
-                                                                      std::nullopt, std::nullopt, std::nullopt);
+    auto quiet = std::make_shared<DashboardAnimatedInfoCellViewModel>(DashboardAnimatedInfo::restingTeam, nullptr, std::nullopt,
+                                                                      std::nullopt, std::nullopt);
     EXPECT_EQ(T::animatedInfo(live).cellIdentifier(), "DashboardLiveAnimatedInfoCell");
     EXPECT_EQ(T::animatedInfo(quiet).cellIdentifier(), "DashboardAnimatedInfoCell");
     EXPECT_EQ(T::animatedInfo(live), T::animatedInfo(quiet)) << "the same animation";

@@ -34,7 +34,8 @@ protected:
     DashboardFlowLayout layout{ui::UserInterfaceIdiom::phone};
     int requests = 0;
     rx::Disposable subscription;
-    std::shared_ptr<AnimatableDashboardCell> cell = std::make_shared<AnimatableDashboardCell>(ui::fromNib, ui::Rect{0, 0, 358, 120});
+    std::shared_ptr<AnimatableDashboardCell> cell =
+        std::make_shared<AnimatableDashboardCell>(ui::fromNib, ui::Rect{0, 0, 358, 120});
     std::shared_ptr<ui::View> container = std::make_shared<ui::View>(ui::Rect{0, 0, 358, 120});
 };
 
@@ -95,7 +96,8 @@ TEST_F(DashboardCellTest, AnAnimationIsLoadedOncePerNameAndSampleCardsNeverAnima
 // before its first layout pass, the card's body still spans it.
 TEST_F(DashboardCellTest, ACardGivenAWiderColumnBeforeItsFirstLayoutSpansIt) {
     DashboardAppsCell::registerLayout();
-    auto apps = std::dynamic_pointer_cast<DashboardAppsCell>(ui::LayoutBuilderRegistry::shared().instantiateNib(DashboardAppsCell::typeName));
+    auto apps = std::dynamic_pointer_cast<DashboardAppsCell>(
+        ui::LayoutBuilderRegistry::shared().instantiateNib(DashboardAppsCell::typeName));
     ASSERT_TRUE(apps);
     const double width = apps->bounds().width() + 28;
     apps->setFrame({0, 0, width, apps->bounds().height()});

@@ -106,7 +106,8 @@ TEST_F(DashboardFlowLayoutTest, APhoneStacksOneColumnAndNeverHolds) {
 
 // The empty headers of the later sections are zero-sized: never narrower than nothing.
 TEST_F(DashboardFlowLayoutTest, AZeroSizedHeaderStaysZeroSizedAtBothSizes) {
-    for (const auto& [idiom, width] : {std::pair{ui::UserInterfaceIdiom::phone, 390.0}, std::pair{ui::UserInterfaceIdiom::pad, 1024.0}}) {
+    for (const auto& [idiom, width] :
+         {std::pair{ui::UserInterfaceIdiom::phone, 390.0}, std::pair{ui::UserInterfaceIdiom::pad, 1024.0}}) {
         source->heights = {{60}, {40}};
         source->headers = {0, 0};
         show(idiom, width);

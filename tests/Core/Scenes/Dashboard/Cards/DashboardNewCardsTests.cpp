@@ -46,8 +46,8 @@ std::shared_ptr<Cell> newCardsLoad() {
 class DashboardNewCardsTest : public ShellTest {
 protected:
     // `currentDay` 6 makes the card's matchday (5) a past one; 5 the current one.
-    std::shared_ptr<DashboardDoubleTeamCellViewModel> twoTeams(bool victory, std::int64_t currentDay = 6,
-                                                               rx::Observable<LiveInfo> live = rx::Observable<LiveInfo>::never()) {
+    std::shared_ptr<DashboardDoubleTeamCellViewModel> twoTeams(
+        bool victory, std::int64_t currentDay = 6, rx::Observable<LiveInfo> live = rx::Observable<LiveInfo>::never()) {
         auto round = std::make_shared<RLM_Calendario_Incontri>();
         round->id = "r1";
         round->giornata_lega = 3;
@@ -125,8 +125,9 @@ bool crosses(const ui::Rect& a, const ui::Rect& b) {
 
 LaidOutCard layOutCard(DashboardTwoTeamCell& cell, double width) {
     LaidOutCard out;
-    out.height = cell.contentView()->systemLayoutSizeFitting({width, 0}, ui::LayoutPriority::required,
-                                                             ui::LayoutPriority::fittingSizeLevel).height;
+    out.height = cell.contentView()
+                     ->systemLayoutSizeFitting({width, 0}, ui::LayoutPriority::required, ui::LayoutPriority::fittingSizeLevel)
+                     .height;
     cell.setFrame({0, 0, width, out.height});
     cell.layoutIfNeeded();
     UIDriver driver(std::static_pointer_cast<ui::View>(cell.shared_from_this()));
@@ -189,8 +190,10 @@ TEST_F(DashboardNewCardsTest, AVictoryCardIsAsTallAsItsContentWithItsFooterAtThe
         EXPECT_NEAR(footer->convert(ui::Point{0, footer->bounds().height()}, cell.get()).y, card.height, 0.5)
             << "a band of the card shows under the footer";
         double content = 0;
-        for (const auto& part : {std::shared_ptr<ui::View>(cell->leftShirtLogoView.lock()), std::shared_ptr<ui::View>(cell->leftTeamNameLabel.lock()),
-                                 std::shared_ptr<ui::View>(cell->pointsLabel.lock()), std::shared_ptr<ui::View>(cell->rightTeamNameLabel.lock())})
+        for (const auto& part :
+             {std::shared_ptr<ui::View>(cell->leftShirtLogoView.lock()),
+              std::shared_ptr<ui::View>(cell->leftTeamNameLabel.lock()), std::shared_ptr<ui::View>(cell->pointsLabel.lock()),
+              std::shared_ptr<ui::View>(cell->rightTeamNameLabel.lock())})
             if (part) content = std::max(content, part->convert(ui::Point{0, part->bounds().height()}, cell.get()).y);
         EXPECT_NEAR(rowsTop, content + 8, 0.5) << "the rows are pushed down by the artwork";
         EXPECT_LT(card.height, 230) << "the card takes its artwork's height";
@@ -251,7 +254,8 @@ TEST_F(DashboardNewCardsTest, TheFooterAndTheCountdownReadOnTheWhiteCard) {
         const auto t = tint.light();
         return ui::Color(1 - t.alpha + t.alpha * t.red, 1 - t.alpha + t.alpha * t.green, 1 - t.alpha + t.alpha * t.blue);
     };
-    for (const ui::Color& timerColour : {ui::Color(0, 170 / 255.0, 229 / 255.0), ui::Color(240 / 255.0, 71 / 255.0, 71 / 255.0)}) {
+    for (const ui::Color& timerColour :
+         {ui::Color(0, 170 / 255.0, 229 / 255.0), ui::Color(240 / 255.0, 71 / 255.0, 71 / 255.0)}) {
         auto cell = newCardsLoad<DashboardTwoTeamCell>();
         ASSERT_TRUE(cell);
         LiveInfo live;

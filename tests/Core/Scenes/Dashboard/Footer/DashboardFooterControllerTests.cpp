@@ -12,8 +12,8 @@
 #include "Core/Scenes/Dashboard/Footer/DashboardFooterViewModel.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalListController.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsController.hpp"
-#include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
 #include "Core/Shell/ShellResources.hpp"
+#include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Image.hpp"
@@ -35,10 +35,9 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         previous = *fnd::Bundle::main();
-        fnd::Bundle::setMain(fnd::Bundle(fnd::Value::Object{
-            {"BRINDAVELLO_URL_SCHEME", fnd::Value("brindavelloapp")},
-            {"APP_STORE_PAGE_PREFIX", fnd::Value("https://store.test/it/app/id")},
-            {"BRINDAVELLO_APP_STORE_IDENTIFIER", fnd::Value("100")}}));
+        fnd::Bundle::setMain(fnd::Bundle(fnd::Value::Object{{"BRINDAVELLO_URL_SCHEME", fnd::Value("brindavelloapp")},
+                                                            {"APP_STORE_PAGE_PREFIX", fnd::Value("https://store.test/it/app/id")},
+                                                            {"BRINDAVELLO_APP_STORE_IDENTIFIER", fnd::Value("100")}}));
         applyServerConfiguration({});
         ui::Application::shared().setOpenableSchemes({"brindavelloapp"});
         openedBefore = ui::Application::shared().openedURLs().size();
@@ -111,12 +110,12 @@ TEST_F(DashboardFooterSheetTest, TheVotesSheetReadsFiveRowsIsAsTallAsThemAndOpen
     auto screen = content(*sheet);
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->screenName(), "dashboard_menu_bottom_sheet");
-    EXPECT_EQ(rows(*screen), (std::vector<std::pair<std::string, std::string>>{
-                                 {"grades_dashboard_footer", "grades_footer"},
-                                 {"reports_dashboard_footer", "reports_footer"},
-                                 {"assists_dashboard_footer", "assists_footer"},
-                                 {"rates_dashboard_footer", "rates_footer"},
-                                 {"statistics_dashboard_footer", "statistics_footer"}}));
+    EXPECT_EQ(rows(*screen),
+              (std::vector<std::pair<std::string, std::string>>{{"grades_dashboard_footer", "grades_footer"},
+                                                                {"reports_dashboard_footer", "reports_footer"},
+                                                                {"assists_dashboard_footer", "assists_footer"},
+                                                                {"rates_dashboard_footer", "rates_footer"},
+                                                                {"statistics_dashboard_footer", "statistics_footer"}}));
     auto table = screen->tableView.lock();
     EXPECT_EQ(table->frame().height(), 5 * table->rowHeight);
     EXPECT_EQ(screen->tableViewHeightConstraint->constant(), 5 * table->rowHeight);
@@ -139,11 +138,11 @@ TEST_F(DashboardFooterSheetTest, TheVotesSheetReadsFiveRowsIsAsTallAsThemAndOpen
 TEST_F(DashboardFooterSheetTest, TheProbablesSheetPushesThisApplicationsScreensAndFallsBackToTheStorePage) {
     auto sheet = presentSheet(true);
     ASSERT_TRUE(sheet);
-    EXPECT_EQ(rows(*content(*sheet)), (std::vector<std::pair<std::string, std::string>>{
-                                          {"probable_dashboard_footer", "probable_footer"},
-                                          {"medical_dashboard_footer", "medical_footer"},
-                                          {"penalty_dashboard_footer", "penalty_footer"},
-                                          {"advices_dashboard_footer", "advices_footer"}}));
+    EXPECT_EQ(rows(*content(*sheet)),
+              (std::vector<std::pair<std::string, std::string>>{{"probable_dashboard_footer", "probable_footer"},
+                                                                {"medical_dashboard_footer", "medical_footer"},
+                                                                {"penalty_dashboard_footer", "penalty_footer"},
+                                                                {"advices_dashboard_footer", "advices_footer"}}));
     ASSERT_TRUE(UIDriver(content(*sheet)).tap("medical_dashboard_footer"));
     settle();
     EXPECT_EQ(navigation->presentedViewController(), nullptr);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../../Calendar/CalendarTestSupport.hpp"
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/UserSessionManager.hpp"
 #include "Core/Persistence/RLM_Competizioni_Squadre.hpp"
 #include "Core/Persistence/RLM_Drovo.hpp"
@@ -22,54 +23,53 @@
 #include "Core/Persistence/RLM_Timer.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardCollectionCellType.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardFlowLayout.hpp"
-#include "Core/Scenes/Shared/Views/DashboardNewsCellViewModel.hpp"
+#include "Core/Scenes/Dashboard/Cards/DashboardFormCell.hpp"
+#include "Core/Scenes/Dashboard/Cards/DashboardMediaCells.hpp"
+#include "Core/Scenes/Dashboard/Footer/DashboardFooterController.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardController.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardHeaderViews.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardViewModel.hpp"
-#include "Core/Scenes/Dashboard/Cards/DashboardMediaCells.hpp"
-#include "Core/Scenes/Dashboard/Footer/DashboardFooterController.hpp"
+#include "Core/Scenes/Dashboard/Share/DashboardShareController.hpp"
 #include "Core/Scenes/SetLineup/DFExtraMenuController.hpp"
-#include "Core/Scenes/SetLineup/SetLineupController.hpp"
+#include "Core/Scenes/SetLineup/DFSuggestFormationModuleCell.hpp"
+#include "Core/Scenes/SetLineup/DFSuggestedFormationController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupAdminController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupAnalyticsEventName.hpp"
+#include "Core/Scenes/SetLineup/SetLineupBenchInfoCell.hpp"
+#include "Core/Scenes/SetLineup/SetLineupBenchInfoController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupChooseFormationController.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupConfirmPopupController.hpp"
+#include "Core/Scenes/SetLineup/SetLineupConfirmPopupViewModel.hpp"
+#include "Core/Scenes/SetLineup/SetLineupController.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSaveOptionsController.hpp"
 #include "Core/Scenes/SetLineup/SetLineupShareController.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchPlayerSelectionController.hpp"
-#include "Core/Scenes/SetLineup/DFSuggestFormationModuleCell.hpp"
-#include "Core/Scenes/SetLineup/DFSuggestedFormationController.hpp"
-#include "Core/Scenes/SetLineup/SetLineupChooseFormationController.hpp"
-#include "Core/Scenes/SetLineup/SetLineupBenchInfoCell.hpp"
-#include "Core/Scenes/SetLineup/SetLineupBenchInfoController.hpp"
-#include "Core/Scenes/SetLineup/SetLineupConfirmPopupViewModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupConfirmPopupController.hpp"
-#include "Core/Scenes/SetLineup/SetLineupAdminController.hpp"
-#include "Core/Scenes/SetLineup/SetLineupAnalyticsEventName.hpp"
 #include "Core/Scenes/SetLineup/SetLineupViewModel.hpp"
-#include "Core/Scenes/Dashboard/Share/DashboardShareController.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
-#include "Core/ViewControllers/UIKitResources.hpp"
+#include "Core/Scenes/Shared/Views/DashboardNewsCellViewModel.hpp"
+#include "Core/Scenes/Teams/Shirt/EditTeamShirtController.hpp"
+#include "Core/View/Components/ConfirmPopupConfiguration.hpp"
+#include "Core/View/Components/KitToastPresenter.hpp"
+#include "Core/View/Components/ToastView.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
+#include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/SplitViewController.hpp"
+#include "Platform/UI/TableView.hpp"
 #include "Platform/UI/Window.hpp"
-#include "Core/Scenes/Dashboard/Cards/DashboardFormCell.hpp"
-#include "Core/Scenes/Teams/Shirt/EditTeamShirtController.hpp"
-#include "Core/View/Components/ConfirmPopupConfiguration.hpp"
-#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
-#include "Core/View/Components/KitToastPresenter.hpp"
-#include "Core/View/Components/ToastView.hpp"
-#include "Core/Helper/LocalizedString.hpp"
 #include "support/ServerConfiguration.hpp"
 #include "support/ui/UIDriver.hpp"
-#include "Platform/UI/Label.hpp"
-#include "Platform/UI/TableView.hpp"
 
 namespace drovo::test {
 namespace {
@@ -274,10 +274,12 @@ TEST_F(DashboardScreenTest, TheCardsAndTheirTextsFitThePhonesAndTheTabletsWidth)
             EXPECT_GE(frame.minX(), 16) << cell->className();
             EXPECT_LE(frame.maxX(), size.width - 16) << cell->className() << " runs past the list's edge";
             UIDriver driver(std::static_pointer_cast<ui::View>(cell));
-            for (const auto& text : driver.findAll([](const ui::View& v) { return dynamic_cast<const ui::Label*>(&v) != nullptr; })) {
+            for (const auto& text :
+                 driver.findAll([](const ui::View& v) { return dynamic_cast<const ui::Label*>(&v) != nullptr; })) {
                 const auto* label = static_cast<const ui::Label*>(text.get());
                 bool shown = label->text() && !label->text()->empty();
-                for (const ui::View* v = text.get(); shown && v && v != cell.get(); v = v->superview().get()) shown = !v->isHidden();
+                for (const ui::View* v = text.get(); shown && v && v != cell.get(); v = v->superview().get())
+                    shown = !v->isHidden();
                 if (!shown) continue;
                 const auto origin = text->convert(ui::Point{0, 0}, cell.get());
                 EXPECT_GE(origin.x, -0.5) << text->accessibilityIdentifier;
@@ -302,7 +304,8 @@ TEST_F(DashboardScreenTest, TheCardsAndTheirTextsFitThePhonesAndTheTabletsWidth)
 // row and the name; on a tablet the shirt stands whole on the list's edge.
 TEST_F(DashboardScreenTest, TheHomeFillsItsColumnsAndNamesWhatItShowsAtBothSizes) {
     storeLeague(true, true, "Lokomotiv Divano Rosso");
-    for (const auto& [idiom, width] : {std::pair{ui::UserInterfaceIdiom::phone, 390.0}, std::pair{ui::UserInterfaceIdiom::pad, 820.0}}) {
+    for (const auto& [idiom, width] :
+         {std::pair{ui::UserInterfaceIdiom::phone, 390.0}, std::pair{ui::UserInterfaceIdiom::pad, 820.0}}) {
         SCOPED_TRACE(width);
         // Tall enough to show every card at once.
         window->setFrame({0, 0, width, 2600});
@@ -326,8 +329,8 @@ TEST_F(DashboardScreenTest, TheHomeFillsItsColumnsAndNamesWhatItShowsAtBothSizes
         // Each download button of the applications card beside the name of its application.
         ASSERT_TRUE(apps) << "no applications card";
         UIDriver appsCard(std::static_pointer_cast<ui::View>(apps));
-        for (const auto& [button, name] : {std::pair{"brindavello", "Brindavello"}, std::pair{"ralvedo", "Ralvedo"},
-                                           std::pair{"travimont", "Travimont"}}) {
+        for (const auto& [button, name] :
+             {std::pair{"brindavello", "Brindavello"}, std::pair{"ralvedo", "Ralvedo"}, std::pair{"travimont", "Travimont"}}) {
             auto download = appsCard.find(std::string("DashboardAppsCell.") + button);
             auto title = appsCard.find<ui::Label>(std::string("DashboardAppsCell.name.") + name);
             ASSERT_TRUE(download && title) << name;
@@ -345,9 +348,8 @@ TEST_F(DashboardScreenTest, TheHomeFillsItsColumnsAndNamesWhatItShowsAtBothSizes
         ASSERT_TRUE(first && last);
         EXPECT_NEAR(first->convert(ui::Point{0, 0}, form.get()).x, 16, 0.5);
         EXPECT_NEAR(last->convert(ui::Point{last->bounds().width(), 0}, form.get()).x, column - 16, 0.5);
-        const auto day = std::dynamic_pointer_cast<ui::Label>(UIDriver(last).findAll([](const ui::View& v) {
-                                                                 return dynamic_cast<const ui::Label*>(&v) != nullptr;
-                                                             }).front());
+        const auto day = std::dynamic_pointer_cast<ui::Label>(
+            UIDriver(last).findAll([](const ui::View& v) { return dynamic_cast<const ui::Label*>(&v) != nullptr; }).front());
         ASSERT_TRUE(day);
         EXPECT_EQ(day->frame().width(), last->bounds().width()) << "the day's texts span its column";
 
@@ -569,8 +571,8 @@ TEST_F(DashboardScreenTest, ATeamCardsFooterOpensItsSheetOverTheDashboard) {
         const char* footer;
         std::size_t rows;
     };
-    for (const auto& c : {Case{"dashboard.team_footer_description_precedent_day", 5},
-                          Case{"dashboard.team_footer_description_next_day", 4}}) {
+    for (const auto& c :
+         {Case{"dashboard.team_footer_description_precedent_day", 5}, Case{"dashboard.team_footer_description_next_day", 4}}) {
         SCOPED_TRACE(c.footer);
         // The card whose footer reads so, brought on screen.
         bool found = false;
@@ -610,7 +612,8 @@ TEST_F(DashboardScreenTest, ASponsorCardOpensItsLinkCountsTheTapAndOnceTappedSta
     const auto openedBefore = ui::Application::shared().openedURLs().size();
     show(ui::UserInterfaceIdiom::phone);
     ASSERT_GT(list()->numberOfItems(0), 0);
-    ASSERT_TRUE(std::dynamic_pointer_cast<DashboardSponsorCardCell>(list()->cellForItem({0, 0}))) << "first of the team's section";
+    ASSERT_TRUE(std::dynamic_pointer_cast<DashboardSponsorCardCell>(list()->cellForItem({0, 0})))
+        << "first of the team's section";
     auto logged = [this](const std::string& name) {
         int count = 0;
         for (const auto& event : analytics->events()) count += event.name == name;

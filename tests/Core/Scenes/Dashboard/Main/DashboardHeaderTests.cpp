@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
-#include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
 #include "Core/Persistence/RLM_Competizioni.hpp"
+#include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
 #include "Core/Persistence/RLM_Competizioni_Squadre.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Fantasquadre_All.hpp"
@@ -20,13 +21,12 @@
 #include "Core/Scenes/Dashboard/DashboardResources.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardHeaderViewModel.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardHeaderViews.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Platform/Foundation/LogSink.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Bitmap.hpp"
+#include "Platform/UI/Button.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
-#include "Platform/UI/Button.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "support/ServerConfiguration.hpp"
 #include "support/ShellTest.hpp"
@@ -128,8 +128,8 @@ TEST_F(DashboardHeaderTest, TheModelReadsTheStandingsRowOnlyOnceTheCompetitionHa
         const char* standing;
         const char* standingsPoints;
     };
-    for (const auto& c : {Case{CompetitionType::calendar, 0, 12.5, "-", "12.5"},
-                          Case{CompetitionType::oneVersusAll, 4, 12, "4ª", "-"}}) {
+    for (const auto& c :
+         {Case{CompetitionType::calendar, 0, 12.5, "-", "12.5"}, Case{CompetitionType::oneVersusAll, 4, 12, "4ª", "-"}}) {
         auto other = competition(c.type, 1, c.position, c.points, 70);
         auto row = model(other);
         EXPECT_EQ(row.standingPosition, c.standing);
@@ -250,8 +250,8 @@ TEST_F(DashboardHeaderTest, HiddenRowsSwallowTapsAndAReusedHeaderFeedsOnlyItsNew
     EXPECT_EQ(header->logosBottomConstraint->constant(), 20);
     ASSERT_TRUE(driver.tapAt(row->convert(ui::Point{20, 20}, header.get())));
     ASSERT_TRUE(driver.tap("DashboardLegaHeaderView.settingsButton"));
-    EXPECT_EQ(otherSent, (std::vector<DashboardHeaderAction>{DashboardHeaderAction::competitionSwitch,
-                                                             DashboardHeaderAction::settings}));
+    EXPECT_EQ(otherSent,
+              (std::vector<DashboardHeaderAction>{DashboardHeaderAction::competitionSwitch, DashboardHeaderAction::settings}));
     EXPECT_EQ(sent.size(), 2u) << "the first model hears nothing more";
 
     // No active competition: the row goes and takes no room.
@@ -303,8 +303,8 @@ TEST_F(DashboardHeaderTest, EachHeaderLaysItsRowsOutInTheSizeTheListGivesIt) {
                                            {true, 1, true, 1024, 228},
                                            {true, 1, true, 768, 228},
                                            {true, 0, false, 1366, 228}}) {
-        const std::string what = std::string(c.tablet ? "tablet " : "phone ") + std::to_string(c.width) + "x" +
-                                 std::to_string(c.height);
+        const std::string what =
+            std::string(c.tablet ? "tablet " : "phone ") + std::to_string(c.width) + "x" + std::to_string(c.height);
         storeLeague(2, c.active);
         std::vector<std::string> broken;
         fnd::LogSink::set([&](const std::string& tag, const std::string& line) {

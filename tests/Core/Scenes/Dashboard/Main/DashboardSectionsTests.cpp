@@ -13,9 +13,9 @@
 #include "Core/Model/NewsArticle.hpp"
 #include "Core/Persistence/RLM_Timer.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardAnimatedInfoCellViewModel.hpp"
-#include "Core/Scenes/Shared/Views/DashboardNewsCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardSections.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
+#include "Core/Scenes/Shared/Views/DashboardNewsCellViewModel.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 
 namespace drovo::test {
@@ -86,7 +86,8 @@ protected:
     static std::string describe(const DashboardCollectionCellType& card) {
         using K = DashboardCollectionCellType::Kind;
         switch (card.kind) {
-        case K::animatedInfo: return "info:" + dashboardAnimatedInfoCaseName(card.viewModel<DashboardAnimatedInfoCellViewModel>()->info);
+        case K::animatedInfo:
+            return "info:" + dashboardAnimatedInfoCaseName(card.viewModel<DashboardAnimatedInfoCellViewModel>()->info);
         case K::doubleTeam: return "two:" + card.teamCardId;
         case K::singleTeam: return "one:" + card.teamCardId;
         case K::serieA: return "serieA";
@@ -124,8 +125,7 @@ TEST_F(DashboardSectionsTest, TheRoundsAroundTheCurrentMatchdayFollowTheDeadline
     storeClock(-1);
     EXPECT_EQ(cards(), (Cards{"two:p10", "serieA", "two:p11", "form"})) << "after it: current, live Serie A, next";
 
-    EXPECT_EQ(cards(CompetitionType::oneVersusAll), (Cards{"two:p10", "serieA", "two:p11"}))
-        << "no form card for one-versus-all";
+    EXPECT_EQ(cards(CompetitionType::oneVersusAll), (Cards{"two:p10", "serieA", "two:p11"})) << "no form card for one-versus-all";
 }
 
 TEST_F(DashboardSectionsTest, EndedAndNotStartedCompetitions) {

@@ -10,9 +10,9 @@
 #include "../../Calendar/CalendarTestSupport.hpp"
 #include "Core/Manager/UserSessionManager.hpp"
 #include "Core/Persistence/RLM_Timer.hpp"
-#include "Core/Scenes/Shared/Views/DashboardNewsCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardSections.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardViewModel.hpp"
+#include "Core/Scenes/Shared/Views/DashboardNewsCellViewModel.hpp"
 #include "Core/Shell/LoadingScreen/LoadingScreenController.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
@@ -76,9 +76,8 @@ protected:
         };
         dependencies.idiom = ui::UserInterfaceIdiom::phone;
         viewModel = std::make_shared<DashboardViewModel>(dependencies);
-        bag.insert(viewModel->dataSource().drive([this](const std::vector<DashboardSection>& sections) {
-            lists.push_back(sections);
-        }));
+        bag.insert(
+            viewModel->dataSource().drive([this](const std::vector<DashboardSection>& sections) { lists.push_back(sections); }));
         bag.insert(viewModel->isRefreshing().drive([this](const bool& refreshing) { refreshingValues.push_back(refreshing); }));
     }
 

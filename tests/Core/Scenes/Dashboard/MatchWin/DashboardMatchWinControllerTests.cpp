@@ -11,6 +11,7 @@
 #include "Core/View/Components/GradientView.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/AnimationView.hpp"
+#include "Platform/UI/Application.hpp"
 #include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Image.hpp"
@@ -19,7 +20,6 @@
 #include "support/ServerConfiguration.hpp"
 #include "support/ShellTest.hpp"
 #include "support/ui/UIDriver.hpp"
-#include "Platform/UI/Application.hpp"
 
 namespace drovo::test {
 namespace {

@@ -76,9 +76,7 @@ TEST_F(DashboardShirtPopupTest, TheSponsoredShirtShowsAndTheButtonsReachTheDashb
                                                   "event_nobuy_shirt_tap"}));
 }
 
-TEST_F(DashboardShirtPopupTest, WithoutALoginThereIsNoShirt) {
-    EXPECT_FALSE(DashboardShirtPopupViewModel(actions).shirtURL);
-}
+TEST_F(DashboardShirtPopupTest, WithoutALoginThereIsNoShirt) { EXPECT_FALSE(DashboardShirtPopupViewModel(actions).shirtURL); }
 
 } // namespace
 } // namespace drovo::test

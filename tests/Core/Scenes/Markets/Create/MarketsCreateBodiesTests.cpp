@@ -42,8 +42,7 @@ void expectBodyMatchesFixture(const Body& body, const std::string& fixture) {
         ASSERT_TRUE(failed.isFailure()) << "without " << key;
         EXPECT_EQ(failed.error().code(), 4865);
         const auto detail = *failed.error().userInfo().at(fnd::json::debugDescriptionKey).asString();
-        EXPECT_NE(detail.find("\"" + key + "\""), std::string::npos)
-            << detail;
+        EXPECT_NE(detail.find("\"" + key + "\""), std::string::npos) << detail;
     }
     auto extra = object;
     extra.asObject()->emplace("zzExtra", fnd::Value(std::string("kept out")));
@@ -52,12 +51,11 @@ void expectBodyMatchesFixture(const Body& body, const std::string& fixture) {
 
 TEST(MarketsCreateBodies, StandardBodies) {
     auto fixedOne = marketsCreateSelection(StandardRecovery(StandardRecovery::Case::fixedValue), 1);
-    MarketsNewStandardRequest create{{{"A",
-                                       marketsCreateDateText(bodiesStart),
-                                       marketsCreateLabel("Mercato", toRaw(MarketsCreateWizardColor::lavander))},
-                                      marketsCreateDateText(std::optional(bodiesWeekEnd))},
-                                     marketsCreateRecoveryRequest(fixedOne),
-                                     marketsCreateRecoveryRequest(fixedOne)};
+    MarketsNewStandardRequest create{
+        {{"A", marketsCreateDateText(bodiesStart), marketsCreateLabel("Mercato", toRaw(MarketsCreateWizardColor::lavander))},
+         marketsCreateDateText(std::optional(bodiesWeekEnd))},
+        marketsCreateRecoveryRequest(fixedOne),
+        marketsCreateRecoveryRequest(fixedOne)};
     expectBodyMatchesFixture(create, "standard-create.json");
 
     MarketsModifyStandardRequest modify{
@@ -71,27 +69,30 @@ TEST(MarketsCreateBodies, StandardBodies) {
 TEST(MarketsCreateBodies, QuotationBodies) {
     auto quotation100 = marketsCreateSelection(QuotationRecovery(QuotationRecovery::Case::quotationPercentage), 100);
     auto free = MarketsCreateQuotationPurchasesType::free();
-    MarketsNewQuotationRequest create{{{"A",
-                                        marketsCreateDateText(bodiesStart),
-                                        marketsCreateLabel("Quotazioni", "#6AA6FF")},
-                                       marketsCreateDateText(std::optional(bodiesMonthEnd))},
-                                      marketsCreatePauseRequest(true),
-                                      marketsCreatePlayersAvailabilityRequest(MarketsCreateQuotationPlayersAvailabilityType::all()),
-                                      marketsCreatePurchaseRequest(free),
-                                      customPurchasesRequests(free),
-                                      false,
-                                      marketsCreateRecoveryRequest(quotation100),
-                                      marketsCreateRecoveryRequest(quotation100),
-                                      true};
+    MarketsNewQuotationRequest create{
+        {{"A", marketsCreateDateText(bodiesStart), marketsCreateLabel("Quotazioni", "#6AA6FF")},
+         marketsCreateDateText(std::optional(bodiesMonthEnd))},
+        marketsCreatePauseRequest(true),
+        marketsCreatePlayersAvailabilityRequest(MarketsCreateQuotationPlayersAvailabilityType::all()),
+        marketsCreatePurchaseRequest(free),
+        customPurchasesRequests(free),
+        false,
+        marketsCreateRecoveryRequest(quotation100),
+        marketsCreateRecoveryRequest(quotation100),
+        true};
     expectBodyMatchesFixture(create, "quotation-create.json");
 
     auto fixed = MarketsCreateQuotationPurchasesType::fixed(3, {{12, 3}, {40, 1}});
     MarketsModifyQuotationRequest modify{
-        {{{"A", "202603011015", marketsCreateLabel("Quotazioni", "#6AA6FF")}, "202603311800"}, marketsCreatePauseRequest(false),
+        {{{"A", "202603011015", marketsCreateLabel("Quotazioni", "#6AA6FF")}, "202603311800"},
+         marketsCreatePauseRequest(false),
          marketsCreatePlayersAvailabilityRequest(MarketsCreateQuotationPlayersAvailabilityType::limited(5)),
-         marketsCreatePurchaseRequest(fixed), customPurchasesRequests(fixed), true,
+         marketsCreatePurchaseRequest(fixed),
+         customPurchasesRequests(fixed),
+         true,
          marketsCreateRecoveryRequest(marketsCreateSelection(QuotationRecovery(QuotationRecovery::Case::fixedValue), 15)),
-         marketsCreateRecoveryRequest(marketsCreateSelection(QuotationRecovery(QuotationRecovery::Case::purchasePercentage), 100)),
+         marketsCreateRecoveryRequest(
+             marketsCreateSelection(QuotationRecovery(QuotationRecovery::Case::purchasePercentage), 100)),
          false},
         {"q3", "L9", 2, "1711111111", "3"}};
     expectBodyMatchesFixture(modify, "quotation-modify.json");
@@ -99,35 +100,42 @@ TEST(MarketsCreateBodies, QuotationBodies) {
 
 TEST(MarketsCreateBodies, TradesBodies) {
     auto zero = marketsCreateSelection(MarketsCreateTradesReleaseRecovery(MarketsCreateTradesReleaseRecovery::Case::zero));
-    MarketsCreateTradesNewRequest create{{{"A",
-                                           "202603011015",
-                                           marketsCreateLabel("Scambi", "#55D8B1")},
-                                          marketsCreateDateText(std::optional(bodiesMonthEnd))},
-                                         marketsCreatePauseRequest(false),
-                                         marketsCreatePromiseValue(MarketsCreateWizardBoolSelectionItem::off()),
-                                         marketsCreateRecoveryRequest(zero),
-                                         marketsCreateTradesPurchaseRequest(MarketsCreateMaxTradesNumberType::fixed(12))};
+    MarketsCreateTradesNewRequest create{
+        {{"A", "202603011015", marketsCreateLabel("Scambi", "#55D8B1")}, marketsCreateDateText(std::optional(bodiesMonthEnd))},
+        marketsCreatePauseRequest(false),
+        marketsCreatePromiseValue(MarketsCreateWizardBoolSelectionItem::off()),
+        marketsCreateRecoveryRequest(zero),
+        marketsCreateTradesPurchaseRequest(MarketsCreateMaxTradesNumberType::fixed(12))};
     expectBodyMatchesFixture(create, "trades-create.json");
 
     auto basic = std::make_shared<const MarketsCreateWizardPromiseFreeAgency>(MarketsCreateWizardPromiseFreeAgency::Case::basic);
-    MarketsModifyTradesRequest modify{
-        {{{"A", "202603011015", marketsCreateLabel("Scambi", "#55D8B1")}, "202603311800"}, marketsCreatePauseRequest(true),
-         marketsCreatePromiseValue(MarketsCreateWizardBoolSelectionItem::on(basic)),
-         marketsCreateRecoveryRequest(marketsCreateSelection(MarketsCreateTradesReleaseRecovery(MarketsCreateTradesReleaseRecovery::Case::one))),
-         marketsCreateTradesPurchaseRequest(MarketsCreateMaxTradesNumberType::fixed(12))},
-        {"m1", "L9", 3, "1711111111", "4"}};
+    MarketsModifyTradesRequest modify{{{{"A", "202603011015", marketsCreateLabel("Scambi", "#55D8B1")}, "202603311800"},
+                                       marketsCreatePauseRequest(true),
+                                       marketsCreatePromiseValue(MarketsCreateWizardBoolSelectionItem::on(basic)),
+                                       marketsCreateRecoveryRequest(marketsCreateSelection(
+                                           MarketsCreateTradesReleaseRecovery(MarketsCreateTradesReleaseRecovery::Case::one))),
+                                       marketsCreateTradesPurchaseRequest(MarketsCreateMaxTradesNumberType::fixed(12))},
+                                      {"m1", "L9", 3, "1711111111", "4"}};
     expectBodyMatchesFixture(modify, "trades-modify.json");
 }
 
 TEST(MarketsCreateBodies, SmartAuctionBodies) {
-    std::vector<MarketsCreateSmartAuctionRound> rounds{{marketsCreateDate("2026-03-02 18:00:00"), {Role::Difensore, Role::Portiere}}};
+    std::vector<MarketsCreateSmartAuctionRound> rounds{
+        {marketsCreateDate("2026-03-02 18:00:00"), {Role::Difensore, Role::Portiere}}};
     MarketsNewSmartAuctionRequest create{
-        {{"A", "202603011015", marketsCreateLabel("Asta", "#FFC36A")}, marketsCreateRoundsRequests(rounds), true,
+        {{"A", "202603011015", marketsCreateLabel("Asta", "#FFC36A")},
+         marketsCreateRoundsRequests(rounds),
+         true,
          marketsCreatePromiseValue(MarketsCreateWizardBoolSelectionItem::off()),
          marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::xevPercentage(50), 50)),
          marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::xevPercentage(100), 100)),
          marketsCreateStartingBidRequest(marketsCreateSelection(StartingBid(StartingBid::Case::free)))},
-        20, 30, 30, 60, false, true};
+        20,
+        30,
+        30,
+        60,
+        false,
+        true};
     expectBodyMatchesFixture(create, "smartauction-create.json");
 
     // Newest round first, as the store keeps them.
@@ -135,12 +143,19 @@ TEST(MarketsCreateBodies, SmartAuctionBodies) {
                                                     {marketsCreateDate("2026-03-02 18:00:00"), {Role::Portiere}}};
     auto plus = std::make_shared<const MarketsCreateWizardPromiseFreeAgency>(MarketsCreateWizardPromiseFreeAgency::Case::plus);
     MarketsModifySmartAuctionRequest modify{
-        {{{"A", "202603011015", marketsCreateLabel("Asta", "#FFC36A")}, marketsCreateRoundsRequests(two), false,
+        {{{"A", "202603011015", marketsCreateLabel("Asta", "#FFC36A")},
+          marketsCreateRoundsRequests(two),
+          false,
           marketsCreatePromiseValue(MarketsCreateWizardBoolSelectionItem::on(plus)),
           marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::quotationPercentage(50), 40)),
           marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::zero())),
           marketsCreateStartingBidRequest(marketsCreateSelection(StartingBid(StartingBid::Case::xevPercentage), 60))},
-         15, 12, 10, 90, true, false},
+         15,
+         12,
+         10,
+         90,
+         true,
+         false},
         {"sa2", "L9", 4, "1711111111", "5"}};
     expectBodyMatchesFixture(modify, "smartauction-modify.json");
 }
@@ -149,12 +164,14 @@ TEST(MarketsCreateBodies, LiveAuctionBodies) {
     // "007" and "7" name one team; "x1" is no team.
     auto participants = MarketsCreateParticipantsType::participantsAdded({"40", "12", "x1", "4", "007"});
     MarketsNewLiveAuctionRequest create{{"A", "202603011015", marketsCreateLabel("Asta live", "#93E577")},
-                                        toRaw(MarketsCreateAuctionModeType::call), "12",
+                                        toRaw(MarketsCreateAuctionModeType::call),
+                                        "12",
                                         participants.participantIdentifierTexts()};
     expectBodyMatchesFixture(create, "liveauction-create.json");
 
     MarketsModifyLiveAuctionRequest modify{{{"B", "202603011015", marketsCreateLabel(std::nullopt, "#FF6A6A")},
-                                            toRaw(MarketsCreateAuctionModeType::quotation), "0",
+                                            toRaw(MarketsCreateAuctionModeType::quotation),
+                                            "0",
                                             MarketsCreateParticipantsType::noParticipants().participantIdentifierTexts()},
                                            {"la1", "L9", 5, "", ""}};
     expectBodyMatchesFixture(modify, "liveauction-modify.json");
@@ -164,7 +181,10 @@ TEST(MarketsCreateBodies, SealedBidBodies) {
     std::vector<MarketsCreateSealedBidRound> rounds{
         {"r1", marketsCreateDate("2026-03-01 10:30:00"), marketsCreateDate("2026-03-01 12:30:00"), {Role::MOV, Role::Por}}};
     MarketsCreateSealedBidNewRequest create{
-        {{"A", "202603011015", marketsCreateLabel("Buste", "#5765E2")}, marketsCreateRoundsRequests(rounds), true, 1,
+        {{"A", "202603011015", marketsCreateLabel("Buste", "#5765E2")},
+         marketsCreateRoundsRequests(rounds),
+         true,
+         1,
          marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::xevPercentage(50), 50)),
          marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::xevPercentage(100), 100)),
          marketsCreateStartingBidRequest(marketsCreateSelection(StartingBid(StartingBid::Case::quotationPercentage), 50))},
@@ -174,7 +194,8 @@ TEST(MarketsCreateBodies, SealedBidBodies) {
     auto basic = std::make_shared<const MarketsCreateWizardPromiseFreeAgency>(MarketsCreateWizardPromiseFreeAgency::Case::basic);
     MarketsCreateSealedBidModifyRequest modify{
         {{{"A", "202603011015", marketsCreateLabel("Buste", "#5765E2")},
-          marketsCreateRoundsRequests(std::vector<MarketsCreateSealedBidRound>{}), false,
+          marketsCreateRoundsRequests(std::vector<MarketsCreateSealedBidRound>{}),
+          false,
           marketsCreatePromiseValue(MarketsCreateWizardBoolSelectionItem::on(basic)),
           marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::zero())),
           marketsCreateRecoveryRequest(marketsCreateSelection(WizardRecovery::one())),
@@ -187,8 +208,11 @@ TEST(MarketsCreateBodies, SealedBidBodies) {
 }
 
 TEST(MarketsCreateBodies, TokenBodies) {
-    MarketsNewTokenRequest create{{{"A", "202603011015", marketsCreateLabel("Gettoni", "#FFA06A")}, "202603081730"}, false,
-                                  false, 1, playerListRequest(MarketsCreateTokenExcludedType::noPlayersExcluded()),
+    MarketsNewTokenRequest create{{{"A", "202603011015", marketsCreateLabel("Gettoni", "#FFA06A")}, "202603081730"},
+                                  false,
+                                  false,
+                                  1,
+                                  playerListRequest(MarketsCreateTokenExcludedType::noPlayersExcluded()),
                                   MarketsTokenPurchase{1, 3}};
     expectBodyMatchesFixture(create, "token-create.json");
 
@@ -196,8 +220,11 @@ TEST(MarketsCreateBodies, TokenBodies) {
     byXevp.customPlayers = {5, 9};
     byXevp.isXEVpActive = true;
     byXevp.xevpValue = 20;
-    MarketsModifyTokenRequest modify{{{{"A", "202603011015", marketsCreateLabel("Gettoni", "#FFA06A")}, "202603081730"}, true, true,
-                                      10, playerListRequest(MarketsCreateTokenExcludedType::playersExcluded(byXevp)),
+    MarketsModifyTokenRequest modify{{{{"A", "202603011015", marketsCreateLabel("Gettoni", "#FFA06A")}, "202603081730"},
+                                      true,
+                                      true,
+                                      10,
+                                      playerListRequest(MarketsCreateTokenExcludedType::playersExcluded(byXevp)),
                                       MarketsTokenPurchase{1, 3}},
                                      {"t4", "L9", 7, "1711111111", "6"}};
     expectBodyMatchesFixture(modify, "token-modify.json");
@@ -205,10 +232,11 @@ TEST(MarketsCreateBodies, TokenBodies) {
 
 TEST(MarketsCreateBodies, HiddenReleasesBodies) {
     auto purchase50 = marketsCreateSelection(WizardRecovery::purchasePercentage(50), 50);
-    MarketsCreateHiddenReleasesNewRequest create{{{"A", "202603011015", marketsCreateLabel("Svincoli", "#FF6A6A")}, "202603081730"},
-                                                 marketsCreateRecoveryRequest(purchase50),
-                                                 marketsCreateRecoveryRequest(purchase50),
-                                                 marketsCreateHiddenReleasesLimit(MarketsCreateHiddenReleasesLimitType::fixed(3))};
+    MarketsCreateHiddenReleasesNewRequest create{
+        {{"A", "202603011015", marketsCreateLabel("Svincoli", "#FF6A6A")}, "202603081730"},
+        marketsCreateRecoveryRequest(purchase50),
+        marketsCreateRecoveryRequest(purchase50),
+        marketsCreateHiddenReleasesLimit(MarketsCreateHiddenReleasesLimitType::fixed(3))};
     expectBodyMatchesFixture(create, "hiddenrelease-create.json");
 
     MarketsModifyHiddenReleasesRequest modify{
@@ -232,16 +260,18 @@ TEST(MarketsCreateBodies, OptionValuesOnTheWire) {
 
     EXPECT_EQ(fnd::json::encode(marketsCreateTradesPurchaseRequest(MarketsCreateMaxTradesNumberType::free())).value(),
               R"({"pType":2,"value":0})");
-    EXPECT_EQ(fnd::json::encode(marketsCreateTradesPurchaseRequest(MarketsCreateMaxTradesNumberType::fixed(std::nullopt))).value(),
-              R"({"pType":1,"value":0})");
+    EXPECT_EQ(
+        fnd::json::encode(marketsCreateTradesPurchaseRequest(MarketsCreateMaxTradesNumberType::fixed(std::nullopt))).value(),
+        R"({"pType":1,"value":0})");
     EXPECT_EQ(fnd::json::encode(marketsCreatePurchaseRequest(MarketsCreateQuotationPurchasesType::fixed(std::nullopt))).value(),
               R"({"ptype":1})");
-    EXPECT_EQ(fnd::json::encode(marketsCreatePlayersAvailabilityRequest(
-                                    MarketsCreateQuotationPlayersAvailabilityType::limited(std::nullopt)))
+    EXPECT_EQ(fnd::json::encode(
+                  marketsCreatePlayersAvailabilityRequest(MarketsCreateQuotationPlayersAvailabilityType::limited(std::nullopt)))
                   .value(),
               R"({"lply":3})");
-    EXPECT_EQ(fnd::json::encode(marketsCreatePlayersAvailabilityRequest(MarketsCreateQuotationPlayersAvailabilityType::free())).value(),
-              R"({"lply":2})");
+    EXPECT_EQ(
+        fnd::json::encode(marketsCreatePlayersAvailabilityRequest(MarketsCreateQuotationPlayersAvailabilityType::free())).value(),
+        R"({"lply":2})");
     EXPECT_EQ(marketsCreatePromiseValue(MarketsCreateWizardBoolSelectionItem::on()), 0) << "on without a level";
     EXPECT_EQ(fnd::json::encode(marketsCreateLabel(std::nullopt, "")).value(), R"({"color":""})");
 }
@@ -264,7 +294,8 @@ TEST(MarketsCreateBodies, TokenExclusionWireTable) {
     };
     const std::vector<Case> cases = {
         {"none", MarketsCreateTokenExcludedType::noPlayersExcluded(), R"({"lply":1,"value":0,"plyrs":[]})"},
-        {"quotation wins", MarketsCreateTokenExcludedType::playersExcluded(byQuotation), R"({"lply":2,"value":120,"plyrs":[5,9]})"},
+        {"quotation wins", MarketsCreateTokenExcludedType::playersExcluded(byQuotation),
+         R"({"lply":2,"value":120,"plyrs":[5,9]})"},
         {"XEVp, no threshold", MarketsCreateTokenExcludedType::playersExcluded(xevpWithoutThreshold),
          R"({"lply":3,"value":1,"plyrs":[3]})"},
         {"quotation, no threshold", MarketsCreateTokenExcludedType::playersExcluded(quotationWithoutThreshold),
@@ -280,9 +311,11 @@ TEST(MarketsCreateBodies, DatesAreWrittenInUTCWithoutSeconds) {
     EXPECT_EQ(marketsCreateDateText(marketsCreateDate("2026-12-31 23:59:59")), "202612312359");
     EXPECT_EQ(marketsCreateDateText(std::optional<fnd::Date>()), "");
     // A round's dates go the same way.
-    auto requests = marketsCreateRoundsRequests(std::vector<MarketsCreateSealedBidRound>{
-        {"r", marketsCreateDate("2025-03-09 18:30:00", "Europe/Rome"), marketsCreateDate("2025-03-09 20:30:59", "Europe/Rome"),
-         {Role::Difensore, Role::Portiere}}});
+    auto requests = marketsCreateRoundsRequests(
+        std::vector<MarketsCreateSealedBidRound>{{"r",
+                                                  marketsCreateDate("2025-03-09 18:30:00", "Europe/Rome"),
+                                                  marketsCreateDate("2025-03-09 20:30:59", "Europe/Rome"),
+                                                  {Role::Difensore, Role::Portiere}}});
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(fnd::json::encode(requests[0]).value(), R"({"sDate":"202503091730","eDate":"202503091930","roles":[1,2]})");
 }

@@ -5,8 +5,8 @@
 
 #include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateTestSupport.hpp"
-#include "support/DispatchTestMode.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
+#include "support/DispatchTestMode.hpp"
 
 namespace drovo::test {
 namespace {
@@ -52,7 +52,8 @@ TEST_F(MarketsCreateItemsTest, EveryKindFromAnEmptyRecord) {
         SCOPED_TRACE("standard");
         auto standard = item<MarketsCreateStandardItem>("{}");
         expectCommonDefaults(standard, {"", "", MarketsType::standard});
-        EXPECT_EQ(standard.releasedPlayersRecoveryValue.kind, MarketsStandardReleasedPlayersRecoveryValue::Kind::quotationPercentage);
+        EXPECT_EQ(standard.releasedPlayersRecoveryValue.kind,
+                  MarketsStandardReleasedPlayersRecoveryValue::Kind::quotationPercentage);
         EXPECT_EQ(standard.releasedPlayersRecoveryValue.value, 100);
     }
     {
@@ -135,9 +136,9 @@ TEST_F(MarketsCreateItemsTest, KindsOfAnUnknownNumber) {
 }
 
 TEST_F(MarketsCreateItemsTest, CommonFieldsReadInUTC) {
-    auto trades = item<MarketsCreateTradesItem>(
-        R"({"id":"m1","lid":"L9","divis":"A","mType":3,"msDat":"202501011230","meDat":"2024",)"
-        R"("mLabl":{"title":"Scambi","color":"#55D8B1"},"tmstp":"","vers":"4"})");
+    auto trades =
+        item<MarketsCreateTradesItem>(R"({"id":"m1","lid":"L9","divis":"A","mType":3,"msDat":"202501011230","meDat":"2024",)"
+                                      R"("mLabl":{"title":"Scambi","color":"#55D8B1"},"tmstp":"","vers":"4"})");
     EXPECT_EQ(trades.startDate, marketsCreateDate("2025-01-01 12:30:00"));
     EXPECT_EQ(trades.endDate, fnd::Date::now()) << "an unreadable date is now";
     EXPECT_EQ(std::tuple(trades.id, trades.leagueId, trades.division, trades.name, trades.color),
@@ -184,14 +185,14 @@ TEST_F(MarketsCreateItemsTest, SmartAuctionRecord) {
     EXPECT_EQ(smart.rounds[0].roles, std::set<MarketsPlayerRole>{MarketsPlayerRole::Allenatore});
     EXPECT_EQ(smart.rounds[0].endDate, fnd::Date::now());
     EXPECT_EQ(smart.rounds[1], (MarketsCreateSmartAuctionRound{marketsCreateDate("2026-03-02 18:00:00"),
-                                                              {MarketsPlayerRole::Portiere, MarketsPlayerRole::Difensore}}));
+                                                               {MarketsPlayerRole::Portiere, MarketsPlayerRole::Difensore}}));
     EXPECT_EQ(item<MarketsCreateSmartAuctionItem>(R"({"pfree":3})").promiseFreeAgency, MarketsPromiseFreeAgency::plus);
 }
 
 TEST_F(MarketsCreateItemsTest, SealedBidRecord) {
-    auto sealed = item<MarketsCreateSealedBidItem>(
-        R"({"mLabl":{"title":"Buste"},"paftw":true,"shbid":true,"pfree":2,)"
-        R"("rnds":[{"id":"A","lid":"L","sDate":"","eDate":"202603011230","roles":[6,17,-1]}]})");
+    auto sealed =
+        item<MarketsCreateSealedBidItem>(R"({"mLabl":{"title":"Buste"},"paftw":true,"shbid":true,"pfree":2,)"
+                                         R"("rnds":[{"id":"A","lid":"L","sDate":"","eDate":"202603011230","roles":[6,17,-1]}]})");
     EXPECT_EQ(sealed.color, "-");
     EXPECT_TRUE(sealed.isPurchasePlayerDisabled && sealed.showSealedBid);
     EXPECT_EQ(sealed.promiseFreeAgency, MarketsPromiseFreeAgency::basic);
@@ -213,10 +214,12 @@ TEST_F(MarketsCreateItemsTest, QuotationRecord) {
     EXPECT_EQ(quotation.playersAvailability, MarketsCreateQuotationPlayersAvailabilityType::limited(std::nullopt));
     EXPECT_EQ(quotation.releasedPlayersRecoveryValue,
               (MarketsQuotationReleasedPlayersRecoveryValue{MarketsQuotationReleasedPlayersRecoveryValue::Kind::fixedValue, 0}));
-    EXPECT_EQ(quotation.unavailablePlayersRecoveryValue.kind, MarketsQuotationReleasedPlayersRecoveryValue::Kind::purchasePercentage);
+    EXPECT_EQ(quotation.unavailablePlayersRecoveryValue.kind,
+              MarketsQuotationReleasedPlayersRecoveryValue::Kind::purchasePercentage);
     EXPECT_TRUE(quotation.pauseDuringMatchDay && quotation.isInitialMarket && quotation.allowRepurchaseAfterRelease);
-    EXPECT_EQ(item<MarketsCreateQuotationItem>(R"({"prchs":{"pType":2,"value":4},"cprtm":[{"tid":"4","mprch":1}]})").purchasesType,
-              MarketsCreateQuotationPurchasesType::free());
+    EXPECT_EQ(
+        item<MarketsCreateQuotationItem>(R"({"prchs":{"pType":2,"value":4},"cprtm":[{"tid":"4","mprch":1}]})").purchasesType,
+        MarketsCreateQuotationPurchasesType::free());
     EXPECT_EQ(item<MarketsCreateQuotationItem>(R"({"plys":{"lply":2}})").playersAvailability,
               MarketsCreateQuotationPlayersAvailabilityType::free());
     auto standard = item<MarketsCreateStandardItem>(R"({"frees":{"fType":2,"value":40},"frews":{"fType":3}})");
@@ -257,7 +260,8 @@ TEST_F(MarketsCreateItemsTest, TradesTokenAndHiddenReleasesRecords) {
     };
     for (const auto& c : exclusions) EXPECT_EQ(item<MarketsCreateTokenItem>(c.plys).excludedType.data, c.expected) << c.plys;
 
-    EXPECT_EQ(item<MarketsCreateHiddenReleasesItem>(R"({"lmapr":0})").numberOfReleases, MarketsCreateHiddenReleasesLimitType::free());
+    EXPECT_EQ(item<MarketsCreateHiddenReleasesItem>(R"({"lmapr":0})").numberOfReleases,
+              MarketsCreateHiddenReleasesLimitType::free());
     EXPECT_EQ(item<MarketsCreateHiddenReleasesItem>(R"({"lmapr":3})").numberOfReleases,
               MarketsCreateHiddenReleasesLimitType::fixed(3));
     auto hidden = item<MarketsCreateHiddenReleasesItem>(R"({"frees":{"fType":4,"value":30},"frews":{"fType":2}})");

@@ -65,7 +65,7 @@ TEST(MarketsCreateWizardValues, ColoursAndTheMarketName) {
     for (const auto& c : std::vector<Case>{{std::nullopt, missing},
                                            {"", missing},
                                            {"Me", shortName},
-                                           {"Me\xCC\x81", shortName},  // "e" with a combining accent is one character
+                                           {"Me\xCC\x81", shortName}, // "e" with a combining accent is one character
                                            {"Mé\xCC\x81x", MarketsCreateWizardCellState::normal()},
                                            {"Mer", MarketsCreateWizardCellState::normal()},
                                            {std::string(20, 'a'), MarketsCreateWizardCellState::normal()}})
@@ -77,13 +77,13 @@ TEST(MarketsCreateWizardValues, ColoursAndTheMarketName) {
 }
 
 TEST(MarketsCreateWizardValues, SliderTexts) {
-    for (const auto& [key, text] : std::vector<std::pair<const char*, const char*>>{
-             {"markets_wizard_player.title", "Giocatore"},
-             {"markets_wizard_players.title", "Giocatori"},
-             {"markets.time_minute.value.description", "minuto"},
-             {"markets.time_minutes.value.description", "minuti"},
-             {"markets.time_second.value.description", "secondo"},
-             {"markets.time_seconds.value.description", "secondi"}})
+    for (const auto& [key, text] :
+         std::vector<std::pair<const char*, const char*>>{{"markets_wizard_player.title", "Giocatore"},
+                                                          {"markets_wizard_players.title", "Giocatori"},
+                                                          {"markets.time_minute.value.description", "minuto"},
+                                                          {"markets.time_minutes.value.description", "minuti"},
+                                                          {"markets.time_second.value.description", "secondo"},
+                                                          {"markets.time_seconds.value.description", "secondi"}})
         fnd::LocalizationTable::main().setText(key, text);
     using Slider = MarketsCreateWizardSliderStructureType;
     Slider roundSize(Slider::Case::roundSize, 1, 50);
@@ -110,7 +110,8 @@ TEST(MarketsCreateWizardValues, KindsOwnOptions) {
     EXPECT_EQ(participants.participantIdentifierTexts(), (std::vector<std::string>{"3", "7", "7", "12"}));
     EXPECT_TRUE(MarketsCreateParticipantsType::noParticipants().participantIdentifierTexts().empty());
 
-    EXPECT_EQ(MarketsCreateHiddenReleasesLimitType::fixed(std::nullopt), MarketsCreateHiddenReleasesLimitType::fixed(std::nullopt));
+    EXPECT_EQ(MarketsCreateHiddenReleasesLimitType::fixed(std::nullopt),
+              MarketsCreateHiddenReleasesLimitType::fixed(std::nullopt));
     EXPECT_NE(MarketsCreateHiddenReleasesLimitType::fixed(std::nullopt), MarketsCreateHiddenReleasesLimitType::fixed(0));
     EXPECT_NE(MarketsCreateHiddenReleasesLimitType::fixed(std::nullopt), MarketsCreateHiddenReleasesLimitType::free());
 
@@ -159,8 +160,8 @@ TEST(MarketsCreateWizardValues, CommonPageItemAnswers) {
     auto container = unavailable.cellContainer(MarketsCreateWizardCellAvailability::disabled,
                                                MarketsCreateWizardCellState::error("x"), std::string("help"));
     EXPECT_EQ(container, (MarketsCreateWizardCellContainerViewModel{unavailable.title(), false, std::string("help"),
-                                                                     MarketsCreateWizardCellAvailability::disabled,
-                                                                     MarketsCreateWizardCellState::error("x")}));
+                                                                    MarketsCreateWizardCellAvailability::disabled,
+                                                                    MarketsCreateWizardCellState::error("x")}));
     EXPECT_EQ(MarketsCreateSealedBidPageItem::standard(Common::startingBid).title(),
               "markets_wizard.sealedBid.lowestBid_cell_title");
 }

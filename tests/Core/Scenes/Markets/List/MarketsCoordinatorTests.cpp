@@ -17,13 +17,11 @@
 namespace drovo::test {
 namespace {
 
-
 // Answers the list's slot with the item the test sets, counting the asks.
 class FixedSponsor : public SectionSponsorGetSponsorItemUseCase {
 public:
     FixedSponsor() : SectionSponsorGetSponsorItemUseCase(nullptr) {}
-    std::optional<SectionSponsorItem> execute(SectionSponsor::Section section,
-                                              SectionSponsor::SubSection subSection) override {
+    std::optional<SectionSponsorItem> execute(SectionSponsor::Section section, SectionSponsor::SubSection subSection) override {
         asked.emplace_back(section, subSection);
         return item;
     }
@@ -47,8 +45,8 @@ protected:
         window->setRootViewController(navigation);
         settle();
         auto coordinator = std::make_shared<MarketsCoordinator>(navigation);
-        coordinator->diContainer = std::make_shared<MarketsDIContainer>(
-            coordinator->diContainer->leagueRepository, coordinator->diContainer->userRepository, sponsor);
+        coordinator->diContainer = std::make_shared<MarketsDIContainer>(coordinator->diContainer->leagueRepository,
+                                                                        coordinator->diContainer->userRepository, sponsor);
         weakCoordinator = coordinator;
         coordinator->trigger(MarketsRoute::list());
         coordinator.reset();
@@ -171,8 +169,7 @@ TEST_F(MarketsCoordinatorTest, ThePhonesSponsorShowsBehindTheBarAndItsTagIsLogge
     ASSERT_TRUE(waitForIdleList());
     ASSERT_TRUE(pumpUntil([&] { return list()->currentSponsorItem().has_value(); }));
     ASSERT_FALSE(sponsor->asked.empty());
-    EXPECT_EQ(sponsor->asked.front(),
-              std::make_pair(SectionSponsor::Section::marketsList, SectionSponsor::SubSection::main));
+    EXPECT_EQ(sponsor->asked.front(), std::make_pair(SectionSponsor::Section::marketsList, SectionSponsor::SubSection::main));
     auto bar = navigation->navigationBar();
     EXPECT_TRUE(bar->standardAppearance.backgroundImage) << "the sponsor's picture";
     EXPECT_EQ(bar->contentMode, ui::ContentMode::scaleAspectFill);

@@ -4,13 +4,13 @@
 // only the latest modify opening the wizard.
 #include "Core/Scenes/Markets/List/MarketsListScreenTestSupport.hpp"
 
+#include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardController.hpp"
 #include "Core/Scenes/Markets/List/MarketsListRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListViewModel.hpp"
-#include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardController.hpp"
-#include "Platform/UI/TextField.hpp"
 #include "Core/View/Components/GenericStyleablePopupController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/StackView.hpp"
+#include "Platform/UI/TextField.hpp"
 
 namespace drovo::test {
 namespace {
@@ -135,7 +135,10 @@ TEST_F(MarketsListActionsFlow, AFailedPauseShowsTheErrorAndReloadsNothing) {
     const auto loads = requestsTo(currentsA).size();
     pick(0, "Pausa");
     ASSERT_TRUE(waitForRequests("/ms/market/v1/standard/pause/A/42", 1));
-    ASSERT_TRUE(pumpUntil([&] { settle(0.1); return !toastText().empty(); }));
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        return !toastText().empty();
+    }));
     EXPECT_NE(toastText(), "Operazione riuscita");
     EXPECT_EQ(requestsTo(currentsA).size(), loads) << "no reload after a failure";
     EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 0);
@@ -150,9 +153,8 @@ TEST_F(MarketsListActionsFlow, OnlyTheLatestModifyOpensTheWizard) {
     pick(1, "Modifica");
     ASSERT_TRUE(waitForRequests("/ms/market/v1/standard/A/1", 1));
     ASSERT_TRUE(waitForRequests("/ms/market/v1/standard/A/2", 1));
-    ASSERT_TRUE(pumpUntil([&] {
-        return std::dynamic_pointer_cast<MarketsCreateWizardController>(navigation->topViewController()) != nullptr;
-    }));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return std::dynamic_pointer_cast<MarketsCreateWizardController>(navigation->topViewController()) != nullptr; }));
     settle();
     auto wizard = std::dynamic_pointer_cast<MarketsCreateWizardController>(navigation->topViewController());
     ASSERT_TRUE(wizard);

@@ -4,8 +4,8 @@
 #include "Core/Scenes/Markets/List/MarketsListScreenTestSupport.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsListRepository.hpp"
-#include "Platform/Foundation/TimeZone.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
+#include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/StackView.hpp"
 
@@ -19,8 +19,8 @@ const fnd::Date fifthOfMarch = fnd::Date::fromTimeIntervalSince1970(1741163400);
 
 MarketsListItem cellItem(MarketsListItemStatus status, MarketsType kind = MarketsType::standard,
                          const std::string& color = "#1e90ff") {
-    return MarketsListItem(fifthOfMarch, fifthOfMarch.addingTimeInterval(86400), "7", "12", "B",
-                           {"Mercato di marzo", color}, status, kind);
+    return MarketsListItem(fifthOfMarch, fifthOfMarch.addingTimeInterval(86400), "7", "12", "B", {"Mercato di marzo", color},
+                           status, kind);
 }
 
 class RomeZone {

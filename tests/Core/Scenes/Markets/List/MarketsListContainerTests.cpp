@@ -5,9 +5,9 @@
 
 #include <numbers>
 
-#include "Core/Scenes/Markets/List/MarketsListControls.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 #include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardController.hpp"
+#include "Core/Scenes/Markets/List/MarketsListControls.hpp"
 #include "Core/View/Components/CustomButton.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Platform/UI/ImageView.hpp"

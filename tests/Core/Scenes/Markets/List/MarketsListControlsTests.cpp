@@ -4,10 +4,10 @@
 // the check view.
 #include <gtest/gtest.h>
 
-#include "Core/Scenes/Markets/List/MarketsListControls.hpp"
-#include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
-#include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/List/MarketsListControls.hpp"
+#include "Core/Scenes/Markets/MarketsKitResources.hpp"
+#include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/SizeClass.hpp"

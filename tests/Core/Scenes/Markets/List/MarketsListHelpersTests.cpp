@@ -25,16 +25,19 @@ TEST(MarketsErrorText, ServerCodeThenIdentifierThenNumber) {
     EXPECT_EQ(marketsErrorMessage(refusal("No message")), "Errore (MK14)");
     EXPECT_EQ(marketsErrorMessage(refusal("")), "Errore (MK14)");
     EXPECT_EQ(marketsErrorMessage(fnd::Error("Server error", 500, {{"code", fnd::Value("E7")}, {"message", fnd::Value("down")}})),
-              "Errore (E7)") << "a failure of the server itself";
+              "Errore (E7)")
+        << "a failure of the server itself";
     EXPECT_EQ(marketsErrorMessage(fnd::Error("Server error", 400, {{"code", fnd::Value("MK3")}, {"message", fnd::Value("x")}})),
-              "Mercato chiuso") << "the localised text first";
+              "Mercato chiuso")
+        << "the localised text first";
     EXPECT_EQ(marketsErrorMessage(fnd::Error("x", 7, {{NetworkError::responseWrapperErrorIdentifierKey, fnd::Value("LA1")}})),
               "Errore (LA1)");
     // A failed transfer or an unreadable reply: the platform's words, never its number.
     EXPECT_EQ(marketsErrorMessage(fnd::Error("NSURLErrorDomain", -1009)), "La connessione Internet sembra non essere attiva.");
     EXPECT_EQ(marketsErrorMessage(fnd::Error("NSURLErrorDomain", -1011)), "Risposta del server non valida.");
     const std::string unreadable = "Impossibile leggere i dati perch\u00e9 non sono nel formato corretto.";
-    EXPECT_EQ(marketsErrorMessage(fnd::Error("NSCocoaErrorDomain", 4864, {{fnd::Error::localizedDescriptionKey, fnd::Value(unreadable)}})),
+    EXPECT_EQ(marketsErrorMessage(
+                  fnd::Error("NSCocoaErrorDomain", 4864, {{fnd::Error::localizedDescriptionKey, fnd::Value(unreadable)}})),
               unreadable);
     // No address yet (the server configuration not loaded): words, not a number.
     for (const auto& missing : {fnd::Error("NSURLErrorDomain", -1000), NetworkError::invalidURL("")})

@@ -25,8 +25,9 @@ std::shared_ptr<ui::ViewController> playHub(const ui::NavigationController& navi
 TEST_F(MarketsListPlay, ATokenMarketOpensItsHubOnTheSameStackWithTheListsRepositories) {
     enterLeague(std::nullopt);
     answer(currentsA, page({market("42", 7)}));
-    answer("/ms/market/v1/token/action/A/42",
-           R"({"mkt":{"id":"42","divis":"A","mType":7,"mLabl":{"title":"Gettoni"},"brks":{"brk":false,"abrkDp":true,"brkDp":false,"lbrk":false}},"budg":120})");
+    answer(
+        "/ms/market/v1/token/action/A/42",
+        R"({"mkt":{"id":"42","divis":"A","mType":7,"mLabl":{"title":"Gettoni"},"brks":{"brk":false,"abrkDp":true,"brkDp":false,"lbrk":false}},"budg":120})");
     openMarkets();
     ASSERT_TRUE(waitForIdleList());
     auto list = container();

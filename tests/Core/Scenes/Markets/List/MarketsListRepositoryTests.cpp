@@ -3,11 +3,11 @@
 // virtual clock.
 #include <gtest/gtest.h>
 
-#include "Core/Scenes/Markets/List/MarketsListRepository.hpp"
 #include "Core/Network/NetworkTestSupport.hpp"
-#include "tests/Core/Scenes/Markets/List/MockMarketsListRepository.hpp"
+#include "Core/Scenes/Markets/List/MarketsListRepository.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 #include "Platform/Rx/Rx.hpp"
+#include "tests/Core/Scenes/Markets/List/MockMarketsListRepository.hpp"
 
 using namespace drovo;
 using namespace drovo::test;
@@ -28,8 +28,7 @@ std::string marketsListPage(const std::string& prefix, int count, std::optional<
 class MarketsListLoadTest : public NetworkTest {
 protected:
     std::shared_ptr<DefaultNetworkMarketsListRepository> make(MarketsListType type) {
-        auto repository =
-            std::make_shared<DefaultNetworkMarketsListRepository>(std::make_shared<MarketsListService>(type, "A"));
+        auto repository = std::make_shared<DefaultNetworkMarketsListRepository>(std::make_shared<MarketsListService>(type, "A"));
         bag.push_back(repository->itemsObservable().subscribe(
             [this](const std::vector<MarketsListItem>& items) { published.push_back(items); }));
         return repository;
@@ -75,8 +74,8 @@ TEST(MarketsListPages, ItemsTakeTheirDefaults) {
 }
 
 TEST(MarketsListPages, ABadPageFailsWhole) {
-    for (const char* body : {R"({"mkts":[{"mType":"5"}]})", R"({"mkts":[{},{"brks":{"brk":true}}]})",
-                             R"({"lstid":"x"})", "not JSON"})
+    for (const char* body :
+         {R"({"mkts":[{"mType":"5"}]})", R"({"mkts":[{},{"brks":{"brk":true}}]})", R"({"lstid":"x"})", "not JSON"})
         EXPECT_TRUE(fnd::json::decode<MarketsListResponse>(body).isFailure()) << body;
 }
 

@@ -14,22 +14,22 @@
 #include "Core/Scenes/Markets/List/MarketsCoordinator.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListContainerController.hpp"
-#include "Core/Scenes/Markets/List/MarketsListControls.hpp"
 #include "Core/Scenes/Markets/List/MarketsListController.hpp"
+#include "Core/Scenes/Markets/List/MarketsListControls.hpp"
 #include "Core/Scenes/Markets/List/MarketsListViewModel.hpp"
 #include "Core/Scenes/Markets/MarketsTestSupport.hpp"
+#include "Core/Shell/ShellResources.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/ToastView.hpp"
-#include "Core/ViewControllers/UIKitResources.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
-#include "Core/Shell/ShellResources.hpp"
+#include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
+#include "Platform/UI/Application.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/ui/UIDriver.hpp"
-#include "Platform/UI/Application.hpp"
 
 namespace drovo::test {
 
@@ -163,9 +163,7 @@ protected:
         auto c = collection();
         return c ? std::dynamic_pointer_cast<MarketsListCell>(c->cellForItem({0, index})) : nullptr;
     }
-    static std::string labelText(const std::shared_ptr<ui::Label>& label) {
-        return label && label->text() ? *label->text() : "";
-    }
+    static std::string labelText(const std::shared_ptr<ui::Label>& label) { return label && label->text() ? *label->text() : ""; }
 
     // Requests to the markets host with that path (and query), in order.
     std::vector<RecordedRequest> requestsTo(const std::string& path) const {
@@ -182,8 +180,7 @@ protected:
         return pumpUntil([&] {
             settle(0.1);
             auto classes = cellClasses();
-            return std::find(classes.begin(), classes.end(), "MarketsCollectionLoadingCell") == classes.end() &&
-                   !classes.empty();
+            return std::find(classes.begin(), classes.end(), "MarketsCollectionLoadingCell") == classes.end() && !classes.empty();
         });
     }
     std::string toastText() const {

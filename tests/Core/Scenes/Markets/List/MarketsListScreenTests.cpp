@@ -102,9 +102,7 @@ TEST_F(MarketsListScreen, AnotherKindShowsItsMarketsAfterTheFirstWasScrolled) {
         })) << kind.title;
         window->layoutIfNeeded();
         // A view's bounds in the window's coordinates.
-        auto inWindow = [&](ui::View& view) {
-            return ui::Rect{view.convert({0, 0}, window.get()), view.bounds().size};
-        };
+        auto inWindow = [&](ui::View& view) { return ui::Rect{view.convert({0, 0}, window.get()), view.bounds().size}; };
         auto title = marketCell(0)->titleLabel.lock();
         const auto onScreen = inWindow(*title);
         const auto list = inWindow(*c);

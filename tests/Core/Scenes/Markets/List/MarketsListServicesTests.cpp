@@ -4,8 +4,8 @@
 
 #include "Core/Network/NetworkTestSupport.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
-#include "Core/Scenes/Markets/List/MarketsListViewModel.hpp"
 #include "Core/Scenes/Markets/List/MarketsListRepository.hpp"
+#include "Core/Scenes/Markets/List/MarketsListViewModel.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 #include "Platform/Rx/Rx.hpp"
 
@@ -57,8 +57,8 @@ TEST_F(MarketsServicesTest, MethodsPathsAndHeadersOfTheSixRequests) {
     auto sent = server.requests();
     ASSERT_EQ(sent.size(), 6u);
     const std::pair<std::string, std::string> expected[] = {
-        {"GET", base + "A/42"},       {"DELETE", base + "close/A/42"}, {"DELETE", base + "updatedate/A/42"},
-        {"PUT", base + "restart/A/42"}, {"PUT", base + "pause/A/42"},  {"DELETE", base + "delete/A/42"}};
+        {"GET", base + "A/42"},         {"DELETE", base + "close/A/42"}, {"DELETE", base + "updatedate/A/42"},
+        {"PUT", base + "restart/A/42"}, {"PUT", base + "pause/A/42"},    {"DELETE", base + "delete/A/42"}};
     for (std::size_t i = 0; i < 6; ++i) {
         EXPECT_EQ(sent[i].method, expected[i].first) << i;
         EXPECT_EQ(sent[i].path, expected[i].second) << i;
@@ -87,8 +87,7 @@ TEST_F(MarketsServicesTest, ADotSegmentIsRefusedBeforeSending) {
         auto result = run(MarketsListCloseMarketService<MarketsCreateStandardItem>(MarketsType::standard, division, "1"));
         ASSERT_TRUE(result && result->isFailure());
         EXPECT_EQ(result->error().code(), 404);
-        EXPECT_EQ(result->error().domain(),
-                  "URL not valid: " + server.url("/ms/market/v1/standard/close/") + division + "/1");
+        EXPECT_EQ(result->error().domain(), "URL not valid: " + server.url("/ms/market/v1/standard/close/") + division + "/1");
     }
     auto listed = run(MarketsListService(MarketsListType::current, ".."));
     ASSERT_TRUE(listed && listed->isFailure());
@@ -96,8 +95,7 @@ TEST_F(MarketsServicesTest, ADotSegmentIsRefusedBeforeSending) {
 }
 
 TEST_F(MarketsServicesTest, ABrokenPauseRecordFailsTheMarket) {
-    server.route("/ms/market/v1/standard/A/1",
-                 Route(200, {}, R"({"id":"1","brks":{"brk":true}})", "application/json"));
+    server.route("/ms/market/v1/standard/A/1", Route(200, {}, R"({"id":"1","brks":{"brk":true}})", "application/json"));
     auto result = run(MarketsListGetMarketService<MarketsCreateStandardItem>(MarketsType::standard, "A", "1"));
     ASSERT_TRUE(result && result->isFailure());
     EXPECT_EQ(result->error().domain(), "NSCocoaErrorDomain");

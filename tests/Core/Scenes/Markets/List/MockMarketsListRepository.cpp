@@ -12,8 +12,7 @@ void MockMarketsListRepository::refresh(std::function<void()> completion) {
     simulateLoading(refreshLoadingResult, false, std::move(completion));
 }
 
-void MockMarketsListRepository::simulateLoading(DataLoadingResult result, bool append,
-                                                std::function<void()> completion) {
+void MockMarketsListRepository::simulateLoading(DataLoadingResult result, bool append, std::function<void()> completion) {
     if (isLoading) {
         if (completion) completion();
         return;

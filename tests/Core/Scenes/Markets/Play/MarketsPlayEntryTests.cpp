@@ -5,19 +5,19 @@
 // the roster rules opening only after the team's roster arrived.
 #include "Core/Scenes/Markets/Play/MarketsPlayTestSupport.hpp"
 
+#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItem.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCoordinator.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHub.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationDIContainer.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHub.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRules.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionModule.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionServices.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenDIContainer.hpp"
-#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItem.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
 #include "Core/View/Components/ModalNavigationController.hpp"
 #include "Platform/UI/Button.hpp"
@@ -28,7 +28,8 @@ namespace {
 using MarketsPlayEntry = MarketsPlayScreenTest;
 
 // The standard market's hub, first tab of the pushed tab bar (or of the tablet container's).
-inline std::shared_ptr<MarketsPlayStandardHubController> standardHubOn(const std::shared_ptr<ui::NavigationController>& navigation) {
+inline std::shared_ptr<MarketsPlayStandardHubController> standardHubOn(
+    const std::shared_ptr<ui::NavigationController>& navigation) {
     auto top = navigation ? navigation->topViewController() : nullptr;
     auto tabs = std::dynamic_pointer_cast<MarketsPlayTabBarController>(top);
     if (auto tablet = std::dynamic_pointer_cast<MarketsPlayTabletContainerController>(top))
@@ -94,8 +95,9 @@ TEST_F(MarketsPlayEntry, TwoContainersOfOneItemShareOnlyTheListsServicesAndAskTh
     EXPECT_EQ(service->path(), "v1/smartauction/action/roster/B%2FC/77");
 
     auto quotation = entry->makeQuotationDIContainer(item<MarketsPlayQuotationItem>("3", "A", MarketsType::playerQuotation));
-    EXPECT_EQ(std::static_pointer_cast<void>(quotation->playersRepository),
-              std::static_pointer_cast<void>(std::dynamic_pointer_cast<DefaultMarketsPlayQuotationRepository>(quotation->repository)))
+    EXPECT_EQ(
+        std::static_pointer_cast<void>(quotation->playersRepository),
+        std::static_pointer_cast<void>(std::dynamic_pointer_cast<DefaultMarketsPlayQuotationRepository>(quotation->repository)))
         << "the quotation repository serves the look-ups itself";
     auto token = entry->makeTokenDIContainer(item<MarketsPlayTokenItem>("2", "A", MarketsType::token));
     EXPECT_EQ(token->leagueRepository, first->leagueRepository);

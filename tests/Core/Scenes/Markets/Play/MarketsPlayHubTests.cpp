@@ -9,8 +9,8 @@
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHub.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardDIContainer.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHub.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHub.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
@@ -76,7 +76,8 @@ TEST_F(MarketsPlayHubTest, AnAdministratorOfAnotherDivisionSeesTheHeaderTheEmpty
     EXPECT_TRUE(state->infoContainer->isHidden());
     EXPECT_EQ(labelText(state->marketNameLabel), "Mercato 1");
     EXPECT_EQ(infoText(), "Non puoi partecipare al mercato di un'altra divisione");
-    EXPECT_EQ(sponsor->asked.front(), std::make_pair(SectionSponsor::Section::smartAuctionMarket, SectionSponsor::SubSection::main))
+    EXPECT_EQ(sponsor->asked.front(),
+              std::make_pair(SectionSponsor::Section::smartAuctionMarket, SectionSponsor::SubSection::main))
         << "every kind asks the same header section";
 }
 
@@ -140,11 +141,11 @@ TEST_F(MarketsPlayHubTest, TheCountersOfLimitedOperationsAndTheRunningStrip) {
     EXPECT_FALSE(open.operationsText);
     auto quotation = item<MarketsPlayQuotationItem>("5", "A", T::playerQuotation);
     quotation.remainingOpertions = MarketsPlayRemainingOperations::limited(4);
-    EXPECT_EQ(MarketsPlayGenericHubStateCellViewModel(quotation, MarketsPlayGenericState::running, false, false, relay)
-                  .operationsText,
-              "Acquisti rimanenti: 4");
-    EXPECT_FALSE(MarketsPlayGenericHubStateCellViewModel(quotation, MarketsPlayGenericState::paused, false, false, relay)
-                     .operationsText)
+    EXPECT_EQ(
+        MarketsPlayGenericHubStateCellViewModel(quotation, MarketsPlayGenericState::running, false, false, relay).operationsText,
+        "Acquisti rimanenti: 4");
+    EXPECT_FALSE(
+        MarketsPlayGenericHubStateCellViewModel(quotation, MarketsPlayGenericState::paused, false, false, relay).operationsText)
         << "only while running";
 }
 

@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "Core/Manager/TimerManager.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlaySmartTimer.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
@@ -14,9 +15,8 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
-#include "Platform/Foundation/JsonParser.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Foundation/JsonParser.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 
 using namespace drovo;
@@ -116,11 +116,10 @@ TEST(MarketsPlayRoles, ClassicOrderAsWrittenAndItsStableSort) {
     EXPECT_TRUE(a.isOrderedBeforeByRole(b, false)) << "names ascending";
     EXPECT_TRUE(keeper.isOrderedBeforeByRole(a, false)) << "P before D";
 
-    auto sorted = sortedByRole({marketsKitPlayer("Punta", {R::A}), a, none, marketsKitPlayer("Mezz", {R::C}), keeper,
-                                b, marketsKitPlayer("Abate", {})},
-                               false);
-    EXPECT_EQ(marketsKitNames(sorted),
-              (std::vector<std::string>{"Abate", "Nessuno", "Zoff", "Alfa", "Beta", "Mezz", "Punta"}));
+    auto sorted = sortedByRole(
+        {marketsKitPlayer("Punta", {R::A}), a, none, marketsKitPlayer("Mezz", {R::C}), keeper, b, marketsKitPlayer("Abate", {})},
+        false);
+    EXPECT_EQ(marketsKitNames(sorted), (std::vector<std::string>{"Abate", "Nessuno", "Zoff", "Alfa", "Beta", "Mezz", "Punta"}));
 }
 
 TEST(MarketsPlayRoles, VelandraOrderRanksThenNamesDescending) {
@@ -135,8 +134,7 @@ TEST(MarketsPlayRoles, VelandraOrderRanksThenNamesDescending) {
     EXPECT_FALSE(classicP.isOrderedBeforeByRole(empty1, true));
     EXPECT_TRUE(dcA.isOrderedBeforeByRole(classicP, true));
     auto sorted = sortedByRole({empty1, dcA, classicP, por, empty2, dcZ}, true);
-    EXPECT_EQ(marketsKitNames(sorted),
-              (std::vector<std::string>{"Porta", "Zeta", "Alfa", "Primo", "Classico", "Secondo"}))
+    EXPECT_EQ(marketsKitNames(sorted), (std::vector<std::string>{"Porta", "Zeta", "Alfa", "Primo", "Classico", "Secondo"}))
         << "unranked last, in input order";
 }
 

@@ -7,25 +7,25 @@
 
 #include <gtest/gtest.h>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionList.hpp"
 #include "Core/Scenes/Players/List/PlayersListCell.hpp"
 #include "Core/Scenes/Players/Rows/PlayersListCellViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Shared/Players/Player.hpp"
-#include "Platform/UI/LookCheck.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/RoundedView.hpp"
-#include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
-#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "support/ShellTest.hpp"
 #include "support/ui/UIDriver.hpp"
@@ -60,11 +60,9 @@ using S = MarketsPlayFreeAgentsSortingCriteria;
 TEST_F(MarketsPlayPurchaseRows, TheThirdColumnFollowsTheSortingElseTheDefaultOne) {
     EXPECT_EQ(MarketsPlayGenericPurchaseCellViewModel(rossi(), false, S::xevp, S::quotation, 21).thirdStatisticsText, "45");
     EXPECT_EQ(MarketsPlayGenericPurchaseCellViewModel(rossi(), false, S::quotation, S::xevp, 21).thirdStatisticsText, "30");
-    EXPECT_EQ(MarketsPlayGenericPurchaseCellViewModel(rossi(), false, S::gamesPlayed, S::xevp, 21).thirdStatisticsText,
-              "45");
-    EXPECT_EQ(
-        MarketsPlayGenericPurchaseCellViewModel(rossi(), false, S::gamesPlayed, S::quotation, 21).thirdStatisticsText,
-        "30");
+    EXPECT_EQ(MarketsPlayGenericPurchaseCellViewModel(rossi(), false, S::gamesPlayed, S::xevp, 21).thirdStatisticsText, "45");
+    EXPECT_EQ(MarketsPlayGenericPurchaseCellViewModel(rossi(), false, S::gamesPlayed, S::quotation, 21).thirdStatisticsText,
+              "30");
     const MarketsPlayGenericPurchaseCellViewModel row(rossi(), false, S::xevp, S::xevp, std::nullopt);
     EXPECT_EQ(row.name, "Rossi");
     EXPECT_EQ(row.teamAbbreviation, "Velari") << "the club's name, not its abbreviation";
@@ -77,8 +75,7 @@ TEST_F(MarketsPlayPurchaseRows, MarksAndTheUnderAgeBadge) {
     EXPECT_EQ(marketsPlayMarkText(6.0), "6");
     EXPECT_EQ(marketsPlayMarkText(6.25), "6.25");
     EXPECT_EQ(marketsPlayMarkText(6.5), "6.5");
-    EXPECT_EQ(MarketsPlayGenericPurchaseCellViewModel(rossi(21, 6.25), false, S::xevp, S::xevp, 21).secondStatisticsText,
-              "6.25");
+    EXPECT_EQ(MarketsPlayGenericPurchaseCellViewModel(rossi(21, 6.25), false, S::xevp, S::xevp, 21).secondStatisticsText, "6.25");
 
     const MarketsPlayGenericPurchaseCellViewModel young(rossi(21), false, S::xevp, S::xevp, 21);
     ASSERT_TRUE(young.underViewModel);
@@ -170,8 +167,8 @@ TEST_F(MarketsPlayPurchaseRows, AReleaseRowKeepsItsValueAtTheCardsEndAndItsTexts
         double width;
         const char* name;
     };
-    for (const Case& c : {Case{390, "Rossi"}, Case{390, "Bartolomeo Castiglione-Montefeltro di Sopra"},
-                          Case{1024, "Rossi"}, Case{1024, "Bartolomeo Castiglione-Montefeltro di Sopra"}}) {
+    for (const Case& c : {Case{390, "Rossi"}, Case{390, "Bartolomeo Castiglione-Montefeltro di Sopra"}, Case{1024, "Rossi"},
+                          Case{1024, "Bartolomeo Castiglione-Montefeltro di Sopra"}}) {
         SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.width));
         auto cell = std::make_shared<MarketsPlayReleasePlayersCell>();
         cell->setFrame({0, 0, c.width, 80});

@@ -102,8 +102,8 @@ TEST_F(MarketsPlayRules, TheScreenShowsTheHeaderTheRowsAndTheRolesInCaseOrder) {
     EXPECT_TRUE(start->descriptionLabel->isHidden());
     auto round = std::dynamic_pointer_cast<MarketsPlayRulesSmartAuctionRoundCell>(table->cellForRow({1, 0}));
     ASSERT_TRUE(round);
-    EXPECT_EQ(round->rolesView->badgeTexts(), (std::vector<std::string>{abbreviation(MarketsPlayerRole::Portiere),
-                                                                        abbreviation(MarketsPlayerRole::Attaccante)}));
+    EXPECT_EQ(round->rolesView->badgeTexts(),
+              (std::vector<std::string>{abbreviation(MarketsPlayerRole::Portiere), abbreviation(MarketsPlayerRole::Attaccante)}));
     auto bids = std::dynamic_pointer_cast<MarketsPlayRulesSealedBidRoundCell>(table->cellForRow({1, 1}));
     ASSERT_TRUE(bids);
     EXPECT_EQ(bids->rolesView->badgeTexts(), (std::vector<std::string>{abbreviation(MarketsPlayerRole::Difensore),
@@ -119,10 +119,14 @@ TEST_F(MarketsPlayRules, ABasicRowWithAShownButAbsentDescriptionAndTheScreenName
     EXPECT_FALSE(cell.descriptionLabel->isHidden());
     EXPECT_EQ(labelText(cell.descriptionLabel), "");
     const std::pair<MarketsType, std::optional<std::string>> names[] = {
-        {MarketsType::playerQuotation, "mkt_quo_info"}, {MarketsType::trades, "mkt_tra_info"},
-        {MarketsType::smartAuction, "mkt_auc_info"},    {MarketsType::sealedBid, "mkt_bid_info"},
-        {MarketsType::hiddenReleases, "mkt_hfa_info"},  {MarketsType::token, std::nullopt},
-        {MarketsType::liveAuction, std::nullopt},       {MarketsType::draft, std::nullopt},
+        {MarketsType::playerQuotation, "mkt_quo_info"},
+        {MarketsType::trades, "mkt_tra_info"},
+        {MarketsType::smartAuction, "mkt_auc_info"},
+        {MarketsType::sealedBid, "mkt_bid_info"},
+        {MarketsType::hiddenReleases, "mkt_hfa_info"},
+        {MarketsType::token, std::nullopt},
+        {MarketsType::liveAuction, std::nullopt},
+        {MarketsType::draft, std::nullopt},
         {MarketsType::admin, std::nullopt},
     };
     for (const auto& [type, name] : names) EXPECT_EQ(marketsPlayRulesAnalyticsName(type), name);

@@ -16,9 +16,7 @@ namespace {
 
 using Repository = MarketsPlayRosterMovementsNetworkRepository;
 
-MarketsPlayMovementDTO movement(std::int64_t id) {
-    return {fnd::Value(fnd::Value::Object{{"id", fnd::Value(id)}})};
-}
+MarketsPlayMovementDTO movement(std::int64_t id) { return {fnd::Value(fnd::Value::Object{{"id", fnd::Value(id)}})}; }
 
 // The fetches asked for, answered by the test on the main queue.
 struct ScriptedPages {
@@ -29,7 +27,10 @@ struct ScriptedPages {
             asked.push_back(lastId);
             auto answer = answers.at(asked.size() - 1);
             return rx::Observable<fnd::Result<MarketsPlayRosterMovementsResponse>>::create([answer](const auto& o) {
-                dispatch::Queue::main()->async([o, answer] { o.onNext(answer); o.onCompleted(); });
+                dispatch::Queue::main()->async([o, answer] {
+                    o.onNext(answer);
+                    o.onCompleted();
+                });
                 return rx::Disposable();
             });
         };
@@ -120,8 +121,8 @@ TEST_F(MarketsPlayRulesTest, ARoundChangeIsKnownByItsCode) {
 }
 
 TEST(HonoursOrder, MostTrophiesFirstAndTiesInTheServersOrder) {
-    std::vector<HonoursListPalmares> list = {{1, 9, "A", 3, "2019", "2020", 2}, {2, 9, "B", 5, "2018", "2024", 7},
-                                             {3, 9, "C", 5, "2020", "2024", 5}};
+    std::vector<HonoursListPalmares> list = {
+        {1, 9, "A", 3, "2019", "2020", 2}, {2, 9, "B", 5, "2018", "2024", 7}, {3, 9, "C", 5, "2020", "2024", 5}};
     auto ordered = palmaresOrder(list);
     EXPECT_EQ(ordered[0].managerId, 2);
     EXPECT_EQ(ordered[1].managerId, 3);

@@ -3,16 +3,16 @@
 // error colours only above a limit, and the taps of the model shown last.
 #include <gtest/gtest.h>
 
+#include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
-#include "Platform/UI/ImageView.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketInfo.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
-#include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "support/ShellTest.hpp"
 
 namespace drovo::test {
@@ -53,9 +53,9 @@ TEST_F(MarketsPlaySummary, TheEmptyAndTheHubsStrip) {
     const MarketsPlaySummaryViewModel hub(250, roster(MarketsPlayRosterConstraint::fixed(25), 23), false, relay);
     EXPECT_EQ(hub.creditsText, "250");
     EXPECT_EQ(hub.playersCountText, "23/25");
-    EXPECT_EQ(MarketsPlaySummaryViewModel(250, roster(MarketsPlayRosterConstraint::range(20, 28), 23), false, relay)
-                  .playersCountText,
-              "23");
+    EXPECT_EQ(
+        MarketsPlaySummaryViewModel(250, roster(MarketsPlayRosterConstraint::range(20, 28), 23), false, relay).playersCountText,
+        "23");
     EXPECT_EQ(hub.rosterSummaryViewModel.second.playersNumberText, "8") << "the options' own counts";
 }
 
@@ -69,12 +69,9 @@ TEST_F(MarketsPlaySummary, OnlyARosterOverItsUpperLimitAndCreditsOverTheRemainin
     };
     using C = MarketsPlayRosterConstraint;
     const Case cases[] = {
-        {C::fixed(25), 250, 0, 25, "250", "25/25", false, false},
-        {C::fixed(25), 250, 0, 26, "250", "26/25", false, true},
-        {C::range(20, 28), 250, 0, 29, "250", "29", false, true},
-        {C::range(20, 28), 250, 0, 19, "250", "19", false, false},
-        {C::none(), 250, 0, 99, "250", "99", false, false},
-        {C::none(), 250, 300, 1, "300/250", "1", true, false},
+        {C::fixed(25), 250, 0, 25, "250", "25/25", false, false}, {C::fixed(25), 250, 0, 26, "250", "26/25", false, true},
+        {C::range(20, 28), 250, 0, 29, "250", "29", false, true}, {C::range(20, 28), 250, 0, 19, "250", "19", false, false},
+        {C::none(), 250, 0, 99, "250", "99", false, false},       {C::none(), 250, 300, 1, "300/250", "1", true, false},
         {C::none(), 250, 250, 1, "250/250", "1", false, false},
     };
     for (const auto& c : cases) {
@@ -134,8 +131,9 @@ TEST_F(MarketsPlaySummary, TheRoleChipsKeepTheirCirclesInANarrowStripAndTheirLet
     }
     MarketsPlayRosterSummaryView strip;
     strip.configure(hub.rosterSummaryViewModel);
-    const MarketsPlayRosterSummaryViewModel::Slot* slots[] = {&hub.rosterSummaryViewModel.first, &hub.rosterSummaryViewModel.second,
-                                                           &hub.rosterSummaryViewModel.third, &hub.rosterSummaryViewModel.fourth};
+    const MarketsPlayRosterSummaryViewModel::Slot* slots[] = {
+        &hub.rosterSummaryViewModel.first, &hub.rosterSummaryViewModel.second, &hub.rosterSummaryViewModel.third,
+        &hub.rosterSummaryViewModel.fourth};
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(strip.slots[i].roleLabel->textColor, readableInk(slots[i]->color)) << i;
         EXPECT_FALSE(strip.slots[i].roleLabel->textColor == slots[i]->color) << i;
@@ -154,8 +152,8 @@ TEST_F(MarketsPlaySummary, TenConfigurationsAndOneTapSendOneActionToTheLastModel
     ASSERT_TRUE(view.rulesGestureRecognizer->tap());
     ASSERT_TRUE(view.rosterGestureRecognizer->tap());
     for (std::size_t i = 0; i + 1 < heard.size(); ++i) EXPECT_TRUE(heard[i].empty()) << i;
-    EXPECT_EQ(heard.back(), (std::vector<MarketsPlayHubAction>{MarketsPlayHubAction::openRosterRules,
-                                                               MarketsPlayHubAction::openRoster}));
+    EXPECT_EQ(heard.back(),
+              (std::vector<MarketsPlayHubAction>{MarketsPlayHubAction::openRosterRules, MarketsPlayHubAction::openRoster}));
     EXPECT_EQ(*view.creditsLabel->text(), "10");
     EXPECT_EQ(view.creditsIcon->tintColor(), assetColor("primary"));
 }

@@ -37,8 +37,9 @@ protected:
         std::vector<std::shared_ptr<ui::ViewController>> pages;
         for (std::size_t i = 0; i < count; ++i) {
             auto page = std::make_shared<ui::ViewController>();
-            page->tabBarItem() = ui::TabBarItem(i == 1 ? std::nullopt : std::optional<std::string>("Tab " + std::to_string(i + 1)),
-                                                ui::Image::systemNamed("star"));
+            page->tabBarItem() =
+                ui::TabBarItem(i == 1 ? std::nullopt : std::optional<std::string>("Tab " + std::to_string(i + 1)),
+                               ui::Image::systemNamed("star"));
             pages.push_back(page);
         }
         tabs->setViewControllers(pages, true);

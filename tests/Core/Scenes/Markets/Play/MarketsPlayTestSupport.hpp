@@ -24,8 +24,7 @@ namespace drovo::test {
 class MarketsPlayScriptedSponsor : public SectionSponsorGetSponsorItemUseCase {
 public:
     MarketsPlayScriptedSponsor() : SectionSponsorGetSponsorItemUseCase(nullptr) {}
-    std::optional<SectionSponsorItem> execute(SectionSponsor::Section section,
-                                              SectionSponsor::SubSection subSection) override {
+    std::optional<SectionSponsorItem> execute(SectionSponsor::Section section, SectionSponsor::SubSection subSection) override {
         asked.emplace_back(section, subSection);
         if (items.empty()) return std::nullopt;
         auto item = items.front();

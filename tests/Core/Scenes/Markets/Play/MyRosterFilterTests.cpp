@@ -2,8 +2,8 @@
 // filtered list and the empty states, through its relays and streams.
 #include <gtest/gtest.h>
 
-#include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRoster.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRoster.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "support/ShellTest.hpp"
 

@@ -5,16 +5,16 @@
 
 #include <cmath>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/MatchDetailSceneResources.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailDoubleTeamFinalResultsCellViewModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFinalResultsCellViewModels.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFinalResultsCells.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/MatchDetailSceneResources.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFinalResultsOtherPointsViewModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailSingleTeamFinalResultsCellViewModel.hpp"
 #include "Core/Scenes/Shared/Projections/ProjectionsInfoResult.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
@@ -119,8 +119,8 @@ TEST_F(FinalResultsTest, OtherPointsRowsFollowThePositionsOfBothTeams) {
     home[1] = -1;
     home[8] = 1.5;
     away[2] = 0.0001234567;
-    MatchDetailDoubleTeamFinalResultsCellViewModel two(finalModel(finalTeam(1, 70, std::nullopt, home),
-                                                                  finalTeam(2, 68, std::nullopt, away)));
+    MatchDetailDoubleTeamFinalResultsCellViewModel two(
+        finalModel(finalTeam(1, 70, std::nullopt, home), finalTeam(2, 68, std::nullopt, away)));
     ASSERT_EQ(two.otherPointsViewModels.size(), 3u);
     EXPECT_FALSE(two.isOtherPointsContainerHidden);
     std::vector<std::int64_t> ids;
@@ -219,7 +219,8 @@ TEST_F(FinalResultsTest, DoubleCellShowsItsRowsAndKeepsNoneOfThePreviousModel) {
     home.assign(10, 0);
     home[5] = 1;
     cell->prepareForReuse();
-    cell->configure(MatchDetailDoubleTeamFinalResultsCellViewModel(finalModel(finalTeam(1, 60, std::nullopt, home), std::nullopt)));
+    cell->configure(
+        MatchDetailDoubleTeamFinalResultsCellViewModel(finalModel(finalTeam(1, 60, std::nullopt, home), std::nullopt)));
     EXPECT_EQ(stack->arrangedSubviews().size(), 1u);
     EXPECT_FALSE(driver.findByText(localizedString("match_detail.field_factor")));
     EXPECT_EQ(driver.text(p + "awayPointsLabel"), "-");

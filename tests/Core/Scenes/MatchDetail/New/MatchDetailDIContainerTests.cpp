@@ -7,13 +7,13 @@
 #include "Core/Manager/TimerManager.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieAController.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTabBarController.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/Selfie/MatchDetailSelfieViewModel.hpp"
-#include "Core/Scenes/Shared/Live/LiveDataSource.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailDIContainer.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldController.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListController.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selfie/MatchDetailSelfieController.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selfie/MatchDetailSelfieHeaderViewModel.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Selfie/MatchDetailSelfieViewModel.hpp"
+#include "Core/Scenes/Shared/Live/LiveDataSource.hpp"
 #include "Screens/MatchDetailTabScreenTestSupport.hpp"
 
 namespace drovo::test {

@@ -51,20 +51,19 @@ protected:
     ui::StrongRouter<MatchDetailRoute> strongRouter() const { return ui::StrongRouter<MatchDetailRoute>(router); }
 
     static void storeScene(bool calculated = false) {
-        storeCompetition(7, CompetitionType::calendar, 12,
-                         {StoredDay(12, 20, calculated,
-                                    {StoredMatch("m1", 1, 2), StoredMatch("m2", 3, 4), StoredMatch("m3", 5, 6)})});
+        storeCompetition(
+            7, CompetitionType::calendar, 12,
+            {StoredDay(12, 20, calculated, {StoredMatch("m1", 1, 2), StoredMatch("m2", 3, 4), StoredMatch("m3", 5, 6)})});
         makeCurrent(7, CompetitionType::calendar);
     }
 
     // A line-ups answer for league day 12 with a one-player team on each side of the three matches.
     void serveLineups(int status = 200) {
         std::vector<std::string> matches;
-        for (const auto& [id, home, away] : std::vector<std::tuple<std::string, std::int64_t, std::int64_t>>{
-                 {"1", 1, 2}, {"2", 3, 4}, {"3", 5, 6}})
-            matches.push_back(lineupMatchJson(
-                id, {LineupTeamJson{home, "343", 1, 0, 0, 0, {LineupPlayerJson{home * 10}}},
-                     LineupTeamJson{away, "442", 1, 0, 0, 0, {LineupPlayerJson{away * 10}}}}));
+        for (const auto& [id, home, away] :
+             std::vector<std::tuple<std::string, std::int64_t, std::int64_t>>{{"1", 1, 2}, {"2", 3, 4}, {"3", 5, 6}})
+            matches.push_back(lineupMatchJson(id, {LineupTeamJson{home, "343", 1, 0, 0, 0, {LineupPlayerJson{home * 10}}},
+                                                   LineupTeamJson{away, "442", 1, 0, 0, 0, {LineupPlayerJson{away * 10}}}}));
         server.route(matchDetailLineupsPath, Route(status, {}, lineupsReply(matches), "application/json"));
     }
 

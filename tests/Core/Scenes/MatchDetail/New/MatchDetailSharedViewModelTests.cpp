@@ -10,7 +10,6 @@
 #include "Core/Persistence/CompetitionRealmRepository.hpp"
 #include "Core/Persistence/LeagueRealmRepository.hpp"
 #include "Core/Persistence/PreferencesDefaultRepoitory.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedSectionType.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/LiveRepository.hpp"
@@ -24,6 +23,7 @@
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailSharedNavigationUseCase.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailSimulatorEntryUseCases.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailUpdateLivePlayersUseCase.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "MatchDetailSceneTestSupport.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -79,14 +79,14 @@ protected:
                                                                    std::make_shared<CompetitionRealmRepository>(), leagues),
             std::make_shared<MatchDetailUpdateStaticModelUseCase>(std::make_shared<MatchDetailFormationNetworkRepository>()),
             std::make_shared<MatchDetailObservePlayersDataUseCase>(teams, liveStore, nullptr),
-            std::make_shared<MatchDetailUpdateLivePlayersUseCase>(liveStore, std::make_shared<MatchDetailOptionsRealmRepository>(),
-                                                                  leagues, teams),
+            std::make_shared<MatchDetailUpdateLivePlayersUseCase>(
+                liveStore, std::make_shared<MatchDetailOptionsRealmRepository>(), leagues, teams),
             std::make_shared<MatchDetailSharedNavigationUseCase>(strongRouter()),
             std::make_shared<MatchDetailGetSimulatorActionUseCase>(liveStore), nullptr, nullptr,
             std::make_shared<MatchDetailObserveLiveButtonHiddenUseCase>(nullptr), std::make_shared<MatchDetailGoToLiveUseCase>(),
             setStatus, refresh,
-            std::make_shared<MatchDetailShowProbablePromoPopupUseCase>(std::make_shared<PreferencesDefaultRepoitory>(),
-                                                                       std::make_shared<UserDefaultRepository>(), strongRouter()));
+            std::make_shared<MatchDetailShowProbablePromoPopupUseCase>(
+                std::make_shared<PreferencesDefaultRepoitory>(), std::make_shared<UserDefaultRepository>(), strongRouter()));
         viewModel = MatchDetailSharedViewModel::make({pk, team}, live, cases);
         bag.insert(viewModel->matchStaticData().subscribe([this](const std::shared_ptr<MatchDetailStaticModel>& model) {
             emissions.push_back({model.get(), model->match.primaryIdentifier, model->dataState});
@@ -95,9 +95,8 @@ protected:
     // Waits for the refreshed model of that match.
     bool refreshed(const std::string& pk) {
         return pumpUntil([&] {
-            return std::any_of(emissions.begin(), emissions.end(), [&](const SharedEmission& e) {
-                return e.key == pk && e.state != MatchDetailDataState::loading;
-            });
+            return std::any_of(emissions.begin(), emissions.end(),
+                               [&](const SharedEmission& e) { return e.key == pk && e.state != MatchDetailDataState::loading; });
         });
     }
     std::vector<std::string> refreshedKeys() const {
@@ -250,9 +249,9 @@ TEST_F(SharedViewModelTest, ActionsLeadToTheirRoutes) {
         EXPECT_EQ(main->matchIdentifier.battleRoyaleTeamId, team);
         EXPECT_TRUE(main->isLive);
     }
-    for (auto kind : {A::Kind::changeMatch, A::Kind::shareTapped, A::Kind::setCompactMode, A::Kind::simulatorTapped,
-                      A::Kind::showToast, A::Kind::showPopup, A::Kind::simulate, A::Kind::goToLiveTapped,
-                      A::Kind::opponentNotificationTapped})
+    for (auto kind :
+         {A::Kind::changeMatch, A::Kind::shareTapped, A::Kind::setCompactMode, A::Kind::simulatorTapped, A::Kind::showToast,
+          A::Kind::showPopup, A::Kind::simulate, A::Kind::goToLiveTapped, A::Kind::opponentNotificationTapped})
         EXPECT_FALSE(route(A::of(kind))) << static_cast<int>(kind);
 }
 

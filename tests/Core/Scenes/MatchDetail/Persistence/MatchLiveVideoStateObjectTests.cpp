@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <thread>
 
+#include "../MatchDetailTestSupport.hpp"
 #include "Core/Persistence/MatchLiveVideoStateObject.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Platform/ObjectStore/Database.hpp"
-#include "../MatchDetailTestSupport.hpp"
 
 namespace drovo::test {
 namespace {
@@ -19,16 +19,16 @@ TEST_F(MatchLiveVideoStateObjectTest, IsAStoredClassWithItsFourPropertiesKeyedBy
     auto realm = RealmManager::shared().realm();
     ASSERT_TRUE(realm);
     const auto& classes = realm->configuration().classes;
-    auto found = std::find_if(classes.begin(), classes.end(),
-                              [](const auto* s) { return s->name() == "MatchLiveVideoStateObject"; });
+    auto found =
+        std::find_if(classes.begin(), classes.end(), [](const auto* s) { return s->name() == "MatchLiveVideoStateObject"; });
     ASSERT_NE(found, classes.end());
 
     std::vector<std::pair<std::string, odb::PropertyType>> properties;
     for (const auto& p : (*found)->properties()) properties.emplace_back(p.name, p.type);
     const std::vector<std::pair<std::string, odb::PropertyType>> expected{{"key", odb::PropertyType::text},
-                                                                         {"season", odb::PropertyType::integer},
-                                                                         {"day", odb::PropertyType::integer},
-                                                                         {"eventIdentifier", odb::PropertyType::text}};
+                                                                          {"season", odb::PropertyType::integer},
+                                                                          {"day", odb::PropertyType::integer},
+                                                                          {"eventIdentifier", odb::PropertyType::text}};
     EXPECT_EQ(properties, expected);
     ASSERT_NE((*found)->primaryKey(), nullptr);
     EXPECT_EQ((*found)->primaryKey()->name, "key");

@@ -7,16 +7,16 @@
 
 #include "Core/View/Components/ToastView.hpp"
 
-#include "Core/Scenes/OnBoarding/AccountScreenTestSupport.hpp"
 #include "Core/Helper/StringMatches.hpp"
 #include "Core/Persistence/RLM_Province.hpp"
 #include "Core/Persistence/RLM_Squadre.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Scenes/League/JoinLeagueController.hpp"
-#include "Core/Scenes/Shared/Account/ConfirmationMailController.hpp"
-#include "Core/Scenes/Shared/Account/MarketingService.hpp"
+#include "Core/Scenes/OnBoarding/AccountScreenTestSupport.hpp"
 #include "Core/Scenes/OnBoarding/Register/RegisterController.hpp"
 #include "Core/Scenes/OnBoarding/Register/RegisterViewModel.hpp"
+#include "Core/Scenes/Shared/Account/ConfirmationMailController.hpp"
+#include "Core/Scenes/Shared/Account/MarketingService.hpp"
 #include "Core/View/Components/AzulButton.hpp"
 #include "Core/View/Components/FormPickerTextField.hpp"
 #include "Core/View/Components/FormRoundCheckBox.hpp"
@@ -114,8 +114,14 @@ TEST_F(RegisterScreenTest, UsernamesAreCheckedForFormFirstThenOnTheServer) {
     struct Case {
         const char* text;
         bool wellFormed;
-    } cases[] = {{"abcde", false}, {"abcdef", true}, {"a.b_c-D9", true}, {"abcdefghijklmnopqrst", true},
-                 {"abcdefghijklmnopqrstu", false}, {"abc def", false}, {"abc@def", false}, {"àbcdef", false}};
+    } cases[] = {{"abcde", false},
+                 {"abcdef", true},
+                 {"a.b_c-D9", true},
+                 {"abcdefghijklmnopqrst", true},
+                 {"abcdefghijklmnopqrstu", false},
+                 {"abc def", false},
+                 {"abc@def", false},
+                 {"àbcdef", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(isUsernameFormat(c.text, 6, 20), c.wellFormed);
@@ -295,11 +301,8 @@ TEST_F(RegisterScreenTest, MailPasswordAndConfirmationRules) {
         std::string password, confirmation;
         bool passwordValid, confirmationValid;
     } cases[] = {
-        {"1234567", "", false, true},
-        {"12345678", "", true, true},
-        {std::string(21, 'p'), "", false, true},
-        {"12345678", "12345679", true, false},
-        {"12345678", "12345678", true, true},
+        {"1234567", "", false, true},          {"12345678", "", true, true},         {std::string(21, 'p'), "", false, true},
+        {"12345678", "12345679", true, false}, {"12345678", "12345678", true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.password + "/" + c.confirmation);
@@ -402,7 +405,8 @@ TEST_F(RegisterScreenTest, PickersAndConsentGoIntoTheRegistration) {
     auto posts = sent("/v1_utente/registra");
     ASSERT_EQ(posts.size(), 1u);
     EXPECT_EQ(posts[0].body, R"({"username":"abcdef","email":"a@b.it","password":"password1","squadra":"Udinese",)"
-                             R"("provincia":"MI","nascita":")" + year + R"(","marketing":1})");
+                             R"("provincia":"MI","nascita":")" +
+                                 year + R"(","marketing":1})");
 }
 
 TEST_F(RegisterScreenTest, APickerOpenedForAFieldLeavesThatFieldInSightAboveIt) {
@@ -436,9 +440,9 @@ TEST_F(RegisterScreenTest, TheYearListStartsSixteenYearsBackAndEndsIn1920) {
 }
 
 TEST_F(RegisterScreenTest, ARefusalShowsTheServersTextAndKeepsTheForm) {
-    server.route("/v1_utente/registra",
-                 Route(200, {}, R"({"success":false,"error_msgs":[{"id":"E1","descrizione":"Email già usata"}]})",
-                       "application/json"));
+    server.route(
+        "/v1_utente/registra",
+        Route(200, {}, R"({"success":false,"error_msgs":[{"id":"E1","descrizione":"Email già usata"}]})", "application/json"));
     open();
     fillValidForm();
     waitForRequests("/v1_utente/verificaEmail", 1);

@@ -32,18 +32,36 @@ protected:
     static void storeSeason(std::int64_t id, const SeasonLists& l) {
         auto s = std::make_shared<RLM_CalciatoriStatisticheClassic>();
         s->id = id;
-        s->g.set(l.g); s->p.set(l.p); s->q.set(l.q); s->amm.set(l.amm); s->esp.set(l.esp); s->gols.set(l.gols);
-        s->golf.set(l.golf); s->rigp.set(l.rigp); s->rigs.set(l.rigs); s->rigf.set(l.rigf); s->ass.set(l.ass);
-        s->v.set(l.v); s->f.set(l.f); s->b.set(l.b); s->m.set(l.m);
+        s->g.set(l.g);
+        s->p.set(l.p);
+        s->q.set(l.q);
+        s->amm.set(l.amm);
+        s->esp.set(l.esp);
+        s->gols.set(l.gols);
+        s->golf.set(l.golf);
+        s->rigp.set(l.rigp);
+        s->rigs.set(l.rigs);
+        s->rigf.set(l.rigf);
+        s->ass.set(l.ass);
+        s->v.set(l.v);
+        s->f.set(l.f);
+        s->b.set(l.b);
+        s->m.set(l.m);
         RealmManager::shared().saveObject(s);
     }
 };
 
 TEST_F(PlayerDetailModelTest, SeasonFiguresOfAForwardAGoalkeeperAndAPlayerWithoutStatistics) {
-    storePlayers({{.id = 9, .name = "Rossi", .classicRoles = "A"}, {.id = 1, .name = "Neri", .classicRoles = "P"},
+    storePlayers({{.id = 9, .name = "Rossi", .classicRoles = "A"},
+                  {.id = 1, .name = "Neri", .classicRoles = "P"},
                   {.id = 5, .name = "Blu", .classicRoles = "C"}});
-    storeSeason(9, {.p = {0, 1, 2, 3, 1}, .amm = {1, 0, 1, 2}, .esp = {0, 1}, .golf = {1, 2}, .rigs = {0, 1, 0},
-                    .rigf = {3, 0, 1}, .ass = {1, 1}});
+    storeSeason(9, {.p = {0, 1, 2, 3, 1},
+                    .amm = {1, 0, 1, 2},
+                    .esp = {0, 1},
+                    .golf = {1, 2},
+                    .rigs = {0, 1, 0},
+                    .rigf = {3, 0, 1},
+                    .ass = {1, 1}});
     storeSeason(1, {.gols = {2, 1}, .golf = {9}, .rigp = {1, 1}, .rigf = {3}});
     fnd::LocalizationTable::main().setText("statistics_season", "Stagione %@");
 
@@ -71,8 +89,13 @@ TEST_F(PlayerDetailModelTest, SeasonFiguresOfAForwardAGoalkeeperAndAPlayerWithou
 
 TEST_F(PlayerDetailModelTest, BonusBarsShareOneScaleAndRaggedListsStopAtTheShortest) {
     storePlayers({{.id = 9, .name = "Rossi"}});
-    storeSeason(9, {.g = {1, 2, 3}, .p = {0, 1, 4, 2}, .q = {0, 0, 12, 13, 0}, .v = {6, 56, 50}, .f = {7, 60},
-                    .b = {0, 2, 3}, .m = {-1, 0, -0.5}});
+    storeSeason(9, {.g = {1, 2, 3},
+                    .p = {0, 1, 4, 2},
+                    .q = {0, 0, 12, 13, 0},
+                    .v = {6, 56, 50},
+                    .f = {7, 60},
+                    .b = {0, 2, 3},
+                    .m = {-1, 0, -0.5}});
     PlayerDetailChartsViewModel charts(*player(9), LeagueType::classic);
     ASSERT_EQ(charts.bonusCells.size(), 3u);
     const auto& first = *charts.bonusCells[0];
@@ -84,8 +107,8 @@ TEST_F(PlayerDetailModelTest, BonusBarsShareOneScaleAndRaggedListsStopAtTheShort
     EXPECT_DOUBLE_EQ(first.negativeConstraint, 2.0 / 3);
     for (const auto& cell : charts.bonusCells) EXPECT_DOUBLE_EQ(cell->bottomConstraint, 2.0 / 3);
     EXPECT_TRUE(first.hasGrade);
-    EXPECT_FALSE(charts.bonusCells[1]->hasGrade);  // a code
-    EXPECT_FALSE(third.hasGrade);                  // exactly 50
+    EXPECT_FALSE(charts.bonusCells[1]->hasGrade); // a code
+    EXPECT_FALSE(third.hasGrade);                 // exactly 50
     EXPECT_EQ(charts.bonusChartDataMaxIndexPath.item, 2);
 
     // Grades: "f" has two values, so two groups; a code draws an "S.V." bar.

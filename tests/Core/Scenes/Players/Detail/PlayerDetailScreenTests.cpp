@@ -209,7 +209,10 @@ TEST_F(PlayerDetailScreenTest, ALongSeasonsBarsShowWholeColumnsAtEitherEnd) {
         malus.push_back(day % 4 == 1 ? -1 : 0);
     }
     storeSeason({days, attendance, quotations, grades, bonus, malus});
-    struct Size { double width, height; bool tablet; };
+    struct Size {
+        double width, height;
+        bool tablet;
+    };
     for (const Size size : {Size{390, 844, false}, Size{375, 667, false}, Size{820, 1180, true}}) {
         SCOPED_TRACE(size.width);
         ui::TraitCollection traits = window->windowTraits();
@@ -228,7 +231,10 @@ TEST_F(PlayerDetailScreenTest, ALongSeasonsBarsShowWholeColumnsAtEitherEnd) {
             int whole = 0;
             for (int item = 0; item < 38; ++item) {
                 auto column = row.layoutAttributesForItem({0, item});
-                if (!column) { ADD_FAILURE() << item; return 0; }
+                if (!column) {
+                    ADD_FAILURE() << item;
+                    return 0;
+                }
                 const double left = column->frame.minX() - row.contentOffset().x, right = left + column->frame.width();
                 const bool outside = right <= 1e-6 || left >= width - 1e-6;
                 EXPECT_TRUE(outside || (left >= -1e-6 && right <= width + 1e-6))

@@ -103,11 +103,10 @@ TEST(PlayersListFilterTests, SearchIgnoresCaseAndAccentsOnNameOrClub) {
         std::vector<std::int64_t> ids;
     };
     const Case cases[] = {
-        {"citta", {3, 1}}, {"CITTÀ", {3, 1}}, {"FIOR", {2}}, {" Bianca", {3}}, {"citta ", {3}},
-        {"", {3, 1, 2}}, {std::nullopt, {3, 1, 2}}, {"nessuno", {}},
+        {"citta", {3, 1}}, {"CITTÀ", {3, 1}},         {"FIOR", {2}},   {" Bianca", {3}}, {"citta ", {3}},
+        {"", {3, 1, 2}},   {std::nullopt, {3, 1, 2}}, {"nessuno", {}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(filtered(players, {A::search(c.text)}), c.ids) << c.text.value_or("(absent)");
+    for (const auto& c : cases) EXPECT_EQ(filtered(players, {A::search(c.text)}), c.ids) << c.text.value_or("(absent)");
 }
 
 TEST(PlayersListFilterTests, ClubsChampionshipsAndBothRoleListsMustAllPass) {
@@ -128,11 +127,10 @@ TEST(PlayersListFilterTests, ClubsChampionshipsAndBothRoleListsMustAllPass) {
 }
 
 TEST(PlayersListSorting, ClassicRolesThenNames) {
-    const std::vector<PlayersListPlayer> players{
-        filteringPlayer(1, "Zeta", {R::A}), filteringPlayer(2, "Beta", {R::C}), filteringPlayer(3, "Alfa", {R::D}),
-        filteringPlayer(4, "Gamma", {R::P}), filteringPlayer(5, "Alfa", {R::P}), filteringPlayer(6, "Nessuno", {})};
-    EXPECT_EQ(filtered(players, {}), (std::vector<std::int64_t>{5, 4, 6, 3, 2, 1}))
-        << "P, D, C, A; no classic role counts as P";
+    const std::vector<PlayersListPlayer> players{filteringPlayer(1, "Zeta", {R::A}), filteringPlayer(2, "Beta", {R::C}),
+                                                 filteringPlayer(3, "Alfa", {R::D}), filteringPlayer(4, "Gamma", {R::P}),
+                                                 filteringPlayer(5, "Alfa", {R::P}), filteringPlayer(6, "Nessuno", {})};
+    EXPECT_EQ(filtered(players, {}), (std::vector<std::int64_t>{5, 4, 6, 3, 2, 1})) << "P, D, C, A; no classic role counts as P";
     EXPECT_EQ(filtered(players, {A::sort(C::name)}), (std::vector<std::int64_t>{5, 3, 2, 4, 6, 1}))
         << "same name: goalkeeper before defender";
     const std::vector<PlayersListPlayer> twins{filteringPlayer(1, "Uno"), filteringPlayer(2, "Uno")};
@@ -160,9 +158,9 @@ TEST(PlayersListSorting, OwnersFirstByTeamThenTheRest) {
         p.fantaTeamName["A"] = "Altra divisione";
         return p;
     };
-    const std::vector<PlayersListPlayer> players{
-        owned(1, "Uno", {R::A}, ""), owned(2, "Due", {R::A}, "Zebre"), owned(3, "Tre", {R::P}, "Aquile"),
-        owned(4, "Quattro", {R::D}, "Zebre"), owned(5, "Cinque", {R::P}, "")};
+    const std::vector<PlayersListPlayer> players{owned(1, "Uno", {R::A}, ""), owned(2, "Due", {R::A}, "Zebre"),
+                                                 owned(3, "Tre", {R::P}, "Aquile"), owned(4, "Quattro", {R::D}, "Zebre"),
+                                                 owned(5, "Cinque", {R::P}, "")};
     EXPECT_EQ(filtered(players, {A::sort(C::team), A::division("B")}), (std::vector<std::int64_t>{3, 4, 2, 5, 1}));
 }
 
@@ -185,14 +183,14 @@ TEST(PlayersListSorting, FiguresHighestFirstAndUndefinedMarksNeverFirst) {
 
 TEST(PlayersListSorting, ReleasedListsUseTheFilterDivisionsOwnList) {
     std::map<std::string, std::vector<PlayersListPlayer>> released{{"A", {filteringPlayer(1, "Uno")}},
-                                                                    {"B", {filteringPlayer(2, "Due")}}};
+                                                                   {"B", {filteringPlayer(2, "Due")}}};
     PlayersListFilterPlayersUseCase useCase;
     EXPECT_EQ(filteringIds(useCase.execute({}, released, PlayersListFilterModel({A::division("B")}, LeagueType::classic),
                                            PlayersListType::released)),
               (std::vector<std::int64_t>{2}));
-    EXPECT_TRUE(useCase.execute({}, released, PlayersListFilterModel({A::division("C")}, LeagueType::classic),
-                                PlayersListType::released)
-                    .empty());
+    EXPECT_TRUE(
+        useCase.execute({}, released, PlayersListFilterModel({A::division("C")}, LeagueType::classic), PlayersListType::released)
+            .empty());
     EXPECT_TRUE(useCase.execute({}, {}, PlayersListFilterModel({}, LeagueType::classic), PlayersListType::released).empty());
 }
 

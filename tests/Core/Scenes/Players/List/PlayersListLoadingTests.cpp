@@ -2,11 +2,11 @@
 // the released players of each division, and the player record's values.
 #include "Core/Scenes/Players/PlayersTestSupport.hpp"
 
+#include "Core/Model/Team.hpp"
 #include "Core/Persistence/LeagueRealmRepository.hpp"
 #include "Core/Persistence/OptionsRealmRepository.hpp"
 #include "Core/Scenes/Players/List/PlayersListUseCases.hpp"
 #include "Core/Scenes/Players/Model/PlayerEvent.hpp"
-#include "Core/Model/Team.hpp"
 #include "Core/Scenes/Shared/Players/PlayerRepository.hpp"
 
 namespace drovo::test {
@@ -23,10 +23,9 @@ Team team(std::int64_t id, std::string name, std::string division) {
 class PlayersListLoading : public PlayersTest {
 protected:
     static PlayersListData load(PlayersListType type) {
-        PlayersListGetPlayersUseCase useCase(std::make_shared<PlayersListRelamRepository>(),
-                                             std::make_shared<OptionsRealmRepository>(),
-                                             std::make_shared<LeagueRealmRepository>(),
-                                             std::make_shared<PlayerRealmRepository>());
+        PlayersListGetPlayersUseCase useCase(
+            std::make_shared<PlayersListRelamRepository>(), std::make_shared<OptionsRealmRepository>(),
+            std::make_shared<LeagueRealmRepository>(), std::make_shared<PlayerRealmRepository>());
         return useCase.execute(type);
     }
     static const PlayersListPlayer* find(const std::vector<PlayersListPlayer>& players, std::int64_t id) {
@@ -41,7 +40,9 @@ protected:
     }
     // Player 7 in two teams of "A", 8 in "Gamma" of "B", 9 free, 10 ceded.
     void storeTwoDivisions() {
-        storePlayers({{.id = 7, .name = "Sette"}, {.id = 8, .name = "Otto"}, {.id = 9, .name = "Nove"},
+        storePlayers({{.id = 7, .name = "Sette"},
+                      {.id = 8, .name = "Otto"},
+                      {.id = 9, .name = "Nove"},
                       {.id = 10, .name = "Dieci", .ced = 1}});
         storeTeam(1, "Beta", "A", {7});
         storeTeam(2, "Alfa", "A", {7, 10});
@@ -116,8 +117,13 @@ TEST_F(PlayersListLoading, NoLeagueRecordMeansTheSingleDivisionA) {
 }
 
 TEST_F(PlayersListLoading, PlayerValuesFollowTheLeaguesRoleSystem) {
-    storePlayers({{.id = 7, .name = "Sette", .classicRoles = "D;C", .velandraRoles = "Dc;Xx;E", .quotation = 11,
-                   .velandraQuotation = 22, .xev = 300},
+    storePlayers({{.id = 7,
+                   .name = "Sette",
+                   .classicRoles = "D;C",
+                   .velandraRoles = "Dc;Xx;E",
+                   .quotation = 11,
+                   .velandraQuotation = 22,
+                   .xev = 300},
                   {.id = 8, .name = "Otto", .xev = 1}});
     storeOptions(false, false, 500);
     storeLeague(true);
@@ -153,7 +159,8 @@ TEST(PlayersListRecords, OwnersAreRecordedPerDivisionTheLaterWinning) {
     EXPECT_EQ(row.fantaTeamName, (std::map<std::string, std::string>{{"A", "Due"}, {"B", "Cinque"}}));
     EXPECT_EQ(row.fantaTeamId.at("A"), 2);
     EXPECT_TRUE(PlayersListPlayer(player, {}).fantaTeamId.empty());
-    EXPECT_EQ(std::hash<PlayersListPlayer>{}(row), std::hash<PlayersListPlayer>{}(PlayersListPlayer(player, {first, second, other})));
+    EXPECT_EQ(std::hash<PlayersListPlayer>{}(row),
+              std::hash<PlayersListPlayer>{}(PlayersListPlayer(player, {first, second, other})));
 }
 
 TEST(PlayersListRecords, PlayerEventsAreTheFifteenCountPositions) {

@@ -82,7 +82,9 @@ protected:
     }
     // Alfa 12, Beta 7, Gamma 30 free in "A"; Delta 5 held by "Squadra" in "A".
     void storeReleasedLeague(const std::string& leagueName = "Lega Amici") {
-        storePlayers({{.id = 12, .name = "Alfa"}, {.id = 7, .name = "Beta"}, {.id = 30, .name = "Gamma", .club = "Città"},
+        storePlayers({{.id = 12, .name = "Alfa"},
+                      {.id = 7, .name = "Beta"},
+                      {.id = 30, .name = "Gamma", .club = "Città"},
                       {.id = 5, .name = "Delta"}});
         storeTeam(1, "Squadra", "A", {5});
         storeLeague();
@@ -120,7 +122,8 @@ TEST_F(PlayersListScreen, RowsArriveOnceTheRangeSettlesThenTypingFiltersAtOnce) 
 }
 
 TEST_F(PlayersListScreen, ADragReachesTheList300msAfterTheLastMove) {
-    storePlayers({{.id = 1, .name = "Uno", .xev = 10}, {.id = 2, .name = "Due", .xev = 500}, {.id = 3, .name = "Tre", .xev = 900}});
+    storePlayers(
+        {{.id = 1, .name = "Uno", .xev = 10}, {.id = 2, .name = "Due", .xev = 500}, {.id = 3, .name = "Tre", .xev = 900}});
     storeLeague();
     auto screen = open(PlayersListType::all);
     settle();

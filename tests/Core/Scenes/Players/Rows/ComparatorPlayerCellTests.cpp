@@ -3,9 +3,9 @@
 
 #include "Core/Model/FormationPlayer.hpp"
 #include "Core/Scenes/Players/Rows/ComparatorPlayerCell.hpp"
+#include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/ItemsBinding.hpp"
 #include "Platform/UI/Label.hpp"
-#include "Platform/Rx/Observable.hpp"
 
 namespace drovo::test {
 namespace {

@@ -8,8 +8,8 @@
 #include "Core/Persistence/OptionsRealmRepository.hpp"
 #include "Core/Persistence/TeamRealmRepository.hpp"
 #include "Core/Scenes/Players/List/PlayersListUseCases.hpp"
-#include "Core/Scenes/Shared/Players/PlayerRepository.hpp"
 #include "Core/Scenes/Players/Rows/PlayersListCellViewModel.hpp"
+#include "Core/Scenes/Shared/Players/PlayerRepository.hpp"
 #include "Core/Scenes/Shared/Players/RolesViewModel.hpp"
 
 namespace drovo::test {

@@ -28,8 +28,7 @@ protected:
             if (cell->type == type) {
                 if constexpr (std::is_base_of_v<PlayerListFilterCellRangeModel, T>)
                     return std::dynamic_pointer_cast<T>(cell->rangeModel);
-                else
-                    return std::dynamic_pointer_cast<T>(cell->collectionModel);
+                else return std::dynamic_pointer_cast<T>(cell->collectionModel);
             }
         return nullptr;
     }

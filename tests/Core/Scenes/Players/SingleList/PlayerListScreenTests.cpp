@@ -65,9 +65,7 @@ protected:
     static std::string summary(const PlayerListFilterBaseCell& cell) {
         return cell.rightLabel->attributedText().value_or(ui::AttributedString()).string;
     }
-    static std::string text(const ui::Label& label) {
-        return label.attributedText().value_or(ui::AttributedString()).string;
-    }
+    static std::string text(const ui::Label& label) { return label.attributedText().value_or(ui::AttributedString()).string; }
 };
 
 TEST_F(PlayerListScreen, TypingAndTheSortButtonsOrderTheRows) {

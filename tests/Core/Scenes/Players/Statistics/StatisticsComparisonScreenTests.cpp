@@ -26,14 +26,13 @@ std::string comparisonDay(int day, bool calculated, const std::string& signA, do
         return R"({"id":)" + std::to_string(id) + R"(,"punti":)" + std::to_string(points) + R"(,"somma_punti":)" +
                std::to_string(sum) + R"(,"segno":")" + sign + R"("})";
     };
-    return R"({"giornata":)" + std::to_string(day) + R"(,"calcolata":)" + (calculated ? "true" : "false") +
-           R"(,"sq_a":)" + team(5, signA, pointsA, sumA) + R"(,"sq_b":)" + team(8, signB, pointsB, 60) + "}";
+    return R"({"giornata":)" + std::to_string(day) + R"(,"calcolata":)" + (calculated ? "true" : "false") + R"(,"sq_a":)" +
+           team(5, signA, pointsA, sumA) + R"(,"sq_b":)" + team(8, signB, pointsB, 60) + "}";
 }
 
 const std::string comparisonFourDays = "[" + comparisonDay(1, true, "V", 3, "P", 0) + "," +
-                                       comparisonDay(2, true, "P", 0, "V", 3) + "," +
-                                       comparisonDay(3, true, "N", 1, "N", 1) + "," +
-                                       comparisonDay(4, false, "-", 0, "-", 0) + "]";
+                                       comparisonDay(2, true, "P", 0, "V", 3) + "," + comparisonDay(3, true, "N", 1, "N", 1) +
+                                       "," + comparisonDay(4, false, "-", 0, "-", 0) + "]";
 
 class StatisticsComparisonScreenTest : public StatisticsTest {
 protected:

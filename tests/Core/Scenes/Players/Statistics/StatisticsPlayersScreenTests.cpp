@@ -24,11 +24,11 @@ const char* const statisticsPlayersPath = "v1_Statistiche/Statistiche";
 
 // One player of the answer: every key 0 but those given (raw JSON values).
 std::string statisticsPlayerJson(std::map<std::string, std::string> values, const std::string& skip = "") {
-    static const char* const keys[] = {
-        "id_c", "n", "s", "r", "g_c", "g_f", "vt", "vt_c", "vt_f", "amm_c", "amm_f", "esp_c", "esp_f", "au_c", "au_f",
-        "gf_c", "gf_f", "gs_c", "gs_f", "rp_c", "rp_f", "rs_c", "rs_f", "rf_c", "rf_f", "ass_c", "ass_f", "asss_c",
-        "asss_f", "assg_c", "assg_f", "tit_c", "tit_f", "pan_c", "pan_f", "tri_c", "tri_f", "b_c", "b_f", "m_c", "m_f",
-        "gdv_c", "gdv_f", "gdp_c", "gdp_f"};
+    static const char* const keys[] = {"id_c",   "n",      "s",      "r",      "g_c",   "g_f",   "vt",    "vt_c",  "vt_f",
+                                       "amm_c",  "amm_f",  "esp_c",  "esp_f",  "au_c",  "au_f",  "gf_c",  "gf_f",  "gs_c",
+                                       "gs_f",   "rp_c",   "rp_f",   "rs_c",   "rs_f",  "rf_c",  "rf_f",  "ass_c", "ass_f",
+                                       "asss_c", "asss_f", "assg_c", "assg_f", "tit_c", "tit_f", "pan_c", "pan_f", "tri_c",
+                                       "tri_f",  "b_c",    "b_f",    "m_c",    "m_f",   "gdv_c", "gdv_f", "gdp_c", "gdp_f"};
     std::string out = "{";
     for (const char* key : keys) {
         if (key == skip) continue;
@@ -40,9 +40,17 @@ std::string statisticsPlayerJson(std::map<std::string, std::string> values, cons
 }
 
 std::string statisticsRossi(const std::string& skip = "", const std::string& homeGames = "10") {
-    return statisticsPlayerJson({{"id_c", "10"}, {"n", "\"Rossi\""}, {"s", "\"Verona\""}, {"r", "\"Dc;XX\""},
-                                 {"g_c", homeGames}, {"vt", "6.2"}, {"vt_c", "6.2"}, {"b_c", "9"}, {"m_c", "-2.5"},
-                                 {"gf_c", "3"}, {"rf_c", "2"}},
+    return statisticsPlayerJson({{"id_c", "10"},
+                                 {"n", "\"Rossi\""},
+                                 {"s", "\"Verona\""},
+                                 {"r", "\"Dc;XX\""},
+                                 {"g_c", homeGames},
+                                 {"vt", "6.2"},
+                                 {"vt_c", "6.2"},
+                                 {"b_c", "9"},
+                                 {"m_c", "-2.5"},
+                                 {"gf_c", "3"},
+                                 {"rf_c", "2"}},
                                 skip);
 }
 
@@ -124,7 +132,7 @@ TEST_F(StatisticsPlayersScreenTest, AClassicLeagueShowsFourGroupsAndTheEventsCol
     EXPECT_EQ(table.numberOfRows(0) + table.numberOfRows(2), 0);
     ASSERT_EQ(table.numberOfRows(1), 2);
     EXPECT_EQ(table.numberOfRows(3), 1);
-    EXPECT_EQ(cellText(table, {1, 0}, "StatisticsPlayersEventsCell.name"), "Zeta");  // the server's order
+    EXPECT_EQ(cellText(table, {1, 0}, "StatisticsPlayersEventsCell.name"), "Zeta"); // the server's order
     EXPECT_EQ(cellText(table, {1, 0}, "StatisticsPlayersEventsCell.goalsConcededOrMissedPenalties"), "3");
     auto keepers = std::dynamic_pointer_cast<StatisticsEventsHeaderView>(table.headerView(0));
     ASSERT_TRUE(keepers);
@@ -154,27 +162,51 @@ TEST_F(StatisticsPlayersScreenTest, EverySectionsFiguresStandUnderTheirColumnTit
         StatisticsPlayersController::Section section;
         const char* cell;
         const char* header;
-        std::vector<std::pair<const char*, const char*>> columns;  // figure, title
+        std::vector<std::pair<const char*, const char*>> columns; // figure, title
     };
     const Case cases[] = {
-        {StatisticsPlayersController::Section::attendance, "StatisticsPlayersAttendanceCell", "StatisticsAttendanceHeaderView",
-         {{"gamesPlayed", "gamesPlayed"}, {"starter", "starter"}, {"benched", "benched"}, {"unavailable", "unavailable"},
-          {"averageGrade", "averageGrade"}, {"averageFantasyGrade", "averageFantasyGrade"}}},
-        {StatisticsPlayersController::Section::points, "StatisticsPlayersPointsCell", "StatisticsPointsHeaderView",
-         {{"gamesPlayed", "gamesPlayed"}, {"bonus", "bonus"}, {"malus", "malus"}, {"averageGrade", "averageGrade"},
+        {StatisticsPlayersController::Section::attendance,
+         "StatisticsPlayersAttendanceCell",
+         "StatisticsAttendanceHeaderView",
+         {{"gamesPlayed", "gamesPlayed"},
+          {"starter", "starter"},
+          {"benched", "benched"},
+          {"unavailable", "unavailable"},
+          {"averageGrade", "averageGrade"},
           {"averageFantasyGrade", "averageFantasyGrade"}}},
-        {StatisticsPlayersController::Section::events, "StatisticsPlayersEventsCell", "StatisticsEventsHeaderView",
-         {{"gamesPlayed", "gamesPlayed"}, {"goalsScored", "goalsScored"}, {"ownGoals", "ownGoals"},
-          {"goalsConcededOrMissedPenalties", "goalsConceded"}, {"penaltiesSavedOrScored", "penaltiesSavedOrScored"},
-          {"penaltiesSaved", "penaltiesSaved"}, {"assist", "assist"}, {"yellowCard", "yellowCards"}, {"redCards", "redCards"}}},
+        {StatisticsPlayersController::Section::points,
+         "StatisticsPlayersPointsCell",
+         "StatisticsPointsHeaderView",
+         {{"gamesPlayed", "gamesPlayed"},
+          {"bonus", "bonus"},
+          {"malus", "malus"},
+          {"averageGrade", "averageGrade"},
+          {"averageFantasyGrade", "averageFantasyGrade"}}},
+        {StatisticsPlayersController::Section::events,
+         "StatisticsPlayersEventsCell",
+         "StatisticsEventsHeaderView",
+         {{"gamesPlayed", "gamesPlayed"},
+          {"goalsScored", "goalsScored"},
+          {"ownGoals", "ownGoals"},
+          {"goalsConcededOrMissedPenalties", "goalsConceded"},
+          {"penaltiesSavedOrScored", "penaltiesSavedOrScored"},
+          {"penaltiesSaved", "penaltiesSaved"},
+          {"assist", "assist"},
+          {"yellowCard", "yellowCards"},
+          {"redCards", "redCards"}}},
     };
     storeLeague({{userTeam, "Elefanti"}});
     std::size_t requests = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cell);
-        answer(statisticsPlayersPath,
-               envelope("[" + statisticsPlayerJson({{"n", "\"Lautaro Martinez Junior\""}, {"r", "\"A\""}, {"g_c", "13"},
-                                                    {"tit_c", "13"}, {"vt", "6.33333"}, {"vt_c", "6.33333"}}) + "]"));
+        answer(statisticsPlayersPath, envelope("[" +
+                                               statisticsPlayerJson({{"n", "\"Lautaro Martinez Junior\""},
+                                                                     {"r", "\"A\""},
+                                                                     {"g_c", "13"},
+                                                                     {"tit_c", "13"},
+                                                                     {"vt", "6.33333"},
+                                                                     {"vt_c", "6.33333"}}) +
+                                               "]"));
         auto screen = push(std::make_shared<StatisticsPlayersController>(c.section), ++requests);
         auto& table = *screen->tableView;
         ASSERT_EQ(table.numberOfRows(3), 1);

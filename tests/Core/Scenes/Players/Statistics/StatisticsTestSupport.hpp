@@ -18,8 +18,8 @@
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Lega.hpp"
 #include "Core/Scenes/League/LeagueScreenTestSupport.hpp"
-#include "Core/View/Components/PopupDropdownController.hpp"
 #include "Core/Shell/ShellResources.hpp"
+#include "Core/View/Components/PopupDropdownController.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo::test {

@@ -2,9 +2,9 @@
 // header and rows, the event icons, a failed answer and the team picker.
 #include <gtest/gtest.h>
 
-#include "Core/Scenes/Shared/Players/MatchDetailPlayerImagesCollectionCell.hpp"
 #include "Core/Scenes/Players/Statistics/StatisticsCoding.hpp"
 #include "Core/Scenes/Players/Statistics/StatisticsTopTeamController.hpp"
+#include "Core/Scenes/Shared/Players/MatchDetailPlayerImagesCollectionCell.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -45,14 +45,17 @@ TEST_F(StatisticsTopTeamScreenTest, ShowsTheFormationTotalRowsAndEventIcons) {
     auto row = std::dynamic_pointer_cast<StatisticsTopTeamCell>(screen->tableView->cellForRow({0, 0}));
     ASSERT_TRUE(row);
     EXPECT_EQ(text(row->teamLabel), "VERONA");
-    EXPECT_EQ(text(row->gradeLabel) + " " + text(row->fantasyGradeLabel) + " " + text(row->bonusLabel) + " " +
-                  text(row->malusLabel),
-              "6.0 7.5 3.0 -0.5");
+    EXPECT_EQ(
+        text(row->gradeLabel) + " " + text(row->fantasyGradeLabel) + " " + text(row->bonusLabel) + " " + text(row->malusLabel),
+        "6.0 7.5 3.0 -0.5");
     EXPECT_EQ(icons(*row), (std::vector<std::string>{"Ammonito", "GolFatto", "GolFatto"}));
     EXPECT_EQ(screen->tableView->alpha(), 1);
 
     // A role that is no role fails the answer: the rows stay.
-    answer(statisticsTopTeamPath, envelope(R"({"m":"343","tot":1,"team":[{"r":"X","nome":"A","voto":6,"fv":6,"tot_B":0,"tot_M":0,"sq":"B","id_c":1,"seq":[]}]})"));
+    answer(
+        statisticsTopTeamPath,
+        envelope(
+            R"({"m":"343","tot":1,"team":[{"r":"X","nome":"A","voto":6,"fv":6,"tot_B":0,"tot_M":0,"sq":"B","id_c":1,"seq":[]}]})"));
     ASSERT_TRUE(UIDriver(screen).tap("StatisticsTopTeamController.changeTeam"));
     auto picker = openedPicker();
     ASSERT_TRUE(picker);

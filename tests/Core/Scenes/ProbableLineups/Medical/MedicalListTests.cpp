@@ -3,9 +3,8 @@
 // buttons, the failure toast, the badges and the sponsor's analytics names.
 #include <gtest/gtest.h>
 
-#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
-#include "Platform/UI/Application.hpp"
-#include "Platform/UI/LookCheck.hpp"
+#include "Core/Helper/AssetColor.hpp"
+#include "Core/Network/NetworkError.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Lega.hpp"
 #include "Core/Scenes/Players/PlayerDetailController.hpp"
@@ -13,15 +12,15 @@
 #include "Core/Scenes/ProbableLineups/Medical/MedicalListController.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalListViewModel.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsTestSupport.hpp"
-#include "Core/Helper/AssetColor.hpp"
-#include "Core/Network/NetworkError.hpp"
-#include "Core/View/Components/ToastView.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo::test {
@@ -262,8 +261,8 @@ TEST_F(MedicalListTest, TheSponsorHeaderOpensOnlyWebLinksAndLogsItsTags) {
         const char* link;
         bool opens;
     };
-    for (const auto& c : {Case{"javascript:alert(1)", false}, Case{"file:///etc/passwd", false}, Case{"https://sponsor.example/a", true},
-                          Case{"http://sponsor.example/b", true}}) {
+    for (const auto& c : {Case{"javascript:alert(1)", false}, Case{"file:///etc/passwd", false},
+                          Case{"https://sponsor.example/a", true}, Case{"http://sponsor.example/b", true}}) {
         SCOPED_TRACE(c.link);
         SectionSponsorItem item;
         SectionSponsorItemTap tap;

@@ -26,7 +26,8 @@ protected:
         services::AdServer::setShared(adServer);
         services::SlotBidder::setShared(slotBidder);
         services::EnrichingBidder::setShared(demandBidder);
-        slotBidder->scriptBids(AdvertisingSettings::bannerSlotId(), services::SlotBidResult::success(services::SlotBidResponse{}));
+        slotBidder->scriptBids(AdvertisingSettings::bannerSlotId(),
+                               services::SlotBidResult::success(services::SlotBidResponse{}));
         demandBidder->scriptDemand(AdvertisingSettings::bannerAdUnitPath(), std::nullopt);
         answer(honoursSeasonsPath, envelope("[" + seasonJson(2021, "2021/22", seasonCompetitionJson(34, "Campionato")) + "]"));
         answer(honoursCompetitionPath, envelope(competitionJson(34, "Campionato", teamsJson({1, 2, 3, 4, 5}))));
@@ -52,7 +53,8 @@ protected:
     }
     static std::shared_ptr<ui::TableView> tableOf(const std::shared_ptr<BaseXIBController>& controller) {
         if (auto seasons = std::dynamic_pointer_cast<HonoursListSeasonsController>(controller)) return seasons->tableView.lock();
-        if (auto palmares = std::dynamic_pointer_cast<HonoursListPalmaresController>(controller)) return palmares->tableView.lock();
+        if (auto palmares = std::dynamic_pointer_cast<HonoursListPalmaresController>(controller))
+            return palmares->tableView.lock();
         return nullptr;
     }
 

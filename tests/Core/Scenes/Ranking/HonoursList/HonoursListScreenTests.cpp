@@ -3,13 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Scenes/Ranking/HonoursList/HonoursListCells.hpp"
 #include "Core/Scenes/Ranking/HonoursList/HonoursListController.hpp"
 #include "Core/Scenes/Ranking/HonoursList/HonoursListPalmaresController.hpp"
 #include "Core/Scenes/Ranking/HonoursList/HonoursListSeasonsController.hpp"
 #include "Core/Scenes/Ranking/PodiumView.hpp"
-#include "Core/Helper/LocalizedString.hpp"
 #include "Core/View/Components/PopupDropdownController.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "HonoursListTestSupport.hpp"
@@ -52,14 +52,17 @@ protected:
         return std::dynamic_pointer_cast<PopupDropdownController>(navigation->presentedViewController());
     }
     static std::string seasonsJson() {
-        return envelope("[" + seasonJson(2021, "2021/22", seasonCompetitionJson(34, "Campionato") + "," + seasonCompetitionJson(35, "Coppa")) +
-                        "]");
+        return envelope(
+            "[" +
+            seasonJson(2021, "2021/22", seasonCompetitionJson(34, "Campionato") + "," + seasonCompetitionJson(35, "Coppa")) +
+            "]");
     }
 };
 
 TEST_F(HonoursListScreen, TheFirstSeasonShowsItsChampionshipWithThePodiumAndTheRestOfTheTable) {
-    answer(honoursSeasonsPath,
-           R"({"success":true,"data":[{"v":true,"id":2021,"comp":[{"id":34,"n":"Campionato","t":1,"desc":"","v":true,"state":1}],"st":"2021/22"}]})");
+    answer(
+        honoursSeasonsPath,
+        R"({"success":true,"data":[{"v":true,"id":2021,"comp":[{"id":34,"n":"Campionato","t":1,"desc":"","v":true,"state":1}],"st":"2021/22"}]})");
     answer(honoursCompetitionPath, envelope(competitionJson(34, "Campionato", teamsJson({5, 2, 9, 1, 10, 3, 7, 4, 8, 6}))));
     auto screen = open();
     ASSERT_TRUE(waitUntilIdle(2));
@@ -127,8 +130,8 @@ TEST_F(HonoursListScreen, TheSeasonsTabFillsTheWidthItIsGiven) {
         EXPECT_EQ(touched->accessibilityIdentifier, "HonoursListSeasonsController.changeSeasonButton");
         ASSERT_TRUE(seasons->shouldPodiumBeVisible);
         table->layoutIfNeeded();
-        for (const auto& step : {seasons->podiumView->firstStepView, seasons->podiumView->secondStepView,
-                                 seasons->podiumView->thirdStepView})
+        for (const auto& step :
+             {seasons->podiumView->firstStepView, seasons->podiumView->secondStepView, seasons->podiumView->thirdStepView})
             EXPECT_NEAR(step.lock()->frame().width(), width / 3, 1);
         ASSERT_EQ(table->numberOfRows(0), 2);
         for (int row = 0; row < 2; ++row) {
@@ -171,8 +174,8 @@ TEST_F(HonoursListScreen, ABadSeasonsReplyToastsAndShowsTheEmptyState) {
     const std::vector<Case> cases = {
         {"not JSON", Route(200, {}, "<html>down</html>", "text/html")},
         {"truncated", truncated},
-        {"a number for a flag", Route(200, {}, R"({"success":true,"data":[{"v":1,"id":2021,"comp":[],"st":"2021/22"}]})",
-                                      "application/json")},
+        {"a number for a flag",
+         Route(200, {}, R"({"success":true,"data":[{"v":1,"id":2021,"comp":[],"st":"2021/22"}]})", "application/json")},
     };
     for (const auto& c : cases) {
         server.route("/" + std::string(honoursSeasonsPath), c.route);
@@ -282,7 +285,8 @@ TEST_F(HonoursListScreen, FinalMatchesShowTheWinnerThenEachLegAndTheDescriptionE
 }
 
 TEST_F(HonoursListScreen, AFinalOfOneMatchHasNoLegsAndARowWithoutDescriptionIsShorter) {
-    const std::string final = R"([{"id":1,"id_a_c":34,"id_a":101,"id_b":102,"tot_a":72.5,"tot_b":70,"g_a":2,"g_b":1,"descr":""}])";
+    const std::string final =
+        R"([{"id":1,"id_a_c":34,"id_a":101,"id_b":102,"tot_a":72.5,"tot_b":70,"g_a":2,"g_b":1,"descr":""}])";
     answer(honoursSeasonsPath, seasonsJson());
     answer(honoursCompetitionPath, envelope(competitionJson(34, "Coppa", teamsJson({2, 1}), "", final)));
     auto screen = open();
@@ -340,7 +344,8 @@ TEST_F(HonoursListScreen, PalmaresBadgesFollowTheRankOfEachCount) {
     auto palmares = palmaresTab(*screen);
 
     using T = HonoursListPalmaresType;
-    EXPECT_THAT(palmares->types, testing::ElementsAre(T::gold, T::gold, T::silver, T::bronze, T::bronze, T::standard, T::standard));
+    EXPECT_THAT(palmares->types,
+                testing::ElementsAre(T::gold, T::gold, T::silver, T::bronze, T::bronze, T::standard, T::standard));
     auto table = palmares->tableView.lock();
     ASSERT_EQ(table->numberOfRows(0), 7);
     const std::vector<std::string> names = {"Mister 2", "Mister 5", "Mister 4", "Mister 1", "Mister 7", "Mister 6", "Mister 3"};

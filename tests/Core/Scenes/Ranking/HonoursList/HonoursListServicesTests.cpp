@@ -18,8 +18,9 @@ class HonoursListServices : public HonoursListTest {};
 
 TEST_F(HonoursListServices, ARecordDecodesInFinalTableOrderWithOptionalMatches) {
     answer(honoursCompetitionPath,
-           envelope(competitionJson(34, "Coppa", teamsJson({3, 1, 2, 1}), "d",
-                                    R"([{"id":9,"id_a_c":34,"id_a":101,"id_b":102,"tot_a":72.5,"tot_b":70,"g_a":2,"g_b":1,"descr":"x","r_sr":"5-4"},
+           envelope(competitionJson(
+               34, "Coppa", teamsJson({3, 1, 2, 1}), "d",
+               R"([{"id":9,"id_a_c":34,"id_a":101,"id_b":102,"tot_a":72.5,"tot_b":70,"g_a":2,"g_b":1,"descr":"x","r_sr":"5-4"},
                                         {"id":10,"id_a_c":34,"id_a":102,"id_b":101,"tot_a":1,"tot_b":2,"g_a":0,"g_b":0,"descr":"y","r_sr":null}])")));
     HonoursListCompetitionService service;
     service.query = HonoursListCompetitionRequest{2021, 34};
@@ -90,9 +91,11 @@ TEST_F(HonoursListServices, ThePalmaresIgnoreEveryCacheAndStoreNothing) {
 }
 
 TEST_F(HonoursListServices, TheSeasonsDecodeWithTheirCompetitionsAndRefuseABadFlag) {
-    answer(honoursSeasonsPath, envelope("[" + seasonJson(2021, "2021/22", seasonCompetitionJson(34, "Campionato") + "," +
-                                                                           seasonCompetitionJson(35, "Coppa", false)) +
-                                        "]"));
+    answer(honoursSeasonsPath,
+           envelope("[" +
+                    seasonJson(2021, "2021/22",
+                               seasonCompetitionJson(34, "Campionato") + "," + seasonCompetitionJson(35, "Coppa", false)) +
+                    "]"));
     auto result = run(HonoursListSeasonsService());
     ASSERT_TRUE(result && result->isSuccess());
     const auto& seasons = *result->value().data;

@@ -12,16 +12,16 @@
 #include <vector>
 
 #include "Core/Manager/LeagueInfo/LeagueTestSupport.hpp"
+#include "Core/Shell/ShellResources.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/ToastView.hpp"
-#include "Core/ViewControllers/UIKitResources.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
-#include "Core/Shell/ShellResources.hpp"
+#include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
+#include "Platform/UI/Application.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/ui/UIDriver.hpp"
-#include "Platform/UI/Application.hpp"
 
 namespace drovo::test {
 
@@ -67,7 +67,8 @@ protected:
     // Waits until the overlay's counter is back to 0 with every answer
     // handled, then lets the animations end.
     bool waitUntilIdle(std::size_t requests) {
-        const bool done = pumpUntil([&] { return server.requestCount() >= requests && ActivityIndicatorView::shared()->counter() <= 0; });
+        const bool done =
+            pumpUntil([&] { return server.requestCount() >= requests && ActivityIndicatorView::shared()->counter() <= 0; });
         settle();
         return done;
     }
@@ -82,13 +83,14 @@ protected:
         return R"({"success":true,"update":true,"state":)" + std::to_string(static_cast<int>(state)) + R"(,"data":)" + data + "}";
     }
 
-    static std::string seasonJson(std::int64_t id, const std::string& label, const std::string& competitions, bool visible = true) {
-        return R"({"v":)" + std::string(visible ? "true" : "false") + R"(,"id":)" + std::to_string(id) + R"(,"comp":[)" + competitions +
-               R"(],"st":")" + label + R"("})";
+    static std::string seasonJson(std::int64_t id, const std::string& label, const std::string& competitions,
+                                  bool visible = true) {
+        return R"({"v":)" + std::string(visible ? "true" : "false") + R"(,"id":)" + std::to_string(id) + R"(,"comp":[)" +
+               competitions + R"(],"st":")" + label + R"("})";
     }
     static std::string seasonCompetitionJson(std::int64_t id, const std::string& name, bool visible = true) {
-        return R"({"id":)" + std::to_string(id) + R"(,"n":")" + name + R"(","t":1,"desc":"","v":)" + (visible ? "true" : "false") +
-               R"(,"state":1})";
+        return R"({"id":)" + std::to_string(id) + R"(,"n":")" + name + R"(","t":1,"desc":"","v":)" +
+               (visible ? "true" : "false") + R"(,"state":1})";
     }
     static std::string teamJson(std::int64_t position) {
         const auto n = std::to_string(position);

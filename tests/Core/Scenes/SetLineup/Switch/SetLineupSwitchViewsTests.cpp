@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/SetLineup/SetLineupFieldBenchDataModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchAvailablePlayersState.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchEngine.hpp"
@@ -22,7 +23,6 @@
 #include "Core/Scenes/SetLineup/Switch/SetLineupSwitchResources.hpp"
 #include "Core/Scenes/SetLineup/Switch/SetLineupSwitchSelectionView.hpp"
 #include "Core/Scenes/SetLineup/Switch/SetLineupSwitchView.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -113,7 +113,8 @@ protected:
     std::vector<std::string> formationTexts() const {
         view->layoutIfNeeded();
         std::vector<std::string> out;
-        for (const auto& found : ui->findAll([](const ui::View& v) { return v.className() == SetLineupSwitchFormationCell::typeName; })) {
+        for (const auto& found :
+             ui->findAll([](const ui::View& v) { return v.className() == SetLineupSwitchFormationCell::typeName; })) {
             auto cell = std::dynamic_pointer_cast<SetLineupSwitchFormationCell>(found);
             out.push_back(cell->label.lock()->text().value_or("") + (cell->checkImage.lock()->isHidden() ? "" : " ✓"));
         }
@@ -195,7 +196,8 @@ TEST_F(SwitchViewsTest, FormationStripOffersTheCodesAndStoresTheTappedOne) {
     EXPECT_FALSE(ui->find("SetLineupSwitchView.formations")->isHidden());
     EXPECT_EQ(formationTexts(), (std::vector<std::string>{"3-4-3", "3-5-2 ✓", "4-3-3"})) << ui->dump();
     // The chosen box is filled, the others outlined.
-    for (const auto& found : ui->findAll([](const ui::View& v) { return v.className() == SetLineupSwitchFormationCell::typeName; })) {
+    for (const auto& found :
+         ui->findAll([](const ui::View& v) { return v.className() == SetLineupSwitchFormationCell::typeName; })) {
         auto cell = std::dynamic_pointer_cast<SetLineupSwitchFormationCell>(found);
         const bool chosen = cell->label.lock()->text() == std::optional<std::string>("3-5-2");
         SCOPED_TRACE(cell->label.lock()->text().value_or(""));

@@ -8,20 +8,20 @@
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTestSupport.hpp"
 #include "Core/Scenes/Shared/Projections/VelandraSimulatorService.hpp"
+#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/Scenes/Simulator/SimulatorResources.hpp"
 #include "Core/Scenes/Simulator/Velandra/VelandraSimResultController.hpp"
 #include "Core/Scenes/Simulator/Velandra/VelandraSimResultViewModel.hpp"
-#include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/Scenes/Simulator/Velandra/VelandraSimSelectionCellViewModel.hpp"
 #include "Core/Scenes/Simulator/Velandra/VelandraSimSelectionPlayerViewModel.hpp"
 #include "Core/Scenes/Simulator/Velandra/VelandraSimSelectionViewModel.hpp"
-#include "Platform/Rx/Driver.hpp"
-#include "Platform/UI/Application.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/Rx/Driver.hpp"
 #include "Platform/Services/RecordingAnalytics.hpp"
+#include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
@@ -48,7 +48,8 @@ std::string answerTeam(std::int64_t id, const std::string& from, const std::stri
         const auto& p = players[i];
         if (i) out += ",";
         out += "{\"id\":" + std::to_string(p.id) + (withRank ? ",\"rank\":6" : "") +
-               ",\"played\":" + (p.played ? "true" : "false") + ",\"malus\":" + (p.malus == 0 ? std::string("0") : std::to_string(p.malus)) + "}";
+               ",\"played\":" + (p.played ? "true" : "false") +
+               ",\"malus\":" + (p.malus == 0 ? std::string("0") : std::to_string(p.malus)) + "}";
     }
     return out + "]}";
 }
@@ -66,7 +67,8 @@ protected:
         std::vector<VelandraSimSelectionCellViewModel> rows;
         for (std::int64_t id = 101; id <= 113; ++id) {
             storePlayer(id, "C", "Player " + std::to_string(id));
-            VelandraSimSelectionPlayerViewModel left(id, false, "Player " + std::to_string(id), {PlayerRole::C}, "select.gray.icon");
+            VelandraSimSelectionPlayerViewModel left(id, false, "Player " + std::to_string(id), {PlayerRole::C},
+                                                     "select.gray.icon");
             left.bindSelect(taps);
             VelandraSimSelectionPlayerViewModel right(0, true, "", {}, "select.gray.icon");
             right.bindSelect(taps);
@@ -133,7 +135,9 @@ TEST_F(VelandraSimulatorTest, MarkedPlayersAreSentAsNotPlayedAndTheResultShowsTh
     EXPECT_TRUE(driver().find("VelandraSimSelectionCell.rightPlayerView")->isHidden()) << "the home team only";
     auto right = driver().find("VelandraSimSelectionCell.rightPlayerView");
     EXPECT_EQ(UIDriver(right).find("VelandraSimSelectionPlayerView.content")->transform().a, -1) << "the right side mirrored";
-    EXPECT_EQ(inside(driver().find("VelandraSimSelectionCell.leftPlayerView"), "VelandraSimSelectionPlayerView.content")->transform().a, 1);
+    EXPECT_EQ(
+        inside(driver().find("VelandraSimSelectionCell.leftPlayerView"), "VelandraSimSelectionPlayerView.content")->transform().a,
+        1);
     ASSERT_TRUE(driver().find("VelandraSimSelectionBenchHeader.benchLabel")) << "13 players: 11 rows, then the bench";
     for (auto id : {105, 113, 108}) {
         ASSERT_TRUE(driver().tap("VelandraSimSelectionController.select." + std::to_string(id)));
@@ -181,8 +185,12 @@ TEST_F(VelandraSimulatorTest, MarkedPlayersAreSentAsNotPlayedAndTheResultShowsTh
     EXPECT_DOUBLE_EQ(notPlayed->alpha(), 0.3);
     EXPECT_EQ(UIDriver(notPlayed).text("VelandraSimResultPlayerCell.homePlayerNameLabel"), "Player 105");
     EXPECT_DOUBLE_EQ(driver().find("VelandraSimResultPlayerCell.homePlayer.104")->alpha(), 1.0);
-    EXPECT_FALSE(inside(driver().find("VelandraSimResultPlayerCell.homePlayer.103"), "VelandraSimResultPlayerCell.homePlayerMalusIcon")->isHidden());
-    EXPECT_TRUE(inside(driver().find("VelandraSimResultPlayerCell.homePlayer.104"), "VelandraSimResultPlayerCell.homePlayerMalusIcon")->isHidden());
+    EXPECT_FALSE(
+        inside(driver().find("VelandraSimResultPlayerCell.homePlayer.103"), "VelandraSimResultPlayerCell.homePlayerMalusIcon")
+            ->isHidden());
+    EXPECT_TRUE(
+        inside(driver().find("VelandraSimResultPlayerCell.homePlayer.104"), "VelandraSimResultPlayerCell.homePlayerMalusIcon")
+            ->isHidden());
     EXPECT_TRUE(driver().find("VelandraSimResultPlayerCell.homePlayer.113")) << "the bench under its header";
     EXPECT_TRUE(driver().find("VelandraSimResultBenchHeader.label"));
 

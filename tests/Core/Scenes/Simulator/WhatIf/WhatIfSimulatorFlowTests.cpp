@@ -12,9 +12,9 @@
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTestSupport.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailSimulatorEntryUseCases.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
 #include "Core/Scenes/Projections/ProjectionsTestSupport.hpp"
 #include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
 #include "Core/Scenes/Shared/Players/PlayerRepository.hpp"
 #include "Core/Scenes/Shared/Projections/MatchDetailSimulatorEditRepository.hpp"
 #include "Core/Scenes/Shared/Projections/ProjectionsInfoResultCoding.hpp"
@@ -44,16 +44,17 @@ class WhatIfSimulatorTest : public MatchDetailTest {
 protected:
     void SetUp() override {
         MatchDetailTest::SetUp();
-        for (auto [id, name] : std::vector<std::pair<std::int64_t, std::string>>{{12, "Rossi"}, {34, "Bianchi"}, {56, "Verdi"}, {78, "Neri"}})
+        for (auto [id, name] :
+             std::vector<std::pair<std::int64_t, std::string>>{{12, "Rossi"}, {34, "Bianchi"}, {56, "Verdi"}, {78, "Neri"}})
             storePlayer(id, "C", name);
         editRepository = std::make_shared<MatchDetailSimulatorEditDefaultRepository>(
             std::vector<ProjectionsInfoPlayer>{{S::notAvailable(9.5), "Rossi", 12, {E::goalScored}, 6.5, 0},
                                                {S::enabled(6.5), "Bianchi", 34, {}, 6.5, 3},
                                                {S::disabled(), "Verdi", 56, {}, 6, 0}},
             std::vector<ProjectionsInfoPlayer>{{S::enabled(6), "Neri", 78, {E::yellowCard}, 6, 0}});
-        container = std::make_shared<MatchDetailSimulatorDIContainer>(
-            nullptr, nullptr, std::make_shared<PlayerRealmRepository>(), std::make_shared<LeagueRealmRepository>(), nullptr,
-            nullptr, editRepository);
+        container = std::make_shared<MatchDetailSimulatorDIContainer>(nullptr, nullptr, std::make_shared<PlayerRealmRepository>(),
+                                                                      std::make_shared<LeagueRealmRepository>(), nullptr, nullptr,
+                                                                      editRepository);
         model.competitionId = 5;
         model.leagueDay = 7;
         model.teamIdentifiers = {101, 202};
@@ -84,9 +85,8 @@ protected:
         MatchDetailTest::settle(seconds);
         if (!window) return;
         for (int pass = 0; pass < 2; ++pass)
-            for (const auto& view : UIDriver(window).findAll([](const ui::View& v) {
-                     return dynamic_cast<const ui::CollectionView*>(&v) != nullptr;
-                 }))
+            for (const auto& view : UIDriver(window).findAll(
+                     [](const ui::View& v) { return dynamic_cast<const ui::CollectionView*>(&v) != nullptr; }))
                 view->layoutIfNeeded();
     }
     UIDriver driver() const { return UIDriver(window); }
@@ -216,12 +216,9 @@ TEST_F(WhatIfSimulatorTest, TheResultsListStacksStartersBenchAndFooterWithOneRol
         std::string kind;
         double y, height;
     };
-    const std::vector<Placed> expected{{{0, 0}, "MatchDetailSimulatorHeaderView", 0, 220},
-                                       {{0, 0}, "", 220, 60},
-                                       {{0, 10}, "", 820, 60},
-                                       {{1, 0}, "MatchDetailSimulatorBenchHeader", 880, 42},
-                                       {{1, 1}, "", 982, 60},
-                                       {{2, 0}, "", 1042, 100}};
+    const std::vector<Placed> expected{
+        {{0, 0}, "MatchDetailSimulatorHeaderView", 0, 220},   {{0, 0}, "", 220, 60}, {{0, 10}, "", 820, 60},
+        {{1, 0}, "MatchDetailSimulatorBenchHeader", 880, 42}, {{1, 1}, "", 982, 60}, {{2, 0}, "", 1042, 100}};
     const auto all = list.collectionViewLayout()->layoutAttributesForElements({0, 0, 1000, 5000});
     for (const auto& e : expected) {
         auto found = std::find_if(all.begin(), all.end(), [&](const ui::CollectionViewLayoutAttributes& a) {
@@ -321,8 +318,8 @@ TEST_F(WhatIfSimulatorTest, ThePopupEditsOnePlayerAndFailuresKeepTheEdits) {
     EXPECT_EQ(editRepository->player(34)->state, S::enabled(10));
 
     // Failures of every kind toast and keep the screen and the edits.
-    for (auto [status, body] : std::vector<std::pair<int, std::string>>{
-             {500, "{}"}, {200, "not json"}, {200, twoTeamAnswer().substr(0, 40)}}) {
+    for (auto [status, body] :
+         std::vector<std::pair<int, std::string>>{{500, "{}"}, {200, "not json"}, {200, twoTeamAnswer().substr(0, 40)}}) {
         answer(body, status);
         calculate();
         EXPECT_EQ(top(), edit) << body;
@@ -373,7 +370,8 @@ TEST_F(WhatIfSimulatorTest, APlayerSwitchedOffIsSentAsNotPlayedAndShownWithoutAG
     // The server leaves him out of the total and answers his "did not play" marker.
     ProjectionTeamJson home;
     home.total = "62.5";
-    home.players = {projectionPlayerJson(12, "6.5"), projectionPlayerJson(34, "56", false), projectionPlayerJson(56, "56", false)};
+    home.players = {projectionPlayerJson(12, "6.5"), projectionPlayerJson(34, "56", false),
+                    projectionPlayerJson(56, "56", false)};
     ProjectionTeamJson away;
     away.id = 202;
     away.total = "68.5";
@@ -393,10 +391,12 @@ TEST_F(WhatIfSimulatorTest, APlayerSwitchedOffIsSentAsNotPlayedAndShownWithoutAG
     EXPECT_EQ(simulatorVoteOf(driver(), "Bianchi"), "-");
     EXPECT_EQ(simulatorVoteOf(driver(), "Rossi"), "6.5");
     EXPECT_EQ(driver().text("MatchDetailSimulatorHeaderView.pointsLabel"), "62.5 - 68.5");
-    EXPECT_TRUE(driver().findAll([](const ui::View& v) {
-                            auto label = dynamic_cast<const ui::Label*>(&v);
-                            return label && !label->isHidden() && label->text() == std::optional<std::string>("56");
-                        }).empty())
+    EXPECT_TRUE(driver()
+                    .findAll([](const ui::View& v) {
+                        auto label = dynamic_cast<const ui::Label*>(&v);
+                        return label && !label->isHidden() && label->text() == std::optional<std::string>("56");
+                    })
+                    .empty())
         << "the marker is never shown as a grade";
 }
 
@@ -508,7 +508,8 @@ TEST_F(WhatIfSimulatorTest, TheScreensKeepTheirControlsInViewAtThePhonesAndTheTa
         const auto button = inWindow(driver().find("MatchDetailSimulatorEditController.calculateButton"));
         EXPECT_LE(button.maxX(), size.width);
         double lowest = 0;
-        for (const auto& label : driver().findAll([](const ui::View& v) { return v.accessibilityIdentifier == "leftPlayerLabel"; }))
+        for (const auto& label :
+             driver().findAll([](const ui::View& v) { return v.accessibilityIdentifier == "leftPlayerLabel"; }))
             if (!label->isHidden()) lowest = std::max(lowest, inWindow(label).maxY());
         EXPECT_GT(lowest, 0);
         EXPECT_LE(lowest, button.minY()) << "the last row scrolls up above the button";
@@ -522,9 +523,11 @@ TEST_F(WhatIfSimulatorTest, TheScreensKeepTheirControlsInViewAtThePhonesAndTheTa
         EXPECT_NEAR(card.midX(), size.width / 2, 1);
         EXPECT_NEAR(card.midY(), size.height / 2, 1);
         ASSERT_TRUE(popup->popBackground->backgroundColor());
-        EXPECT_EQ(popup->popBackground->backgroundColor()->resolved(ui::UserInterfaceStyle::light).alpha, 1) << "the card hides the list under it";
+        EXPECT_EQ(popup->popBackground->backgroundColor()->resolved(ui::UserInterfaceStyle::light).alpha, 1)
+            << "the card hides the list under it";
         ASSERT_TRUE(popup->view()->backgroundColor());
-        EXPECT_GT(popup->view()->backgroundColor()->resolved(ui::UserInterfaceStyle::light).alpha, 0) << "the screen under it is dimmed";
+        EXPECT_GT(popup->view()->backgroundColor()->resolved(ui::UserInterfaceStyle::light).alpha, 0)
+            << "the screen under it is dimmed";
         for (const auto& control : {popup->applyButton, popup->plusVoteButton, popup->minusBonusButton}) {
             const auto frame = inWindow(control);
             EXPECT_TRUE(frame.minX() >= card.minX() && frame.maxX() <= card.maxX() && frame.minY() >= card.minY() &&

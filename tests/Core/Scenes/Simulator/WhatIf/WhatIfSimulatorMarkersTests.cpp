@@ -22,7 +22,7 @@ TEST_F(WhatIfMarkersTest, AResultRowShowsNoVoteForAMarkerAndDimsThePlayer) {
         const char* vote;
         double alpha;
     } cases[] = {{6.5, true, nullptr, 1.0}, {6.5, false, nullptr, 0.5}, {56, false, "-", 0.5},
-                 {56, true, "-", 0.5},     {55, true, "SV", 0.5},       {100, true, "-", 0.5}};
+                 {56, true, "-", 0.5},      {55, true, "SV", 0.5},      {100, true, "-", 0.5}};
     for (const auto& c : cases) {
         ProjectionsInfoResultPlayer player;
         player.id = 7;

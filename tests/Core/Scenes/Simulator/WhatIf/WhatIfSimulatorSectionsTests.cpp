@@ -31,8 +31,7 @@ ProjectionsInfoResultTeam team(std::int64_t id, int players, std::int64_t firstP
 
 std::vector<ProjectionsInfoPlayer> editPlayers(int count, std::int64_t firstPlayer) {
     std::vector<ProjectionsInfoPlayer> out;
-    for (int i = 0; i < count; ++i)
-        out.push_back({ProjectionsInfoPlayerState::enabled(6), "P", firstPlayer + i, {}, 6, 0});
+    for (int i = 0; i < count; ++i) out.push_back({ProjectionsInfoPlayerState::enabled(6), "P", firstPlayer + i, {}, 6, 0});
     return out;
 }
 
@@ -49,7 +48,8 @@ protected:
     std::vector<MatchDetailSimulatorEditSection> edit(int home, int away, bool oneTeam) const {
         MatchDetailStaticModel model;
         model.isOneTeamMatch = oneTeam;
-        auto repository = std::make_shared<MatchDetailSimulatorEditDefaultRepository>(editPlayers(home, 100), editPlayers(away, 200));
+        auto repository =
+            std::make_shared<MatchDetailSimulatorEditDefaultRepository>(editPlayers(home, 100), editPlayers(away, 200));
         return MatchDetailSimulatorEditGetSectionsUseCase(nullptr, nullptr, repository, nullptr)
             .execute(model, {}, {}, rx::PublishRelay<MatchDetailSimulatorEditActions>());
     }

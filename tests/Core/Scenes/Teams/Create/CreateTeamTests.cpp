@@ -16,11 +16,11 @@
 #include "Core/Scenes/Teams/Create/CreateTeamViewModel.hpp"
 #include "Core/Scenes/Teams/Create/NameValidation.hpp"
 #include "Core/Scenes/Teams/Shirt/EditTeamShirtController.hpp"
+#include "Core/Scenes/Teams/Shirt/SponsorWarningController.hpp"
 #include "Core/Scenes/Teams/TeamsResources.hpp"
-#include "Core/View/Components/FormIconTextField.hpp"
 #include "Core/Shell/MainTabBarController.hpp"
 #include "Core/Shell/ShellResources.hpp"
-#include "Core/Scenes/Teams/Shirt/SponsorWarningController.hpp"
+#include "Core/View/Components/FormIconTextField.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
@@ -110,7 +110,9 @@ protected:
         return R"({"success":true,"update":true,"state":1,"data":{"utente":)" + createTeamUserJson() +
                R"(,"sendbird_token":"sb","drovo":[]}})";
     }
-    bool finished() { return pumpUntil([] { return overlayCount() == 0; }); }
+    bool finished() {
+        return pumpUntil([] { return overlayCount() == 0; });
+    }
 };
 
 TEST(CreateTeamNameTest, NamesAreThreeToFiftyAsciiLettersDigitsHyphensOrSpaces) {
@@ -168,7 +170,8 @@ TEST_F(CreateTeamTest, APersonTypesIntoTheNamedFieldsAndProceeds) {
     auto screen = start();
     ASSERT_TRUE(screen);
     UIDriver ui(window);
-    EXPECT_EQ(ui.find<ui::Label>("CreateTeamController.coachFieldCaption")->text(), std::optional<std::string>("Il tuo nome da allenatore"));
+    EXPECT_EQ(ui.find<ui::Label>("CreateTeamController.coachFieldCaption")->text(),
+              std::optional<std::string>("Il tuo nome da allenatore"));
     ASSERT_TRUE(ui.type("CreateTeamController.teamName.field", "Aquile Nere"));
     ASSERT_TRUE(ui.type("CreateTeamController.coachName.field", "Capitano"));
     settle();
@@ -215,8 +218,8 @@ TEST_F(CreateTeamTest, InvalidNamesAlertWithoutARequestTeamNameFirst) {
     auto shown = alert();
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->alertTitle, std::optional<std::string>("Attenzione"));
-    EXPECT_EQ(shown->message, std::optional<std::string>(
-                                  "Il nome della squadra deve avere da 3 a 50 lettere, cifre, spazi o trattini"));
+    EXPECT_EQ(shown->message,
+              std::optional<std::string>("Il nome della squadra deve avere da 3 a 50 lettere, cifre, spazi o trattini"));
     ASSERT_TRUE(shown->tapAction("Annulla"));
     settle();
     EXPECT_FALSE(alert());
@@ -233,8 +236,8 @@ TEST_F(CreateTeamTest, AFailedRequestAlertsKeepsTheTextsAndTheNextTapResends) {
     ASSERT_TRUE(screen);
     type(screen->teamNameFormTextField, "Aquile Nere");
     type(screen->userNameFormTextField, "Capitano");
-    for (const std::string& body : {std::string("not json"),
-                                   std::string(R"({"success":false,"error_msgs":[{"id":1,"msg":"Nome gia usato"}]})")}) {
+    for (const std::string& body :
+         {std::string("not json"), std::string(R"({"success":false,"error_msgs":[{"id":1,"msg":"Nome gia usato"}]})")}) {
         SCOPED_TRACE(body);
         answerCreation(body);
         proceed(*screen);

@@ -7,14 +7,14 @@
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Fantasquadre_All.hpp"
 #include "Core/Scenes/League/LeagueScreenTestSupport.hpp"
-#include "Core/Scenes/Teams/TeamsScreenSizes.hpp"
 #include "Core/Scenes/Teams/Credits/CreditsController.hpp"
 #include "Core/Scenes/Teams/Credits/CreditsViewModel.hpp"
 #include "Core/Scenes/Teams/TeamsResources.hpp"
-#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
+#include "Core/Scenes/Teams/TeamsScreenSizes.hpp"
+#include "Core/Shell/ShellResources.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
-#include "Core/Shell/ShellResources.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationBar.hpp"
@@ -29,8 +29,7 @@ namespace {
 
 std::string creditsEntry(std::int64_t id, const std::string& name, std::int64_t credits, std::int64_t bonus) {
     return R"({"id":)" + std::to_string(id) + R"(,"nome":")" + name + R"(","logo":"l.png","crediti_iniziali":500,)" +
-           R"("bonus_malus":)" + std::to_string(bonus) + R"(,"crediti":)" + std::to_string(credits) +
-           R"(,"crediti_pubblici":0})";
+           R"("bonus_malus":)" + std::to_string(bonus) + R"(,"crediti":)" + std::to_string(credits) + R"(,"crediti_pubblici":0})";
 }
 
 std::string creditsList(std::size_t count) {
@@ -71,8 +70,9 @@ protected:
         RealmManager::shared().saveObject(team);
         serveList("[" + creditsEntry(1, "Aquile", 400, -30) + "," + creditsEntry(2, "Bisonti", 410, 0) + "," +
                   creditsEntry(3, "Condor", 420, 15) + "]");
-        server.route(updatePath, Route(200, {}, R"([{"tid":1,"budg":410,"xbdg":10,"divis":"A1","succ":true},)"
-                                                R"({"tid":2,"budg":405,"xbdg":-5,"divis":"","succ":true}])"));
+        server.route(updatePath, Route(200, {},
+                                       R"([{"tid":1,"budg":410,"xbdg":10,"divis":"A1","succ":true},)"
+                                       R"({"tid":2,"budg":405,"xbdg":-5,"divis":"","succ":true}])"));
     }
     void TearDown() override {
         screen.reset();
@@ -164,8 +164,8 @@ TEST_F(CreditsEditorTest, TheSearchSitsUnderTheBarAndTheColumnsHaveTitles) {
     EXPECT_NEAR(list->convertToWindow({0, 0}).y, search->convertToWindow({0, search->bounds().height()}).y, 8);
     EXPECT_NEAR(list->adjustedContentInset().top, 0, 1e-9) << "the list is below the bar: nothing to leave room for";
     const std::pair<const char*, const char*> columns[] = {{"CreditsController.headerInitial", "TeamCreditsCell.initialCredits"},
-                                                          {"CreditsController.headerCurrent", "TeamCreditsCell.currentCredits"},
-                                                          {"CreditsController.headerAdmin", "TeamCreditsCell.adminCredits"}};
+                                                           {"CreditsController.headerCurrent", "TeamCreditsCell.currentCredits"},
+                                                           {"CreditsController.headerAdmin", "TeamCreditsCell.adminCredits"}};
     for (const auto& [title, number] : columns) {
         EXPECT_FALSE(ui.text(title).empty()) << title;
         auto value = UIDriver(row(0)).find<ui::Label>(number);
@@ -368,8 +368,8 @@ TEST(CreditsRecords, TheListNeedsEveryKeyAndTheUpdateIsAnArray) {
     ASSERT_TRUE(complete.isSuccess());
     EXPECT_EQ(complete.value().bonusMalus, -2);
     EXPECT_EQ(complete.value().credits, 300);
-    auto missing = fnd::json::decode<TeamCreditModel>(
-        R"({"id":4,"nome":"D","logo":"","crediti_iniziali":1,"bonus_malus":0,"crediti":1})");
+    auto missing =
+        fnd::json::decode<TeamCreditModel>(R"({"id":4,"nome":"D","logo":"","crediti_iniziali":1,"bonus_malus":0,"crediti":1})");
     EXPECT_TRUE(missing.isFailure()) << "without crediti_pubblici";
     EXPECT_EQ(json(fnd::json::encode(std::vector<TeamCreditsUpdateRequestModel>{{7, "", -25}}).value()),
               json(R"([{"tid":7,"xbdg":-25,"divis":""}])"));

@@ -9,19 +9,19 @@
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Fantasquadre_All.hpp"
 #include "Core/Scenes/League/LeagueScreenTestSupport.hpp"
-#include "Core/Scenes/Teams/TeamsScreenSizes.hpp"
 #include "Core/Scenes/Teams/Edit/EditMyTeamController.hpp"
 #include "Core/Scenes/Teams/Edit/EditMyTeamViewModel.hpp"
 #include "Core/Scenes/Teams/Shirt/EditTeamShirtController.hpp"
 #include "Core/Scenes/Teams/TeamsResources.hpp"
-#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
+#include "Core/Scenes/Teams/TeamsScreenSizes.hpp"
 #include "Core/Shell/ShellResources.hpp"
+#include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "support/JsonValues.hpp"
-#include "Platform/Rx/PublishRelay.hpp"
 
 namespace drovo::test {
 namespace {
@@ -40,7 +40,8 @@ protected:
         });
         server.route("/v1_legasquadra/nome", Route(200, {}, envelopeJson(true, 0, "true")));
         server.route("/v1_legasquadra/fantaallenatore", Route(200, {}, envelopeJson(true, 0, "true")));
-        server.route("/v1_legaSquadra/eliminaAllenatoreInSeconda", Route(200, {}, envelopeJson(true, 0, teamsJson(7, "Aquile Nere"))));
+        server.route("/v1_legaSquadra/eliminaAllenatoreInSeconda",
+                     Route(200, {}, envelopeJson(true, 0, teamsJson(7, "Aquile Nere"))));
         server.route("/v1_legaSquadra/allenatoreInSeconda", Route(200, {}, envelopeJson(true, 0, "[]")));
     }
     void TearDown() override {
@@ -139,7 +140,8 @@ TEST_F(EditMyTeamTest, TheFormIsCaptionedAndFollowsTheScreensWidth) {
         const auto field = shownFrame(ui.find("EditMyTeamController.teamName"));
         const auto save = shownFrame(button("EditMyTeamController.saveTeamName"));
         EXPECT_LE(field.maxX(), save.minX()) << "the save button beside its field";
-        const auto logo = shownFrame(ui.find("EditMyTeamController.logo")), shirt = shownFrame(ui.find("EditMyTeamController.shirt"));
+        const auto logo = shownFrame(ui.find("EditMyTeamController.logo")),
+                   shirt = shownFrame(ui.find("EditMyTeamController.shirt"));
         EXPECT_LE(logo.maxX(), shirt.minX());
         EXPECT_GE(logo.minY(), shownFrame(ui.find("EditMyTeamController.secondCoach")).maxY());
         EXPECT_NEAR((field.minX() + save.maxX()) / 2, size.width / 2, 1) << "the column is centred";
@@ -221,9 +223,9 @@ TEST_F(EditMyTeamTest, InvalidAddressesAreRefusedWithoutARequest) {
     EXPECT_FALSE(ui.find("EditMyTeamController.secondCoachView")->isHidden());
     EXPECT_TRUE(ui.find<ui::TextField>("EditMyTeamController.secondCoach")->isEnabled());
     EXPECT_EQ(ui.find<ui::TextField>("EditMyTeamController.secondCoach")->borderStyle, ui::BorderStyle::roundedRect);
-    for (const std::string& address : {std::string("anna@example"), std::string("anna@example.c"), std::string(),
-                                      std::string("   "), std::string("anna.example.com"),
-                                      std::string(1 << 20, 'a') + "@example.com"}) {
+    for (const std::string& address :
+         {std::string("anna@example"), std::string("anna@example.c"), std::string(), std::string("   "),
+          std::string("anna.example.com"), std::string(1 << 20, 'a') + "@example.com"}) {
         auto field = ui.find<ui::TextField>("EditMyTeamController.secondCoach");
         field->clear();
         if (!address.empty()) {

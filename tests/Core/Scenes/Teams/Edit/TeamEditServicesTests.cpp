@@ -14,7 +14,8 @@ namespace {
 
 std::string teamEditTeamJson(std::int64_t id, const std::string& coaches) {
     return R"({"id":)" + std::to_string(id) + R"(,"idu":3,"n":"Rossi FC","nu":"mario","l":"x.png","m":"m.png","ms":"",
-      "cal":"1;2","cs":"5;7","c":true,"st":"ok","cr":120,"d":"A","all":[)" + coaches + "]}";
+      "cal":"1;2","cs":"5;7","c":true,"st":"ok","cr":120,"d":"A","all":[)" +
+           coaches + "]}";
 }
 
 std::string teamEditEnvelope(bool update, const std::string& data) {
@@ -87,7 +88,9 @@ TEST_F(TeamEditServicesTest, NameAndCoachRequestsSendTheirOneKeyUnchanged) {
 
 TEST_F(TeamEditServicesTest, InvitationSendsAddressAndTeamNameAndStoresTheReturnedCoaches) {
     reply("v1_legaSquadra/allenatoreInSeconda",
-          teamEditEnvelope(true, "[" + teamEditTeamJson(7, R"({"id":1,"t":0,"nl":true,"n":"Mario"},{"id":9,"t":1,"nl":true,"n":"Luigi"})") + "]"));
+          teamEditEnvelope(
+              true,
+              "[" + teamEditTeamJson(7, R"({"id":1,"t":0,"nl":true,"n":"Mario"},{"id":9,"t":1,"nl":true,"n":"Luigi"})") + "]"));
     auto result = run(TeamAddSecondCoachService::forCurrentLeague({" Vice@Example.org ", "Rossi FC"}));
     ASSERT_TRUE(result && result->isSuccess());
     auto request = onlyRequest();

@@ -39,9 +39,8 @@ TEST(ShirtLogoEditorLayout, ChangingTheSectionInvalidatesOnce) {
     auto collection = std::make_shared<ui::CollectionView>(ui::Rect{0, 0, 375, 500}, layout);
     collection->layoutIfNeeded();
     layout->prepare();
-    for (auto type : {ShirtLogoElementType::logoShape, ShirtLogoElementType::logoPattern,
-                      ShirtLogoElementType::logoSymbol, ShirtLogoElementType::shirtTemplate,
-                      ShirtLogoElementType::shirtBadge}) {
+    for (auto type : {ShirtLogoElementType::logoShape, ShirtLogoElementType::logoPattern, ShirtLogoElementType::logoSymbol,
+                      ShirtLogoElementType::shirtTemplate, ShirtLogoElementType::shirtBadge}) {
         layout->setSection(type);
         EXPECT_EQ(layout->section(), ShirtLogoEditorCollectionLayout::Section::defaultSection);
     }

@@ -9,10 +9,10 @@
 #include "Core/Scenes/Teams/List/TeamListCell.hpp"
 #include "Core/Scenes/Teams/List/TeamListCellViewModel.hpp"
 #include "Core/Scenes/Teams/List/TeamListController.hpp"
+#include "Core/Scenes/Teams/List/TeamListViewModel.hpp"
 #include "Core/Scenes/Teams/TeamsTestSupport.hpp"
 #include "Core/View/Components/EmptyTableView.hpp"
 #include "Core/View/Components/LatoFont.hpp"
-#include "Core/Scenes/Teams/List/TeamListViewModel.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
 

@@ -5,27 +5,27 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/RLM_Fantasquadre_Meta.hpp"
 #include "Core/Scenes/League/LeagueScreenTestSupport.hpp"
-#include "Core/Scenes/Teams/TeamsScreenSizes.hpp"
 #include "Core/Scenes/Teams/Editor/ShirtLogoEditorCollectionLayout.hpp"
 #include "Core/Scenes/Teams/Editor/ShirtLogoEditorViews.hpp"
+#include "Core/Scenes/Teams/Logo/EditLogoUpload.hpp"
 #include "Core/Scenes/Teams/Logo/LogoEditorController.hpp"
 #include "Core/Scenes/Teams/Logo/LogoEditorViewModel.hpp"
+#include "Core/Scenes/Teams/Logo/LogoModel.hpp"
 #include "Core/Scenes/Teams/TeamsResources.hpp"
-#include "Core/View/Components/BottomTextButton.hpp"
+#include "Core/Scenes/Teams/TeamsScreenSizes.hpp"
 #include "Core/Shell/ShellResources.hpp"
+#include "Core/View/Components/BottomTextButton.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
-#include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
+#include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/ProgressView.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "support/JsonValues.hpp"
 #include "support/RawHttpServer.hpp"
-#include "Core/Scenes/Teams/Logo/EditLogoUpload.hpp"
-#include "Core/Scenes/Teams/Logo/LogoModel.hpp"
 
 #include <map>
 #include <regex>
@@ -48,7 +48,8 @@ protected:
         server.route("/v3_legaSquadra/logo", Route(200, {}, envelopeJson(true, 0, R"("logo-7.png")")));
         server.route("/v3_lega/logo", Route(200, {}, envelopeJson(true, 0, R"("logo-12.png")")));
         server.route("/v1_lega/squadre", Route(200, {}, envelopeJson(true, 5, teamsJson(7, "Aquile Nere"))));
-        server.route("/v1_lega/profilo", Route(200, {}, envelopeJson(true, 5, R"({"lega":)" + leagueProfileJson(12, 1, {}) + "}")));
+        server.route("/v1_lega/profilo",
+                     Route(200, {}, envelopeJson(true, 5, R"({"lega":)" + leagueProfileJson(12, 1, {}) + "}")));
     }
     void TearDown() override {
         screen.reset();
@@ -69,7 +70,8 @@ protected:
         std::vector<ui::IndexPath> paths;
         if (selectedOnly) paths = view->indexPathsForSelectedItems();
         else
-            for (int i = 0; view->numberOfSections() > 0 && i < view->numberOfItems(0); ++i) paths.push_back(ui::IndexPath::forItem(i, 0));
+            for (int i = 0; view->numberOfSections() > 0 && i < view->numberOfItems(0); ++i)
+                paths.push_back(ui::IndexPath::forItem(i, 0));
         for (const auto& path : paths) {
             auto any = view->modelAnyAt(path);
             if (auto* item = std::any_cast<ShirtLogoEditorCellViewModel>(&any)) ids.push_back(item->id);
@@ -144,7 +146,7 @@ TEST_F(LogoEditorTest, TheTabsKeepToTheBottomAndTheBarItemsAreNamed) {
         for (const auto& item : screen->navigationItem().rightBarButtonItems)
             items[item->accessibilityIdentifier] = item->title.value_or("");
         EXPECT_EQ(items, (std::map<std::string, std::string>{{"LogoEditorController.done", "Salva"},
-                                                           {"LogoEditorController.reset", "Ripristina"}}));
+                                                             {"LogoEditorController.reset", "Ripristina"}}));
         navigation->popViewController(false);
         screen.reset();
         settle();
@@ -213,7 +215,8 @@ TEST_F(LogoEditorTest, TheLeagueLogoGoesToItsOwnPathAndReloadsTheProfile) {
 }
 
 TEST_F(LogoEditorTest, AFailedSaveToastsOnceAndTheNextConfirmationSendsAgain) {
-    server.route("/v3_legaSquadra/logo", Route(200, {}, R"({"success":false,"error_msgs":[{"id":1,"descrizione":"Logo rifiutato"}]})"));
+    server.route("/v3_legaSquadra/logo",
+                 Route(200, {}, R"({"success":false,"error_msgs":[{"id":1,"descrizione":"Logo rifiutato"}]})"));
     open(start);
     confirmSave();
     ASSERT_TRUE(pumpUntil([&] { return !toastText().empty(); }));
@@ -251,8 +254,9 @@ TEST_F(LogoEditorTest, TheUploadIsOnePayloadPartWithoutFileName) {
     setHosts(wire.url("/"), wire.url("/ms/"));
     EditLogoService service(EditLogoService::ServiceType::team, EditLogoRequest{metaJsonValue(*start.logoMeta())}, {});
     std::optional<fnd::Result<EditLogoService::ResponseModel>> outcome;
-    uploadEditLogo(service, dispatch::Queue::main(), [](double) {},
-                   [&](fnd::Result<EditLogoService::ResponseModel> result) { outcome = result; });
+    uploadEditLogo(
+        service, dispatch::Queue::main(), [](double) {},
+        [&](fnd::Result<EditLogoService::ResponseModel> result) { outcome = result; });
     ASSERT_TRUE(pumpUntil([&] { return outcome.has_value(); }));
     EXPECT_TRUE(outcome->isSuccess());
     auto sent = wire.requests();

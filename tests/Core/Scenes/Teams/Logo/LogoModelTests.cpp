@@ -2,15 +2,15 @@
 // from the artwork (tiny fixture PNGs).
 #include <gtest/gtest.h>
 
+#include "../TeamsArtworkSupport.hpp"
 #include "Core/Persistence/RLM_Fantasquadre_Meta.hpp"
 #include "Core/Scenes/Teams/Logo/LogoModel.hpp"
-#include "../TeamsArtworkSupport.hpp"
 
 namespace drovo::test {
 namespace {
 
-std::shared_ptr<RLM_Fantasquadre_Meta> logoTestMeta(std::vector<std::string> colours, std::string shape,
-                                                     std::string pattern, std::string symbol) {
+std::shared_ptr<RLM_Fantasquadre_Meta> logoTestMeta(std::vector<std::string> colours, std::string shape, std::string pattern,
+                                                    std::string symbol) {
     auto meta = std::make_shared<RLM_Fantasquadre_Meta>();
     meta->colori.set(colours);
     meta->forma = shape;
@@ -80,10 +80,9 @@ TEST_F(LogoDrawingTest, LayersTheFourImagesOfShapePatternSymbolAndShadow) {
 }
 
 TEST_F(LogoDrawingTest, DrawsNothingWithoutEveryLayer) {
-    for (auto broken : {LogoModel{"FF0000", "00FF00", "0000FF", "", "06", "42"},
-                        LogoModel{"FF0000", "00FF00", "0000FF", "x", "06", "42"},
-                        LogoModel{"FF0000", "00FF00", "0000FF", "12", "", "42"},
-                        LogoModel{"FF0000", "00FF00", "0000FF", "12", "06", "41"}})
+    for (auto broken :
+         {LogoModel{"FF0000", "00FF00", "0000FF", "", "06", "42"}, LogoModel{"FF0000", "00FF00", "0000FF", "x", "06", "42"},
+          LogoModel{"FF0000", "00FF00", "0000FF", "12", "", "42"}, LogoModel{"FF0000", "00FF00", "0000FF", "12", "06", "41"}})
         EXPECT_FALSE(broken.image()) << broken.shape << "/" << broken.pattern << "/" << broken.symbol;
     artwork.remove("logo_shape_shadow_12");
     EXPECT_FALSE(model.image());

@@ -11,11 +11,9 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
-#include "Core/View/Components/BottomTextButton.hpp"
 #include "Core/Persistence/RLM_Sponsor.hpp"
 #include "Core/Persistence/RLM_SponsorRisorsa.hpp"
 #include "Core/Scenes/League/LeagueScreenTestSupport.hpp"
-#include "Core/Scenes/Teams/TeamsScreenSizes.hpp"
 #include "Core/Scenes/Teams/Editor/ShirtLogoEditorCollectionLayout.hpp"
 #include "Core/Scenes/Teams/Editor/ShirtLogoEditorViews.hpp"
 #include "Core/Scenes/Teams/Shirt/EditTeamShirtController.hpp"
@@ -23,7 +21,9 @@
 #include "Core/Scenes/Teams/Shirt/SaveShirtPopupController.hpp"
 #include "Core/Scenes/Teams/Shirt/ShirtModel.hpp"
 #include "Core/Scenes/Teams/TeamsResources.hpp"
+#include "Core/Scenes/Teams/TeamsScreenSizes.hpp"
 #include "Core/Shell/ShellResources.hpp"
+#include "Core/View/Components/BottomTextButton.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/Screen.hpp"
@@ -291,8 +291,10 @@ TEST_F(EditTeamShirtTest, SavingPostsTheShirtReloadsTheTeamsAndOffersTheShop) {
     settle();
     screen->doneButtonPressed();
     screen->doneButtonPressed(); // ignored while the first runs
-    ASSERT_TRUE(pumpUntil([&] { return std::dynamic_pointer_cast<SaveShirtPopupController>(navigation->presentedViewController()) != nullptr; }))
-        << ::testing::PrintToString(sentPaths()) << " toast " << toastText();
+    ASSERT_TRUE(pumpUntil([&] {
+        return std::dynamic_pointer_cast<SaveShirtPopupController>(navigation->presentedViewController()) != nullptr;
+    })) << ::testing::PrintToString(sentPaths())
+        << " toast " << toastText();
     EXPECT_EQ(overlayCount(), 0);
     ASSERT_EQ(requestsTo("/v4_legaSquadra/maglia"), 1u);
     ASSERT_EQ(requestsTo("/v1_lega/squadre"), 1u);
@@ -318,7 +320,8 @@ TEST_F(EditTeamShirtTest, SavingPostsTheShirtReloadsTheTeamsAndOffersTheShop) {
 }
 
 TEST_F(EditTeamShirtTest, AFailedSaveToastsAndTheNextTapSendsAgain) {
-    server.route("/v4_legaSquadra/maglia", Route(200, {}, R"({"success":false,"error_msgs":[{"id":1,"descrizione":"Maglia non valida"}]})"));
+    server.route("/v4_legaSquadra/maglia",
+                 Route(200, {}, R"({"success":false,"error_msgs":[{"id":1,"descrizione":"Maglia non valida"}]})"));
     open(storeTeam(12));
     screen->doneButtonPressed();
     ASSERT_TRUE(pumpUntil([&] { return !toastText().empty(); }));

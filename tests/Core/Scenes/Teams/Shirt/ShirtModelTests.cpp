@@ -2,20 +2,19 @@
 // request's description and the drawing from tiny fixture artwork.
 #include <gtest/gtest.h>
 
+#include "../TeamsArtworkSupport.hpp"
+#include "../TeamsTestSupport.hpp"
 #include "Core/Persistence/RLM_Sponsor.hpp"
 #include "Core/Persistence/RLM_SponsorRisorsa.hpp"
 #include "Core/Scenes/Teams/Shirt/EditShirtService.hpp"
 #include "Core/Scenes/Teams/Shirt/ShirtModel.hpp"
-#include "../TeamsArtworkSupport.hpp"
-#include "../TeamsTestSupport.hpp"
 #include "support/JsonValues.hpp"
 
 namespace drovo::test {
 namespace {
 
-std::shared_ptr<RLM_Fantasquadre_Meta> shirtTestMeta(std::vector<std::string> colours, std::string forma,
-                                                     std::int64_t sponsorId, std::string sponsor,
-                                                     std::vector<std::string> badge) {
+std::shared_ptr<RLM_Fantasquadre_Meta> shirtTestMeta(std::vector<std::string> colours, std::string forma, std::int64_t sponsorId,
+                                                     std::string sponsor, std::vector<std::string> badge) {
     auto meta = std::make_shared<RLM_Fantasquadre_Meta>();
     meta->colori.set(colours);
     meta->forma = forma;
@@ -40,8 +39,8 @@ TEST_F(ShirtModelTest, ReadsTheTeamsStoredSelection) {
     EXPECT_EQ(ShirtElements(team.get()), ShirtElements());
     EXPECT_EQ(ShirtElements(nullptr).templateNumber, "0");
 
-    team->maglia_meta = shirtTestMeta({"#ff0000", "ABCDEF", "#00ff00", "#123456"}, "07", 0, "acme",
-                                      {"04", "x", "06", "01", "05"});
+    team->maglia_meta =
+        shirtTestMeta({"#ff0000", "ABCDEF", "#00ff00", "#123456"}, "07", 0, "acme", {"04", "x", "06", "01", "05"});
     ShirtElements read(team.get());
     EXPECT_EQ(read.firstColor, "FF0000");
     EXPECT_EQ(read.secondColor, "BCDEF");
@@ -107,8 +106,8 @@ TEST_F(ShirtModelTest, BuildsTheDrawableModel) {
 }
 
 TEST_F(ShirtModelTest, TheSaveDescriptionFollowsTheChoices) {
-    EXPECT_EQ(shirtTestBody(EditShirtService(EditShirtRequest{EditShirtRequest::makeMeta(
-                  "7", {"FF0000", "FFFFFF", "000000"}, "15_acme", {"01"}, "06")})),
+    EXPECT_EQ(shirtTestBody(EditShirtService(
+                  EditShirtRequest{EditShirtRequest::makeMeta("7", {"FF0000", "FFFFFF", "000000"}, "15_acme", {"01"}, "06")})),
               json(R"({"meta":{"forma":"07","motivo":"00","simbolo":"00","sponsor":"acme","sponsor_id":15,
                        "colori":["#FF0000","#FFFFFF","#000000"],"badge":["01","06"],"ver":0}})"));
 
@@ -234,7 +233,7 @@ TEST(ShirtCatalogue, ListsTheFixedChoices) {
     auto templates = shirtTemplateItems();
     ASSERT_EQ(templates.size(), 74u);
     EXPECT_EQ(templates.front(), (ShirtLogoEditorCellViewModel{"1", "shirt_thumb_1", std::nullopt, std::nullopt,
-                                                                ShirtLogoElementType::shirtTemplate}));
+                                                               ShirtLogoElementType::shirtTemplate}));
     EXPECT_EQ(templates.back().id, "74");
     auto palette = colorPaletteItems();
     ASSERT_EQ(palette.size(), 49u);

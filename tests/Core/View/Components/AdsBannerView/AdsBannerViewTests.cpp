@@ -77,7 +77,8 @@ TEST_F(AdsBannerViewTest, AScrollViewsBottomInsetsFollowTheBannerAndDropToTheSaf
     EXPECT_TRUE(banner->isHidden());
     EXPECT_EQ(scroll->contentInset, (ui::EdgeInsets{10, 0, 34, 0}));
     EXPECT_EQ(scroll->verticalScrollIndicatorInsets.bottom, 34);
-    EXPECT_TRUE(loggedContaining("[AdsBannerView] Did fail to receive ad on MatchDetailListController(Error Domain=Ad Server Code=3"));
+    EXPECT_TRUE(
+        loggedContaining("[AdsBannerView] Did fail to receive ad on MatchDetailListController(Error Domain=Ad Server Code=3"));
 }
 
 TEST_F(AdsBannerViewTest, WithoutAScrollViewTheDelegateHearsFiftyThenNoRoomAtAll) {
@@ -109,7 +110,8 @@ TEST_F(AdsBannerViewTest, TheRequestCarriesBothBiddersTargetingAndAnAdShowsInThe
     EXPECT_EQ(load.request.customTargeting.at("amznslots"), "b320x50");
     EXPECT_EQ(load.request.customTargeting.at("hb_pb"), "0.80");
     EXPECT_TRUE(load.request.customTargeting.count("user_id"));
-    EXPECT_EQ(slotBidder->loads().at(0).at(0), (services::SlotSize{services::SlotSize::Kind::banner, 320, 50, adsTestBannerSlot}));
+    EXPECT_EQ(slotBidder->loads().at(0).at(0),
+              (services::SlotSize{services::SlotSize::Kind::banner, 320, 50, adsTestBannerSlot}));
     EXPECT_EQ(demandBidder->demandRequests().at(0),
               (services::DemandAdUnit{services::DemandAdUnit::Kind::banner, adsTestBannerUnit, services::AdSize{320, 50}}));
     EXPECT_TRUE(banner->bannerView.lock()->hasAd());
@@ -162,7 +164,6 @@ TEST_F(AdsBannerViewTest, LogLinesNameTheScreenOrSayItIsUnavailable) {
     banner->loadBanner();
     dispatch::TestMode::runUntilIdle();
     EXPECT_TRUE(loggedContaining("[AdsBannerView] Did fail to receive ad on 'Unavailable Class Name'(Error Domain=Ad Server"));
-
 }
 
 TEST_F(AdsBannerViewTest, TheAdsOwnScreenIsReportedAsItOpensAndCloses) {

@@ -27,9 +27,8 @@ struct MatchDetailChangeMatchViewModel::State {
 MatchDetailChangeMatchViewModel::MatchDetailChangeMatchViewModel(std::vector<MatchDetailChangeMatchCellViewModel> rows)
     : state_(std::make_unique<State>()) {
     state_->rows = rx::Observable<std::vector<MatchDetailChangeMatchCellViewModel>>::just(std::move(rows));
-    state_->picked = state_->selected.asObservable().map([](const MatchDetailChangeMatchCellViewModel& row) {
-        return std::make_pair(row.id, row.battleRoyaleTeamId);
-    });
+    state_->picked = state_->selected.asObservable().map(
+        [](const MatchDetailChangeMatchCellViewModel& row) { return std::make_pair(row.id, row.battleRoyaleTeamId); });
 }
 
 MatchDetailChangeMatchViewModel::~MatchDetailChangeMatchViewModel() = default;
@@ -40,8 +39,8 @@ const rx::PublishRelay<MatchDetailChangeMatchCellViewModel>& MatchDetailChangeMa
 const rx::Observable<std::vector<MatchDetailChangeMatchCellViewModel>>& MatchDetailChangeMatchViewModel::matchModels() const {
     return state_->rows;
 }
-const rx::Observable<std::pair<std::string, std::optional<std::int64_t>>>&
-MatchDetailChangeMatchViewModel::selectedMatchId() const {
+const rx::Observable<std::pair<std::string, std::optional<std::int64_t>>>& MatchDetailChangeMatchViewModel::selectedMatchId()
+    const {
     return state_->picked;
 }
 

@@ -1,11 +1,11 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldController.hpp"
 
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedActions.hpp"
-#include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldPlayerCell.hpp"
-#include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldPlayerCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldSectionModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldSponsorView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldViewModel.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldPlayerCell.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldPlayerCellViewModel.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -19,13 +19,16 @@ namespace drovo {
 using FieldControllerCellKind = MatchDetailSharedCellType::Kind;
 
 MatchDetailFieldController::MatchDetailFieldController(std::shared_ptr<MatchDetailFieldViewModel> viewModel)
-    : MatchDetailTabController(ClassName(typeName), viewModel), viewModel(std::move(viewModel)),
+    : MatchDetailTabController(ClassName(typeName), viewModel),
+      viewModel(std::move(viewModel)),
       longPressGestureRecognizer(std::make_shared<ui::LongPressGestureRecognizer>()),
       layoutProvider_(std::make_shared<MatchDetailFieldLayoutProvider>()) {}
 
 MatchDetailFieldController::~MatchDetailFieldController() = default;
 
-const std::shared_ptr<MatchDetailFieldLayoutProvider>& MatchDetailFieldController::layoutProvider() const { return layoutProvider_; }
+const std::shared_ptr<MatchDetailFieldLayoutProvider>& MatchDetailFieldController::layoutProvider() const {
+    return layoutProvider_;
+}
 
 MatchDetailSharedSectionType MatchDetailFieldController::sectionType(int section) const {
     return MatchDetailTabController::sectionType(section);
@@ -53,7 +56,8 @@ void MatchDetailFieldController::setupCollectionView() {
                                          MatchDetailFieldSponsorView::typeName);
 }
 
-std::shared_ptr<ui::CollectionViewCell> MatchDetailFieldController::cell(ui::CollectionView& collection, const ui::IndexPath& path,
+std::shared_ptr<ui::CollectionViewCell> MatchDetailFieldController::cell(ui::CollectionView& collection,
+                                                                         const ui::IndexPath& path,
                                                                          const MatchDetailSharedCellType& item) {
     if (item.kind != FieldControllerCellKind::fieldPlayer) return MatchDetailTabController::cell(collection, path, item);
     auto cell = collection.dequeue<MatchDetailFieldPlayerCell>(MatchDetailFieldPlayerCell::typeName, path);
@@ -70,14 +74,15 @@ std::optional<double> MatchDetailFieldController::cellZPosition(FieldControllerC
     }
 }
 
-std::shared_ptr<ui::CollectionReusableView>
-MatchDetailFieldController::tabSupplementaryView(ui::CollectionView& collection, const std::string& kind, const ui::IndexPath& path,
-                                                 const MatchDetailSharedSectionType& section) {
+std::shared_ptr<ui::CollectionReusableView> MatchDetailFieldController::tabSupplementaryView(
+    ui::CollectionView& collection, const std::string& kind, const ui::IndexPath& path,
+    const MatchDetailSharedSectionType& section) {
     using Kind = MatchDetailSharedSectionType::Kind;
     if ((section.kind != Kind::singleTeamField && section.kind != Kind::doubleTeamField) || !section.field ||
         kind != MatchDetailFieldSponsorView::typeName)
         return nullptr;
-    auto view = std::dynamic_pointer_cast<MatchDetailFieldSponsorView>(collection.dequeueReusableSupplementaryView(kind, kind, path));
+    auto view =
+        std::dynamic_pointer_cast<MatchDetailFieldSponsorView>(collection.dequeueReusableSupplementaryView(kind, kind, path));
     if (!view) return nullptr;
     view->configure(section.field->fieldSponsorViewModel);
     view->layer().zPosition = 1;

@@ -13,7 +13,7 @@
 namespace ui {
 class GestureRecognizer;
 class LongPressGestureRecognizer;
-}
+} // namespace ui
 
 namespace drovo {
 
@@ -45,8 +45,8 @@ protected:
                                                  const MatchDetailSharedCellType& item) override;
     std::optional<double> cellZPosition(MatchDetailSharedCellType::Kind kind) const override;
     std::shared_ptr<ui::CollectionReusableView> tabSupplementaryView(ui::CollectionView& collection, const std::string& kind,
-                                                                    const ui::IndexPath& path,
-                                                                    const MatchDetailSharedSectionType& section) override;
+                                                                     const ui::IndexPath& path,
+                                                                     const MatchDetailSharedSectionType& section) override;
     double liveButtonInsetHeight() const override;
     void handleItemSelected(ui::CollectionViewCell& cell, const ui::IndexPath& path) override;
 

@@ -6,22 +6,22 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/TimerManager.hpp"
 #include "Core/Persistence/LeagueRepository.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldSectionModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldSponsorViewModel.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFormationLayouts.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailBenchHeaderView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailBenchHeaderViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailLoadFailedItem.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailUnavailableLineupCell.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailUnavailableLineupCellViewModel.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
-#include "Core/Scenes/Shared/MatchDetail/MatchDetailDoubleTeamFinalResultsCellViewModel.hpp"
-#include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldPlayerCellViewModel.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldSectionModel.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFormationLayouts.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetBenchSectionUseCase.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetFooterSectionUseCase.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetHeaderSectionUseCase.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetNavigationBarCellUseCase.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailDoubleTeamFinalResultsCellViewModel.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldPlayerCellViewModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFinalResultsCellViewModels.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailSingleTeamFinalResultsCellViewModel.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
@@ -153,11 +153,10 @@ std::optional<MatchDetailSharedSection> matchDetailFooterSection(const MatchDeta
 MatchDetailFieldGetSectionsUseCases::MatchDetailFieldGetSectionsUseCases(std::shared_ptr<const LeagueRepository> leagues)
     : leagueRepository(std::move(leagues)) {}
 
-std::vector<MatchDetailSharedSection>
-MatchDetailFieldGetSectionsUseCases::sections(const MatchDetailStaticModel& staticModel, MatchDetailMatchState matchState,
-                                              const MatchDetailTeamState& home, const MatchDetailTeamState& away,
-                                              bool isCompactMode, const rx::PublishRelay<MatchDetailSharedActions>& actionsRelay,
-                                              const MatchDetailSectionsBuilders& useCases) const {
+std::vector<MatchDetailSharedSection> MatchDetailFieldGetSectionsUseCases::sections(
+    const MatchDetailStaticModel& staticModel, MatchDetailMatchState matchState, const MatchDetailTeamState& home,
+    const MatchDetailTeamState& away, bool isCompactMode, const rx::PublishRelay<MatchDetailSharedActions>& actionsRelay,
+    const MatchDetailSectionsBuilders& useCases) const {
     std::vector<MatchDetailSharedSection> out;
     MatchDetailSharedSection header{MatchDetailSharedSectionType::of(MatchDetailSharedSectionType::Kind::header), {}};
     if (useCases.headerUseCase) header = useCases.headerUseCase->execute(staticModel, matchState, home, away, actionsRelay, true);
@@ -176,23 +175,24 @@ MatchDetailFieldGetSectionsUseCases::sections(const MatchDetailStaticModel& stat
     case MatchDetailDataState::failed: {
         std::optional<SectionSponsorItem> item;
         if (useCases.getSponsorUseCase)
-            item = useCases.getSponsorUseCase->execute(SectionSponsor::Section::matchDetail,
-                                                       oneTeam ? SectionSponsor::SubSection::secondary : SectionSponsor::SubSection::main);
+            item = useCases.getSponsorUseCase->execute(
+                SectionSponsor::Section::matchDetail,
+                oneTeam ? SectionSponsor::SubSection::secondary : SectionSponsor::SubSection::main);
         auto model = std::make_shared<MatchDetailFieldSectionModel>(MatchDetailFieldSectionModel{
-            MatchDetailFieldSponsorViewModel(item,
-                                             oneTeam ? MatchDetailFieldSponsorViewModel::singleTeamImage
-                                                     : MatchDetailFieldSponsorViewModel::doubleTeamImage,
-                                             oneTeam ? MatchDetailFieldSponsorViewModel::singleTeamButtonProportion
-                                                     : MatchDetailFieldSponsorViewModel::doubleTeamButtonProportion),
-            LayoutState::unavailable(),
-            oneTeam ? std::nullopt : std::optional<LayoutState>(LayoutState::unavailable())});
-        MatchDetailSharedSection field{oneTeam ? MatchDetailSharedSectionType::singleTeamField(model)
-                                               : MatchDetailSharedSectionType::doubleTeamField(model),
-                                       {}};
+            MatchDetailFieldSponsorViewModel(
+                item,
+                oneTeam ? MatchDetailFieldSponsorViewModel::singleTeamImage : MatchDetailFieldSponsorViewModel::doubleTeamImage,
+                oneTeam ? MatchDetailFieldSponsorViewModel::singleTeamButtonProportion
+                        : MatchDetailFieldSponsorViewModel::doubleTeamButtonProportion),
+            LayoutState::unavailable(), oneTeam ? std::nullopt : std::optional<LayoutState>(LayoutState::unavailable())});
+        MatchDetailSharedSection field{
+            oneTeam ? MatchDetailSharedSectionType::singleTeamField(model) : MatchDetailSharedSectionType::doubleTeamField(model),
+            {}};
         if (staticModel.dataState == MatchDetailDataState::failed)
             field.items.push_back(matchDetailLoadFailedItem(ui::Color::clear(), actionsRelay));
         else
-            for (int i = 0; i < (oneTeam ? 1 : 2); ++i) field.items.push_back(fieldUnavailableItem("match_detail.lineup_not_available"));
+            for (int i = 0; i < (oneTeam ? 1 : 2); ++i)
+                field.items.push_back(fieldUnavailableItem("match_detail.lineup_not_available"));
         out.push_back(std::move(field));
         return out;
     }
@@ -201,9 +201,9 @@ MatchDetailFieldGetSectionsUseCases::sections(const MatchDetailStaticModel& stat
 
     auto model = std::make_shared<MatchDetailFieldSectionModel>(
         fieldSectionModel(home, away, staticModel, useCases.getSponsorUseCase.get()));
-    MatchDetailSharedSection field{oneTeam ? MatchDetailSharedSectionType::singleTeamField(model)
-                                           : MatchDetailSharedSectionType::doubleTeamField(model),
-                                   fieldPlayerItems(home, isCompactMode, staticModel.isLive, true)};
+    MatchDetailSharedSection field{
+        oneTeam ? MatchDetailSharedSectionType::singleTeamField(model) : MatchDetailSharedSectionType::doubleTeamField(model),
+        fieldPlayerItems(home, isCompactMode, staticModel.isLive, true)};
     if (!oneTeam) {
         auto awayItems = fieldPlayerItems(away, isCompactMode, staticModel.isLive, false);
         field.items.insert(field.items.end(), awayItems.begin(), awayItems.end());
@@ -224,10 +224,9 @@ MatchDetailFieldGetSectionsUseCases::sections(const MatchDetailStaticModel& stat
     return out;
 }
 
-MatchDetailFieldSectionModel MatchDetailFieldGetSectionsUseCases::fieldSectionModel(const MatchDetailTeamState& home,
-                                                                                    const MatchDetailTeamState& away,
-                                                                                    const MatchDetailStaticModel& staticModel,
-                                                                                    SectionSponsorGetSponsorItemUseCase* sponsorUseCase) const {
+MatchDetailFieldSectionModel MatchDetailFieldGetSectionsUseCases::fieldSectionModel(
+    const MatchDetailTeamState& home, const MatchDetailTeamState& away, const MatchDetailStaticModel& staticModel,
+    SectionSponsorGetSponsorItemUseCase* sponsorUseCase) const {
     const auto roles = fieldRoleSystem(leagueRepository.get());
     const bool oneTeam = staticModel.isOneTeamMatch;
     std::optional<SectionSponsorItem> item;
@@ -235,17 +234,16 @@ MatchDetailFieldSectionModel MatchDetailFieldGetSectionsUseCases::fieldSectionMo
         item = sponsorUseCase->execute(SectionSponsor::Section::matchDetail,
                                        oneTeam ? SectionSponsor::SubSection::secondary : SectionSponsor::SubSection::main);
     return MatchDetailFieldSectionModel{
-        MatchDetailFieldSponsorViewModel(item,
-                                         oneTeam ? MatchDetailFieldSponsorViewModel::singleTeamImage
-                                                 : MatchDetailFieldSponsorViewModel::doubleTeamImage,
-                                         oneTeam ? MatchDetailFieldSponsorViewModel::singleTeamButtonProportion
-                                                 : MatchDetailFieldSponsorViewModel::doubleTeamButtonProportion),
+        MatchDetailFieldSponsorViewModel(
+            item, oneTeam ? MatchDetailFieldSponsorViewModel::singleTeamImage : MatchDetailFieldSponsorViewModel::doubleTeamImage,
+            oneTeam ? MatchDetailFieldSponsorViewModel::singleTeamButtonProportion
+                    : MatchDetailFieldSponsorViewModel::doubleTeamButtonProportion),
         fieldLayoutState(home, roles), oneTeam ? std::nullopt : std::optional<LayoutState>(fieldLayoutState(away, roles))};
 }
 
 std::vector<MatchDetailSharedCellType> MatchDetailFieldGetSectionsUseCases::fieldPlayerItems(const MatchDetailTeamState& team,
-                                                                                            bool isCompactMode, bool isLive,
-                                                                                            bool isHome) const {
+                                                                                             bool isCompactMode, bool isLive,
+                                                                                             bool isHome) const {
     std::vector<MatchDetailSharedCellType> items;
     const bool velandra = fieldRoleSystem(leagueRepository.get()) == LeagueType::velandra;
     switch (team.state) {

@@ -47,11 +47,11 @@ public:
     explicit MatchDetailFieldGetSectionsUseCases(std::shared_ptr<const LeagueRepository> leagueRepository);
     virtual ~MatchDetailFieldGetSectionsUseCases() = default;
 
-    virtual std::vector<MatchDetailSharedSection> sections(const MatchDetailStaticModel& staticModel, MatchDetailMatchState matchState,
-                                                   const MatchDetailTeamState& home, const MatchDetailTeamState& away,
-                                                   bool isCompactMode,
-                                                   const rx::PublishRelay<MatchDetailSharedActions>& actionsRelay,
-                                                   const MatchDetailSectionsBuilders& useCases) const;
+    virtual std::vector<MatchDetailSharedSection> sections(const MatchDetailStaticModel& staticModel,
+                                                           MatchDetailMatchState matchState, const MatchDetailTeamState& home,
+                                                           const MatchDetailTeamState& away, bool isCompactMode,
+                                                           const rx::PublishRelay<MatchDetailSharedActions>& actionsRelay,
+                                                           const MatchDetailSectionsBuilders& useCases) const;
     MatchDetailFieldSectionModel fieldSectionModel(const MatchDetailTeamState& home, const MatchDetailTeamState& away,
                                                    const MatchDetailStaticModel& staticModel,
                                                    SectionSponsorGetSponsorItemUseCase* sponsorUseCase) const;

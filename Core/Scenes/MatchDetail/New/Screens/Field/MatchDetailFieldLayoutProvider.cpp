@@ -39,17 +39,20 @@ ui::LayoutGroup fieldFormationGroup(FormationLayout layout, bool isHome, bool is
         const double k = static_cast<double>(std::max<std::size_t>(1, line.items.size()));
         std::vector<ui::LayoutGroup> slots;
         for (const auto& slot : line.items) {
-            auto group = ui::LayoutGroup::horizontal({FieldLayoutDimension::fractionalWidth(1 / k), FieldLayoutDimension::absolute(U)}, {player});
+            auto group = ui::LayoutGroup::horizontal(
+                {FieldLayoutDimension::fractionalWidth(1 / k), FieldLayoutDimension::absolute(U)}, {player});
             const auto& m = slot.offsetMultipliers;
             group.edgeSpacing = {m.leading * H, m.top * U, m.trailing * H, m.bottom * U};
             slots.push_back(std::move(group));
         }
-        auto lineGroup = ui::LayoutGroup::horizontalGroups({FieldLayoutDimension::fractionalWidth(1), FieldLayoutDimension::absolute(line.lineSpace * U)}, std::move(slots));
+        auto lineGroup = ui::LayoutGroup::horizontalGroups(
+            {FieldLayoutDimension::fractionalWidth(1), FieldLayoutDimension::absolute(line.lineSpace * U)}, std::move(slots));
         lineGroup.contentInsets = line.contentInsets;
         lineGroups.push_back(std::move(lineGroup));
     }
-    auto formation =
-        ui::LayoutGroup::verticalGroups({FieldLayoutDimension::fractionalWidth(1), FieldLayoutDimension::fractionalHeight(isDoubleTeam ? 0.5 : 1)}, std::move(lineGroups));
+    auto formation = ui::LayoutGroup::verticalGroups(
+        {FieldLayoutDimension::fractionalWidth(1), FieldLayoutDimension::fractionalHeight(isDoubleTeam ? 0.5 : 1)},
+        std::move(lineGroups));
     formation.interItemSpacing = g;
     formation.flexibleSpacing = true;
     return formation;
@@ -79,12 +82,13 @@ ui::LayoutGroup MatchDetailFieldLayoutProvider::teamGroup(const MatchDetailField
     }
     case State::unavailable: break;
     }
-    return ui::LayoutGroup::horizontal({FieldLayoutDimension::fractionalWidth(1), FieldLayoutDimension::fractionalHeight(0.5)},
-                                       {ui::LayoutItem{{FieldLayoutDimension::fractionalWidth(1), FieldLayoutDimension::absolute(1.15 * W)}}});
+    return ui::LayoutGroup::horizontal(
+        {FieldLayoutDimension::fractionalWidth(1), FieldLayoutDimension::fractionalHeight(0.5)},
+        {ui::LayoutItem{{FieldLayoutDimension::fractionalWidth(1), FieldLayoutDimension::absolute(1.15 * W)}}});
 }
 
-ui::LayoutSection MatchDetailFieldLayoutProvider::singleTeamFieldSection(double W,
-                                                                         const MatchDetailFieldLayoutFormationState& state) const {
+ui::LayoutSection MatchDetailFieldLayoutProvider::singleTeamFieldSection(
+    double W, const MatchDetailFieldLayoutFormationState& state) const {
     const ui::LayoutSize pitchSize{FieldLayoutDimension::absolute(W), FieldLayoutDimension::absolute(1.45 * W)};
     auto pitch = ui::LayoutGroup::horizontalGroups(pitchSize, {teamGroup(state, true, false, W)});
     const double margin = 0.15 * W;
@@ -97,7 +101,8 @@ ui::LayoutSection MatchDetailFieldLayoutProvider::singleTeamFieldSection(double 
 }
 
 ui::LayoutSection MatchDetailFieldLayoutProvider::doubleTeamFieldSection(
-    double W, const MatchDetailFieldLayoutFormationState& home, const std::optional<MatchDetailFieldLayoutFormationState>& away) const {
+    double W, const MatchDetailFieldLayoutFormationState& home,
+    const std::optional<MatchDetailFieldLayoutFormationState>& away) const {
     auto homeGroup = teamGroup(home, true, true, W);
     homeGroup.contentInsets = {0, 0, 20, 0};
     auto awayGroup = teamGroup(away.value_or(MatchDetailFieldLayoutFormationState::unavailable()), false, true, W);

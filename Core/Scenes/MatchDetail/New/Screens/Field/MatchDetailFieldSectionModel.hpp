@@ -18,8 +18,12 @@ struct MatchDetailFieldLayoutFormationState {
     std::string formation{};
     bool operator==(const MatchDetailFieldLayoutFormationState&) const = default;
 
-    static MatchDetailFieldLayoutFormationState velandraAvailable(std::string code) { return {Kind::velandraAvailable, std::move(code)}; }
-    static MatchDetailFieldLayoutFormationState classicAvailable(std::string code) { return {Kind::classicAvailable, std::move(code)}; }
+    static MatchDetailFieldLayoutFormationState velandraAvailable(std::string code) {
+        return {Kind::velandraAvailable, std::move(code)};
+    }
+    static MatchDetailFieldLayoutFormationState classicAvailable(std::string code) {
+        return {Kind::classicAvailable, std::move(code)};
+    }
     static MatchDetailFieldLayoutFormationState unavailable() { return {}; }
 };
 

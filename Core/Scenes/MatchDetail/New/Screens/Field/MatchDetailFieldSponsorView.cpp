@@ -40,7 +40,8 @@ MatchDetailFieldSponsorView::MatchDetailFieldSponsorView(ui::Rect frame) : ui::C
         layout::edgesTo(*image, *this),
     });
     auto band = [&](const char* name, bool atTop) {
-        auto button = std::make_shared<ui::Button>(ui::Rect{0, atTop ? 0 : std::max(0.0, frame.size.height - 40), frame.size.width, 40});
+        auto button =
+            std::make_shared<ui::Button>(ui::Rect{0, atTop ? 0 : std::max(0.0, frame.size.height - 40), frame.size.width, 40});
         button->accessibilityIdentifier = p + name;
         button->translatesAutoresizingMaskIntoConstraints = false;
         // Without a sponsor's link a band does nothing: it shows only while it opens one.
@@ -105,11 +106,11 @@ void MatchDetailFieldSponsorView::configure(const MatchDetailFieldSponsorViewMod
     if (!model.linkURL) return;
     for (const auto& weak : {topButton, bottomButton})
         if (auto button = weak.lock())
-            binding_->actions.emplace_back(
-                button, button->addAction(ui::ControlEvent::touchUpInside, [link = *model.linkURL, tag = model.tapTag](ui::Control&) {
-                    ui::Application::shared().open(link);
-                    logSponsorTag(tag);
-                }));
+            binding_->actions.emplace_back(button, button->addAction(ui::ControlEvent::touchUpInside,
+                                                                     [link = *model.linkURL, tag = model.tapTag](ui::Control&) {
+                                                                         ui::Application::shared().open(link);
+                                                                         logSponsorTag(tag);
+                                                                     }));
 }
 
 void MatchDetailFieldSponsorView::prepareForReuse() {

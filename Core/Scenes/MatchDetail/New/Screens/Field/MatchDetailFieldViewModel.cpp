@@ -9,8 +9,8 @@ namespace {
 MatchDetailTabViewModel::BuildSections fieldBuild(const MatchDetailFieldUseCases& useCases) {
     auto sections = useCases.sectionsUseCase;
     auto builders = useCases.builders;
-    return [sections, builders](const MatchDetailStaticModel& model, MatchDetailMatchState state, const MatchDetailTeamState& home,
-                                const MatchDetailTeamState& away, bool compact,
+    return [sections, builders](const MatchDetailStaticModel& model, MatchDetailMatchState state,
+                                const MatchDetailTeamState& home, const MatchDetailTeamState& away, bool compact,
                                 const rx::PublishRelay<MatchDetailSharedActions>& relay) {
         if (!sections) return MatchDetailTabViewModel::Sections{};
         return sections->sections(model, state, home, away, compact, relay, builders ? *builders : MatchDetailSectionsBuilders{});

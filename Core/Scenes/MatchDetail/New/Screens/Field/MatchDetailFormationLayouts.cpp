@@ -57,12 +57,9 @@ FormationLayout formationClassic(std::initializer_list<int> lines, bool isHome) 
     FormationLayout layout;
     layout.linesLayout.push_back(formationPlain(1));
     for (int slots : lines) {
-        if (slots == 5)
-            layout.linesLayout.push_back(formationFive(isHome));
-        else if (slots < 0)
-            layout.linesLayout.push_back(formationPlain(-slots, 40));
-        else
-            layout.linesLayout.push_back(formationPlain(slots));
+        if (slots == 5) layout.linesLayout.push_back(formationFive(isHome));
+        else if (slots < 0) layout.linesLayout.push_back(formationPlain(-slots, 40));
+        else layout.linesLayout.push_back(formationPlain(slots));
     }
     return layout;
 }
@@ -145,18 +142,14 @@ FormationLayout velandraFormationLayouts(VelandraFormation formation, bool isHom
                                  isHome);
     case F::threeFiveOneOne:
         return formationVelandra({backThree, {1.5, 0, {1, 0, 0.5, 0, 1}, {-0.2, 0.4, 0.2, 0.4, -0.2}}, one, one}, isHome);
-    case F::fourThreeThree:
-        return formationVelandra({backFour, three, {1.5, 40, {0, 0.65, 0}, {0.5, -0.2, 0.5}}}, isHome);
+    case F::fourThreeThree: return formationVelandra({backFour, three, {1.5, 40, {0, 0.65, 0}, {0.5, -0.2, 0.5}}}, isHome);
     case F::fourThreeOneTwo: return formationVelandra({backFour, three, one, two}, isHome);
     case F::fourFourTwo:
         return formationVelandra({backFour, {1.5, 0, {0.75, 0, 0.5, 0.25}, {0.35, 0.1, 0.5, -0.15}}, {1, 60, {0, 0}, {0, 0}}},
                                  isHome);
-    case F::fourOneFourOne:
-        return formationVelandra({backFour, one, {1, 0, {0.5, 0, 0, 0.5}, {-0.5, 0, 0, -0.5}}, one}, isHome);
-    case F::fourFourOneOne:
-        return formationVelandra({backFour, {1, 0, {0.5, 0, 0, 0.5}, {-0.5, 0, 0, -0.5}}, one, one}, isHome);
-    case F::fourTwoThreeOne:
-        return formationVelandra({backFour, two, {1, 0, {0, 0, 0.5}, {-0.5, 0, 0}}, one}, isHome);
+    case F::fourOneFourOne: return formationVelandra({backFour, one, {1, 0, {0.5, 0, 0, 0.5}, {-0.5, 0, 0, -0.5}}, one}, isHome);
+    case F::fourFourOneOne: return formationVelandra({backFour, {1, 0, {0.5, 0, 0, 0.5}, {-0.5, 0, 0, -0.5}}, one, one}, isHome);
+    case F::fourTwoThreeOne: return formationVelandra({backFour, two, {1, 0, {0, 0, 0.5}, {-0.5, 0, 0}}, one}, isHome);
     }
     return formationVelandra({backFour, {1.5, 0, {0.75, 0, 0.5, 0.25}, {0.35, 0.1, 0.5, -0.15}}, {1, 60, {0, 0}, {0, 0}}},
                              isHome);

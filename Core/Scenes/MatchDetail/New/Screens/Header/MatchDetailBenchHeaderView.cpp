@@ -13,7 +13,8 @@
 namespace drovo {
 
 MatchDetailBenchHeaderView::MatchDetailBenchHeaderView(ui::FromNib nib, ui::Rect frame)
-    : ui::CollectionReusableView(nib, frame), shareTapRecognizer(std::make_shared<ui::TapGestureRecognizer>()),
+    : ui::CollectionReusableView(nib, frame),
+      shareTapRecognizer(std::make_shared<ui::TapGestureRecognizer>()),
       disposeBag_(std::make_unique<rx::DisposeBag>()) {
     auto taps = shareTaps_;
     shareTapRecognizer->addTarget([taps](ui::GestureRecognizer&) { taps.accept(rx::Void{}); });

@@ -5,8 +5,8 @@
 #include "Core/Helper/PointsText.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailDoubleTeamHeaderCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailDoubleTeamHeaderPenaltiesViewModel.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailRecords.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailHeaderButtons.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailRecords.hpp"
 #include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
@@ -55,9 +55,9 @@ DoubleTeamHeaderSide doubleTeamHeaderSide(const std::optional<Team>& team, Match
 ui::Color MatchDetailDoubleTeamHeaderPenaltiesViewModel::scoredColor() { return {76 / 255.0, 237 / 255.0, 104 / 255.0, 1}; }
 ui::Color MatchDetailDoubleTeamHeaderPenaltiesViewModel::missedColor() { return {242 / 255.0, 26 / 255.0, 60 / 255.0, 1}; }
 
-MatchDetailDoubleTeamHeaderPenaltiesViewModel
-MatchDetailDoubleTeamHeaderPenaltiesViewModel::make(const std::vector<MatchDetailPenaltyTaker>& homePenaltyTakers,
-                                                    const std::vector<MatchDetailPenaltyTaker>& awayPenaltyTakers) {
+MatchDetailDoubleTeamHeaderPenaltiesViewModel MatchDetailDoubleTeamHeaderPenaltiesViewModel::make(
+    const std::vector<MatchDetailPenaltyTaker>& homePenaltyTakers,
+    const std::vector<MatchDetailPenaltyTaker>& awayPenaltyTakers) {
     auto colour = [](const MatchDetailPenaltyTaker& taker) { return taker.hasScored ? scoredColor() : missedColor(); };
     MatchDetailDoubleTeamHeaderPenaltiesViewModel model;
     for (auto it = homePenaltyTakers.rbegin(); it != homePenaltyTakers.rend(); ++it) model.homeColors.push_back(colour(*it));
@@ -67,8 +67,7 @@ MatchDetailDoubleTeamHeaderPenaltiesViewModel::make(const std::vector<MatchDetai
 
 namespace {
 
-MatchDetailDoubleTeamHeaderCellViewModel
-doubleTeamHeaderBase(const MatchDetailDoubleTeamHeaderCellViewModel::Inputs& in) {
+MatchDetailDoubleTeamHeaderCellViewModel doubleTeamHeaderBase(const MatchDetailDoubleTeamHeaderCellViewModel::Inputs& in) {
     MatchDetailDoubleTeamHeaderCellViewModel model;
     model.actionsRelay = in.actionsRelay;
     model.isField = in.isField;
@@ -104,9 +103,8 @@ MatchDetailDoubleTeamHeaderCellViewModel MatchDetailDoubleTeamHeaderCellViewMode
 }
 
 MatchDetailDoubleTeamHeaderCellViewModel MatchDetailDoubleTeamHeaderCellViewModel::liveTotals(const Inputs& inputs,
-                                                                                             double homeTotal,
-                                                                                             double awayTotal,
-                                                                                             Bell homeBell, Bell awayBell) {
+                                                                                              double homeTotal, double awayTotal,
+                                                                                              Bell homeBell, Bell awayBell) {
     auto model = doubleTeamHeaderBase(inputs);
     model.partialResult = pointsText(homeTotal, awayTotal);
     model.homeTeamNotificationButtonState = std::move(homeBell);

@@ -67,8 +67,7 @@ struct CORE_EXPORT MatchDetailDoubleTeamHeaderCellViewModel {
     static MatchDetailDoubleTeamHeaderCellViewModel liveTotals(const Inputs& inputs, double homeTotal, double awayTotal,
                                                                Bell homeBell, Bell awayBell);
     // Final: the two lines and, with penalty takers, the dots; bells hidden.
-    static MatchDetailDoubleTeamHeaderCellViewModel finalResult(const Inputs& inputs, std::string result,
-                                                                std::string postResult,
+    static MatchDetailDoubleTeamHeaderCellViewModel finalResult(const Inputs& inputs, std::string result, std::string postResult,
                                                                 const std::vector<MatchDetailPenaltyTaker>& homePenaltyTakers,
                                                                 const std::vector<MatchDetailPenaltyTaker>& awayPenaltyTakers);
 };

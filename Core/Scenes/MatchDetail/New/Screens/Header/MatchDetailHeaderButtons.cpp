@@ -78,9 +78,8 @@ void MatchDetailHeaderNotificationButton::apply(MatchDetailOpponentNotificationS
 rx::Binder<MatchDetailOpponentNotificationState> MatchDetailHeaderNotificationButton::stateBinder() {
     auto self = std::static_pointer_cast<MatchDetailHeaderNotificationButton>(shared_from_this());
     return rx::Binder<MatchDetailOpponentNotificationState>(
-        self, [](MatchDetailHeaderNotificationButton& button, MatchDetailOpponentNotificationState state) {
-            button.apply(state);
-        });
+        self,
+        [](MatchDetailHeaderNotificationButton& button, MatchDetailOpponentNotificationState state) { button.apply(state); });
 }
 
 rx::Observable<rx::Void> MatchDetailHeaderNotificationButton::tapEvents() {
@@ -90,26 +89,26 @@ rx::Observable<rx::Void> MatchDetailHeaderNotificationButton::tapEvents() {
 void MatchDetailHeaderNotificationButton::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<MatchDetailHeaderNotificationButton>(
         typeName, [](MatchDetailHeaderNotificationButton& button) -> std::shared_ptr<ui::View> {
-        auto content = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 32, 32});
-        auto container = std::make_shared<RoundedView>(ui::fromNib, ui::Rect{0, 0, 32, 32});
-        container->accessibilityIdentifier = std::string(typeName) + ".container";
-        container->setUserInteractionEnabled(false);
-        // The blue bell on a white disc: the header's blue would swallow it.
-        container->setBackgroundColor(ui::Color::white());
-        auto animation = std::make_shared<ui::AnimationView>(ui::fromNib, ui::Rect{4, 4, 24, 24});
-        animation->accessibilityIdentifier = std::string(typeName) + ".animation";
-        auto spinner = std::make_shared<ui::ActivityIndicatorView>();
-        spinner->setFrame({6, 6, 20, 20});
-        spinner->accessibilityIdentifier = std::string(typeName) + ".spinner";
-        container->addSubview(animation);
-        container->addSubview(spinner);
-        content->addSubview(container);
-        content->setUserInteractionEnabled(false);
-        button.containerView = container;
-        button.animationView = animation;
-        button.activityIndicator = spinner;
-        return content;
-    });
+            auto content = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 32, 32});
+            auto container = std::make_shared<RoundedView>(ui::fromNib, ui::Rect{0, 0, 32, 32});
+            container->accessibilityIdentifier = std::string(typeName) + ".container";
+            container->setUserInteractionEnabled(false);
+            // The blue bell on a white disc: the header's blue would swallow it.
+            container->setBackgroundColor(ui::Color::white());
+            auto animation = std::make_shared<ui::AnimationView>(ui::fromNib, ui::Rect{4, 4, 24, 24});
+            animation->accessibilityIdentifier = std::string(typeName) + ".animation";
+            auto spinner = std::make_shared<ui::ActivityIndicatorView>();
+            spinner->setFrame({6, 6, 20, 20});
+            spinner->accessibilityIdentifier = std::string(typeName) + ".spinner";
+            container->addSubview(animation);
+            container->addSubview(spinner);
+            content->addSubview(container);
+            content->setUserInteractionEnabled(false);
+            button.containerView = container;
+            button.animationView = animation;
+            button.activityIndicator = spinner;
+            return content;
+        });
 }
 
 // The flask is drawn in white, as the header's texts: the default tint is

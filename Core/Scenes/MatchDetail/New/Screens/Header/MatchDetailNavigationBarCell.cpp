@@ -17,9 +17,7 @@
 
 namespace drovo {
 
-MatchDetailNavigationBarTitleView::MatchDetailNavigationBarTitleView(ui::Rect frame) : ui::View(frame) {
-    loadXIBContent(*this);
-}
+MatchDetailNavigationBarTitleView::MatchDetailNavigationBarTitleView(ui::Rect frame) : ui::View(frame) { loadXIBContent(*this); }
 
 MatchDetailNavigationBarTitleView::MatchDetailNavigationBarTitleView(ui::FromNib nib, ui::Rect frame) : ui::View(nib, frame) {
     loadXIBContent(*this);
@@ -54,7 +52,8 @@ void MatchDetailNavigationBarTitleView::registerLayout() {
 }
 
 MatchDetailNavigationBarCell::MatchDetailNavigationBarCell(ui::FromNib nib, ui::Rect frame)
-    : ui::CollectionViewCell(nib, frame), tapRecognizer(std::make_shared<ui::TapGestureRecognizer>()),
+    : ui::CollectionViewCell(nib, frame),
+      tapRecognizer(std::make_shared<ui::TapGestureRecognizer>()),
       disposeBag_(std::make_unique<rx::DisposeBag>()) {
     auto taps = titleTaps_;
     tapRecognizer->addTarget([taps](ui::GestureRecognizer&) { taps.accept(rx::Void{}); });
@@ -80,8 +79,7 @@ void MatchDetailNavigationBarCell::configure(const MatchDetailNavigationBarCellV
     std::vector<rx::Observable<Action>> actions;
     if (auto back = backButton.lock())
         actions.push_back(ui::reactive::tap(back).map([](const rx::Void&) { return Action::of(Action::Kind::back); }));
-    actions.push_back(
-        titleTaps_.asObservable().map([](const rx::Void&) { return Action::of(Action::Kind::showMatchSelector); }));
+    actions.push_back(titleTaps_.asObservable().map([](const rx::Void&) { return Action::of(Action::Kind::showMatchSelector); }));
     if (compact)
         actions.push_back(ui::reactive::tap(compact).map(
             [isCompact, isField](const rx::Void&) { return Action::setCompactMode(!isCompact, isField); }));

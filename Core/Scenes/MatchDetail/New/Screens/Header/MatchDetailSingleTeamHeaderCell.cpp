@@ -13,9 +13,9 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
-#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/Reactive.hpp"
+#include "Platform/UI/StackView.hpp"
 
 namespace drovo {
 
@@ -49,8 +49,7 @@ MatchDetailSingleTeamHeaderCellViewModel MatchDetailSingleTeamHeaderCellViewMode
     return singleTeamHeaderBase(inputs);
 }
 
-MatchDetailSingleTeamHeaderCellViewModel MatchDetailSingleTeamHeaderCellViewModel::liveTotal(const Inputs& inputs,
-                                                                                             double total) {
+MatchDetailSingleTeamHeaderCellViewModel MatchDetailSingleTeamHeaderCellViewModel::liveTotal(const Inputs& inputs, double total) {
     auto model = singleTeamHeaderBase(inputs);
     model.partialResult = pointsText(total);
     return model;

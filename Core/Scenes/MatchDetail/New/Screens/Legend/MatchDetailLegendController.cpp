@@ -105,12 +105,17 @@ void MatchDetailLegendIndicatorsLiveCell::registerLayout() {
         auto cell = std::make_shared<MatchDetailLegendIndicatorsLiveCell>(ui::fromNib, ui::Rect{0, 0, 320, 300});
         auto content = cell->contentView();
         content->setFrame(cell->bounds());
-        std::weak_ptr<MatchDetailVerticalPillView>* outlets[] = {
-            &cell->ongoingPillView, &cell->endedPillView, &cell->delayedPillView,
-            &cell->notPlayedPillView, &cell->starterHighPercentagePillView, &cell->starterLowPercentagePillView,
-            &cell->benchPercentagePillView, &cell->injuredPillView, &cell->disqualifiedPillView};
-        const char* captions[] = {"In corso", "Terminata", "Rinviata", "Non giocata", "Titolare", "Titolare in dubbio",
-                                  "Panchina", "Infortunato", "Squalificato"};
+        std::weak_ptr<MatchDetailVerticalPillView>* outlets[] = {&cell->ongoingPillView,
+                                                                 &cell->endedPillView,
+                                                                 &cell->delayedPillView,
+                                                                 &cell->notPlayedPillView,
+                                                                 &cell->starterHighPercentagePillView,
+                                                                 &cell->starterLowPercentagePillView,
+                                                                 &cell->benchPercentagePillView,
+                                                                 &cell->injuredPillView,
+                                                                 &cell->disqualifiedPillView};
+        const char* captions[] = {"In corso",           "Terminata", "Rinviata",    "Non giocata", "Titolare",
+                                  "Titolare in dubbio", "Panchina",  "Infortunato", "Squalificato"};
         for (int i = 0; i < 9; ++i) {
             const double y = 8 + 32 * i;
             auto pill = std::make_shared<MatchDetailVerticalPillView>(ui::Rect{16, y, 28, 28});
@@ -136,7 +141,8 @@ void MatchDetailLegendSubsectionSupplementaryView::registerLayout() {
 }
 
 MatchDetailLegendSupplementaryView::MatchDetailLegendSupplementaryView(ui::FromNib nib, ui::Rect frame)
-    : ui::CollectionReusableView(nib, frame), tapRecognizer(std::make_shared<ui::TapGestureRecognizer>()),
+    : ui::CollectionReusableView(nib, frame),
+      tapRecognizer(std::make_shared<ui::TapGestureRecognizer>()),
       disposeBag_(std::make_unique<rx::DisposeBag>()) {
     auto taps = taps_;
     tapRecognizer->addTarget([taps](ui::GestureRecognizer&) { taps.accept(rx::Void{}); });
@@ -158,8 +164,8 @@ void MatchDetailLegendSupplementaryView::configure(const rx::PublishRelay<MatchD
     // A new configuration replaces the previous binding, reused or not.
     disposeBag_ = std::make_unique<rx::DisposeBag>();
     auto relay = actionsRelay;
-    disposeBag_->insert(
-        taps_.asObservable().subscribe([relay](const rx::Void&) { relay.accept(MatchDetailSharedActions::of(MatchDetailSharedActions::Kind::showLegend)); }));
+    disposeBag_->insert(taps_.asObservable().subscribe(
+        [relay](const rx::Void&) { relay.accept(MatchDetailSharedActions::of(MatchDetailSharedActions::Kind::showLegend)); }));
 }
 
 void MatchDetailLegendSupplementaryView::registerLayout() {
@@ -188,7 +194,13 @@ ui::LayoutSection MatchDetailLegendLayoutProvider::section(MatchDetailLegendSect
         // Two to a row, each half of it.
         // Rows tall enough for a description on two lines.
         const ui::LayoutSize item{D::fractionalWidth(0.5), D::absolute(legendRowHeight)};
-        section.group = ui::LayoutGroup{{D::fractionalWidth(1), D::absolute(legendRowHeight)}, {ui::LayoutItem{item}}, ui::LayoutGroup::Axis::horizontal, 2, {}, {}, 0};
+        section.group = ui::LayoutGroup{{D::fractionalWidth(1), D::absolute(legendRowHeight)},
+                                        {ui::LayoutItem{item}},
+                                        ui::LayoutGroup::Axis::horizontal,
+                                        2,
+                                        {},
+                                        {},
+                                        0};
         section.interGroupSpacing = 8;
         section.contentInsets = {0, 16, 0, 16};
     }
@@ -219,13 +231,16 @@ struct MatchDetailLegendController::State : MatchDetailLegendLayoutProviderDeleg
 };
 
 MatchDetailLegendController::MatchDetailLegendController(bool isLive)
-    : BaseXIBController(ClassName(typeName)), viewModel(std::make_shared<MatchDetailLegendViewModel>(isLive)),
-      layoutProvider(std::make_shared<MatchDetailLegendLayoutProvider>()), state_(std::make_shared<State>()) {
+    : BaseXIBController(ClassName(typeName)),
+      viewModel(std::make_shared<MatchDetailLegendViewModel>(isLive)),
+      layoutProvider(std::make_shared<MatchDetailLegendLayoutProvider>()),
+      state_(std::make_shared<State>()) {
     state_->dataSource = std::make_shared<LegendDataSource>(
         [](LegendDataSource&, ui::CollectionView& collection, ui::IndexPath path,
            const MatchDetailLegendCellType& item) -> std::shared_ptr<ui::CollectionViewCell> {
             if (item.kind == MatchDetailLegendCellType::Kind::indicators) {
-                auto cell = collection.dequeue<MatchDetailLegendIndicatorsLiveCell>(MatchDetailLegendIndicatorsLiveCell::typeName, path);
+                auto cell =
+                    collection.dequeue<MatchDetailLegendIndicatorsLiveCell>(MatchDetailLegendIndicatorsLiveCell::typeName, path);
                 if (cell) cell->configure();
                 return cell;
             }

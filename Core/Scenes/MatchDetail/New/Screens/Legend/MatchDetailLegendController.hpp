@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/MatchDetail/New/Screens/Legend/MatchDetailLegendEventCellViewModel.hpp"
-#include "Core/Scenes/Shared/MatchDetail/CollectionLayoutProvider.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedActions.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Legend/MatchDetailLegendEventCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Legend/MatchDetailLegendViewModel.hpp"
+#include "Core/Scenes/Shared/MatchDetail/CollectionLayoutProvider.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -47,7 +47,8 @@ public:
     explicit MatchDetailLegendIndicatorsLiveCell(ui::FromNib nib, ui::Rect frame = {}) : ui::CollectionViewCell(nib, frame) {}
     std::string className() const override { return typeName; }
     std::weak_ptr<MatchDetailVerticalPillView> ongoingPillView, endedPillView, delayedPillView, notPlayedPillView,
-        starterHighPercentagePillView, starterLowPercentagePillView, benchPercentagePillView, injuredPillView, disqualifiedPillView;
+        starterHighPercentagePillView, starterLowPercentagePillView, benchPercentagePillView, injuredPillView,
+        disqualifiedPillView;
     void configure();
     static void registerLayout();
 };

@@ -17,8 +17,8 @@ struct CORE_EXPORT MatchDetailLegendEventCellViewModel {
     ui::Color bonusTextColor;
     bool operator==(const MatchDetailLegendEventCellViewModel& o) const {
         return description == o.description && imageName == o.imageName && isBonusHidden == o.isBonusHidden &&
-               bonusText == o.bonusText && bonusTextColor.resolved(ui::UserInterfaceStyle::light) ==
-                                               o.bonusTextColor.resolved(ui::UserInterfaceStyle::light);
+               bonusText == o.bonusText &&
+               bonusTextColor.resolved(ui::UserInterfaceStyle::light) == o.bonusTextColor.resolved(ui::UserInterfaceStyle::light);
     }
     // The legend's text of an event ("" for one it does not explain).
     static std::string eventDescription(LiveSerieAPlayerEventType eventType);

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Helper/PointsText.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
@@ -11,7 +12,6 @@
 #include "Core/Persistence/RLM_DrovoOpzioni_OpzioniFormazioni.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Legend/MatchDetailLegendEventCellViewModel.hpp"
 #include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Platform/Rx/Driver.hpp"
 
 namespace drovo {
@@ -71,10 +71,10 @@ std::vector<MatchDetailLegendCellType> items(Kind kind, const Options& o) {
         return {row(E::switchExecuted), row(E::switchNotExecuted), row(E::switchNotEvaluated)};
     }
     case Kind::goal: {
-        std::vector<MatchDetailLegendCellType> out{row(E::goalScored, field([](const BonusMalus& b) { return b.gol_segnato(); })),
-                                                   row(E::goalConceded, field([](const BonusMalus& b) { return b.gol_subito(); })),
-                                                   row(E::ownGoal, field([](const BonusMalus& b) { return b.autogol(); })),
-                                                   row(E::varDisallowedGoal)};
+        std::vector<MatchDetailLegendCellType> out{
+            row(E::goalScored, field([](const BonusMalus& b) { return b.gol_segnato(); })),
+            row(E::goalConceded, field([](const BonusMalus& b) { return b.gol_subito(); })),
+            row(E::ownGoal, field([](const BonusMalus& b) { return b.autogol(); })), row(E::varDisallowedGoal)};
         List (*draw)(const BonusMalus&) = [](const BonusMalus& b) { return b.gol_decisivo_pareggio(); };
         List (*win)(const BonusMalus&) = [](const BonusMalus& b) { return b.gol_decisivo_vittoria(); };
         if (listed(draw)) out.push_back(row(E::drawClonchingGoal, field(draw)));
@@ -161,7 +161,9 @@ std::string MatchDetailLegendEventCellViewModel::eventDescription(LiveSerieAPlay
 
 MatchDetailLegendEventCellViewModel::MatchDetailLegendEventCellViewModel(LiveSerieAPlayerEventType eventType, double bonus,
                                                                          bool isBonusHidden)
-    : description(eventDescription(eventType)), imageName(eventIconName(eventType)), isBonusHidden(isBonusHidden),
+    : description(eventDescription(eventType)),
+      imageName(eventIconName(eventType)),
+      isBonusHidden(isBonusHidden),
       bonusTextColor(ui::Color::clear()) {
     if (isBonusHidden) return;
     const std::string number = pointsText(bonus);
@@ -173,8 +175,8 @@ std::vector<MatchDetailLegendSection> MatchDetailLegendViewModel::makeSections(b
     std::vector<MatchDetailLegendSection> out;
     if (isLive) out.push_back({{Kind::indicators}, {{MatchDetailLegendCellType::Kind::indicators, std::nullopt}}});
     const auto options = currentOptions();
-    for (Kind kind : {Kind::switchEvents, Kind::goal, Kind::penalty, Kind::discipline, Kind::events, Kind::assist, Kind::goalkeeper,
-                      Kind::velandra}) {
+    for (Kind kind : {Kind::switchEvents, Kind::goal, Kind::penalty, Kind::discipline, Kind::events, Kind::assist,
+                      Kind::goalkeeper, Kind::velandra}) {
         auto rows = items(kind, options);
         if (!rows.empty()) out.push_back({{kind}, std::move(rows)});
     }

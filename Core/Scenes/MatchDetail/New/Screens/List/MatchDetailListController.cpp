@@ -3,11 +3,11 @@
 #include <cstdlib>
 
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListGetSectionsUseCases.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListSponsorView.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListViewModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListDoublePlayerCellViewModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerCells.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerViewModel.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListSponsorView.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListViewModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListSinglePlayerCellViewModel.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Platform/UI/Button.hpp"
@@ -19,12 +19,15 @@ namespace drovo {
 using ListControllerCellKind = MatchDetailSharedCellType::Kind;
 
 MatchDetailListController::MatchDetailListController(std::shared_ptr<MatchDetailListViewModel> viewModel)
-    : MatchDetailTabController(ClassName(typeName), viewModel), viewModel(std::move(viewModel)),
+    : MatchDetailTabController(ClassName(typeName), viewModel),
+      viewModel(std::move(viewModel)),
       layoutProvider_(std::make_shared<MatchDetailListLayoutProvider>()) {}
 
 MatchDetailListController::~MatchDetailListController() = default;
 
-const std::shared_ptr<MatchDetailListLayoutProvider>& MatchDetailListController::layoutProvider() const { return layoutProvider_; }
+const std::shared_ptr<MatchDetailListLayoutProvider>& MatchDetailListController::layoutProvider() const {
+    return layoutProvider_;
+}
 
 MatchDetailSharedSectionType MatchDetailListController::sectionType(int section) const {
     return MatchDetailTabController::sectionType(section);
@@ -69,12 +72,13 @@ std::optional<double> MatchDetailListController::cellZPosition(ListControllerCel
     }
 }
 
-std::shared_ptr<ui::CollectionReusableView>
-MatchDetailListController::tabSupplementaryView(ui::CollectionView& collection, const std::string& kind, const ui::IndexPath& path,
-                                                const MatchDetailSharedSectionType& section) {
+std::shared_ptr<ui::CollectionReusableView> MatchDetailListController::tabSupplementaryView(
+    ui::CollectionView& collection, const std::string& kind, const ui::IndexPath& path,
+    const MatchDetailSharedSectionType& section) {
     if (section.kind != MatchDetailSharedSectionType::Kind::startersList || kind != MatchDetailListSponsorView::typeName)
         return nullptr;
-    auto view = std::dynamic_pointer_cast<MatchDetailListSponsorView>(collection.dequeueReusableSupplementaryView(kind, kind, path));
+    auto view =
+        std::dynamic_pointer_cast<MatchDetailListSponsorView>(collection.dequeueReusableSupplementaryView(kind, kind, path));
     if (!view) return nullptr;
     view->configure(section.starters ? section.starters->sponsorViewModel : std::nullopt);
     view->layer().zPosition = 3;

@@ -41,8 +41,8 @@ protected:
                                                  const MatchDetailSharedCellType& item) override;
     std::optional<double> cellZPosition(MatchDetailSharedCellType::Kind kind) const override;
     std::shared_ptr<ui::CollectionReusableView> tabSupplementaryView(ui::CollectionView& collection, const std::string& kind,
-                                                                    const ui::IndexPath& path,
-                                                                    const MatchDetailSharedSectionType& section) override;
+                                                                     const ui::IndexPath& path,
+                                                                     const MatchDetailSharedSectionType& section) override;
     double liveButtonInsetHeight() const override;
     // The blink check of a row about to be shown.
     void willDisplayItem(ui::CollectionViewCell& cell, const ui::IndexPath& path) override;

@@ -1,24 +1,24 @@
-#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailLoadFailedItem.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListGetSectionsUseCases.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailLoadFailedItem.hpp"
 
 #include <algorithm>
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/LeagueRepository.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldGetSectionsUseCases.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailBenchHeaderView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailBenchHeaderViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailUnavailableLineupCell.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailUnavailableLineupCellViewModel.hpp"
+#include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetBenchSectionUseCase.hpp"
+#include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetHeaderSectionUseCase.hpp"
+#include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetNavigationBarCellUseCase.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldGetSectionsUseCases.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListDoublePlayerCellViewModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerViewModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListSinglePlayerCellViewModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViewStates.hpp"
-#include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetBenchSectionUseCase.hpp"
-#include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetHeaderSectionUseCase.hpp"
-#include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetNavigationBarCellUseCase.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -62,29 +62,30 @@ MatchDetailListPlayerViewModelType listSide(std::size_t index, const MatchDetail
 MatchDetailListGetSectionsUseCases::MatchDetailListGetSectionsUseCases(std::shared_ptr<const LeagueRepository> leagues)
     : leagueRepository(std::move(leagues)) {}
 
-std::vector<MatchDetailSharedSection>
-MatchDetailListGetSectionsUseCases::sections(const MatchDetailStaticModel& staticModel, MatchDetailMatchState matchState,
-                                             const MatchDetailTeamState& home, const MatchDetailTeamState& away,
-                                             bool isCompactMode, const rx::PublishRelay<MatchDetailSharedActions>& actionsRelay,
-                                             const MatchDetailSectionsBuilders& useCases) const {
+std::vector<MatchDetailSharedSection> MatchDetailListGetSectionsUseCases::sections(
+    const MatchDetailStaticModel& staticModel, MatchDetailMatchState matchState, const MatchDetailTeamState& home,
+    const MatchDetailTeamState& away, bool isCompactMode, const rx::PublishRelay<MatchDetailSharedActions>& actionsRelay,
+    const MatchDetailSectionsBuilders& useCases) const {
     std::optional<MatchDetailListSponsorViewModel> sponsor;
     if (useCases.getSponsorUseCase)
-        if (auto item = useCases.getSponsorUseCase->execute(SectionSponsor::Section::matchDetail, SectionSponsor::SubSection::extra))
+        if (auto item =
+                useCases.getSponsorUseCase->execute(SectionSponsor::Section::matchDetail, SectionSponsor::SubSection::extra))
             sponsor = MatchDetailListSponsorViewModel::make(item);
 
     std::vector<MatchDetailSharedSection> out;
     MatchDetailSharedSection header{MatchDetailSharedSectionType::of(MatchDetailSharedSectionType::Kind::header), {}};
-    if (useCases.headerUseCase) header = useCases.headerUseCase->execute(staticModel, matchState, home, away, actionsRelay, false);
+    if (useCases.headerUseCase)
+        header = useCases.headerUseCase->execute(staticModel, matchState, home, away, actionsRelay, false);
     if (useCases.navigationBarUseCase)
         header.items.insert(header.items.begin(),
                             useCases.navigationBarUseCase->execute(staticModel, home, away, actionsRelay, false, isCompactMode));
     out.push_back(std::move(header));
 
     auto starters = [&](MatchDetailListStartersState state, std::vector<MatchDetailSharedCellType> items) {
-        return MatchDetailSharedSection{MatchDetailSharedSectionType::startersList(
-                                            std::make_shared<const MatchDetailListStartersSectionModel>(
-                                                MatchDetailListStartersSectionModel{state, sponsor})),
-                                        std::move(items)};
+        return MatchDetailSharedSection{
+            MatchDetailSharedSectionType::startersList(
+                std::make_shared<const MatchDetailListStartersSectionModel>(MatchDetailListStartersSectionModel{state, sponsor})),
+            std::move(items)};
     };
     switch (staticModel.dataState) {
     case MatchDetailDataState::loading:
@@ -92,7 +93,8 @@ MatchDetailListGetSectionsUseCases::sections(const MatchDetailStaticModel& stati
                        {MatchDetailSharedCellType::loading()}});
         return out;
     case MatchDetailDataState::unavailable:
-        out.push_back(starters(MatchDetailListStartersState::unavailable, {listMessage("match_detail.lineups_not_availables", true)}));
+        out.push_back(
+            starters(MatchDetailListStartersState::unavailable, {listMessage("match_detail.lineups_not_availables", true)}));
         return out;
     case MatchDetailDataState::failed:
         out.push_back(starters(MatchDetailListStartersState::unavailable,
@@ -120,9 +122,8 @@ MatchDetailListGetSectionsUseCases::sections(const MatchDetailStaticModel& stati
     return out;
 }
 
-std::vector<MatchDetailSharedCellType>
-MatchDetailListGetSectionsUseCases::singleTeamStarterItems(const MatchDetailTeamState& team, bool isCompactMode,
-                                                           MatchDetailMatchState matchState) const {
+std::vector<MatchDetailSharedCellType> MatchDetailListGetSectionsUseCases::singleTeamStarterItems(
+    const MatchDetailTeamState& team, bool isCompactMode, MatchDetailMatchState matchState) const {
     std::vector<MatchDetailSharedCellType> items;
     switch (team.state) {
     case ListTeam::available: {
@@ -147,9 +148,9 @@ MatchDetailListGetSectionsUseCases::singleTeamStarterItems(const MatchDetailTeam
     return items;
 }
 
-std::vector<MatchDetailSharedCellType>
-MatchDetailListGetSectionsUseCases::doubleTeamStarterItems(const MatchDetailTeamState& home, const MatchDetailTeamState& away,
-                                                           bool isCompactMode, MatchDetailMatchState matchState) const {
+std::vector<MatchDetailSharedCellType> MatchDetailListGetSectionsUseCases::doubleTeamStarterItems(
+    const MatchDetailTeamState& home, const MatchDetailTeamState& away, bool isCompactMode,
+    MatchDetailMatchState matchState) const {
     switch (listPair(home.state, away.state)) {
     case ListPair::notAvailable: return {listMessage("match_detail.lineups_not_availables", false)};
     case ListPair::invisible: return {listMessage("match_detail.invisible_or_not_available_lineups", false)};
@@ -160,15 +161,15 @@ MatchDetailListGetSectionsUseCases::doubleTeamStarterItems(const MatchDetailTeam
     const LeagueType roles = league ? league->type : LeagueType::classic;
     std::vector<MatchDetailSharedCellType> items;
     for (std::size_t index = 0; index < 11; ++index)
-        items.push_back(MatchDetailSharedCellType::listDoublePlayer(std::make_shared<const MatchDetailListDoublePlayerCellViewModel>(
-            doubleRowViewModel(index, home, away, roles, isCompactMode, matchState))));
+        items.push_back(
+            MatchDetailSharedCellType::listDoublePlayer(std::make_shared<const MatchDetailListDoublePlayerCellViewModel>(
+                doubleRowViewModel(index, home, away, roles, isCompactMode, matchState))));
     return items;
 }
 
-MatchDetailListDoublePlayerCellViewModel
-MatchDetailListGetSectionsUseCases::doubleRowViewModel(std::size_t index, const MatchDetailTeamState& home,
-                                                       const MatchDetailTeamState& away, LeagueType roleSystem,
-                                                       bool isCompactMode, MatchDetailMatchState matchState) {
+MatchDetailListDoublePlayerCellViewModel MatchDetailListGetSectionsUseCases::doubleRowViewModel(
+    std::size_t index, const MatchDetailTeamState& home, const MatchDetailTeamState& away, LeagueType roleSystem,
+    bool isCompactMode, MatchDetailMatchState matchState) {
     return MatchDetailListDoublePlayerCellViewModel::make(listSide(index, home, roleSystem), listSide(index, away, roleSystem),
                                                           isCompactMode, matchState, index == 10, false);
 }

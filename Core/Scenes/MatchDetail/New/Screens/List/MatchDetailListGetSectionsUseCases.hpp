@@ -37,11 +37,11 @@ public:
     explicit MatchDetailListGetSectionsUseCases(std::shared_ptr<const LeagueRepository> leagueRepository);
     virtual ~MatchDetailListGetSectionsUseCases() = default;
 
-    virtual std::vector<MatchDetailSharedSection> sections(const MatchDetailStaticModel& staticModel, MatchDetailMatchState matchState,
-                                                   const MatchDetailTeamState& home, const MatchDetailTeamState& away,
-                                                   bool isCompactMode,
-                                                   const rx::PublishRelay<MatchDetailSharedActions>& actionsRelay,
-                                                   const MatchDetailSectionsBuilders& useCases) const;
+    virtual std::vector<MatchDetailSharedSection> sections(const MatchDetailStaticModel& staticModel,
+                                                           MatchDetailMatchState matchState, const MatchDetailTeamState& home,
+                                                           const MatchDetailTeamState& away, bool isCompactMode,
+                                                           const rx::PublishRelay<MatchDetailSharedActions>& actionsRelay,
+                                                           const MatchDetailSectionsBuilders& useCases) const;
     std::vector<MatchDetailSharedCellType> singleTeamStarterItems(const MatchDetailTeamState& team, bool isCompactMode,
                                                                   MatchDetailMatchState matchState) const;
     std::vector<MatchDetailSharedCellType> doubleTeamStarterItems(const MatchDetailTeamState& home,

@@ -39,8 +39,9 @@ ui::LayoutSection MatchDetailListLayoutProvider::availableStartersSection() cons
 
 ui::LayoutSection MatchDetailListLayoutProvider::unavailableStartersSection() {
     ui::LayoutSection section;
-    section.group = ui::LayoutGroup::vertical({ListLayoutDimension::fractionalWidth(1), ListLayoutDimension::fractionalHeight(0.5)},
-                                              {ui::LayoutItem{{ListLayoutDimension::fractionalWidth(1), ListLayoutDimension::fractionalHeight(1)}}});
+    section.group = ui::LayoutGroup::vertical(
+        {ListLayoutDimension::fractionalWidth(1), ListLayoutDimension::fractionalHeight(0.5)},
+        {ui::LayoutItem{{ListLayoutDimension::fractionalWidth(1), ListLayoutDimension::fractionalHeight(1)}}});
     section.contentInsets = {36, 0, 0, 0};
     section.boundarySupplementaryItems.push_back(listSponsorItem());
     return section;

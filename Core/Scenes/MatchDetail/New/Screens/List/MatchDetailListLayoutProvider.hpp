@@ -10,9 +10,9 @@
 #include <memory>
 #include <optional>
 
-#include "Core/Scenes/Shared/MatchDetail/CollectionLayoutProvider.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedSectionType.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/MatchDetailSharedLayoutProvider.hpp"
+#include "Core/Scenes/Shared/MatchDetail/CollectionLayoutProvider.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

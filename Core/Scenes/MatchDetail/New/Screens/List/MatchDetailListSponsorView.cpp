@@ -80,10 +80,11 @@ void MatchDetailListSponsorView::configure(const std::optional<MatchDetailListSp
     if (tap) tap->setHidden(!model->linkURL);
     if (!model->linkURL || !tap) return;
     binding_->button = tap;
-    binding_->action = tap->addAction(ui::ControlEvent::touchUpInside, [link = *model->linkURL, tag = model->tapTag](ui::Control&) {
-        ui::Application::shared().open(link);
-        logSponsorTag(tag);
-    });
+    binding_->action =
+        tap->addAction(ui::ControlEvent::touchUpInside, [link = *model->linkURL, tag = model->tapTag](ui::Control&) {
+            ui::Application::shared().open(link);
+            logSponsorTag(tag);
+        });
 }
 
 void MatchDetailListSponsorView::prepareForReuse() {

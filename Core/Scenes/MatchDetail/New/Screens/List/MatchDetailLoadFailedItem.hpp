@@ -14,9 +14,10 @@ namespace drovo {
 inline MatchDetailSharedCellType matchDetailLoadFailedItem(ui::Color background,
                                                            const rx::PublishRelay<MatchDetailSharedActions>& actionsRelay) {
     auto relay = actionsRelay;
-    return MatchDetailSharedCellType::unavailable(std::make_shared<const MatchDetailUnavailableLineupCellViewModel>(
-        MatchDetailUnavailableLineupCellViewModel{localizedString("match_detail.load_failed"), background, true,
-                                                  [relay] { relay.accept(MatchDetailSharedActions::of(MatchDetailSharedActions::Kind::retry)); }}));
+    return MatchDetailSharedCellType::unavailable(
+        std::make_shared<const MatchDetailUnavailableLineupCellViewModel>(MatchDetailUnavailableLineupCellViewModel{
+            localizedString("match_detail.load_failed"), background, true,
+            [relay] { relay.accept(MatchDetailSharedActions::of(MatchDetailSharedActions::Kind::retry)); }}));
 }
 
 } // namespace drovo

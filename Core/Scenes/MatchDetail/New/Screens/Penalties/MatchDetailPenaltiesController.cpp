@@ -46,7 +46,8 @@ std::shared_ptr<V> penaltiesView(ui::Identifier::Set identifier, ui::Rect frame,
 
 } // namespace
 
-MatchDetailPenaltiesViewModel::MatchDetailPenaltiesViewModel(MatchDetailPenaltiesUseCases cases, MatchDetailPenaltiesSections sections)
+MatchDetailPenaltiesViewModel::MatchDetailPenaltiesViewModel(MatchDetailPenaltiesUseCases cases,
+                                                             MatchDetailPenaltiesSections sections)
     : useCases(std::move(cases)), sections_(std::move(sections)) {}
 
 MatchDetailPenaltiesViewModel::~MatchDetailPenaltiesViewModel() = default;
@@ -98,7 +99,8 @@ void MatchDetailPenaltiesHeader::registerLayout() {
         post->textColor = assetColor("onSurfaceVariant");
         post->numberOfLines = 2;
         for (auto* text : {result.get(), post.get()}) text->textAlignment = ui::TextAlignment::center;
-        for (ui::View* v : std::initializer_list<ui::View*>{homeLogo.get(), awayLogo.get(), homeName.get(), awayName.get(), result.get(), post.get()})
+        for (ui::View* v : std::initializer_list<ui::View*>{homeLogo.get(), awayLogo.get(), homeName.get(), awayName.get(),
+                                                            result.get(), post.get()})
             v->translatesAutoresizingMaskIntoConstraints = false;
         // Each team in a column of its side, the result and its note in the
         // middle between them; the names take two lines rather than a cut.
@@ -191,8 +193,9 @@ void MatchDetailPenaltiesPlayersCell::registerLayout() {
             photo->contentMode = ui::ContentMode::scaleAspectFill;
         }
         for (auto* mark : {homePenalty.get(), awayPenalty.get()}) mark->contentMode = ui::ContentMode::scaleAspectFit;
-        for (ui::View* v : std::initializer_list<ui::View*>{homeRoles.get(), homePhoto.get(), homeName.get(), homePenalty.get(), position.get(),
-                                                              awayPenalty.get(), awayName.get(), awayPhoto.get(), awayRoles.get()})
+        for (ui::View* v :
+             std::initializer_list<ui::View*>{homeRoles.get(), homePhoto.get(), homeName.get(), homePenalty.get(), position.get(),
+                                              awayPenalty.get(), awayName.get(), awayPhoto.get(), awayRoles.get()})
             v->translatesAutoresizingMaskIntoConstraints = false;
         // On a wide screen the takers stay near the middle, not at its far edges.
         auto homeNear = homePhoto->leadingAnchor().constraintEqualTo(content->centerXAnchor(), -penaltiesRowHalfWidth);
@@ -247,10 +250,11 @@ void MatchDetailPenaltiesPlayersCell::registerLayout() {
 
 MatchDetailPenaltiesPlayersBackgroundDecoration::MatchDetailPenaltiesPlayersBackgroundDecoration(ui::Rect frame)
     : ui::CollectionReusableView(frame) {
-    auto bar = std::make_shared<GradientView>(ui::Rect{}, std::vector<ui::Color>{ui::Color(70 / 255.0, 200 / 255.0, 1),
-                                                                                ui::Color(30 / 255.0, 116 / 255.0, 245 / 255.0),
-                                                                                ui::Color(74 / 255.0, 11 / 255.0, 208 / 255.0)},
-                                              ui::Point{0.5, 0}, ui::Point{0.5, 1});
+    auto bar = std::make_shared<GradientView>(
+        ui::Rect{},
+        std::vector<ui::Color>{ui::Color(70 / 255.0, 200 / 255.0, 1), ui::Color(30 / 255.0, 116 / 255.0, 245 / 255.0),
+                               ui::Color(74 / 255.0, 11 / 255.0, 208 / 255.0)},
+        ui::Point{0.5, 0}, ui::Point{0.5, 1});
     bar->layer().cornerRadius = 16;
     addSubview(bar);
     gradient = bar;
@@ -260,8 +264,7 @@ MatchDetailPenaltiesPlayersBackgroundDecoration::MatchDetailPenaltiesPlayersBack
 void MatchDetailPenaltiesPlayersBackgroundDecoration::layoutSubviews() {
     ui::CollectionReusableView::layoutSubviews();
     // No solver: the frame the bar's constraints describe.
-    if (auto bar = gradient.lock())
-        bar->setFrame({bounds().width() / 2 - 16, 12, 32, std::max(0.0, bounds().height() - 24)});
+    if (auto bar = gradient.lock()) bar->setFrame({bounds().width() / 2 - 16, 12, 32, std::max(0.0, bounds().height() - 24)});
 }
 
 // ---- layout
@@ -306,8 +309,10 @@ struct MatchDetailPenaltiesController::State : MatchDetailPenaltiesLayoutProvide
 };
 
 MatchDetailPenaltiesController::MatchDetailPenaltiesController(std::shared_ptr<MatchDetailPenaltiesViewModel> model)
-    : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)),
-      layoutProvider(std::make_shared<MatchDetailPenaltiesLayoutProvider>()), state_(std::make_shared<State>()) {
+    : BaseXIBController(ClassName(typeName)),
+      viewModel(std::move(model)),
+      layoutProvider(std::make_shared<MatchDetailPenaltiesLayoutProvider>()),
+      state_(std::make_shared<State>()) {
     state_->dataSource = std::make_shared<PenaltiesDataSource>(
         [](PenaltiesDataSource&, ui::CollectionView& collection, ui::IndexPath path,
            const MatchDetailPenaltiesCellType& item) -> std::shared_ptr<ui::CollectionViewCell> {
@@ -328,12 +333,15 @@ MatchDetailPenaltiesController::MatchDetailPenaltiesController(std::shared_ptr<M
 
 MatchDetailPenaltiesController::~MatchDetailPenaltiesController() = default;
 
-const MatchDetailPenaltiesSections& MatchDetailPenaltiesController::sections() const { return state_->dataSource->sectionModels(); }
+const MatchDetailPenaltiesSections& MatchDetailPenaltiesController::sections() const {
+    return state_->dataSource->sectionModels();
+}
 
 void MatchDetailPenaltiesController::viewDidLoad() {
     BaseXIBController::viewDidLoad();
     setupCollectionView();
-    std::weak_ptr<MatchDetailPenaltiesController> weak = std::static_pointer_cast<MatchDetailPenaltiesController>(shared_from_this());
+    std::weak_ptr<MatchDetailPenaltiesController> weak =
+        std::static_pointer_cast<MatchDetailPenaltiesController>(shared_from_this());
     if (auto close = closeButton.lock())
         ui::reactive::tap(close)
             .subscribe([weak](const rx::Void&) {

@@ -2,17 +2,16 @@
 
 #include "Core/Model/Team.hpp"
 #include "Core/Persistence/TeamRepository.hpp"
+#include "Core/Scenes/MatchDetail/New/Repositories/MatchDetailTeamsRepository.hpp"
 #include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
-#include "Core/Scenes/MatchDetail/New/Repositories/MatchDetailTeamsRepository.hpp"
 
 namespace drovo {
 
 namespace {
 
-const MatchDetailPlayerData* findPlayer(const MatchDetailTeamState& first, const MatchDetailTeamState& second,
-                                        std::int64_t id) {
+const MatchDetailPlayerData* findPlayer(const MatchDetailTeamState& first, const MatchDetailTeamState& second, std::int64_t id) {
     for (const auto* team : {&first, &second})
         for (const auto& player : team->players)
             if (player.id == id) return &player;
@@ -31,10 +30,12 @@ MatchDetailPenaltiesPlayersCellViewModel::MatchDetailPenaltiesPlayersCellViewMod
                                                                                    bool awayScored, int position)
     : homePlayerRolesViewModel(homePlayer ? homePlayer->roles : std::vector<PlayerRole>{}, false),
       homePlayerImageURL(homePlayer ? fnd::URL::fromString(homePlayer->imageURL) : std::nullopt),
-      homePlayerName(homePlayer ? homePlayer->name : "-"), homePlayerPenaltyImageName(penaltyImage(homeScored)),
+      homePlayerName(homePlayer ? homePlayer->name : "-"),
+      homePlayerPenaltyImageName(penaltyImage(homeScored)),
       awayPlayerRolesViewModel(awayPlayer ? awayPlayer->roles : std::vector<PlayerRole>{}, false),
       awayPlayerImageURL(awayPlayer ? fnd::URL::fromString(awayPlayer->imageURL) : std::nullopt),
-      awayPlayerName(awayPlayer ? awayPlayer->name : "-"), awayPlayerPenaltyImageName(penaltyImage(awayScored)),
+      awayPlayerName(awayPlayer ? awayPlayer->name : "-"),
+      awayPlayerPenaltyImageName(penaltyImage(awayScored)),
       positionText(std::to_string(position) + "°") {}
 
 MatchDetailPenaltiesGetSectionsUseCase::MatchDetailPenaltiesGetSectionsUseCase(

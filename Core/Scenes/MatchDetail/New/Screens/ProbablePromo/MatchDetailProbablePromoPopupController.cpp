@@ -40,7 +40,7 @@ void MatchDetailProbablePromoPopupController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     fnd::UserDefaults::standard().set(PreferencesDefaultRepoitory::probablePromoPopupKey, fnd::Value(true));
     imageView->fetchImage(ConfigurationValues::shared().value(ConfigurationKey::probableLivePromo).value_or(""),
-                         pictoran::ImageDownloader::shared());
+                          pictoran::ImageDownloader::shared());
     std::weak_ptr<MatchDetailProbablePromoPopupController> weak =
         std::static_pointer_cast<MatchDetailProbablePromoPopupController>(shared_from_this());
     ui::reactive::tap(closeButton)

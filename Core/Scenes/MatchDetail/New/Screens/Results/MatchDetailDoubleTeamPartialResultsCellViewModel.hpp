@@ -30,12 +30,12 @@ struct CORE_EXPORT MatchDetailDoubleTeamPartialResultsCellViewModel {
 
     // The stored sums ("0" without a detail); the home total carries the factor.
     static MatchDetailDoubleTeamPartialResultsCellViewModel stored(const MatchDetailStaticModel& staticModel,
-                                                                 std::optional<double> homeFactor);
+                                                                   std::optional<double> homeFactor);
     // Live sums; `homeTotal` already holds the factor.
     static MatchDetailDoubleTeamPartialResultsCellViewModel live(const MatchDetailStaticModel& staticModel,
-                                                               std::optional<double> homeFactor,
-                                                               bool isToBeCalculated, double homeGrades,
-                                                               double homeTotal, double awayGrades, double awayTotal);
+                                                                 std::optional<double> homeFactor, bool isToBeCalculated,
+                                                                 double homeGrades, double homeTotal, double awayGrades,
+                                                                 double awayTotal);
 };
 
 } // namespace drovo

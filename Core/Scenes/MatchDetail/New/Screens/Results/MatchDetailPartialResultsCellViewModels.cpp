@@ -26,8 +26,7 @@ std::string partialResultsModelsVotes(const std::optional<MatchDetailTeam>& team
     return sum ? pointsText(*sum) : std::string(fallback);
 }
 
-void partialResultsModelsFactor(MatchDetailDoubleTeamPartialResultsCellViewModel& model,
-                                std::optional<double> homeFactor) {
+void partialResultsModelsFactor(MatchDetailDoubleTeamPartialResultsCellViewModel& model, std::optional<double> homeFactor) {
     model.isFieldFactorContainerHidden = !homeFactor;
     model.fieldFactorContainerHeight = homeFactor ? MatchDetailDoubleTeamPartialResultsCellViewModel::fieldFactorRowHeight : 0;
     model.homeFieldFactor = homeFactor ? pointsText(*homeFactor) : "0";
@@ -45,15 +44,14 @@ void partialResultsModelsLineups(MatchDetailDoubleTeamPartialResultsCellViewMode
 
 } // namespace
 
-MatchDetailSingleTeamPartialResultsCellViewModel
-MatchDetailSingleTeamPartialResultsCellViewModel::stored(const MatchDetailStaticModel& staticModel) {
+MatchDetailSingleTeamPartialResultsCellViewModel MatchDetailSingleTeamPartialResultsCellViewModel::stored(
+    const MatchDetailStaticModel& staticModel) {
     const auto& team = staticModel.firstTeamDetail;
     return live(staticModel, partialResultsModelsVotes(team, "-"), team ? pointsText(team->totalPoints) : "-", false);
 }
 
-MatchDetailSingleTeamPartialResultsCellViewModel
-MatchDetailSingleTeamPartialResultsCellViewModel::live(const MatchDetailStaticModel& staticModel, std::string points,
-                                                       std::string bonusPoints, bool isToBeCalculated) {
+MatchDetailSingleTeamPartialResultsCellViewModel MatchDetailSingleTeamPartialResultsCellViewModel::live(
+    const MatchDetailStaticModel& staticModel, std::string points, std::string bonusPoints, bool isToBeCalculated) {
     MatchDetailSingleTeamPartialResultsCellViewModel model;
     model.footerTitle = isToBeCalculated ? toBeCalculatedTitle : partialTitle;
     model.isLiveLabelContainerHidden = !staticModel.isLive;
@@ -65,9 +63,8 @@ MatchDetailSingleTeamPartialResultsCellViewModel::live(const MatchDetailStaticMo
     return model;
 }
 
-MatchDetailDoubleTeamPartialResultsCellViewModel
-MatchDetailDoubleTeamPartialResultsCellViewModel::stored(const MatchDetailStaticModel& staticModel,
-                                                         std::optional<double> homeFactor) {
+MatchDetailDoubleTeamPartialResultsCellViewModel MatchDetailDoubleTeamPartialResultsCellViewModel::stored(
+    const MatchDetailStaticModel& staticModel, std::optional<double> homeFactor) {
     MatchDetailDoubleTeamPartialResultsCellViewModel model;
     model.isLiveLabelContainerHidden = !staticModel.isLive;
     partialResultsModelsFactor(model, homeFactor);
@@ -81,11 +78,9 @@ MatchDetailDoubleTeamPartialResultsCellViewModel::stored(const MatchDetailStatic
     return model;
 }
 
-MatchDetailDoubleTeamPartialResultsCellViewModel
-MatchDetailDoubleTeamPartialResultsCellViewModel::live(const MatchDetailStaticModel& staticModel,
-                                                       std::optional<double> homeFactor, bool isToBeCalculated,
-                                                       double homeGrades, double homeTotal, double awayGrades,
-                                                       double awayTotal) {
+MatchDetailDoubleTeamPartialResultsCellViewModel MatchDetailDoubleTeamPartialResultsCellViewModel::live(
+    const MatchDetailStaticModel& staticModel, std::optional<double> homeFactor, bool isToBeCalculated, double homeGrades,
+    double homeTotal, double awayGrades, double awayTotal) {
     MatchDetailDoubleTeamPartialResultsCellViewModel model;
     model.footerTitle = isToBeCalculated ? MatchDetailSingleTeamPartialResultsCellViewModel::toBeCalculatedTitle
                                          : MatchDetailSingleTeamPartialResultsCellViewModel::partialTitle;

@@ -23,9 +23,7 @@ void partialResultsCellsSet(const std::weak_ptr<ui::Label>& label, const std::st
 void partialResultsCellsHide(const std::weak_ptr<ui::View>& view, bool hidden) {
     if (auto v = view.lock()) v->setHidden(hidden);
 }
-std::string partialResultsCellsLines(const std::string& first, const std::string& second) {
-    return first + "\n" + second;
-}
+std::string partialResultsCellsLines(const std::string& first, const std::string& second) { return first + "\n" + second; }
 
 // A box named `identifier` holding `content` edge to edge.
 std::shared_ptr<ui::View> partialResultsBox(ui::Identifier::Set identifier, const ui::ViewPtr& content) {
@@ -105,7 +103,6 @@ void MatchDetailSingleTeamPartialResultsCell::configure(const MatchDetailSingleT
     partialResultsCellsHide(lineupDateLabelsContainer, model.lineupDescription.empty() && model.lineupDate.empty());
 }
 
-
 void MatchDetailSingleTeamPartialResultsCell::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         const std::string name = typeName;
@@ -145,13 +142,10 @@ void MatchDetailDoubleTeamPartialResultsCell::configure(const MatchDetailDoubleT
     partialResultsCellsSet(homePointsWithBonusLabel, model.homeBonusPoints);
     partialResultsCellsSet(awayPointsLabel, model.awayPoints);
     partialResultsCellsSet(awayPointsWithBonusLabel, model.awayBonusPoints);
-    partialResultsCellsSet(homeLineupDateLabel,
-                           partialResultsCellsLines(model.homeLineupDescription, model.homeLineupDate));
-    partialResultsCellsSet(awayLineupDateLabel,
-                           partialResultsCellsLines(model.awayLineupDescription, model.awayLineupDate));
+    partialResultsCellsSet(homeLineupDateLabel, partialResultsCellsLines(model.homeLineupDescription, model.homeLineupDate));
+    partialResultsCellsSet(awayLineupDateLabel, partialResultsCellsLines(model.awayLineupDescription, model.awayLineupDate));
     partialResultsCellsHide(lineupDateLabelsContainer, model.homeLineupDescription.empty() && model.homeLineupDate.empty() &&
-                                                           model.awayLineupDescription.empty() &&
-                                                           model.awayLineupDate.empty());
+                                                           model.awayLineupDescription.empty() && model.awayLineupDate.empty());
 }
 
 void MatchDetailDoubleTeamPartialResultsCell::registerLayout() {
@@ -179,8 +173,9 @@ void MatchDetailDoubleTeamPartialResultsCell::registerLayout() {
         });
         auto homeBonus = partialResultsCellsFigure<HeadLineMedium>(name, "homePointsWithBonus");
         auto awayBonus = partialResultsCellsFigure<HeadLineMedium>(name, "awayPointsWithBonus");
-        auto points = partialResultsBox(name + ".pointsContainer",
-                              layout::column(2, {layout::evenRow(16, {homePoints, awayPoints}), factor, layout::evenRow(16, {homeBonus, awayBonus})}));
+        auto points =
+            partialResultsBox(name + ".pointsContainer", layout::column(2, {layout::evenRow(16, {homePoints, awayPoints}), factor,
+                                                                            layout::evenRow(16, {homeBonus, awayBonus})}));
         auto homeDate = partialResultsCellsDate(name, "homeLineupDate");
         auto awayDate = partialResultsCellsDate(name, "awayLineupDate");
         auto dates = partialResultsBox(name + ".lineupDates", layout::evenRow(16, {homeDate, awayDate}));

@@ -22,9 +22,8 @@ struct CORE_EXPORT MatchDetailSingleTeamPartialResultsCellViewModel {
     // The stored sums of the first team ("-" without a detail or a sum).
     static MatchDetailSingleTeamPartialResultsCellViewModel stored(const MatchDetailStaticModel& staticModel);
     // The given texts, titled by `isToBeCalculated`.
-    static MatchDetailSingleTeamPartialResultsCellViewModel live(const MatchDetailStaticModel& staticModel,
-                                                               std::string points, std::string bonusPoints,
-                                                               bool isToBeCalculated);
+    static MatchDetailSingleTeamPartialResultsCellViewModel live(const MatchDetailStaticModel& staticModel, std::string points,
+                                                                 std::string bonusPoints, bool isToBeCalculated);
 };
 
 } // namespace drovo

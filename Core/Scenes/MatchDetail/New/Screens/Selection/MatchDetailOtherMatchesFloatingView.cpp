@@ -28,18 +28,24 @@ constexpr double floatingViewCollapsedTrailing = 8;
 } // namespace
 
 MatchDetailOtherMatchesFloatingView::MatchDetailOtherMatchesFloatingView(ui::Rect frame)
-    : ui::View(frame), squaredBackgroundView(std::make_shared<ui::View>()),
+    : ui::View(frame),
+      squaredBackgroundView(std::make_shared<ui::View>()),
       leagueLogoImageView(std::make_shared<pictoran::DownloadableImageView>()),
-      leagueNameLabel(std::make_shared<LabelLarge>()), horizontalStackView(std::make_shared<ui::StackView>()),
-      containerView(std::make_shared<ui::View>()), disposeBag_(std::make_unique<rx::DisposeBag>()) {
+      leagueNameLabel(std::make_shared<LabelLarge>()),
+      horizontalStackView(std::make_shared<ui::StackView>()),
+      containerView(std::make_shared<ui::View>()),
+      disposeBag_(std::make_unique<rx::DisposeBag>()) {
     build();
 }
 
 MatchDetailOtherMatchesFloatingView::MatchDetailOtherMatchesFloatingView(ui::FromNib nib, ui::Rect frame)
-    : ui::View(nib, frame), squaredBackgroundView(std::make_shared<ui::View>()),
+    : ui::View(nib, frame),
+      squaredBackgroundView(std::make_shared<ui::View>()),
       leagueLogoImageView(std::make_shared<pictoran::DownloadableImageView>()),
-      leagueNameLabel(std::make_shared<LabelLarge>()), horizontalStackView(std::make_shared<ui::StackView>()),
-      containerView(std::make_shared<ui::View>()), disposeBag_(std::make_unique<rx::DisposeBag>()) {
+      leagueNameLabel(std::make_shared<LabelLarge>()),
+      horizontalStackView(std::make_shared<ui::StackView>()),
+      containerView(std::make_shared<ui::View>()),
+      disposeBag_(std::make_unique<rx::DisposeBag>()) {
     build();
 }
 
@@ -94,8 +100,8 @@ void MatchDetailOtherMatchesFloatingView::build() {
     const double height = floatingViewSquare + 10;
     setFrame({frame().minX(), frame().minY(), width, height});
     containerView->setFrame({0, 0, width, height});
-    horizontalStackView->setFrame({floatingViewLeading, 5, width - floatingViewLeading - floatingViewExpandedTrailing,
-                                   floatingViewSquare});
+    horizontalStackView->setFrame(
+        {floatingViewLeading, 5, width - floatingViewLeading - floatingViewExpandedTrailing, floatingViewSquare});
     horizontalStackView->layoutIfNeeded();
 }
 
@@ -132,8 +138,8 @@ void MatchDetailOtherMatchesFloatingView::follow(bool scrolling) {
         self->setFrame({old.maxX() - width, old.minY(), width, old.height()});
         self->containerView->setFrame({0, 0, width, old.height()});
         const double trailing = scrolling ? floatingViewCollapsedTrailing : floatingViewExpandedTrailing;
-        self->horizontalStackView->setFrame({floatingViewLeading, 5, std::max(0.0, width - floatingViewLeading - trailing),
-                                             floatingViewSquare});
+        self->horizontalStackView->setFrame(
+            {floatingViewLeading, 5, std::max(0.0, width - floatingViewLeading - trailing), floatingViewSquare});
         self->layoutIfNeeded();
     });
 }

@@ -1,10 +1,10 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionController.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionCells.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionLayoutProvider.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionModels.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionViewModel.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -57,8 +57,8 @@ std::shared_ptr<ui::CollectionReusableView> selectionControllerHeader(SelectionC
         return collection.dequeueReusableSupplementaryView(kind, kind, path);
     }
     if (kind != MatchDetailSelectioMatchesHeader::typeName) return nullptr;
-    auto header =
-        std::dynamic_pointer_cast<MatchDetailSelectioMatchesHeader>(collection.dequeueReusableSupplementaryView(kind, kind, path));
+    auto header = std::dynamic_pointer_cast<MatchDetailSelectioMatchesHeader>(
+        collection.dequeueReusableSupplementaryView(kind, kind, path));
     if (header) header->configure(section.header);
     return header;
 }
@@ -106,8 +106,8 @@ void MatchDetailSelectionController::setupCollectionView() {
     if (!collection) return;
     collection->setBackgroundColor(assetColor("surface"));
     collection->setCollectionViewLayout(state_->layoutProvider->layout());
-    for (const char* cell : {MatchDetailSelectionMatchCell::typeName, MatchDetailSelectionCell::typeName,
-                             MatchDetailSelectionEmptyCell::typeName})
+    for (const char* cell :
+         {MatchDetailSelectionMatchCell::typeName, MatchDetailSelectionCell::typeName, MatchDetailSelectionEmptyCell::typeName})
         collection->registerNib(cell, cell);
     for (const char* header : {MatchDetailSelectionFavouritesHeaderView::typeName, MatchDetailSelectioMatchesHeader::typeName})
         collection->registerSupplementaryNib(header, header, header);
@@ -133,7 +133,8 @@ void MatchDetailSelectionController::bindInputs() {
         auto kind = self->selectionSectionKind(path.section);
         auto cell = std::dynamic_pointer_cast<MatchDetailSelectionCell>(view->cellForItem(path));
         if (!kind || !cell) return;
-        if (*kind == MatchDetailSelectionSectionType::Kind::league) relay.accept(MatchDetailSelectionActions::openLeaguesMenu(cell));
+        if (*kind == MatchDetailSelectionSectionType::Kind::league)
+            relay.accept(MatchDetailSelectionActions::openLeaguesMenu(cell));
         else if (*kind == MatchDetailSelectionSectionType::Kind::competition)
             relay.accept(MatchDetailSelectionActions::openCompetitionsMenu(cell));
     }));

@@ -33,13 +33,15 @@ ui::LayoutSection MatchDetailSelectionLayoutProvider::section(MatchDetailSelecti
     case Kind::league:
     case Kind::competition: {
         auto s = selectionLayoutRows(D::estimated(66), ui::LayoutGroup::Axis::vertical);
-        s.boundarySupplementaryItems.push_back(selectionLayoutHeader(MatchDetailSelectioMatchesHeader::typeName, D::absolute(22)));
+        s.boundarySupplementaryItems.push_back(
+            selectionLayoutHeader(MatchDetailSelectioMatchesHeader::typeName, D::absolute(22)));
         s.contentInsets = {16, 0, 0, 0};
         return s;
     }
     case Kind::matches: {
         auto s = selectionLayoutRows(D::estimated(58), ui::LayoutGroup::Axis::vertical);
-        s.boundarySupplementaryItems.push_back(selectionLayoutHeader(MatchDetailSelectioMatchesHeader::typeName, D::estimated(20)));
+        s.boundarySupplementaryItems.push_back(
+            selectionLayoutHeader(MatchDetailSelectioMatchesHeader::typeName, D::estimated(20)));
         s.contentInsets = {20, 0, 0, 0};
         return s;
     }

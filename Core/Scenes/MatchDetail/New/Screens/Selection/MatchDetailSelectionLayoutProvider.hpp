@@ -7,8 +7,8 @@
 #include <memory>
 #include <optional>
 
-#include "Core/Scenes/Shared/MatchDetail/CollectionLayoutProvider.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionModels.hpp"
+#include "Core/Scenes/Shared/MatchDetail/CollectionLayoutProvider.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {
@@ -20,9 +20,8 @@ public:
     virtual std::optional<MatchDetailSelectionSectionType::Kind> selectionSectionKind(int section) const = 0;
 };
 
-class CORE_EXPORT MatchDetailSelectionLayoutProvider
-    : public CollectionLayoutProvider,
-      public std::enable_shared_from_this<MatchDetailSelectionLayoutProvider> {
+class CORE_EXPORT MatchDetailSelectionLayoutProvider : public CollectionLayoutProvider,
+                                                       public std::enable_shared_from_this<MatchDetailSelectionLayoutProvider> {
 public:
     static constexpr double interSectionSpacing = 8;
     std::weak_ptr<MatchDetailSelectionLayoutProviderDelegate> delegate;

@@ -119,7 +119,7 @@ MatchDetailSelectionMenuController::MatchDetailSelectionMenuController(
 MatchDetailSelectionMenuController::~MatchDetailSelectionMenuController() = default;
 
 ui::ModalPresentationStyle MatchDetailSelectionMenuController::adaptivePresentationStyle(const ui::ViewController&,
-                                                                                        const ui::TraitCollection&) {
+                                                                                         const ui::TraitCollection&) {
     return ui::ModalPresentationStyle::none;
 }
 

@@ -1,10 +1,10 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionModels.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Persistence/MatchDetailFavouriteObject.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionFavourite.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionMatchCellViewModel.hpp"
 #include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
-#include "Core/Helper/AssetColor.hpp"
 
 namespace drovo {
 
@@ -22,8 +22,8 @@ struct SelectionModelsSide {
 
 // One side of a two-team row by its calendar state; a normal side without a
 // stored team reads "-".
-SelectionModelsSide selectionModelsSide(MatchTeamState state, const std::optional<std::string>& name,
-                                        const std::string& logoURL, const std::string& shirtURL) {
+SelectionModelsSide selectionModelsSide(MatchTeamState state, const std::optional<std::string>& name, const std::string& logoURL,
+                                        const std::string& shirtURL) {
     switch (state) {
     case MatchTeamState::normal:
         return {name.value_or("-"), ShirtLogoViewModel{selectionModelsURL(shirtURL), selectionModelsURL(logoURL), false}};
@@ -34,9 +34,7 @@ SelectionModelsSide selectionModelsSide(MatchTeamState state, const std::optiona
     return {"", ShirtLogoViewModel{}};
 }
 
-bool selectionModelsHidesAway(MatchTeamState away) {
-    return away == MatchTeamState::resting || away == MatchTeamState::absent;
-}
+bool selectionModelsHidesAway(MatchTeamState away) { return away == MatchTeamState::resting || away == MatchTeamState::absent; }
 
 } // namespace
 
@@ -94,12 +92,12 @@ MatchDetailSelectionMatchCellViewModel MatchDetailSelectionMatchCellViewModel::m
         row.isAwayTeamContainerHidden = true;
         return row;
     }
-    auto home = selectionModelsSide(match.homeTeamState,
-                                    match.homeTeam ? std::optional<std::string>(match.homeTeam->name) : std::nullopt,
-                                    match.homeTeam ? match.homeTeam->logoURL : "", match.homeTeam ? match.homeTeam->shirtURL : "");
-    auto away = selectionModelsSide(match.awayTeamState,
-                                    match.awayTeam ? std::optional<std::string>(match.awayTeam->name) : std::nullopt,
-                                    match.awayTeam ? match.awayTeam->logoURL : "", match.awayTeam ? match.awayTeam->shirtURL : "");
+    auto home =
+        selectionModelsSide(match.homeTeamState, match.homeTeam ? std::optional<std::string>(match.homeTeam->name) : std::nullopt,
+                            match.homeTeam ? match.homeTeam->logoURL : "", match.homeTeam ? match.homeTeam->shirtURL : "");
+    auto away =
+        selectionModelsSide(match.awayTeamState, match.awayTeam ? std::optional<std::string>(match.awayTeam->name) : std::nullopt,
+                            match.awayTeam ? match.awayTeam->logoURL : "", match.awayTeam ? match.awayTeam->shirtURL : "");
     row.homeTeamName = std::move(home.name);
     row.homeShirtLogoViewModel = home.images;
     row.awayTeamName = std::move(away.name);

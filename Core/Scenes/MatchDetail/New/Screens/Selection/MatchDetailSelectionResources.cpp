@@ -12,9 +12,10 @@ namespace drovo {
 void registerMatchDetailSelectionResources() {
     MatchDetailSelectionController::registerLayout();
     MatchDetailSelectionMenuController::registerLayout();
-    for (const char* name : {MatchDetailSelectionMatchCellViewModel::favouriteIcon, MatchDetailSelectionMatchCellViewModel::notFavouriteIcon,
-                             MatchDetailSelectionGetSectionsUseCase::noFavouritesImage,
-                             MatchDetailSelectionGetSectionsUseCase::noCompetitionsImage, "match_detail_selection_menu_check"})
+    for (const char* name :
+         {MatchDetailSelectionMatchCellViewModel::favouriteIcon, MatchDetailSelectionMatchCellViewModel::notFavouriteIcon,
+          MatchDetailSelectionGetSectionsUseCase::noFavouritesImage, MatchDetailSelectionGetSectionsUseCase::noCompetitionsImage,
+          "match_detail_selection_menu_check"})
         if (!ui::Image::named(name)) ui::Image::registerNamed(name, {24, 24}, 3);
 }
 

@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionModels.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/UseCases/MatchDetailSelectionChangeMatchUseCases.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/UseCases/MatchDetailSelectionFavouritesRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/UseCases/MatchDetailSelectionSectionsUseCases.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/UseCases/MatchDetailSelectionStateUseCases.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -23,7 +23,9 @@ using SelectionViewModelPair = std::pair<std::optional<std::int64_t>, std::int64
 struct MatchDetailSelectionViewModel::State {
     State(std::shared_ptr<MatchDetailStaticModel> model, rx::PublishRelay<MatchDetailSharedActions> shared,
           std::shared_ptr<MatchDetailSelectionUseCases> cases)
-        : staticModel(std::move(model)), sharedActionsRelay(std::move(shared)), useCases(std::move(cases)),
+        : staticModel(std::move(model)),
+          sharedActionsRelay(std::move(shared)),
+          useCases(std::move(cases)),
           selectedCompetitionId(staticModel ? std::optional<std::int64_t>(staticModel->competitionId) : std::nullopt),
           selectedLeagueId(staticModel ? staticModel->leagueId : 0),
           analyticsIdentifier(staticModel && staticModel->isLive ? "live_match_detail_select_match"
@@ -72,8 +74,7 @@ void MatchDetailSelectionViewModel::State::handle(const MatchDetailSelectionActi
     case Kind::openCompetitionsMenu:
         if (cases.competitionsMenuCase)
             cases.competitionsMenuCase->execute(action.source, actionsRelay, selectedLeagueId.value(),
-                                                selectedCompetitionId.value().value_or(0),
-                                                staticModel && staticModel->isLive);
+                                                selectedCompetitionId.value().value_or(0), staticModel && staticModel->isLive);
         break;
     case Kind::selectCompetition: selectedCompetitionId.accept(action.competitionId); break;
     case Kind::addToFavourites:
@@ -111,21 +112,22 @@ MatchDetailSelectionViewModel::MatchDetailSelectionViewModel(std::shared_ptr<Mat
     auto favourites = (s.useCases && s.useCases->favouritesRepository ? s.useCases->favouritesRepository->changes()
                                                                       : rx::Observable<rx::Void>::empty())
                           .startWith(rx::Void{});
-    auto states = rx::combineLatest(trigger, favourites)
-                      .compactMap([weak](const std::tuple<SelectionViewModelPair, rx::Void>& input)
-                                      -> std::optional<MatchDetailSelectionState> {
-                          auto self = weak.lock();
-                          if (!self || !self->staticModel || !self->useCases || !self->useCases->stateUseCase ||
-                              !self->useCases->matchesUseCase)
-                              return std::nullopt;
-                          const auto& pair = std::get<0>(input);
-                          auto state = self->useCases->stateUseCase->execute(*self->staticModel, pair.second, pair.first,
-                                                                             *self->useCases->matchesUseCase);
-                          self->latest = state;
-                          ++self->states;
-                          return state;
-                      })
-                      .share(1);
+    auto states =
+        rx::combineLatest(trigger, favourites)
+            .compactMap(
+                [weak](const std::tuple<SelectionViewModelPair, rx::Void>& input) -> std::optional<MatchDetailSelectionState> {
+                    auto self = weak.lock();
+                    if (!self || !self->staticModel || !self->useCases || !self->useCases->stateUseCase ||
+                        !self->useCases->matchesUseCase)
+                        return std::nullopt;
+                    const auto& pair = std::get<0>(input);
+                    auto state = self->useCases->stateUseCase->execute(*self->staticModel, pair.second, pair.first,
+                                                                       *self->useCases->matchesUseCase);
+                    self->latest = state;
+                    ++self->states;
+                    return state;
+                })
+            .share(1);
     // Kept subscribed so that the latest state exists from the start for the actions.
     s.disposeBag.insert(states.subscribe([](const MatchDetailSelectionState&) {}));
     auto loadingLeague = s.isLoadingLeague;
@@ -164,15 +166,11 @@ const std::string& MatchDetailSelectionViewModel::analyticsIdentifier() const { 
 const rx::Driver<SelectionViewModelSections>& MatchDetailSelectionViewModel::dataSource() const { return state_->dataSource; }
 const rx::Driver<bool>& MatchDetailSelectionViewModel::isLoadingCompetition() const { return state_->isLoadingCompetition; }
 const rx::Driver<bool>& MatchDetailSelectionViewModel::isLoadingLeague() const { return state_->isLoadingLeague; }
-const std::shared_ptr<MatchDetailStaticModel>& MatchDetailSelectionViewModel::staticModel() const {
-    return state_->staticModel;
-}
+const std::shared_ptr<MatchDetailStaticModel>& MatchDetailSelectionViewModel::staticModel() const { return state_->staticModel; }
 const rx::PublishRelay<MatchDetailSharedActions>& MatchDetailSelectionViewModel::sharedActionsRelay() const {
     return state_->sharedActionsRelay;
 }
-const std::shared_ptr<MatchDetailSelectionUseCases>& MatchDetailSelectionViewModel::useCases() const {
-    return state_->useCases;
-}
+const std::shared_ptr<MatchDetailSelectionUseCases>& MatchDetailSelectionViewModel::useCases() const { return state_->useCases; }
 const MatchDetailSelectionState* MatchDetailSelectionViewModel::latestState() const {
     return state_->latest ? &*state_->latest : nullptr;
 }

@@ -92,8 +92,8 @@ public:
     const rx::BehaviorRelay<bool>& toggleCompetitionLoading() const override;
     const rx::BehaviorRelay<bool>& toggleLeagueLoading() const override;
     const std::string& analyticsIdentifier() const override;
-    const rx::Driver<std::vector<ui::SectionModel<MatchDetailSelectionSectionType, MatchDetailSelectionCellType>>>&
-    dataSource() const override;
+    const rx::Driver<std::vector<ui::SectionModel<MatchDetailSelectionSectionType, MatchDetailSelectionCellType>>>& dataSource()
+        const override;
     const rx::Driver<bool>& isLoadingCompetition() const override;
     const rx::Driver<bool>& isLoadingLeague() const override;
     const std::shared_ptr<MatchDetailStaticModel>& staticModel() const override;

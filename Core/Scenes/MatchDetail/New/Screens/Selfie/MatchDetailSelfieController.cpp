@@ -5,10 +5,10 @@
 
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/Selfie/MatchDetailSelfieViewModel.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selfie/MatchDetailSelfieHeaderViewModel.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Selfie/MatchDetailSelfieViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selfie/MatchSelfieShareController.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
@@ -264,9 +264,7 @@ void MatchDetailSelfieController::viewDidAppear(bool animated) {
         errorToast(localizedString("match_detail.selfie.camera_authorization.warning"));
         break;
     case CaptureAuthorizationStatus::authorized:
-    case CaptureAuthorizationStatus::limited:
-        startCamera();
-        break;
+    case CaptureAuthorizationStatus::limited: startCamera(); break;
     }
 }
 
@@ -331,10 +329,10 @@ void MatchDetailSelfieController::configureSession() {
 }
 
 std::optional<CaptureDevice> MatchDetailSelfieController::camera(CaptureDevicePosition position) const {
-    const auto devices = captureSystem->discoverDevices({services::CaptureDeviceType::telephotoCamera,
-                                                         services::CaptureDeviceType::dualCamera,
-                                                         services::CaptureDeviceType::wideAngleCamera},
-                                                        CaptureDevicePosition::unspecified);
+    const auto devices =
+        captureSystem->discoverDevices({services::CaptureDeviceType::telephotoCamera, services::CaptureDeviceType::dualCamera,
+                                        services::CaptureDeviceType::wideAngleCamera},
+                                       CaptureDevicePosition::unspecified);
     if (devices.empty()) errorToast(localizedString("camera_error"));
     for (const auto& device : devices)
         if (device.position == position) return device;

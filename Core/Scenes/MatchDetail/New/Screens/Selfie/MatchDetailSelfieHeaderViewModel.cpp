@@ -13,8 +13,8 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Selfie/MatchDetailSelfieViewModel.hpp"
 #include "Core/Scenes/Shared/Live/Match.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
-#include "Platform/Rx/Observable.hpp"
 #include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
+#include "Platform/Rx/Observable.hpp"
 
 namespace drovo {
 
@@ -116,7 +116,8 @@ MatchDetailSelfieViewModel::~MatchDetailSelfieViewModel() = default;
 MatchDetailSelfieHeaderViewModel MatchDetailSelfieViewModel::header(const MatchDetailStaticModel& model) const {
     if (!useCase) return headerViewModel;
     std::optional<std::int64_t> team;
-    if (model.battleRoyaleState.kind == MatchDetailBattleRoyalState::Kind::battleRoyaleContainer) team = model.battleRoyaleState.teamId;
+    if (model.battleRoyaleState.kind == MatchDetailBattleRoyalState::Kind::battleRoyaleContainer)
+        team = model.battleRoyaleState.teamId;
     return useCase->execute(model.match, team);
 }
 

@@ -10,9 +10,10 @@ class CORE_EXPORT MatchDetailSelfieViewModel {
 public:
     // With the scene's models, the header follows a change of match (same
     // Serie A day, so the scene's tabs stand).
-    MatchDetailSelfieViewModel(MatchDetailSelfieHeaderViewModel headerViewModel,
-                               std::shared_ptr<const MatchDetailSelfieGetHeaderViewModelUseCase> useCase,
-                               std::optional<rx::Observable<std::shared_ptr<MatchDetailStaticModel>>> staticModels = std::nullopt);
+    MatchDetailSelfieViewModel(
+        MatchDetailSelfieHeaderViewModel headerViewModel,
+        std::shared_ptr<const MatchDetailSelfieGetHeaderViewModelUseCase> useCase,
+        std::optional<rx::Observable<std::shared_ptr<MatchDetailStaticModel>>> staticModels = std::nullopt);
     ~MatchDetailSelfieViewModel();
     MatchDetailSelfieHeaderViewModel headerViewModel;
     const std::shared_ptr<const MatchDetailSelfieGetHeaderViewModelUseCase> useCase;

@@ -7,21 +7,21 @@
 
 #include "Core/Helper/InstagramStoriesActivity.hpp"
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailBenchHeaderViewModel.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailDoubleTeamHeaderCellViewModel.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailSingleTeamHeaderCellViewModel.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailUnavailableLineupCellViewModel.hpp"
-#include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldPlayerCell.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldSectionModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldSponsorView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailBenchHeaderView.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailBenchHeaderViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailDoubleTeamHeaderCell.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailDoubleTeamHeaderCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailSingleTeamHeaderCell.hpp"
-#include "Core/Scenes/Shared/MatchDetail/MatchDetailListDoublePlayerCellViewModel.hpp"
-#include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerCells.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailSingleTeamHeaderCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListSponsorView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailUnavailableLineupCell.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailUnavailableLineupCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailShareFilterSectionsUseCase.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldPlayerCell.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailListDoublePlayerCellViewModel.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerCells.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerViewModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListSinglePlayerCellViewModel.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
@@ -60,11 +60,11 @@ std::shared_ptr<ui::CollectionViewCell> shareCell(ui::CollectionView& collection
                                                   const MatchDetailSharedCellType& item) {
     switch (item.kind) {
     case CellKind::singleTeamHeader:
-        return shareConfiguredCell<MatchDetailShareHeader, MatchDetailSingleTeamHeaderCellViewModel>(collection, path, item,
-                                                                                                     MatchDetailShareHeader::typeName);
+        return shareConfiguredCell<MatchDetailShareHeader, MatchDetailSingleTeamHeaderCellViewModel>(
+            collection, path, item, MatchDetailShareHeader::typeName);
     case CellKind::doubleTeamHeader:
-        return shareConfiguredCell<MatchDetailShareHeader, MatchDetailDoubleTeamHeaderCellViewModel>(collection, path, item,
-                                                                                                     MatchDetailShareHeader::typeName);
+        return shareConfiguredCell<MatchDetailShareHeader, MatchDetailDoubleTeamHeaderCellViewModel>(
+            collection, path, item, MatchDetailShareHeader::typeName);
     case CellKind::fieldPlayer: {
         auto cell = shareConfiguredCell<MatchDetailFieldPlayerCell, MatchDetailFieldPlayerCellViewModel>(
             collection, path, item, MatchDetailFieldPlayerCell::typeName);
@@ -101,7 +101,8 @@ std::shared_ptr<ui::CollectionReusableView> shareSupplementary(ShareDataSource& 
                                                                const std::string& kind, ui::IndexPath path) {
     const auto& section = source.sectionAt(path.section).model;
     if (section.kind == SectionKind::benchList && kind == MatchDetailBenchHeaderView::typeName) {
-        auto header = std::dynamic_pointer_cast<MatchDetailBenchHeaderView>(collection.dequeueReusableSupplementaryView(kind, kind, path));
+        auto header =
+            std::dynamic_pointer_cast<MatchDetailBenchHeaderView>(collection.dequeueReusableSupplementaryView(kind, kind, path));
         if (!header) return nullptr;
         MatchDetailBenchHeaderViewModel model;
         model.isShareButtonHidden = true;
@@ -114,7 +115,8 @@ std::shared_ptr<ui::CollectionReusableView> shareSupplementary(ShareDataSource& 
     }
     if ((section.kind == SectionKind::singleTeamField || section.kind == SectionKind::doubleTeamField) &&
         kind == MatchDetailFieldSponsorView::typeName && section.field) {
-        auto view = std::dynamic_pointer_cast<MatchDetailFieldSponsorView>(collection.dequeueReusableSupplementaryView(kind, kind, path));
+        auto view =
+            std::dynamic_pointer_cast<MatchDetailFieldSponsorView>(collection.dequeueReusableSupplementaryView(kind, kind, path));
         if (!view) return nullptr;
         // The pitch keeps its place and look, without the sponsor's picture.
         auto model = section.field->fieldSponsorViewModel;
@@ -125,7 +127,8 @@ std::shared_ptr<ui::CollectionReusableView> shareSupplementary(ShareDataSource& 
     }
     // An unavailable starters section keeps the list layout's sponsor slot: shown empty.
     if (kind == MatchDetailListSponsorView::typeName) {
-        auto view = std::dynamic_pointer_cast<MatchDetailListSponsorView>(collection.dequeueReusableSupplementaryView(kind, kind, path));
+        auto view =
+            std::dynamic_pointer_cast<MatchDetailListSponsorView>(collection.dequeueReusableSupplementaryView(kind, kind, path));
         if (view) view->configure(std::nullopt);
         return view;
     }
@@ -150,7 +153,8 @@ void MatchDetailShareHeader::configure(const MatchDetailSingleTeamHeaderCellView
     if (auto away = awayTeamContainer.lock()) away->setHidden(true);
     for (const auto& spacer : {leftSpacer.lock(), rightSpacer.lock()})
         if (spacer) spacer->setHidden(false);
-    if (auto shirt = homeTeamShirtImage.lock()) shirt->fetchImage(model.shirtLogoViewModel.shirtURL, pictoran::ImageDownloader::shared());
+    if (auto shirt = homeTeamShirtImage.lock())
+        shirt->fetchImage(model.shirtLogoViewModel.shirtURL, pictoran::ImageDownloader::shared());
     if (auto label = homeTeamNameLabel.lock()) label->setText(model.teamName);
     if (auto label = homeTeamFormationLabel.lock()) label->setText(model.formation);
     if (auto label = topScoreLabel.lock()) label->setText(model.result);
@@ -280,23 +284,25 @@ struct MatchDetailShareController::State {
 };
 
 MatchDetailShareController::MatchDetailShareController(std::shared_ptr<MatchDetailShareViewModel> model)
-    : BaseXIBController(ClassName(typeName)), viewModel(std::move(model)),
+    : BaseXIBController(ClassName(typeName)),
+      viewModel(std::move(model)),
       fieldLayoutProvider(std::make_shared<MatchDetailFieldLayoutProvider>()),
-      listLayoutProvider(std::make_shared<MatchDetailListLayoutProvider>()), state_(std::make_shared<State>()) {
-    state_->dataSource = std::make_shared<ShareDataSource>(
-        [](ShareDataSource&, ui::CollectionView& collection, ui::IndexPath path, const MatchDetailSharedCellType& item) {
-            return shareCell(collection, path, item);
-        },
-        [](ShareDataSource& source, ui::CollectionView& collection, const std::string& kind, ui::IndexPath path) {
-            return shareSupplementary(source, collection, kind, path);
-        });
+      listLayoutProvider(std::make_shared<MatchDetailListLayoutProvider>()),
+      state_(std::make_shared<State>()) {
+    state_->dataSource =
+        std::make_shared<ShareDataSource>([](ShareDataSource&, ui::CollectionView& collection, ui::IndexPath path,
+                                             const MatchDetailSharedCellType& item) { return shareCell(collection, path, item); },
+                                          [](ShareDataSource& source, ui::CollectionView& collection, const std::string& kind,
+                                             ui::IndexPath path) { return shareSupplementary(source, collection, kind, path); });
     modalPresentationStyle = ui::ModalPresentationStyle::fullScreen;
     modalTransitionStyle = ui::ModalTransitionStyle::crossDissolve;
 }
 
 MatchDetailShareController::~MatchDetailShareController() = default;
 
-const std::vector<MatchDetailSharedSection>& MatchDetailShareController::sections() const { return state_->dataSource->sectionModels(); }
+const std::vector<MatchDetailSharedSection>& MatchDetailShareController::sections() const {
+    return state_->dataSource->sectionModels();
+}
 
 MatchDetailSharedSectionType MatchDetailShareController::sectionType(int section) const {
     const auto& shown = sections();
@@ -317,8 +323,8 @@ void MatchDetailShareController::viewDidLoad() {
                                  MatchDetailListDoublePlayerCell::typeName, MatchDetailUnavailableLineupCell::typeName,
                                  MatchDetailShareHeader::typeName})
             collection->registerNib(cell, cell);
-        for (const char* view : {MatchDetailFieldSponsorView::typeName, MatchDetailBenchHeaderView::typeName,
-                                 MatchDetailListSponsorView::typeName})
+        for (const char* view :
+             {MatchDetailFieldSponsorView::typeName, MatchDetailBenchHeaderView::typeName, MatchDetailListSponsorView::typeName})
             collection->registerSupplementaryNib(view, view, view);
         auto insets = collection->contentInset;
         insets.bottom = 80;
@@ -456,7 +462,8 @@ void MatchDetailShareController::registerLayout() {
             holder->autoresizingMask = ui::flexibleSize;
             holder->accessibilityIdentifier = name + ".container";
             root->addSubview(holder);
-            auto collection = std::make_shared<ui::CollectionView>(holder->bounds(), std::make_shared<ui::CollectionViewFlowLayout>());
+            auto collection =
+                std::make_shared<ui::CollectionView>(holder->bounds(), std::make_shared<ui::CollectionViewFlowLayout>());
             collection->accessibilityIdentifier = name + ".collectionView";
             collection->autoresizingMask = ui::flexibleSize;
             holder->addSubview(collection);

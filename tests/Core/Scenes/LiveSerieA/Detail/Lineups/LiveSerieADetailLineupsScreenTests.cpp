@@ -6,18 +6,18 @@
 #include <memory>
 #include <vector>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/Lineups/LiveSerieADetailLineupsCellViewModel.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/Lineups/LiveSerieADetailLineupsController.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/Lineups/LiveSerieADetailLineupsViewModel.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/LiveSerieADetailController.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/LiveSerieADetailViewModel.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieAEventsFlowLayout.hpp"
-#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieATestSupport.hpp"
-#include "Core/Scenes/Shared/Players/MatchDetailPlayerImagesCollectionCell.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/Players/PlayerDetailController.hpp"
-#include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/Shared/Players/MatchDetailPlayerImagesCollectionCell.hpp"
 #include "Core/Scenes/Shared/Players/RolesStackView.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -85,7 +85,9 @@ protected:
         return row<LiveSerieALineupsSubstitutionCell>(item);
     }
     template <class V>
-    static bool hidden(const std::weak_ptr<V>& weak) { return weak.lock()->isHidden(); }
+    static bool hidden(const std::weak_ptr<V>& weak) {
+        return weak.lock()->isHidden();
+    }
 
     rx::BehaviorRelay<std::vector<LiveSerieAPlayer>> live{{}};
     rx::BehaviorRelay<std::vector<LiveSerieAModel>> matches{{lineupsScreenMatch()}};
@@ -96,7 +98,7 @@ TEST_F(LiveLineupsScreen, TheSecondTabListsBothClubsRowByRowWithTheirSubstitutio
     std::vector<LiveSerieAPlayer> players;
     for (int i = 0; i < 14; ++i) players.push_back(lineupsScreenPlayer(100 + i, 1, i));
     for (int i = 0; i < 12; ++i) players.push_back(lineupsScreenPlayer(200 + i, 2, i));
-    players.push_back(lineupsScreenPlayer(150, 1, 3, 56));  // no grade yet: not listed
+    players.push_back(lineupsScreenPlayer(150, 1, 3, 56)); // no grade yet: not listed
     players[0].grade = 55;
     players[1].grade = 7;
     players[2].grade = 6.5;
@@ -210,7 +212,8 @@ TEST_F(LiveLineupsScreen, ATapOnAHalfOpensOnlyAStoredPlayersDetail) {
 }
 
 TEST_F(LiveLineupsScreen, BothStripsTakeTheTallerSidesHeightUntilReused) {
-    const std::vector<E> seven{E::yellowCard, E::goalScored, E::goalScored, E::assist, E::softAssist, E::goldAssist, E::manOfTheMatch};
+    const std::vector<E> seven{E::yellowCard, E::goalScored, E::goalScored,   E::assist,
+                               E::softAssist, E::goldAssist, E::manOfTheMatch};
     live.accept({lineupsScreenPlayer(100, 1, 0, 6, seven), lineupsScreenPlayer(200, 2, 0, 6, {E::redCard})});
     openTab();
     auto cell = playerRow(0);

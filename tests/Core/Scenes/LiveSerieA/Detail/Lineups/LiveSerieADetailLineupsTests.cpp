@@ -8,8 +8,8 @@
 #include "Core/Scenes/LiveSerieA/Detail/Lineups/LiveSerieADetailLineupsCellViewModel.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/Lineups/LiveSerieADetailLineupsViewModel.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/LiveSerieADetailViewModel.hpp"
-#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieATestSupport.hpp"
+#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -49,9 +49,9 @@ protected:
 
 TEST_F(LiveLineups, FourteenAndTwelveListedPlayersWithTheirSubstitutions) {
     std::vector<LiveSerieAPlayer> players;
-    for (int i = 0; i < 15; ++i) players.push_back(lineupPlayer(100 + i, 1, i, i == 14 ? 56 : 6));  // the 15th has no grade
+    for (int i = 0; i < 15; ++i) players.push_back(lineupPlayer(100 + i, 1, i, i == 14 ? 56 : 6)); // the 15th has no grade
     for (int i = 0; i < 12; ++i) players.push_back(lineupPlayer(200 + i, 2, i));
-    players.push_back(lineupPlayer(300, 3, 0));  // another club's
+    players.push_back(lineupPlayer(300, 3, 0)); // another club's
     // Home 3 leaves at 60 for home 12; away 3 leaves too, at 61; away 5 leaves with no minute in "min".
     players[3].eventsArray = {E::yellowCard, E::substituted};
     players[3].eventsMinutes = {20, 60};
@@ -124,9 +124,9 @@ TEST_F(LiveLineups, RowsFollowTheFantasySetsAndATapOpensAStoredPlayerOnly) {
     std::vector<std::int64_t> opened;
     auto shown = model.showPlayer().asObservable().subscribe(
         [&](const std::shared_ptr<RLM_Calciatori>& player) { opened.push_back(player->id()); });
-    model.playerSelected().accept({ui::IndexPath{0, 0}, true});   // stored
-    model.playerSelected().accept({ui::IndexPath{0, 0}, false});  // not stored
-    model.playerSelected().accept({ui::IndexPath{0, 5}, true});   // no such row
+    model.playerSelected().accept({ui::IndexPath{0, 0}, true});  // stored
+    model.playerSelected().accept({ui::IndexPath{0, 0}, false}); // not stored
+    model.playerSelected().accept({ui::IndexPath{0, 5}, true});  // no such row
     EXPECT_EQ(opened, (std::vector<std::int64_t>{1}));
     shown.dispose();
     subscription.dispose();

@@ -11,18 +11,18 @@
 #include "Core/Scenes/LiveSerieA/Detail/LiveSerieADetailViewModel.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/ScoreSheet/LiveSerieADetailScoreSheetController.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/ScoreSheet/LiveSerieADetailScoreSheetViewModel.hpp"
-#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieATestSupport.hpp"
+#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
-#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/GraphicsContext.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
-#include "support/ui/UIDriver.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
+#include "support/ui/UIDriver.hpp"
 
 namespace drovo::test {
 namespace {
@@ -171,7 +171,6 @@ TEST_F(LiveScoreSheetScreen, TheBannerRaisesTheBarAndTheInsetWithoutPilingUp) {
     EXPECT_DOUBLE_EQ(table()->contentInset.bottom, before + 20);
 }
 
-
 TEST_F(LiveScoreSheetScreen, ALongNameOnEitherSideKeepsWholeInItsColumn) {
     players.accept({sheetPlayer(10, 1, "Barresi Federico", {{70, E::goalScored}}),
                     sheetPlayer(20, 2, "Barresi Federico", {{80, E::goalScored}})});
@@ -206,7 +205,8 @@ TEST_F(LiveScoreSheetScreen, ALongNameOnEitherSideKeepsWholeInItsColumn) {
 // A player of a fantasy line-up: its team's logo is a small badge right after
 // his name, the name giving way to it, at the phone's width as at the tablet's.
 TEST_F(LiveScoreSheetScreen, AFantasyPlayersLogoFollowsHisNameInsideTheColumn) {
-    players.accept({sheetPlayer(10, 1, "Barresi Federico", {{70, E::goalScored}}), sheetPlayer(20, 2, "Neri", {{80, E::redCard}})});
+    players.accept(
+        {sheetPlayer(10, 1, "Barresi Federico", {{70, E::goalScored}}), sheetPlayer(20, 2, "Neri", {{80, E::redCard}})});
     fantasy.accept(LiveSerieAFantaTeamsPlayers{{10}, {20}});
     open(S::endedGame);
     for (const double width : {390.0, 820.0}) {

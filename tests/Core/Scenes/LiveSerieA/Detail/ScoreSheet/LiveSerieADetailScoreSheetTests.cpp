@@ -7,8 +7,8 @@
 
 #include "Core/Scenes/LiveSerieA/Detail/LiveSerieADetailViewModel.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/ScoreSheet/LiveSerieADetailScoreSheetViewModel.hpp"
-#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieATestSupport.hpp"
+#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
 
@@ -44,7 +44,8 @@ protected:
     static std::vector<std::string> summary(const LiveSerieADetailScoreSheetSection& section) {
         std::vector<std::string> out;
         for (const auto& row : section.items)
-            out.push_back(row.time + " " + row.playerName + " " + row.eventImage + " " + row.subtitle + (row.isHome ? " H" : " A"));
+            out.push_back(row.time + " " + row.playerName + " " + row.eventImage + " " + row.subtitle +
+                          (row.isHome ? " H" : " A"));
         return out;
     }
 };
@@ -60,9 +61,9 @@ TEST_F(LiveScoreSheet, ShownEventsByHalfLatestFirstOnTheirClubsSide) {
     ASSERT_EQ(sections.size(), 2u);
     EXPECT_TRUE(sections[0].secondHalf);
     EXPECT_FALSE(sections[1].secondHalf);
-    EXPECT_EQ(summary(sections[0]), (std::vector<std::string>{"90' Bianchi Espulso  A", "70' Rossi GolFatto Verdi H",
-                                                              "46' Bianchi GolAnnullato Annullato dal VAR A",
-                                                              "0' Bianchi RigoreSegnato  A"}));
+    EXPECT_EQ(summary(sections[0]),
+              (std::vector<std::string>{"90' Bianchi Espulso  A", "70' Rossi GolFatto Verdi H",
+                                        "46' Bianchi GolAnnullato Annullato dal VAR A", "0' Bianchi RigoreSegnato  A"}));
     // An own goal of a home player stands on the away side; -45 shows 45'.
     EXPECT_EQ(summary(sections[1]), (std::vector<std::string>{"45' Rossi Ammonito  H", "20' Verdi Autogol  A"}));
 }

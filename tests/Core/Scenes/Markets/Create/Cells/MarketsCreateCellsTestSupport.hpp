@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 #include "Core/Resources/ImageCatalogue.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
@@ -37,7 +37,8 @@ protected:
         });
         window = std::make_shared<ui::Window>();
         window->makeKeyAndVisible();
-        subscription = relay.asObservable().subscribe([this](const MarketsCreateWizardActionPair& pair) { sent.push_back(pair); });
+        subscription =
+            relay.asObservable().subscribe([this](const MarketsCreateWizardActionPair& pair) { sent.push_back(pair); });
     }
     void TearDown() override {
         subscription.dispose();
@@ -51,8 +52,8 @@ protected:
         window->addSubview(view);
         // A row of the wizard's list as wide as a phone's (or the width), as tall as its content.
         if (view->frame().size.width == 0) {
-            const auto fitted = view->systemLayoutSizeFitting({width, 0}, ui::LayoutPriority::required,
-                                                              ui::LayoutPriority::fittingSizeLevel);
+            const auto fitted =
+                view->systemLayoutSizeFitting({width, 0}, ui::LayoutPriority::required, ui::LayoutPriority::fittingSizeLevel);
             view->setFrame({0, 0, width, std::max(fitted.height, 52.0)});
         }
         window->layoutIfNeeded();

@@ -2,15 +2,15 @@
 // input and info or error line; the progress step's badge; the forward button.
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateCellsTestSupport.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCollectionCells.hpp"
-#include "Platform/UI/ActivityIndicatorView.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/LoaderButton.hpp"
 #include "Core/View/Components/SurfaceLargeButton.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
+#include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/SizeClass.hpp"
 
 using namespace drovo;
@@ -129,8 +129,8 @@ TEST_F(MarketsCreateWizardFrameTest, AReusedLoadingCellStopsAndTheEmptyValuesSha
     cell->prepareForReuse();
     EXPECT_FALSE(spinner->isAnimating());
 
-    fnd::LocalizationTable::main().addTexts({{"markets_list.type_empty", "Nessun mercato %@"},
-                                              {"markets_list.type_scheduled", "programmato"}});
+    fnd::LocalizationTable::main().addTexts(
+        {{"markets_list.type_empty", "Nessun mercato %@"}, {"markets_list.type_scheduled", "programmato"}});
     auto scheduled = MarketsCollectionEmptyCellViewModel::placeholder(MarketsListType::scheduled);
     EXPECT_EQ(scheduled.text, "Nessun mercato programmato");
     EXPECT_EQ(scheduled.imageName, "markets_placeholder_cart");

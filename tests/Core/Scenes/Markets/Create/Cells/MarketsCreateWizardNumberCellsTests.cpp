@@ -3,13 +3,13 @@
 // through its menu, only while its item is enabled.
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateCellsTestSupport.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateCellsTestSupport.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
 #include "Platform/UI/MenuButton.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TextField.hpp"
-#include "Core/View/Components/TitleMedium.hpp"
 
 using namespace drovo;
 using namespace drovo::test;
@@ -137,12 +137,12 @@ TEST_F(MarketsCreateWizardNumberCellsTest, TheErrorAndTheDescriptionLieOneUnderT
         std::optional<std::string> error;
         bool errorShown;
     };
-    for (const Case& c : {Case{"empty and required", std::string("Campo obbligatorio"), true},
-                          Case{"a number given", std::nullopt, false}}) {
+    for (const Case& c :
+         {Case{"empty and required", std::string("Campo obbligatorio"), true}, Case{"a number given", std::nullopt, false}}) {
         SCOPED_TRACE(c.name);
         auto model = MarketsCreateWizardMaxNumberCellViewModel::numberOfReleases(
-            MarketsCreateHiddenReleasesLimitType::fixed(c.error ? std::nullopt : std::optional<std::int64_t>(4)), {1, 50},
-            relay, c.error, MarketsCreateWizardCellAvailability::enabled, std::string("Svincoli che ogni squadra può fare"));
+            MarketsCreateHiddenReleasesLimitType::fixed(c.error ? std::nullopt : std::optional<std::int64_t>(4)), {1, 50}, relay,
+            c.error, MarketsCreateWizardCellAvailability::enabled, std::string("Svincoli che ogni squadra può fare"));
         cell->configure(model);
         cell->contentView()->layoutIfNeeded();
         auto error = cell->errorLabelContainer.lock();

@@ -56,8 +56,8 @@ TEST_F(MarketsCreateWizardQuotationTest, FissoOnAFreeRuleShowsAnEmptyFieldAndOnA
     EXPECT_EQ(*sent[0].first.payload<Purchases>(), Purchases::fixed(std::nullopt));
     EXPECT_EQ(sent[0].second->itemType(), MarketsCreateWizardPageItemType::purchases);
 
-    auto fixed = std::make_shared<MarketsCreateWizardPurchasesCellViewModel>(*sent[0].first.payload<Purchases>(), relay,
-                                                                             routes, Availability::enabled, true);
+    auto fixed = std::make_shared<MarketsCreateWizardPurchasesCellViewModel>(*sent[0].first.payload<Purchases>(), relay, routes,
+                                                                             Availability::enabled, true);
     cell->prepareForReuse();
     cell->configure(fixed);
     auto field = cell->textField.lock();
@@ -78,8 +78,8 @@ TEST_F(MarketsCreateWizardQuotationTest, FissoOnAFreeRuleShowsAnEmptyFieldAndOnA
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(*sent[1].first.payload<Purchases>(), Purchases::fixed(5));
 
-    auto withTeams = std::make_shared<MarketsCreateWizardPurchasesCellViewModel>(
-        Purchases::fixed(5, {{1, 2}, {3, 4}}), relay, routes, Availability::partiallyEnabled, true);
+    auto withTeams = std::make_shared<MarketsCreateWizardPurchasesCellViewModel>(Purchases::fixed(5, {{1, 2}, {3, 4}}), relay,
+                                                                                 routes, Availability::partiallyEnabled, true);
     cell->prepareForReuse();
     cell->configure(withTeams);
     EXPECT_TRUE(cell->customPlusImage.lock()->isHidden());
@@ -283,8 +283,10 @@ TEST_F(MarketsCreateWizardQuotationTest, ThePurchasesCellAndTheTeamsFollowTheScr
         auto cell = show(std::make_shared<MarketsCreateWizardPurchasesCell>(), width);
         cell->configure(std::make_shared<MarketsCreateWizardPurchasesCellViewModel>(Purchases::fixed(5, {{1, 2}}), relay, routes,
                                                                                     Availability::enabled, true));
-        cell->setFrame({0, 0, width, cell->systemLayoutSizeFitting({width, 0}, ui::LayoutPriority::required,
-                                                                   ui::LayoutPriority::fittingSizeLevel).height});
+        cell->setFrame(
+            {0, 0, width,
+             cell->systemLayoutSizeFitting({width, 0}, ui::LayoutPriority::required, ui::LayoutPriority::fittingSizeLevel)
+                 .height});
         for (const auto& box : {cell->purchaseTypeButtonContainer.lock(), cell->customTeamsContainer.lock()}) {
             EXPECT_NEAR(inWindow(*box).minX(), 16, 1);
             EXPECT_NEAR(inWindow(*box).width(), width - 32, 1);

@@ -77,12 +77,9 @@ TEST(MarketsCreateWizardTyping, PopupRowsShowPercentagesWithTheSignAndKeepTheirN
 
 TEST(MarketsCreateWizardTyping, PurchasesAvailabilityAndTeamRowsEachKeepTheirOwnBounds) {
     const TypingCase purchases[] = {
-        {"999", typedAtEnd("999", "5"), "5"},
-        {"12", typedAtEnd("12", "a"), "12"},
-        {"", typedAtEnd("", "a"), "0"},
-        {"7", deletion("7"), ""},
-        {"120", deletion("120"), "12"},
-        {"999", typedAtEnd("999", "1234"), std::nullopt},
+        {"999", typedAtEnd("999", "5"), "5"},  {"12", typedAtEnd("12", "a"), "12"},
+        {"", typedAtEnd("", "a"), "0"},        {"7", deletion("7"), ""},
+        {"120", deletion("120"), "12"},        {"999", typedAtEnd("999", "1234"), std::nullopt},
         {"007", typedAtEnd("007", "1"), "71"},
     };
     for (const auto& c : purchases)
@@ -96,7 +93,8 @@ TEST(MarketsCreateWizardTyping, PurchasesAvailabilityAndTeamRowsEachKeepTheirOwn
         {"3", deletion("3"), ""},
     };
     for (const auto& c : availability)
-        EXPECT_EQ(marketsCreateAvailabilityTyping(c.text, c.edit, 5), c.shown) << "availability " << c.text << " + " << c.edit.replacement;
+        EXPECT_EQ(marketsCreateAvailabilityTyping(c.text, c.edit, 5), c.shown)
+            << "availability " << c.text << " + " << c.edit.replacement;
     EXPECT_EQ(marketsCreateAvailabilityTyping("", typedAtEnd("", "1"), 0), std::nullopt) << "no limit accepted: nothing changes";
 
     const TypingCase teamRows[] = {
@@ -106,7 +104,8 @@ TEST(MarketsCreateWizardTyping, PurchasesAvailabilityAndTeamRowsEachKeepTheirOwn
         {"0", typedAtEnd("0", "x"), "0"},
     };
     for (const auto& c : teamRows)
-        EXPECT_EQ(marketsCreateTeamPurchasesTyping(c.text, c.edit), c.shown) << "team row " << c.text << " + " << c.edit.replacement;
+        EXPECT_EQ(marketsCreateTeamPurchasesTyping(c.text, c.edit), c.shown)
+            << "team row " << c.text << " + " << c.edit.replacement;
 }
 
 TEST(MarketsCreateWizardTyping, TheTextLimitCountsCharactersAsAPersonSeesThem) {

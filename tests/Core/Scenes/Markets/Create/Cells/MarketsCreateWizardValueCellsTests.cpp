@@ -3,9 +3,9 @@
 // cell sends one action with its page item and never changes its own display.
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateCellsTestSupport.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
@@ -54,8 +54,13 @@ TEST_F(MarketsCreateWizardValueCellsTest, TheNameFieldRefusesThe21stCharacterVal
     auto cell = show(std::make_shared<MarketsCreateWizardTextCell>());
     auto delegate = std::make_shared<MarketsCreateRecordingDelegate>();
     MarketsCreateWizardTextCellViewModel model{containerModel("Nome", Availability::enabled, std::string("Aiuto")),
-                                               std::nullopt, std::string("Il tuo mercato"), relay,
-                                               commonItem(Common::marketName), marketNameValidator, true, 20};
+                                               std::nullopt,
+                                               std::string("Il tuo mercato"),
+                                               relay,
+                                               commonItem(Common::marketName),
+                                               marketNameValidator,
+                                               true,
+                                               20};
     cell->configure(model, delegate);
     auto field = cell->textField;
     auto info = cell->container->infoLabel.lock();
@@ -88,7 +93,8 @@ TEST_F(MarketsCreateWizardValueCellsTest, TheNameFieldRefusesThe21stCharacterVal
     ASSERT_TRUE(field->becomeFirstResponder());
     ASSERT_TRUE(field->resignFirstResponder());
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(*sent[1].first.payload<std::optional<std::string>>(), std::optional<std::string>("")) << "an empty field sends \"\"";
+    EXPECT_EQ(*sent[1].first.payload<std::optional<std::string>>(), std::optional<std::string>(""))
+        << "an empty field sends \"\"";
 }
 
 TEST_F(MarketsCreateWizardValueCellsTest, SwatchesParseLenientlyButSelectOnlyTheExactColour) {
@@ -113,7 +119,8 @@ TEST_F(MarketsCreateWizardValueCellsTest, SwatchesParseLenientlyButSelectOnlyThe
     ASSERT_EQ(swatches->numberOfItems(0), 8);
     ASSERT_TRUE(swatches->tapItem({0, 2}));
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(*sent[0].first.payload<std::optional<std::string>>(), std::optional<std::string>(model.cellViewModels[2].hexColorString));
+    EXPECT_EQ(*sent[0].first.payload<std::optional<std::string>>(),
+              std::optional<std::string>(model.cellViewModels[2].hexColorString));
     cell->prepareForReuse();
     swatches->tapItem({0, 2});
     EXPECT_EQ(sent.size(), 1u) << "a reused cell's old swatches send nothing";
@@ -192,9 +199,10 @@ TEST_F(MarketsCreateWizardValueCellsTest, PopupCellsShowTheChoiceOrTheFormattedS
                                                           [](std::int64_t v) { return std::to_string(v) + " min"; })
                   .selection,
               "5 min");
-    EXPECT_EQ(MarketsCreateWizardPopupCellViewModel::make(MarketsCreateWizardDataItemType::text("a"), containerModel("x"), nullptr)
-                  .selection,
-              "");
+    EXPECT_EQ(
+        MarketsCreateWizardPopupCellViewModel::make(MarketsCreateWizardDataItemType::text("a"), containerModel("x"), nullptr)
+            .selection,
+        "");
 
     auto cell = show(std::make_shared<MarketsCreateWizardPopupCell>());
     cell->configure(model, nullptr);
@@ -206,14 +214,13 @@ TEST_F(MarketsCreateWizardValueCellsTest, PopupCellsShowTheChoiceOrTheFormattedS
 }
 
 TEST_F(MarketsCreateWizardValueCellsTest, TheBoolCellSendsOnlyWhatThePersonChanges) {
-    std::vector<MarketsCreateWizardBoolSelectionStructurePtr> variants{std::make_shared<Variant>(2, "Base"),
-                                                                       std::make_shared<Variant>(3, "Plus"),
-                                                                       std::make_shared<Variant>(3, "Doppione")};
+    std::vector<MarketsCreateWizardBoolSelectionStructurePtr> variants{
+        std::make_shared<Variant>(2, "Base"), std::make_shared<Variant>(3, "Plus"), std::make_shared<Variant>(3, "Doppione")};
     auto item = commonItem(Common::enableRepurchaseReleased);
     auto cell = show(std::make_shared<MarketsCreateWizardBoolCell>());
-    auto off = MarketsCreateWizardBoolCellViewModel::make(MarketsCreateWizardDataItemType::boolSelection(
-                                                              MarketsCreateWizardBoolSelectionItem::off()),
-                                                          containerModel("Riacquisto"), {}, relay, item);
+    auto off = MarketsCreateWizardBoolCellViewModel::make(
+        MarketsCreateWizardDataItemType::boolSelection(MarketsCreateWizardBoolSelectionItem::off()), containerModel("Riacquisto"),
+        {}, relay, item);
     cell->configure(off, nullptr);
     auto toggle = cell->selectionView->stateSwitch.lock();
     EXPECT_FALSE(toggle->isOn());

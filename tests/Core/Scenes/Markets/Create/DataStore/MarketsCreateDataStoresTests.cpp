@@ -8,8 +8,8 @@
 
 #include <functional>
 
-#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateKindDataStores.hpp"
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateGenericDataStore.hpp"
+#include "Core/Scenes/Markets/Create/DataStore/MarketsCreateKindDataStores.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateRequests.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateTestSupport.hpp"
@@ -102,8 +102,9 @@ TEST_F(MarketsCreateDataStoresTest, ANewMarketStartsWithItsKindsRecoveries) {
         EXPECT_EQ(unavailable.value, c.unavailable.value) << c.kind;
     }
     const auto standard = MarketsCreateStandardDataStore("A", league).releaseRecovery;
-    EXPECT_EQ(standard.displayText(), MarketsCreateStandardReleaseRecovery(MarketsCreateStandardReleaseRecovery::Case::fixedValue)
-                                              .shortDescription() + " 1")
+    EXPECT_EQ(
+        standard.displayText(),
+        MarketsCreateStandardReleaseRecovery(MarketsCreateStandardReleaseRecovery::Case::fixedValue).shortDescription() + " 1")
         << "the standard kind's own option set";
 }
 
@@ -118,9 +119,8 @@ TEST_F(MarketsCreateDataStoresTest, ANewStandardMarketStartsAQuarterOfAnHourAhea
     EXPECT_EQ(store.startingBid.id(), 1);
     EXPECT_FALSE(store.startingBid.value);
     EXPECT_TRUE(store.enableRepurchaseReleased.isOn);
-    EXPECT_EQ(encoded(store.newRequest()),
-              R"({"divis":"A","msDat":"202603011015","meDat":"","mLabl":{"color":"#FF6A6A"},)"
-              R"("frees":{"fType":3,"value":1},"frews":{"fType":3,"value":1}})");
+    EXPECT_EQ(encoded(store.newRequest()), R"({"divis":"A","msDat":"202603011015","meDat":"","mLabl":{"color":"#FF6A6A"},)"
+                                           R"("frees":{"fType":3,"value":1},"frews":{"fType":3,"value":1}})");
     EXPECT_EQ(encoded(store.modifyRequest()), "none") << "a new market has nothing to modify";
 
     store.handle(Action::setString("Mercato"), Item::standard(Common::marketName));
@@ -239,21 +239,18 @@ TEST_F(MarketsCreateDataStoresTest, StoresAnswerEachKindsHelpTexts) {
     EXPECT_EQ(token.description(MarketsCreateTokenPageItem::standard(Common::startingDate)), none);
     MarketsCreateQuotationDataStore quotation("A", league);
     using QuotationOwn = MarketsCreateQuotationPageItemTag::Own;
-    EXPECT_EQ(quotation.description(MarketsCreateQuotationPageItem::standard(Common::unavailableReleaseRecovery)),
-              unavailable);
+    EXPECT_EQ(quotation.description(MarketsCreateQuotationPageItem::standard(Common::unavailableReleaseRecovery)), unavailable);
     EXPECT_EQ(quotation.description(MarketsCreateQuotationPageItem::standard(Common::releaseRecovery)), none);
     for (auto own : {QuotationOwn::pauseDuringMatchDay, QuotationOwn::purchases, QuotationOwn::marketType})
         EXPECT_EQ(quotation.description(own), none);
     MarketsCreateSealedBidDataStore sealed("A", league);
     using SealedOwn = MarketsCreateSealedBidPageItemTag::Own;
     EXPECT_EQ(sealed.description(SealedOwn::showSealedBid), "markets_wizard.show_sealedBid_description");
-    EXPECT_EQ(sealed.description(MarketsCreateSealedBidPageItem::standard(Common::unavailableReleaseRecovery)),
-              unavailable);
+    EXPECT_EQ(sealed.description(MarketsCreateSealedBidPageItem::standard(Common::unavailableReleaseRecovery)), unavailable);
     EXPECT_EQ(sealed.description(SealedOwn::promiseFreeAgency), none);
     EXPECT_EQ(sealed.description(MarketsCreateSealedBidPageItem::standard(Common::startingBid)), none);
     MarketsCreateHiddenReleasesDataStore hidden("A", league);
-    EXPECT_EQ(hidden.description(MarketsCreateHiddenReleasesPageItem::standard(Common::unavailableReleaseRecovery)),
-              unavailable);
+    EXPECT_EQ(hidden.description(MarketsCreateHiddenReleasesPageItem::standard(Common::unavailableReleaseRecovery)), unavailable);
     EXPECT_EQ(hidden.description(MarketsCreateHiddenReleasesPageItem::standard(Common::releaseRecovery)), none);
 }
 
@@ -332,8 +329,7 @@ TEST_F(MarketsCreateDataStoresTest, LiveAuctionTeamsManagerModeAndBodies) {
     store.handle(Action::setString("Asta live"), MarketsCreateLiveAuctionPageItem::standard(Common::marketName));
     store.handle(Action::setString("#93E577"), MarketsCreateLiveAuctionPageItem::standard(Common::color));
     store.handle(Action::setString("Chiamata"), mode);
-    store.handle(Action::addParticipants(MarketsCreateParticipantsType::participantsAdded({"40", "12", "7", "4"})),
-                 participants);
+    store.handle(Action::addParticipants(MarketsCreateParticipantsType::participantsAdded({"40", "12", "7", "4"})), participants);
     EXPECT_EQ(encoded(store.newRequest()), marketsCreateFixture("liveauction-create.json"));
 
     auto market = item<MarketsCreateLiveAuctionItem>(
@@ -358,8 +354,7 @@ TEST_F(MarketsCreateDataStoresTest, PageChecksHoldThePageAndShowAfterNextErrorsO
 
     store.handle(Action::setString("Asta"), name);
     store.handle(Action::addManager(MarketsCreateAuctionManagerType::managerAdded(4)), Own::auctionManager);
-    store.handle(Action::addParticipants(MarketsCreateParticipantsType::participantsAdded({"1", "2", "3"})),
-                 Own::participants);
+    store.handle(Action::addParticipants(MarketsCreateParticipantsType::participantsAdded({"1", "2", "3"})), Own::participants);
     EXPECT_TRUE(marketsCreateCurrentPageHasErrors(pages, store, 0)) << "three teams";
     store.handle(Action::addParticipants(MarketsCreateParticipantsType::participantsAdded({"1", "2", "3", "4"})),
                  Own::participants);
@@ -374,13 +369,12 @@ TEST_F(MarketsCreateDataStoresTest, PageChecksHoldThePageAndShowAfterNextErrorsO
     EXPECT_TRUE(marketsCreateDisplayedValidationState(name, store, 0, {0}).isError);
     EXPECT_FALSE(marketsCreateDisplayedValidationState(name, store, 0, {1}).isError) << "another page's flag";
     EXPECT_TRUE(marketsCreateDisplayedValidationState(manager, store, 0, {0}).isError);
-    EXPECT_TRUE(marketsCreateDisplayedValidationState(MarketsCreateLiveAuctionPageItem::standard(Common::startingDate),
-                                                      store, 0, {})
-                    .isError)
+    EXPECT_TRUE(
+        marketsCreateDisplayedValidationState(MarketsCreateLiveAuctionPageItem::standard(Common::startingDate), store, 0, {})
+            .isError)
         << "the start's error always shows";
-    EXPECT_FALSE(marketsCreateDisplayedValidationState(MarketsCreateLiveAuctionPageItem::standard(Common::color), store,
-                                                       0, {0})
-                     .isError);
+    EXPECT_FALSE(
+        marketsCreateDisplayedValidationState(MarketsCreateLiveAuctionPageItem::standard(Common::color), store, 0, {0}).isError);
 }
 
 TEST_F(MarketsCreateDataStoresTest, TradesMaximumPromiseAndPauseTravelInBothBodies) {
@@ -467,7 +461,8 @@ TEST_F(MarketsCreateDataStoresTest, TokenPurchasesCostExclusionAndTheStartLock) 
     before.handle(Action::setDate(marketsStoresStart), MarketsCreateTokenPageItem::standard(Common::endingDate));
     EXPECT_EQ(before.itemAvailability(start), Availability::disabled) << "a start after the end";
     MarketsCreateTokenDataStore after(market, league, MarketsCreateWizardState::modifyAfterStart);
-    for (const auto& locked : {purchases, price, excluded, start}) EXPECT_EQ(after.itemAvailability(locked), Availability::disabled);
+    for (const auto& locked : {purchases, price, excluded, start})
+        EXPECT_EQ(after.itemAvailability(locked), Availability::disabled);
 }
 
 TEST_F(MarketsCreateDataStoresTest, QuotationMarketTypeDecidesPurchasesAndRepurchase) {
@@ -525,8 +520,8 @@ TEST_F(MarketsCreateDataStoresTest, SmartAuctionSlidersRoundsAndTheirLocks) {
     MarketsCreateSmartAuctionDataStore store("A", league);
     using Own = MarketsCreateSmartAuctionPageItemTag::Own;
     using R = MarketsPlayerRole;
-    const MarketsCreateSmartAuctionPageItem size = Own::roundSize, auctions = Own::numberOfAuctions,
-                                            timeout = Own::timeout, newRound = Own::newRound, list = Own::roundsList;
+    const MarketsCreateSmartAuctionPageItem size = Own::roundSize, auctions = Own::numberOfAuctions, timeout = Own::timeout,
+                                            newRound = Own::newRound, list = Own::roundsList;
     const auto start = MarketsCreateSmartAuctionPageItem::standard(Common::startingDate);
     EXPECT_EQ(store.validationState(list).message, "At least one round is required");
     EXPECT_EQ(store.itemAvailability(start), Availability::enabled);
@@ -593,8 +588,8 @@ TEST_F(MarketsCreateDataStoresTest, SealedBidRoundsRolesAndTheStartLock) {
     EXPECT_EQ(store.validationState(list).message, "At least one round is required");
     EXPECT_TRUE(marketsCreateCurrentPageHasErrors(MarketsCreateSealedBidPage::allCases(), store, 2)) << "the rounds page";
 
-    const MarketsCreateSealedBidRound round{"", marketsCreateDate("2026-03-01 10:30:00"),
-                                            marketsCreateDate("2026-03-01 12:30:00"), {R::Por, R::MOV}};
+    const MarketsCreateSealedBidRound round{
+        "", marketsCreateDate("2026-03-01 10:30:00"), marketsCreateDate("2026-03-01 12:30:00"), {R::Por, R::MOV}};
     auto otherRoles = round;
     otherRoles.roles = {R::Por};
     store.handle(Action::addSealedBidRound(round), newRound);
@@ -615,8 +610,7 @@ TEST_F(MarketsCreateDataStoresTest, SealedBidRoundsRolesAndTheStartLock) {
 
     logIn(12, std::nullopt, 2);
     const auto roundsStructure = store.structure(newRound);
-    EXPECT_EQ(roundsStructure.payload<MarketsCreateSealedBidRoundStructure>()->availableRoles,
-              (std::vector<R>{R::Por, R::MOV}))
+    EXPECT_EQ(roundsStructure.payload<MarketsCreateSealedBidRoundStructure>()->availableRoles, (std::vector<R>{R::Por, R::MOV}))
         << "the other league type";
 
     auto market = item<MarketsCreateSealedBidItem>(

@@ -4,15 +4,15 @@
 // they go away.
 #include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardLiveAuction.hpp"
 
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateCellsTestSupport.hpp"
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateCellsTestSupport.hpp"
 #include "Core/View/Components/CheckBoxButton.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
-#include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationBar.hpp"
+#include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/ScreenActions.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -114,7 +114,8 @@ TEST_F(MarketsCreateLiveAuctionTest, TheParticipantsCellCountsTheChoiceAndFlagsI
 
     // No choice yet: no counter; the error only once the page shows errors.
     cell->prepareForReuse();
-    cell->configure(MarketsCreateWizardParticipantsCellViewModel::make(Participants::noParticipants(), routes, relay, "A", false));
+    cell->configure(
+        MarketsCreateWizardParticipantsCellViewModel::make(Participants::noParticipants(), routes, relay, "A", false));
     EXPECT_TRUE(cell->participantCounterContainer.lock()->isHidden());
     EXPECT_FALSE(flagged());
     cell->prepareForReuse();
@@ -140,7 +141,8 @@ TEST_F(MarketsCreateLiveAuctionTest, TheParticipantsCellCountsTheChoiceAndFlagsI
 }
 
 TEST_F(MarketsCreateLiveAuctionTest, TheParticipantsListSortsByNameTogglesRowsAndCommitsEachTimeItGoesAway) {
-    auto model = std::make_shared<MarketsCreateWizardParticipantsListViewModel>(relay, std::vector<MarketsTeam>{division()[0]}, division());
+    auto model = std::make_shared<MarketsCreateWizardParticipantsListViewModel>(relay, std::vector<MarketsTeam>{division()[0]},
+                                                                                division());
     auto list = std::make_shared<MarketsCreateWizardParticipantsListController>(model);
     auto navigation = push(list);
     EXPECT_EQ(list->navigationItem().largeTitleDisplayMode, ui::NavigationItem::LargeTitleDisplayMode::never);
@@ -278,7 +280,8 @@ TEST_F(MarketsCreateLiveAuctionTest, OverAHiddenSeeThroughBarTheListsShowTheirBa
         ASSERT_FALSE(navigation->isNavigationBarHidden());
         EXPECT_EQ(bar->currentAppearance().background, ui::BarAppearance::Background::opaque);
         EXPECT_EQ(lookFaults(), std::vector<std::string>{}) << "the white back control on a bar that draws nothing";
-        EXPECT_EQ(bar->standardAppearance.background, ui::BarAppearance::Background::transparent) << "the stack's own look is kept";
+        EXPECT_EQ(bar->standardAppearance.background, ui::BarAppearance::Background::transparent)
+            << "the stack's own look is kept";
 
         ASSERT_TRUE(ui::goBack(*window, false));
         dispatch::TestMode::runUntilIdle();
@@ -303,8 +306,10 @@ TEST_F(MarketsCreateLiveAuctionTest, TheCellsAndTheTeamsFollowTheScreensWidthWit
         participants->configure(MarketsCreateWizardParticipantsCellViewModel::make(some(3), routes, relay, "A", true));
         auto manager = show(std::make_shared<MarketsCreateWizardAuctionManagerCell>(), width);
         manager->configure({relay, routes, Manager::noManager(), std::nullopt, "A", true});
-        manager->setFrame({0, 200, width, manager->systemLayoutSizeFitting({width, 0}, ui::LayoutPriority::required,
-                                                                          ui::LayoutPriority::fittingSizeLevel).height});
+        manager->setFrame(
+            {0, 200, width,
+             manager->systemLayoutSizeFitting({width, 0}, ui::LayoutPriority::required, ui::LayoutPriority::fittingSizeLevel)
+                 .height});
         for (const auto& box : {participants->containerView.lock(), manager->containerView.lock()}) {
             EXPECT_NEAR(inWindow(*box).minX(), 16, 1);
             EXPECT_NEAR(inWindow(*box).width(), width - 32, 1);

@@ -2,12 +2,12 @@
 // over the wizard, rows tapped and typed into, confirmed or cancelled.
 #include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardPopups.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateCellsTestSupport.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Platform/UI/Button.hpp"
-#include <algorithm>
-#include <cmath>
 
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Screen.hpp"
@@ -39,7 +39,8 @@ protected:
     std::shared_ptr<MarketsCreateWizardSelectionPopupViewModel> recoveryPopup(MarketsCreateWizardSelectionItem current) {
         return std::make_shared<MarketsCreateWizardSelectionPopupViewModel>(
             std::move(current), marketsCreateSelectionOptions(Recovery::allCases()), relay,
-            marketsCreatePageItem(MarketsCreateSmartAuctionPageItem::standard(MarketsCreateWizardCommonPageItem::releaseRecovery)),
+            marketsCreatePageItem(
+                MarketsCreateSmartAuctionPageItem::standard(MarketsCreateWizardCommonPageItem::releaseRecovery)),
             "Recupero");
     }
     std::shared_ptr<ui::ViewController> root;
@@ -140,8 +141,9 @@ TEST_F(MarketsCreateWizardPopupsTest, AMissingNumberTakesTheDefaultOrTheLowerBou
         marketsCreateSelection(MarketsCreateQuotationReleaseRecovery(MarketsCreateQuotationReleaseRecovery::Case::fixedValue)));
     auto type = MarketsCreateQuotationReleaseRecovery(MarketsCreateQuotationReleaseRecovery::Case::fixedValue).type();
     EXPECT_EQ(fixedValue.first.payload<MarketsCreateWizardSelectionItem>()->value, std::optional<std::int64_t>(type.lowerBound));
-    EXPECT_EQ(model->selectionAction(marketsCreateSelection(Recovery::one())).first.payload<MarketsCreateWizardSelectionItem>()->value,
-              std::nullopt)
+    EXPECT_EQ(
+        model->selectionAction(marketsCreateSelection(Recovery::one())).first.payload<MarketsCreateWizardSelectionItem>()->value,
+        std::nullopt)
         << "a simple choice goes as chosen";
 
     auto popup = std::make_shared<MarketsCreateWizardSelectionPopupController>(model);
@@ -156,8 +158,8 @@ TEST_F(MarketsCreateWizardPopupsTest, AMissingNumberTakesTheDefaultOrTheLowerBou
 TEST_F(MarketsCreateWizardPopupsTest, TheSliderTruncatesAndSendsOnlyOnConfirm) {
     MarketsCreateWizardSliderStructureType timeshift(MarketsCreateWizardSliderStructureType::Case::timeshift, 0, 600);
     auto item = marketsCreatePageItem(MarketsCreateSmartAuctionPageItem(MarketsCreateSmartAuctionPageItem::Own::timeshift));
-    auto model = std::make_shared<MarketsCreateWizardSliderPopupViewModel>(MarketsCreateWizardSliderItem{120}, timeshift,
-                                                                           relay, item, "Slittamento");
+    auto model = std::make_shared<MarketsCreateWizardSliderPopupViewModel>(MarketsCreateWizardSliderItem{120}, timeshift, relay,
+                                                                           item, "Slittamento");
     auto popup = std::make_shared<MarketsCreateWizardSliderPopupController>(model);
     present(popup);
     auto slider = popup->slider.lock();
@@ -175,8 +177,9 @@ TEST_F(MarketsCreateWizardPopupsTest, TheSliderTruncatesAndSendsOnlyOnConfirm) {
     settle();
     EXPECT_EQ(root->presentedViewController(), nullptr);
 
-    auto again = std::make_shared<MarketsCreateWizardSliderPopupController>(
-        std::make_shared<MarketsCreateWizardSliderPopupViewModel>(MarketsCreateWizardSliderItem{30}, timeshift, relay, item, "x"));
+    auto again =
+        std::make_shared<MarketsCreateWizardSliderPopupController>(std::make_shared<MarketsCreateWizardSliderPopupViewModel>(
+            MarketsCreateWizardSliderItem{30}, timeshift, relay, item, "x"));
     present(again);
     again->slider.lock()->slide(300);
     ASSERT_TRUE(driver().tap("MarketsCreateWizardSliderPopupController.cancelButton"));

@@ -3,23 +3,23 @@
 // rounds (latest end first, English dates in the device's zone, locked saved
 // rounds, one removal per tap) and the role selector over the form's relay.
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateCellsTestSupport.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRounds.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/ColorHex.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/PrimaryLargeButton.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
+#include "Platform/Foundation/LogSink.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/DatePicker.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
-#include "Platform/Foundation/LogSink.hpp"
 #include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/Popover.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -86,7 +86,8 @@ TEST_F(MarketsCreateRoundsTest, TheSmartFormProposesTheLatestEndPlusTheTimeoutAn
 
 TEST_F(MarketsCreateRoundsTest, TheSmartFormTakesTheGreatestEndWhateverTheOrderAndStopsAtTwentyFourRounds) {
     MarketsCreateSmartAuctionRoundStructure structure{{}, classic, utc("202603010900"), 30};
-    std::vector<MarketsCreateSmartAuctionRound> rounds{{utc("202603051700"), {R::Portiere}}, {utc("202603031100"), {R::Difensore}}};
+    std::vector<MarketsCreateSmartAuctionRound> rounds{{utc("202603051700"), {R::Portiere}},
+                                                       {utc("202603031100"), {R::Difensore}}};
     MarketsCreateWizardNewRoundCellViewModel model(rounds, structure, relay, routes, false);
     auto cell = show(std::make_shared<MarketsCreateWizardNewRoundCell>());
     cell->bindOutputs(model);
@@ -307,8 +308,8 @@ TEST_F(MarketsCreateRoundsTest, TheSealedFormWaitsForAnEndPickedByAPersonAndNeed
 // in between: each form then still adds one round per tap on create.
 TEST_F(MarketsCreateRoundsTest, FormsConfiguredAgainWithoutAReuseAddOneRoundPerTap) {
     auto smart = std::make_shared<MarketsCreateWizardNewRoundCellViewModel>(
-        std::vector<MarketsCreateSmartAuctionRound>{}, MarketsCreateSmartAuctionRoundStructure{{}, classic, utc("202603010900"), 60},
-        relay, routes, false);
+        std::vector<MarketsCreateSmartAuctionRound>{},
+        MarketsCreateSmartAuctionRoundStructure{{}, classic, utc("202603010900"), 60}, relay, routes, false);
     auto smartCell = show(std::make_shared<MarketsCreateWizardNewRoundCell>());
     smartCell->configure(smart);
     smartCell->configure(smart);
@@ -388,7 +389,9 @@ TEST_F(MarketsCreateRoundsTest, TheSealedFormStartsAQuarterAfterTheLatestRoundAn
     std::vector<std::string> ends;
     for (int i = 0; i < 3; ++i)
         ends.push_back(std::dynamic_pointer_cast<MarketsCreateWizardSealedBidRoundsListItemCell>(table->cellForRow({0, i}))
-                           ->endRoundTimeLabel.lock()->text().value_or(""));
+                           ->endRoundTimeLabel.lock()
+                           ->text()
+                           .value_or(""));
     EXPECT_EQ(ends, (std::vector<std::string>{"05 Mar - 18:00", "04 Mar - 11:00", "03 Mar - 12:00"}));
     auto saved = std::dynamic_pointer_cast<MarketsCreateWizardSealedBidRoundsListItemCell>(table->cellForRow({0, 0}));
     EXPECT_EQ(saved->startRoundTimeLabel.lock()->text(), "05 Mar - 16:00");
@@ -415,7 +418,7 @@ TEST_F(MarketsCreateRoundsTest, TheSealedFormStartsAQuarterAfterTheLatestRoundAn
 // roles' button shows its edit icon.
 TEST_F(MarketsCreateRoundsTest, TheNewRoundFormsRowsReachTheirCreateButtonAndShowTheRolesButton) {
     auto check = [this](ui::CollectionViewCell& cell, const std::shared_ptr<ui::View>& create,
-                    const std::weak_ptr<ui::Button>& roles, const char* name) {
+                        const std::weak_ptr<ui::Button>& roles, const char* name) {
         ASSERT_TRUE(create) << name;
         const auto size = cell.contentView()->systemLayoutSizeFitting({390, 100}, ui::LayoutPriority::required,
                                                                       ui::LayoutPriority::fittingSizeLevel);
@@ -468,8 +471,10 @@ TEST_F(MarketsCreateRoundsTest, TheRolesViewShowsOnlyItsLatestRolesInTheirOrder)
 // constraint: the forms and the lists of both kinds, with rounds of four roles.
 TEST_F(MarketsCreateRoundsTest, TheRoundsFormsAndListsShowEveryTextWholeAtAPhonesAndATabletColumnsWidth) {
     fnd::LocalizationTable::main().addTexts({
-        {"markets_wizard.rounds_title", "Aggiungi i turni dell'asta: alla fine di ogni turno i giocatori chiamati vanno a chi ha offerto di più"},
-        {"markets_wizard.sealedBid_description", "Aggiungi i turni delle buste: in ogni turno ogni squadra offre per i ruoli ammessi"},
+        {"markets_wizard.rounds_title",
+         "Aggiungi i turni dell'asta: alla fine di ogni turno i giocatori chiamati vanno a chi ha offerto di più"},
+        {"markets_wizard.sealedBid_description",
+         "Aggiungi i turni delle buste: in ogni turno ogni squadra offre per i ruoli ammessi"},
         {"markets_wizard.sealedBid_start_round.title", "Apertura delle buste"},
         {"markets_wizard.sealedBid_end_round.title", "Chiusura delle buste"},
         {"markets_wizard.sealedBid_allowed_roles", "Ruoli ammessi"},
@@ -496,24 +501,26 @@ TEST_F(MarketsCreateRoundsTest, TheRoundsFormsAndListsShowEveryTextWholeAtAPhone
         const auto oneLine = label.textSizeFitting(1e6);
         return wrapped.height <= label.bounds().height() + 0.5 && (lines != 1 || oneLine.width <= label.bounds().width() + 0.5);
     };
-    std::function<void(ui::View&, ui::View&, double, const std::string&)> checkTexts =
-        [&](ui::View& view, ui::View& row, double width, const std::string& name) {
-            for (const auto& sub : view.subviews()) {
-                if (sub->isHidden() || sub->alpha() < 0.02) continue;
-                // (A badge's letter shrinks to its badge.)
-                auto label = std::dynamic_pointer_cast<ui::Label>(sub);
-                if (label && label->text().value_or("") != "" && !label->adjustsFontSizeToFitWidth) {
-                    EXPECT_TRUE(whole(*label)) << name << " at " << width << ": " << label->accessibilityIdentifier << " cut in "
-                                               << label->bounds().width() << " x " << label->bounds().height() << ": "
-                                               << label->textSizeFitting(label->bounds().width()).height;
-                    const auto end = label->convert({label->bounds().width(), 0}, &row).x;
-                    EXPECT_LE(end, row.bounds().width() + 0.5) << name << " at " << width << ": " << label->accessibilityIdentifier;
-                }
-                checkTexts(*sub, row, width, name);
+    std::function<void(ui::View&, ui::View&, double, const std::string&)> checkTexts = [&](ui::View& view, ui::View& row,
+                                                                                           double width,
+                                                                                           const std::string& name) {
+        for (const auto& sub : view.subviews()) {
+            if (sub->isHidden() || sub->alpha() < 0.02) continue;
+            // (A badge's letter shrinks to its badge.)
+            auto label = std::dynamic_pointer_cast<ui::Label>(sub);
+            if (label && label->text().value_or("") != "" && !label->adjustsFontSizeToFitWidth) {
+                EXPECT_TRUE(whole(*label)) << name << " at " << width << ": " << label->accessibilityIdentifier << " cut in "
+                                           << label->bounds().width() << " x " << label->bounds().height() << ": "
+                                           << label->textSizeFitting(label->bounds().width()).height;
+                const auto end = label->convert({label->bounds().width(), 0}, &row).x;
+                EXPECT_LE(end, row.bounds().width() + 0.5) << name << " at " << width << ": " << label->accessibilityIdentifier;
             }
-        };
+            checkTexts(*sub, row, width, name);
+        }
+    };
     const MarketsCreateSmartAuctionRound smartRound{utc("202603030900"), {classic.begin(), classic.end()}};
-    const MarketsCreateSealedBidRound sealedRound{"a", utc("202603030900"), utc("202603031100"), {classic.begin(), classic.end()}};
+    const MarketsCreateSealedBidRound sealedRound{
+        "a", utc("202603030900"), utc("202603031100"), {classic.begin(), classic.end()}};
     MarketsCreateSmartAuctionRoundStructure smartStructure{{}, classic, utc("202603010900"), 30};
     MarketsCreateSealedBidRoundStructure sealedStructure{{}, classic, utc("202603010900")};
     for (double width : {390.0, 340.0}) {

@@ -8,9 +8,9 @@
 
 #include "Core/Network/NetworkTestSupport.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateRequests.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateTestSupport.hpp"
 #include "Core/Scenes/Markets/Create/Services/MarketsCreateServices.hpp"
 #include "Core/Scenes/Markets/Create/Services/MarketsCreateWizardNetworkRepository.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateTestSupport.hpp"
 #include "Platform/Rx/Rx.hpp"
 
 using namespace drovo;

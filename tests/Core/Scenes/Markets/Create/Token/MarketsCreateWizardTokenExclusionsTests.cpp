@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateCellsTestSupport.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/CheckBoxButton.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
@@ -45,11 +45,12 @@ MarketsPlayer player(std::int64_t id, std::string name, std::string team, std::i
     return p;
 }
 
-const std::vector<MarketsPlayer> released{player(1, "Zeta Rossi", "Inter", 30, 12), player(2, "Alfa Bianchi", "Milan", 8, std::nullopt),
+const std::vector<MarketsPlayer> released{player(1, "Zeta Rossi", "Inter", 30, 12),
+                                          player(2, "Alfa Bianchi", "Milan", 8, std::nullopt),
                                           player(3, "Marco Verdi", "Roma", 15, 20), player(4, "Marcello Neri", "Lazio", 22, 7)};
 
-std::optional<std::string> typed(const std::string& text, std::size_t location, std::size_t length, const std::string& replacement,
-                                 std::int64_t lower, std::int64_t upper) {
+std::optional<std::string> typed(const std::string& text, std::size_t location, std::size_t length,
+                                 const std::string& replacement, std::int64_t lower, std::int64_t upper) {
     return marketsCreateTokenThresholdTyping(text, {location, length, replacement}, lower, upper);
 }
 
@@ -78,7 +79,8 @@ protected:
         auto cell = cell_ ? cell_ : show(std::make_shared<Cell>());
         cell_ = cell;
         cell->prepareForReuse();
-        cell->configure(std::make_shared<MarketsCreateWizardPlayersToExcludeCellViewModel>(item, availability, relay, routes, errors));
+        cell->configure(
+            std::make_shared<MarketsCreateWizardPlayersToExcludeCellViewModel>(item, availability, relay, routes, errors));
         return cell;
     }
     const Excluded* lastSent() const { return sent.empty() ? nullptr : sent.back().first.payload<Excluded>(); }
@@ -86,8 +88,16 @@ protected:
         std::vector<std::string> out;
         for (int row = 0; row < table.numberOfRows(0); ++row) {
             auto shown = table.cellForRow({0, row});
-            if (search) out.push_back(std::dynamic_pointer_cast<MarketsCreateWizardPlayersSearchListCell>(shown)->playerName.lock()->text().value_or(""));
-            else out.push_back(std::dynamic_pointer_cast<MarketsCreateWizardPlayerSelectionListCell>(shown)->playerNameLabel.lock()->text().value_or(""));
+            if (search)
+                out.push_back(std::dynamic_pointer_cast<MarketsCreateWizardPlayersSearchListCell>(shown)
+                                  ->playerName.lock()
+                                  ->text()
+                                  .value_or(""));
+            else
+                out.push_back(std::dynamic_pointer_cast<MarketsCreateWizardPlayerSelectionListCell>(shown)
+                                  ->playerNameLabel.lock()
+                                  ->text()
+                                  .value_or(""));
         }
         return out;
     }
@@ -227,7 +237,8 @@ TEST_F(MarketsCreateTokenExclusionsTest, TheListShowsThePlayersByNameSearchAddsL
     data.isQuotationActive = true;
     data.quotationValue = 10;
     auto model = std::make_shared<MarketsCreateWizardPlayersSelectionsListViewModel>(
-        std::vector<MarketsPlayer>{released[0], released[1]}, LeagueType::classic, relay, Excluded::playersExcluded(data), released);
+        std::vector<MarketsPlayer>{released[0], released[1]}, LeagueType::classic, relay, Excluded::playersExcluded(data),
+        released);
     auto list = std::make_shared<MarketsCreateWizardPlayersSelectionsListController>(model);
     auto navigation = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
     window->setRootViewController(navigation);
@@ -249,7 +260,8 @@ TEST_F(MarketsCreateTokenExclusionsTest, TheListShowsThePlayersByNameSearchAddsL
     // "+" opens the search; three letters find by name.
     ASSERT_TRUE(driver().tap("MarketsCreateWizardPlayersSelectionsListController.addPlayerButton"));
     EXPECT_TRUE(list->searchController->isActive());
-    auto results = std::dynamic_pointer_cast<MarketsCreateWizardPlayersSearchController>(list->searchController->searchResultsController());
+    auto results =
+        std::dynamic_pointer_cast<MarketsCreateWizardPlayersSearchController>(list->searchController->searchResultsController());
     ASSERT_TRUE(results);
     auto found = results->tableView.lock();
     auto bar = list->searchController->searchBar();
@@ -341,9 +353,10 @@ TEST_F(MarketsCreateTokenExclusionsTest, TheCellAndTheListFollowTheScreensWidthW
         SCOPED_TRACE(width);
         window->setFrame({0, 0, width, 900});
         auto cell = show(std::make_shared<Cell>(), width);
-        cell->configure(std::make_shared<MarketsCreateWizardPlayersToExcludeCellViewModel>(Excluded::playersExcluded(data),
-                                                                                           Availability::enabled, relay, routes, true));
-        const auto fitted = cell->systemLayoutSizeFitting({width, 0}, ui::LayoutPriority::required, ui::LayoutPriority::fittingSizeLevel);
+        cell->configure(std::make_shared<MarketsCreateWizardPlayersToExcludeCellViewModel>(
+            Excluded::playersExcluded(data), Availability::enabled, relay, routes, true));
+        const auto fitted =
+            cell->systemLayoutSizeFitting({width, 0}, ui::LayoutPriority::required, ui::LayoutPriority::fittingSizeLevel);
         cell->setFrame({0, 0, width, fitted.height});
         EXPECT_GT(fitted.height, 200) << "the switch, both thresholds and the players' button";
         EXPECT_NEAR(inWindow(*cell->toggle.lock()).maxX(), width - 32, 1);
@@ -354,7 +367,8 @@ TEST_F(MarketsCreateTokenExclusionsTest, TheCellAndTheListFollowTheScreensWidthW
         cell->removeFromSuperview();
 
         auto model = std::make_shared<MarketsCreateWizardPlayersSelectionsListViewModel>(
-            std::vector<MarketsPlayer>{released[0], longName}, LeagueType::classic, relay, Excluded::playersExcluded(data), released);
+            std::vector<MarketsPlayer>{released[0], longName}, LeagueType::classic, relay, Excluded::playersExcluded(data),
+            released);
         auto list = std::make_shared<MarketsCreateWizardPlayersSelectionsListController>(model);
         auto navigation = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
         window->setRootViewController(navigation);
@@ -369,8 +383,9 @@ TEST_F(MarketsCreateTokenExclusionsTest, TheCellAndTheListFollowTheScreensWidthW
         if (width < 500) EXPECT_GT(wrapped->frame().height(), 72) << "the long name on more lines";
         for (const auto& row : {wrapped, plain}) EXPECT_NEAR(inWindow(*row->cancelButton.lock()).maxX(), width - 16, 1);
         // The search field likewise, today.
-        EXPECT_EQ(withoutFault(lookFaults(), "invisible-control MarketsCreateWizardPlayersSelectionsListController.searchTextField "),
-                  std::vector<std::string>{});
+        EXPECT_EQ(
+            withoutFault(lookFaults(), "invisible-control MarketsCreateWizardPlayersSelectionsListController.searchTextField "),
+            std::vector<std::string>{});
         navigation->popViewController(false);
         dispatch::TestMode::runUntilIdle();
         window->setRootViewController(nullptr);

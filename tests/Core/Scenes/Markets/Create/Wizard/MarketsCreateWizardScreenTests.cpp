@@ -13,28 +13,28 @@
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardQuotation.hpp"
 #include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardLiveAuction.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateTestSupport.hpp"
 #include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardPopups.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRounds.hpp"
 #include "Core/Scenes/Markets/Create/Token/MarketsCreateWizardTokenExclusions.hpp"
-#include "Core/View/Components/ModalNavigationController.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateTestSupport.hpp"
 #include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardController.hpp"
 #include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardViewModel.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/LoaderButton.hpp"
+#include "Core/View/Components/ModalNavigationController.hpp"
 #include "Core/View/Components/SurfaceLargeButton.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
-#include "support/ServerConfiguration.hpp"
 #include "Platform/UI/DatePicker.hpp"
 #include "Platform/UI/InputViews.hpp"
 #include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/Popover.hpp"
 #include "Platform/UI/SizeClass.hpp"
 #include "Platform/UI/TextField.hpp"
+#include "support/ServerConfiguration.hpp"
 
 #include <tuple>
 
@@ -202,7 +202,10 @@ TEST_F(MarketsCreateWizardScreen, AStandardMarketIsCheckedSavedOnceAndTheWizardL
     ASSERT_TRUE(waitForRequests(standardCreate, 1));
     // A second tap while the save is in flight (unless its answer already came).
     if (wizard->buttonsView->isUserInteractionEnabled()) tapForward();
-    ASSERT_TRUE(pumpUntil([&] { settle(0.1); return !toastText().empty(); }));
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        return !toastText().empty();
+    }));
     EXPECT_EQ(toastText(), "Mercato creato");
     EXPECT_FALSE(wizard->buttonsView->isUserInteractionEnabled()) << "the screen is leaving";
 
@@ -227,14 +230,25 @@ TEST_F(MarketsCreateWizardScreen, ARefusedStartDateOrAMissingNameKeepsThePageWit
     tapForward();
     ASSERT_TRUE(waitForRequests(overlapsA, 1));
     // The check's answer comes from another thread: wait for the page to take it.
-    EXPECT_TRUE(pumpUntil([&] { settle(0.1); return infoText(0) == "Inserisci un nome"; }))
-        << "shown once the page was left without success";
-    ASSERT_TRUE(pumpUntil([&] { settle(0.1); return !forward()->isLoading(); }));
+    EXPECT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        return infoText(0) == "Inserisci un nome";
+    })) << "shown once the page was left without success";
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        return !forward()->isLoading();
+    }));
     typeName("Me");
     tapForward();
     ASSERT_TRUE(waitForRequests(overlapsA, 2));
-    EXPECT_TRUE(pumpUntil([&] { settle(0.1); return infoText(0) == "Almeno 3 caratteri"; })) << infoText(0);
-    ASSERT_TRUE(pumpUntil([&] { settle(0.1); return !forward()->isLoading(); }));
+    EXPECT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        return infoText(0) == "Almeno 3 caratteri";
+    })) << infoText(0);
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        return !forward()->isLoading();
+    }));
 
     typeName("Mercato");
     pickEnd("2026-03-08 17:30:00");
@@ -242,14 +256,20 @@ TEST_F(MarketsCreateWizardScreen, ARefusedStartDateOrAMissingNameKeepsThePageWit
     tapForward();
     EXPECT_TRUE(forward()->isLoading()) << "while the date is checked";
     ASSERT_TRUE(waitForRequests(overlapsA, 3));
-    ASSERT_TRUE(pumpUntil([&] { settle(0.1); return !forward()->isLoading(); }));
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        return !forward()->isLoading();
+    }));
     EXPECT_EQ(infoText(2), "Date sovrapposte") << "the start date's error shows at once";
     EXPECT_EQ(navigation->topViewController(), wizard);
 
     answer(overlapsA, R"({"code":"X9"})", 500);
     tapForward();
     ASSERT_TRUE(waitForRequests(overlapsA, 4));
-    ASSERT_TRUE(pumpUntil([&] { settle(0.1); return infoText(2) == "Errore X9"; }));
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        return infoText(2) == "Errore X9";
+    }));
     EXPECT_TRUE(requestsTo(standardCreate).empty()) << "nothing saved";
 }
 
@@ -266,7 +286,10 @@ TEST_F(MarketsCreateWizardScreen, ASmartAuctionGoesPageByPageAndCannotBeSavedWit
     typeName("Asta");
     tapForward();
     ASSERT_TRUE(waitForRequests("/ms/market/v1/overlaps/A/4", 1));
-    ASSERT_TRUE(pumpUntil([&] { settle(0.1); return wizard->progressBar->items[1]->isCurrent; }));
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        return wizard->progressBar->items[1]->isCurrent;
+    }));
     EXPECT_TRUE(wizard->buttonsView->backButton.lock()->isEnabled());
     tapForward();
     settle();
@@ -321,7 +344,10 @@ TEST_F(MarketsModifyWizardScreen, AChangeIsSavedWithoutCheckingTheStartDate) {
 
     tapForward();
     ASSERT_TRUE(waitForRequests("/ms/market/v1/trades/modify", 1));
-    ASSERT_TRUE(pumpUntil([&] { settle(0.1); return !toastText().empty(); }));
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        return !toastText().empty();
+    }));
     EXPECT_EQ(toastText(), "Mercato modificato");
     EXPECT_EQ(overlapChecks(), 0u) << "a change never checks the start date";
     const auto saves = requestsTo("/ms/market/v1/trades/modify");
@@ -356,7 +382,10 @@ TEST_F(MarketsCreateWizardScreen, AFailedSaveKeepsThePageAndANewTapSendsAgain) {
     pickEnd("2026-03-08 17:30:00");
     tapForward();
     ASSERT_TRUE(waitForRequests(standardCreate, 1));
-    ASSERT_TRUE(pumpUntil([&] { settle(0.1); return !toastText().empty(); }));
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        return !toastText().empty();
+    }));
     EXPECT_EQ(toastText(), "Errore X9");
     settle(4);
     ASSERT_EQ(navigation->topViewController(), wizard) << "the wizard stays";
@@ -369,7 +398,10 @@ TEST_F(MarketsCreateWizardScreen, AFailedSaveKeepsThePageAndANewTapSendsAgain) {
     answer(standardCreate, "{}");
     tapForward();
     ASSERT_TRUE(waitForRequests(standardCreate, 2));
-    ASSERT_TRUE(pumpUntil([&] { settle(0.1); return toastText() == "Mercato creato"; }));
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        return toastText() == "Mercato creato";
+    }));
     const auto saves = requestsTo(standardCreate);
     ASSERT_EQ(saves.size(), 2u);
     EXPECT_EQ(saves[1].body, saves[0].body) << "the same options sent again";
@@ -415,7 +447,10 @@ TEST_F(MarketsCreateWizardScreen, ASmartAuctionWithOneRoundOfTwoRolesSendsItsOpt
     answer("/ms/market/v1/smartauction/create", "{}");
     typeName("Asta");
     tapForward();
-    ASSERT_TRUE(pumpUntil([&] { settle(0.1); return wizard->progressBar->items[1]->isCurrent; }));
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        return wizard->progressBar->items[1]->isCurrent;
+    }));
     tapForward();
     settle();
     tapForward();
@@ -466,9 +501,13 @@ TEST_F(MarketsCreateWizardScreen, TheLiveAuctionsPickersArePushedOnAPhoneAndOnAT
         const auto wizardScreen = wizard;
         const std::pair<const char*, bool (*)(const ui::ViewController*)> pickers[] = {
             {"MarketsCreateWizardParticipantsCell.participantButton",
-             [](const ui::ViewController* c) { return dynamic_cast<const MarketsCreateWizardParticipantsListController*>(c) != nullptr; }},
+             [](const ui::ViewController* c) {
+                 return dynamic_cast<const MarketsCreateWizardParticipantsListController*>(c) != nullptr;
+             }},
             {"MarketsCreateWizardAuctionManagerCell.auctionManagerButton",
-             [](const ui::ViewController* c) { return dynamic_cast<const MarketsCreateWizardAuctionManagerListController*>(c) != nullptr; }},
+             [](const ui::ViewController* c) {
+                 return dynamic_cast<const MarketsCreateWizardAuctionManagerListController*>(c) != nullptr;
+             }},
         };
         for (const auto& [button, isPicker] : pickers) {
             const bool barHidden = navigation->isNavigationBarHidden();
@@ -496,7 +535,10 @@ TEST_F(MarketsCreateWizardScreen, ThePlayersPickerIsPushedOnAPhoneAndPresentedIn
         typeName("Gettoni");
         pickEnd("2026-03-08 17:30:00");
         tapForward();
-        ASSERT_TRUE(pumpUntil([&] { settle(0.1); return wizard->progressBar->items[1]->isCurrent; }));
+        ASSERT_TRUE(pumpUntil([&] {
+            settle(0.1);
+            return wizard->progressBar->items[1]->isCurrent;
+        }));
         ASSERT_TRUE(tap("MarketsCreateWizardPlayersToExcludeCell.toggle"));
         settle();
         ASSERT_TRUE(tap("MarketsCreateWizardPlayersToExcludeCell.excludePlayerButton"));
@@ -513,7 +555,10 @@ TEST_F(MarketsCreateWizardScreen, TheTeamsPickerIsPushedOnAPhoneAndPresentedInIt
         typeName("Quotazioni");
         pickEnd("2026-03-08 17:30:00");
         tapForward();
-        ASSERT_TRUE(pumpUntil([&] { settle(0.1); return wizard->progressBar->items[1]->isCurrent; }));
+        ASSERT_TRUE(pumpUntil([&] {
+            settle(0.1);
+            return wizard->progressBar->items[1]->isCurrent;
+        }));
         // Purchase limits belong to a repair market.
         ASSERT_TRUE(tap("MarketsCreateWizardContextualCell.contextMenuButton"));
         ASSERT_TRUE(tap("Riparazione"));
@@ -544,7 +589,10 @@ TEST_F(MarketsCreateWizardScreen, ANewStartDateClearsTheOverlapAndIsCheckedAgain
     pickEnd("2026-03-08 17:30:00");
     tapForward();
     ASSERT_TRUE(waitForRequests(overlapsA, 1));
-    ASSERT_TRUE(pumpUntil([&] { settle(0.1); return infoText(2) == "Date sovrapposte"; }));
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        return infoText(2) == "Date sovrapposte";
+    }));
 
     pickDate(2, "2026-03-02 09:00:00");
     settle(0.1);
@@ -589,7 +637,10 @@ TEST_F(MarketsCreateWizardScreen, AFailingPageShowsItsErrorsUntilItIsLeftBackwar
     typeName("Quotazioni");
     pickEnd("2026-03-08 17:30:00");
     tapForward();
-    ASSERT_TRUE(pumpUntil([&] { settle(0.1); return wizard->progressBar->items[1]->isCurrent; }));
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        return wizard->progressBar->items[1]->isCurrent;
+    }));
     ASSERT_TRUE(tap("MarketsCreateWizardContextualCell.contextMenuButton"));
     ASSERT_TRUE(tap("Riparazione"));
     settle();
@@ -612,7 +663,10 @@ TEST_F(MarketsCreateWizardScreen, AFailingPageShowsItsErrorsUntilItIsLeftBackwar
     settle();
     ASSERT_TRUE(wizard->progressBar->items[0]->isCurrent);
     tapForward();
-    ASSERT_TRUE(pumpUntil([&] { settle(0.1); return wizard->progressBar->items[1]->isCurrent; }));
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        return wizard->progressBar->items[1]->isCurrent;
+    }));
     EXPECT_FALSE(purchasesError()) << "going back cleared the page's errors";
     tapForward();
     settle();
@@ -644,7 +698,10 @@ TEST_F(MarketsCreateWizardScreen, PopupsComeOverTheWizardDissolvingOverTheFullSc
     answer("/ms/market/v1/overlaps/A/4", "true");
     typeName("Asta");
     tapForward();
-    ASSERT_TRUE(pumpUntil([&] { settle(0.1); return wizard->progressBar->items[1]->isCurrent; }));
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        return wizard->progressBar->items[1]->isCurrent;
+    }));
     const auto [startingBid, popup] = firstCell<MarketsCreateWizardPopupCell>();
     ASSERT_TRUE(popup);
     expectPopup(startingBid, false);
@@ -696,7 +753,10 @@ TEST_F(MarketsCreateWizardScreen, TheBarsPictureIsPutBackWheneverTheWizardGoesAw
     typeName("Gettoni");
     pickEnd("2026-03-08 17:30:00");
     tapForward();
-    ASSERT_TRUE(pumpUntil([&] { settle(0.1); return wizard->progressBar->items[1]->isCurrent; }));
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        return wizard->progressBar->items[1]->isCurrent;
+    }));
     ASSERT_TRUE(tap("MarketsCreateWizardPlayersToExcludeCell.toggle"));
     settle();
     ASSERT_TRUE(tap("MarketsCreateWizardPlayersToExcludeCell.excludePlayerButton"));

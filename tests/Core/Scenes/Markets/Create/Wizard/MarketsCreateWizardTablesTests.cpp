@@ -22,15 +22,17 @@ namespace {
 using MarketKind = MarketsType;
 using WizardState = MarketsCreateWizardState;
 
-constexpr MarketKind allKinds[] = {MarketKind::standard, MarketKind::playerQuotation, MarketKind::trades, MarketKind::smartAuction, MarketKind::liveAuction,
-                             MarketKind::sealedBid, MarketKind::token, MarketKind::draft, MarketKind::admin, MarketKind::hiddenReleases};
+constexpr MarketKind allKinds[] = {
+    MarketKind::standard,  MarketKind::playerQuotation, MarketKind::trades, MarketKind::smartAuction, MarketKind::liveAuction,
+    MarketKind::sealedBid, MarketKind::token,           MarketKind::draft,  MarketKind::admin,        MarketKind::hiddenReleases};
 
 TEST(MarketsCreateWizardKindTables, EachKindLogsItsPrefixAndTheModeAndFourKindsLogNothing) {
     const std::pair<MarketKind, const char*> prefixes[] = {
-        {MarketKind::standard, "mkt_sta_"},       {MarketKind::playerQuotation, "mkt_quo_"}, {MarketKind::trades, "mkt_tra_"},
-        {MarketKind::smartAuction, "mkt_auc_"},   {MarketKind::liveAuction, nullptr},        {MarketKind::sealedBid, "mkt_bid_"},
-        {MarketKind::token, nullptr},             {MarketKind::draft, nullptr},              {MarketKind::admin, nullptr},
-        {MarketKind::hiddenReleases, "mkt_hfa_"},
+        {MarketKind::standard, "mkt_sta_"}, {MarketKind::playerQuotation, "mkt_quo_"},
+        {MarketKind::trades, "mkt_tra_"},   {MarketKind::smartAuction, "mkt_auc_"},
+        {MarketKind::liveAuction, nullptr}, {MarketKind::sealedBid, "mkt_bid_"},
+        {MarketKind::token, nullptr},       {MarketKind::draft, nullptr},
+        {MarketKind::admin, nullptr},       {MarketKind::hiddenReleases, "mkt_hfa_"},
     };
     for (const auto& [type, prefix] : prefixes) {
         for (const auto state : {WizardState::new_, WizardState::modifyBeforeStart, WizardState::modifyAfterStart}) {
@@ -53,11 +55,16 @@ TEST(MarketsCreateWizardKindTables, TheGuideIsTheKindsOwnLinkAndNoneWithoutAVali
                               {"sbid_mrk_guide_url", "https://guide.example/sbid"},
                               {"hddfa_mrk_guide_url", "https://guide.example/hddfa"}});
     const std::pair<MarketKind, const char*> links[] = {
-        {MarketKind::standard, "https://guide.example/std"},        {MarketKind::playerQuotation, "https://guide.example/quot"},
-        {MarketKind::trades, "https://guide.example/trd"},          {MarketKind::smartAuction, "https://guide.example/auct"},
-        {MarketKind::liveAuction, nullptr},                         {MarketKind::sealedBid, "https://guide.example/sbid"},
-        {MarketKind::token, nullptr},                               {MarketKind::draft, nullptr},
-        {MarketKind::admin, nullptr},                               {MarketKind::hiddenReleases, "https://guide.example/hddfa"},
+        {MarketKind::standard, "https://guide.example/std"},
+        {MarketKind::playerQuotation, "https://guide.example/quot"},
+        {MarketKind::trades, "https://guide.example/trd"},
+        {MarketKind::smartAuction, "https://guide.example/auct"},
+        {MarketKind::liveAuction, nullptr},
+        {MarketKind::sealedBid, "https://guide.example/sbid"},
+        {MarketKind::token, nullptr},
+        {MarketKind::draft, nullptr},
+        {MarketKind::admin, nullptr},
+        {MarketKind::hiddenReleases, "https://guide.example/hddfa"},
     };
     for (const auto& [type, link] : links) {
         const auto url = marketsCreateGuideURL(type);
@@ -245,18 +252,16 @@ TEST(MarketsCreateDIContainerSources, NewMarketsStartFromTheKindsOptionsOnTheirF
     auto smart = container.makeNewDataSource<MarketsCreateSmartAuctionDataStore>("A");
     ASSERT_TRUE(smart);
     EXPECT_EQ(smart->pages.size(), 4u);
-    for (std::size_t pages : {token->currentPageIndex, trades->currentPageIndex, live->currentPageIndex,
-                              smart->currentPageIndex})
+    for (std::size_t pages : {token->currentPageIndex, trades->currentPageIndex, live->currentPageIndex, smart->currentPageIndex})
         EXPECT_EQ(pages, 0u);
     EXPECT_TRUE(token->pagesShowingError.empty() && smart->pagesShowingError.empty());
-    EXPECT_NE(token->dataStore, container.makeNewDataSource<MarketsCreateTokenDataStore>("B")->dataStore) << "every call a new store";
+    EXPECT_NE(token->dataStore, container.makeNewDataSource<MarketsCreateTokenDataStore>("B")->dataStore)
+        << "every call a new store";
 }
 
 TEST(MarketsCreateDIContainerSources, AnExistingMarketsSourceReadsItsItemInTheMode) {
     MarketsCreateDIContainer container(nullptr);
-    const auto record = [](const char* json) {
-        return fnd::json::decode<MarketsCreateSmartAuctionItem::DTO>(json).value();
-    };
+    const auto record = [](const char* json) { return fnd::json::decode<MarketsCreateSmartAuctionItem::DTO>(json).value(); };
     MarketsCreateSmartAuctionItem smart(record(R"({"id":"m4","divis":"B","mLabl":{"title":"Asta","color":"#AC6AFF"}})"));
     auto source = container.makeModifyDataSource<MarketsCreateSmartAuctionDataStore>(smart, WizardState::modifyAfterStart);
     ASSERT_TRUE(source);
@@ -266,8 +271,10 @@ TEST(MarketsCreateDIContainerSources, AnExistingMarketsSourceReadsItsItemInTheMo
     EXPECT_EQ(source->pages.size(), 4u);
     EXPECT_EQ(source->currentPageIndex, 0u);
 
-    MarketsCreateQuotationItem quotation(fnd::json::decode<MarketsCreateQuotationItem::DTO>(R"({"id":"q1","divis":"A"})").value());
-    auto quotationSource = container.makeModifyDataSource<MarketsCreateQuotationDataStore>(quotation, WizardState::modifyBeforeStart);
+    MarketsCreateQuotationItem quotation(
+        fnd::json::decode<MarketsCreateQuotationItem::DTO>(R"({"id":"q1","divis":"A"})").value());
+    auto quotationSource =
+        container.makeModifyDataSource<MarketsCreateQuotationDataStore>(quotation, WizardState::modifyBeforeStart);
     ASSERT_TRUE(quotationSource);
     EXPECT_EQ(quotationSource->dataStore->state, WizardState::modifyBeforeStart);
     EXPECT_EQ(quotationSource->pages.size(), 3u);

@@ -56,15 +56,18 @@ std::vector<std::string> names(const std::vector<MarketsPlayGenericFreeAgent>& p
 
 // The filter bar's first batch.
 std::vector<Action> firstBatch(Sorting sorting = Sorting::xevp) {
-    return {Action::sort(sorting), Action::team({}), Action::championship({}), Action::role({}),
-            Action::age(marketsPlayNeutralAge), Action::purchasable(false), Action::search(std::nullopt)};
+    return {Action::sort(sorting),
+            Action::team({}),
+            Action::championship({}),
+            Action::role({}),
+            Action::age(marketsPlayNeutralAge),
+            Action::purchasable(false),
+            Action::search(std::nullopt)};
 }
 
 const std::vector<Agent> squad = {
-    {1, "Young", {PlayerRole::D}, 30, 5, 19, 1},
-    {2, "Limit", {PlayerRole::C}, 20, 12, 23, 2},
-    {3, "Old", {PlayerRole::A}, 10, 20, 31, 1, false},
-    {4, "Low", {PlayerRole::P}, 9, 25, 24, 3},
+    {1, "Young", {PlayerRole::D}, 30, 5, 19, 1},       {2, "Limit", {PlayerRole::C}, 20, 12, 23, 2},
+    {3, "Old", {PlayerRole::A}, 10, 20, 31, 1, false}, {4, "Low", {PlayerRole::P}, 9, 25, 24, 3},
     {5, "High", {PlayerRole::A}, 21, 9, 28, 2},
 };
 
@@ -80,15 +83,18 @@ TEST(MarketsPlayFreeAgentsFilter, ActionsSetTheRestrictionsTheListPasses) {
         {"age 24 keeps older players too", {Action::age(24)}, {"Young", "High", "Limit", "Old", "Low"}},
         {"range keeps both ends", {Action::range({10, 20})}, {"Limit", "Old"}},
         {"teams are alternatives", {Action::team({1, 3})}, {"Young", "Old", "Low"}},
-        {"an empty team set lifts the restriction", {Action::team({2}), Action::team({})},
+        {"an empty team set lifts the restriction",
+         {Action::team({2}), Action::team({})},
          {"Young", "High", "Limit", "Old", "Low"}},
         {"championships", {Action::championship({20})}, {"High", "Limit"}},
         {"roles", {Action::role({Role::Attaccante, Role::Portiere})}, {"High", "Old", "Low"}},
         {"purchasable on, then off", {Action::purchasable(true)}, {"Young", "High", "Limit", "Low"}},
-        {"purchasable off brings them back", {Action::purchasable(true), Action::purchasable(false)},
+        {"purchasable off brings them back",
+         {Action::purchasable(true), Action::purchasable(false)},
          {"Young", "High", "Limit", "Old", "Low"}},
         {"restrictions add up", {Action::team({1, 2}), Action::age(23)}, {"Young", "Limit"}},
-        {"reset lifts every restriction", {Action::team({3}), Action::age(19), Action::reset()},
+        {"reset lifts every restriction",
+         {Action::team({3}), Action::age(19), Action::reset()},
          {"Young", "High", "Limit", "Old", "Low"}},
     };
     for (const auto& c : cases) {
@@ -141,7 +147,8 @@ TEST(MarketsPlayFreeAgentsFilter, ResetKeepsSearchAndSortingAndAReloadKeepsEvery
     EXPECT_EQ(filter.searchText(), std::optional<std::string>("l"));
 
     filter.apply({Action::age(23)});
-    filter.update(agents({{7, "Lino", {PlayerRole::D}, 1, 40, 20}, {8, "Lapo", {PlayerRole::D}, 1, 50, 30},
+    filter.update(agents({{7, "Lino", {PlayerRole::D}, 1, 40, 20},
+                          {8, "Lapo", {PlayerRole::D}, 1, 50, 30},
                           {9, "Pablo", {PlayerRole::D}, 1, 30, 22}}));
     EXPECT_EQ(names(filter.filteredPlayers()), (std::vector<std::string>{"Lino", "Pablo"}));
     EXPECT_EQ(names(filter.searchedPlayers()), (std::vector<std::string>{"Lino", "Pablo"}));
@@ -149,8 +156,8 @@ TEST(MarketsPlayFreeAgentsFilter, ResetKeepsSearchAndSortingAndAReloadKeepsEvery
 
 TEST(MarketsPlayFreeAgentsFilter, VelandraRolesReadTheirMidfieldCodesAsOne) {
     MarketsPlayFreeAgentsFilter filter(LeagueType::velandra, Sorting::xevp);
-    filter.update(agents({{1, "Cesare", {PlayerRole::Cs}}, {2, "Carlo", {PlayerRole::C}},
-                          {3, "Dino", {PlayerRole::Dc}}, {4, "Nessuno", {}}}));
+    filter.update(agents(
+        {{1, "Cesare", {PlayerRole::Cs}}, {2, "Carlo", {PlayerRole::C}}, {3, "Dino", {PlayerRole::Dc}}, {4, "Nessuno", {}}}));
     filter.apply({Action::role({Role::C})});
     EXPECT_EQ(names(filter.filteredPlayers()), (std::vector<std::string>{"Carlo", "Cesare"}));
     using C = MarketsPlayFreeAgentsFilterCriteria;
@@ -164,13 +171,17 @@ TEST(MarketsPlayFreeAgentsFilter, VelandraRolesReadTheirMidfieldCodesAsOne) {
 
 TEST(MarketsPlayFreeAgentsFilter, OrderIsValueThenRoleFurtherDownThenName) {
     MarketsPlayFreeAgentsFilter classic(LeagueType::classic, Sorting::xevp);
-    classic.update(agents({{1, "Portiere", {PlayerRole::P}, 10}, {2, "Verdi", {PlayerRole::A}, 10},
-                           {3, "alfa", {PlayerRole::A}, 10}, {4, "Rossi", {PlayerRole::A}, 10},
-                           {5, "Zeta", {PlayerRole::A}, 10}, {6, "Senza", {}, 10},
-                           {7, "Difensore", {PlayerRole::D}, 10}, {8, "Caro", {PlayerRole::C}, 11}}));
+    classic.update(agents({{1, "Portiere", {PlayerRole::P}, 10},
+                           {2, "Verdi", {PlayerRole::A}, 10},
+                           {3, "alfa", {PlayerRole::A}, 10},
+                           {4, "Rossi", {PlayerRole::A}, 10},
+                           {5, "Zeta", {PlayerRole::A}, 10},
+                           {6, "Senza", {}, 10},
+                           {7, "Difensore", {PlayerRole::D}, 10},
+                           {8, "Caro", {PlayerRole::C}, 11}}));
     // Attackers before defenders before goalkeepers, no role last; names by code points.
-    EXPECT_EQ(names(classic.filteredPlayers()), (std::vector<std::string>{"Caro", "Rossi", "Verdi", "Zeta", "alfa",
-                                                                          "Difensore", "Portiere", "Senza"}));
+    EXPECT_EQ(names(classic.filteredPlayers()),
+              (std::vector<std::string>{"Caro", "Rossi", "Verdi", "Zeta", "alfa", "Difensore", "Portiere", "Senza"}));
 
     // Velandra: B before A before Por.
     MarketsPlayFreeAgentsFilter velandra(LeagueType::velandra, Sorting::xevp);
@@ -212,7 +223,8 @@ TEST(MarketsPlayFreeAgentsFilter, EverySortingCriterionAndAMissingIndex) {
 
 TEST(MarketsPlayFreeAgentsFilter, SearchLowerCasesBothSidesWithoutTrimming) {
     MarketsPlayFreeAgentsFilter filter(LeagueType::classic, Sorting::xevp);
-    filter.update(agents({{1, "Rossi", {PlayerRole::A}, 3}, {2, "Àlvaro", {PlayerRole::A}, 2}, {3, "Verdi", {PlayerRole::A}, 1}}));
+    filter.update(
+        agents({{1, "Rossi", {PlayerRole::A}, 3}, {2, "Àlvaro", {PlayerRole::A}, 2}, {3, "Verdi", {PlayerRole::A}, 1}}));
     struct Case {
         std::optional<std::string> text;
         std::vector<std::string> found;

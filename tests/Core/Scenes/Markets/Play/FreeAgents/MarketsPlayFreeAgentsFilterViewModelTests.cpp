@@ -40,8 +40,7 @@ public:
     mutable int championshipReads = 0;
 };
 
-const std::vector<Sorting> standardRows = {Sorting::xevp, Sorting::quotation, Sorting::averageFantasyMark,
-                                           Sorting::gamesPlayed};
+const std::vector<Sorting> standardRows = {Sorting::xevp, Sorting::quotation, Sorting::averageFantasyMark, Sorting::gamesPlayed};
 const std::vector<Type> standardFilters = {Type::teams, Type::classicRoles, Type::age, Type::range};
 
 class MarketsPlayFilterBar : public ShellTest {
@@ -60,12 +59,14 @@ protected:
 
     void build(Sorting defaultSorting = Sorting::xevp, std::vector<Sorting> rows = standardRows,
                std::vector<Type> filters = standardFilters, bool third = false, bool velandra = false) {
-        model = std::make_unique<MarketsPlayFreeAgentsFilterViewModel>(rows, defaultSorting, filters, repository,
-                                                                       velandra, third);
+        model =
+            std::make_unique<MarketsPlayFreeAgentsFilterViewModel>(rows, defaultSorting, filters, repository, velandra, third);
         bag = std::make_unique<rx::DisposeBag>();
         model->actionsRelay()
             .asObservable()
-            .subscribe([this](const std::vector<Action>& batch) { batches.push_back({batch, now()}); })
+            .subscribe([this](const std::vector<Action>& batch) {
+                batches.push_back({batch, now()});
+            })
             .disposed(*bag);
     }
     long now() const { return std::lround((dispatch::Clock::uptime() - start) * 1000.0); }
@@ -95,9 +96,9 @@ TEST_F(MarketsPlayFilterBar, TheFirstBatchThenOneEmptyBatchThenSilence) {
     advance(2000);
     ASSERT_EQ(batches.size(), 2u);
     EXPECT_EQ(batches[0].at, 300);
-    EXPECT_EQ(batches[0].batch, (std::vector<Action>{Action::sort(Sorting::xevp), Action::team({}), Action::championship({}),
-                                                     Action::role({}), Action::age(24), Action::purchasable(false),
-                                                     Action::search(std::nullopt)}));
+    EXPECT_EQ(batches[0].batch,
+              (std::vector<Action>{Action::sort(Sorting::xevp), Action::team({}), Action::championship({}), Action::role({}),
+                                   Action::age(24), Action::purchasable(false), Action::search(std::nullopt)}));
     EXPECT_EQ(batches[1].at, 600);
     EXPECT_TRUE(batches[1].batch.empty());
 
@@ -299,8 +300,8 @@ TEST_F(MarketsPlayFilterBar, KindsTablesHeadersRowsAndChips) {
     EXPECT_EQ(latest(model->thirdColumnHeader()), "Q. Att.");
 
     // Token market: no range panel, the only-available one; Velandra chips.
-    build(Sorting::xevp, {Sorting::xevp, Sorting::quotation, Sorting::averageFantasyMark, Sorting::gamesPlayed,
-                          Sorting::availabilityIndex},
+    build(Sorting::xevp,
+          {Sorting::xevp, Sorting::quotation, Sorting::averageFantasyMark, Sorting::gamesPlayed, Sorting::availabilityIndex},
           {Type::teams, Type::velandraRoles, Type::age, Type::purchasable}, false, true);
     EXPECT_EQ(model->sortingTableViewHeight(), 200);
     EXPECT_TRUE(model->isRangeFilterHidden());

@@ -20,6 +20,7 @@
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/Application.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/RangeSlider.hpp"
@@ -31,7 +32,6 @@
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/ShellTest.hpp"
-#include "Platform/UI/Application.hpp"
 
 namespace drovo::test {
 namespace {
@@ -221,8 +221,8 @@ TEST_F(MarketsPlayFreeAgentsFilterBarView, ChipsRowsAndTheSearchFieldFeedTheChoi
 TEST_F(MarketsPlayFreeAgentsFilterBarView, AnOpenPanelMovesTheListDownInsteadOfCoveringIt) {
     model = std::make_shared<MarketsPlayFreeAgentsFilterViewModel>(
         std::vector<Sorting>{Sorting::xevp, Sorting::quotation, Sorting::averageFantasyMark}, Sorting::xevp,
-        std::vector<Type>{Type::teams, Type::classicRoles, Type::age, Type::purchasable},
-        std::make_shared<BarRepository>(), false, false);
+        std::vector<Type>{Type::teams, Type::classicRoles, Type::age, Type::purchasable}, std::make_shared<BarRepository>(),
+        false, false);
     auto root = std::make_shared<ui::View>(window->bounds());
     window->addSubview(root);
     bar = std::make_shared<MarketsPlayFreeAgentsFilterView>(ui::Rect{});
@@ -268,7 +268,8 @@ TEST_F(MarketsPlayFreeAgentsFilterBarView, AnOpenPanelMovesTheListDownInsteadOfC
 
     ASSERT_TRUE(bar->sortingButton->tap());
     settle();
-    EXPECT_EQ(list->frame().minY(), MarketsPlayFreeAgentsFilterView::closedHeight) << "closed, the list is back under the search row";
+    EXPECT_EQ(list->frame().minY(), MarketsPlayFreeAgentsFilterView::closedHeight)
+        << "closed, the list is back under the search row";
     bag = rx::DisposeBag();
     root->removeFromSuperview();
 }

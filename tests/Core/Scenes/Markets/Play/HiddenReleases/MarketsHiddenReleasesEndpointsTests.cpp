@@ -156,8 +156,8 @@ TEST_F(MarketsHiddenReleasesEndpointsTest, TheItemEndsWithItsErrorAndTheHubKeeps
 
 TEST_F(MarketsHiddenReleasesEndpointsTest, TheListsWalkTheirPagesWithTheCursor) {
     answer("v1/hiddenrelease/releases/open/A/m1", 200, R"({"oprs":[{"id":"r1","pid":5}],"lstid":"c42"})");
-    auto service = std::make_shared<MarketsPlayHiddenReleasesMovementsService>("m1", "A",
-                                                                               MarketsPlayMovementsListType::releasedPlayers);
+    auto service =
+        std::make_shared<MarketsPlayHiddenReleasesMovementsService>("m1", "A", MarketsPlayMovementsListType::releasedPlayers);
     auto repository = std::make_shared<MarketsPlayHiddenReleasesMovementsNetworkRepository>(service);
     auto firstPage = first(repository->loadFirstPage());
     ASSERT_TRUE(firstPage && firstPage->isSuccess());
@@ -186,8 +186,7 @@ TEST_F(MarketsHiddenReleasesEndpointsTest, TheListsWalkTheirPagesWithTheCursor) 
     EXPECT_EQ(detail->error().code(), 1001);
 
     // Built for the pending list, a team's or player's request has no path: refused unsent.
-    auto wrong = first(MarketsPlayHiddenReleasesMovementsNetworkRepository(
-                           service, MarketsPlayMovementsListType::releasedPlayers)
+    auto wrong = first(MarketsPlayHiddenReleasesMovementsNetworkRepository(service, MarketsPlayMovementsListType::releasedPlayers)
                            .playerMovements("A", "m1", 9));
     ASSERT_TRUE(wrong && wrong->isFailure());
     EXPECT_EQ(wrong->error().code(), 404);

@@ -6,18 +6,18 @@
 
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesHub.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItem.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesOpenMovements.hpp"
-#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesRepositories.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesServices.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailController.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListController.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/GenericStyleablePopupController.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
@@ -264,7 +264,8 @@ TEST_F(MarketsHiddenReleasesModuleTest, TheHubListsTheReleasedPlayersAndReloadsO
         layout();
         std::vector<std::string> out;
         for (int i = 0; i < collection->numberOfItems(section); ++i)
-            if (auto cell = std::dynamic_pointer_cast<MarketsPlayHiddenReleasesHubPlayerCell>(collection->cellForItem({section, i})))
+            if (auto cell =
+                    std::dynamic_pointer_cast<MarketsPlayHiddenReleasesHubPlayerCell>(collection->cellForItem({section, i})))
                 out.push_back(labelText(cell->playerNameLabel) + " " + labelText(cell->playerValue));
         return out;
     };
@@ -288,8 +289,10 @@ TEST_F(MarketsHiddenReleasesModuleTest, TheHubListsTheReleasedPlayersAndReloadsO
     EXPECT_TRUE(requestsTo(itemPath).empty()) << "the first appearance shows the item it was opened with";
 
     // Back on the hub: one reload, whose paused market replaces the players with its reason.
-    server.route(itemPath, Route(200, {}, R"({"mkt":{"id":"m1","divis":"A","meDat":"209912312359","mLabl":{"title":"Svincoli segreti"},
-        "brks":{"brk":true,"abrkDp":false,"brkDp":false,"lbrk":false}},"rmops":0})", "application/json"));
+    server.route(itemPath,
+                 Route(200, {}, R"({"mkt":{"id":"m1","divis":"A","meDat":"209912312359","mLabl":{"title":"Svincoli segreti"},
+        "brks":{"brk":true,"abrkDp":false,"brkDp":false,"lbrk":false}},"rmops":0})",
+                       "application/json"));
     tabBar()->setSelectedIndex(1);
     settle();
     tabBar()->setSelectedIndex(0);
@@ -363,9 +366,8 @@ TEST_F(MarketsHiddenReleasesModuleTest, DeleteButtonsFollowTheStateOfTheLastItem
         relay.asObservable(), repository,
         {std::make_shared<DefaultMarketsLeagueRepository>(), std::make_shared<RealmMarketsPlayRepository>(), {}}, false);
     std::vector<MarketsPlayHiddenReleasesOpenMovementsViewModel::Rows> seen;
-    auto subscription = model.dataSource().drive([&](const MarketsPlayHiddenReleasesOpenMovementsViewModel::Rows& rows) {
-        seen.push_back(rows);
-    });
+    auto subscription = model.dataSource().drive(
+        [&](const MarketsPlayHiddenReleasesOpenMovementsViewModel::Rows& rows) { seen.push_back(rows); });
     for (const auto& [value, hidden] : std::vector<std::pair<MarketsPlayHiddenReleasesItem, bool>>{
              {market(), false}, {market(true), false}, {market(false, -60), true}}) {
         relay.accept(value);

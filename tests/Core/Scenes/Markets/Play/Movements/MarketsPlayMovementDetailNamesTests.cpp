@@ -89,13 +89,12 @@ TEST_F(MarketsPlayMovementDetailSections, ATeamHasPlayerRowsAPlayerTeamRowsAndNo
             continue;
         }
         ASSERT_EQ(built.size(), 1u);
-        EXPECT_EQ(built[0].type, c.teamSubject ? MarketsPlayMovementDetailSectionType::players
-                                               : MarketsPlayMovementDetailSectionType::teams);
+        EXPECT_EQ(built[0].type,
+                  c.teamSubject ? MarketsPlayMovementDetailSectionType::players : MarketsPlayMovementDetailSectionType::teams);
         ASSERT_EQ(built[0].items.size(), c.rows);
         if (c.teamSubject)
             EXPECT_EQ(std::get<MarketsPlayMovementDetailPlayerCellViewModel>(built[0].items[0]).playerName, "Rossi");
-        else
-            EXPECT_EQ(std::get<MarketsPlayMovementDetailTeamCellViewModel>(built[0].items[0]).teamName, "Dinamo");
+        else EXPECT_EQ(std::get<MarketsPlayMovementDetailTeamCellViewModel>(built[0].items[0]).teamName, "Dinamo");
     }
 }
 

@@ -7,29 +7,29 @@
 
 #include <deque>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Scenes/Markets/MarketsTestSupport.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailController.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
-#include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/Shell/ShellResources.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
-#include "Core/Shell/ShellResources.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
+#include "Platform/UI/Application.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/ui/UIDriver.hpp"
-#include "Platform/UI/Application.hpp"
 
 namespace drovo::test {
 namespace {
@@ -38,10 +38,13 @@ using Movements = std::vector<MarketsPlayMovementDTO>;
 using Page = fnd::Result<MarketsPlayMovementsResponse>;
 
 MarketsPlayMovementDTO detailMovement(const std::string& id, std::int64_t playerId, std::int64_t teamId, std::int64_t cost,
-                                bool deleted = false) {
-    fnd::Value::Object object{{"id", fnd::Value(id)}, {"pid", fnd::Value(static_cast<long>(playerId))},
-                              {"tid", fnd::Value(static_cast<long>(teamId))}, {"cost", fnd::Value(static_cast<long>(cost))},
-                              {"date", fnd::Value("20240305210700")}, {"del", fnd::Value(deleted)}};
+                                      bool deleted = false) {
+    fnd::Value::Object object{{"id", fnd::Value(id)},
+                              {"pid", fnd::Value(static_cast<long>(playerId))},
+                              {"tid", fnd::Value(static_cast<long>(teamId))},
+                              {"cost", fnd::Value(static_cast<long>(cost))},
+                              {"date", fnd::Value("20240305210700")},
+                              {"del", fnd::Value(deleted)}};
     return {fnd::Value(object)};
 }
 
@@ -170,7 +173,8 @@ TEST_F(MarketsPlayMovementDetailScreen, AnEmptyPlayerDetailKeepsTheHeaderAboveTh
     EXPECT_FALSE(screen->tableViewHeader->underView->isHidden());
     EXPECT_EQ(screen->tableView->numberOfSections(), 0);
     ASSERT_FALSE(screen->emptyView->isHidden());
-    EXPECT_EQ(screen->emptyView->label->text(), std::optional<std::string>(localizedString("markets_play.no_movements_available")));
+    EXPECT_EQ(screen->emptyView->label->text(),
+              std::optional<std::string>(localizedString("markets_play.no_movements_available")));
     EXPECT_EQ(screen->emptyView->frame().minY(), screen->tableView->frame().minY() + 116);
     EXPECT_EQ(screen->emptyView->frame().maxY(), screen->tableView->frame().maxY());
 }

@@ -6,13 +6,13 @@
 
 #include <deque>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Scenes/Markets/MarketsTestSupport.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/Rx/Rx.hpp"
 
@@ -24,8 +24,10 @@ using Page = fnd::Result<MarketsPlayMovementsResponse>;
 
 MarketsPlayMovementDTO detailRecord(const std::string& id, std::optional<std::int64_t> playerId,
                                     std::optional<std::int64_t> teamId, std::int64_t cost, bool deleted = false) {
-    fnd::Value::Object object{{"id", fnd::Value(id)}, {"cost", fnd::Value(static_cast<long>(cost))},
-                              {"date", fnd::Value("20240305210700")}, {"del", fnd::Value(deleted)}};
+    fnd::Value::Object object{{"id", fnd::Value(id)},
+                              {"cost", fnd::Value(static_cast<long>(cost))},
+                              {"date", fnd::Value("20240305210700")},
+                              {"del", fnd::Value(deleted)}};
     if (playerId) object["pid"] = fnd::Value(static_cast<long>(*playerId));
     if (teamId) object["tid"] = fnd::Value(static_cast<long>(*teamId));
     return {fnd::Value(object)};

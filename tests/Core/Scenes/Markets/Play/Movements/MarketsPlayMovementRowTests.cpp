@@ -4,13 +4,13 @@
 // middle when no team shows.
 #include <gtest/gtest.h>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetail.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetail.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "support/ShellTest.hpp"
 
@@ -74,8 +74,8 @@ TEST_F(MarketsPlayMovementRow, TheSharedListsBoxes) {
     EXPECT_FALSE(purchase.isCreditsiconHidden);
 
     // Cancelled, of the user's own team, seen by an administrator.
-    Row cancelled(movement(12, true), winner(true, true), ListType::movements, relay, State::running,
-                  MarketsType::smartAuction, 21);
+    Row cancelled(movement(12, true), winner(true, true), ListType::movements, relay, State::running, MarketsType::smartAuction,
+                  21);
     EXPECT_EQ(cancelled.winningBidContainerColor, assetColor("surface2"));
     EXPECT_EQ(cancelled.winningBidContentColor, assetColor("onSurface"));
     EXPECT_EQ(cancelled.winningTeamName, "Annullata dall'admin");
@@ -97,7 +97,8 @@ TEST_F(MarketsPlayMovementRow, TheDeleteButtonAndTheUnderBadge) {
     };
     for (const auto& c : std::vector<Case>{
              {"administrator, smart auction", true, ListType::movements, State::running, MarketsType::smartAuction, false},
-             {"administrator, hidden releases, paused", true, ListType::movements, State::paused, MarketsType::hiddenReleases, false},
+             {"administrator, hidden releases, paused", true, ListType::movements, State::paused, MarketsType::hiddenReleases,
+              false},
              {"closed market", true, ListType::movements, State::closed, MarketsType::hiddenReleases, true},
              {"released players list", true, ListType::releasedPlayers, State::running, MarketsType::sealedBid, true},
              {"not an administrator", false, ListType::movements, State::running, MarketsType::sealedBid, true},

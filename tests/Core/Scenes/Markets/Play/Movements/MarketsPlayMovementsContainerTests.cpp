@@ -22,8 +22,8 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         registerMarketsKitResources();
-        fnd::LocalizationTable::main().addTexts({{"markets.quotation_purchases", "Acquisti"},
-                                            {"markets_play.movements.releases", "Svincoli"}});
+        fnd::LocalizationTable::main().addTexts(
+            {{"markets.quotation_purchases", "Acquisti"}, {"markets_play.movements.releases", "Svincoli"}});
         window = std::make_shared<ui::Window>();
         window->makeKeyAndVisible();
     }
@@ -42,9 +42,8 @@ protected:
         window->setTraits(traits);
     }
     void show() {
-        container = std::make_shared<MarketsPlayMovementsContainerController>(
-            std::vector<std::shared_ptr<ui::ViewController>>{std::make_shared<ui::ViewController>(),
-                                                             std::make_shared<ui::ViewController>()});
+        container = std::make_shared<MarketsPlayMovementsContainerController>(std::vector<std::shared_ptr<ui::ViewController>>{
+            std::make_shared<ui::ViewController>(), std::make_shared<ui::ViewController>()});
         navigation = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
         window->setRootViewController(navigation);
         navigation->pushViewController(container, false);
@@ -84,9 +83,8 @@ TEST_F(MarketsPlayMovementsContainer, APhoneBuildsItsTabsAtLoadHalfTheScreenEach
 
 TEST_F(MarketsPlayMovementsContainer, ATabletBuildsItsTabsAtTheFirstLayoutOnly) {
     useTablet();
-    container = std::make_shared<MarketsPlayMovementsContainerController>(
-        std::vector<std::shared_ptr<ui::ViewController>>{std::make_shared<ui::ViewController>(),
-                                                         std::make_shared<ui::ViewController>()});
+    container = std::make_shared<MarketsPlayMovementsContainerController>(std::vector<std::shared_ptr<ui::ViewController>>{
+        std::make_shared<ui::ViewController>(), std::make_shared<ui::ViewController>()});
     container->loadViewIfNeeded();
     EXPECT_FALSE(container->hasLoadedTabs);
     EXPECT_EQ(container->tabSwipeItem, nullptr);

@@ -6,20 +6,21 @@
 // popup and toast, and hides the navigation bar on a phone.
 #include <gtest/gtest.h>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Scenes/Markets/MarketsTestSupport.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListController.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsTestSupport.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
+#include "Core/Shell/ShellResources.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
@@ -27,8 +28,8 @@
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
-#include "Core/Shell/ShellResources.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
+#include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LookCheck.hpp"
@@ -38,7 +39,6 @@
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/ui/UIDriver.hpp"
-#include "Platform/UI/Application.hpp"
 
 namespace drovo::test {
 namespace {
@@ -86,8 +86,7 @@ protected:
         MarketsPlayMovementsListUseCases useCases{league, std::make_shared<DefaultMarketsUserRepository>(),
                                                   std::make_shared<RealmMarketsPlayRepository>(), router};
         auto model = std::make_shared<MarketsPlayMovementsListViewModel>(
-            rx::Observable<MarketsPlayMovementsListViewModel::Item>::just(item), repository, useCases, LeagueType::classic,
-            list);
+            rx::Observable<MarketsPlayMovementsListViewModel::Item>::just(item), repository, useCases, LeagueType::classic, list);
         screen = std::make_shared<MarketsPlayMovementsListController>(model);
         navigation = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
         window->setRootViewController(navigation);
@@ -129,8 +128,8 @@ protected:
 };
 
 TEST_F(MarketsPlayMovementsListScreen, AppearingLoadsPageOneAndShowsItsRows) {
-    repository->firstPage = MarketsPlayMovementsResponse{
-        Movements{record("a", 1, 7, 12), record("c", 2, 8, 5, true)}, std::nullopt};
+    repository->firstPage =
+        MarketsPlayMovementsResponse{Movements{record("a", 1, 7, 12), record("c", 2, 8, 5, true)}, std::nullopt};
     show(MarketsType::sealedBid, ListType::releasedPlayers);
     EXPECT_TRUE(navigation->isNavigationBarHidden());
     EXPECT_EQ(repository->firstRequests, 1);
@@ -146,7 +145,8 @@ TEST_F(MarketsPlayMovementsListScreen, AppearingLoadsPageOneAndShowsItsRows) {
     EXPECT_EQ(mine->winningBidContainer->backgroundColor(), assetColor("D"));
     // The light green cannot carry white: team, price and icon share a dark ink that reads on it.
     const auto fill = assetColor("D").light();
-    for (const ui::Color& ink : {mine->winningTeamNameLabel->textColor, mine->winningBidLabel->textColor, mine->creditsIcon->tintColor()}) {
+    for (const ui::Color& ink :
+         {mine->winningTeamNameLabel->textColor, mine->winningBidLabel->textColor, mine->creditsIcon->tintColor()}) {
         const auto i = ink.light();
         EXPECT_GE(ui::contrastRatio(i.red, i.green, i.blue, fill.red, fill.green, fill.blue), ui::minimumTextContrast);
         EXPECT_EQ(ink, mine->winningBidLabel->textColor);
@@ -305,7 +305,8 @@ TEST_F(MarketsPlayMovementsListScreen, AConfirmedDeleteToastsAndReloads) {
     auto reused = cell<MarketsPlayMovementCell>(0, 0);
     ASSERT_TRUE(reused);
     std::vector<std::string> sent;
-    auto sub = screen->viewModel->deleteMovementRelay()->asObservable().subscribe([&](const std::string& id) { sent.push_back(id); });
+    auto sub =
+        screen->viewModel->deleteMovementRelay()->asObservable().subscribe([&](const std::string& id) { sent.push_back(id); });
     ASSERT_TRUE(reused->deleteButton->tap());
     sub.dispose();
     EXPECT_EQ(sent, (std::vector<std::string>{"b"}));

@@ -11,11 +11,11 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Scenes/Markets/MarketsTestSupport.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsTestSupport.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "Core/View/Components/PopupViewModel.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -52,8 +52,7 @@ protected:
         MarketsPlayMovementsListUseCases useCases{league, std::make_shared<DefaultMarketsUserRepository>(),
                                                   std::make_shared<RealmMarketsPlayRepository>(), router};
         model = std::make_unique<MarketsPlayMovementsListViewModel>(
-            rx::Observable<MarketsPlayMovementsListViewModel::Item>::just(item), repository, useCases, LeagueType::classic,
-            list);
+            rx::Observable<MarketsPlayMovementsListViewModel::Item>::just(item), repository, useCases, LeagueType::classic, list);
         model->dataSource().subscribe([this](const auto& sections) { data = sections; }).disposed(bag);
         model->emptyViewModel().subscribe([this](const MarketsPlayEmptyViewModel& e) { empty = e; }).disposed(bag);
         model->toastMessage().subscribe([this](const MarketsPlayMovementsToast& t) { toasts.push_back(t); }).disposed(bag);
@@ -83,11 +82,13 @@ TEST_F(MarketsPlayMovementsList, FirstPagesAndTheirEmptyStates) {
     refresh();
     ASSERT_TRUE(data);
     EXPECT_TRUE(data->empty());
-    EXPECT_EQ(*empty, (MarketsPlayEmptyViewModel{localizedString("markets_play.empty.movements"), "markets_placeholder_cart", false}));
+    EXPECT_EQ(*empty,
+              (MarketsPlayEmptyViewModel{localizedString("markets_play.empty.movements"), "markets_placeholder_cart", false}));
     EXPECT_EQ(spinner, (std::vector<bool>{true, false}));
 
     // A player unknown here drops his row; the page itself was not empty.
-    repository->firstPage = MarketsPlayMovementsResponse{Movements{record("a", 1, 7, 12), record("b", 99, 7, 3), record("c", 2, 8, 5, true)}, std::nullopt};
+    repository->firstPage = MarketsPlayMovementsResponse{
+        Movements{record("a", 1, 7, 12), record("b", 99, 7, 3), record("c", 2, 8, 5, true)}, std::nullopt};
     refresh();
     ASSERT_EQ(rows(), 2u);
     EXPECT_TRUE(empty->isHidden);
@@ -156,7 +157,8 @@ TEST_F(MarketsPlayMovementsList, SearchFromThreeCharactersReplacesTheMovements) 
 
     model->searchText().accept(std::string("zzz"));
     EXPECT_EQ((*data)[0].type, MarketsPlayMovementsListSectionType::movements);
-    EXPECT_EQ(*empty, (MarketsPlayEmptyViewModel{localizedString("markets_play.empty.movements"), "markets_placeholder_search", false}));
+    EXPECT_EQ(*empty,
+              (MarketsPlayEmptyViewModel{localizedString("markets_play.empty.movements"), "markets_placeholder_search", false}));
 
     model->searchText().accept(std::string(""));
     model->isSearchBarActive().accept(false);
@@ -193,8 +195,8 @@ TEST_F(MarketsPlayMovementsList, AConfirmedDeleteToastsAndReloadsPageOne) {
     dispatch::TestMode::runUntilIdle();
     EXPECT_EQ(repository->asked, (std::vector<std::string>{"delete A mk/1 a"}));
     ASSERT_EQ(toasts.size(), 1u);
-    EXPECT_EQ(toasts[0], MarketsPlayMovementsToast(std::pair{ToastView::ToastType::marketsSuccess,
-                                                             localizedString("markets.toast_success_message")}));
+    EXPECT_EQ(toasts[0], MarketsPlayMovementsToast(
+                             std::pair{ToastView::ToastType::marketsSuccess, localizedString("markets.toast_success_message")}));
     EXPECT_EQ(repository->firstRequests, 2);
     EXPECT_EQ(overlay, (std::vector<bool>{true, false}));
 

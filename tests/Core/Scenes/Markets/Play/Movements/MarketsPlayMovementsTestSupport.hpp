@@ -19,10 +19,13 @@ using ListType = MarketsPlayMovementsListType;
 using Movements = std::vector<MarketsPlayMovementDTO>;
 
 inline MarketsPlayMovementDTO record(const std::string& id, std::int64_t playerId, std::int64_t teamId, std::int64_t cost,
-                              bool deleted = false) {
-    fnd::Value::Object object{{"id", fnd::Value(id)},       {"pid", fnd::Value(static_cast<long>(playerId))},
-                              {"tid", fnd::Value(static_cast<long>(teamId))}, {"cost", fnd::Value(static_cast<long>(cost))},
-                              {"date", fnd::Value("20240102030405")},       {"del", fnd::Value(deleted)}};
+                                     bool deleted = false) {
+    fnd::Value::Object object{{"id", fnd::Value(id)},
+                              {"pid", fnd::Value(static_cast<long>(playerId))},
+                              {"tid", fnd::Value(static_cast<long>(teamId))},
+                              {"cost", fnd::Value(static_cast<long>(cost))},
+                              {"date", fnd::Value("20240102030405")},
+                              {"del", fnd::Value(deleted)}};
     return {fnd::Value(object)};
 }
 
@@ -74,8 +77,8 @@ public:
         asked.push_back("delete " + division + " " + marketId + " " + movementId);
         return rx::Observable<fnd::VoidResult>::just(deleteAnswer);
     }
-    rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>>
-    auctionDetail(const std::string&, const std::string&, const std::string& movementId) override {
+    rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>> auctionDetail(const std::string&, const std::string&,
+                                                                                   const std::string& movementId) override {
         asked.push_back("detail " + movementId);
         return rx::Observable<fnd::Result<MarketsPlaySmartAuctionClosedDetail>>::just(MarketsPlaySmartAuctionClosedDetail{});
     }

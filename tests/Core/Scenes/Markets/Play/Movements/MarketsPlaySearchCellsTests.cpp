@@ -2,12 +2,12 @@
 // across reuse, a team row that shows no stale logo, and a bar styled twice.
 #include <gtest/gtest.h>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlayTeamsSearchCellViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"

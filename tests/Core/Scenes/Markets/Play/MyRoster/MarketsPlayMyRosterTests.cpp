@@ -4,12 +4,12 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayTestSupport.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHub.hpp"
-#include "Core/Scenes/Shared/PlayersFilter/MarketsPlayFreeAgentsFilterRoleCell.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRoster.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHub.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardDIContainer.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Shared/PlayersFilter/MarketsPlayFreeAgentsFilterRoleCell.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
@@ -39,7 +39,8 @@ protected:
         market.rosterOptions.underOptions = MarketsPlayRosterUnderOptions{2, 21};
         play(MarketsPlayRoute::make(MarketsPlayRoute::Kind::standard, market));
         auto tabs = tabBar();
-        auto standardHub = tabs ? std::dynamic_pointer_cast<MarketsPlayStandardHubController>(tabs->viewControllers().front()) : nullptr;
+        auto standardHub =
+            tabs ? std::dynamic_pointer_cast<MarketsPlayStandardHubController>(tabs->viewControllers().front()) : nullptr;
         EXPECT_TRUE(standardHub);
         if (!standardHub) return nullptr;
         standardHub->viewModel->actionRelay.accept(MarketsPlayHubAction::openRoster);
@@ -123,7 +124,7 @@ TEST_F(MarketsPlayMyRoster, ARosterTheStoreDoesNotKnowShowsNoChips) {
 }
 
 MarketsPlayGenericFreeAgent orderPlayer(const std::string& name, std::vector<MarketsPlayerRole> classic,
-                                         std::vector<MarketsPlayerRole> velandra = {}) {
+                                        std::vector<MarketsPlayerRole> velandra = {}) {
     MarketsPlayGenericFreeAgent player;
     player.playerName = name;
     player.classicRoles = std::move(classic);
@@ -139,16 +140,16 @@ std::vector<std::string> sortedNames(std::vector<MarketsPlayGenericFreeAgent> pl
 
 TEST(MarketsPlayMyRosterOrder, ClassicByRoleThenNameVelandraByChipThenNameDescending) {
     using R = MarketsPlayerRole;
-    EXPECT_EQ(sortedNames({orderPlayer("Zeta", {R::Attaccante}), orderPlayer("Beta", {R::Difensore}),
-                           orderPlayer("Alfa", {R::Difensore}), orderPlayer("Gamma", {R::Portiere}),
-                           orderPlayer("Eta", {R::Centrocampista})},
-                          LeagueType::classic),
+    EXPECT_EQ(sortedNames(
+                  {orderPlayer("Zeta", {R::Attaccante}), orderPlayer("Beta", {R::Difensore}), orderPlayer("Alfa", {R::Difensore}),
+                   orderPlayer("Gamma", {R::Portiere}), orderPlayer("Eta", {R::Centrocampista})},
+                  LeagueType::classic),
               (std::vector<std::string>{"Gamma", "Alfa", "Beta", "Eta", "Zeta"}));
-    EXPECT_EQ(sortedNames({orderPlayer("Out", {}, {R::MOV}), orderPlayer("Alfa", {}, {R::Dc}),
-                           orderPlayer("None", {}, {}), orderPlayer("Zeta", {}, {R::Dc}),
-                           orderPlayer("Keeper", {}, {R::Por}), orderPlayer("Wing", {}, {R::B})},
-                          LeagueType::velandra),
-              (std::vector<std::string>{"Keeper", "Zeta", "Alfa", "Wing", "Out", "None"}));
+    EXPECT_EQ(
+        sortedNames({orderPlayer("Out", {}, {R::MOV}), orderPlayer("Alfa", {}, {R::Dc}), orderPlayer("None", {}, {}),
+                     orderPlayer("Zeta", {}, {R::Dc}), orderPlayer("Keeper", {}, {R::Por}), orderPlayer("Wing", {}, {R::B})},
+                    LeagueType::velandra),
+        (std::vector<std::string>{"Keeper", "Zeta", "Alfa", "Wing", "Out", "None"}));
 }
 
 } // namespace

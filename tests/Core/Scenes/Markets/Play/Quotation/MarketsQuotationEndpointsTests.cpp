@@ -130,7 +130,8 @@ TEST_F(MarketsQuotationEndpoints, OneTeamsAvailablePurchasesAreABareInteger) {
 TEST_F(MarketsQuotationEndpoints, MovementListsPageByTheirCursorAndTheTeamsPageFollowsTheListType) {
     using T = MarketsPlayMovementsListType;
     const std::vector<std::pair<std::string, std::string>> paths{
-        {MarketsPlayQuotationMovementsService("42", "A", T::movements).path(), "v1/playerquotation/purchases/closed/A/42?lastId="},
+        {MarketsPlayQuotationMovementsService("42", "A", T::movements).path(),
+         "v1/playerquotation/purchases/closed/A/42?lastId="},
         {MarketsPlayQuotationMovementsService("42", "A", T::releasedPlayers, "c 1").path(),
          "v1/playerquotation/purchases/freeagency/A/42?lastId=c%201"},
         {MarketsPlayQuotationTeamMovementsService("42", "A", 7, T::releasedPlayers).path(),

@@ -58,8 +58,10 @@ TEST(MarketsQuotationRecords, AnEmptyRecordTakesEveryDefault) {
 TEST(MarketsQuotationRecords, TheTeamsRemainingPurchasesReadTenThousandAsUnlimited) {
     using R = MarketsPlayRemainingOperations;
     const std::vector<std::pair<std::string, R>> cases{
-        {R"({"prchs":9999})", R::limited(9999)}, {R"({"prchs":10000})", R::unlimited()},
-        {R"({"prchs":0})", R::limited(0)},       {R"({"prchs":-1})", R::limited(-1)},
+        {R"({"prchs":9999})", R::limited(9999)},
+        {R"({"prchs":10000})", R::unlimited()},
+        {R"({"prchs":0})", R::limited(0)},
+        {R"({"prchs":-1})", R::limited(-1)},
         {R"({})", R::unlimited()},
     };
     for (const auto& [json, expected] : cases) EXPECT_EQ(quotationItem(json).remainingOpertions, expected) << json;
@@ -70,8 +72,7 @@ TEST(MarketsQuotationRecords, ThePurchasesRuleKeepsTheTeamsWhoseIdentifierIsAWho
                                           {"tid":"+7","mprch":4},{"tid":"007","mprch":5},{"tid":"7a","mprch":6},
                                           {"tid":"99999999999999999999","mprch":7}])";
     const std::vector<std::pair<std::string, Purchases>> cases{
-        {R"({"mkt":{"prchs":{"pType":1,"value":5},)" + teams + "}}",
-         Purchases::fixed(5, {{12, 3}, {7, 4}, {7, 5}})},
+        {R"({"mkt":{"prchs":{"pType":1,"value":5},)" + teams + "}}", Purchases::fixed(5, {{12, 3}, {7, 4}, {7, 5}})},
         {R"({"mkt":{"prchs":{"pType":2,"value":5},)" + teams + "}}", Purchases::free()},
         {R"({"mkt":{"prchs":{"pType":1}}})", Purchases::fixed(std::nullopt)},
         {R"({"mkt":{"cprtm":[{"tid":"12","mprch":3}]}})", Purchases::free()},

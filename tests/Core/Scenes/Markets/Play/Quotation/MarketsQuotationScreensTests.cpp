@@ -7,19 +7,19 @@
 
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
+#include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRoster.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationAvailablePurchases.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationDIContainer.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHub.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRoute.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationAvailablePurchases.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
-#include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRoster.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsQuotationScreensTestSupport.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHub.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationDIContainer.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/BodyLarge.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
@@ -345,8 +345,7 @@ TEST_F(MarketsQuotationScreens, TheRosterScreenLooksItsPlayersUpInTheMarketsPlay
     open(value);
     auto container = std::make_shared<MarketsPlayQuotationDIContainer>(
         std::make_shared<DefaultMarketsLeagueRepository>(), std::make_shared<DefaultMarketsUserRepository>(),
-        std::make_shared<DefaultMarketsPlayQuotationRepository>(), std::make_shared<MarketPlayers>(), nullptr, sponsor,
-        value);
+        std::make_shared<DefaultMarketsPlayQuotationRepository>(), std::make_shared<MarketPlayers>(), nullptr, sponsor, value);
     auto coordinator = std::make_shared<MarketsPlayQuotationCoordinator>(navigation, container);
     MarketsPlayRosterInfo roster(std::nullopt);
     roster.playersInRoster = {{10, 0, 0}};

@@ -8,17 +8,17 @@
 
 #include <set>
 
-#include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationAvailablePurchases.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
+#include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationAvailablePurchases.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsQuotationScreensTestSupport.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/GenericStyleablePopupController.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
@@ -134,8 +134,7 @@ TEST_F(MarketsQuotationTapThrough, ATapUnticksAPlayerWhoseRecordChangedAndHeCost
     bar->setSelectedIndex(1);
     ASSERT_TRUE(pumpUntil([&] {
         settle(0.2);
-        return rows && rows->size() == 2 && (*rows)[1].player().currentQuotation == 35 &&
-               list->tableView->numberOfRows(0) == 2;
+        return rows && rows->size() == 2 && (*rows)[1].player().currentQuotation == 35 && list->tableView->numberOfRows(0) == 2;
     }));
     watch.dispose();
     ASSERT_TRUE(list->tableView->tapRow({0, 1}));
@@ -253,7 +252,7 @@ TEST_F(MarketsQuotationTapThrough, OfflineThePurchaseShowsTheTransportErrorNever
 TEST_F(MarketsQuotationTapThrough, TheLookUpListsEachMatchingTeamOnceByTheCodePointsOfItsName) {
     storeTeam(1, "Zeta", "A", {"Rossi"});
     storeTeam(2, "alfa", "A", {"Rossi", "Rossella"});
-    storeTeam(3, "\u00C8ta", "A", {"Rossi"});   // "Èta", composed
+    storeTeam(3, "\u00C8ta", "A", {"Rossi"}); // "Èta", composed
     storeTeam(4, "Beta", "A", {"Verdi"});
     storeTeam(5, "E\u0300ta bis", "A", {"Neri"}); // "Èta bis", decomposed
     logIn(1, 1);
@@ -273,9 +272,9 @@ TEST_F(MarketsQuotationTapThrough, TheLookUpListsEachMatchingTeamOnceByTheCodePo
         std::vector<std::string> teams;
     };
     const std::vector<Case> cases{
-        {"ROS", {"Zeta", "alfa", "\u00C8ta"}},          // by manager, a team with two matching managers once
+        {"ROS", {"Zeta", "alfa", "\u00C8ta"}},                  // by manager, a team with two matching managers once
         {"eta", {"Beta", "Zeta", "\u00C8ta", "E\u0300ta bis"}}, // accents ignored, each spelling kept
-        {"ta b", {"E\u0300ta bis"}},                     // the space kept
+        {"ta b", {"E\u0300ta bis"}},                            // the space kept
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.query);
@@ -362,7 +361,8 @@ TEST_F(MarketsQuotationTapThrough, OnATabletThePerTeamPurchasesOpenInsideTheRule
         return stack->presentedViewController() != nullptr;
     }));
     settle(2); // the first team's answer arrives, late
-    auto popup = std::dynamic_pointer_cast<MarketsPlayQuotationRulesAvailablePurchasesPopupController>(stack->presentedViewController());
+    auto popup =
+        std::dynamic_pointer_cast<MarketsPlayQuotationRulesAvailablePurchasesPopupController>(stack->presentedViewController());
     ASSERT_TRUE(popup) << "presented over the rules' stack";
     EXPECT_EQ(labelText(popup->teamNameLabel), "Rossoblu");
     EXPECT_EQ(labelText(popup->purchasesLabel), "4");

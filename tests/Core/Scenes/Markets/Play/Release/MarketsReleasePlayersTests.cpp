@@ -5,16 +5,16 @@
 // the states in which nothing is asked.
 #include "Core/Scenes/Markets/Play/MarketsPlayTestSupport.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItem.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesRepositories.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesServices.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionPurchase.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionServices.hpp"
-#include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/GenericStyleablePopupController.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/PrimaryLargeButton.hpp"
@@ -63,9 +63,11 @@ protected:
         storeOptions(22, false);
         enterLeague(std::nullopt);
         // Roster order: Rossi (D), Bianchi (P), then a player nobody stored.
-        server.route(hiddenRosterPath,
-                     Route(200, {}, R"({"plyrs":[{"id":10,"cpidf":5,"cost":1},{"id":20,"cpidf":0,"cost":1},{"id":99,"cpidf":3,"cost":1}]})",
-                           "application/json"));
+        server.route(
+            hiddenRosterPath,
+            Route(200, {},
+                  R"({"plyrs":[{"id":10,"cpidf":5,"cost":1},{"id":20,"cpidf":0,"cost":1},{"id":99,"cpidf":3,"cost":1}]})",
+                  "application/json"));
         server.route(hiddenReleasePath, Route(200, {}, R"([{"id":10,"cost":5}])", "application/json"));
         openStack();
     }
@@ -73,9 +75,10 @@ protected:
     template <class RosterService>
     void show(const MarketsPlayHiddenReleasesItem& market, std::shared_ptr<MarketsPlayReleasePlayersRepository> releases) {
         relay = std::make_shared<rx::BehaviorRelay<MarketsPlayHiddenReleasesItem>>(market);
-        auto items = relay->asObservable().map([](const MarketsPlayHiddenReleasesItem& i) -> std::shared_ptr<const MarketsPlayItem> {
-            return std::make_shared<const MarketsPlayHiddenReleasesItem>(i);
-        });
+        auto items =
+            relay->asObservable().map([](const MarketsPlayHiddenReleasesItem& i) -> std::shared_ptr<const MarketsPlayItem> {
+                return std::make_shared<const MarketsPlayHiddenReleasesItem>(i);
+            });
         router = std::make_shared<PresentingRouter>(navigation);
         MarketsPlayReleasePlayersUseCases useCases{
             std::make_shared<RealmMarketsPlayRepository>(),
@@ -89,7 +92,8 @@ protected:
         settle();
     }
     void showHidden(const MarketsPlayHiddenReleasesItem& market) {
-        show<MarketsPlayHiddenReleasesRosterService>(market, std::make_shared<MarketsPlayHiddenReleasesReleasePlayersRepository>());
+        show<MarketsPlayHiddenReleasesRosterService>(market,
+                                                     std::make_shared<MarketsPlayHiddenReleasesReleasePlayersRepository>());
     }
     static MarketsPlayHiddenReleasesItem market(bool paused = false, double endsIn = 7 * 86400) {
         return item<MarketsPlayHiddenReleasesItem>("m1", "A", MarketsType::hiddenReleases, paused, endsIn);
@@ -183,8 +187,8 @@ TEST_F(MarketsReleasePlayersTest, SearchSelectAndReleaseInRosterOrder) {
 // letters, and the typed capitals find it too, as in the other markets' searches.
 TEST_F(MarketsReleasePlayersTest, SearchIgnoresTheCaseOfAccentedLetters) {
     storePlayer(40, "Çalhanoğlu", "C", 15);
-    server.route(hiddenRosterPath, Route(200, {}, R"({"plyrs":[{"id":10,"cpidf":5,"cost":1},{"id":40,"cpidf":4,"cost":1}]})",
-                                         "application/json"));
+    server.route(hiddenRosterPath,
+                 Route(200, {}, R"({"plyrs":[{"id":10,"cpidf":5,"cost":1},{"id":40,"cpidf":4,"cost":1}]})", "application/json"));
     showHidden(market());
     ASSERT_TRUE(waitForRows(2));
     ASSERT_TRUE(screen->searchBar->type("çal"));

@@ -4,10 +4,10 @@
 // as shown, and its screen names.
 #include "Core/Scenes/Markets/Play/MarketsPlayTestSupport.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRules.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -26,8 +26,7 @@ protected:
         value.numberOfUnderPlayers = unders;
         return value;
     }
-    std::vector<MarketsPlayRosterRulesCellType> rows(const MarketsPlayRosterInfo& roster,
-                                                     const MarketsPlayRosterOptions& options,
+    std::vector<MarketsPlayRosterRulesCellType> rows(const MarketsPlayRosterInfo& roster, const MarketsPlayRosterOptions& options,
                                                      MarketsType type = MarketsType::standard) const {
         MarketsPlayRosterRulesGetSectionsUseCase useCase(std::make_shared<DefaultMarketsLeagueRepository>());
         auto sections = useCase.execute(roster, options, type);
@@ -106,8 +105,8 @@ TEST_F(MarketsPlayRosterRulesTest, TheUnderRuleAndTheTeamCapShowOnlyWhenSet) {
     EXPECT_EQ(got.back().teamCap.description, "Tetto 400");
     // A rule of no players or no age asks nothing: no row, rather than "Almeno 0 under 0".
     options.teamCap = 0;
-    for (const auto& none : {MarketsPlayRosterUnderOptions{0, 0}, MarketsPlayRosterUnderOptions{0, 21},
-                             MarketsPlayRosterUnderOptions{2, 0}}) {
+    for (const auto& none :
+         {MarketsPlayRosterUnderOptions{0, 0}, MarketsPlayRosterUnderOptions{0, 21}, MarketsPlayRosterUnderOptions{2, 0}}) {
         options.underOptions = none;
         EXPECT_EQ(rows(info(1, {}, {}, 0), options).size(), 5u);
     }
@@ -137,8 +136,8 @@ TEST_F(MarketsPlayRosterRulesTest, TheOverlayShowsItsRowsAndNamesItselfByKind) {
     EXPECT_EQ(labelText(cap->descriptionLabel), "Tetto 10");
 
     const std::pair<MarketsType, std::optional<std::string>> names[] = {
-        {MarketsType::standard, "mkt_sta_roster_rules"}, {MarketsType::playerQuotation, "mkt_quo_roster_rules"},
-        {MarketsType::trades, "mkt_tra_roster_rules"},   {MarketsType::smartAuction, "mkt_auc_roster_rules"},
+        {MarketsType::standard, "mkt_sta_roster_rules"},       {MarketsType::playerQuotation, "mkt_quo_roster_rules"},
+        {MarketsType::trades, "mkt_tra_roster_rules"},         {MarketsType::smartAuction, "mkt_auc_roster_rules"},
         {MarketsType::hiddenReleases, "mkt_hfa_roster_rules"}, {MarketsType::token, std::nullopt},
     };
     for (const auto& [type, name] : names)

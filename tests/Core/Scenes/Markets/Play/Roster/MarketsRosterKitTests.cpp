@@ -2,10 +2,11 @@
 // and the kinds' roster endpoints.
 #include <gtest/gtest.h>
 
+#include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Scenes/Markets/MarketsTestSupport.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesServices.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationServices.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketRepositories.hpp"
@@ -14,7 +15,6 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionServices.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardServices.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesServices.hpp"
-#include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
@@ -56,7 +56,8 @@ TEST(MarketsRosterRules, ConstraintsFromTheRosterKeys) {
     EXPECT_EQ(alone.playersConstraint, MarketsRosterC::none());
     EXPECT_EQ(alone.minNumberOfPlayers, 23);
     EXPECT_EQ(alone.maxNumberOfPlayers, 0);
-    EXPECT_EQ(marketsRosterOptions(R"({"msltc":30,"xsltc":23})").playersConstraint, MarketsRosterC::none()) << "minimum above maximum";
+    EXPECT_EQ(marketsRosterOptions(R"({"msltc":30,"xsltc":23})").playersConstraint, MarketsRosterC::none())
+        << "minimum above maximum";
 
     auto roles = marketsRosterOptions(R"({"minrl":[3,8,8,6],"maxrl":[3,10,10,8],"under":{"age":21}})");
     EXPECT_EQ(roles.goalkepersConstraint, MarketsRosterC::fixed(3));
@@ -184,7 +185,8 @@ TEST_F(MarketsRosterStoreTest, PurchaseReleaseAndTeamRoster) {
 TEST_F(MarketsRosterStoreTest, KindsRosterPathsAndReleasablePlayers) {
     storePlayer(1, "Uno", "P", 10, "", 0, 21);
     storePlayer(2, "Due", "D", 10, "", 0, 22);
-    const std::string roster = R"({"plyrs":[{"id":2,"cpidf":5,"cost":9},{"id":77,"cpidf":1,"cost":1},{"id":1,"cpidf":3,"cost":4}]})";
+    const std::string roster =
+        R"({"plyrs":[{"id":2,"cpidf":5,"cost":9},{"id":77,"cpidf":1,"cost":1},{"id":1,"cpidf":3,"cost":4}]})";
     for (const char* kind : {"standard", "playerquotation", "smartauction", "sealedbid", "trades", "hiddenrelease"})
         server.route(std::string("/ms/market/v1/") + kind + "/action/roster/A/m1", Route(200, {}, roster, "application/json"));
     std::vector<std::shared_ptr<const MarketsPlayRosterService>> services{

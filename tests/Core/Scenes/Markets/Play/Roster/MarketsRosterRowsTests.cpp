@@ -2,14 +2,14 @@
 // and their rows, as a person uses them; the releasable rows and their frame.
 #include <gmock/gmock.h>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCarts.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayers.hpp"
-#include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
@@ -61,8 +61,7 @@ protected:
         return player;
     }
     // A row shown for an agent, its field as the person finds it.
-    std::shared_ptr<MarketsPlayRosterPurchaseCartCell> shownRow(std::optional<std::int64_t> value,
-                                                                std::int64_t id = 1) {
+    std::shared_ptr<MarketsPlayRosterPurchaseCartCell> shownRow(std::optional<std::int64_t> value, std::int64_t id = 1) {
         auto cell = std::make_shared<MarketsPlayRosterPurchaseCartCell>();
         cell->configure(MarketsPlayRosterPurchaseCartCellViewModel(agent(id, "Rossi"), value, false, relay, std::nullopt));
         return cell;
@@ -85,18 +84,18 @@ struct AmountEdit {
 TEST(MarketsRosterAmountField, DigitsOnlyUpTo999AndDeletionDropsTheLastDigit) {
     using std::nullopt;
     const std::vector<AmountEdit> edits = {
-        {"-", 1, 0, "5", "5"},          // the "no amount" mark goes with the first digit
-        {"123", 3, 0, "4", "4"},        // 1234 restarts with the typed digit
+        {"-", 1, 0, "5", "5"},   // the "no amount" mark goes with the first digit
+        {"123", 3, 0, "4", "4"}, // 1234 restarts with the typed digit
         {"999", 3, 0, "7", "7"},
         {"12", 2, 0, "4", "124"},
-        {"-", 1, 0, "12a3", "123"},     // a paste keeps its digits
-        {"", 0, 0, "12345", ""},        // too many digits to restart with: unchanged
+        {"-", 1, 0, "12a3", "123"}, // a paste keeps its digits
+        {"", 0, 0, "12345", ""},    // too many digits to restart with: unchanged
         {nullopt, 0, 0, "12345", nullopt},
-        {"", 0, 0, "a", "0"},           // a letter alone reads as 0
-        {"0", 1, 0, "5", "5"},          // no leading zero
-        {"12", 0, 0, "9", "912"},       // typed in front
+        {"", 0, 0, "a", "0"},     // a letter alone reads as 0
+        {"0", 1, 0, "5", "5"},    // no leading zero
+        {"12", 0, 0, "9", "912"}, // typed in front
         {"5", 0, 1, "", nullopt},
-        {"125", 1, 1, "", "12"},        // the last digit goes, wherever the caret
+        {"125", 1, 1, "", "12"}, // the last digit goes, wherever the caret
         {"125", 3, 0, "", "12"},
         {"", 0, 0, "", nullopt},
         {nullopt, 0, 0, "", nullopt},
@@ -168,8 +167,7 @@ TEST_F(MarketsRosterRows, DeletingDropsTheLastDigitAndEndingEditingReportsTheAmo
     field.endEditing(true);
     field.type("4");
     row->dismissTextField();
-    EXPECT_THAT(actions, ElementsAre(Action::changeValue(1, std::nullopt), Action::changeValue(1, 0),
-                                     Action::changeValue(1, 4)));
+    EXPECT_THAT(actions, ElementsAre(Action::changeValue(1, std::nullopt), Action::changeValue(1, 0), Action::changeValue(1, 4)));
 
     // Leaving the field without typing reports the absent amount.
     actions.clear();
@@ -257,8 +255,8 @@ TEST_F(MarketsRosterRows, AReleasableRowIsFramedByWhetherItIsTicked) {
     EXPECT_EQ(cell.containerView->layer().borderColor, ui::Color::clear());
     EXPECT_EQ(cell.containerView->backgroundColor(), assetColor("surface"));
     EXPECT_TRUE(cell.underView->isHidden()) << "the badge left behind goes";
-    EXPECT_FALSE(MarketsPlayRosterReleasablePlayersCellViewModel(rosterPlayer(7, "Neri", 18), false, false, std::nullopt)
-                     .underViewModel);
+    EXPECT_FALSE(
+        MarketsPlayRosterReleasablePlayersCellViewModel(rosterPlayer(7, "Neri", 18), false, false, std::nullopt).underViewModel);
 }
 
 } // namespace

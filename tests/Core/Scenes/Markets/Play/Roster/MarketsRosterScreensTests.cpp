@@ -4,27 +4,27 @@
 // requests, the presets, and the home's tab bar.
 #include <gmock/gmock.h>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterDIContainer.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMovementsList.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCarts.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchase.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayers.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsList.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsRosterScreensTestSupport.hpp"
 #include "Core/Scenes/Markets/List/MarketsListScreenTestSupport.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListController.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCarts.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketRepositories.hpp"
-#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMovementsList.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchase.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayers.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsList.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsRosterScreensTestSupport.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
-#include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
 #include "Core/View/Components/FloatingButton.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
@@ -255,11 +255,12 @@ protected:
         return R"({"rstln":[)" + std::to_string(goalkeepers) +
                R"(,0,0,0],"plyrs":[],"budg":100,"msltc":0,"xsltc":25,"minrl":[0,0,0,0],"maxrl":[1,8,8,6]})";
     }
-    std::shared_ptr<MarketsPlayRosterPurchaseCartViewModel> purchaseCart(rx::BehaviorRelay<MarketsPlayRosterPurchaseSelection> s) {
+    std::shared_ptr<MarketsPlayRosterPurchaseCartViewModel> purchaseCart(
+        rx::BehaviorRelay<MarketsPlayRosterPurchaseSelection> s) {
         return std::make_shared<MarketsPlayRosterPurchaseCartViewModel>(
             std::make_shared<DefaultMarketsLeagueRepository>(), std::move(s),
-            std::make_shared<MarketsPlayRosterCartNetworkRepository>(),
-            std::make_shared<MarketsPlayRefreshFantaTeamsUseCase>(), "A", 42);
+            std::make_shared<MarketsPlayRosterCartNetworkRepository>(), std::make_shared<MarketsPlayRefreshFantaTeamsUseCase>(),
+            "A", 42);
     }
     template <class T>
     static std::optional<T> latest(const rx::Observable<T>& stream) {
@@ -399,8 +400,9 @@ TEST_F(MarketsRosterCarts, TheReleasableListSearchesTicksByIdAndOpensTheCartOnIt
     storePlayer(1, "Rossi", "D", 10);
     storePlayer(2, "ROSSINI", "C", 10);
     storePlayer(3, "Verdi", "A", 10);
-    answer("v1/admin/action/roster/A/42", 200,
-           R"({"plyrs":[{"id":1,"cpidf":1,"cost":5},{"id":2,"cpidf":1,"cost":6},{"id":3,"cpidf":1,"cost":7},{"id":99,"cpidf":1,"cost":1}]})");
+    answer(
+        "v1/admin/action/roster/A/42", 200,
+        R"({"plyrs":[{"id":1,"cpidf":1,"cost":5},{"id":2,"cpidf":1,"cost":6},{"id":3,"cpidf":1,"cost":7},{"id":99,"cpidf":1,"cost":1}]})");
     MarketsPlayRosterReleasablePlayersViewModel model(
         MarketsPlayRosterReleasablePlayersUseCases{std::make_shared<RealmMarketsPlayRepository>(),
                                                    std::make_shared<MarketsPlayRosterCartNetworkRepository>()},
@@ -439,7 +441,7 @@ protected:
         fnd::LocalizationTable::main().addTexts({{"markets.error_message", "Errore %@"}});
     }
     std::shared_ptr<MarketsPlayRosterMovementsListViewModel> list(MarketsPlayMovementsListType type,
-                                                                 rx::BehaviorRelay<std::string> division) {
+                                                                  rx::BehaviorRelay<std::string> division) {
         auto league = std::make_shared<DefaultMarketsLeagueRepository>();
         MarketsPlayMovementsListUseCases useCases{league, std::make_shared<DefaultMarketsUserRepository>(),
                                                   std::make_shared<RealmMarketsPlayRepository>(), router};
@@ -581,8 +583,8 @@ TEST_F(MarketsRosterCarts, ThePurchaseListLoadsTheDivisionTogglesAndOpensTheCart
     auto recorder = std::make_shared<MarketsRosterRecordingRouter>();
     auto filterModel = std::make_shared<MarketsPlayFreeAgentsFilterViewModel>(
         std::vector<S>{S::xevp, S::quotation, S::averageFantasyMark, S::gamesPlayed}, S::xevp,
-        std::vector<F>{F::teams, F::classicRoles, F::age, F::range}, std::make_shared<RealmMarketsPlayFreeAgentsFilterRepository>(),
-        false, false);
+        std::vector<F>{F::teams, F::classicRoles, F::age, F::range},
+        std::make_shared<RealmMarketsPlayFreeAgentsFilterRepository>(), false, false);
     MarketsPlayRosterPurchaseViewModel model(std::make_shared<MarketsPlayRosterPurchaseNetworkRepository>(),
                                              std::make_shared<DefaultMarketsLeagueRepository>(),
                                              std::make_shared<MarketsPlayFreeAgentsFilter>(LeagueType::classic, S::xevp),

@@ -6,35 +6,35 @@
 // player; the movements' own division menu; the import button.
 #include <gtest/gtest.h>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Manager/ConfigurationValues.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCarts.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMovementsList.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchase.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayers.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Persistence/RLM_Check.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
+#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailController.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListController.hpp"
-#include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCarts.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMovementsList.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchase.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayers.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsRosterScreensTestSupport.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
-#include "Platform/UI/GraphicsContext.hpp"
-#include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/GraphicsContext.hpp"
+#include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/MenuButton.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/SearchBar.hpp"
@@ -247,7 +247,8 @@ TEST_F(MarketsRosterTapThrough, TheReleaseCartsChipsSetEveryValueAndTheListComes
         if (fault.view.find("SetValueCell") != std::string::npos) chipFaults += fault.kind + " " + fault.view + "\n";
     EXPECT_EQ(chipFaults, "");
     for (int item = 0; item < 2; ++item) {
-        auto chip = std::dynamic_pointer_cast<MarketsPlayRosterReleaseCartSetValueCell>(cart->collectionView->cellForItem({0, item}));
+        auto chip =
+            std::dynamic_pointer_cast<MarketsPlayRosterReleaseCartSetValueCell>(cart->collectionView->cellForItem({0, item}));
         ASSERT_TRUE(chip);
         EXPECT_GE(chip->label->frame().width(),
                   ui::GraphicsContext::measureText(chip->label->text().value_or(""), chip->label->font).width)

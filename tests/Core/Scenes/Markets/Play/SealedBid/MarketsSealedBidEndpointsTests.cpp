@@ -30,7 +30,8 @@ protected:
     static MarketsPlaySealedBidOfferRequest offerRequest(std::optional<MarketsPlayReleasablePlayer> promise = std::nullopt) {
         MarketsPlaySealedBidOfferRequest request;
         request.plyr = {101, 30};
-        if (promise) request.plyrf = MarketsPlaySmartAuctionCreateReleasedPlayerRequest{promise->playerModel.id, promise->releaseValue};
+        if (promise)
+            request.plyrf = MarketsPlaySmartAuctionCreateReleasedPlayerRequest{promise->playerModel.id, promise->releaseValue};
         return request;
     }
 };
@@ -39,9 +40,9 @@ TEST_F(MarketsSealedBidEndpoints, TheItemIsAskedByDivisionAndMarketAndAFailedDec
     auto load = [&](const std::string& marketId) {
         using Loaded = fnd::Result<MarketsPlaySealedBidItem>;
         return firstValue(NetworkMarketsPlaySealedBidRepository()
-                         .getItem("A", marketId)
-                         .map([](const MarketsPlaySealedBidItem& item) { return Loaded(item); })
-                         .catchError([](const fnd::Error& error) { return rx::Observable<Loaded>::just(Loaded(error)); }));
+                              .getItem("A", marketId)
+                              .map([](const MarketsPlaySealedBidItem& item) { return Loaded(item); })
+                              .catchError([](const fnd::Error& error) { return rx::Observable<Loaded>::just(Loaded(error)); }));
     };
     answerMarket("v1/sealedbid/action/A/m1", R"({"budg":40,"mkt":{"id":"m1","rnds":[]}})");
     auto loaded = load("m1");
@@ -129,7 +130,8 @@ TEST_F(MarketsSealedBidEndpoints, TheExistingOfferPathEndsInTheRoundsEndInTwelve
     fnd::TimeZone::setCurrent(*fnd::TimeZone::named("Europe/Rome"));
     // 2024-03-09 20:05 UTC.
     const auto end = fnd::Date::fromTimeIntervalSince1970(1710014700);
-    answerMarket("v1/sealedbid/action/open/A/m1/101/202403092005", R"({"bids":{"id":"b7","cost":30,"pidf":512,"cpidf":12},"ibid":true})");
+    answerMarket("v1/sealedbid/action/open/A/m1/101/202403092005",
+                 R"({"bids":{"id":"b7","cost":30,"pidf":512,"cpidf":12},"ibid":true})");
     auto found = firstValue(NetworkMarketsPlaySealedBidPurchaseRepository().getExistingOffer("A", "m1", 101, end));
     fnd::TimeZone::setCurrent(std::nullopt);
     ASSERT_TRUE(found && found->isSuccess());

@@ -8,11 +8,11 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListController.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidHub.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidList.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidDIContainer.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidHub.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidList.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsList.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidOffer.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidPurchase.hpp"
@@ -154,8 +154,8 @@ TEST_F(MarketsSealedBidModule, OnATabletTheOfferIsDismissedBeforeThePopupAndItsP
 }
 
 TEST_F(MarketsSealedBidModule, TheRulesListTheMarketsSettingsAndItsRounds) {
-    fnd::LocalizationTable::main().addTexts({{"markets_wizard_xev_percentage_bid.free_short_description", "XEVp"},
-                                             {"markets.sealedBid.rounds_name", "Tornate"}});
+    fnd::LocalizationTable::main().addTexts(
+        {{"markets_wizard_xev_percentage_bid.free_short_description", "XEVp"}, {"markets.sealedBid.rounds_name", "Tornate"}});
     MarketsPlaySealedBidRulesGetSectionsUseCase rules(std::make_shared<MarketsPlaySealedBidRulesRepository>());
     auto market = sealedMarket({round("r2", 3600, 7200), round("r1", -3600, 60)});
     market.startingBidType = {MarketsStartingBid::Kind::xevPercentage, 50};

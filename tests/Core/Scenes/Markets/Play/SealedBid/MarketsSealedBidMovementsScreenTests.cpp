@@ -8,9 +8,8 @@
 #include "Platform/Foundation/LocalizationTable.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsList.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
@@ -18,11 +17,12 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailController.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsList.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidServices.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsSealedBidTestSupport.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
@@ -120,7 +120,8 @@ protected:
             for (int i = 0; i < table.numberOfRows(s); ++i) {
                 auto cell = table.cellForRow({s, i});
                 if (auto row = std::dynamic_pointer_cast<MarketsPlayMovementCell>(cell))
-                    out.push_back(row->playerNameLabel->text().value_or("") + " " + row->winningTeamNameLabel->text().value_or(""));
+                    out.push_back(row->playerNameLabel->text().value_or("") + " " +
+                                  row->winningTeamNameLabel->text().value_or(""));
                 else if (auto team = std::dynamic_pointer_cast<MarketsPlayTeamsSearchCell>(cell))
                     out.push_back(team->teamNameLabel->text().value_or(""));
                 else if (auto player = std::dynamic_pointer_cast<MarketsPlayPlayersSearchCell>(cell))
@@ -172,7 +173,8 @@ TEST_F(MarketsSealedBidMovementsScreen, TheClosedEnvelopesShowByRoundLatestFirst
         auto shown = std::dynamic_pointer_cast<MarketsPlaySealedBidMovementsListSectionHeader>(table.headerView(section));
         ASSERT_TRUE(shown);
         shown->layoutIfNeeded();
-        const auto dates = shown->endRoundDateLabel->convert(ui::Point{0, shown->endRoundDateLabel->bounds().height()}, shown.get());
+        const auto dates =
+            shown->endRoundDateLabel->convert(ui::Point{0, shown->endRoundDateLabel->bounds().height()}, shown.get());
         EXPECT_LE(dates.y, shown->bounds().height() + 0.5) << "the dates within their header, above the round's rows";
         EXPECT_LE(shown->frame().maxY(), table.rectForRow({section, 0}).minY() + 0.5);
         auto row = std::dynamic_pointer_cast<MarketsPlayMovementCell>(table.cellForRow({section, 0}));
@@ -228,9 +230,10 @@ TEST_F(MarketsSealedBidMovementsScreen, SearchingListsTeamsAndPlayersAndTheirRow
 TEST_F(MarketsSealedBidMovementsScreen, TappingAnEnvelopeOpensItsDetailWithEveryOffer) {
     fnd::LocalizationTable::main().addTexts({{"markets.defenders_role_abbreviation", "D"}});
     answerMarket(closedPath, closedBody);
-    answerMarket("v1/sealedbid/purchases/detail/A/m1/101/20240302120000",
-                 R"({"sealedBidEnvelope":{"id":"b1","rndid":"r1","pid":101,"tid":1,"cost":50,"status":1},)"
-                 R"("sealedBids":[{"tid":2,"cost":30},{"tid":1,"cost":50,"pidf":55,"cpidf":12,"eDate":"20240301093015"},{"tid":2,"cost":40}]})");
+    answerMarket(
+        "v1/sealedbid/purchases/detail/A/m1/101/20240302120000",
+        R"({"sealedBidEnvelope":{"id":"b1","rndid":"r1","pid":101,"tid":1,"cost":50,"status":1},)"
+        R"("sealedBids":[{"tid":2,"cost":30},{"tid":1,"cost":50,"pidf":55,"cpidf":12,"eDate":"20240301093015"},{"tid":2,"cost":40}]})");
     openMovements();
     ASSERT_TRUE(closed->tableView.lock()->tapRow({1, 0})); // Rossi, round 1
     auto detail = pushed<MarketsPlaySealedBidMovementDetailController>();

@@ -5,18 +5,18 @@
 
 #include <map>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailController.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsList.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidServices.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsList.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsSealedBidTestSupport.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/PopupStyle.hpp"
 #include "Core/View/Components/PopupViewModel.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
@@ -43,10 +43,11 @@ protected:
         enterLeague(std::nullopt, {"A", "A"}); // the user's team 1, team 2 beside it
         storePlayer(101, "Rossi", "D", 40);
         storePlayer(102, "Bianchi", "A", 30);
-        fnd::LocalizationTable::main().addTexts({{"markets.toast_success_message", "Operazione riuscita"},
-                                                 {"general.error", "Si è verificato un errore"}});
+        fnd::LocalizationTable::main().addTexts(
+            {{"markets.toast_success_message", "Operazione riuscita"}, {"general.error", "Si è verificato un errore"}});
     }
-    std::shared_ptr<MarketsPlaySealedBidMovementsListUseCases> useCases(std::shared_ptr<MarketsPlayMovementsRouter> router = nullptr) const {
+    std::shared_ptr<MarketsPlaySealedBidMovementsListUseCases> useCases(
+        std::shared_ptr<MarketsPlayMovementsRouter> router = nullptr) const {
         return std::make_shared<MarketsPlaySealedBidMovementsListUseCases>(
             std::make_shared<DefaultMarketsLeagueRepository>(), std::make_shared<DefaultMarketsUserRepository>(),
             std::make_shared<RealmMarketsPlayRepository>(), std::move(router));
@@ -65,7 +66,8 @@ TEST_F(MarketsSealedBidMovements, StatusesAndDefaultsOfTheMovementRecords) {
     const auto cases = useCases();
     // A lone record of the market's round, as the list converts it.
     const auto movementOf = [&](const char* json) -> std::optional<MarketsPlaySealedBidMovement> {
-        const auto groups = cases->groupedMovements({decodeSealedBidRecord<MarketsPlaySealedBidMovementDTO>(json)}, roundsMarket(1));
+        const auto groups =
+            cases->groupedMovements({decodeSealedBidRecord<MarketsPlaySealedBidMovementDTO>(json)}, roundsMarket(1));
         if (groups.size() != 1 || groups[0].second.size() != 1) return std::nullopt;
         return groups[0].second[0];
     };
@@ -73,10 +75,10 @@ TEST_F(MarketsSealedBidMovements, StatusesAndDefaultsOfTheMovementRecords) {
         const char* json;
         Status status;
     };
-    for (const Case& c : {Case{R"({"rndid":"r1","pid":101,"status":9})", Status::deleted},
-                          Case{R"({"rndid":"r1","pid":101,"status":4})", Status::error},
-                          Case{R"({"rndid":"r1","pid":101})", Status::assigned},
-                          Case{R"({"rndid":"r1","pid":101,"status":2})", Status::unassaigned}}) {
+    for (const Case& c :
+         {Case{R"({"rndid":"r1","pid":101,"status":9})", Status::deleted},
+          Case{R"({"rndid":"r1","pid":101,"status":4})", Status::error}, Case{R"({"rndid":"r1","pid":101})", Status::assigned},
+          Case{R"({"rndid":"r1","pid":101,"status":2})", Status::unassaigned}}) {
         SCOPED_TRACE(c.json);
         auto movement = movementOf(c.json);
         ASSERT_TRUE(movement);
@@ -89,8 +91,7 @@ TEST_F(MarketsSealedBidMovements, StatusesAndDefaultsOfTheMovementRecords) {
     const auto generic = toMovement(fnd::Value(fnd::Value::Object{{"pid", fnd::Value(101)}}), "eDate");
     EXPECT_EQ(generic.winningBid, 0) << "as a generic movement no cost is 0";
     EXPECT_EQ(generic.id, "");
-    EXPECT_FALSE(movementOf(R"({"rndid":"r1","pid":999})"))
-        << "a player the store does not know";
+    EXPECT_FALSE(movementOf(R"({"rndid":"r1","pid":999})")) << "a player the store does not know";
 }
 
 TEST_F(MarketsSealedBidMovements, RecordsGroupByTheItemsRoundsLatestEndFirstKeepingTheirOrder) {
@@ -117,8 +118,8 @@ TEST_F(MarketsSealedBidMovements, RoundsAreNumberedFromTheTotalWithTwoDigits) {
         std::vector<MarketsPlaySealedBidRoundGroup> groups;
         for (const auto& round : roundsMarket(count).rounds) groups.push_back({round, {}});
         std::vector<std::string> out;
-        for (const auto& section : marketsPlaySealedBidRoundSections(groups, MarketsPlaySealedBidState::running, false,
-                                                                     std::nullopt, nullptr))
+        for (const auto& section :
+             marketsPlaySealedBidRoundSections(groups, MarketsPlaySealedBidState::running, false, std::nullopt, nullptr))
             out.push_back(section.title);
         return out;
     };
@@ -158,7 +159,8 @@ TEST_F(MarketsSealedBidMovements, RowsSayWhoWonOrWhyNobodyAndAdministratorsMayCa
 
 TEST_F(MarketsSealedBidMovements, TheClosedRepositoryPagesAppendsAndKeepsItsCursorAfterAFailedPage) {
     MarketsPlaySealedBidMovementsNetworkRepository repository("m1", "A");
-    answerMarket("v1/sealedbid/purchases/closed/A/m1?lastId=", R"({"auct":[{"id":"a","pid":101},{"id":"b","pid":101}],"lstid":"c1"})");
+    answerMarket("v1/sealedbid/purchases/closed/A/m1?lastId=",
+                 R"({"auct":[{"id":"a","pid":101},{"id":"b","pid":101}],"lstid":"c1"})");
     auto first = firstValue(repository.loadFirstPage());
     ASSERT_TRUE(first && first->isSuccess());
     EXPECT_EQ(first->value().size(), 2u);
@@ -188,7 +190,8 @@ TEST_F(MarketsSealedBidMovements, TheReleasesRepositoryReadsTheSmartAuctionPageA
     ASSERT_EQ(page->value().size(), 1u);
     EXPECT_FALSE(repository.hasMore());
 
-    answerMarket("v1/sealedbid/purchases/freeagency/team/A/m1/12?lastId=", R"({"auct":[{"id":"t","rndid":"r1","pid":101}],"lstid":"n"})");
+    answerMarket("v1/sealedbid/purchases/freeagency/team/A/m1/12?lastId=",
+                 R"({"auct":[{"id":"t","rndid":"r1","pid":101}],"lstid":"n"})");
     auto team = firstValue(repository.teamMovements("A", "m1", 12));
     ASSERT_TRUE(team && team->isSuccess()) << "one team's releases decode as the sealed-bid page";
     EXPECT_EQ(team->value().lastId, "n");
@@ -216,7 +219,8 @@ TEST_F(MarketsSealedBidMovements, ACancelIsAskedFirstSentOnceAndAFalseAnswerKeep
     rx::DisposeBag bag;
     model.dataSource().subscribe([&](const auto& sections) { shown.push_back(sections); }).disposed(bag);
     model.toastMessage().subscribe([&](const auto& toast) { toasts.push_back(toast); }).disposed(bag);
-    answerMarket("v1/sealedbid/purchases/closed/A/m1?lastId=", R"({"auct":[{"id":"b9","rndid":"r1","pid":101,"tid":1,"cost":30}]})");
+    answerMarket("v1/sealedbid/purchases/closed/A/m1?lastId=",
+                 R"({"auct":[{"id":"b9","rndid":"r1","pid":101,"tid":1,"cost":30}]})");
     model.refreshData().accept({});
     ASSERT_TRUE(pumpUntil([&] { return !shown.empty(); }));
     ASSERT_EQ(shown.back().size(), 1u);
@@ -255,7 +259,8 @@ TEST_F(MarketsSealedBidMovements, TheSearchListsTeamsOrPlayersWithTheirClubAndTh
     storeOptions(21, false);
     storePlayer(103, "Rossini", "C", 5, "", 0, 21);
     rx::BehaviorRelay<MarketsPlaySealedBidItem> relay(roundsMarket(1));
-    MarketsPlaySealedBidMovementsListViewModel model(relay, std::make_shared<MarketsPlaySealedBidMovementsNetworkRepository>("m1", "A"),
+    MarketsPlaySealedBidMovementsListViewModel model(relay,
+                                                     std::make_shared<MarketsPlaySealedBidMovementsNetworkRepository>("m1", "A"),
                                                      std::make_shared<DefaultMarketsLeagueRepository>(), useCases(), false);
     std::optional<std::vector<MarketsPlayMovementsListSection>> shown;
     rx::DisposeBag bag;
@@ -292,12 +297,13 @@ TEST_F(MarketsSealedBidMovements, TheEnvelopeDetailNeedsARoundOfTheItemAndShowsO
     EXPECT_TRUE(detail->bids[1].isWinningBid);
     EXPECT_FALSE(detail->bids[2].isWinningBid);
     EXPECT_TRUE(detail->bid.isUserTeam);
-    EXPECT_FALSE(cases->movementDetail(decodeSealedBidRecord<MarketsPlaySealedBidMovementDetailDTO>(
-                                           R"({"sealedBidEnvelope":{"rndid":"r9","pid":101}})"),
-                                       market))
+    EXPECT_FALSE(cases->movementDetail(
+        decodeSealedBidRecord<MarketsPlaySealedBidMovementDetailDTO>(R"({"sealedBidEnvelope":{"rndid":"r9","pid":101}})"),
+        market))
         << "no round of the item";
     auto unknownWinner = cases->movementDetail(
-        decodeSealedBidRecord<MarketsPlaySealedBidMovementDetailDTO>(R"({"sealedBidEnvelope":{"rndid":"r1","pid":101}})"), market);
+        decodeSealedBidRecord<MarketsPlaySealedBidMovementDetailDTO>(R"({"sealedBidEnvelope":{"rndid":"r1","pid":101}})"),
+        market);
     ASSERT_TRUE(unknownWinner);
     EXPECT_FALSE(unknownWinner->bid.isUserTeam) << "an unknown winner is never the user's";
 }
@@ -344,14 +350,14 @@ TEST_F(MarketsSealedBidMovements, TheEnvelopeDetailColoursTheBestOfferAndShowsTh
 TEST_F(MarketsSealedBidMovements, AnAdministratorWithoutATeamSeesAnUnknownWinnerAsAnotherTeams) {
     logIn(99, 0); // an administrator whose team is not stored
     const auto market = roundsMarket(1);
-    auto detail = useCases()->movementDetail(
-        decodeSealedBidRecord<MarketsPlaySealedBidMovementDetailDTO>(R"({"sealedBidEnvelope":{"rndid":"r1","pid":101,"tid":77,"status":1}})"),
-        market);
+    auto detail = useCases()->movementDetail(decodeSealedBidRecord<MarketsPlaySealedBidMovementDetailDTO>(
+                                                 R"({"sealedBidEnvelope":{"rndid":"r1","pid":101,"tid":77,"status":1}})"),
+                                             market);
     ASSERT_TRUE(detail);
     EXPECT_FALSE(detail->bid.isUserTeam);
-    MarketsPlaySealedBidMovementDetailViewModel model(*detail, {std::make_shared<DefaultMarketsLeagueRepository>(),
-                                                                std::make_shared<DefaultMarketsUserRepository>(),
-                                                                std::make_shared<RealmMarketsPlayRepository>()});
+    MarketsPlaySealedBidMovementDetailViewModel model(
+        *detail, {std::make_shared<DefaultMarketsLeagueRepository>(), std::make_shared<DefaultMarketsUserRepository>(),
+                  std::make_shared<RealmMarketsPlayRepository>()});
     EXPECT_EQ(model.headerViewModel().containerColor, assetColor("primaryContainer"));
 }
 

@@ -17,9 +17,9 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidView.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
-#include "Core/View/Components/TitleMedium.hpp"
 #include "Core/View/Components/PopupViewModel.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -86,10 +86,9 @@ TEST_F(MarketsSealedBidOfferRules, TheCreditsCountTheEnvelopesOldAmountAndUnderP
         offer.step = c.step;
         offer.startingCredits = 100;
         if (c.promisedAtOpen) offer.promisedRelease = sealedPromise(55, *c.promisedAtOpen);
-        MarketsPlaySealedBidOfferViewModel model(offer, false, market,
-                                                 {std::make_shared<DefaultMarketsPlaySealedBidOfferRepository>(), nullptr,
-                                                  nullptr, nullptr},
-                                                 {}, {});
+        MarketsPlaySealedBidOfferViewModel model(
+            offer, false, market, {std::make_shared<DefaultMarketsPlaySealedBidOfferRepository>(), nullptr, nullptr, nullptr}, {},
+            {});
         model.selectedPlayerToRelease().accept(c.selectedNow ? std::optional(sealedPromise(56, *c.selectedNow)) : std::nullopt);
         EXPECT_EQ(firstValue(model.availableCredits()), c.credits);
     }
@@ -265,7 +264,8 @@ TEST_F(MarketsSealedBidOfferScreen, AChangeWithoutEnvelopeIdentifierSendsNoDelet
 
 TEST_F(MarketsSealedBidOfferScreen, APromiseMarketShowsTheBoxAndOpensThePickerWithTheRoster) {
     storePlayer(55, "Verdi", "C", 10);
-    answerMarket("v1/sealedbid/action/roster/A/m1", R"({"budg":100,"plyrs":[{"id":55,"cost":20,"cpidf":12},{"id":999,"cost":1,"cpidf":1}]})");
+    answerMarket("v1/sealedbid/action/roster/A/m1",
+                 R"({"budg":100,"plyrs":[{"id":55,"cost":20,"cpidf":12},{"id":999,"cost":1,"cpidf":1}]})");
     open(MarketsPlaySealedBidOfferStep::initial(), std::nullopt, MarketsPromiseFreeAgency::plus);
     EXPECT_FALSE(screen->releasePromiseView.lock()->isHidden());
     screen->viewModel->releasePromiseViewModel()->addPlayerTapped().accept({});

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidServices.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidServices.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsSealedBidTestSupport.hpp"
 
 namespace drovo::test {
@@ -45,10 +45,9 @@ TEST_F(MarketsSealedBidRecords, AnItemWithoutMarketFieldsTakesEveryDefault) {
         EXPECT_FALSE(item.showSealedBid);
         EXPECT_FALSE(item.allowRepurchaseAfterRelease);
         EXPECT_FALSE(item.allowsAutoBid);
-        for (const auto& constraint :
-             {item.rosterOptions.playersConstraint, item.rosterOptions.goalkepersConstraint,
-              item.rosterOptions.movementPlayersConstraint, item.rosterOptions.defendersConstraint,
-              item.rosterOptions.midfieldersConstraint, item.rosterOptions.strikersConstraint})
+        for (const auto& constraint : {item.rosterOptions.playersConstraint, item.rosterOptions.goalkepersConstraint,
+                                       item.rosterOptions.movementPlayersConstraint, item.rosterOptions.defendersConstraint,
+                                       item.rosterOptions.midfieldersConstraint, item.rosterOptions.strikersConstraint})
             EXPECT_EQ(constraint.kind, MarketsPlayRosterConstraint::Kind::none);
         EXPECT_EQ(item.rosterOptions.teamCap, 0);
     }
@@ -83,9 +82,9 @@ TEST_F(MarketsSealedBidRecords, TheMarketsKeysBecomeItsFields) {
 }
 
 TEST_F(MarketsSealedBidRecords, ARoundWithoutOneOfItsKeysFailsTheWholeItem) {
-    for (const char* body : {R"({"mkt":{"rnds":[{"id":"r1","lid":"1","roles":[],"eDate":"202402011830"}]}})",
-                             R"({"mkt":{"rnds":[{"sDate":"202401311830","id":"r1","lid":"1","roles":[]}]}})",
-                             R"({"mkt":{"divis":"A"}})"}) {
+    for (const char* body :
+         {R"({"mkt":{"rnds":[{"id":"r1","lid":"1","roles":[],"eDate":"202402011830"}]}})",
+          R"({"mkt":{"rnds":[{"sDate":"202401311830","id":"r1","lid":"1","roles":[]}]}})", R"({"mkt":{"divis":"A"}})"}) {
         SCOPED_TRACE(body);
         EXPECT_FALSE(fnd::json::decode<MarketsPlaySealedBidItemDTO>(body).isSuccess());
     }
@@ -125,10 +124,18 @@ TEST_F(MarketsSealedBidRecords, TheStateFollowsTheServerClockAndTheRoundsInTheir
         {"end equal to the clock, paused", 0, true, {{"r1", at(-60), at(60), {}}}, S::closed, "r1"},
         {"paused with a running round", 60, true, {{"r1", at(-60), at(60), {}}}, S::paused, "r1"},
         {"no rounds", 60, false, {}, S::noCurrentRound, std::nullopt},
-        {"touching rounds at the shared instant", 600, false, {{"r1", at(-60), at(0), {}}, {"r2", at(0), at(60), {}}},
-         S::noCurrentRound, std::nullopt},
-        {"overlapping rounds: the first listed", 600, false,
-         {{"late", at(-10), at(30), {}}, {"early", at(-60), at(20), {}}}, S::running, "late"},
+        {"touching rounds at the shared instant",
+         600,
+         false,
+         {{"r1", at(-60), at(0), {}}, {"r2", at(0), at(60), {}}},
+         S::noCurrentRound,
+         std::nullopt},
+        {"overlapping rounds: the first listed",
+         600,
+         false,
+         {{"late", at(-10), at(30), {}}, {"early", at(-60), at(20), {}}},
+         S::running,
+         "late"},
         {"a round starting later", 600, false, {{"r1", at(1), at(60), {}}}, S::noCurrentRound, std::nullopt},
     };
     for (const auto& c : cases) {

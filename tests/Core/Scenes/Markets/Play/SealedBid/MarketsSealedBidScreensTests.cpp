@@ -45,8 +45,8 @@ protected:
         MarketsSealedBidTest::SetUp();
         fnd::TimeZone::setCurrent(*fnd::TimeZone::named("Europe/Rome"));
         enterLeague(std::nullopt, {"A", "A"}); // the user's team 1, team 2 beside it
-        fnd::LocalizationTable::main().addTexts({{"markets.defenders_role_abbreviation", "D"},
-                                                 {"markets.strikers_role_abbreviation", "A"}});
+        fnd::LocalizationTable::main().addTexts(
+            {{"markets.defenders_role_abbreviation", "D"}, {"markets.strikers_role_abbreviation", "A"}});
         // 2024-03-01 12:00 UTC.
         setServerNow(fnd::Date::fromTimeIntervalSince1970(1709294400));
     }
@@ -56,7 +56,8 @@ protected:
         MarketsSealedBidTest::TearDown();
     }
     std::shared_ptr<MarketsPlayRosterRepository> roster() const {
-        return std::make_shared<MarketsPlayRosterRepository>(std::make_shared<const MarketsPlaySealedBidRosterService>("A", "m1"));
+        return std::make_shared<MarketsPlayRosterRepository>(
+            std::make_shared<const MarketsPlaySealedBidRosterService>("A", "m1"));
     }
     void show(const std::shared_ptr<ui::ViewController>& screen) {
         window->setRootViewController(std::make_shared<ui::NavigationController>(screen));
@@ -71,10 +72,10 @@ protected:
 
 TEST_F(MarketsSealedBidScreens, TheHubShowsEveryRunningRoundAndTheNextThreeInTheItemsOrder) {
     const std::set<MarketsPlayerRole> strikersAndDefenders{MarketsPlayerRole::Attaccante, MarketsPlayerRole::Difensore};
-    rx::BehaviorRelay<MarketsPlaySealedBidItem> relay(sealedMarket({
-        round("running1", -3600, 3600, strikersAndDefenders), round("s1", 3600, 7200), round("ended", -7200, -3600),
-        round("s2", 7200, 9000), round("running2", -60, 60), round("s3", 9000, 9600), round("s4", 9600, 9700),
-        round("now", 0, 600), round("s5", 9700, 9800)}));
+    rx::BehaviorRelay<MarketsPlaySealedBidItem> relay(
+        sealedMarket({round("running1", -3600, 3600, strikersAndDefenders), round("s1", 3600, 7200), round("ended", -7200, -3600),
+                      round("s2", 7200, 9000), round("running2", -60, 60), round("s3", 9000, 9600), round("s4", 9600, 9700),
+                      round("now", 0, 600), round("s5", 9700, 9800)}));
     auto model = std::make_shared<MarketsPlaySealedBidHubViewModel>(
         relay, std::make_shared<NetworkMarketsPlaySealedBidRepository>(), roster(),
         std::make_shared<DefaultMarketsLeagueRepository>(), std::make_shared<DefaultMarketsUserRepository>(), sponsor,
@@ -136,7 +137,9 @@ TEST_F(MarketsSealedBidScreens, TheHubShowsEveryRunningRoundAndTheNextThreeInThe
 TEST_F(MarketsSealedBidScreens, TheHubReloadsOnTheSecondAppearanceAndKeepsItsItemWhenTheAnswerFails) {
     rx::BehaviorRelay<MarketsPlaySealedBidItem> relay(sealedMarket({round("r1", 3600, 7200)}));
     std::vector<std::size_t> roundCounts;
-    relay.asObservable().subscribe([&](const MarketsPlaySealedBidItem& item) { roundCounts.push_back(item.rounds.size()); }).disposed(bag);
+    relay.asObservable()
+        .subscribe([&](const MarketsPlaySealedBidItem& item) { roundCounts.push_back(item.rounds.size()); })
+        .disposed(bag);
     MarketsPlaySealedBidHubViewModel model(relay, std::make_shared<NetworkMarketsPlaySealedBidRepository>(), roster(),
                                            std::make_shared<DefaultMarketsLeagueRepository>(),
                                            std::make_shared<DefaultMarketsUserRepository>(), sponsor,
@@ -148,7 +151,8 @@ TEST_F(MarketsSealedBidScreens, TheHubReloadsOnTheSecondAppearanceAndKeepsItsIte
     EXPECT_EQ(server.requestCount(), 0u) << "the first appearance finds the item fresh";
 
     // A round missing its start fails the whole answer: the item stays.
-    answerMarket("v1/sealedbid/action/A/m1", R"({"mkt":{"id":"m1","rnds":[{"id":"r9","lid":"1","roles":[2],"eDate":"202403021200"}]}})");
+    answerMarket("v1/sealedbid/action/A/m1",
+                 R"({"mkt":{"id":"m1","rnds":[{"id":"r9","lid":"1","roles":[2],"eDate":"202403021200"}]}})");
     model.refreshData.accept({});
     ASSERT_TRUE(pumpUntil([&] { return roundCounts.size() == 2; }));
     EXPECT_EQ(relay.value().rounds.size(), 1u);
@@ -274,8 +278,9 @@ TEST_F(MarketsSealedBidFreeAgents, ANewEnvelopeOpensThePopupAndReloadsTheListOnc
     EXPECT_EQ(requestCount("v1/sealedbid/action/freeagency/A/m1/r1"), loads + 1) << "once";
 
     // The popup the coordinator shows for it.
-    auto popup = std::make_shared<MarketsPlaySealedBidOfferPopupController>(std::make_shared<MarketsPlaySealedBidOfferPopupViewModel>(
-        router->routes[0].sent->freeAgent, router->routes[0].sent->bid, false, std::nullopt, sponsor));
+    auto popup =
+        std::make_shared<MarketsPlaySealedBidOfferPopupController>(std::make_shared<MarketsPlaySealedBidOfferPopupViewModel>(
+            router->routes[0].sent->freeAgent, router->routes[0].sent->bid, false, std::nullopt, sponsor));
     show(popup);
     EXPECT_EQ(popup->titleLabel->text(), "Busta creata con successo!");
     EXPECT_EQ(popup->creditsLabel->text(), "30");
@@ -343,8 +348,9 @@ protected:
     void open(MarketsPlaySealedBidItem market, bool loads = true) {
         relay = std::make_shared<rx::BehaviorRelay<MarketsPlaySealedBidItem>>(std::move(market));
         auto useCases = std::make_shared<MarketsPlaySealedBidListUseCases>(
-            std::make_shared<DefaultMarketsPlaySealedBidListNetworkRepository>(), std::make_shared<DefaultMarketsLeagueRepository>(),
-            std::make_shared<DefaultMarketsUserRepository>(), std::make_shared<RealmMarketsPlayRepository>(), roster());
+            std::make_shared<DefaultMarketsPlaySealedBidListNetworkRepository>(),
+            std::make_shared<DefaultMarketsLeagueRepository>(), std::make_shared<DefaultMarketsUserRepository>(),
+            std::make_shared<RealmMarketsPlayRepository>(), roster());
         model = std::make_shared<MarketsPlaySealedBidListViewModel>(*relay, MarketsPlaySealedBidRouter(router), useCases);
         screen = std::make_shared<MarketsPlaySealedBidListController>(model);
         show(screen);
@@ -361,8 +367,7 @@ protected:
         std::vector<std::string> out;
         auto& table = *screen->tableView;
         for (int s = 0; s < table.numberOfSections(); ++s) {
-            auto header = std::dynamic_pointer_cast<MarketsPlayGenericTableViewHeader>(
-                screen->viewForHeader(table, s));
+            auto header = std::dynamic_pointer_cast<MarketsPlayGenericTableViewHeader>(screen->viewForHeader(table, s));
             out.push_back("# " + (header ? header->label->text().value_or("") : ""));
             for (int i = 0; i < table.numberOfRows(s); ++i) {
                 auto cell = table.cellForRow({s, i});
@@ -406,7 +411,6 @@ TEST_F(MarketsSealedBidEnvelopes, ShowingSealedBidsListsTheOtherTeamsEnvelopesWi
     open(market);
     EXPECT_EQ(tableTexts(),
               (std::vector<std::string>{"# Le tue buste", "Rossi 30 U", "# Tutte le buste", "Bianchi +", "Rossi + U"}));
-
 }
 
 TEST_F(MarketsSealedBidEnvelopes, TappingAnEnvelopeOpensAChangeOfTheUsersOwnAndANewOneForAnotherTeams) {

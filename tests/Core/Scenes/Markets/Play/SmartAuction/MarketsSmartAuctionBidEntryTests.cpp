@@ -3,9 +3,9 @@
 // typing rules, and a second configure that shows only the newest model.
 #include <gtest/gtest.h>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/List/MarketsListScreenTestSupport.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidView.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/CheckBoxButton.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
@@ -78,8 +78,8 @@ TEST_F(MarketsSmartAuctionBidEntry, TheLinesAndTheBorderFollowTheAmountAgainstTh
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.credits) + " credits, typed '" + c.typed + "'");
-        auto model = std::make_shared<MarketsPlayBidViewModel>(rx::Observable<std::int64_t>::just(c.credits), 10,
-                                                               bidItem(), false);
+        auto model =
+            std::make_shared<MarketsPlayBidViewModel>(rx::Observable<std::int64_t>::just(c.credits), 10, bidItem(), false);
         auto view = showBid(model);
         EXPECT_EQ(view->bidTitleLabel->text(), "Base d'asta");
         EXPECT_EQ(view->bidTextField->text(), "10");
@@ -122,8 +122,7 @@ TEST_F(MarketsSmartAuctionBidEntry, TheDescriptionNamesTheStartingRuleOrPromptsF
 }
 
 TEST_F(MarketsSmartAuctionBidEntry, TypingKeepsDigitsDropsLeadingZerosAndHandsTheAmountOverWhenLeaving) {
-    auto model =
-        std::make_shared<MarketsPlayBidViewModel>(rx::Observable<std::int64_t>::just(5000), 10, bidItem(), false);
+    auto model = std::make_shared<MarketsPlayBidViewModel>(rx::Observable<std::int64_t>::just(5000), 10, bidItem(), false);
     auto view = showBid(model);
     auto& field = *view->bidTextField;
     field.replace({0, 2}, "0");
@@ -251,8 +250,7 @@ TEST_F(MarketsSmartAuctionBidEntry, TheAutomaticBidProposesTheBidPlusOneAndCheck
 }
 
 TEST_F(MarketsSmartAuctionBidEntry, ARecordedCeilingStartsTheBlockOnAndTheBidEntryDrivesItsMinimum) {
-    auto bidModel =
-        std::make_shared<MarketsPlayBidViewModel>(rx::Observable<std::int64_t>::just(100), 31, bidItem(), true);
+    auto bidModel = std::make_shared<MarketsPlayBidViewModel>(rx::Observable<std::int64_t>::just(100), 31, bidItem(), true);
     auto model = std::make_shared<MarketsPlayAutoBidViewModel>(bidModel->bid, bidModel->availableCredits, 40);
     showBid(bidModel);
     auto view = showAutoBid(model);

@@ -38,7 +38,7 @@ TEST(MarketsSmartAuctionBidModel, MinimumOpeningBidByTheStartingRule) {
         std::int64_t percentage, quotation, xev, expected;
     };
     const std::vector<Case> cases{
-        {BidKind::quotationPercentage, 10, 25, 0, 2},  // exactly 2.5 rounds down
+        {BidKind::quotationPercentage, 10, 25, 0, 2}, // exactly 2.5 rounds down
         {BidKind::quotationPercentage, 10, 26, 0, 3},
         {BidKind::quotationPercentage, 10, 4, 0, 1},   // 0.4 becomes the floor of 1
         {BidKind::quotationPercentage, 50, 7, 0, 3},   // 3.5 rounds down

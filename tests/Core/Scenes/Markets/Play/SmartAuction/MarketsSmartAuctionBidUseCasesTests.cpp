@@ -49,8 +49,8 @@ TEST_F(MarketsSmartAuctionBidUseCasesTest, OpeningAndRaiseSendTheirBodies) {
     answer("v1/smartauction/action/raise-bid/A/m1/", 200, R"({"id":"a7","tid":5,"pid":101,"cost":31})");
     auto useCases = bidUseCases();
     const auto promise = bidUseCasesReleasable(55, 12, 40);
-    auto opened = first(useCases.repository->createAuction(
-        "A", "m1", marketsPlaySmartAuctionCreateRequest(101, 15, 20, "r3", promise)));
+    auto opened =
+        first(useCases.repository->createAuction("A", "m1", marketsPlaySmartAuctionCreateRequest(101, 15, 20, "r3", promise)));
     ASSERT_TRUE(opened && opened->isSuccess());
     auto unpromised = first(useCases.repository->createAuction(
         "A", "m1", marketsPlaySmartAuctionCreateRequest(101, 15, std::nullopt, "r3", std::nullopt)));

@@ -61,9 +61,9 @@ TEST_F(MarketsSmartAuctionClocksTest, TheMarketStateOnTheServerClock) {
 }
 
 TEST_F(MarketsSmartAuctionClocksTest, TheRefresherIntervalRoundsHalfAwayFromZero) {
-    const std::vector<std::pair<double, std::int64_t>> cases{
-        {59.6, 30}, {29.4, 5}, {5.5, 5}, {3600, 30}, {60, 30}, {59.4, 10}, {30, 10}, {29.5, 10},
-        {6, 5}, {5.4, 1}, {0, 1}, {-2.5, 1}, {-400, 1}};
+    const std::vector<std::pair<double, std::int64_t>> cases{{59.6, 30}, {29.4, 5}, {5.5, 5},   {3600, 30}, {60, 30},
+                                                             {59.4, 10}, {30, 10},  {29.5, 10}, {6, 5},     {5.4, 1},
+                                                             {0, 1},     {-2.5, 1}, {-400, 1}};
     for (const auto& [left, interval] : cases)
         EXPECT_EQ(MarketsPlaySmartAuctionListRefresher::refreshInterval(left), interval) << left;
 
@@ -73,7 +73,8 @@ TEST_F(MarketsSmartAuctionClocksTest, TheRefresherIntervalRoundsHalfAwayFromZero
     EXPECT_GT(distant, now + 1e9);
     EXPECT_EQ(MarketsPlaySmartAuctionListRefresher::nextEnd(
                   Answer(std::vector{clocksAuction("a", now + 50), clocksAuction("b", now), clocksAuction("c", now - 1)}), now),
-              now) << "an auction ending now has not ended";
+              now)
+        << "an auction ending now has not ended";
     EXPECT_EQ(MarketsPlaySmartAuctionListRefresher::nextEnd(Answer(std::vector{clocksAuction("c", now - 1)}), now), distant);
 }
 

@@ -3,8 +3,6 @@
 // ignored while a request runs, and closing the flow.
 #include <gtest/gtest.h>
 
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionModule.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayTestSupport.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromise.hpp"
@@ -12,7 +10,9 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidView.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionModule.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionServices.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/CheckBoxButton.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
@@ -84,8 +84,8 @@ protected:
     std::shared_ptr<MarketsPlayCreateBidController> open(const MarketsPlaySmartAuctionItem& item = market(),
                                                          MarketsPlayGenericFreeAgent player = agent()) {
         auto container = std::make_shared<MarketsPlaySmartAuctionBidDIContainer>(
-            std::make_shared<NetworkMarketsPlaySmartAuctionRepository>(),
-            std::make_shared<DefaultMarketsLeagueRepository>(), std::make_shared<RealmMarketsPlayRepository>(),
+            std::make_shared<NetworkMarketsPlaySmartAuctionRepository>(), std::make_shared<DefaultMarketsLeagueRepository>(),
+            std::make_shared<RealmMarketsPlayRepository>(),
             std::make_shared<MarketsPlayRosterRepository>(
                 std::make_shared<const MarketsPlaySmartAuctionRosterService>("A", "m1")),
             item);
@@ -254,8 +254,7 @@ TEST_F(MarketsSmartAuctionCreateBid, ThePromiseBoxOpensThePickerPushedOnAPhoneAn
     storePlayer(2, "Alfa", "D", 10);
     storePlayer(3, "Bruno", "P", 10);
     const std::string rosterPath = "/ms/market/v1/smartauction/action/roster/A/m1";
-    answer(rosterPath,
-           R"({"plyrs":[{"id":2,"cpidf":5,"cost":9},{"id":3,"cpidf":7,"cost":4}]})");
+    answer(rosterPath, R"({"plyrs":[{"id":2,"cpidf":5,"cost":9},{"id":3,"cpidf":7,"cost":4}]})");
     for (const bool tablet : {false, true}) {
         SCOPED_TRACE(tablet ? "tablet" : "phone");
         if (tablet) useTablet();
@@ -266,7 +265,8 @@ TEST_F(MarketsSmartAuctionCreateBid, ThePromiseBoxOpensThePickerPushedOnAPhoneAn
         EXPECT_FALSE(box->isHidden());
         auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(flow->rootViewController());
         auto picker = [&]() -> std::shared_ptr<MarketsPlayReleasePromiseListController> {
-            if (!tablet) return std::dynamic_pointer_cast<MarketsPlayReleasePromiseListController>(navigation->topViewController());
+            if (!tablet)
+                return std::dynamic_pointer_cast<MarketsPlayReleasePromiseListController>(navigation->topViewController());
             auto modal = std::dynamic_pointer_cast<ModalNavigationController>(navigation->presentedViewController());
             return modal ? std::dynamic_pointer_cast<MarketsPlayReleasePromiseListController>(modal->topViewController())
                          : nullptr;

@@ -64,7 +64,8 @@ TEST_F(MarketsSmartAuctionEndpointsTest, EveryPathAsTheServerNamesIt) {
         {MarketsPlaySmartAuctionReleasePlayersService(http::HTTPMethod::post, "A", "m1", std::nullopt).path(),
          "v1/smartauction/purchases/freeagency/A/m1"},
         // Outside values stay one segment, and the cursor one query value.
-        {MarketsPlaySmartAuctionDetailService("A/B", "m 1", "a?7").path(), "v1/smartauction/action/open/detail/A%2FB/m%201/a%3F7"},
+        {MarketsPlaySmartAuctionDetailService("A/B", "m 1", "a?7").path(),
+         "v1/smartauction/action/open/detail/A%2FB/m%201/a%3F7"},
         {MarketsPlaySmartAuctionMovementsService("m1", "A", L::auctions, "a&b=c").path(),
          "v1/smartauction/purchases/closed/A/m1?lastId=a%26b%3Dc"},
     };

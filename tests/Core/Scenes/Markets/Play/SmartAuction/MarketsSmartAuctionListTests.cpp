@@ -4,17 +4,17 @@
 // and the list's view model driven headlessly on a loopback markets host.
 #include <gtest/gtest.h>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Manager/TimerManager.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayTestSupport.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionList.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionList.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionServices.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -86,8 +86,8 @@ protected:
 };
 
 TEST_F(MarketsSmartAuctionList, FollowedAuctionsComeFirstEachGroupOrderedByEndAndSearchedByName) {
-    const std::vector<MarketsPlaySmartAuction> list{auction("a1", 1, 1, 300), auction("a2", 2, 2, 60),
-                                                    auction("a3", 3, 0, 300), auction("a4", 99, 2, 10)};
+    const std::vector<MarketsPlaySmartAuction> list{auction("a1", 1, 1, 300), auction("a2", 2, 2, 60), auction("a3", 3, 0, 300),
+                                                    auction("a4", 99, 2, 10)};
     EXPECT_TRUE(sections({}, {"a1"}).empty()) << "no auctions, no sections";
 
     auto none = sections(list, {"zz"});
@@ -194,7 +194,11 @@ protected:
             ui::StrongRouter<MarketsPlaySmartAuctionRoute>(router), useCases);
         model->dataSource.drive([this](const auto& s) { shown = s; }).disposed(bag);
         model->clock.drive([this](const std::string& text) { clocks.push_back(text); }).disposed(bag);
-        model->toastMessage.drive([this](const auto& toast) { if (toast) toasts.push_back(*toast); }).disposed(bag);
+        model->toastMessage
+            .drive([this](const auto& toast) {
+                if (toast) toasts.push_back(*toast);
+            })
+            .disposed(bag);
         model->isClockHidden.drive([this](bool hidden) { clockHidden = hidden; }).disposed(bag);
         // Each load's answer ends its refresh: counted, so a reload can wait for its answer.
         model->isRefreshing.drive([this](bool refreshing) { answers += refreshing ? 0 : 1; }).disposed(bag);
@@ -295,7 +299,8 @@ TEST_F(MarketsSmartAuctionListModel, AFinishedRaiseToastsAndReloadsAndATapOpensT
 
     server.route("/ms/market/v1/smartauction/action/open/detail/A/m1/a2",
                  Route(200, {}, R"({"id":"a2","pid":2,"tid":2,"cost":12,"eDate":"20240301091000"})", "application/json"));
-    server.route("/ms/market/v1/smartauction/action/roster/A/m1", Route(200, {}, R"({"plyrs":[],"budg":77})", "application/json"));
+    server.route("/ms/market/v1/smartauction/action/roster/A/m1",
+                 Route(200, {}, R"({"plyrs":[],"budg":77})", "application/json"));
     model->selectedAuction.accept("a2");
     ASSERT_TRUE(pumpUntil([&] { return !router->routes.empty(); }));
     const auto& route = router->routes.back();
@@ -328,7 +333,8 @@ TEST_F(MarketsSmartAuctionListModel, TheScreenListsSearchesSwipesToFollowAndPull
     ASSERT_TRUE(pumpUntil([&] { return sectionsShown() == 2; })) << "the appearance loads";
     EXPECT_EQ(listRequests(), 1u);
     auto headerText = [&](int section) {
-        auto header = std::dynamic_pointer_cast<MarketsPlayGenericTableViewHeader>(table->delegate()->viewForHeader(*table, section));
+        auto header =
+            std::dynamic_pointer_cast<MarketsPlayGenericTableViewHeader>(table->delegate()->viewForHeader(*table, section));
         return header ? labelText(header->label) : std::string("-");
     };
     EXPECT_EQ(headerText(0), "Aste seguite");
@@ -379,7 +385,8 @@ TEST_F(MarketsSmartAuctionListModel, TheScreenListsSearchesSwipesToFollowAndPull
     EXPECT_TRUE(ui::tapSwipeAction(*table, {1, 0}, *follow->actions[0]));
     ASSERT_TRUE(pumpUntil([&] {
         settle(0.05);
-        return table->numberOfSections() == 1 && std::dynamic_pointer_cast<MarketsPlaySmartAuctionListCell>(table->cellForRow({0, 0}));
+        return table->numberOfSections() == 1 &&
+               std::dynamic_pointer_cast<MarketsPlaySmartAuctionListCell>(table->cellForRow({0, 0}));
     }));
     auto unfollow = ui::swipeTrailing(*table, {0, 0});
     ASSERT_TRUE(unfollow);
@@ -420,10 +427,12 @@ TEST_F(MarketsSmartAuctionListModel, CancellingTheSearchListsEveryAuctionAgainEv
     auto table = screen->tableView;
     auto bar = screen->searchBar;
     auto rowsListed = [&](int rows) {
-        return pumpUntil([&] {
-            settle(0.05);
-            return table->numberOfSections() == 2 && table->numberOfRows(1) == rows;
-        }, 5);
+        return pumpUntil(
+            [&] {
+                settle(0.05);
+                return table->numberOfSections() == 2 && table->numberOfRows(1) == rows;
+            },
+            5);
     };
     ASSERT_TRUE(rowsListed(2)) << "the appearance loads both auctions";
 

@@ -11,28 +11,29 @@
 #include "Core/View/Components/ToastView.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidKindPages.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPopupController.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovements.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionPurchase.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailController.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidMarketTabBar.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPopupController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDTO.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionHub.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionModule.hpp"
-#include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovements.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionPurchase.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/GenericStyleablePopupController.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/UI/Button.hpp"
@@ -43,7 +44,6 @@
 #include "Platform/UI/TabBarItem.hpp"
 #include "Platform/UI/TabSwipeController.hpp"
 #include "Platform/UI/TableView.hpp"
-#include "Core/View/Components/ReadableInk.hpp"
 
 namespace drovo::test {
 namespace {
@@ -130,7 +130,8 @@ protected:
         if (!tabs) return nullptr;
         tabs->setSelectedIndex(4);
         settle();
-        auto container = std::dynamic_pointer_cast<MarketsPlaySmartAuctionMovementsContainerController>(tabs->selectedViewController());
+        auto container =
+            std::dynamic_pointer_cast<MarketsPlaySmartAuctionMovementsContainerController>(tabs->selectedViewController());
         if (!container || index >= container->controllers.size()) return nullptr;
         if (container->tabSwipeItem) container->tabSwipeItem->selectTab(index);
         settle();
@@ -151,7 +152,8 @@ protected:
         });
     }
     void answerList(const std::string& list, int status, const std::string& body) {
-        server.route("/ms/market/v1/smartauction/purchases/" + list + "/A/m1?lastId=", Route(status, {}, body, "application/json"));
+        server.route("/ms/market/v1/smartauction/purchases/" + list + "/A/m1?lastId=",
+                     Route(status, {}, body, "application/json"));
     }
     static MarketsPlaySmartAuctionOutcome outcome(std::int64_t playerId, std::int64_t cost, bool deleted) {
         MarketsPlaySmartAuctionOutcome value;
@@ -159,8 +161,8 @@ protected:
         value.playerId = playerId;
         value.cost = cost;
         value.isDeleted = deleted;
-        value.deletedReason = deleted ? MarketsPlaySmartAuctionClosedReason::deletedByAdmin
-                                      : MarketsPlaySmartAuctionClosedReason::undefined;
+        value.deletedReason =
+            deleted ? MarketsPlaySmartAuctionClosedReason::deletedByAdmin : MarketsPlaySmartAuctionClosedReason::undefined;
         return value;
     }
 };
@@ -171,8 +173,8 @@ TEST_F(MarketsSmartAuctionModuleTest, TheBidMarketBarsNameTheirFiveTabsInOrder) 
         const char* purchase;
         const char* listImage;
     };
-    for (const Case& c : {Case{false, "Apri", "markets_play_auctions_tabbar_icon"},
-                          Case{true, "Crea", "markets_play_sealed_bids_tabbar_icon"}}) {
+    for (const Case& c :
+         {Case{false, "Apri", "markets_play_auctions_tabbar_icon"}, Case{true, "Crea", "markets_play_sealed_bids_tabbar_icon"}}) {
         MarketsPlayBidMarketTabs tabs{std::make_shared<ui::ViewController>(), std::make_shared<ui::ViewController>(),
                                       std::make_shared<ui::ViewController>(), std::make_shared<ui::ViewController>(),
                                       std::make_shared<ui::ViewController>()};
@@ -253,8 +255,8 @@ TEST_F(MarketsSmartAuctionModuleTest, SecondaryScreensPushOnAPhoneAndPresentInTh
     auto coordinator = coordinate(market());
     coordinator->trigger(MarketsPlaySmartAuctionRoute::auctionDetail(MarketsPlaySmartAuctionClosedDetail{}));
     settle();
-    auto detail = std::dynamic_pointer_cast<MarketsPlaySmartAuctionMovementsAuctionDetailController>(
-        navigation->presentedViewController());
+    auto detail =
+        std::dynamic_pointer_cast<MarketsPlaySmartAuctionMovementsAuctionDetailController>(navigation->presentedViewController());
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->modalPresentationStyle, ui::ModalPresentationStyle::overFullScreen);
     EXPECT_EQ(detail->modalTransitionStyle, ui::ModalTransitionStyle::coverVertical);
@@ -335,9 +337,8 @@ TEST_F(MarketsSmartAuctionModuleTest, ARunningMarketListsTheLatestAuctionsWithTh
     EXPECT_EQ(hubInfoTexts(), (std::vector<std::string>{"Non ti sei aggiudicato nessuna asta"}));
     auto hub = auctionHub();
     ASSERT_TRUE(hub);
-    auto header = std::dynamic_pointer_cast<MarketsPlayHubGenericHeader>(
-        hub->collectionView->supplementaryView(MarketsPlayHubGenericHeader::typeName,
-                                               {hub->collectionView->numberOfSections() - 1, 0}));
+    auto header = std::dynamic_pointer_cast<MarketsPlayHubGenericHeader>(hub->collectionView->supplementaryView(
+        MarketsPlayHubGenericHeader::typeName, {hub->collectionView->numberOfSections() - 1, 0}));
     ASSERT_TRUE(header);
     EXPECT_EQ(labelText(header->label), "Ultime aste vinte");
 
@@ -433,7 +434,8 @@ TEST_F(MarketsSmartAuctionModuleTest, TheClosedAuctionDetailListsOffersInServerO
         // The user's green boxes take an ink that reads on them, not the white one.
         const auto headerInk = screen->tableHeaderView->winningBidCreditsLabel->textColor;
         const auto bidInk = cell->bidLabel->textColor;
-        EXPECT_EQ(headerInk, readableInk(assetColor(own ? "D" : "primaryContainer"), assetColor(own ? "onPrimary" : "onPrimaryContainer")));
+        EXPECT_EQ(headerInk,
+                  readableInk(assetColor(own ? "D" : "primaryContainer"), assetColor(own ? "onPrimary" : "onPrimaryContainer")));
         EXPECT_EQ(bidInk, readableInk(assetColor(own ? "D" : "primaryContainer"), assetColor(own ? "onPrimary" : "primary")));
         if (own) {
             EXPECT_NE(headerInk, assetColor("onPrimary"));
@@ -482,7 +484,8 @@ TEST_F(MarketsSmartAuctionModuleTest, MovementPagesShowReleasedValuesWithAPlusAn
 
 TEST_F(MarketsSmartAuctionModuleTest, AnAdministratorsCancelAsksFirstAndAFalseAnswerKeepsTheRows) {
     enterLeague(1);
-    answerList("closed", 200, R"({"auct":[{"id":"a1","pid":10,"tid":1,"cost":5},{"id":"a2","pid":20,"tid":1,"cost":3,"del":true}]})");
+    answerList("closed", 200,
+               R"({"auct":[{"id":"a1","pid":10,"tid":1,"cost":5},{"id":"a2","pid":20,"tid":1,"cost":3,"del":true}]})");
     const std::string cancelPath = "/ms/market/v1/smartauction/action/cancel/A/m1/a1";
     server.route(cancelPath, Route(200, {}, "false", "application/json"));
     open(market());
@@ -587,8 +590,8 @@ TEST_F(MarketsSmartAuctionModuleTest, APausedMarketsFreeAgentsTabAsksNothingAndS
 
 TEST_F(MarketsSmartAuctionModuleTest, TheFreeAgentsEmptyViewFollowsTheMarketsState) {
     using S = MarketsPlaySmartAuctionState;
-    fnd::LocalizationTable::main().addTexts({{"markets_play.empty.closed_generic", "Mercato chiuso"},
-                                             {"markets.search.no_results", "Nessun risultato"}});
+    fnd::LocalizationTable::main().addTexts(
+        {{"markets_play.empty.closed_generic", "Mercato chiuso"}, {"markets.search.no_results", "Nessun risultato"}});
     struct Case {
         S state;
         bool otherDivision, empty;
@@ -724,8 +727,7 @@ TEST_F(MarketsSmartAuctionModuleTest, ATeamDetailOfTwoPagesShowsPageOneThenPageT
     firstPage->auct = std::vector<MarketsPlaySmartAuctionClosedDTO>{record("a1", 10, 30), record("a2", 20, 12)};
     firstPage->lstid = "c2";
     const std::string teamPath = "/ms/market/v1/smartauction/purchases/closed/team/A/m1/1";
-    answer(teamPath + "?lastId=c2",
-           R"({"auct":[{"id":"a3","pid":10,"tid":1,"cost":5,"eDate":"20240301090500","del":true}]})");
+    answer(teamPath + "?lastId=c2", R"({"auct":[{"id":"a3","pid":10,"tid":1,"cost":5,"eDate":"20240301090500","del":true}]})");
     coordinator->trigger(MarketsPlaySmartAuctionRoute::teamDetail(
         std::make_shared<const MarketsPlayMovementsResponse>(marketsPlayBidMovementsResponse(*firstPage)),
         *DefaultMarketsLeagueRepository().team(1), MarketsPlayMovementsListType::movements));

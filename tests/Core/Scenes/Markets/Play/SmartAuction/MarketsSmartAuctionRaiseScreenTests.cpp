@@ -4,25 +4,25 @@
 // the end of the auction and the reloads on the refresh ticks.
 #include <gtest/gtest.h>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Manager/TimerManager.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionModule.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRaiseController.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayTestSupport.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidView.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionModule.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRaiseController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionServices.hpp"
-#include "Core/Helper/AssetColor.hpp"
-#include "Core/View/Components/ReadableInk.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/CheckBoxButton.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
-#include "Platform/UI/LookCheck.hpp"
 #include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/LookCheck.hpp"
 
 using namespace drovo;
 using namespace drovo::test;
@@ -83,8 +83,8 @@ protected:
     std::shared_ptr<MarketsPlaySmartAuctionRaiseController> open(const MarketsPlaySmartAuctionDetail& detail,
                                                                  const MarketsPlaySmartAuctionItem& item = market()) {
         auto container = std::make_shared<MarketsPlaySmartAuctionBidDIContainer>(
-            std::make_shared<NetworkMarketsPlaySmartAuctionRepository>(),
-            std::make_shared<DefaultMarketsLeagueRepository>(), std::make_shared<RealmMarketsPlayRepository>(),
+            std::make_shared<NetworkMarketsPlaySmartAuctionRepository>(), std::make_shared<DefaultMarketsLeagueRepository>(),
+            std::make_shared<RealmMarketsPlayRepository>(),
             std::make_shared<MarketsPlayRosterRepository>(
                 std::make_shared<const MarketsPlaySmartAuctionRosterService>("A", "m1")),
             item);
@@ -251,8 +251,7 @@ TEST_F(MarketsSmartAuctionRaise, ARaiseOnTheUsersOwnBidCountsItsCommittedCredits
     dispatch::TestMode::runUntilIdle();
     UIDriver(window).tap("MarketsPlaySmartAuctionRaiseController.button");
     ASSERT_TRUE(pumpUntil([&] { return !received.empty(); }));
-    EXPECT_EQ(server.requests()[0].body,
-              R"({"abid":45,"plyr":{"id":101,"cost":31},"auid":"a7","plyrf":{"id":77,"cost":8}})");
+    EXPECT_EQ(server.requests()[0].body, R"({"abid":45,"plyr":{"id":101,"cost":31},"auid":"a7","plyrf":{"id":77,"cost":8}})");
     EXPECT_EQ(received, (std::vector{MarketsPlaySmartAuctionRaiseCompleteReason::done}));
     EXPECT_TRUE(root->presentedViewController()) << "closed on the next main-queue turn, not at once";
     settle();

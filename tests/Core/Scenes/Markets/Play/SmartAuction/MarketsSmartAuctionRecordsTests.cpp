@@ -8,10 +8,10 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDTO.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsSmartAuctionTestSupport.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 #include "support/DispatchTestMode.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsSmartAuctionTestSupport.hpp"
 
 using namespace drovo;
 using namespace drovo::test;
@@ -95,9 +95,10 @@ TEST_F(MarketsSmartAuctionRecordsTest, MarketKeysBecomeTheItem) {
     EXPECT_EQ(item.startingBid, item.startingBidType);
 
     // The kind's number: 0, 11 and negative are this kind, 1 the standard one.
-    const std::vector<std::pair<std::string, MarketsType>> kinds{
-        {"0", MarketsType::smartAuction}, {"11", MarketsType::smartAuction}, {"-3", MarketsType::smartAuction},
-        {"1", MarketsType::standard}};
+    const std::vector<std::pair<std::string, MarketsType>> kinds{{"0", MarketsType::smartAuction},
+                                                                 {"11", MarketsType::smartAuction},
+                                                                 {"-3", MarketsType::smartAuction},
+                                                                 {"1", MarketsType::standard}};
     for (const auto& [number, kind] : kinds)
         EXPECT_EQ(marketsSmartItem(R"({"mkt":{"rnds":[],"mType":)" + number + "}}").type, kind) << number;
     EXPECT_EQ(marketsSmartItem(R"({"mkt":{"rnds":[]}})").type, MarketsType::smartAuction);
@@ -122,10 +123,10 @@ TEST_F(MarketsSmartAuctionRecordsTest, DatesReadOnlyInTheirExactForm) {
         bool market;
         bool reads;
     };
-    const std::vector<Case> cases{
-        {"202403151830", true, true},     {"20240315183000", true, false}, {"2024-03-15 18:30", true, false},
-        {"20240301090530", false, true},  {"202403010905", false, false},  {"2024-03-01", false, false},
-        {"+02403010905300", false, false}, {"", true, false}};
+    const std::vector<Case> cases{{"202403151830", true, true},      {"20240315183000", true, false},
+                                  {"2024-03-15 18:30", true, false}, {"20240301090530", false, true},
+                                  {"202403010905", false, false},    {"2024-03-01", false, false},
+                                  {"+02403010905300", false, false}, {"", true, false}};
     for (const auto& c : cases) {
         auto read = c.market ? marketsPlaySmartAuctionMarketDate(c.text, now) : marketsPlaySmartAuctionAuctionDate(c.text, now);
         if (c.reads) EXPECT_EQ(read, marketsSmartUTC(c.text)) << c.text;
@@ -149,7 +150,8 @@ TEST_F(MarketsSmartAuctionRecordsTest, OutcomesAndClosedAuctionsReadTheirReason)
               "markets.smart_auction.closed_reason.-1.description");
     EXPECT_EQ(localizedDescription(MarketsPlaySmartAuctionClosedReason::deletedByAdmin), "Annullata");
     EXPECT_EQ(localizedDescription(MarketsPlaySmartAuctionClosedReason::teamNotFound),
-              "markets.smart_auction.closed_reason.4.description") << "a key without a text shows itself";
+              "markets.smart_auction.closed_reason.4.description")
+        << "a key without a text shows itself";
     EXPECT_FALSE(marketsPlaySmartAuctionClosedReasonFromRaw(8));
     EXPECT_EQ(marketsPlaySmartAuctionClosedReasonFromRaw(-1), MarketsPlaySmartAuctionClosedReason::undefined);
 }
@@ -204,8 +206,8 @@ TEST_F(MarketsSmartAuctionRecordsTest, TheClosedDetailMarksTheWinningBidsAsTheyA
 
     // Without "auct" only a bid missing both values is the winner; a missing
     // value reads 0 but compares as missing.
-    MarketsPlaySmartAuctionClosedDetail noAuction(decodeSmartAuctionRecord<MarketsPlaySmartAuctionClosedDetailDTO>(
-        R"({"bids":[{"tid":0,"cost":0},{},{"tid":5}]})"));
+    MarketsPlaySmartAuctionClosedDetail noAuction(
+        decodeSmartAuctionRecord<MarketsPlaySmartAuctionClosedDetailDTO>(R"({"bids":[{"tid":0,"cost":0},{},{"tid":5}]})"));
     ASSERT_EQ(noAuction.bids.size(), 3u);
     EXPECT_FALSE(noAuction.bids[0].isWinningBid);
     EXPECT_TRUE(noAuction.bids[1].isWinningBid);
@@ -214,19 +216,17 @@ TEST_F(MarketsSmartAuctionRecordsTest, TheClosedDetailMarksTheWinningBidsAsTheyA
 }
 
 TEST_F(MarketsSmartAuctionRecordsTest, RequiredKeysFailTheWholeRecord) {
-    const std::vector<std::string> failing{
-        R"({"mkt":{"id":"m1"}})",                                   // a market without rounds
-        R"({"mkt":{"rnds":[{"roles":[1]}]}})",                     // a round without its end
-        R"({"mkt":{"rnds":[{"eDate":"202403101200"}]}})",          // a round without roles
-        R"({"mkt":{"rnds":[],"frees":{"value":3}}})",              // a recovery without its type
-        R"({"mkt":{"rnds":[],"iauvs":{"value":3}}})",
-        R"({"mkt":{"rnds":[],"brks":{"brk":true}}})",              // pause flags missing
-        R"({"budg":"12"})",                                        // a wrong type
-        R"({"mkt":{"rnds":[]},"auct":[{"cost":1.5}]})",
-        "not json",
-        R"({"mkt":{"rnds":[)"};                                    // a truncated body
-    for (const auto& text : failing)
-        EXPECT_TRUE(fnd::json::decode<MarketsPlaySmartAuctionItemDTO>(text).isFailure()) << text;
+    const std::vector<std::string> failing{R"({"mkt":{"id":"m1"}})",                         // a market without rounds
+                                           R"({"mkt":{"rnds":[{"roles":[1]}]}})",            // a round without its end
+                                           R"({"mkt":{"rnds":[{"eDate":"202403101200"}]}})", // a round without roles
+                                           R"({"mkt":{"rnds":[],"frees":{"value":3}}})",     // a recovery without its type
+                                           R"({"mkt":{"rnds":[],"iauvs":{"value":3}}})",
+                                           R"({"mkt":{"rnds":[],"brks":{"brk":true}}})", // pause flags missing
+                                           R"({"budg":"12"})",                           // a wrong type
+                                           R"({"mkt":{"rnds":[]},"auct":[{"cost":1.5}]})",
+                                           "not json",
+                                           R"({"mkt":{"rnds":[)"}; // a truncated body
+    for (const auto& text : failing) EXPECT_TRUE(fnd::json::decode<MarketsPlaySmartAuctionItemDTO>(text).isFailure()) << text;
     EXPECT_TRUE(fnd::json::decode<MarketsPlaySmartAuctionReleasePlayersDTO>("{}").isFailure());
     EXPECT_TRUE(fnd::json::decode<MarketsPlaySmartAuctionReleasePlayersDTO>(R"({"safal":[]})").isSuccess());
     EXPECT_TRUE(fnd::json::decode<MarketsPlaySmartAuctionMovementsResponse>(R"({"other":1})").isSuccess());

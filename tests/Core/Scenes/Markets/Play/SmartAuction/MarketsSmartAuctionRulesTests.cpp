@@ -48,7 +48,7 @@ TEST_F(MarketsSmartAuctionRulesTest, TheFourTimeTexts) {
 
 TEST_F(MarketsSmartAuctionRulesTest, DatesRowsThenRounds) {
     MarketsPlaySmartAuctionItem item;
-    item.startDate = fnd::Date::fromTimeIntervalSince1970(1711965600);  // 2024-04-01 10:00 UTC
+    item.startDate = fnd::Date::fromTimeIntervalSince1970(1711965600); // 2024-04-01 10:00 UTC
     item.endDate = item.startDate + 86400;
     item.startingBidType = item.startingBid = MarketsStartingBid{MarketsStartingBid::Kind::xevPercentage, 40};
     item.releasedPlayersRecoveryValue = {MarketsReleasedPlayersRecoveryValue::Kind::quotationPercentage, 50};

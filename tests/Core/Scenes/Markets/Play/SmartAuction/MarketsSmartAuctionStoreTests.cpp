@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "Core/Manager/UserSessionManager.hpp"
+#include "Core/Persistence/MarketsPlaySmartAuctionObject.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionList.hpp"
-#include "Core/Persistence/MarketsPlaySmartAuctionObject.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionPurchase.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionServices.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsSmartAuctionTestSupport.hpp"
@@ -38,10 +38,9 @@ protected:
     };
     Followed follow(std::int64_t user, std::int64_t league, const std::string& market, const std::string& division) {
         Followed followed;
-        followed.subscription = store.favouriteAuctionIds(user, league, market, division)
-                                    .subscribe([&emissions = followed.emissions](const std::vector<std::string>& ids) {
-                                        emissions.push_back(ids);
-                                    });
+        followed.subscription =
+            store.favouriteAuctionIds(user, league, market, division)
+                .subscribe([&emissions = followed.emissions](const std::vector<std::string>& ids) { emissions.push_back(ids); });
         return followed;
     }
     static MarketsPlayGenericFreeAgent storeAgent(std::int64_t id, std::vector<MarketsPlayerRole> classic,
@@ -110,7 +109,8 @@ TEST_F(MarketsSmartAuctionStoreTest, LogoutKeepsTheFollowedAuctions) {
 
 TEST_F(MarketsSmartAuctionStoreTest, TheDetailWaitsForTheRosterAndAbsorbsItsFailure) {
     storeLogin("league", "T");
-    auto roster = std::make_shared<MarketsPlayRosterRepository>(std::make_shared<const MarketsPlaySmartAuctionRosterService>("A", "m1"));
+    auto roster =
+        std::make_shared<MarketsPlayRosterRepository>(std::make_shared<const MarketsPlaySmartAuctionRosterService>("A", "m1"));
     MarketsPlaySmartAuctionListUseCases useCases(std::make_shared<DefaultMarketsPlaySmartAuctionListNetworkRepository>(),
                                                  std::make_shared<RealmMarketsPlaySmartAuctionListPersistanceRepository>(),
                                                  nullptr, nullptr, std::make_shared<RealmMarketsPlayRepository>(), roster);
@@ -139,8 +139,7 @@ TEST_F(MarketsSmartAuctionStoreTest, OnlyPlayersOfAnOpenRoundMayBeAuctioned) {
     using R = MarketsPlayerRole;
     MarketsPlaySmartAuctionItem item;
     item.rounds = {{now - 86400, {R::Attaccante}}, {now + 86400, {R::Portiere, R::Centrocampista}}, {now, {R::Difensore}}};
-    const std::vector<MarketsPlayGenericFreeAgent> classic{storeAgent(1, {R::Portiere}, {}),
-                                                           storeAgent(2, {R::Attaccante}, {}),
+    const std::vector<MarketsPlayGenericFreeAgent> classic{storeAgent(1, {R::Portiere}, {}), storeAgent(2, {R::Attaccante}, {}),
                                                            storeAgent(3, {R::Difensore, R::Centrocampista}, {}),
                                                            storeAgent(4, {R::Difensore}, {})};
     auto kept = MarketsPlaySmartAuctionPurchaseUseCase::auctionableFreeAgents(classic, item, false);
@@ -168,7 +167,8 @@ TEST_F(MarketsSmartAuctionStoreTest, FreeAgentsAndRoundsOfThePurchaseTab) {
     answer("v1/smartauction/action/round/A/m1/2/", 200, R"({"id":"r2"})");
     auto repository = std::make_shared<NetworkMarketsPlaySmartAuctionPurchaseRepository>();
     MarketsPlaySmartAuctionPurchaseUseCase useCase(
-        repository, std::make_shared<MarketsPlayRosterRepository>(std::make_shared<const MarketsPlaySmartAuctionRosterService>("A", "m1")));
+        repository,
+        std::make_shared<MarketsPlayRosterRepository>(std::make_shared<const MarketsPlaySmartAuctionRosterService>("A", "m1")));
     auto agents = first(repository->freeAgents("A", "m1", false));
     ASSERT_TRUE(agents && agents->isSuccess());
     ASSERT_EQ(agents->value().size(), 2u);

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "Core/Manager/TimerManager.hpp"
-#include "Core/Scenes/Markets/Play/MarketsBidTestSupport.hpp"
 #include "Core/Scenes/Markets/MarketsTestSupport.hpp"
+#include "Core/Scenes/Markets/Play/MarketsBidTestSupport.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 #include "Platform/Rx/Observable.hpp"
 

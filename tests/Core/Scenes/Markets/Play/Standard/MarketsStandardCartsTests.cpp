@@ -8,18 +8,18 @@
 
 #include <set>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayers.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchaseCart.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRelease.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
-#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardServices.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsStandardScreensTestSupport.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
@@ -148,8 +148,10 @@ TEST_F(MarketsStandardCarts, EveryPriceIsNeededZeroCountsAndTwoQuickTapsBuyOnce)
     settle(4);
     EXPECT_FALSE(shown<MarketsPlayStandardPurchaseCartController>()) << "a phone's cart goes back once its toast went";
     EXPECT_TRUE(list->cartButton->counterLabel->isHidden()) << "the cart button is back to its empty look";
-    EXPECT_TRUE(pumpUntil([&] { settle(0.1); return ActivityIndicatorView::shared()->counter() == 0; }))
-        << "the overlay ends hidden";
+    EXPECT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        return ActivityIndicatorView::shared()->counter() == 0;
+    })) << "the overlay ends hidden";
 }
 
 TEST_F(MarketsStandardCarts, ThePriceStillBeingTypedIsTheOneBought) {
@@ -291,7 +293,8 @@ protected:
 
 TEST_F(MarketsStandardRelease, APausedOrClosedMarketLoadsNothingAndHidesTheSearch) {
     answerRoster();
-    for (const auto& [value, text] : {std::pair{standard(true), "Mercato in pausa"}, std::pair{standard(false, -60), "Mercato chiuso"}}) {
+    for (const auto& [value, text] :
+         {std::pair{standard(true), "Mercato in pausa"}, std::pair{standard(false, -60), "Mercato chiuso"}}) {
         open(value);
         showReleases();
         auto list = releases();
@@ -418,7 +421,10 @@ TEST_F(MarketsStandardRelease, TheCartNeedsEveryValueAndASuccessGoesBackToAListW
     EXPECT_FALSE(shown<MarketsPlayStandardReleaseCartController>()) << "back once the toast went";
     ASSERT_TRUE(waitForRequests("/ms/market/" + rosterPath, before + 1)) << "the list reloads on its return";
     // The reload's overlay goes with its answer, which comes from another thread.
-    EXPECT_TRUE(pumpUntil([&] { settle(0.1); return ActivityIndicatorView::shared()->counter() == 0; }));
+    EXPECT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        return ActivityIndicatorView::shared()->counter() == 0;
+    }));
     EXPECT_FALSE(list->releaseButton->isEnabled()) << "nothing ticked";
 }
 

@@ -139,7 +139,8 @@ TEST_F(MarketsStandardEndpoints, AReleasePutsTheTypedValuesAndReadsTheRosterWith
     const std::string path = "v1/standard/action/free/A/m1";
     storeState(server.url(marketPath(path)), 5, "[]");
     MarketsPlayStandardReleaseNetworkRepository releases;
-    const MarketsPlayStandardReleaseSelection selection{standardReleasable(501), standardReleasable(502), standardReleasable(503)};
+    const MarketsPlayStandardReleaseSelection selection{standardReleasable(501), standardReleasable(502),
+                                                        standardReleasable(503)};
     answer(path, 200, "[]");
     auto released = first(releases.releasePlayers(selection, {{501, 5}, {502, 0}, {503, std::nullopt}}, "A", "m1"));
     ASSERT_TRUE(released && released->isSuccess());
@@ -245,8 +246,10 @@ TEST_F(MarketsStandardWithoutLogin, OnlyTheApplicationKeyIsSent) {
     subscription.dispose();
     std::optional<fnd::VoidResult> released;
     MarketsPlayStandardReleaseNetworkRepository releases;
-    auto release = releases.releasePlayers({standardReleasable(1)}, {{1, 3}}, "A", "m1")
-                       .subscribe([&](const fnd::VoidResult& value) { released = value; });
+    auto release =
+        releases.releasePlayers({standardReleasable(1)}, {{1, 3}}, "A", "m1").subscribe([&](const fnd::VoidResult& value) {
+            released = value;
+        });
     ASSERT_TRUE(pumpUntil([&] { return released.has_value(); }));
     release.dispose();
     const auto sent = server.requests();

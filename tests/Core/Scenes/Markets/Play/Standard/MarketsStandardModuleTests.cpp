@@ -6,18 +6,18 @@
 #include <gtest/gtest.h>
 
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
-#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHub.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRoster.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHub.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRules.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardServices.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsStandardScreensTestSupport.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/BodyLarge.hpp"
-#include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/GenericStyleablePopupController.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/PopupSingleActionConfiguration.hpp"
 #include "Core/View/Components/PopupStyle.hpp"
 #include "Core/View/Components/PopupViewModel.hpp"
@@ -170,7 +170,8 @@ TEST_F(MarketsStandardModule, PopupsAndRosterRulesAreAlwaysModalTheRestFollowsTh
         navigation->dismiss(false);
         settle();
 
-        hub->viewModel->router.trigger(MarketsPlayStandardRoute::popup(std::make_shared<PopupViewModel>(PopupSingleActionConfiguration{PopupStyle::standard(), {}, {}, "Ok", {}})));
+        hub->viewModel->router.trigger(MarketsPlayStandardRoute::popup(
+            std::make_shared<PopupViewModel>(PopupSingleActionConfiguration{PopupStyle::standard(), {}, {}, "Ok", {}})));
         settle();
         EXPECT_TRUE(std::dynamic_pointer_cast<GenericStyleablePopupController>(window->topPresentedController()))
             << "presented on every device";

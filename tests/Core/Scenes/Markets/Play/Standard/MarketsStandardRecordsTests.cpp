@@ -24,8 +24,8 @@ MarketsPlayStandardItem standardItem(const std::string& json, fnd::Date now = fn
 fnd::Date utc(int year, unsigned month, unsigned day, int hour, int minute, int second = 0) {
     using namespace std::chrono;
     const auto days = sys_days{std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day}};
-    return fnd::Date::fromTimeIntervalSince1970(static_cast<double>(days.time_since_epoch().count()) * 86400 +
-                                                hour * 3600 + minute * 60 + second);
+    return fnd::Date::fromTimeIntervalSince1970(static_cast<double>(days.time_since_epoch().count()) * 86400 + hour * 3600 +
+                                                minute * 60 + second);
 }
 
 using Recovery = MarketsStandardReleasedPlayersRecoveryValue;
@@ -108,12 +108,9 @@ TEST(MarketsStandardRecords, OnlyThePauseFlagsButTheMatchdayOptionPause) {
 TEST(MarketsStandardRecords, RecoveryRulesKeepTheirOwnFallbacks) {
     using K = Recovery::Kind;
     const std::vector<std::pair<std::string, Recovery>> cases{
-        {R"({"fType":1,"value":50})", {K::purchasePercentage, 50}},
-        {R"({"fType":1})", {K::purchasePercentage, 100}},
-        {R"({"fType":2,"value":70})", {K::quotationPercentage, 70}},
-        {R"({"fType":3})", {K::fixedValue, 0}},
-        {R"({"fType":3,"value":12})", {K::fixedValue, 12}},
-        {R"({"fType":9,"value":20})", {K::quotationPercentage, 20}},
+        {R"({"fType":1,"value":50})", {K::purchasePercentage, 50}},  {R"({"fType":1})", {K::purchasePercentage, 100}},
+        {R"({"fType":2,"value":70})", {K::quotationPercentage, 70}}, {R"({"fType":3})", {K::fixedValue, 0}},
+        {R"({"fType":3,"value":12})", {K::fixedValue, 12}},          {R"({"fType":9,"value":20})", {K::quotationPercentage, 20}},
     };
     for (const auto& [frees, expected] : cases) {
         auto market = fnd::json::decode<MarketsStandardDTO>(R"({"frees":)" + frees + "}");

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/MarketsPlayTestSupport.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartModel.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayTestSupport.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
@@ -73,9 +73,8 @@ protected:
     template <class Screen>
     std::shared_ptr<Screen> tab(std::size_t index) const {
         auto bar = tabs();
-        return bar && bar->viewControllers().size() > index
-                   ? std::dynamic_pointer_cast<Screen>(bar->viewControllers()[index])
-                   : nullptr;
+        return bar && bar->viewControllers().size() > index ? std::dynamic_pointer_cast<Screen>(bar->viewControllers()[index])
+                                                            : nullptr;
     }
     std::shared_ptr<MarketsPlayStandardHubController> standardHub() const { return tab<MarketsPlayStandardHubController>(0); }
     std::shared_ptr<MarketsPlayStandardPurchaseController> purchases() const {

@@ -6,8 +6,8 @@
 
 #include "Core/Persistence/ServiceStateObject.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItem.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenServices.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRepository.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenServices.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsTokenTestSupport.hpp"
 #include "Platform/Rx/Rx.hpp"
 
@@ -132,9 +132,9 @@ TEST_F(MarketsTokenEndpointsTest, FreeAgentsAreTheStoredPlayersInTheServersOrder
     answer("v1/token/action/playerslineup/A/m3", 503, "{}");
     std::optional<fnd::Result<std::vector<MarketsPlayTokenFreeAgent>>> failed;
     bool streamFailed = false;
-    auto subscription = market.getFreeAgents("A", "m3", LeagueType::classic)
-                            .subscribe([&](const auto& value) { failed = value; },
-                                       [&](const fnd::Error&) { streamFailed = true; });
+    auto subscription =
+        market.getFreeAgents("A", "m3", LeagueType::classic)
+            .subscribe([&](const auto& value) { failed = value; }, [&](const fnd::Error&) { streamFailed = true; });
     pumpUntil([&] { return failed.has_value() || streamFailed; });
     subscription.dispose();
     ASSERT_TRUE(failed);

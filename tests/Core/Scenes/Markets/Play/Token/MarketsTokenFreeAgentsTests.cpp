@@ -2,13 +2,13 @@
 // line-up row, the avatar's ring and badges, and a row of the purchase list.
 #include <gtest/gtest.h>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenFreeAgent.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenServices.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenViews.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsTokenTestSupport.hpp"
-#include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 
 using namespace drovo;
@@ -27,8 +27,7 @@ protected:
     }
 };
 
-MarketsPlayTokenFreeAgent marketsTokenAgent(TokenKind kind, std::optional<std::int64_t> percentage,
-                                            bool purchasable = true) {
+MarketsPlayTokenFreeAgent marketsTokenAgent(TokenKind kind, std::optional<std::int64_t> percentage, bool purchasable = true) {
     MarketsPlayTokenFreeAgent agent;
     agent.id = 9;
     agent.playerName = "Rossi";
@@ -52,9 +51,9 @@ TEST_F(MarketsTokenFreeAgentsTest, TheStatusCodeGivesTheLineUpState) {
     record.tmchm = "INT";
     record.tmcaw = "MIL";
     const std::vector<std::pair<std::optional<std::int64_t>, TokenKind>> cases{
-        {1, TokenKind::starter}, {0, TokenKind::bench},      {2, TokenKind::injured}, {3, TokenKind::banned},
-        {4, TokenKind::notCalled}, {5, TokenKind::noInfo},   {7, TokenKind::noInfo},  {-1, TokenKind::noInfo},
-        {std::nullopt, TokenKind::noInfo}};
+        {1, TokenKind::starter}, {0, TokenKind::bench},     {2, TokenKind::injured},
+        {3, TokenKind::banned},  {4, TokenKind::notCalled}, {5, TokenKind::noInfo},
+        {7, TokenKind::noInfo},  {-1, TokenKind::noInfo},   {std::nullopt, TokenKind::noInfo}};
     for (const auto& [status, kind] : cases) EXPECT_EQ(MarketsPlayTokenFreeAgentState(status, &record).kind, kind);
 
     const MarketsPlayTokenFreeAgentState starter(1, &record);
@@ -66,7 +65,8 @@ TEST_F(MarketsTokenFreeAgentsTest, TheStatusCodeGivesTheLineUpState) {
         << "reasons carry no match";
     EXPECT_NE(MarketsPlayTokenFreeAgentState(TokenKind::starter, "A", "B", true),
               MarketsPlayTokenFreeAgentState(TokenKind::starter, "A", "B", false));
-    EXPECT_NE(MarketsPlayTokenFreeAgentState(TokenKind::starter, "A", "B"), MarketsPlayTokenFreeAgentState(TokenKind::bench, "A", "B"));
+    EXPECT_NE(MarketsPlayTokenFreeAgentState(TokenKind::starter, "A", "B"),
+              MarketsPlayTokenFreeAgentState(TokenKind::bench, "A", "B"));
 }
 
 TEST_F(MarketsTokenFreeAgentsTest, TheLineUpRowDrawsTheOwnSideStronger) {
@@ -162,10 +162,10 @@ TEST_F(MarketsTokenFreeAgentsTest, ARowShowsItsPlayerAndTheSortingsValue) {
     EXPECT_EQ(MarketsPlayTokenPurchaseCellViewModel(marketsTokenAgent(TokenKind::starter, 80), false, S::quotation, S::xevp)
                   .thirdStatisticsText,
               "25");
-    EXPECT_EQ(MarketsPlayTokenPurchaseCellViewModel(marketsTokenAgent(TokenKind::starter, 80), false,
-                                                    S::averageFantasyMark, S::xevp)
-                  .thirdStatisticsText,
-              "40");
+    EXPECT_EQ(
+        MarketsPlayTokenPurchaseCellViewModel(marketsTokenAgent(TokenKind::starter, 80), false, S::averageFantasyMark, S::xevp)
+            .thirdStatisticsText,
+        "40");
     auto whole = marketsTokenAgent(TokenKind::bench, 10, false);
     whole.averageFantasyMark = 6.0;
     const MarketsPlayTokenPurchaseCellViewModel stopped(whole, false, S::xevp, S::xevp);
@@ -184,8 +184,8 @@ TEST_F(MarketsTokenStoredAgentTest, OnlyStopFalseMayBeBought) {
     ASSERT_TRUE(realm);
     auto stored = realm->object<RLM_Calciatori>(odb::PropertyValue(std::int64_t{10}));
     ASSERT_TRUE(stored);
-    for (const auto& [stop, purchasable] : std::vector<std::pair<std::optional<bool>, bool>>{
-             {false, true}, {true, false}, {std::nullopt, false}}) {
+    for (const auto& [stop, purchasable] :
+         std::vector<std::pair<std::optional<bool>, bool>>{{false, true}, {true, false}, {std::nullopt, false}}) {
         MarketsPlayTokenFreeAgentDTO record;
         record.pid = 10;
         record.stop = stop;

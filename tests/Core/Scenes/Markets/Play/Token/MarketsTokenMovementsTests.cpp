@@ -5,23 +5,23 @@
 // repository against the loopback markets host.
 #include "Core/Scenes/Markets/Play/MarketsPlayTestSupport.hpp"
 
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenMovements.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenDIContainer.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenViews.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenMovements.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenServices.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenViews.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsTokenTestSupport.hpp"
-#include "Core/Helper/AssetColor.hpp"
-#include "Core/View/Components/ReadableInk.hpp"
-#include "Platform/UI/LookCheck.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/GenericStyleablePopupController.hpp"
 #include "Core/View/Components/Label.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/TableView.hpp"
 
@@ -70,8 +70,7 @@ protected:
     }
     std::shared_ptr<MarketsPlayTokenMovementsListController> movements() const {
         auto tabs = tabBar();
-        return tabs ? std::dynamic_pointer_cast<MarketsPlayTokenMovementsListController>(tabs->viewControllers().at(2))
-                    : nullptr;
+        return tabs ? std::dynamic_pointer_cast<MarketsPlayTokenMovementsListController>(tabs->viewControllers().at(2)) : nullptr;
     }
     std::shared_ptr<MarketsPlayTokenTeamMovementsListController> teamList() const {
         return std::dynamic_pointer_cast<MarketsPlayTokenTeamMovementsListController>(navigation->topViewController());
@@ -82,8 +81,7 @@ protected:
             return table->numberOfSections() > section && table->numberOfRows(section) == count;
         });
     }
-    static std::shared_ptr<MarketsPlayTokenMovementCell> movementCell(const std::shared_ptr<ui::TableView>& table,
-                                                                     int item) {
+    static std::shared_ptr<MarketsPlayTokenMovementCell> movementCell(const std::shared_ptr<ui::TableView>& table, int item) {
         return std::dynamic_pointer_cast<MarketsPlayTokenMovementCell>(table->cellForRow({0, item}));
     }
     static std::string emptyText(const std::shared_ptr<MarketsPlayEmptyView>& empty) {
@@ -95,8 +93,8 @@ protected:
     // Scrolls the table to the end of its content, as a person's drag does.
     static void scrollToBottom(const std::shared_ptr<ui::TableView>& table) {
         table->layoutIfNeeded();
-        table->drag({0, std::max(0.0, table->contentSize().height - table->bounds().height() +
-                                          table->adjustedContentInset().bottom)});
+        table->drag(
+            {0, std::max(0.0, table->contentSize().height - table->bounds().height() + table->adjustedContentInset().bottom)});
     }
     std::shared_ptr<GenericStyleablePopupController> popup() const {
         return std::dynamic_pointer_cast<GenericStyleablePopupController>(navigation->presentedViewController());
@@ -283,13 +281,11 @@ TEST_F(MarketsTokenMovementsTest, ATeamSearchOpensThatTeamsPurchasesPagedFromIts
     ASSERT_TRUE(list->searchBar->becomeFirstResponder());
     settle();
     EXPECT_TRUE(list->searchBar->showsCancelButton());
-    EXPECT_EQ(emptyText(list->emptyView),
-              "Cerca una squadra digitando almeno 3 caratteri per visualizzare i movimenti");
+    EXPECT_EQ(emptyText(list->emptyView), "Cerca una squadra digitando almeno 3 caratteri per visualizzare i movimenti");
     EXPECT_EQ(emptyImage(list->emptyView), "markets_placeholder_search");
     ASSERT_TRUE(list->searchBar->type("zz"));
     settle();
-    EXPECT_EQ(emptyText(list->emptyView),
-              "Cerca una squadra digitando almeno 3 caratteri per visualizzare i movimenti");
+    EXPECT_EQ(emptyText(list->emptyView), "Cerca una squadra digitando almeno 3 caratteri per visualizzare i movimenti");
     ASSERT_TRUE(list->searchBar->type("z"));
     settle();
     EXPECT_EQ(emptyText(list->emptyView), "Nessun movimento disponibile") << "no team matches";

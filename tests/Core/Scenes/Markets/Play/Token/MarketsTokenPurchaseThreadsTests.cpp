@@ -16,8 +16,8 @@
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPurchaseList.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRepository.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenViews.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRoute.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenViews.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterModel.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
@@ -56,9 +56,8 @@ public:
     rx::Observable<MarketsPlayTokenItem> getItem(const std::string&, const std::string&) const override {
         return rx::Observable<MarketsPlayTokenItem>::never();
     }
-    rx::Observable<fnd::Result<std::vector<MarketsPlayTokenFreeAgent>>> getFreeAgents(const std::string&,
-                                                                                     const std::string&,
-                                                                                     LeagueType) const override {
+    rx::Observable<fnd::Result<std::vector<MarketsPlayTokenFreeAgent>>> getFreeAgents(const std::string&, const std::string&,
+                                                                                      LeagueType) const override {
         ++loads;
         std::vector<MarketsPlayTokenFreeAgent> agents;
         const std::int64_t base = loads % 2 ? 0 : 1000;
@@ -117,13 +116,13 @@ TEST_F(MarketsTokenPurchaseThreads, NewListsAndNewChoicesMeetOnTheListsQueueOnly
     auto model = std::make_shared<MarketsPlayTokenPurchaseViewModel>(
         rx::BehaviorRelay<MarketsPlayTokenItem>(item), repository, std::make_shared<DefaultMarketsLeagueRepository>(),
         std::make_shared<MemberOfTheMarketsDivision>(),
-        std::make_shared<MarketsPlayFreeAgentsFilter>(LeagueType::classic, MarketsPlayFreeAgentsSortingCriteria::xevp),
-        filterBar, ui::StrongRouter<MarketsPlayTokenRoute>());
+        std::make_shared<MarketsPlayFreeAgentsFilter>(LeagueType::classic, MarketsPlayFreeAgentsSortingCriteria::xevp), filterBar,
+        ui::StrongRouter<MarketsPlayTokenRoute>());
 
     std::vector<MarketsPlayTokenPurchaseCellViewModel> rows;
     int updates = 0;
-    auto subscription = model->dataSource.asObservable().subscribe(
-        [&](const std::vector<MarketsPlayTokenPurchaseCellViewModel>& latest) {
+    auto subscription =
+        model->dataSource.asObservable().subscribe([&](const std::vector<MarketsPlayTokenPurchaseCellViewModel>& latest) {
             rows = latest;
             ++updates;
         });
@@ -140,8 +139,7 @@ TEST_F(MarketsTokenPurchaseThreads, NewListsAndNewChoicesMeetOnTheListsQueueOnly
     filterBar->selectedSorting().accept(MarketsPlayFreeAgentsSortingCriteria::quotation);
     filterBar->showPurchasable().accept(true);
     const auto settled = [&] {
-        return !rows.empty() && rows.front().player.id >= 1000 && rows.size() == 133u &&
-               rows.front().thirdStatisticsText == "49";
+        return !rows.empty() && rows.front().player.id >= 1000 && rows.size() == 133u && rows.front().thirdStatisticsText == "49";
     };
     ASSERT_TRUE(runMainFor(settled)) << rows.size() << " rows after " << updates << " updates";
     for (std::size_t i = 1; i < rows.size(); ++i) {

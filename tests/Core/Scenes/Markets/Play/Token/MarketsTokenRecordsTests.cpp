@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "Core/Helper/Formatting.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenServices.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItem.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenServices.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsTokenTestSupport.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 #include "support/DispatchTestMode.hpp"
@@ -81,10 +81,11 @@ TEST_F(MarketsTokenRecordsTest, TheMarketPartFeedsTheItem) {
 }
 
 TEST_F(MarketsTokenRecordsTest, KindNumbersOutsideTheKindsAreTheTokenKind) {
-    const std::vector<std::pair<std::string, MarketsType>> cases{
-        {R"({"mkt":{"mType":1}})", MarketsType::standard}, {R"({"mkt":{"mType":0}})", MarketsType::token},
-        {R"({"mkt":{"mType":11}})", MarketsType::token},   {R"({"mkt":{}})", MarketsType::token},
-        {R"({"mkt":{"mType":7}})", MarketsType::token}};
+    const std::vector<std::pair<std::string, MarketsType>> cases{{R"({"mkt":{"mType":1}})", MarketsType::standard},
+                                                                 {R"({"mkt":{"mType":0}})", MarketsType::token},
+                                                                 {R"({"mkt":{"mType":11}})", MarketsType::token},
+                                                                 {R"({"mkt":{}})", MarketsType::token},
+                                                                 {R"({"mkt":{"mType":7}})", MarketsType::token}};
     for (const auto& [json, type] : cases) EXPECT_EQ(marketsTokenItem(json).type, type) << json;
 }
 
@@ -97,12 +98,12 @@ TEST_F(MarketsTokenRecordsTest, APresentPurchaseIsAlwaysAPurchase) {
     EXPECT_EQ(*full.purchase, MarketsPlayTokenPurchase(12, 8, 5, 10));
 
     const std::vector<std::pair<std::string, std::int64_t>> days{
-        {R"({"mday":"12"})", 12}, {R"({"mday":"+12"})", 12}, {R"({"mday":"-3"})", -3},   {R"({"mday":"12a"})", 0},
-        {R"({"mday":""})", 0},    {R"({})", 0},              {R"({"mday":"+"})", 0},     {R"({"mday":" 12"})", 0},
-        {R"({"mday":"99999999999999999999"})", 0}, {R"({"mday":"--5"})", 0}, {R"({"mday":"+-5"})", 0}};
+        {R"({"mday":"12"})", 12}, {R"({"mday":"+12"})", 12}, {R"({"mday":"-3"})", -3},
+        {R"({"mday":"12a"})", 0}, {R"({"mday":""})", 0},     {R"({})", 0},
+        {R"({"mday":"+"})", 0},   {R"({"mday":" 12"})", 0},  {R"({"mday":"99999999999999999999"})", 0},
+        {R"({"mday":"--5"})", 0}, {R"({"mday":"+-5"})", 0}};
     for (const auto& [json, day] : days)
-        EXPECT_EQ(MarketsPlayTokenPurchase(decodeTokenRecord<MarketsPlayTokenPurchaseItemDTO>(json)).matchDay, day)
-            << json;
+        EXPECT_EQ(MarketsPlayTokenPurchase(decodeTokenRecord<MarketsPlayTokenPurchaseItemDTO>(json)).matchDay, day) << json;
 }
 
 TEST_F(MarketsTokenRecordsTest, WrongTypesAndMissingRuleKeysFailTheWholeItem) {
@@ -114,8 +115,8 @@ TEST_F(MarketsTokenRecordsTest, WrongTypesAndMissingRuleKeysFailTheWholeItem) {
 TEST_F(MarketsTokenRecordsTest, CreditsPurchasesAndPriceDecideAnOpenMarket) {
     using S = MarketsPlayTokenPurchaseState;
     const std::vector<std::tuple<std::int64_t, std::int64_t, std::int64_t, S>> cases{
-        {10, 10, 1, S::open},         {9, 10, 0, S::noCreditsAndPurchases}, {9, 10, 2, S::noCredits},
-        {10, 10, 0, S::noPurchases},  {9, 10, -1, S::noCreditsAndPurchases}, {10, 10, -1, S::noPurchases},
+        {10, 10, 1, S::open},        {9, 10, 0, S::noCreditsAndPurchases},  {9, 10, 2, S::noCredits},
+        {10, 10, 0, S::noPurchases}, {9, 10, -1, S::noCreditsAndPurchases}, {10, 10, -1, S::noPurchases},
         {11, 10, 3, S::open}};
     for (const auto& [credits, cost, purchases, state] : cases)
         EXPECT_EQ(marketsPlayTokenPurchaseState(marketsTokenOpenItem(credits, cost, purchases), false), state)

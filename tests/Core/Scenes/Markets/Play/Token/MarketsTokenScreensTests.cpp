@@ -6,17 +6,17 @@
 
 #include <cmath>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHub.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPurchaseList.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPurchasePopup.hpp"
-#include "Core/Scenes/Shared/PlayersFilter/DefaultMarketsPlayFreeAgentsFilterButton.hpp"
-#include "Core/Scenes/Shared/PlayersFilter/MarketsPlayFreeAgentsFilterSortingCell.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenViews.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsTokenTestSupport.hpp"
-#include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Shared/PlayersFilter/DefaultMarketsPlayFreeAgentsFilterButton.hpp"
+#include "Core/Scenes/Shared/PlayersFilter/MarketsPlayFreeAgentsFilterSortingCell.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
@@ -25,9 +25,9 @@
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/LookCheck.hpp"
-#include "Platform/UI/TabBarItem.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/Switch.hpp"
+#include "Platform/UI/TabBarItem.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TextField.hpp"
 
@@ -82,8 +82,7 @@ protected:
         if (!h) return out;
         h->collectionView->layoutIfNeeded();
         for (int s = 0; s < h->collectionView->numberOfSections(); ++s)
-            for (int i = 0; i < h->collectionView->numberOfItems(s); ++i)
-                out.push_back(h->collectionView->cellForItem({s, i}));
+            for (int i = 0; i < h->collectionView->numberOfItems(s); ++i) out.push_back(h->collectionView->cellForItem({s, i}));
         return out;
     }
     template <class Cell>
@@ -338,8 +337,7 @@ TEST_F(MarketsTokenScreensTest, TheColumnTitlesHeadTheListWhoseRowsTakeTapsWithA
     };
     auto title = [&](const std::shared_ptr<LabelMedium>& label) {
         const auto origin = label->convertToWindow({0, 0});
-        return Title{label->isEffectivelyVisible() ? labelText(label) : "(hidden)", origin.y,
-                     origin.y + label->frame().height()};
+        return Title{label->isEffectivelyVisible() ? labelText(label) : "(hidden)", origin.y, origin.y + label->frame().height()};
     };
     auto titles = [&] {
         return std::vector<Title>{title(bar.playersColumnHeader), title(bar.firstStatisticsColumnHeader),

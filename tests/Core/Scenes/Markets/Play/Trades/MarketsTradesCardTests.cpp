@@ -3,21 +3,21 @@
 // a reused strip, the popup's sponsor tags, and the value texts.
 #include <gtest/gtest.h>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardPopups.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalCard.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetail.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesTestSupport.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
+#include "Platform/Services/RecordingAnalytics.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/StackView.hpp"
-#include "Platform/Services/RecordingAnalytics.hpp"
 
 using namespace drovo;
 using namespace drovo::test;
@@ -155,8 +155,8 @@ TEST_F(MarketsTradesCard, ThePopupLogsTheSponsorsTagsAndOpensItsLink) {
     tap.link = fnd::URL::fromString("https://sponsor.example/trades");
     sponsor.tap = tap;
     auto model = std::make_shared<MarketsPlayTradesProposalPopupViewModel>(
-        MarketsPlayTradesProposalPlayersViewModel({}, 5, true), MarketsPlayTradesProposalPlayersViewModel(tradesPlayers(2), std::nullopt, false),
-        sponsor);
+        MarketsPlayTradesProposalPlayersViewModel({}, 5, true),
+        MarketsPlayTradesProposalPlayersViewModel(tradesPlayers(2), std::nullopt, false), sponsor);
     auto popup = std::make_shared<MarketsPlayTradesProposalPopupController>(model);
     popup->loadViewIfNeeded();
     EXPECT_EQ(popup->titleLabel->text().value_or(""), "Proposta di scambio inviata!");
@@ -169,9 +169,10 @@ TEST_F(MarketsTradesCard, ThePopupLogsTheSponsorsTagsAndOpensItsLink) {
     EXPECT_NE(std::find(names.begin(), names.end(), "a_b_c"), names.end());
     EXPECT_NE(std::find(names.begin(), names.end(), std::string(39, 'x')), names.end());
 
-    auto bare = std::make_shared<MarketsPlayTradesProposalPopupController>(std::make_shared<MarketsPlayTradesProposalPopupViewModel>(
-        MarketsPlayTradesProposalPlayersViewModel({}, std::nullopt, true),
-        MarketsPlayTradesProposalPlayersViewModel({}, std::nullopt, false), std::nullopt));
+    auto bare =
+        std::make_shared<MarketsPlayTradesProposalPopupController>(std::make_shared<MarketsPlayTradesProposalPopupViewModel>(
+            MarketsPlayTradesProposalPlayersViewModel({}, std::nullopt, true),
+            MarketsPlayTradesProposalPlayersViewModel({}, std::nullopt, false), std::nullopt));
     bare->loadViewIfNeeded();
     const auto opened = ui::Application::shared().openedURLs().size();
     bare->tapOnSponsor();

@@ -124,8 +124,8 @@ TEST_F(MarketsTradesCompose, EachSidesCreditsButtonAndFieldLieWithinTheScreenAtB
 
 TEST_F(MarketsTradesCompose, TheCreditsFieldWritesItsOwnText) {
     struct Edit {
-        std::optional<ui::TextRange> at;  // none: typed at the end
-        std::string text;                 // empty: the delete key
+        std::optional<ui::TextRange> at; // none: typed at the end
+        std::string text;                // empty: the delete key
     };
     struct Case {
         const char* name;
@@ -210,8 +210,7 @@ TEST_F(MarketsTradesCompose, TheSidesButtonsShowWhatTheyDoAndTheirCaptionsTakeTh
     composeRecorded();
     detail->view()->layoutIfNeeded();
     // Each caption is drawn inside its button: the look check finds no button blank.
-    for (const auto& fault : ui::checkLooks(*window))
-        EXPECT_NE(fault.kind, "blank-button") << fault.view << " " << fault.detail;
+    for (const auto& fault : ui::checkLooks(*window)) EXPECT_NE(fault.kind, "blank-button") << fault.view << " " << fault.detail;
     struct Case {
         bool sender;
         std::string button, caption;

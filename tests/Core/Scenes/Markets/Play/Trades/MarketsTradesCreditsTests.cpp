@@ -67,8 +67,8 @@ TEST_F(MarketsTradesCredits, TypingKeepsWholeNumbersOfAtLeastOne) {
         {"a twentieth digit", {"1234567890", "123456789", "0"}, "1"},
         {"leading zeros go", {"0", "0", "7"}, "7"},
     };
-    auto view = show(std::make_shared<MarketPlayTradesProposalDetailCreditsViewModel>(
-        0, true, rx::Observable<bool>::just(false), true));
+    auto view =
+        show(std::make_shared<MarketPlayTradesProposalDetailCreditsViewModel>(0, true, rx::Observable<bool>::just(false), true));
     tap(view->button);
     settle();
     auto field = view->textField.lock();
@@ -90,8 +90,8 @@ TEST_F(MarketsTradesCredits, TypingKeepsWholeNumbersOfAtLeastOne) {
 }
 
 TEST_F(MarketsTradesCredits, EndingTheEditingReportsTheAmountOrClearsAnEmptyField) {
-    auto model = std::make_shared<MarketPlayTradesProposalDetailCreditsViewModel>(0, true, rx::Observable<bool>::just(false),
-                                                                                 false);
+    auto model =
+        std::make_shared<MarketPlayTradesProposalDetailCreditsViewModel>(0, true, rx::Observable<bool>::just(false), false);
     std::vector<State> states;
     auto subscription = model->state().subscribe([&](const State& s) { states.push_back(s); });
     auto view = show(model);
@@ -126,8 +126,7 @@ TEST_F(MarketsTradesCredits, AnAmountOnOneSideDimsTheOtherAndRemovingItRestoresI
     rx::BehaviorRelay<bool> senderFilled(false);
     rx::BehaviorRelay<bool> receiverFilled(false);
     auto sender = std::make_shared<MarketPlayTradesProposalDetailCreditsViewModel>(0, true, receiverFilled.asObservable(), true);
-    auto receiver =
-        std::make_shared<MarketPlayTradesProposalDetailCreditsViewModel>(0, true, senderFilled.asObservable(), false);
+    auto receiver = std::make_shared<MarketPlayTradesProposalDetailCreditsViewModel>(0, true, senderFilled.asObservable(), false);
     auto bind = [](const std::shared_ptr<MarketPlayTradesProposalDetailCreditsViewModel>& model, rx::BehaviorRelay<bool> flag) {
         return model->state().subscribe([flag](const State& s) { flag.accept(s.kind == State::Kind::filled); });
     };

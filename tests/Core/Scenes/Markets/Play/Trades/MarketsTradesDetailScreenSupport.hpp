@@ -11,8 +11,8 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetail.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRoute.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRepositories.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRoute.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesTestSupport.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
@@ -121,9 +121,7 @@ protected:
     std::string creditsText(bool sender) const { return credits(sender)->textField.lock()->text(); }
     double addCreditsAlpha(bool sender) const { return credits(sender)->buttonView.lock()->alpha(); }
     bool isSendEnabled() const { return detail->sendProposalButton.lock()->isEnabled(); }
-    void tapSend() {
-        ASSERT_TRUE(screen().tap("MarketsPlayTradesProposalDetailController.sendProposalButton"));
-    }
+    void tapSend() { ASSERT_TRUE(screen().tap("MarketsPlayTradesProposalDetailController.sendProposalButton")); }
     static bool isShown(const std::shared_ptr<ui::View>& view) {
         for (auto v = view; v; v = v->superview())
             if (v->isHidden()) return false;

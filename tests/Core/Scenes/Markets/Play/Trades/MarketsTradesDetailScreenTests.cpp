@@ -61,7 +61,7 @@ TEST_F(MarketsTradesDetailScreen, WhoLooksAndTheStatusDecideTheBannerAndTheButto
         const char* name;
         std::int64_t sender, receiver;
         S status;
-        std::string banner;  // empty: hidden
+        std::string banner; // empty: hidden
         bool accept, reject;
         std::string rejectTitle;
     };

@@ -10,15 +10,15 @@
 #include <algorithm>
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesLists.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesDIContainer.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesServices.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesLists.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRepositories.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesServices.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesTestSupport.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
@@ -117,8 +117,8 @@ protected:
     // Scrolls the table to the end of its content, as a person's drag does.
     static void scrollToBottom(const std::shared_ptr<ui::TableView>& table) {
         table->layoutIfNeeded();
-        table->drag({0, std::max(0.0, table->contentSize().height - table->bounds().height() +
-                                          table->adjustedContentInset().bottom)});
+        table->drag(
+            {0, std::max(0.0, table->contentSize().height - table->bounds().height() + table->adjustedContentInset().bottom)});
     }
     // An accepted trade between the two teams of division A.
     static std::string trade(const std::string& id, std::int64_t sender = 7, std::int64_t receiver = 40) {
@@ -332,8 +332,7 @@ protected:
         relay = rx::BehaviorRelay<MarketsPlayTradesItem>(runningItem());
         repository = std::make_shared<DefaultMarketsPlayTradesMovementsListRepository>(
             std::make_shared<MarketsPlayTradesMovementsService>("m1", "A", std::nullopt));
-        return std::make_shared<MarketsPlayTradesMovementsListViewModel>(relay.asObservable(), repository, useCases(),
-                                                                         router());
+        return std::make_shared<MarketsPlayTradesMovementsListViewModel>(relay.asObservable(), repository, useCases(), router());
     }
     std::shared_ptr<MarketsPlayTradesMovementsListUseCases> useCases() const {
         return std::make_shared<MarketsPlayTradesMovementsListUseCases>(std::make_shared<DefaultMarketsLeagueRepository>(),
@@ -371,8 +370,8 @@ TEST_F(MarketsTradesMovementsScreens, ATappedCardOpensThatProposalOnBothScreens)
     EXPECT_EQ(recorder->routes[0].proposal->status, MarketsPlayTradesProposalStatus::accepted);
 
     auto response = decodeTradesRecord<MarketsPlayTradesProposalsListResponseDTO>(page({trade("t1"), trade("t2", 40, 7)}));
-    auto team = std::make_shared<MarketsPlayTradesTeamMovementsController>(
-        std::make_shared<MarketsPlayTradesTeamMovementsViewModel>(
+    auto team =
+        std::make_shared<MarketsPlayTradesTeamMovementsController>(std::make_shared<MarketsPlayTradesTeamMovementsViewModel>(
             MarketsTeam{40, "I Rossi", "Luigi", ""},
             std::make_shared<DefaultMarketsPlayTradesMovementsListRepository>(
                 std::make_shared<MarketsPlayTradesTeamMovementsService>("m1", "A", 40), *response.oprs),

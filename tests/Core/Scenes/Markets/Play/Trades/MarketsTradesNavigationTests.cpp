@@ -4,13 +4,13 @@
 // sent popup by device.
 #include "Core/Scenes/Markets/Play/MarketsPlayTestSupport.hpp"
 
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHub.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesDIContainer.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetail.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesDIContainer.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHub.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesLists.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetail.hpp"
 #include "Core/View/Components/ModalNavigationController.hpp"
 #include "Platform/UI/TabBarItem.hpp"
 
@@ -52,10 +52,8 @@ protected:
     // A screen opened the way the module opens its secondary screens.
     std::shared_ptr<ui::ViewController> showDetail(bool tablet) {
         auto detail = std::make_shared<ui::ViewController>();
-        if (tablet)
-            navigation->present(std::make_shared<ModalNavigationController>(detail), false);
-        else
-            navigation->pushViewController(detail, false);
+        if (tablet) navigation->present(std::make_shared<ModalNavigationController>(detail), false);
+        else navigation->pushViewController(detail, false);
         settle();
         return detail;
     }

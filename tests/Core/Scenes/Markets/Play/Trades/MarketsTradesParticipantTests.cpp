@@ -2,8 +2,8 @@
 // credits (zero shown, absent hidden), and a side being composed.
 #include <gtest/gtest.h>
 
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetail.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetail.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesTestSupport.hpp"
 #include "Platform/Rx/Forward.hpp"
 

@@ -5,12 +5,12 @@
 // roster in role order, its figures, the under badge and the empty roster.
 #include "Core/Scenes/Markets/Play/MarketsPlayTestSupport.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Markets/MarketsKitResources.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHub.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesPlayersSelection.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
-#include "Core/Scenes/Markets/MarketsKitResources.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesDIContainer.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
@@ -71,8 +71,7 @@ protected:
             settle();
         }
         openStack();
-        play(MarketsPlayRoute::make(MarketsPlayRoute::Kind::trades,
-                                    item<MarketsPlayTradesItem>("m1", "A", MarketsType::trades)));
+        play(MarketsPlayRoute::make(MarketsPlayRoute::Kind::trades, item<MarketsPlayTradesItem>("m1", "A", MarketsType::trades)));
         auto tabs = tabBar();
         if (!tabs) {
             auto tablet = std::dynamic_pointer_cast<MarketsPlayTabletContainerController>(navigation->topViewController());
@@ -86,9 +85,12 @@ protected:
         below = navigation->topViewController();
         relay.emplace(std::move(chosen));
         writes.clear();
-        relay->asObservable().skip(1).subscribe([this](const std::vector<MarketsPlayer>& players) {
-            writes.push_back({ids(players), shown() != nullptr});
-        }).disposed(bag);
+        relay->asObservable()
+            .skip(1)
+            .subscribe([this](const std::vector<MarketsPlayer>& players) {
+                writes.push_back({ids(players), shown() != nullptr});
+            })
+            .disposed(bag);
         MarketsTeam team;
         team.id = 40;
         team.name = "I Rossi";
@@ -223,8 +225,9 @@ TEST_F(MarketsTradesPlayersSelection, RowsFollowTheRoleOrderOfTheLeaguesRoleSyst
          {"Aldo", "Verdi", "Bassi", "Neri", "Monti", "Zorro"}},
         // Velandra: the role order, names descending within a role, players without a role last.
         {2,
-         {tradable(1, "Senza", {}, {}), tradable(2, "Bassi", {R::Difensore}, {R::Dc}), tradable(3, "Alti", {R::Portiere}, {R::Por}),
-          tradable(4, "Neri", {R::Difensore}, {R::Dc}), tradable(5, "Conti", {R::Attaccante}, {R::A})},
+         {tradable(1, "Senza", {}, {}), tradable(2, "Bassi", {R::Difensore}, {R::Dc}),
+          tradable(3, "Alti", {R::Portiere}, {R::Por}), tradable(4, "Neri", {R::Difensore}, {R::Dc}),
+          tradable(5, "Conti", {R::Attaccante}, {R::A})},
          {"Alti", "Neri", "Bassi", "Conti", "Senza"}},
         // Other codes a classic league's role may hold run in the same descending code order: "W" before "P".
         {1, {tradable(1, "Rossi", {R::Portiere}), tradable(2, "Ala", {R::W})}, {"Ala", "Rossi"}},

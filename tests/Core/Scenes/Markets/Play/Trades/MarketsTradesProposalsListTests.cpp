@@ -100,7 +100,8 @@ TEST_F(MarketsTradesLists, AnotherDivisionsAdministratorSendsNothing) {
 
 TEST_F(MarketsTradesLists, PagesFollowTheCursorAndAPullRestartsWithoutTheOverlay) {
     storeLeague();
-    answer("v1/trades/sent/A/m1", 200, R"({"oprs":[{"id":"a","senId":7,"recId":40},{"id":"b","senId":7,"recId":99}],"lstid":"c1"})");
+    answer("v1/trades/sent/A/m1", 200,
+           R"({"oprs":[{"id":"a","senId":7,"recId":40},{"id":"b","senId":7,"recId":99}],"lstid":"c1"})");
     auto list = makeList(runningItem());
     list->refreshData.accept(rx::Void{});
     pumpUntil([&] { return cards.size() == 1; });

@@ -7,22 +7,22 @@
 // a new proposal to it.
 #include "Core/Scenes/Markets/Play/MarketsPlayTestSupport.hpp"
 
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesPropose.hpp"
-#include "Core/Scenes/Shared/PlayersFilter/DefaultMarketsPlayFreeAgentsFilterButton.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesDIContainer.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesPropose.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesServices.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesTestSupport.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Shared/PlayersFilter/DefaultMarketsPlayFreeAgentsFilterButton.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/SearchBar.hpp"
-#include "Platform/UI/TextField.hpp"
 #include "Platform/UI/TabBarItem.hpp"
 #include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TextField.hpp"
 
 namespace drovo::test {
 namespace {

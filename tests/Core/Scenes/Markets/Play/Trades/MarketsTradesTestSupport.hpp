@@ -12,12 +12,12 @@
 #include "Core/Manager/TimerManager.hpp"
 #include "Core/Scenes/Markets/List/MarketsListScreenTestSupport.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRoute.hpp"
-#include "Platform/UI/Coordinator.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRoute.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 #include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/Coordinator.hpp"
 
 namespace drovo::test {
 
@@ -107,8 +107,8 @@ protected:
 
 public:
     // A market of division A, running until a week from now unless said.
-    static MarketsPlayTradesItem runningItem(const std::string& id = "m1", const std::string& division = "A",
-                                             bool paused = false, double endsIn = 7 * 86400) {
+    static MarketsPlayTradesItem runningItem(const std::string& id = "m1", const std::string& division = "A", bool paused = false,
+                                             double endsIn = 7 * 86400) {
         MarketsPlayTradesItem item;
         item.id = id;
         item.name = "Scambi " + id;

@@ -6,8 +6,8 @@
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesServices.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRepositories.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesServices.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesTestSupport.hpp"
 
 using namespace drovo;
@@ -60,8 +60,8 @@ TEST_F(MarketsTradesUseCases, AProposalWithoutBothTeamsIsDroppedAndTheOrderKept)
 
 TEST_F(MarketsTradesUseCases, TheListsDateByAcceptanceAndTheHubByProposal) {
     const auto before = fnd::Date::now();
-    auto record = decodeTradesRecord<MarketsPlayTradesProposalDTO>(
-        R"({"senId":7,"recId":40,"pDate":"20240131153000","status":4})");
+    auto record =
+        decodeTradesRecord<MarketsPlayTradesProposalDTO>(R"({"senId":7,"recId":40,"pDate":"20240131153000","status":4})");
     auto listed = lists.proposal(record);
     ASSERT_TRUE(listed);
     EXPECT_GE(listed->date, before) << "no aDate: the moment of conversion";

@@ -11,8 +11,8 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHub.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesLists.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesServices.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRepositories.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesServices.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesTestSupport.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/RefreshControl.hpp"
@@ -146,8 +146,7 @@ TEST_F(MarketsTradesWire, TheHubsCardsStandUnderTheirHeading) {
     rx::BehaviorRelay<MarketsPlayTradesItem> relay(item);
     auto league = std::make_shared<DefaultMarketsLeagueRepository>();
     auto hub = std::make_shared<MarketsPlayTradesHubViewModel>(
-        relay, std::make_shared<DefaultMarketsPlayTradesRepository>(), nullptr,
-        std::make_shared<DefaultMarketsUserRepository>(),
+        relay, std::make_shared<DefaultMarketsPlayTradesRepository>(), nullptr, std::make_shared<DefaultMarketsUserRepository>(),
         std::make_shared<MarketsPlayTradesHubUseCases>(league, std::make_shared<RealmMarketsPlayRepository>()), nullptr,
         router());
     auto provider = std::make_shared<MarketsPlayTradesHubLayoutProvider>();
@@ -162,7 +161,6 @@ TEST_F(MarketsTradesWire, TheHubsCardsStandUnderTheirHeading) {
     ASSERT_TRUE(heading) << "the proposals' heading";
     auto card = controller->collectionView->cellForItem(ui::IndexPath::forItem(0, 2));
     ASSERT_TRUE(card);
-    EXPECT_LE(heading->convert({0, heading->bounds().maxY()}, window.get()).y,
-              card->convert({0, 0}, window.get()).y + 0.5)
+    EXPECT_LE(heading->convert({0, heading->bounds().maxY()}, window.get()).y, card->convert({0, 0}, window.get()).y + 0.5)
         << "above the first card";
 }

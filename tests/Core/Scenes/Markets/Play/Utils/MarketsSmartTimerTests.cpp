@@ -27,8 +27,8 @@ protected:
 TEST_F(MarketsSmartTimerTest, TheRefreshPeriodByTheTimeLeft) {
     const auto now = fnd::Date::now() + 3600;
     setServerNow(now);
-    const std::vector<std::pair<double, std::int64_t>> cases{
-        {7200, 30}, {60, 30}, {59, 10}, {30, 10}, {29, 5}, {6, 5}, {5, 1}, {1, 1}, {0, 10000}, {-10, 10000}, {-120, 30}};
+    const std::vector<std::pair<double, std::int64_t>> cases{{7200, 30}, {60, 30}, {59, 10},   {30, 10},     {29, 5},   {6, 5},
+                                                             {5, 1},     {1, 1},   {0, 10000}, {-10, 10000}, {-120, 30}};
     for (const auto& [left, period] : cases)
         EXPECT_EQ(MarketsPlaySmartTimer::refreshInterval(now + left), period) << left << " s left";
     EXPECT_EQ(MarketsPlaySmartTimer::refreshInterval(0.7), 10000) << "part of a second is no second";

@@ -63,8 +63,8 @@ TEST(LiveStore, LaterPayloadsReplaceOnlyWhatChanged) {
 
     auto graded = liveStorePlayer(1, 30, LivePLayerStatus::firstTime, 80);
     graded.grade = 7;
-    EXPECT_TRUE(store.update(liveStorePayload({graded, liveStorePlayer(3, 5, LivePLayerStatus::secondTime),
-                                               liveStorePlayer(4, 5, LivePLayerStatus::notStarted)})));
+    EXPECT_TRUE(store.update(liveStorePayload(
+        {graded, liveStorePlayer(3, 5, LivePLayerStatus::secondTime), liveStorePlayer(4, 5, LivePLayerStatus::notStarted)})));
     EXPECT_EQ(store.updatedPlayersIds(), (std::set<std::int64_t>{1, 3}));
     EXPECT_EQ(store.livePlayer(1)->grade, 7);
     // Positions stay; new players go at the end; players missing from a file stay.
@@ -79,11 +79,10 @@ TEST(LiveStore, LaterPayloadsReplaceOnlyWhatChanged) {
 
 TEST(LiveStore, ClubSetsFollowEachPayload) {
     LiveNetworkRepository store;
-    store.update(liveStorePayload({}, {liveStoreMatch(1, 2, LiveSerieAStatus::secondTime),
-                                       liveStoreMatch(3, 4, LiveSerieAStatus::halfTime),
-                                       liveStoreMatch(5, 6, LiveSerieAStatus::suspended),
-                                       liveStoreMatch(7, 8, LiveSerieAStatus::postponed),
-                                       liveStoreMatch(9, 10, LiveSerieAStatus::notStarted)}));
+    store.update(liveStorePayload(
+        {}, {liveStoreMatch(1, 2, LiveSerieAStatus::secondTime), liveStoreMatch(3, 4, LiveSerieAStatus::halfTime),
+             liveStoreMatch(5, 6, LiveSerieAStatus::suspended), liveStoreMatch(7, 8, LiveSerieAStatus::postponed),
+             liveStoreMatch(9, 10, LiveSerieAStatus::notStarted)}));
     EXPECT_EQ(store.playingTeamIdentifiers(), (std::set<std::int64_t>{1, 2, 3, 4}));
     EXPECT_EQ(store.suspendedTeamIdentifiers(), (std::set<std::int64_t>{5, 6}));
     EXPECT_EQ(store.postponedTeamIdentifiers(), (std::set<std::int64_t>{7, 8}));

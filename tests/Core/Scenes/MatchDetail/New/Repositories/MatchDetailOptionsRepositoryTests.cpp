@@ -33,8 +33,10 @@ TEST_F(MatchDetailOptions, WithoutOptionsEverythingIsNeutral) {
 }
 
 TEST_F(MatchDetailOptions, SwitchTypes) {
-    const std::pair<std::int64_t, SwitchType> cases[] = {{0, SwitchType::notPresent}, {1, SwitchType::notPresent},
-                                                         {4, SwitchType::notPresent}, {2, SwitchType::standard},
+    const std::pair<std::int64_t, SwitchType> cases[] = {{0, SwitchType::notPresent},
+                                                         {1, SwitchType::notPresent},
+                                                         {4, SwitchType::notPresent},
+                                                         {2, SwitchType::standard},
                                                          {3, SwitchType::formationChange}};
     for (const auto& [raw, type] : cases) {
         MatchDetailLeagueOptions o;

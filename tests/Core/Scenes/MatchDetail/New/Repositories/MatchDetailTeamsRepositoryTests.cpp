@@ -3,10 +3,10 @@
 // players with their first values and switch states, and the scene's summary.
 #include <gtest/gtest.h>
 
-#include "Core/Scenes/Shared/Live/MatchDetailRecordsCoding.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTestSupport.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchDetailTeamsRepository.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailRecordsCoding.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 #include "Platform/Rx/Observable.hpp"
 
@@ -162,8 +162,10 @@ TEST_F(MatchDetailTeamsRepositoryTest, PlayersFirstValues) {
     }
     // Part of the final result: a starter without status, a bench player with one.
     using Status = MatchDetailPlayer::PlayerStatus;
-    const std::tuple<bool, std::optional<Status>, bool> parts[] = {
-        {false, std::nullopt, true}, {false, Status::replaced, false}, {true, Status::entered, true}, {true, std::nullopt, false}};
+    const std::tuple<bool, std::optional<Status>, bool> parts[] = {{false, std::nullopt, true},
+                                                                   {false, Status::replaced, false},
+                                                                   {true, Status::entered, true},
+                                                                   {true, std::nullopt, false}};
     for (const auto& [bench, status, part] : parts) {
         p.status = status;
         EXPECT_EQ(MatchDetailPlayerData(p, bench, false, Switch::notApplicable).isPartOfFinalResult, part);
@@ -175,9 +177,10 @@ TEST_F(MatchDetailTeamsRepositoryTest, PlayersFirstValues) {
     EXPECT_TRUE(live.isPartOfFinalResult);
     EXPECT_EQ(live.switchState, Switch::notEvaluated);
     // Captains.
-    const std::pair<const char*, MatchDetailPlayerCaptainState> captains[] = {
-        {"C", MatchDetailPlayerCaptainState::captain}, {"", MatchDetailPlayerCaptainState::none},
-        {"V", MatchDetailPlayerCaptainState::viceCaptain}, {"c", MatchDetailPlayerCaptainState::viceCaptain}};
+    const std::pair<const char*, MatchDetailPlayerCaptainState> captains[] = {{"C", MatchDetailPlayerCaptainState::captain},
+                                                                              {"", MatchDetailPlayerCaptainState::none},
+                                                                              {"V", MatchDetailPlayerCaptainState::viceCaptain},
+                                                                              {"c", MatchDetailPlayerCaptainState::viceCaptain}};
     for (const auto& [role, state] : captains) {
         p.specialRole = role;
         EXPECT_EQ(MatchDetailPlayerData(p, false, false, Switch::notApplicable).captainState, state) << role;

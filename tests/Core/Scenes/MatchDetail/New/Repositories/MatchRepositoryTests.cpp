@@ -25,11 +25,11 @@ protected:
 };
 
 TEST_F(MatchRepositoryTest, TheDaysMatchesWithoutTheOnesMissingASide) {
-    storeCompetition(7, CompetitionType::calendar, 2,
-                     {StoredDay(1, 20, true, {StoredMatch("a", 1, 2)}),
-                      StoredDay(2, 21, false,
-                                {StoredMatch("b", 3, 4), StoredMatch("c", 5, -1), StoredMatch("d", -1, 6),
-                                 StoredMatch("e", -2, 0)})});
+    storeCompetition(
+        7, CompetitionType::calendar, 2,
+        {StoredDay(1, 20, true, {StoredMatch("a", 1, 2)}),
+         StoredDay(2, 21, false,
+                   {StoredMatch("b", 3, 4), StoredMatch("c", 5, -1), StoredMatch("d", -1, 6), StoredMatch("e", -2, 0)})});
     const MatchRealmRepository repository;
     const auto matches = repository.matches(competition(7), 21);
     EXPECT_EQ(keys(matches), (std::vector<std::string>{"b", "e"}));

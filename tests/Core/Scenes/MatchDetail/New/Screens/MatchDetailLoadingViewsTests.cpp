@@ -5,10 +5,10 @@
 // box keep their light border on a dark device.
 #include <gtest/gtest.h>
 
-#include "Core/Shell/LoadingScreen/DoubleTeamLoadingView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListHeaderSupplementaryView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/MatchDetailHeaderSupplementaryView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/MatchDetailLoadingCell.hpp"
+#include "Core/Shell/LoadingScreen/DoubleTeamLoadingView.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"

@@ -52,9 +52,8 @@ protected:
     static void setDeadline(double secondsFromNow) {
         storeTimer(20, 19);
         auto realm = RealmManager::shared().realm();
-        RealmManager::updateFields(*realm, [&] {
-            RLM_Timer::latest(realm)->termine_inserimento = static_cast<std::int64_t>(secondsFromNow * 1000);
-        });
+        RealmManager::updateFields(
+            *realm, [&] { RLM_Timer::latest(realm)->termine_inserimento = static_cast<std::int64_t>(secondsFromNow * 1000); });
         setServerNow("2024-03-09T12:00:00");
         TimerManager::shared().setCurrentDay(20);
     }

@@ -5,10 +5,10 @@
 // list rows blink.
 #include <gtest/gtest.h>
 
-#include "MatchDetailTabsTestSupport.hpp"
 #include "Core/Persistence/PreferencesDefaultRepoitory.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailSceneModelUseCases.hpp"
+#include "MatchDetailTabsTestSupport.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 
 namespace drovo::test {
@@ -39,7 +39,8 @@ TEST_F(TabViewModelTest, CompactToggleRebuildsAtOnceAndIsStoredPerTab) {
     // A new view model opens as stored.
     list.reset();
     MatchDetailListUseCases again;
-    again.getCompactModeUseCase = std::make_shared<MatchDetailGetCompactModeUseCase>(std::make_shared<PreferencesDefaultRepoitory>());
+    again.getCompactModeUseCase =
+        std::make_shared<MatchDetailGetCompactModeUseCase>(std::make_shared<PreferencesDefaultRepoitory>());
     EXPECT_TRUE(MatchDetailListViewModel(shared, again).isCompactMode().value());
 }
 

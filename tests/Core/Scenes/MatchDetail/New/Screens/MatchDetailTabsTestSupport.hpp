@@ -4,15 +4,13 @@
 // every section list each tab built and every action on the scene's relay.
 #include <gtest/gtest.h>
 
-#include "Core/Persistence/TeamRealmRepository.hpp"
 #include "Core/Manager/TimerDefaultRepository.hpp"
 #include "Core/Manager/UserDefaultRepository.hpp"
 #include "Core/Persistence/CompetitionRealmRepository.hpp"
 #include "Core/Persistence/LeagueRealmRepository.hpp"
 #include "Core/Persistence/PreferencesDefaultRepoitory.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailNavigationBarCell.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailNavigationBarCellViewModel.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
+#include "Core/Persistence/TeamRealmRepository.hpp"
+#include "Core/Scenes/MatchDetail/New/MatchDetailSceneTestSupport.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedActions.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/LiveRepository.hpp"
@@ -22,6 +20,8 @@
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldGetSectionsUseCases.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldViewModel.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailNavigationBarCell.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailNavigationBarCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListGetSectionsUseCases.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetBenchSectionUseCase.hpp"
@@ -36,7 +36,7 @@
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailSharedNavigationUseCase.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailSimulatorEntryUseCases.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailUpdateLivePlayersUseCase.hpp"
-#include "Core/Scenes/MatchDetail/New/MatchDetailSceneTestSupport.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -50,8 +50,9 @@ class MatchDetailTabsTest : public MatchDetailSceneTest {
 protected:
     void SetUp() override {
         MatchDetailSceneTest::SetUp();
-        for (const char* key : {PreferencesDefaultRepoitory::matchFieldCompressedKey, PreferencesDefaultRepoitory::matchListCompressedKey,
-                                PreferencesDefaultRepoitory::matchFieldLastSeenKey, PreferencesDefaultRepoitory::probablePromoPopupKey})
+        for (const char* key :
+             {PreferencesDefaultRepoitory::matchFieldCompressedKey, PreferencesDefaultRepoitory::matchListCompressedKey,
+              PreferencesDefaultRepoitory::matchFieldLastSeenKey, PreferencesDefaultRepoitory::probablePromoPopupKey})
             fnd::UserDefaults::standard().removeObject(key);
         storeScene();
         serveLineups();
@@ -72,11 +73,12 @@ protected:
         auto competitions = std::make_shared<CompetitionRealmRepository>();
         auto preferences = std::make_shared<PreferencesDefaultRepoitory>();
         auto cases = std::make_shared<MatchDetailSharedViewModelUseCases>(
-            std::make_shared<MatchDetailObserveStaticModelUseCase>(std::make_shared<MatchRealmRepository>(), competitions, leagues),
+            std::make_shared<MatchDetailObserveStaticModelUseCase>(std::make_shared<MatchRealmRepository>(), competitions,
+                                                                   leagues),
             std::make_shared<MatchDetailUpdateStaticModelUseCase>(std::make_shared<MatchDetailFormationNetworkRepository>()),
             std::make_shared<MatchDetailObservePlayersDataUseCase>(teams, liveStore, nullptr),
-            std::make_shared<MatchDetailUpdateLivePlayersUseCase>(liveStore, std::make_shared<MatchDetailOptionsRealmRepository>(),
-                                                                  leagues, teams),
+            std::make_shared<MatchDetailUpdateLivePlayersUseCase>(
+                liveStore, std::make_shared<MatchDetailOptionsRealmRepository>(), leagues, teams),
             std::make_shared<MatchDetailSharedNavigationUseCase>(strongRouter()),
             std::make_shared<MatchDetailGetSimulatorActionUseCase>(liveStore), nullptr, nullptr,
             std::make_shared<MatchDetailObserveLiveButtonHiddenUseCase>(nullptr), std::make_shared<MatchDetailGoToLiveUseCase>(),
@@ -109,7 +111,8 @@ protected:
         list = std::make_shared<MatchDetailListViewModel>(shared, listCases);
         bag.insert(field->dataSource().drive([this](const MatchDetailTabViewModel::Sections& s) { fieldBuilds.push_back(s); }));
         bag.insert(list->dataSource().drive([this](const MatchDetailTabViewModel::Sections& s) { listBuilds.push_back(s); }));
-        bag.insert(shared->actionsRelay().asObservable().subscribe([this](const MatchDetailSharedActions& a) { actions.push_back(a); }));
+        bag.insert(
+            shared->actionsRelay().asObservable().subscribe([this](const MatchDetailSharedActions& a) { actions.push_back(a); }));
     }
     bool loaded() {
         return pumpUntil([&] {

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "Core/Manager/TimerDefaultRepository.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTestSupport.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetMatchStateUseCase.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 
 namespace drovo::test {
 namespace {

@@ -8,15 +8,15 @@
 
 #include "Core/Network/ResponseWrapper.hpp"
 #include "Core/Persistence/LeagueRealmRepository.hpp"
-#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTestSupport.hpp"
-#include "Core/Scenes/Shared/Live/LiveDataSource.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/LiveRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchDetailOptionsRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchDetailTeamsRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailObservePlayersDataUseCase.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailUpdateLivePlayersUseCase.hpp"
+#include "Core/Scenes/Shared/Live/LiveDataSource.hpp"
+#include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/BehaviorSubject.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -65,7 +65,8 @@ protected:
         relaySubscription.dispose();
         MatchDetailTest::TearDown();
     }
-    void subscribe(const std::shared_ptr<LiveDataSource>& source, rx::Observable<std::shared_ptr<MatchDetailStaticModel>> models) {
+    void subscribe(const std::shared_ptr<LiveDataSource>& source,
+                   rx::Observable<std::shared_ptr<MatchDetailStaticModel>> models) {
         MatchDetailObservePlayersDataUseCase observe(teams, live, source);
         auto merge = std::make_shared<MatchDetailUpdateLivePlayersUseCase>(
             live, std::make_shared<MatchDetailOptionsRealmRepository>(), std::make_shared<LeagueRealmRepository>(), teams);

@@ -15,11 +15,11 @@
 #include "Core/Persistence/OpponentNotificationObject.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Persistence/TeamRepository.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSceneTestSupport.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchDetailOpponentNotificationRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailOpponentNotificationUseCases.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Platform/Http/NetworkReachabilityManager.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -186,7 +186,10 @@ TEST_F(OpponentBellTest, ABellShowsOnlyOnTheOpponentsHeaderOfALiveLoadedTwoTeamM
         {"still loading", [](MatchDetailStaticModel& m) { m.dataState = MatchDetailDataState::loading; }},
         {"a resting opponent", [](MatchDetailStaticModel& m) { m.teamStates.second = MatchTeamState::resting; }},
         {"a ghost opponent", [](MatchDetailStaticModel& m) { m.teamStates.second = MatchTeamState::ghost; }},
-        {"coaching neither side", [](MatchDetailStaticModel& m) { m.teamIdentifiers = {3, 2}; }},
+        {"coaching neither side",
+         [](MatchDetailStaticModel& m) {
+             m.teamIdentifiers = {3, 2};
+         }},
     };
     for (const auto& c : hidden) {
         SCOPED_TRACE(c.what);

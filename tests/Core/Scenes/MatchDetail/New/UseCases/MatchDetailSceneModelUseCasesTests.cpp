@@ -8,9 +8,9 @@
 #include "Core/Manager/TimerManager.hpp"
 #include "Core/Manager/TimerRepository.hpp"
 #include "Core/Persistence/PreferencesDefaultRepoitory.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSceneTestSupport.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailSceneModelUseCases.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 
 namespace drovo::test {

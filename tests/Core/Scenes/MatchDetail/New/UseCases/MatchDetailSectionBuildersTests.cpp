@@ -7,6 +7,8 @@
 
 #include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Scenes/MatchDetail/MatchDetailTestSupport.hpp"
+#include "Core/Scenes/MatchDetail/New/MatchDetailSharedActions.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailBenchHeaderView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailDoubleTeamHeaderCell.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailDoubleTeamHeaderCellViewModel.hpp"
@@ -14,15 +16,13 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailSingleTeamHeaderCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Results/MatchDetailDoubleTeamPartialResultsCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Results/MatchDetailSingleTeamPartialResultsCellViewModel.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
-#include "Core/Scenes/MatchDetail/MatchDetailTestSupport.hpp"
-#include "Core/Scenes/MatchDetail/New/MatchDetailSharedActions.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
-#include "Core/Scenes/Shared/MatchDetail/MatchDetailListDoublePlayerCellViewModel.hpp"
-#include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetBenchSectionUseCase.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetFooterSectionUseCase.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetHeaderSectionUseCase.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailListDoublePlayerCellViewModel.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerViewModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListSinglePlayerCellViewModel.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -221,8 +221,7 @@ TEST_F(SectionBuildersTest, LiveFooterSumsPlayedStartersBelowTheMarkers) {
     EXPECT_EQ(two->awayBonusPoints, "4.5");
     EXPECT_EQ(two->footerTitle, "Totale parziali");
     EXPECT_FALSE(two->isLiveLabelContainerHidden);
-    EXPECT_EQ(only<MatchDetailDoubleTeamPartialResultsCellViewModel>(footer.executeToBeCalculated(m, home, away))
-                  ->footerTitle,
+    EXPECT_EQ(only<MatchDetailDoubleTeamPartialResultsCellViewModel>(footer.executeToBeCalculated(m, home, away))->footerTitle,
               "Altri punteggi");
 
     // A hidden home line-up counts nothing and carries no factor.
@@ -283,8 +282,7 @@ TEST_F(SectionBuildersTest, HeaderFormationTextsByCalendarAndLineupState) {
     for (const auto& c : cases) {
         m.teamStates = {MatchTeamState::normal, c.calendar};
         m.secondTeamDetail = c.hasDetail ? std::optional<MatchDetailTeam>(buildersDetail(2, 0)) : std::nullopt;
-        EXPECT_EQ(MatchDetailGetHeaderSectionUseCase::formationText(m, buildersTeam(11, c.lineup, "4411"), false),
-                  c.expected);
+        EXPECT_EQ(MatchDetailGetHeaderSectionUseCase::formationText(m, buildersTeam(11, c.lineup, "4411"), false), c.expected);
     }
 }
 
@@ -380,39 +378,39 @@ TEST_F(SectionBuildersTest, BenchRowsPairTheTwoBenchesWhereTheStatesAllow) {
         {TeamLineupState::available, TeamLineupState::hidden, true},
     };
     for (const auto& [first, second, shown] : pairs)
-        EXPECT_EQ(bench.doubleTeamBenchRows(buildersTeam(12, first), buildersTeam(12, second), false,
-                                            MatchDetailMatchState::live, false)
-                      .empty(),
-                  !shown);
+        EXPECT_EQ(
+            bench
+                .doubleTeamBenchRows(buildersTeam(12, first), buildersTeam(12, second), false, MatchDetailMatchState::live, false)
+                .empty(),
+            !shown);
 
     auto single = bench.singleTeamBenchRows(buildersTeam(13), false, MatchDetailMatchState::live, false);
     ASSERT_EQ(single.size(), 2u);
     EXPECT_TRUE(single[0].model<MatchDetailListSinglePlayerCellViewModel>()->isPlayerImageHidden);
     EXPECT_EQ(single[1].model<MatchDetailListSinglePlayerCellViewModel>()->playerModel.id, 13);
-    EXPECT_TRUE(bench.singleTeamBenchRows(buildersTeam(13, TeamLineupState::hidden), false, MatchDetailMatchState::live,
-                                          true)
-                    .empty());
+    EXPECT_TRUE(
+        bench.singleTeamBenchRows(buildersTeam(13, TeamLineupState::hidden), false, MatchDetailMatchState::live, true).empty());
 }
 
 TEST_F(SectionBuildersTest, BenchHeaderSharesOnlyAnAvailableBench) {
     std::vector<MatchDetailSharedActions> sent;
     rx::DisposeBag bag;
     bag.insert(relay.asObservable().subscribe([&](const MatchDetailSharedActions& a) { sent.push_back(a); }));
-    auto model = bench.benchHeader(buildersTeam(0, TeamLineupState::hidden), buildersTeam(13), false,
-                                   MatchDetailMatchState::live, true, relay);
+    auto model = bench.benchHeader(buildersTeam(0, TeamLineupState::hidden), buildersTeam(13), false, MatchDetailMatchState::live,
+                                   true, relay);
     EXPECT_FALSE(model.isShareButtonHidden);
     EXPECT_FALSE(model.isBenchLabelHidden);
     EXPECT_EQ(model.topSpace, 50);
     model.actionRelay.accept(MatchDetailSharedActions::shareTapped(true));
     EXPECT_EQ(sent.size(), 1u);
-    model = bench.benchHeader(buildersTeam(0, TeamLineupState::hidden), buildersTeam(11), false,
-                              MatchDetailMatchState::live, false, relay);
+    model = bench.benchHeader(buildersTeam(0, TeamLineupState::hidden), buildersTeam(11), false, MatchDetailMatchState::live,
+                              false, relay);
     EXPECT_TRUE(model.isBenchLabelHidden);
     EXPECT_FALSE(model.isShareButtonHidden);
     EXPECT_EQ(model.topSpace, 22);
     // Nothing available: everything hidden and the scene's relay never reached.
-    model = bench.benchHeader(buildersTeam(13, TeamLineupState::hidden), buildersTeam(13), true,
-                              MatchDetailMatchState::live, false, relay);
+    model = bench.benchHeader(buildersTeam(13, TeamLineupState::hidden), buildersTeam(13), true, MatchDetailMatchState::live,
+                              false, relay);
     EXPECT_TRUE(model.isShareButtonHidden);
     EXPECT_TRUE(model.isButtonsContainerHidden);
     EXPECT_TRUE(model.isBenchLabelHidden);

@@ -10,9 +10,8 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/CompetitionRealmRepository.hpp"
 #include "Core/Persistence/LeagueRealmRepository.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/MatchDetail/New/MatchDetailSceneTestSupport.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedViewModel.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/LiveRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchDetailFormationRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchDetailTeamsRepository.hpp"
@@ -21,13 +20,14 @@
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailSceneModelUseCases.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailSharedNavigationUseCase.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailSimulatorEntryUseCases.hpp"
-#include "Core/Scenes/Shared/Projections/ProjectionsInfoResult.hpp"
 #include "Core/Scenes/Projections/ProjectionsTestSupport.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
 #include "Core/Scenes/Shared/Projections/MatchDetailSimulatorEditRepository.hpp"
 #include "Core/Scenes/Shared/Projections/MatchDetailSimulatorRepository.hpp"
+#include "Core/Scenes/Shared/Projections/ProjectionsInfoResult.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/ConfirmPopupConfiguration.hpp"
-#include "Core/Scenes/MatchDetail/New/MatchDetailSceneTestSupport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -134,7 +134,10 @@ TEST(SimulatorEntryTest, TheRequestCarriesBothSidesAndFillsTheEditStore) {
     MatchDetailTeamState first;
     first.formation = "343";
     first.players = {
-        simulatorPlayer(1, MatchDetailPlayerState::hasNotPlayedYet({MatchDetailPlayerState::MatchDetailPlayerAvailabilityState::Kind::starter, 80}), 0, 0),
+        simulatorPlayer(1,
+                        MatchDetailPlayerState::hasNotPlayedYet(
+                            {MatchDetailPlayerState::MatchDetailPlayerAvailabilityState::Kind::starter, 80}),
+                        0, 0),
         simulatorPlayer(2, MatchDetailPlayerState::of(PlayerKind::deferred), 0, 0),
         simulatorPlayer(3, MatchDetailPlayerState::of(PlayerKind::isPlaying), 6.5, 9.5),
         simulatorPlayer(4, MatchDetailPlayerState::of(PlayerKind::didNotPlay), 56, 56),

@@ -10,21 +10,21 @@
 
 #include "Core/Manager/TimerDefaultRepository.hpp"
 #include "Core/Manager/TimerRepository.hpp"
-#include "Core/Persistence/LeagueRealmRepository.hpp"
 #include "Core/Persistence/CompetitionRepository.hpp"
+#include "Core/Persistence/LeagueRealmRepository.hpp"
 #include "Core/Persistence/LeagueRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailNavigationBarCell.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailNavigationBarCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailOtherMatchesFloatingView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailOtherMatchesFloatingViewModel.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionTestSupport.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetNavigationBarCellUseCase.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetOtherMatchInformationUseCase.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionTestSupport.hpp"
 
 namespace drovo::test {
 namespace {
@@ -78,8 +78,8 @@ class MatchDetailTabRowTest : public ::testing::Test {
 protected:
     std::shared_ptr<const MatchDetailNavigationBarCellViewModel> row(const MatchDetailStaticModel& model,
                                                                      MatchDetailTeamState::State first,
-                                                                     MatchDetailTeamState::State second,
-                                                                     bool isField = true, bool isCompact = false) {
+                                                                     MatchDetailTeamState::State second, bool isField = true,
+                                                                     bool isCompact = false) {
         MatchDetailGetNavigationBarCellUseCase useCase(leagues, competitions);
         auto cell = useCase.execute(model, teamState(first), teamState(second), actions, isField, isCompact);
         EXPECT_EQ(cell.kind, MatchDetailSharedCellType::Kind::navigationBar);

@@ -8,12 +8,12 @@
 
 #include "Core/Persistence/LeagueRealmRepository.hpp"
 #include "Core/Persistence/RLM_Lega.hpp"
-#include "Core/Scenes/Shared/Live/LiveDisplayEvents.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTestSupport.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/LiveRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchDetailOptionsRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchDetailTeamsRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailUpdateLivePlayersUseCase.hpp"
+#include "Core/Scenes/Shared/Live/LiveDisplayEvents.hpp"
 #include "Tresk/Tresk.hpp"
 
 namespace drovo::test {
@@ -181,11 +181,10 @@ TEST_F(LiveMerge, StatesByTheLiveRecord) {
         EXPECT_EQ(after.state, c.state);
         EXPECT_EQ(after.grade, c.record.grade);
         EXPECT_EQ(after.lastUpdated, 42);
-        const bool eventsFromFile = (c.record.status == LivePLayerStatus::endedGame ||
-                                     c.record.status == LivePLayerStatus::firstTime ||
-                                     c.record.status == LivePLayerStatus::secondTime ||
-                                     c.record.status == LivePLayerStatus::halfTime) &&
-                                    c.record.grade <= 55;
+        const bool eventsFromFile =
+            (c.record.status == LivePLayerStatus::endedGame || c.record.status == LivePLayerStatus::firstTime ||
+             c.record.status == LivePLayerStatus::secondTime || c.record.status == LivePLayerStatus::halfTime) &&
+            c.record.grade <= 55;
         if (!eventsFromFile) {
             EXPECT_EQ(after.events, (std::vector<E>{E::malus})) << "events unchanged";
         }
@@ -206,8 +205,8 @@ TEST_F(LiveMerge, DisplayEventsFollowTheLeagueOptions) {
     o.cleanSheet = 1;
     o.drawClinching = {0, 1};
     storeOptions(o);
-    feed({mergeRecord(1, 6, LivePLayerStatus::endedGame, {E::drawClonchingGoal, E::victoryClinchingGoal, E::involuntaryAssist,
-                                                           E::assist}),
+    feed({mergeRecord(1, 6, LivePLayerStatus::endedGame,
+                      {E::drawClonchingGoal, E::victoryClinchingGoal, E::involuntaryAssist, E::assist}),
           mergeRecord(2, 6, LivePLayerStatus::endedGame, {E::goalConceded})});
     EXPECT_EQ(merged(mergePlayer(1, {R::P})).events, (std::vector<E>{E::drawClonchingGoal, E::assist, E::undefeatedGoalkeeper}));
     EXPECT_EQ(merged(mergePlayer(2, {R::Por})).events, (std::vector<E>{E::goalConceded}));
@@ -326,8 +325,8 @@ TEST_F(LiveSwitch, AVelandraSwitch) {
     ASSERT_EQ(LeagueInfo::shared().leagueIdentifier(), 12);
     ASSERT_EQ(LeagueInfo::shared().leagueType(), LeagueType::velandra);
     // 442: Por, Ds, Dc, Dc, Dd, E, C, M/C, E/W, A/Pc, A/Pc; bench E 12, W 13.
-    const std::vector<std::vector<R>> roles{{R::Por}, {R::Ds}, {R::Dc}, {R::Dc}, {R::Dd}, {R::E}, {R::C},
-                                            {R::M, R::C}, {R::E, R::W}, {R::A, R::Pc}, {R::A, R::Pc}, {R::E}, {R::W}};
+    const std::vector<std::vector<R>> roles{{R::Por},     {R::Ds},      {R::Dc},       {R::Dc},       {R::Dd}, {R::E}, {R::C},
+                                            {R::M, R::C}, {R::E, R::W}, {R::A, R::Pc}, {R::A, R::Pc}, {R::E},  {R::W}};
     team = MatchDetailTeamState{};
     team.state = MatchDetailTeamState::State::available;
     team.formation = "442";
@@ -382,12 +381,12 @@ TEST_F(LiveSwitch, AnswersOfTheEngine) {
     EXPECT_EQ(mergeIds(eleven), (std::vector<std::int64_t>{3, 9, 4, 1, 2, 5, 6, 7, 8, 10, 11}));
     // Identifiers without a player are skipped; no data changes nothing.
     auto full = mergeClassicTeam();
-    MatchDetailUpdateLivePlayersUseCase::applySwitchOutput(tresk::SwitchLineupOutput(std::vector<std::int32_t>{1, 77, 2}),
-                                                           full, out, in, SwitchType::standard);
+    MatchDetailUpdateLivePlayersUseCase::applySwitchOutput(tresk::SwitchLineupOutput(std::vector<std::int32_t>{1, 77, 2}), full,
+                                                           out, in, SwitchType::standard);
     EXPECT_EQ(mergeIds(full), (std::vector<std::int64_t>{1, 2, 12, 13, 14})) << "the bench keeps 12: he was not chosen";
     auto untouched = mergeClassicTeam();
-    MatchDetailUpdateLivePlayersUseCase::applySwitchOutput(tresk::SwitchLineupOutput::error("unable_to_build"), untouched,
-                                                           out, in, SwitchType::formationChange);
+    MatchDetailUpdateLivePlayersUseCase::applySwitchOutput(tresk::SwitchLineupOutput::error("unable_to_build"), untouched, out,
+                                                           in, SwitchType::formationChange);
     EXPECT_EQ(untouched, mergeClassicTeam());
 }
 

@@ -69,7 +69,7 @@ TEST_F(TeamRosterTest, ClassicRosterGoesPDCAEachByNameInCodePointOrder) {
 
 TEST_F(TeamRosterTest, TheLeagueRoleWinsAndTiesKeepTheQueryOrder) {
     TeamRosterPlayers players = {makePlayer(1, "Same", "C"), makePlayer(2, "Forward", "C", "A"), makePlayer(3, "Same", "C"),
-                       makePlayer(4, "Nobody", "")};
+                                 makePlayer(4, "Nobody", "")};
     auto sorted = namesOf(TeamRosterViewModel::sortedByRole(players, false));
     EXPECT_EQ(sorted, (std::vector<std::string>{"Same", "Same", "Forward", "Nobody"}));
     auto ids = TeamRosterViewModel::sortedByRole(players, false);
@@ -78,8 +78,8 @@ TEST_F(TeamRosterTest, TheLeagueRoleWinsAndTiesKeepTheQueryOrder) {
 }
 
 TEST_F(TeamRosterTest, VelandraOrdersByTheFirstRolesPositionOnly) {
-    TeamRosterPlayers players = {makePlayer(1, "Bravo", "B"), makePlayer(2, "Zed", "Dc;Dd"), makePlayer(3, "Alpha", "Dc"),
-                       makePlayer(4, "Keeper", "Por"), makePlayer(5, "Plain", "D"), makePlayer(6, "Wing", "W")};
+    TeamRosterPlayers players = {makePlayer(1, "Bravo", "B"),    makePlayer(2, "Zed", "Dc;Dd"), makePlayer(3, "Alpha", "Dc"),
+                                 makePlayer(4, "Keeper", "Por"), makePlayer(5, "Plain", "D"),   makePlayer(6, "Wing", "W")};
     auto sorted = namesOf(TeamRosterViewModel::sortedByRole(players, true));
     EXPECT_EQ(sorted, (std::vector<std::string>{"Keeper", "Zed", "Alpha", "Bravo", "Wing", "Plain"}))
         << "same first role: query order, not name; a role outside the table last";

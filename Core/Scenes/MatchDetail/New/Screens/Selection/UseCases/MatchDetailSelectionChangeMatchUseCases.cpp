@@ -76,13 +76,14 @@ MatchDetailSelectionChangeFavouriteMatchUseCase::MatchDetailSelectionChangeFavou
     std::shared_ptr<MatchDetailSelectionChangeCompetitionRepository> changeCompetitionRepository,
     std::shared_ptr<const MatchDetailSelectionFavouritesRepository> favouriteRepository)
     : changeLeagueRepository_(std::move(changeLeagueRepository)),
-      changeCompetitionRepository_(std::move(changeCompetitionRepository)), favouriteRepository_(std::move(favouriteRepository)) {}
+      changeCompetitionRepository_(std::move(changeCompetitionRepository)),
+      favouriteRepository_(std::move(favouriteRepository)) {}
 
-void MatchDetailSelectionChangeFavouriteMatchUseCase::execute(const MatchDetailMatchIdentifier& matchIdentifier,
-                                                              const rx::PublishRelay<MatchDetailSharedActions>& sharedActionsRelay) {
-    auto favourite = favouriteRepository_ ? favouriteRepository_->favourite(matchIdentifier.matchPK,
-                                                                            matchIdentifier.battleRoyaleTeamId)
-                                          : std::nullopt;
+void MatchDetailSelectionChangeFavouriteMatchUseCase::execute(
+    const MatchDetailMatchIdentifier& matchIdentifier, const rx::PublishRelay<MatchDetailSharedActions>& sharedActionsRelay) {
+    auto favourite = favouriteRepository_
+                         ? favouriteRepository_->favourite(matchIdentifier.matchPK, matchIdentifier.battleRoyaleTeamId)
+                         : std::nullopt;
     if (!favourite) {
         changeMatchLog("**** Favourite match not found", logTag);
         return;

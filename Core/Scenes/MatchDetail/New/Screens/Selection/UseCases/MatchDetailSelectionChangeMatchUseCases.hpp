@@ -51,8 +51,9 @@ public:
 class CORE_EXPORT MatchDetailSelectionChangeMatchUseCase {
 public:
     static constexpr const char* logTag = "MatchDetailSelectionChangeMatchUseCase";
-    MatchDetailSelectionChangeMatchUseCase(std::shared_ptr<MatchDetailSelectionChangeLeagueRepository> changeLeagueRepository,
-                                           std::shared_ptr<MatchDetailSelectionChangeCompetitionRepository> changeCompetitionRepository);
+    MatchDetailSelectionChangeMatchUseCase(
+        std::shared_ptr<MatchDetailSelectionChangeLeagueRepository> changeLeagueRepository,
+        std::shared_ptr<MatchDetailSelectionChangeCompetitionRepository> changeCompetitionRepository);
     virtual ~MatchDetailSelectionChangeMatchUseCase() = default;
 
     virtual void execute(const MatchDetailMatchIdentifier& matchIdentifier, std::int64_t leagueId,
@@ -84,7 +85,8 @@ private:
 
 class CORE_EXPORT MatchDetailSelectionAddFavouriteUseCase {
 public:
-    explicit MatchDetailSelectionAddFavouriteUseCase(std::shared_ptr<MatchDetailSelectionFavouritesRepository> favouritesRepository)
+    explicit MatchDetailSelectionAddFavouriteUseCase(
+        std::shared_ptr<MatchDetailSelectionFavouritesRepository> favouritesRepository)
         : favouritesRepository_(std::move(favouritesRepository)) {}
     virtual ~MatchDetailSelectionAddFavouriteUseCase() = default;
     virtual void execute(const MatchDetailSelectionMatchModel& match);

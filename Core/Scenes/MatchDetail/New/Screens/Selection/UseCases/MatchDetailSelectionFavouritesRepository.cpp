@@ -29,8 +29,8 @@ std::int64_t MatchDetailSelectionFavouritesRealmRepository::userId() const {
 bool MatchDetailSelectionFavouritesRealmRepository::isFavourite(const std::string& matchPrimaryIdentifier) const {
     auto realm = RealmManager::shared().realm();
     if (!realm) return false;
-    return favouritesRepositoryFind(*realm, MatchDetailFavouriteObject::makeKey(userId(), matchPrimaryIdentifier, std::nullopt)) !=
-           nullptr;
+    return favouritesRepositoryFind(
+               *realm, MatchDetailFavouriteObject::makeKey(userId(), matchPrimaryIdentifier, std::nullopt)) != nullptr;
 }
 
 bool MatchDetailSelectionFavouritesRealmRepository::isFavourite(std::int64_t leagueId, std::int64_t, std::int64_t teamId,
@@ -45,7 +45,7 @@ bool MatchDetailSelectionFavouritesRealmRepository::isFavourite(std::int64_t lea
 }
 
 std::vector<MatchDetailSelectionFavourite> MatchDetailSelectionFavouritesRealmRepository::favourites(std::int64_t championshipDay,
-                                                                                                   std::int64_t user) const {
+                                                                                                     std::int64_t user) const {
     std::vector<MatchDetailSelectionFavourite> out;
     auto realm = RealmManager::shared().realm();
     if (!realm) return out;

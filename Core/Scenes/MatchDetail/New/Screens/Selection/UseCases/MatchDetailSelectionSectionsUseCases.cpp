@@ -6,8 +6,8 @@
 #include "Core/Manager/TimerRepository.hpp"
 #include "Core/Persistence/CompetitionRepository.hpp"
 #include "Core/Persistence/ProfileLeagueRepository.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionMenuViewModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 
 namespace drovo {
 
@@ -58,7 +58,8 @@ std::vector<MatchDetailSelectionSection> MatchDetailSelectionGetSectionsUseCase:
             favourites.items.push_back(selectionSectionsMatch(MatchDetailSelectionMatchCellViewModel::make(
                 favourite, selectionSectionsIsSelected(favourite, staticModel), actionsRelay)));
         if (favourites.items.empty())
-            favourites.items.push_back(selectionSectionsEmpty(noFavouritesImage, "match_detail.selection.no_favourites_available"));
+            favourites.items.push_back(
+                selectionSectionsEmpty(noFavouritesImage, "match_detail.selection.no_favourites_available"));
         sections.push_back(std::move(favourites));
     }
 
@@ -67,8 +68,7 @@ std::vector<MatchDetailSelectionSection> MatchDetailSelectionGetSectionsUseCase:
         MatchDetailSelectionCellType cell;
         cell.kind = MatchDetailSelectionCellType::Kind::league;
         cell.league = std::make_shared<MatchDetailLeagueCellViewModel>(MatchDetailLeagueCellViewModel{
-            24, false,
-            state.currentLeague->logoURL.empty() ? std::nullopt : fnd::URL::fromString(state.currentLeague->logoURL),
+            24, false, state.currentLeague->logoURL.empty() ? std::nullopt : fnd::URL::fromString(state.currentLeague->logoURL),
             state.currentLeague->name, isLoadingLeague});
         league.items.push_back(std::move(cell));
     } else {
@@ -80,10 +80,10 @@ std::vector<MatchDetailSelectionSection> MatchDetailSelectionGetSectionsUseCase:
     if (state.currentCompetition) {
         MatchDetailSelectionCellType cell;
         cell.kind = MatchDetailSelectionCellType::Kind::competition;
-        cell.competition = std::make_shared<MatchDetailCompetitionSelectionCellViewModel>(
-            MatchDetailCompetitionSelectionCellViewModel{66, !competitionTypeIconName(state.currentCompetition->type),
-                                                         state.currentCompetition->type, state.currentCompetition->name,
-                                                         isLoadingCompetition});
+        cell.competition =
+            std::make_shared<MatchDetailCompetitionSelectionCellViewModel>(MatchDetailCompetitionSelectionCellViewModel{
+                66, !competitionTypeIconName(state.currentCompetition->type), state.currentCompetition->type,
+                state.currentCompetition->name, isLoadingCompetition});
         competition.items.push_back(std::move(cell));
     } else {
         competition.items.push_back(
@@ -95,8 +95,7 @@ std::vector<MatchDetailSelectionSection> MatchDetailSelectionGetSectionsUseCase:
     std::vector<MatchDetailSelectionMatchCellViewModel> rows;
     for (const auto& match : state.matches)
         rows.push_back(MatchDetailSelectionMatchCellViewModel::make(match, state.showFavourites, std::nullopt, actionsRelay));
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const auto& a, const auto& b) { return a.homeTeamName < b.homeTeamName; });
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.homeTeamName < b.homeTeamName; });
     for (auto& row : rows) matches.items.push_back(selectionSectionsMatch(std::move(row)));
     if (matches.items.empty())
         matches.items.push_back(selectionSectionsEmpty(noCompetitionsImage, "match_detail.selection.no_matches_available"));
@@ -128,7 +127,8 @@ void MatchDetailSelectionShowLeaguesMenuUseCase::execute(std::int64_t selectedLe
 MatchDetailSelectionShowCompetitionsMenuUseCase::MatchDetailSelectionShowCompetitionsMenuUseCase(
     std::shared_ptr<const CompetitionRepository> competitionsRepository, std::shared_ptr<const TimerRepository> timerRepository,
     ui::WeakRouter<MatchDetailRoute> router)
-    : competitionsRepository_(std::move(competitionsRepository)), timerRepository_(std::move(timerRepository)),
+    : competitionsRepository_(std::move(competitionsRepository)),
+      timerRepository_(std::move(timerRepository)),
       router_(std::move(router)) {}
 
 void MatchDetailSelectionShowCompetitionsMenuUseCase::execute(const std::shared_ptr<ui::View>& source,

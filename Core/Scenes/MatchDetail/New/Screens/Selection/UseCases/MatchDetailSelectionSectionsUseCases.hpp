@@ -23,11 +23,10 @@ public:
     static constexpr const char* noCompetitionsImage = "match_detail_selection_no_competitions_icon";
 
     virtual ~MatchDetailSelectionGetSectionsUseCase() = default;
-    virtual std::vector<MatchDetailSelectionSection> execute(const MatchDetailSelectionState& state,
-                                                             const MatchDetailStaticModel& staticModel,
-                                                             const rx::Driver<bool>& isLoadingLeague,
-                                                             const rx::Driver<bool>& isLoadingCompetition,
-                                                             const rx::PublishRelay<MatchDetailSelectionActions>& actionsRelay) const;
+    virtual std::vector<MatchDetailSelectionSection> execute(
+        const MatchDetailSelectionState& state, const MatchDetailStaticModel& staticModel,
+        const rx::Driver<bool>& isLoadingLeague, const rx::Driver<bool>& isLoadingCompetition,
+        const rx::PublishRelay<MatchDetailSelectionActions>& actionsRelay) const;
 };
 
 class CORE_EXPORT MatchDetailSelectionShowLeaguesMenuUseCase {
@@ -52,8 +51,9 @@ public:
     virtual ~MatchDetailSelectionShowCompetitionsMenuUseCase() = default;
     // The league's competitions already started on the current matchday and,
     // on a live scene, not yet ended.
-    virtual void execute(const std::shared_ptr<ui::View>& source, const rx::PublishRelay<MatchDetailSelectionActions>& actionsRelay,
-                         std::int64_t leagueId, std::int64_t selectedCompetitionId, bool isLive);
+    virtual void execute(const std::shared_ptr<ui::View>& source,
+                         const rx::PublishRelay<MatchDetailSelectionActions>& actionsRelay, std::int64_t leagueId,
+                         std::int64_t selectedCompetitionId, bool isLive);
 
 private:
     std::shared_ptr<const CompetitionRepository> competitionsRepository_;

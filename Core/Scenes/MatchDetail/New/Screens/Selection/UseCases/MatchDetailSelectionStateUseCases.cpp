@@ -10,10 +10,10 @@
 #include "Core/Persistence/LeagueRepository.hpp"
 #include "Core/Persistence/RLM_Drovo.hpp"
 #include "Core/Persistence/TeamRepository.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionModels.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/UseCases/MatchDetailSelectionFavouritesRepository.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 
 namespace drovo {
@@ -22,8 +22,10 @@ MatchDetailSelectionGetCompetitionMatchesUseCase::MatchDetailSelectionGetCompeti
     std::shared_ptr<const MatchRepository> matchRepository, std::shared_ptr<const TeamRepository> teamRepository,
     std::shared_ptr<const MatchDetailSelectionFavouritesRepository> favouritesRepository,
     std::shared_ptr<const UserRepository> userRepository)
-    : matchRepository_(std::move(matchRepository)), teamRepository_(std::move(teamRepository)),
-      favouritesRepository_(std::move(favouritesRepository)), userRepository_(std::move(userRepository)) {}
+    : matchRepository_(std::move(matchRepository)),
+      teamRepository_(std::move(teamRepository)),
+      favouritesRepository_(std::move(favouritesRepository)),
+      userRepository_(std::move(userRepository)) {}
 
 std::vector<Match> MatchDetailSelectionGetCompetitionMatchesUseCase::battleRoyaleEntries(const std::vector<Match>& matches) {
     std::vector<Match> out;
@@ -43,8 +45,8 @@ std::vector<MatchDetailSelectionMatchModel> MatchDetailSelectionGetCompetitionMa
     if (!competition || !league || !matchRepository_ || !favouritesRepository_ || !userRepository_) return out;
     auto matches = matchRepository_->matches(*competition, championshipDay);
     const auto& state = staticModel.battleRoyaleState;
-    const bool battleRoyale = competition->type == CompetitionType::battleRoyale &&
-                              state.kind != MatchDetailBattleRoyalState::Kind::battleRoyaleMatch;
+    const bool battleRoyale =
+        competition->type == CompetitionType::battleRoyale && state.kind != MatchDetailBattleRoyalState::Kind::battleRoyaleMatch;
     std::optional<std::int64_t> markedTeam;
     if (state.kind == MatchDetailBattleRoyalState::Kind::battleRoyaleContainer) markedTeam = state.teamId;
     if (battleRoyale) matches = battleRoyaleEntries(matches);
@@ -61,8 +63,10 @@ MatchDetailSelectionGetStateUseCase::MatchDetailSelectionGetStateUseCase(
     std::shared_ptr<const LeagueRepository> leagueRepository, std::shared_ptr<const CompetitionRepository> competitionRepository,
     std::shared_ptr<const UserRepository> userRepository, std::shared_ptr<const TimerRepository> timerRepository,
     std::shared_ptr<const MatchDetailSelectionFavouritesRepository> favouritesRepository)
-    : leagueRepository_(std::move(leagueRepository)), competitionRepository_(std::move(competitionRepository)),
-      userRepository_(std::move(userRepository)), timerRepository_(std::move(timerRepository)),
+    : leagueRepository_(std::move(leagueRepository)),
+      competitionRepository_(std::move(competitionRepository)),
+      userRepository_(std::move(userRepository)),
+      timerRepository_(std::move(timerRepository)),
       favouritesRepository_(std::move(favouritesRepository)) {}
 
 MatchDetailSelectionState MatchDetailSelectionGetStateUseCase::execute(

@@ -33,16 +33,15 @@ class RLM_Drovo;
 
 class CORE_EXPORT MatchDetailSelectionGetCompetitionMatchesUseCase {
 public:
-    MatchDetailSelectionGetCompetitionMatchesUseCase(std::shared_ptr<const MatchRepository> matchRepository,
-                                                     std::shared_ptr<const TeamRepository> teamRepository,
-                                                     std::shared_ptr<const MatchDetailSelectionFavouritesRepository> favouritesRepository,
-                                                     std::shared_ptr<const UserRepository> userRepository);
+    MatchDetailSelectionGetCompetitionMatchesUseCase(
+        std::shared_ptr<const MatchRepository> matchRepository, std::shared_ptr<const TeamRepository> teamRepository,
+        std::shared_ptr<const MatchDetailSelectionFavouritesRepository> favouritesRepository,
+        std::shared_ptr<const UserRepository> userRepository);
     virtual ~MatchDetailSelectionGetCompetitionMatchesUseCase() = default;
 
     // Empty without a competition or a league.
     virtual std::vector<MatchDetailSelectionMatchModel> execute(const std::optional<Competition>& competition,
-                                                                const std::optional<League>& league,
-                                                                std::int64_t championshipDay,
+                                                                const std::optional<League>& league, std::int64_t championshipDay,
                                                                 const MatchDetailStaticModel& staticModel) const;
     // Every team once: the first match of each first team (by first
     // appearance), then the first match of each team that is only ever second.

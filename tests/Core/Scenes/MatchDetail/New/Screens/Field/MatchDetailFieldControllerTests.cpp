@@ -10,11 +10,11 @@
 #include "../MatchDetailTabScreenTestSupport.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldController.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldSponsorView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailBenchHeaderView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailOtherMatchesFloatingView.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldPlayerCell.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldPlayerCellViewModel.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldSponsorView.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViews.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Platform/UI/Button.hpp"
@@ -54,7 +54,8 @@ protected:
     int itemOf(std::int64_t playerId) const {
         const auto& items = screen->sections().at(1).items;
         for (std::size_t i = 0; i < items.size(); ++i)
-            if (auto model = items[i].model<MatchDetailFieldPlayerCellViewModel>(); model && model->id == playerId && !model->isGhost)
+            if (auto model = items[i].model<MatchDetailFieldPlayerCellViewModel>();
+                model && model->id == playerId && !model->isGhost)
                 return static_cast<int>(i);
         ADD_FAILURE() << "no figure of " << playerId;
         return 0;
@@ -66,7 +67,8 @@ TEST_F(FieldScreenTest, ThePitchShowsBothElevensAndATapOnAStarterOpensHim) {
     showPitch();
     EXPECT_EQ(screen->screenName(), "match_detail_pitch");
     EXPECT_EQ(fnd::UserDefaults::standard().boolValue("is_match_field_last_seen"), true);
-    ASSERT_EQ(kinds(screen->sections()), (std::vector<FieldScreenKind>{FieldScreenKind::header, FieldScreenKind::doubleTeamField, FieldScreenKind::benchList, FieldScreenKind::footer}));
+    ASSERT_EQ(kinds(screen->sections()), (std::vector<FieldScreenKind>{FieldScreenKind::header, FieldScreenKind::doubleTeamField,
+                                                                       FieldScreenKind::benchList, FieldScreenKind::footer}));
     EXPECT_EQ(screen->sections()[1].items.size(), 22u);
     EXPECT_FALSE(collection()->visibleDecorationViews().empty()) << "the header's gradient";
     auto first = figure(0);
@@ -144,9 +146,9 @@ TEST_F(FieldScreenTest, EachSideKeepsItsGoalkeeperInItsOwnGoalAndItsLinesInRoleO
     for (std::size_t i = 1; i < downTheScreen.size(); ++i) {
         const auto& above = lines.at(downTheScreen[i - 1]);
         const auto& below = lines.at(downTheScreen[i]);
-        EXPECT_LE(above.bottom, below.top + 0.5) << (downTheScreen[i - 1].first ? "home " : "away ") << downTheScreen[i - 1].second
-                                                 << " above " << (downTheScreen[i].first ? "home " : "away ")
-                                                 << downTheScreen[i].second;
+        EXPECT_LE(above.bottom, below.top + 0.5)
+            << (downTheScreen[i - 1].first ? "home " : "away ") << downTheScreen[i - 1].second << " above "
+            << (downTheScreen[i].first ? "home " : "away ") << downTheScreen[i].second;
     }
 }
 
@@ -203,7 +205,8 @@ TEST_F(FieldScreenTest, TheBenchHeaderIsAsTallAsItsLabelAndTheFooterAsItsRows) {
         return true;
     };
     double bottom = 0;
-    for (const auto& view : UIDriver(footer).findAll([&](const ui::View& v) { return dynamic_cast<const ui::Label*>(&v) && shownInFooter(v); }))
+    for (const auto& view :
+         UIDriver(footer).findAll([&](const ui::View& v) { return dynamic_cast<const ui::Label*>(&v) && shownInFooter(v); }))
         bottom = std::max(bottom, view->convert(ui::Point{0, view->bounds().height()}, footer.get()).y);
     EXPECT_NE(footer->frame().height(), 100) << "measured, not the estimate";
     EXPECT_GT(bottom, 0);
@@ -224,7 +227,8 @@ TEST_F(FieldScreenTest, AGhostSidesFiguresOpenNothingWhileTheRealSidesStartersOp
     const auto& items = screen->sections().at(1).items;
     int ghost = -1;
     for (std::size_t i = 0; i < items.size() && ghost < 0; ++i)
-        if (auto model = items[i].model<MatchDetailFieldPlayerCellViewModel>(); model && model->isGhost) ghost = static_cast<int>(i);
+        if (auto model = items[i].model<MatchDetailFieldPlayerCellViewModel>(); model && model->isGhost)
+            ghost = static_cast<int>(i);
     ASSERT_GE(ghost, 0) << "the ghost side's placeholders stand on the pitch";
     ASSERT_TRUE(figure(ghost));
     actions.clear();

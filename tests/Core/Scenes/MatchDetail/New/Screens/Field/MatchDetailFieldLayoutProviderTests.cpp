@@ -75,7 +75,8 @@ TEST_F(FieldLayoutProviderTest, OneTeamPitchAndTheFourFourTwoUnits) {
     }
 
     auto collection = layOut({PitchSection::singleTeamField(pitchModel(PitchState::classicAvailable("442")))}, {11});
-    auto drawn = matchDetailPlacedOf(*collection, ui::CollectionElementCategory::supplementaryView, "MatchDetailFieldSponsorView");
+    auto drawn =
+        matchDetailPlacedOf(*collection, ui::CollectionElementCategory::supplementaryView, "MatchDetailFieldSponsorView");
     ASSERT_TRUE(drawn);
     EXPECT_EQ(drawn->frame, (ui::Rect{0, -50, 390, 565.5})) << "the picture lies under the whole pitch, 50 points up";
     EXPECT_DOUBLE_EQ(collection->contentSize().height, 515.5);
@@ -89,28 +90,31 @@ TEST_F(FieldLayoutProviderTest, OneTeamPitchAndTheFourFourTwoUnits) {
 }
 
 TEST_F(FieldLayoutProviderTest, TwoTeamPitchPutsTheAwayGoalkeeperLowest) {
-    const auto section = provider->doubleTeamFieldSection(390, PitchState::classicAvailable("442"), PitchState::classicAvailable("343"));
+    const auto section =
+        provider->doubleTeamFieldSection(390, PitchState::classicAvailable("442"), PitchState::classicAvailable("343"));
     EXPECT_EQ(section.group.size, (ui::LayoutSize{PitchDimension::absolute(390), PitchDimension::absolute(1014)}));
     EXPECT_DOUBLE_EQ(section.group.contentInsets.top, 98.5);
     EXPECT_DOUBLE_EQ(section.group.contentInsets.bottom, 43.5);
     EXPECT_EQ(section.contentInsets.top, -50);
 
-    auto collection = layOut({PitchSection::doubleTeamField(
-                                 pitchModel(PitchState::classicAvailable("442"), PitchState::classicAvailable("343")))},
-                             {22});
+    auto collection = layOut(
+        {PitchSection::doubleTeamField(pitchModel(PitchState::classicAvailable("442"), PitchState::classicAvailable("343")))},
+        {22});
     std::vector<double> tops;
     for (int item = 0; item < 22; ++item) tops.push_back(collection->layoutAttributesForItem({0, item})->frame.minY());
     EXPECT_EQ(std::min_element(tops.begin(), tops.end()) - tops.begin(), 0) << "the home goalkeeper at the top";
     EXPECT_EQ(std::max_element(tops.begin(), tops.end()) - tops.begin(), 21) << "the away goalkeeper comes last, lowest";
     EXPECT_LT(*std::max_element(tops.begin(), tops.begin() + 11), *std::min_element(tops.begin() + 11, tops.end()))
         << "the home half above the away half";
-    auto drawn = matchDetailPlacedOf(*collection, ui::CollectionElementCategory::supplementaryView, "MatchDetailFieldSponsorView");
+    auto drawn =
+        matchDetailPlacedOf(*collection, ui::CollectionElementCategory::supplementaryView, "MatchDetailFieldSponsorView");
     ASSERT_TRUE(drawn);
     EXPECT_DOUBLE_EQ(drawn->frame.height(), 1014);
 }
 
 TEST_F(FieldLayoutProviderTest, VelandraShortLinesAndTheCodesThatFindAFormation) {
-    const auto threeFourTwoOne = MatchDetailFieldLayoutProvider::teamGroup(PitchState::velandraAvailable("3421"), true, false, 390);
+    const auto threeFourTwoOne =
+        MatchDetailFieldLayoutProvider::teamGroup(PitchState::velandraAvailable("3421"), true, false, 390);
     const double unit = threeFourTwoOne.subgroups.front().size.height.value;
     EXPECT_DOUBLE_EQ(unit, 0.92 * (448.5 - 4 * 2) / 5) << "weight 5: spacing 2, scale 0.92";
     int shortLines = 0;

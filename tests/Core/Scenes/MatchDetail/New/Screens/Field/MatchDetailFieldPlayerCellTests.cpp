@@ -3,9 +3,9 @@
 // grid of all his events opening in place with a shorter row centred.
 #include <gtest/gtest.h>
 
+#include "Core/Scenes/MatchDetail/New/Screens/MatchDetailSceneResources.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldPlayerCell.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldPlayerCellViewModel.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/MatchDetailSceneResources.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Pictoran/DownloadableImageView.hpp"

@@ -6,21 +6,21 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/LeagueRepository.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailUnavailableLineupCell.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailUnavailableLineupCellViewModel.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTestSupport.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedActions.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldGetSectionsUseCases.hpp"
-#include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldPlayerCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldSectionModel.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailUnavailableLineupCell.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailUnavailableLineupCellViewModel.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/MatchDetailSceneResources.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetBenchSectionUseCase.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetFooterSectionUseCase.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetNavigationBarCellUseCase.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldPlayerCellViewModel.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/MatchDetailSceneResources.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 
@@ -62,7 +62,8 @@ public:
     }
 };
 
-MatchDetailPlayerData fieldSectionsPlayer(std::int64_t id, FieldPlayerKind kind = FieldPlayerKind::hasPlayed, std::size_t events = 0) {
+MatchDetailPlayerData fieldSectionsPlayer(std::int64_t id, FieldPlayerKind kind = FieldPlayerKind::hasPlayed,
+                                          std::size_t events = 0) {
     MatchDetailPlayerData p;
     p.id = id;
     p.name = "Giocatore " + std::to_string(id);
@@ -70,12 +71,14 @@ MatchDetailPlayerData fieldSectionsPlayer(std::int64_t id, FieldPlayerKind kind 
     p.grade = 6;
     p.fantaGrade = 7.5;
     p.state = MatchDetailPlayerState::of(kind);
-    const FieldEvent pool[] = {FieldEvent::goalScored, FieldEvent::yellowCard, FieldEvent::assist, FieldEvent::ownGoal, FieldEvent::redCard, FieldEvent::penaltySaved, FieldEvent::malus};
+    const FieldEvent pool[] = {FieldEvent::goalScored, FieldEvent::yellowCard,   FieldEvent::assist, FieldEvent::ownGoal,
+                               FieldEvent::redCard,    FieldEvent::penaltySaved, FieldEvent::malus};
     for (std::size_t i = 0; i < events; ++i) p.events.push_back(pool[i % 7]);
     return p;
 }
 
-MatchDetailTeamState fieldSectionsTeam(FieldTeamKind state, std::size_t players = 14, std::string formation = "343", std::int64_t first = 1) {
+MatchDetailTeamState fieldSectionsTeam(FieldTeamKind state, std::size_t players = 14, std::string formation = "343",
+                                       std::int64_t first = 1) {
     MatchDetailTeamState team;
     team.state = state;
     team.formation = std::move(formation);
@@ -151,8 +154,8 @@ TEST_F(FieldSectionsTest, LoadingAndUnavailableStopAfterThePitch) {
     EXPECT_EQ(one[1].items.size(), 1u);
     EXPECT_FALSE(one[1].model.field->awayLayoutState);
     // The pitch's sponsor: the secondary slot for one team, the main one for two.
-    EXPECT_EQ(sponsor->asked, (std::vector<SectionSponsor::SubSection>{SectionSponsor::SubSection::main,
-                                                                        SectionSponsor::SubSection::secondary}));
+    EXPECT_EQ(sponsor->asked,
+              (std::vector<SectionSponsor::SubSection>{SectionSponsor::SubSection::main, SectionSponsor::SubSection::secondary}));
     EXPECT_EQ(one[1].model.field->fieldSponsorViewModel.defaultImageName, "match_detail_single_team_field");
     EXPECT_EQ(two[1].model.field->fieldSponsorViewModel.buttonProportion, 3.0 / 52.0);
 }
@@ -160,7 +163,8 @@ TEST_F(FieldSectionsTest, LoadingAndUnavailableStopAfterThePitch) {
 TEST_F(FieldSectionsTest, HiddenAwayTeamGivesItsMessageAfterTheHomeEleven) {
     auto sections = build(model(MatchDetailDataState::loaded), fieldSectionsTeam(FieldTeamKind::available, 14, "442"),
                           fieldSectionsTeam(FieldTeamKind::hidden, 0));
-    ASSERT_EQ(kinds(sections), (std::vector<FieldSectionKind>{FieldSectionKind::header, FieldSectionKind::doubleTeamField, FieldSectionKind::benchList, FieldSectionKind::footer}));
+    ASSERT_EQ(kinds(sections), (std::vector<FieldSectionKind>{FieldSectionKind::header, FieldSectionKind::doubleTeamField,
+                                                              FieldSectionKind::benchList, FieldSectionKind::footer}));
     const auto& pitch = sections[1];
     ASSERT_EQ(pitch.items.size(), 12u);
     for (std::size_t i = 0; i < 11; ++i) {
@@ -174,12 +178,14 @@ TEST_F(FieldSectionsTest, HiddenAwayTeamGivesItsMessageAfterTheHomeEleven) {
     EXPECT_EQ(pitch.model.field->awayLayoutState->kind, FieldLayoutKind::unavailable);
 
     // An absent side adds nothing; eight players fill eight slots.
-    auto absent = build(model(MatchDetailDataState::loaded), fieldSectionsTeam(FieldTeamKind::available, 8), fieldSectionsTeam(FieldTeamKind::absent, 0));
+    auto absent = build(model(MatchDetailDataState::loaded), fieldSectionsTeam(FieldTeamKind::available, 8),
+                        fieldSectionsTeam(FieldTeamKind::absent, 0));
     EXPECT_EQ(absent[1].items.size(), 8u);
 }
 
 TEST_F(FieldSectionsTest, GhostTeamsAndTheRoleSystem) {
-    auto ghost = build(model(MatchDetailDataState::loaded, true), fieldSectionsTeam(FieldTeamKind::ghost, 0), fieldSectionsTeam(FieldTeamKind::absent, 0));
+    auto ghost = build(model(MatchDetailDataState::loaded, true), fieldSectionsTeam(FieldTeamKind::ghost, 0),
+                       fieldSectionsTeam(FieldTeamKind::absent, 0));
     const auto& pitch = ghost[1];
     ASSERT_EQ(pitch.model.kind, FieldSectionKind::singleTeamField);
     ASSERT_EQ(pitch.items.size(), 11u);
@@ -197,23 +203,27 @@ TEST_F(FieldSectionsTest, GhostTeamsAndTheRoleSystem) {
     League velandra;
     velandra.type = LeagueType::velandra;
     leagues->current = velandra;
-    auto stored = build(model(MatchDetailDataState::loaded), fieldSectionsTeam(FieldTeamKind::available, 11, "442"), fieldSectionsTeam(FieldTeamKind::ghost, 0));
+    auto stored = build(model(MatchDetailDataState::loaded), fieldSectionsTeam(FieldTeamKind::available, 11, "442"),
+                        fieldSectionsTeam(FieldTeamKind::ghost, 0));
     EXPECT_EQ(stored[1].model.field->homeLayoutState, MatchDetailFieldLayoutFormationState::velandraAvailable("442"));
     EXPECT_EQ(stored[1].model.field->awayLayoutState, MatchDetailFieldLayoutFormationState::velandraAvailable("343"));
     // The away ghosts stand attack first, their goalkeeper last (at the bottom of the pitch).
-    EXPECT_EQ(stored[1].items[11].model<MatchDetailFieldPlayerCellViewModel>()->id, MatchDetailGhostPlayer::velandraPlayers()[8].id);
-    EXPECT_EQ(stored[1].items[21].model<MatchDetailFieldPlayerCellViewModel>()->id, MatchDetailGhostPlayer::velandraPlayers()[0].id);
+    EXPECT_EQ(stored[1].items[11].model<MatchDetailFieldPlayerCellViewModel>()->id,
+              MatchDetailGhostPlayer::velandraPlayers()[8].id);
+    EXPECT_EQ(stored[1].items[21].model<MatchDetailFieldPlayerCellViewModel>()->id,
+              MatchDetailGhostPlayer::velandraPlayers()[0].id);
 
     // No stored league: the classic system stands in.
     leagues->current.reset();
-    auto none = build(model(MatchDetailDataState::loaded), fieldSectionsTeam(FieldTeamKind::available, 11, "4-4"), fieldSectionsTeam(FieldTeamKind::ghost, 0));
+    auto none = build(model(MatchDetailDataState::loaded), fieldSectionsTeam(FieldTeamKind::available, 11, "4-4"),
+                      fieldSectionsTeam(FieldTeamKind::ghost, 0));
     EXPECT_EQ(none[1].model.field->homeLayoutState, MatchDetailFieldLayoutFormationState::classicAvailable("4-4"));
     EXPECT_EQ(none[1].items.size(), 22u);
 }
 
 TEST_F(FieldSectionsTest, FinalResultEndsWithTheFinalCell) {
-    auto sections = build(model(MatchDetailDataState::loaded), fieldSectionsTeam(FieldTeamKind::available), fieldSectionsTeam(FieldTeamKind::available, 14, "442", 20),
-                          false, MatchDetailMatchState::finalResult);
+    auto sections = build(model(MatchDetailDataState::loaded), fieldSectionsTeam(FieldTeamKind::available),
+                          fieldSectionsTeam(FieldTeamKind::available, 14, "442", 20), false, MatchDetailMatchState::finalResult);
     ASSERT_EQ(sections.back().model.kind, FieldSectionKind::footer);
     ASSERT_EQ(sections.back().items.size(), 1u);
     EXPECT_EQ(sections.back().items[0].kind, FieldCellKind::finalDoubleFooter);
@@ -228,7 +238,8 @@ TEST_F(FieldSectionsTest, AFiguresIconsCountBadgesAndCompressedForm) {
     const std::tuple<std::size_t, std::size_t, std::int64_t, bool> cases[] = {
         {3, 3, 0, false}, {4, 2, 2, true}, {7, 2, 5, true}, {0, 0, 0, false}};
     for (const auto& [events, icons, extra, grid] : cases) {
-        auto model = MatchDetailFieldPlayerCellViewModel::player(fieldSectionsPlayer(1, FieldPlayerKind::isPlaying, events), false, true);
+        auto model =
+            MatchDetailFieldPlayerCellViewModel::player(fieldSectionsPlayer(1, FieldPlayerKind::isPlaying, events), false, true);
         EXPECT_EQ(model.verticalEventsImageNames.size(), icons) << events;
         EXPECT_EQ(model.extraEvents, extra) << events;
         EXPECT_EQ(model.shouldShowEventsCollection, grid) << events;
@@ -248,7 +259,8 @@ TEST_F(FieldSectionsTest, AFiguresIconsCountBadgesAndCompressedForm) {
     auto normal = MatchDetailFieldPlayerCellViewModel::player(player, false, true);
     EXPECT_EQ(normal.captainImageName, "match_detail_captain_icon");
     EXPECT_EQ(normal.switchImageName, "SwitchEffettuato");
-    EXPECT_EQ(normal.pillState, MatchDetailHorizontalPillViewState::graded(MatchDetailHorizontalPillViewState::Kind::played, "6", "7.5"));
+    EXPECT_EQ(normal.pillState,
+              MatchDetailHorizontalPillViewState::graded(MatchDetailHorizontalPillViewState::Kind::played, "6", "7.5"));
     EXPECT_TRUE(normal.compactPillViewModel.isHidden);
 
     auto compact = MatchDetailFieldPlayerCellViewModel::player(player, true, true);
@@ -265,7 +277,8 @@ TEST_F(FieldSectionsTest, AFiguresIconsCountBadgesAndCompressedForm) {
     injured.state = MatchDetailPlayerState::unavailable(MatchDetailPlayerState::MatchDetailPlayerUnavailabilityReason::injured);
     EXPECT_EQ(MatchDetailFieldPlayerCellViewModel::player(injured, false, true).verticalEventsImageNames,
               (std::vector<std::string>{"Infortunato"}));
-    EXPECT_EQ(MatchDetailFieldPlayerCellViewModel::player(fieldSectionsPlayer(4, FieldPlayerKind::didNotPlay), false, true).verticalEventsImageNames,
+    EXPECT_EQ(MatchDetailFieldPlayerCellViewModel::player(fieldSectionsPlayer(4, FieldPlayerKind::didNotPlay), false, true)
+                  .verticalEventsImageNames,
               (std::vector<std::string>{"notPlayedLightIcon"}));
     EXPECT_TRUE(MatchDetailFieldPlayerCellViewModel::player(fieldSectionsPlayer(4, FieldPlayerKind::didNotPlay), false, false)
                     .verticalEventsImageNames.empty());

@@ -94,7 +94,6 @@ TEST_F(FieldSponsorViewTest, TheSponsorsPictureLogsItsTagAndSizesTheBandsOnce) {
     EXPECT_EQ(events().back(), "a_b_c");
 }
 
-
 TEST_F(FieldSponsorViewTest, AtATabletsWidthThePictureAndTheBandsSpanThePitch) {
     view->configure(MatchDetailFieldSponsorViewModel(sponsor(), MatchDetailFieldSponsorViewModel::singleTeamImage,
                                                      MatchDetailFieldSponsorViewModel::singleTeamButtonProportion));

@@ -30,7 +30,7 @@ TEST(MatchDetailFormationLayouts, EveryLayoutHasElevenSlotsAndItsWeight) {
             ASSERT_FALSE(layout.linesLayout.empty());
             EXPECT_EQ(layout.linesLayout.front().items.size(), 1u);
             EXPECT_EQ(layout.linesLayout.front().lineSpace, 1);
-            const double expected = layout.linesLayout.size() == 6 ? 6
+            const double expected = layout.linesLayout.size() == 6                                         ? 6
                                     : (formationHasFiveSlotLine(layout) || layout.linesLayout.size() == 5) ? 5
                                                                                                            : 4;
             EXPECT_EQ(totalLineSpace(layout.linesLayout), expected) << toRaw(formation);

@@ -2,31 +2,31 @@
 // and taps them, and the change-match sheet's height.
 #include <gtest/gtest.h>
 
-#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailDoubleTeamHeaderCellViewModel.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailSingleTeamHeaderCellViewModel.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailRecords.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/ChangeMatch/MatchDetailChangeMatchController.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailBenchHeaderView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailDoubleTeamHeaderCell.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailDoubleTeamHeaderCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailHeaderButtons.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailNavigationBarCell.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailSingleTeamHeaderCell.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailSingleTeamHeaderCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/MatchDetailHeaderSupplementaryView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/MatchDetailSceneResources.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailRecords.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/AnimationView.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
-#include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/LookCheck.hpp"
-#include "Platform/UI/ViewRenderer.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TableView.hpp"
+#include "Platform/UI/ViewRenderer.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/DispatchTestMode.hpp"
 #include "support/ui/UIDriver.hpp"
@@ -81,10 +81,10 @@ TEST_F(HeaderCellsTest, DoubleTeamHeaderShowsOneBlockPerStateAndSendsItsTaps) {
     in.actionsRelay = field.relay;
     in.isField = true;
     const std::pair<MatchDetailMatchState, const char*> blocks[] = {{MatchDetailMatchState::futureMatch, "versus"},
-                                                                   {MatchDetailMatchState::waitingForLive, "waitingForLive"},
-                                                                   {MatchDetailMatchState::toBeCalculated, "calculator"},
-                                                                   {MatchDetailMatchState::live, "live"},
-                                                                   {MatchDetailMatchState::finalResult, "final"}};
+                                                                    {MatchDetailMatchState::waitingForLive, "waitingForLive"},
+                                                                    {MatchDetailMatchState::toBeCalculated, "calculator"},
+                                                                    {MatchDetailMatchState::live, "live"},
+                                                                    {MatchDetailMatchState::finalResult, "final"}};
     for (const auto& [state, block] : blocks) {
         SCOPED_TRACE(block);
         in.matchState = state;
@@ -157,9 +157,10 @@ TEST_F(HeaderCellsTest, DoubleTeamHeaderTextsReadOnTheHeadersGradientAtBothWidth
             // A long name is drawn whole once shrunk, never below its label's smallest size.
             for (const std::string name : {"Dinamo Pizzeria", "Sporting Luned\u00ec", "Atletico Bar Sport"}) {
                 auto away = cell->awayTeamNameLabel.lock();
-                const ui::Font drawn = away->adjustsFontSizeToFitWidth
-                                           ? ui::fontShrunkToFit(name, away->font, away->bounds().width(), away->minimumScaleFactor)
-                                           : away->font;
+                const ui::Font drawn =
+                    away->adjustsFontSizeToFitWidth
+                        ? ui::fontShrunkToFit(name, away->font, away->bounds().width(), away->minimumScaleFactor)
+                        : away->font;
                 EXPECT_LE(ui::GraphicsContext::measureText(name, drawn).width, away->bounds().width()) << name << " is cut";
             }
         }
@@ -209,8 +210,8 @@ TEST_F(HeaderCellsTest, BellsFollowTheirStreamsUntilTheCellIsReused) {
     MatchDetailDoubleTeamHeaderCellViewModel::Inputs in;
     in.matchState = MatchDetailMatchState::live;
     in.actionsRelay = listener.relay;
-    cell->configure(MatchDetailDoubleTeamHeaderCellViewModel::liveTotals(in, 1, 2, rx::Observable<S>::just(S::hidden),
-                                                                         away.asObservable()));
+    cell->configure(
+        MatchDetailDoubleTeamHeaderCellViewModel::liveTotals(in, 1, 2, rx::Observable<S>::just(S::hidden), away.asObservable()));
     dispatch::TestMode::runUntilIdle();
     auto homeBell = cell->homeTeamNotificationButton.lock();
     auto awayBell = cell->awayTeamNotificationButton.lock();
@@ -297,7 +298,8 @@ TEST_F(HeaderCellsTest, BenchHeaderAndNavigationRowSendTheirTapsToTheCurrentMode
     bench->layoutIfNeeded();
     EXPECT_EQ(bench->benchLabelContainer.lock()->frame(), (ui::Rect{16, 22, 120, 32}));
     EXPECT_EQ(bench->buttonsContainer.lock()->frame(), (ui::Rect{820 - 16 - 32, 22, 32, 32}));
-    EXPECT_EQ(bench->systemLayoutSizeFitting({820, 0}, ui::LayoutPriority::required, ui::LayoutPriority::fittingSizeLevel).height, 62);
+    EXPECT_EQ(bench->systemLayoutSizeFitting({820, 0}, ui::LayoutPriority::required, ui::LayoutPriority::fittingSizeLevel).height,
+              62);
     EXPECT_TRUE(benchDriver.tapAt({bench->bounds().width() - 32, 38}));
     EXPECT_EQ(field.actions.size(), 1u);
     ASSERT_EQ(list.actions.size(), 1u);
@@ -311,8 +313,7 @@ TEST_F(HeaderCellsTest, BenchHeaderAndNavigationRowSendTheirTapsToTheCurrentMode
     bar->configure({{std::nullopt, "Lega", "Campionato"}, true, true, false, row.relay});
     EXPECT_EQ(barDriver.text("MatchDetailNavigationBarTitleView.league"), "Lega");
     EXPECT_EQ(barDriver.text("MatchDetailNavigationBarTitleView.competition"), "Campionato");
-    EXPECT_EQ(bar->compactButton.lock()->image(ui::controlStateNormal)->name(),
-              MatchDetailNavigationBarCell::compressOnImage);
+    EXPECT_EQ(bar->compactButton.lock()->image(ui::controlStateNormal)->name(), MatchDetailNavigationBarCell::compressOnImage);
     EXPECT_TRUE(barDriver.tap(p + "compact"));
     EXPECT_TRUE(barDriver.tap(p + "back"));
     EXPECT_TRUE(bar->tapRecognizer->tap());
@@ -327,8 +328,7 @@ TEST_F(HeaderCellsTest, BenchHeaderAndNavigationRowSendTheirTapsToTheCurrentMode
     Listener again;
     bar->prepareForReuse();
     bar->configure({{std::nullopt, "Lega", "Campionato"}, false, false, true, again.relay});
-    EXPECT_EQ(bar->compactButton.lock()->image(ui::controlStateNormal)->name(),
-              MatchDetailNavigationBarCell::compressOffImage);
+    EXPECT_EQ(bar->compactButton.lock()->image(ui::controlStateNormal)->name(), MatchDetailNavigationBarCell::compressOffImage);
     EXPECT_TRUE(barDriver.tap(p + "share"));
     EXPECT_TRUE(barDriver.tap(p + "compact"));
     EXPECT_EQ(row.actions.size(), 3u) << "the earlier model hears no more";
@@ -359,7 +359,8 @@ TEST_F(HeaderCellsTest, ChangeMatchSheetIsAsHighAsItsRowsUpToTwoThirdsOfTheScree
         std::vector<MatchDetailChangeMatchCellViewModel> models;
         for (int i = 0; i < rows; ++i)
             models.push_back({"m" + std::to_string(i), "Home", std::string("Away"), false, i == 0, std::nullopt});
-        auto sheet = std::make_shared<MatchDetailChangeMatchController>(std::make_shared<MatchDetailChangeMatchViewModel>(models));
+        auto sheet =
+            std::make_shared<MatchDetailChangeMatchController>(std::make_shared<MatchDetailChangeMatchViewModel>(models));
         UIDriver driver(sheet);
         dispatch::TestMode::runUntilIdle();
         sheet->tableView.lock()->layoutIfNeeded();

@@ -3,20 +3,20 @@
 // its screen, and its footer on the bench that opens it.
 #include <gtest/gtest.h>
 
+#include "../../MatchDetailSceneTestSupport.hpp"
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/RLM_DrovoOpzioni.hpp"
 #include "Core/Persistence/RLM_DrovoOpzioni_OpzioniCalcolo.hpp"
 #include "Core/Persistence/RLM_DrovoOpzioni_OpzioniCalcolo_BonusMalus.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/Legend/MatchDetailLegendController.hpp"
 #include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldCompactPillViewModel.hpp"
-#include "Core/Scenes/Shared/Players/MatchDetailPlayerImagesCollectionCell.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/Legend/MatchDetailLegendController.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViewStates.hpp"
-#include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Shared/Players/MatchDetailPlayerImagesCollectionCell.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
-#include "../../MatchDetailSceneTestSupport.hpp"
 #include "support/ui/UIDriver.hpp"
 
 namespace drovo::test {
@@ -56,7 +56,8 @@ protected:
     static std::vector<std::pair<std::string, std::string>> rows(const MatchDetailLegendSection& section) {
         std::vector<std::pair<std::string, std::string>> out;
         for (const auto& item : section.items)
-            if (item.event) out.emplace_back(item.event->description, item.event->isBonusHidden ? "hidden" : item.event->bonusText);
+            if (item.event)
+                out.emplace_back(item.event->description, item.event->isBonusHidden ? "hidden" : item.event->bonusText);
         return out;
     }
 };
@@ -67,12 +68,15 @@ TEST_F(MatchDetailLegendTest, AClassicLeaguesOptionsGiveBonusesOnlyWhereEveryRol
     ASSERT_EQ(kinds(sections), (std::vector<LegendKind>{LegendKind::goal, LegendKind::penalty, LegendKind::discipline,
                                                         LegendKind::events, LegendKind::assist}))
         << "not live: no pills; switch type 1: no switch rows; clean sheet 0: no goalkeeper; classic: no malus";
-    EXPECT_EQ(rows(sections[0]), (std::vector<std::pair<std::string, std::string>>{
-                                     {"Gol fatto", "+3"}, {"Gol subito", "-1"}, {"Autogol", "hidden"},
-                                     {"Annullato VAR", "hidden"}, {"Gol vittoria", "+1"}}));
+    EXPECT_EQ(rows(sections[0]), (std::vector<std::pair<std::string, std::string>>{{"Gol fatto", "+3"},
+                                                                                   {"Gol subito", "-1"},
+                                                                                   {"Autogol", "hidden"},
+                                                                                   {"Annullato VAR", "hidden"},
+                                                                                   {"Gol vittoria", "+1"}}));
     const auto& goal = *sections[0].items[0].event;
     EXPECT_EQ(goal.imageName, "GolFatto");
-    EXPECT_EQ(goal.bonusTextColor.resolved(ui::UserInterfaceStyle::light), assetColor("primary").resolved(ui::UserInterfaceStyle::light));
+    EXPECT_EQ(goal.bonusTextColor.resolved(ui::UserInterfaceStyle::light),
+              assetColor("primary").resolved(ui::UserInterfaceStyle::light));
     EXPECT_EQ(sections[0].items[1].event->bonusTextColor.resolved(ui::UserInterfaceStyle::light),
               assetColor("error").resolved(ui::UserInterfaceStyle::light));
     EXPECT_EQ(rows(sections[4]).front(), (std::pair<std::string, std::string>{"Assist soft", "+0.5"}));
@@ -80,9 +84,9 @@ TEST_F(MatchDetailLegendTest, AClassicLeaguesOptionsGiveBonusesOnlyWhereEveryRol
 
 TEST_F(MatchDetailLegendTest, WithoutOptionsEveryFixedRowShowsWithoutBonusAndLiveAddsThePills) {
     const auto sections = MatchDetailLegendViewModel::makeSections(false);
-    EXPECT_EQ(kinds(sections), (std::vector<LegendKind>{LegendKind::switchEvents, LegendKind::goal, LegendKind::penalty,
-                                                        LegendKind::discipline, LegendKind::events, LegendKind::assist,
-                                                        LegendKind::goalkeeper}));
+    EXPECT_EQ(kinds(sections),
+              (std::vector<LegendKind>{LegendKind::switchEvents, LegendKind::goal, LegendKind::penalty, LegendKind::discipline,
+                                       LegendKind::events, LegendKind::assist, LegendKind::goalkeeper}));
     EXPECT_EQ(counts(sections), (std::vector<std::size_t>{3, 4, 3, 2, 4, 3, 1}));
     for (const auto& section : sections)
         for (const auto& [description, bonus] : rows(section)) EXPECT_EQ(bonus, "hidden") << description;
@@ -100,14 +104,16 @@ TEST_F(MatchDetailLegendTest, TheLegendExplainsTheIconsThePitchListAndPillsDraw)
     std::vector<std::pair<std::string, std::string>> shown;
     for (const auto& item : events->items)
         if (item.event) shown.emplace_back(item.event->description, item.event->imageName);
-    EXPECT_EQ(shown, (std::vector<std::pair<std::string, std::string>>{
-                         {"Entrato", "Entrato"}, {"Uscito", "Uscito"}, {"Infortunato", "Infortunato"},
-                         {"Player of the match", "ManOfTheMatch"}}));
+    EXPECT_EQ(shown, (std::vector<std::pair<std::string, std::string>>{{"Entrato", "Entrato"},
+                                                                       {"Uscito", "Uscito"},
+                                                                       {"Infortunato", "Infortunato"},
+                                                                       {"Player of the match", "ManOfTheMatch"}}));
     using E = LiveSerieAPlayerEventType;
     for (auto event : {E::substitute, E::injured, E::substituted, E::goalScored})
         EXPECT_EQ(MatchDetailPlayerImagesCollectionCell::iconName(event, false), eventIconName(event));
     EXPECT_EQ(MatchDetailPlayerImagesCollectionCell::iconName(E::substitute, false), "Entrato") << "the grids' icon";
-    EXPECT_EQ(MatchDetailVerticalPillViewState::of(MatchDetailVerticalPillViewState::Kind::injured).eventImageName(), "Infortunato");
+    EXPECT_EQ(MatchDetailVerticalPillViewState::of(MatchDetailVerticalPillViewState::Kind::injured).eventImageName(),
+              "Infortunato");
     const MatchDetailFieldCompactPillViewModel compact(
         MatchDetailHorizontalPillViewState::of(MatchDetailHorizontalPillViewState::Kind::injured), false);
     EXPECT_EQ(compact.imageName, "Infortunato") << "the compressed pitch's pill";

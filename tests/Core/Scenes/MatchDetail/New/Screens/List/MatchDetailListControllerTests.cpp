@@ -32,7 +32,8 @@ public:
     using MatchDetailListGetSectionsUseCases::MatchDetailListGetSectionsUseCases;
     std::vector<MatchDetailSharedSection> sections(const MatchDetailStaticModel& staticModel, MatchDetailMatchState matchState,
                                                    const MatchDetailTeamState& home, const MatchDetailTeamState& away,
-                                                   bool isCompactMode, const rx::PublishRelay<MatchDetailSharedActions>& actionsRelay,
+                                                   bool isCompactMode,
+                                                   const rx::PublishRelay<MatchDetailSharedActions>& actionsRelay,
                                                    const MatchDetailSectionsBuilders& useCases) const override {
         auto stamped = home;
         for (auto& player : stamped.players) player.lastUpdated = stamp;
@@ -80,7 +81,8 @@ TEST_F(ListScreenTest, RowsPairTheSidesAndATapOpensThePlayerOfTheSideTouched) {
     showList();
     EXPECT_EQ(screen->screenName(), "match_detail_list");
     EXPECT_EQ(fnd::UserDefaults::standard().boolValue("is_match_field_last_seen"), false);
-    ASSERT_EQ(kinds(screen->sections()), (std::vector<ListScreenKind>{ListScreenKind::header, ListScreenKind::startersList, ListScreenKind::benchList, ListScreenKind::footer}));
+    ASSERT_EQ(kinds(screen->sections()), (std::vector<ListScreenKind>{ListScreenKind::header, ListScreenKind::startersList,
+                                                                      ListScreenKind::benchList, ListScreenKind::footer}));
     EXPECT_EQ(screen->sections()[1].items.size(), 11u);
     auto sponsor = collection()->supplementaryView(MatchDetailListSponsorView::typeName, {1, 0});
     ASSERT_TRUE(sponsor) << "the sponsor band above the rows";

@@ -24,7 +24,8 @@ ListLayoutSection listStarters(MatchDetailListStartersState state) {
 class ListLayoutProviderTest : public ::testing::Test {
 protected:
     std::shared_ptr<ui::CollectionView> layOut(MatchDetailListStartersState state, bool flags) {
-        sections->types = {ListLayoutSection::of(ListLayoutSection::Kind::header), listStarters(state), ListLayoutSection::benchList(nullptr)};
+        sections->types = {ListLayoutSection::of(ListLayoutSection::Kind::header), listStarters(state),
+                           ListLayoutSection::benchList(nullptr)};
         sections->counts = {1, state == MatchDetailListStartersState::available ? 3 : 1, 2};
         sections->flags = flags;
         provider->delegate = sections;
@@ -42,12 +43,15 @@ TEST_F(ListLayoutProviderTest, StartersUnderTheSponsorBandWithGradientAndLegend)
     EXPECT_DOUBLE_EQ(band->frame.minY(), headerEnd - 22);
     EXPECT_DOUBLE_EQ(band->frame.height(), 58);
     EXPECT_DOUBLE_EQ(collection->layoutAttributesForItem({1, 0})->frame.minY(), headerEnd + 36);
-    EXPECT_DOUBLE_EQ(collection->layoutAttributesForItem({1, 1})->frame.minY(), collection->layoutAttributesForItem({1, 0})->frame.maxY())
+    EXPECT_DOUBLE_EQ(collection->layoutAttributesForItem({1, 1})->frame.minY(),
+                     collection->layoutAttributesForItem({1, 0})->frame.maxY())
         << "each row is its own group";
-    auto gradient = matchDetailPlacedOf(*collection, ListLayoutCategory::decorationView, MatchDetailListHeaderSupplementaryView::elementKind);
+    auto gradient =
+        matchDetailPlacedOf(*collection, ListLayoutCategory::decorationView, MatchDetailListHeaderSupplementaryView::elementKind);
     ASSERT_TRUE(gradient);
     EXPECT_EQ(gradient->zIndex, 0);
-    EXPECT_TRUE(matchDetailPlacedOf(*collection, ListLayoutCategory::supplementaryView, MatchDetailSharedLayoutProvider::legendKind, 2));
+    EXPECT_TRUE(
+        matchDetailPlacedOf(*collection, ListLayoutCategory::supplementaryView, MatchDetailSharedLayoutProvider::legendKind, 2));
     EXPECT_TRUE(matchDetailPlacedOf(*collection, ListLayoutCategory::supplementaryView, "MatchDetailBenchHeaderView", 2));
 }
 
@@ -56,8 +60,10 @@ TEST_F(ListLayoutProviderTest, TheSharePictureDropsBandLegendAndGradient) {
     const double headerEnd = collection->layoutAttributesForItem({0, 0})->frame.maxY();
     EXPECT_FALSE(matchDetailPlacedOf(*collection, ListLayoutCategory::supplementaryView, "MatchDetailListSponsorView", 1));
     EXPECT_DOUBLE_EQ(collection->layoutAttributesForItem({1, 0})->frame.minY(), headerEnd - 4);
-    EXPECT_FALSE(matchDetailPlacedOf(*collection, ListLayoutCategory::decorationView, MatchDetailListHeaderSupplementaryView::elementKind));
-    EXPECT_FALSE(matchDetailPlacedOf(*collection, ListLayoutCategory::supplementaryView, MatchDetailSharedLayoutProvider::legendKind, 2));
+    EXPECT_FALSE(matchDetailPlacedOf(*collection, ListLayoutCategory::decorationView,
+                                     MatchDetailListHeaderSupplementaryView::elementKind));
+    EXPECT_FALSE(
+        matchDetailPlacedOf(*collection, ListLayoutCategory::supplementaryView, MatchDetailSharedLayoutProvider::legendKind, 2));
     EXPECT_EQ(collection->layoutAttributesForItem({0, 0})->zIndex, -2);
 }
 
@@ -69,7 +75,8 @@ TEST_F(ListLayoutProviderTest, AnUnavailableLineupIsHalfTheScreenUnderTheBandWha
         ASSERT_TRUE(message);
         EXPECT_DOUBLE_EQ(message->frame.height(), 422) << flags;
         EXPECT_DOUBLE_EQ(message->frame.minY(), headerEnd + 36);
-        EXPECT_TRUE(matchDetailPlacedOf(*collection, ListLayoutCategory::supplementaryView, "MatchDetailListSponsorView", 1)) << flags;
+        EXPECT_TRUE(matchDetailPlacedOf(*collection, ListLayoutCategory::supplementaryView, "MatchDetailListSponsorView", 1))
+            << flags;
     }
     sections->types[1] = ListLayoutSection::of(ListLayoutSection::Kind::singleTeamField);
     EXPECT_EQ(provider->section(1), CollectionLayoutProvider::emptySection()) << "the list never draws a pitch";

@@ -5,14 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/MatchDetailSceneResources.hpp"
 #include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailImagesCollectionFlowLayout.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListDoublePlayerCellViewModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerCells.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerViewModel.hpp"
-#include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViews.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/MatchDetailSceneResources.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListSinglePlayerCellViewModel.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViews.hpp"
 #include "Core/Scenes/Shared/Players/RolesStackView.hpp"
 #include "Core/View/Components/CircleView.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
@@ -95,7 +95,8 @@ TEST_F(ListPlayerCellsTest, DoubleRowShowsHomeAndMirrorsTheEmptyAwaySide) {
     EXPECT_EQ(cell->pillHeightConstraint.lock()->constant(), 36);
     // A bar from 20 to 59 points, drawn again at every configuration.
     for (int i = 0; i < 12; ++i) {
-        cell->configure(MatchDetailListDoublePlayerCellViewModel::make(home, away, false, MatchDetailMatchState::live, false, true));
+        cell->configure(
+            MatchDetailListDoublePlayerCellViewModel::make(home, away, false, MatchDetailMatchState::live, false, true));
         EXPECT_GE(empty->boxTrailing->constant(), 20);
         EXPECT_LE(empty->boxTrailing->constant(), 59);
         EXPECT_EQ(empty->boxTrailing->constant(), 20.0 + draws.back());
@@ -108,13 +109,15 @@ TEST_F(ListPlayerCellsTest, CompactRowsHideIconsAndPicturesAndNotPlayedShowsOnly
     ASSERT_TRUE(cell);
     auto benched = MatchDetailListPlayerViewModelType::normal(rowPlayer(2, PlayerKind::didNotPlay));
     auto empty = MatchDetailListPlayerViewModelType::normal(std::nullopt);
-    cell->configure(MatchDetailListDoublePlayerCellViewModel::make(benched, empty, false, MatchDetailMatchState::live, true, true));
+    cell->configure(
+        MatchDetailListDoublePlayerCellViewModel::make(benched, empty, false, MatchDetailMatchState::live, true, true));
     EXPECT_FALSE(cell->homePlayer.notPlayedLabelContainer.lock()->isHidden());
     EXPECT_TRUE(cell->homePlayer.eventsCollectionView.lock()->isHidden());
     EXPECT_FALSE(cell->homePlayer.imageContainer.lock()->isHidden());
     EXPECT_TRUE(cell->homePlayer.bottomSpacerView.lock()->isHidden());
 
-    cell->configure(MatchDetailListDoublePlayerCellViewModel::make(benched, empty, true, MatchDetailMatchState::live, false, true));
+    cell->configure(
+        MatchDetailListDoublePlayerCellViewModel::make(benched, empty, true, MatchDetailMatchState::live, false, true));
     EXPECT_TRUE(cell->homePlayer.notPlayedLabelContainer.lock()->isHidden());
     EXPECT_TRUE(cell->homePlayer.eventsCollectionView.lock()->isHidden());
     EXPECT_TRUE(cell->homePlayer.imageContainer.lock()->isHidden());
@@ -125,7 +128,8 @@ TEST_F(ListPlayerCellsTest, CompactRowsHideIconsAndPicturesAndNotPlayedShowsOnly
     EXPECT_EQ(placeholder->placeholderHeightConstraint->constant(), 24);
 
     // After the final result the not-played pill is a grade-less one.
-    cell->configure(MatchDetailListDoublePlayerCellViewModel::make(benched, empty, false, MatchDetailMatchState::finalResult, false, true));
+    cell->configure(
+        MatchDetailListDoublePlayerCellViewModel::make(benched, empty, false, MatchDetailMatchState::finalResult, false, true));
     EXPECT_TRUE(cell->homePlayer.notPlayedLabelContainer.lock()->isHidden());
     EXPECT_FALSE(cell->homePlayer.eventsCollectionView.lock()->isHidden());
     // Not part of the final result: half transparent, all but the role badges
@@ -165,7 +169,8 @@ TEST_F(ListPlayerCellsTest, EachSideKeepsHalfTheRowAtAnyWidth) {
         auto side = MatchDetailListPlayerViewModelType::normal(rowPlayer(4));
         auto none = MatchDetailListPlayerViewModelType::normal(std::nullopt);
         cell->setFrame({0, 0, width, 60});
-        cell->configure(MatchDetailListDoublePlayerCellViewModel::make(side, side, false, MatchDetailMatchState::live, false, true));
+        cell->configure(
+            MatchDetailListDoublePlayerCellViewModel::make(side, side, false, MatchDetailMatchState::live, false, true));
         cell->layoutIfNeeded();
         for (const auto* part : {&cell->homePlayer, &cell->awayPlayer}) {
             const bool away = part == &cell->awayPlayer;
@@ -181,7 +186,8 @@ TEST_F(ListPlayerCellsTest, EachSideKeepsHalfTheRowAtAnyWidth) {
         }
         EXPECT_DOUBLE_EQ(cell->centralSpacerView.lock()->frame().midX(), width / 2);
         // The placeholder of a side without a player covers that side.
-        cell->configure(MatchDetailListDoublePlayerCellViewModel::make(side, none, false, MatchDetailMatchState::live, false, true));
+        cell->configure(
+            MatchDetailListDoublePlayerCellViewModel::make(side, none, false, MatchDetailMatchState::live, false, true));
         cell->setNeedsLayout();
         cell->layoutIfNeeded();
         EXPECT_EQ(cell->awayPlayer.emptyView.lock()->frame(), cell->awayPlayer.containerView.lock()->frame());
@@ -200,7 +206,8 @@ TEST_F(ListPlayerCellsTest, EveryTextOfARowIsWholeAndClearOfTheOthersAtBothWidth
         LeagueInfo::shared().setLeagueType(league);
         auto star = rowPlayer(5);
         star.name = "Lautaro Martinez";
-        star.roles = velandra ? std::vector<PlayerRole>{PlayerRole::Dc, PlayerRole::M, PlayerRole::A} : std::vector<PlayerRole>{PlayerRole::D};
+        star.roles = velandra ? std::vector<PlayerRole>{PlayerRole::Dc, PlayerRole::M, PlayerRole::A}
+                              : std::vector<PlayerRole>{PlayerRole::D};
         star.captainState = MatchDetailPlayerCaptainState::captain;
         star.grade = 6.5;
         star.fantaGrade = 9.25;
@@ -213,7 +220,8 @@ TEST_F(ListPlayerCellsTest, EveryTextOfARowIsWholeAndClearOfTheOthersAtBothWidth
         const std::vector<Row> rows{
             {MatchDetailListPlayerViewModelType::normal(star), MatchDetailListPlayerViewModelType::normal(star), false, true},
             {MatchDetailListPlayerViewModelType::normal(star), MatchDetailListPlayerViewModelType::normal(benched), false, false},
-            {MatchDetailListPlayerViewModelType::normal(benched), MatchDetailListPlayerViewModelType::normal(std::nullopt), true, false},
+            {MatchDetailListPlayerViewModelType::normal(benched), MatchDetailListPlayerViewModelType::normal(std::nullopt), true,
+             false},
         };
         for (const double width : {358.0, 788.0})
             for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -225,8 +233,8 @@ TEST_F(ListPlayerCellsTest, EveryTextOfARowIsWholeAndClearOfTheOthersAtBothWidth
                 ASSERT_TRUE(cell);
                 window->addSubview(cell);
                 cell->setFrame({16, 40, width, 60});
-                cell->configure(MatchDetailListDoublePlayerCellViewModel::make(rows[r].home, rows[r].away, rows[r].compact,
-                                                                               MatchDetailMatchState::live, false, rows[r].pictures));
+                cell->configure(MatchDetailListDoublePlayerCellViewModel::make(
+                    rows[r].home, rows[r].away, rows[r].compact, MatchDetailMatchState::live, false, rows[r].pictures));
                 window->layoutIfNeeded();
                 EXPECT_EQ(ui::formatLookFaults(ui::checkLooks(*window)), "");
                 auto roles = cell->homePlayer.rolesView.lock();
@@ -234,7 +242,8 @@ TEST_F(ListPlayerCellsTest, EveryTextOfARowIsWholeAndClearOfTheOthersAtBothWidth
                 // A light badge's letter takes an ink that reads on it.
                 const auto ink = roles->firstCircleView()->label()->textColor.light();
                 const auto fill = roles->firstCircleView()->innerView()->backgroundColor()->light();
-                EXPECT_GE(ui::contrastRatio(ink.red, ink.green, ink.blue, fill.red, fill.green, fill.blue), ui::minimumTextContrast);
+                EXPECT_GE(ui::contrastRatio(ink.red, ink.green, ink.blue, fill.red, fill.green, fill.blue),
+                          ui::minimumTextContrast);
                 if (velandra) {
                     // The badges run down the row, each circle below the one before.
                     const auto first = roles->firstCircleView()->label()->convertToWindow({0, 0});

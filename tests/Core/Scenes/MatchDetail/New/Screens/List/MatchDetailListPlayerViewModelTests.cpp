@@ -23,9 +23,9 @@ MatchDetailPlayerData listPlayer(MatchDetailPlayerState state, double grade = 6,
 }
 
 TEST(MatchDetailListPlayerViewModel, GradeTextsOverTheMarkers) {
-    const std::tuple<double, double, std::string, std::string> cases[] = {
-        {56, 7, "-", "-"}, {55, 100, "SV", "SV"}, {55, 3, "SV", "3"}, {6, 7.5, "6", "7.5"}, {6.5, 9.25, "6.5", "9.25"},
-        {-1, -0.5, "-1", "-0.5"}};
+    const std::tuple<double, double, std::string, std::string> cases[] = {{56, 7, "-", "-"},          {55, 100, "SV", "SV"},
+                                                                          {55, 3, "SV", "3"},         {6, 7.5, "6", "7.5"},
+                                                                          {6.5, 9.25, "6.5", "9.25"}, {-1, -0.5, "-1", "-0.5"}};
     for (const auto& [grade, fanta, vote, fantaVote] : cases)
         EXPECT_EQ(matchDetailGradeTexts(grade, fanta), (std::pair<std::string, std::string>{vote, fantaVote}))
             << grade << " " << fanta;
@@ -39,13 +39,15 @@ TEST(MatchDetailListPlayerViewModel, PillFollowsTheStateAndTheMatch) {
         Pill expected;
     };
     const Case cases[] = {
-        {MatchDetailPlayerState::hasNotPlayedYet({Availability::Kind::starter, 61}), live, Pill::hasNotPlayedYet(61, false, true)},
-        {MatchDetailPlayerState::hasNotPlayedYet({Availability::Kind::fromBench, 90}), live, Pill::hasNotPlayedYet(90, true, true)},
+        {MatchDetailPlayerState::hasNotPlayedYet({Availability::Kind::starter, 61}), live,
+         Pill::hasNotPlayedYet(61, false, true)},
+        {MatchDetailPlayerState::hasNotPlayedYet({Availability::Kind::fromBench, 90}), live,
+         Pill::hasNotPlayedYet(90, true, true)},
         {MatchDetailPlayerState::hasNotPlayedYet({}), live, Pill::of(Pill::Kind::playerWithoutVote, true)},
         {MatchDetailPlayerState::unavailable(MatchDetailPlayerState::MatchDetailPlayerUnavailabilityReason::injured), live,
          Pill::of(Pill::Kind::injured)},
-        {MatchDetailPlayerState::unavailable(MatchDetailPlayerState::MatchDetailPlayerUnavailabilityReason::disqualified),
-         live, Pill::of(Pill::Kind::sentOff)},
+        {MatchDetailPlayerState::unavailable(MatchDetailPlayerState::MatchDetailPlayerUnavailabilityReason::disqualified), live,
+         Pill::of(Pill::Kind::sentOff)},
         {MatchDetailPlayerState::unavailable(MatchDetailPlayerState::MatchDetailPlayerUnavailabilityReason::other), live,
          Pill::of(Pill::Kind::playerWithoutVote, true)},
         {MatchDetailPlayerState::of(PlayerKind::didNotPlay), live, Pill::of(Pill::Kind::didNotPlay)},
@@ -69,8 +71,8 @@ TEST(MatchDetailListPlayerViewModel, SwitchIconComesLastAndOnlyTheFinalResultFad
     p.lastUpdated = 12.5;
     auto model = MatchDetailListPlayerViewModel::player(p, false, MatchDetailMatchState::live);
     EXPECT_EQ(model.events, (std::vector<LiveSerieAPlayerEventType>{LiveSerieAPlayerEventType::goalScored,
-                                                                     LiveSerieAPlayerEventType::yellowCard,
-                                                                     LiveSerieAPlayerEventType::switchExecuted}));
+                                                                    LiveSerieAPlayerEventType::yellowCard,
+                                                                    LiveSerieAPlayerEventType::switchExecuted}));
     EXPECT_EQ(model.numberOfEvents, 3);
     EXPECT_EQ(model.captainImageName, "match_detail_vice_captain_icon");
     EXPECT_FALSE(model.isCaptainImageHidden);
@@ -90,9 +92,9 @@ TEST(MatchDetailListPlayerViewModel, SwitchIconComesLastAndOnlyTheFinalResultFad
 
 TEST(MatchDetailListPlayerViewModel, DoubleRowShowsAPlaceholderWhereASideIsEmpty) {
     MatchDetailGhostPlayer ghost{7, "Ghost", {PlayerRole::P}};
-    auto row = MatchDetailListDoublePlayerCellViewModel::make(
-        MatchDetailListPlayerViewModelType::ghost(ghost), MatchDetailListPlayerViewModelType::normal(std::nullopt), false,
-        MatchDetailMatchState::live, true, true);
+    auto row = MatchDetailListDoublePlayerCellViewModel::make(MatchDetailListPlayerViewModelType::ghost(ghost),
+                                                              MatchDetailListPlayerViewModelType::normal(std::nullopt), false,
+                                                              MatchDetailMatchState::live, true, true);
     ASSERT_TRUE(row.homePlayerModel);
     EXPECT_TRUE(row.homePlayerModel->isGhost);
     EXPECT_EQ(row.homePlayerModel->pillState, Pill::of(Pill::Kind::empty));

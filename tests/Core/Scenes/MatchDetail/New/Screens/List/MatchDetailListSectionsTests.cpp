@@ -5,19 +5,19 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/LeagueRepository.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailUnavailableLineupCell.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailUnavailableLineupCellViewModel.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTestSupport.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedActions.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldGetSectionsUseCases.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListGetSectionsUseCases.hpp"
-#include "Core/Scenes/Shared/MatchDetail/MatchDetailListDoublePlayerCellViewModel.hpp"
-#include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerViewModel.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailUnavailableLineupCell.hpp"
+#include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailUnavailableLineupCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/MatchDetailSceneResources.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetBenchSectionUseCase.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetFooterSectionUseCase.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailListDoublePlayerCellViewModel.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerViewModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListSinglePlayerCellViewModel.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
@@ -127,15 +127,21 @@ TEST_F(ListSectionsTest, PairsOfSidesGiveRowsOrOneMessage) {
     const std::string na = localizedString("match_detail.lineups_not_availables");
     const std::string inv = localizedString("match_detail.invisible_or_not_available_lineups");
     const std::tuple<ListTeamKind, ListTeamKind, std::string> cases[] = {
-        {ListTeamKind::unavailable, ListTeamKind::unavailable, na}, {ListTeamKind::unavailable, ListTeamKind::hidden, inv},
-        {ListTeamKind::hidden, ListTeamKind::unavailable, inv},     {ListTeamKind::hidden, ListTeamKind::hidden, inv},
-        {ListTeamKind::available, ListTeamKind::absent, na},        {ListTeamKind::absent, ListTeamKind::available, na},
-        {ListTeamKind::ghost, ListTeamKind::ghost, na},             {ListTeamKind::unavailable, ListTeamKind::ghost, ""},
-        {ListTeamKind::hidden, ListTeamKind::available, ""},        {ListTeamKind::available, ListTeamKind::available, ""},
+        {ListTeamKind::unavailable, ListTeamKind::unavailable, na},
+        {ListTeamKind::unavailable, ListTeamKind::hidden, inv},
+        {ListTeamKind::hidden, ListTeamKind::unavailable, inv},
+        {ListTeamKind::hidden, ListTeamKind::hidden, inv},
+        {ListTeamKind::available, ListTeamKind::absent, na},
+        {ListTeamKind::absent, ListTeamKind::available, na},
+        {ListTeamKind::ghost, ListTeamKind::ghost, na},
+        {ListTeamKind::unavailable, ListTeamKind::ghost, ""},
+        {ListTeamKind::hidden, ListTeamKind::available, ""},
+        {ListTeamKind::available, ListTeamKind::available, ""},
     };
     for (const auto& [home, away, text] : cases) {
-        auto sections = build(model(MatchDetailDataState::loaded), listSectionsTeam(home, home == ListTeamKind::available ? 11 : 0),
-                              listSectionsTeam(away, away == ListTeamKind::available ? 11 : 0));
+        auto sections =
+            build(model(MatchDetailDataState::loaded), listSectionsTeam(home, home == ListTeamKind::available ? 11 : 0),
+                  listSectionsTeam(away, away == ListTeamKind::available ? 11 : 0));
         ASSERT_GE(sections.size(), 3u);
         const auto& starters = sections[1];
         ASSERT_EQ(starters.model.kind, ListSectionKind::startersList);
@@ -167,8 +173,8 @@ TEST_F(ListSectionsTest, RowsPairTheSidesAndGhostsFollowTheRoleSystem) {
     League velandra;
     velandra.type = LeagueType::velandra;
     leagues->current = velandra;
-    auto ghosts = useCase.doubleTeamStarterItems(listSectionsTeam(ListTeamKind::ghost), listSectionsTeam(ListTeamKind::available, 11),
-                                                 false, MatchDetailMatchState::live);
+    auto ghosts = useCase.doubleTeamStarterItems(
+        listSectionsTeam(ListTeamKind::ghost), listSectionsTeam(ListTeamKind::available, 11), false, MatchDetailMatchState::live);
     ASSERT_EQ(ghosts.size(), 11u);
     auto first = ghosts[0].model<MatchDetailListDoublePlayerCellViewModel>();
     ASSERT_TRUE(first && first->homePlayerModel);
@@ -185,11 +191,15 @@ TEST_F(ListSectionsTest, OneTeamRowsAndMessages) {
     EXPECT_TRUE(last->isPlayerImageHidden);
     EXPECT_TRUE(last->isCompact);
     EXPECT_EQ(rows[9].model<MatchDetailListSinglePlayerCellViewModel>()->isBottomLineVisible, true);
-    EXPECT_EQ(useCase.singleTeamStarterItems(listSectionsTeam(ListTeamKind::available, 4), false, MatchDetailMatchState::live).size(), 4u);
-    EXPECT_EQ(message(useCase.singleTeamStarterItems(listSectionsTeam(ListTeamKind::hidden), false, MatchDetailMatchState::live)[0]),
-              (std::pair{localizedString("match_detail.invisible_lineup"), false}));
-    EXPECT_EQ(message(useCase.singleTeamStarterItems(listSectionsTeam(ListTeamKind::absent), false, MatchDetailMatchState::live)[0]),
-              (std::pair{localizedString("match_detail.lineup_not_available"), false}));
+    EXPECT_EQ(
+        useCase.singleTeamStarterItems(listSectionsTeam(ListTeamKind::available, 4), false, MatchDetailMatchState::live).size(),
+        4u);
+    EXPECT_EQ(
+        message(useCase.singleTeamStarterItems(listSectionsTeam(ListTeamKind::hidden), false, MatchDetailMatchState::live)[0]),
+        (std::pair{localizedString("match_detail.invisible_lineup"), false}));
+    EXPECT_EQ(
+        message(useCase.singleTeamStarterItems(listSectionsTeam(ListTeamKind::absent), false, MatchDetailMatchState::live)[0]),
+        (std::pair{localizedString("match_detail.lineup_not_available"), false}));
     // A ghost team has no starter rows; the bench and the footer still follow.
     auto ghost = build(model(MatchDetailDataState::loaded, true), listSectionsTeam(ListTeamKind::ghost),
                        listSectionsTeam(ListTeamKind::absent));

@@ -96,7 +96,6 @@ TEST_F(ListSponsorViewTest, WithoutATapActionTheBandIsInertAndReuseEndsTheBindin
     EXPECT_FALSE(none.viewTag);
 }
 
-
 TEST_F(ListSponsorViewTest, TheButtonCoversExactlyThePictureAcrossTheBandsWidth) {
     SectionSponsorItemTap tap;
     tap.link = fnd::URL::fromString("https://sponsor.example/page");
@@ -112,7 +111,8 @@ TEST_F(ListSponsorViewTest, TheButtonCoversExactlyThePictureAcrossTheBandsWidth)
     EXPECT_EQ(image->frame(), (ui::Rect{0, 0, 820, 60}));
     EXPECT_EQ(button->frame(), image->frame());
     // The band asks for its picture's height when it is sized to fit.
-    EXPECT_EQ(view->systemLayoutSizeFitting({820, 0}, ui::LayoutPriority::required, ui::LayoutPriority::fittingSizeLevel).height, 60);
+    EXPECT_EQ(view->systemLayoutSizeFitting({820, 0}, ui::LayoutPriority::required, ui::LayoutPriority::fittingSizeLevel).height,
+              60);
 }
 
 } // namespace

@@ -3,12 +3,12 @@
 // nothing at all when a team is not stored.
 #include <gtest/gtest.h>
 
+#include "../../MatchDetailSceneTestSupport.hpp"
 #include "Core/Persistence/TeamRealmRepository.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchDetailTeamsRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Penalties/MatchDetailPenaltiesGetSectionsUseCase.hpp"
-#include "../../MatchDetailSceneTestSupport.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
 
 namespace drovo::test {
 namespace {

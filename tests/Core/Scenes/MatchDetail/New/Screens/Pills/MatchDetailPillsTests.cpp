@@ -5,10 +5,10 @@
 #include <cmath>
 #include <tuple>
 
+#include "Core/Scenes/MatchDetail/New/Screens/MatchDetailSceneResources.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldCompactPillViewModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViewStates.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViews.hpp"
-#include "Core/Scenes/MatchDetail/New/Screens/MatchDetailSceneResources.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
@@ -38,9 +38,11 @@ protected:
 
 TEST_F(PillsTest, BorderFollowsTheChanceOfPlaying) {
     const RGB high{117, 215, 77}, orange{244, 165, 58}, grey{145, 156, 177};
-    const std::tuple<std::int64_t, bool, RGB, RGB> cases[] = {
-        {61, false, high, high}, {60, false, orange, orange}, {42, false, orange, orange},
-        {41, false, grey, orange}, {90, true, grey, grey}};
+    const std::tuple<std::int64_t, bool, RGB, RGB> cases[] = {{61, false, high, high},
+                                                              {60, false, orange, orange},
+                                                              {42, false, orange, orange},
+                                                              {41, false, grey, orange},
+                                                              {90, true, grey, grey}};
     for (const auto& [percentage, bench, vertical, horizontal] : cases) {
         EXPECT_EQ(pillRgb(Vertical::hasNotPlayedYet(percentage, bench, false).borderColor()), vertical) << percentage;
         EXPECT_EQ(pillRgb(Horizontal::hasNotPlayedYet(percentage, bench).borderColor()), horizontal) << percentage;

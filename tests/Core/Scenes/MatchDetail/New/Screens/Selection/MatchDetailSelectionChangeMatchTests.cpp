@@ -57,11 +57,10 @@ protected:
         std::ifstream in(std::string(drovo::test::fixturesDir()) + "/records/user.json");
         std::stringstream user;
         user << in.rdbuf();
-        server.route("/v1_utente/profilo",
-                     Route(200, {},
-                           R"({"success":true,"update":true,"state":0,"data":{"utente":)" + user.str() +
-                               R"(,"sendbird_token":"sb","drovo":[]}})",
-                           "application/json"));
+        server.route("/v1_utente/profilo", Route(200, {},
+                                                 R"({"success":true,"update":true,"state":0,"data":{"utente":)" + user.str() +
+                                                     R"(,"sendbird_token":"sb","drovo":[]}})",
+                                                 "application/json"));
     }
     bool waitForAnswer() {
         settle(); // a sheet's dismissal

@@ -38,7 +38,7 @@ TEST_F(MatchDetailSelectionFavouritesTest, EachUserSeesAndRemovesOnlyHisOwn) {
     users->id = 2;
     EXPECT_FALSE(favourites->isFavourite("m1")) << "user 1's star is not user 2's";
     favourites->add(model("m1"));
-    favourites->add(model("m1")) ;
+    favourites->add(model("m1"));
     EXPECT_EQ(dayList(2), std::vector<std::string>{"m1"}) << "the same star again replaces it";
     EXPECT_EQ(dayList(1), std::vector<std::string>{"m1"});
     favourites->remove("m1", std::nullopt);
@@ -96,7 +96,8 @@ TEST_F(MatchDetailSelectionFavouritesTest, ANewStarShowsAtOnceAndTheDeepResetDel
     dispatch::TestMode::runUntilIdle();
     EXPECT_EQ(favouriteRows(), std::vector<std::string>{"m1"});
     const auto& matches = latestSections().back().items;
-    auto starred = std::find_if(matches.begin(), matches.end(), [](const auto& i) { return i.match->matchIdentifier.matchPK == "m1"; });
+    auto starred =
+        std::find_if(matches.begin(), matches.end(), [](const auto& i) { return i.match->matchIdentifier.matchPK == "m1"; });
     ASSERT_NE(starred, matches.end());
     EXPECT_EQ(starred->match->favouriteIconName, "match_detail_selection_favourite_icon");
     EXPECT_EQ(latestSections().front().items[0].match->leaugeInfo, "Lega Alfa - Competition 7");

@@ -3,11 +3,11 @@
 // (anchored to the tapped row, no arrow, a popover on a phone too).
 #include <gtest/gtest.h>
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionMenuController.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionMenuViewModel.hpp"
-#include "Core/Helper/AssetColor.hpp"
 #include "MatchDetailSelectionTestSupport.hpp"
 #include "Platform/UI/Popover.hpp"
 #include "Platform/UI/TableView.hpp"
@@ -47,7 +47,8 @@ TEST_F(MatchDetailSelectionMenuTest, RowsMarkTheChosenItemAndTheSizeFollowsThem)
     EXPECT_EQ(only.logoWidth, 28);
 
     std::vector<Competition> seven;
-    for (int i = 1; i <= 7; ++i) seven.push_back(competition(i, 1, 38, i == 7 ? CompetitionType::none : CompetitionType::calendar));
+    for (int i = 1; i <= 7; ++i)
+        seven.push_back(competition(i, 1, 38, i == 7 ? CompetitionType::none : CompetitionType::calendar));
     MatchDetailSelectionMenuViewModel many(seven, 3, actions, row);
     EXPECT_EQ(many.preferredSize.height, 236);
     int checked = 0;

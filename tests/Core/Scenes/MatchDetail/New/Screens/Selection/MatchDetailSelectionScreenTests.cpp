@@ -9,8 +9,8 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionController.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionMenuViewModel.hpp"
 #include "MatchDetailSelectionTestSupport.hpp"
-#include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
+#include "Platform/UI/CollectionView.hpp"
 #include "support/ui/UIDriver.hpp"
 
 namespace drovo::test {
@@ -54,7 +54,8 @@ protected:
         std::ostringstream out;
         auto view = collection();
         for (int s = 0; s < view->numberOfSections(); ++s) {
-            for (const char* kind : {MatchDetailSelectionFavouritesHeaderView::typeName, MatchDetailSelectioMatchesHeader::typeName})
+            for (const char* kind :
+                 {MatchDetailSelectionFavouritesHeaderView::typeName, MatchDetailSelectioMatchesHeader::typeName})
                 if (auto header = view->supplementaryView(kind, {s, 0})) {
                     const auto f = header->frame();
                     out << "header " << s << ": " << f.minX() << "," << f.minY() << " " << f.width() << "x" << f.height() << "\n";
@@ -62,8 +63,8 @@ protected:
             for (int i = 0; i < view->numberOfItems(s); ++i)
                 if (auto attributes = view->layoutAttributesForItem({s, i})) {
                     const auto f = attributes->frame;
-                    out << "item " << s << "." << i << ": " << f.minX() << "," << f.minY() << " " << f.width() << "x" << f.height()
-                        << "\n";
+                    out << "item " << s << "." << i << ": " << f.minX() << "," << f.minY() << " " << f.width() << "x"
+                        << f.height() << "\n";
                 }
         }
         return out.str();
@@ -141,7 +142,8 @@ TEST_F(MatchDetailSelectionScreenTest, AMatchRowClosesTheSheetThenChangesMatch) 
     present(sceneModel("m1"));
     bool sheetShownAtPick = true;
     bag.insert(sharedActions.asObservable().subscribe([&](const MatchDetailSharedActions& a) {
-        if (a.kind == MatchDetailSharedActions::Kind::changeMatch) sheetShownAtPick = navigation->presentedViewController() != nullptr;
+        if (a.kind == MatchDetailSharedActions::Kind::changeMatch)
+            sheetShownAtPick = navigation->presentedViewController() != nullptr;
     }));
     UIDriver driver(sheet->view());
     ASSERT_TRUE(driver.tap("Tre"));

@@ -20,9 +20,11 @@ protected:
     }
     // Battle royale 8 on day 20: A–B, C–D, E–A (teams 11 to 15).
     static void storeBattleRoyale() {
-        storeCompetition(8, CompetitionType::battleRoyale, 12,
-                         {StoredDay(12, 20, false, {StoredMatch("b1", 11, 12), StoredMatch("b2", 13, 14), StoredMatch("b3", 15, 11)})});
-        for (auto [id, name] : std::vector<std::pair<std::int64_t, std::string>>{{11, "A"}, {12, "B"}, {13, "C"}, {14, "D"}, {15, "E"}})
+        storeCompetition(
+            8, CompetitionType::battleRoyale, 12,
+            {StoredDay(12, 20, false, {StoredMatch("b1", 11, 12), StoredMatch("b2", 13, 14), StoredMatch("b3", 15, 11)})});
+        for (auto [id, name] :
+             std::vector<std::pair<std::int64_t, std::string>>{{11, "A"}, {12, "B"}, {13, "C"}, {14, "D"}, {15, "E"}})
             storeTeam(id, name);
     }
     std::vector<MatchDetailSelectionMatchModel> matchesOf(const std::shared_ptr<MatchDetailStaticModel>& model) {
@@ -69,8 +71,9 @@ TEST_F(MatchDetailSelectionStateTest, ABattleRoyaleOpenedAsAMatchListsItsMatches
 
 TEST_F(MatchDetailSelectionStateTest, MatchesSortByTheLeftHandNameKeepingCalendarOrderForEqualNames) {
     storeCompetition(9, CompetitionType::calendar, 12,
-                     {StoredDay(12, 20, false, {StoredMatch("z1", 21, 22), StoredMatch("a1", 23, 24), StoredMatch("s1", 25, 26),
-                                                StoredMatch("s2", 27, 28)})});
+                     {StoredDay(12, 20, false,
+                                {StoredMatch("z1", 21, 22), StoredMatch("a1", 23, 24), StoredMatch("s1", 25, 26),
+                                 StoredMatch("s2", 27, 28)})});
     for (auto [id, name] : std::vector<std::pair<std::int64_t, std::string>>{
              {21, "Zeta"}, {22, "X"}, {23, "Alfa"}, {24, "Y"}, {25, "Same"}, {26, "First"}, {27, "Same"}, {28, "Second"}})
         storeTeam(id, name);

@@ -20,7 +20,6 @@
 #include "Core/Persistence/RLM_Drovo.hpp"
 #include "Core/Persistence/RLM_Lega.hpp"
 #include "Core/Persistence/TeamRealmRepository.hpp"
-#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSceneTestSupport.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionModels.hpp"
@@ -29,6 +28,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/UseCases/MatchDetailSelectionFavouritesRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/UseCases/MatchDetailSelectionSectionsUseCases.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/UseCases/MatchDetailSelectionStateUseCases.hpp"
+#include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Driver.hpp"
@@ -66,8 +66,7 @@ protected:
     }
 
     static std::shared_ptr<MatchDetailStaticModel> sceneModel(const std::string& matchPK, std::int64_t competition = 7,
-                                                              bool live = false,
-                                                              MatchDetailBattleRoyalState state = {}) {
+                                                              bool live = false, MatchDetailBattleRoyalState state = {}) {
         auto model = std::make_shared<MatchDetailStaticModel>();
         model->match.primaryIdentifier = matchPK;
         model->match.championshipDay = 20;
@@ -103,8 +102,8 @@ protected:
         auto competitions = std::make_shared<CompetitionRealmRepository>();
         auto timer = std::make_shared<TimerDefaultRepository>();
         auto weakRouter = ui::WeakRouter<MatchDetailRoute>(std::static_pointer_cast<ui::Router<MatchDetailRoute>>(router));
-        cases->stateUseCase = std::make_shared<MatchDetailSelectionGetStateUseCase>(
-            std::make_shared<LeagueRealmRepository>(), competitions, users, timer, favourites);
+        cases->stateUseCase = std::make_shared<MatchDetailSelectionGetStateUseCase>(std::make_shared<LeagueRealmRepository>(),
+                                                                                    competitions, users, timer, favourites);
         cases->matchesUseCase = std::make_shared<MatchDetailSelectionGetCompetitionMatchesUseCase>(
             std::make_shared<MatchRealmRepository>(), std::make_shared<TeamRealmRepository>(), favourites, users);
         cases->sectionsUseCase = std::make_shared<MatchDetailSelectionGetSectionsUseCase>();
@@ -158,9 +157,7 @@ protected:
         setServerNow("2024-03-09T12:00:00");
     }
 
-    std::vector<MatchDetailSharedActions> sentSharedActions() {
-        return recordedShared;
-    }
+    std::vector<MatchDetailSharedActions> sentSharedActions() { return recordedShared; }
     void recordShared() {
         bag.insert(sharedActions.asObservable().subscribe(
             [this](const MatchDetailSharedActions& action) { recordedShared.push_back(action); }));

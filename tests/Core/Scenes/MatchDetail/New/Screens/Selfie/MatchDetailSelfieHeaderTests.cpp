@@ -3,22 +3,23 @@
 // standings lack it), and a ghost side shown as "Ghost".
 #include <gtest/gtest.h>
 
+#include "../../MatchDetailSceneTestSupport.hpp"
 #include "Core/Persistence/CompetitionRealmRepository.hpp"
 #include "Core/Persistence/RLM_Competizioni.hpp"
 #include "Core/Persistence/RLM_Competizioni_BattleRoyale.hpp"
 #include "Core/Persistence/RLM_Competizioni_BattleRoyale_Giornata.hpp"
 #include "Core/Persistence/RLM_Competizioni_BattleRoyale_Giornata_Squadra.hpp"
 #include "Core/Persistence/TeamRealmRepository.hpp"
-#include "Core/Scenes/Shared/Live/Match.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selfie/MatchDetailSelfieHeaderViewModel.hpp"
-#include "../../MatchDetailSceneTestSupport.hpp"
+#include "Core/Scenes/Shared/Live/Match.hpp"
 
 namespace drovo::test {
 namespace {
 
 class MatchDetailSelfieHeaderTest : public MatchDetailSceneTest {
 protected:
-    MatchDetailSelfieHeaderViewModel header(const std::optional<Match>& match, std::optional<std::int64_t> team = std::nullopt) const {
+    MatchDetailSelfieHeaderViewModel header(const std::optional<Match>& match,
+                                            std::optional<std::int64_t> team = std::nullopt) const {
         return MatchDetailSelfieGetHeaderViewModelUseCase(std::make_shared<TeamRealmRepository>(),
                                                           std::make_shared<CompetitionRealmRepository>())
             .execute(match, team);

@@ -4,7 +4,9 @@
 // share screen with the league's name, and back to the list.
 #include <gtest/gtest.h>
 
+#include "../MatchDetailTabScreenTestSupport.hpp"
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Manager/TimerManager.hpp"
 #include "Core/Persistence/RLM_Lega.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTabBarController.hpp"
@@ -15,13 +17,12 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Selfie/MatchDetailSelfieController.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selfie/MatchSelfieShareController.hpp"
 #include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
-#include "Core/Manager/TimerManager.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Platform/Services/CaptureSystem.hpp"
 #include "Platform/UI/ActivityViewController.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
-#include "Platform/UI/Button.hpp"
 #include "Platform/UI/Bitmap.hpp"
+#include "Platform/UI/Button.hpp"
 #include "Platform/UI/ImageCodec.hpp"
 #include "Platform/UI/ImagePickerController.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -30,7 +31,6 @@
 #include "Platform/UI/ViewRenderer.hpp"
 #include "Platform/UI/ViewTransitions.hpp"
 #include "Platform/UI/VisualEffectView.hpp"
-#include "../MatchDetailTabScreenTestSupport.hpp"
 #include "support/ui/UIDriver.hpp"
 
 namespace drovo::test {
@@ -211,7 +211,8 @@ TEST_F(MatchDetailSelfieScreenTest, AShotOpensTheShareScreenUnderTheLeaguesName)
     capture->setPhotoData(jpeg());
     openRunning();
     ASSERT_TRUE(driver().tap("MatchDetailSelfieController.takePicture"));
-    ASSERT_TRUE(pumpUntil([&] { return std::dynamic_pointer_cast<MatchSelfieShareController>(navigation->topViewController()) != nullptr; }));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return std::dynamic_pointer_cast<MatchSelfieShareController>(navigation->topViewController()) != nullptr; }));
     settle();
     auto share = std::dynamic_pointer_cast<MatchSelfieShareController>(navigation->topViewController());
     EXPECT_EQ(share->screenName(), "selfie_match_preview");
@@ -224,7 +225,8 @@ TEST_F(MatchDetailSelfieScreenTest, AShotOpensTheShareScreenUnderTheLeaguesName)
     ASSERT_EQ(left.size(), 2u) << "the back arrow, then the title";
     ASSERT_TRUE(left[1]->customView);
     std::vector<std::string> texts;
-    for (const auto& view : UIDriver(left[1]->customView).findAll([](const ui::View& v) { return dynamic_cast<const ui::Label*>(&v) != nullptr; }))
+    for (const auto& view :
+         UIDriver(left[1]->customView).findAll([](const ui::View& v) { return dynamic_cast<const ui::Label*>(&v) != nullptr; }))
         texts.push_back(std::dynamic_pointer_cast<ui::Label>(view)->text().value_or(""));
     EXPECT_EQ(texts, (std::vector<std::string>{"Lega del Borgo", "Selfie match"}));
 
@@ -269,7 +271,8 @@ TEST_F(MatchDetailSelfieScreenTest, TheTeamsTheResultAndEveryButtonShowOverThePi
     auto showsWhite = [&](const ui::View& view) {
         const auto origin = view.convertToWindow({0, 0});
         for (int y = static_cast<int>(origin.y * factor); y < static_cast<int>((origin.y + view.bounds().height()) * factor); ++y)
-            for (int x = static_cast<int>(origin.x * factor); x < static_cast<int>((origin.x + view.bounds().width()) * factor); ++x) {
+            for (int x = static_cast<int>(origin.x * factor); x < static_cast<int>((origin.x + view.bounds().width()) * factor);
+                 ++x) {
                 if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) continue;
                 const auto* p = picture.at(x, y);
                 if (p[0] > 200 && p[1] > 200 && p[2] > 200) return true;
@@ -351,7 +354,8 @@ TEST_F(MatchDetailSelfieScreenTest, APhotoFromTheLibraryOpensTheShareScreenAndAC
     EXPECT_EQ(navigation->topViewController(), tabBar);
 
     picker()->pick(ui::ImageCodec::image(jpeg()).value());
-    ASSERT_TRUE(pumpUntil([&] { return std::dynamic_pointer_cast<MatchSelfieShareController>(navigation->topViewController()) != nullptr; }));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return std::dynamic_pointer_cast<MatchSelfieShareController>(navigation->topViewController()) != nullptr; }));
     settle();
     EXPECT_FALSE(picker());
     auto share = std::dynamic_pointer_cast<MatchSelfieShareController>(navigation->topViewController());

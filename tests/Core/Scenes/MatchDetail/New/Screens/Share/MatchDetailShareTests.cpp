@@ -4,15 +4,15 @@
 // back where it was.
 #include <gtest/gtest.h>
 
+#include "../MatchDetailTabScreenTestSupport.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldSponsorView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailBenchHeaderView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Share/MatchDetailShareController.hpp"
-#include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldPlayerCell.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailShareFilterSectionsUseCase.hpp"
+#include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldPlayerCell.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/UI/ActivityViewController.hpp"
 #include "Platform/UI/StackView.hpp"
-#include "../MatchDetailTabScreenTestSupport.hpp"
 #include "support/ui/UIDriver.hpp"
 
 namespace drovo::test {
@@ -36,11 +36,9 @@ protected:
     void share(bool fromField, bool unavailable = false) {
         open();
         if (unavailable)
-            ASSERT_TRUE(pumpUntil([&] {
-                return !listBuilds.empty() && hasKind(listBuilds.back(), MatchDetailSharedCellType::Kind::unavailable);
-            }));
-        else
-            ASSERT_TRUE(loaded());
+            ASSERT_TRUE(pumpUntil(
+                [&] { return !listBuilds.empty() && hasKind(listBuilds.back(), MatchDetailSharedCellType::Kind::unavailable); }));
+        else ASSERT_TRUE(loaded());
         const auto& tab = fromField ? fieldBuilds.back() : listBuilds.back();
         auto filter = std::make_shared<MatchDetailShareFilterSectionsUseCase>();
         screen = std::make_shared<MatchDetailShareController>(
@@ -57,8 +55,7 @@ TEST_F(MatchDetailShareTest, ThePitchPictureKeepsTheHeaderAndThePitchOverABlankS
     EXPECT_EQ(screen->screenName(), "share_match_detail");
     ASSERT_EQ(kinds(screen->sections()), (std::vector<ShareKind>{ShareKind::header, ShareKind::doubleTeamField}))
         << "no bench, results or loading";
-    for (const auto& item : screen->sections()[0].items)
-        EXPECT_NE(item.kind, MatchDetailSharedCellType::Kind::navigationBar);
+    for (const auto& item : screen->sections()[0].items) EXPECT_NE(item.kind, MatchDetailSharedCellType::Kind::navigationBar);
     auto collection = screen->collectionView.lock();
     auto pitch = std::dynamic_pointer_cast<MatchDetailFieldSponsorView>(
         collection->supplementaryView(MatchDetailFieldSponsorView::typeName, {1, 0}));
@@ -74,7 +71,8 @@ TEST_F(MatchDetailShareTest, ThePitchPictureDrawsAllTwentyTwoFiguresWhereverTheP
     auto collection = screen->collectionView.lock();
     const auto onScreen = [&] {
         int shown = 0;
-        for (const auto& cell : collection->visibleCells()) shown += dynamic_cast<MatchDetailFieldPlayerCell*>(cell.get()) != nullptr;
+        for (const auto& cell : collection->visibleCells())
+            shown += dynamic_cast<MatchDetailFieldPlayerCell*>(cell.get()) != nullptr;
         return shown;
     };
     for (const double offset : {0.0, 400.0}) {
@@ -96,7 +94,8 @@ TEST_F(MatchDetailShareTest, ThePitchPictureDrawsAllTwentyTwoFiguresWhereverTheP
 
 TEST_F(MatchDetailShareTest, TheListPictureKeepsTheBenchWithoutButtonsAndTheTapSharesTheWholeContent) {
     share(false);
-    ASSERT_EQ(kinds(screen->sections()), (std::vector<ShareKind>{ShareKind::header, ShareKind::startersList, ShareKind::benchList}));
+    ASSERT_EQ(kinds(screen->sections()),
+              (std::vector<ShareKind>{ShareKind::header, ShareKind::startersList, ShareKind::benchList}));
     auto collection = screen->collectionView.lock();
     collection->scrollToItem({2, 0}, false);
     collection->layoutIfNeeded();
