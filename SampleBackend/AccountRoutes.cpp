@@ -236,9 +236,12 @@ void addAccountRoutes(std::map<std::string, MainRoute>& routes) {
         Access::user,
         [](Call& call) {
             const auto username = call.text("username"), email = call.text("email");
-            if (username.empty() || username.size() > 30 || email.find('@') == std::string::npos)
-                throw Refusal{"UT12", "Username o email non validi"};
             const auto mine = signedInAccount(call);
+            // A new name follows registration's rule; the name held now (the e-mail
+            // correction sends it unchanged) stays whatever older rule it was made under.
+            if (username != mine.value("username", ""))
+                if (auto refused = usernames::refusalOf(call.backend.state(), username, call.account)) throw *refused;
+            if (email.find('@') == std::string::npos) throw Refusal{"UT12", "Username o email non validi"};
             const auto holder = accountNamed(call, username);
             if (holder.is_object() && holder.value("key", 0) != call.account) throw Refusal{"UT35", "Username già in uso"};
             const auto other = accountNamed(call, email);

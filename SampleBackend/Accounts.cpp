@@ -208,6 +208,24 @@ json byKey(const State& state, int key) {
     return nullptr;
 }
 
+json leagueSetting(const State& state, const std::string& name, int league, int account, json fallback) {
+    const auto leagueKey = std::to_string(league);
+    const auto own = state.get(json::json_pointer("/" + name + "Of/" + leagueKey + "/" + std::to_string(account)));
+    if (!own.is_null()) return own;
+    if (account != demoKey) return fallback;
+    return state.get(json::json_pointer("/" + name + "/" + leagueKey), std::move(fallback));
+}
+
+json& leagueSettingIn(json& doc, const std::string& name, int league, int account) {
+    const auto leagueKey = std::to_string(league);
+    auto& own = doc[name + "Of"][leagueKey][std::to_string(account)];
+    if (own.is_null() && account == demoKey) {
+        const auto older = doc.find(name);
+        if (older != doc.end() && older->is_object() && older->contains(leagueKey)) own = older->at(leagueKey);
+    }
+    return own;
+}
+
 void edit(State& state, int key, const std::function<void(json&)>& change) {
     state.change([&](json& doc) {
         for (auto& a : doc["accounts"])

@@ -80,6 +80,15 @@ struct MarketHolder {
 };
 MarketHolder holderOfMarketToken(const State& state, const std::string& token);
 
+// An account's own setting in a league (the line-up e-mails switch, the
+// inbox's categories, its read marks), kept under "/<name>Of/<league>/<account>"
+// so the accounts of one league do not share it. An older state kept one
+// value for the whole league under "/<name>/<league>": the demo account's.
+nlohmann::json leagueSetting(const State& state, const std::string& name, int league, int account,
+                             nlohmann::json fallback = nullptr);
+// The same setting in the document, to change (the demo account's starts from the older value).
+nlohmann::json& leagueSettingIn(nlohmann::json& doc, const std::string& name, int league, int account);
+
 // The SHA-256 digest of the text as lower-case hex.
 std::string digestHex(const std::string& text);
 // Whether two texts are the same, compared without stopping at the first difference.

@@ -141,7 +141,6 @@ void loadDirectory(Context& c) {
             std::any_of(league.teams.begin(), league.teams.end(), [&](const FantasyTeam& team) { return userOf(team) == c.me; });
         if (!mine || league.teams.empty()) continue;
         json memberIds = json::array();
-        std::string superAdmin;
         for (const auto& team : league.teams) {
             const auto id = userOf(team);
             if (id.empty()) continue;
@@ -150,11 +149,12 @@ void loadDirectory(Context& c) {
                 c.members[id] = Member{id, id == c.me ? ownName(c, team) : capitalised(team.owner),
                                        c.base() + "/img/logo/" + teamLogoName(team)};
         }
-        // The demo user runs the classic league; a friend runs the others.
-        const auto& admin = (league.velandra || league.open) && league.teams.size() > 1 ? league.teams[1] : league.teams.front();
-        superAdmin = std::to_string(admin.userId);
-        const json data{
-            {"leagueId", std::to_string(league.id)}, {"superAdminId", superAdmin}, {"adminIds", json::array({superAdmin})}};
+        // The league's own administrators, as its profile names them: the main one first.
+        json adminIds = json::array();
+        for (const auto& admin : SampleBackend::administrators(league)) adminIds.push_back(std::to_string(admin.userId));
+        const json data{{"leagueId", std::to_string(league.id)},
+                        {"superAdminId", adminIds.empty() ? json(std::string()) : adminIds.front()},
+                        {"adminIds", adminIds}};
         c.leagueChannels.push_back({{"url", "league-" + std::to_string(league.id)},
                                     {"id", "ch-league-" + std::to_string(league.id)},
                                     {"name", league.name},

@@ -124,8 +124,11 @@ json meta(const Call& call) {
 }
 
 json announcements(const Call& call) {
-    const auto read = call.backend.state().get(json::json_pointer("/read/" + key(call)), json::array());
-    const bool allRead = call.backend.state().get(json::json_pointer("/allRead/" + key(call)), false).get<bool>();
+    // The account's own marks: another coach of the league reads his messages himself.
+    const auto& state = call.backend.state();
+    auto read = accounts::leagueSetting(state, "read", call.league->id, call.account, json::array());
+    if (!read.is_array()) read = json::array();
+    const bool allRead = accounts::leagueSetting(state, "allRead", call.league->id, call.account, false) == true;
     const auto& season = call.backend.season();
     struct Seed {
         const char* key;
@@ -302,14 +305,20 @@ void addCommunicationRoutes(std::map<std::string, MainRoute>& routes) {
     routes["v1_messaggi/Leggi"] = {Access::league,
                                    [](Call& call) {
                                        if (call.request.method == "PUT") {
-                                           call.backend.state().change([&](json& doc) { doc["allRead"][key(call)] = true; });
+                                           call.backend.state().change([&](json& doc) {
+                                               accounts::leagueSettingIn(doc, "allRead", call.league->id, call.account) = true;
+                                           });
                                            return json(true);
                                        }
                                        const auto k = call.text("key");
                                        const auto list = announcements(call);
                                        if (std::none_of(list.begin(), list.end(), [&](const json& a) { return a["Key"] == k; }))
                                            throw Refusal{"MS01", "Messaggio non trovato"};
-                                       call.backend.state().change([&](json& doc) { doc["read"][key(call)].push_back(k); });
+                                       call.backend.state().change([&](json& doc) {
+                                           auto& marks = accounts::leagueSettingIn(doc, "read", call.league->id, call.account);
+                                           if (!marks.is_array()) marks = json::array();
+                                           marks.push_back(k);
+                                       });
                                        return json(true);
                                    },
                                    true};
@@ -323,11 +332,15 @@ void addCommunicationRoutes(std::map<std::string, MainRoute>& routes) {
                     if (!call.body.contains(c) || !call.body[c].is_number_integer() || call.body[c] < 0 || call.body[c] > 1)
                         throw Refusal{"RQ02", std::string("Dato mancante: ") + c};
                 call.backend.state().change([&](json& doc) {
-                    for (const char* c : categories) doc["inboxSettings"][key(call)][c] = call.body[c];
+                    auto& mine = accounts::leagueSettingIn(doc, "inboxSettings", call.league->id, call.account);
+                    if (!mine.is_object()) mine = json::object();
+                    for (const char* c : categories) mine[c] = call.body[c];
                 });
                 return json(true);
             }
-            const auto chosen = call.backend.state().get(json::json_pointer("/inboxSettings/" + key(call)), json::object());
+            auto chosen =
+                accounts::leagueSetting(call.backend.state(), "inboxSettings", call.league->id, call.account, json::object());
+            if (!chosen.is_object()) chosen = json::object();
             json settings = {{"IdUtente", Season::demoUserId}, {"IdLega", call.league->id}, {"Data", isoDate(call.now())}};
             for (const char* c : categories) {
                 const auto value = chosen.value(c, json(1));

@@ -464,8 +464,12 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
             // The flag comes in the query, as the application sends it ("true" or "false").
             const auto flag = call.text("attiva");
             if (flag != "true" && flag != "false") throw Refusal{"RQ02", "Dato mancante: attiva"};
-            call.backend.state().change([&](json& doc) { doc["lineupMails"][std::to_string(call.league->id)] = flag == "true"; });
-            return json(true);
+            // The account's own switch: each coach of the league gets his own e-mails.
+            call.backend.state().change([&](json& doc) {
+                accounts::leagueSettingIn(doc, "lineupMails", call.league->id, call.account) = flag == "true";
+            });
+            // What the switch now holds, which the program keeps as its position.
+            return json(accounts::leagueSetting(call.backend.state(), "lineupMails", call.league->id, call.account) == true);
         },
         true,
         {"attiva"}};

@@ -69,6 +69,11 @@ json saveLineup(Call& call, bool admin) {
     const int day = roundDay(competition, call.number("giornata_lega"));
     if (Season::stateOf(day) == DayState::played)
         throw Refusal{"FO02", "La giornata è già stata giocata: formazione non modificabile"};
+    // A coach's line-up closes at the matchday's first kick-off, on the back-end's own
+    // clock (a request's clock could be set back); the administrators set a forgotten one later.
+    const bool administrator = admin && call.backend.isAdministrator(*call.league, call.account);
+    if (!administrator && call.backend.ownClock() >= call.backend.season().firstKickOff(day))
+        throw Refusal{"FO07", "La giornata è già iniziata: formazione non modificabile"};
     std::vector<int> starters, bench;
     for (const char* key : {"titolari", "panchinari"}) {
         if (!call.body.contains(key) || !call.body[key].is_array()) throw Refusal{"RQ02", std::string("Dato mancante: ") + key};

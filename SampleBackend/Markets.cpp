@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "SampleBackend/Accounts.hpp"
 #include "SampleBackend/SampleBackend.hpp"
 #include "SampleBackend/TimedMarkets.hpp"
 
@@ -489,6 +490,20 @@ void MarketBook::removeMovement(const std::string& marketId, const std::string& 
                 return;
             }
     throw MarketRefusal{404, "MK16", "Movimento non trovato"};
+}
+
+bool MarketBook::coached(int teamId) const {
+    // The league as the season made it: a seated copy names the caller's team as the user's.
+    const League* plain = season_.league(league_.id);
+    if (teamId == league_.userTeamId || teamId == (plain ? plain->userTeamId : league_.userTeamId)) return true;
+    const json& doc = *doc_;
+    const auto all = doc.find("accounts");
+    if (all != doc.end() && all->is_array())
+        for (const auto& account : *all) {
+            const auto seat = accounts::seatOf(account);
+            if (seat.league == league_.id && seat.team == teamId) return true;
+        }
+    return false;
 }
 
 std::int64_t MarketBook::nextNumber() {

@@ -125,6 +125,10 @@ public:
     // credits: refused when he is not in the team's roster.
     void release(int teamId, int playerId, int refund);
     const FantasyTeam& team(int teamId) const;
+    // Whether an account coaches the team: the demo's own seat of the league,
+    // or the seat of an account that plays it. Only the other teams answer
+    // and bid by themselves, whoever asks.
+    bool coached(int teamId) const;
 
     // --- Movements of a market, oldest first. `record` gives the movement an
     // "id" (text) and a "date" (movementDate of `now`) when it has none.

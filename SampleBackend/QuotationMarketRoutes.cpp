@@ -1,6 +1,7 @@
 // The quotation market: players bought at their quotation, a number of
 // purchases per team, releases at the market's release value, and movements
-// the team may cancel (which puts player and credits back).
+// the league's administrators may cancel (which puts the team's player and
+// credits back).
 #include "SampleBackend/MarketsKinds.hpp"
 #include "SampleBackend/TimedMarkets.hpp"
 
@@ -106,22 +107,22 @@ void addQuotationMarketRoutes(MarketRoutes& routes) {
         return reply;
     }};
     routes["DELETE v1/playerquotation/action/cancel/*/*/*"] = {[](MarketCall& call) {
+        // An administrator's act: the list marks it "Annullata dall'admin".
+        requireMarketAdmin(call);
         call.change([&](MarketBook& book) {
             const auto marketId = call.segment(1);
             book.marketOfKind(marketId, kind);
             book.requireOpen(marketId, call.now());
             auto& m = book.movement(marketId, call.segment(2));
             if (m.value("del", false)) throw MarketRefusal{409, "MK27", "Il movimento è già annullato"};
-            if (m.value("tid", 0) != call.teamId)
-                throw MarketRefusal{403, "MK28", "Puoi annullare soltanto i movimenti della tua squadra"};
-            const int player = m.value("pid", 0), cost = m.value("cost", 0);
-            // Undone as it was done: the player and the credits go back.
+            const int team = m.value("tid", 0), player = m.value("pid", 0), cost = m.value("cost", 0);
+            // Undone as it was done, for the team that made it: the player and the credits go back.
             if (isRelease(m)) {
-                if (book.credits(call.teamId) < cost) throw MarketRefusal{409, "MK14", "Crediti insufficienti"};
-                book.setCredits(call.teamId, book.credits(call.teamId) - cost);
-                book.buy(call.teamId, player, m.value("paid", 0), false);
+                if (book.credits(team) < cost) throw MarketRefusal{409, "MK14", "Crediti insufficienti"};
+                book.setCredits(team, book.credits(team) - cost);
+                book.buy(team, player, m.value("paid", 0), false);
             } else {
-                book.release(call.teamId, player, cost);
+                book.release(team, player, cost);
             }
             m["del"] = true;
         });

@@ -153,7 +153,7 @@ void changeMarkets(const std::string& scenario, MarketBook& book, std::int64_t a
         for (int player : book.freeAgents())
             if (!marketRoles(book, player).empty()) offered.push_back(player);
         std::stable_sort(offered.begin(), offered.end(), [&](int a, int b) { return book.quotationOf(a) > book.quotationOf(b); });
-        const int user = book.league().userTeamId, rival = rivalTeam(book.league(), user);
+        const int user = book.league().userTeamId, rival = rivalTeam(book);
         for (std::size_t k = 1; k < 3 && k < offered.size(); ++k) {
             const std::int64_t at = anchor - day - static_cast<std::int64_t>(k) * 3600 * 1000;
             const int winner = k == 1 ? user : rival, cost = std::max(1, book.quotationOf(offered[k]) / 2);

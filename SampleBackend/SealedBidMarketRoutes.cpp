@@ -227,7 +227,7 @@ json offer(MarketCall& call) {
         }
         json* mine = nullptr;
         bool rivalThere = false;
-        const int rival = rivalTeam(book.league(), call.teamId);
+        const int rival = rivalTeam(book);
         for (auto& e : list) {
             if (e["rndid"] != round->id || e["pid"].get<int>() != player->first) continue;
             if (e["tid"].get<int>() == call.teamId) mine = &e;

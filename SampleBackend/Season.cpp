@@ -182,6 +182,13 @@ std::int64_t Season::dayStart(int day) const {
     return anchor_ + static_cast<std::int64_t>(day - currentDay) * 7 * 24 * 3600 * 1000;
 }
 
+std::int64_t Season::firstKickOff(int day) const {
+    std::optional<std::int64_t> first;
+    for (const auto& m : matches_)
+        if (m.day == day && (!first || m.kickOff < *first)) first = m.kickOff;
+    return first.value_or(dayStart(day));
+}
+
 void Season::makeClubs() {
     using namespace season_detail;
     int id = 1;

@@ -204,6 +204,9 @@ public:
     static DayState stateOf(int day);
     // Epoch milliseconds of the matchday's first kick-off.
     std::int64_t dayStart(int day) const;
+    // The earliest kick-off of the matchday's matches (its start when it has none):
+    // from then on its line-ups are set.
+    std::int64_t firstKickOff(int day) const;
 
     // The line-up the team saved for the day (every team of the demo saves one
     // for each played and the current matchday).

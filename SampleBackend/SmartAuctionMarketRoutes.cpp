@@ -1,11 +1,12 @@
 // The smart auction: auctions opened on free agents within the market's
 // rounds, raised by bids and by automatic bids up to a ceiling, and assigned
-// when their time runs out. The league's other side (its first team that is
-// not the user's) bids back on the user's auctions half a minute after being
+// when their time runs out. The league's other side (its first team no
+// account coaches) bids back on the user's auctions half a minute after being
 // outbid, up to a ceiling of its own, and keeps one auction of its own
 // running. Everything the clock decides (answers, ends, assignments) is
 // worked out from the request's clock when a request comes.
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 #include "SampleBackend/Markets.hpp"
@@ -166,16 +167,24 @@ struct AuctionStep {
 
 std::optional<AuctionStep> dueStep(const MarketBook& book, const json& market, const json& auction, std::int64_t now) {
     if (auction.value("closed", false)) return std::nullopt;
-    const int user = book.league().userTeamId;
-    const int rival = rivalTeam(book.league(), user);
     const auto end = endOf(auction, market);
     const auto& last = auction["bids"].back();
     const int leader = last["tid"].get<int>();
     const int cost = last["cost"].get<int>();
-    const int challenger = leader == user ? rival : user;
-    // The user's automatic bid answers at once; the other side after a while.
-    const auto at = last["at"].get<std::int64_t>() + (challenger == user ? 0 : answerDelay);
-    if (challenger && at < end && ceilingOf(auction, challenger) > cost) {
+    // The beaten team whose automatic bid answers first: an account's at once, the other
+    // side's after a while; which account asks changes nothing.
+    int challenger = 0;
+    std::int64_t at = 0;
+    if (auction.contains("abid") && auction["abid"].is_object())
+        for (const auto& [key, ceiling] : auction["abid"].items()) {
+            const int team = std::atoi(key.c_str());
+            if (team == 0 || team == leader || !ceiling.is_number_integer() || ceiling.get<int>() <= cost) continue;
+            const auto when = last["at"].get<std::int64_t>() + (book.coached(team) ? 0 : answerDelay);
+            if (when >= end || (challenger && when >= at)) continue;
+            challenger = team;
+            at = when;
+        }
+    if (challenger) {
         if (at > now) return std::nullopt;
         const auto promise = promiseOf(auction, challenger);
         try {
@@ -214,7 +223,7 @@ void answerAtOnce(MarketBook& book, const std::string& marketId, const json& mar
 // room for, the first time the market is seen running.
 bool seed(MarketBook& book, json& data, std::int64_t now) {
     if (data.value("seeded", false)) return false;
-    const int rival = rivalTeam(book.league(), book.league().userTeamId);
+    const int rival = rivalTeam(book);
     int best = 0;
     if (rival)
         for (int id : freeAgentsInNoAction(book))
@@ -503,7 +512,7 @@ void addSmartAuctionMarketRoutes(MarketRoutes& routes) {
             takeCeiling(market, call, auction, player->second, budget);
             takePromise(book, market, call, auction);
             // The other side wants the player up to about his quotation.
-            const int rival = rivalTeam(book.league(), call.teamId);
+            const int rival = rivalTeam(book);
             if (rival) auction["abid"][std::to_string(rival)] = std::max(player->second + 5, book.quotationOf(player->first));
             data["auctions"].push_back(auction);
             reply = detailJson(auction, market, call.teamId);

@@ -29,9 +29,9 @@ int velandraRoleNumber(const std::string& code) {
 
 } // namespace timed_markets_detail
 
-int rivalTeam(const League& league, int userTeam) {
-    for (const auto& team : league.teams)
-        if (team.id != userTeam) return team.id;
+int rivalTeam(const MarketBook& book) {
+    for (const auto& team : book.league().teams)
+        if (!book.coached(team.id)) return team.id;
     return 0;
 }
 
@@ -167,7 +167,11 @@ std::optional<std::string> refusalToTake(const MarketBook& book, int teamId, int
     return std::nullopt;
 }
 
-void settleTimedMarkets(SampleBackend& backend, const League& league, std::int64_t now) {
+void settleTimedMarkets(SampleBackend& backend, const League& seated, std::int64_t now) {
+    // The league as everyone plays it, as the markets host settles it: the seated copy
+    // of a caller would make the caller's team the one the other side faces.
+    const League* plain = backend.leagueByToken(seated.token);
+    const League& league = plain && plain->id == seated.id ? *plain : seated;
     bool due = false;
     {
         MarketBook copy(backend.season(), league, backend.state().snapshot(), backend.marketAnchor(), true);

@@ -17,9 +17,9 @@
 
 namespace drovo::sample {
 
-// The team that plays the other side for the user: the league's first team
-// that is not the user's.
-int rivalTeam(const League& league, int userTeam);
+// The team that plays the other side: the league's first team no account
+// coaches (0 when every team has its coach). It bids and answers by itself.
+int rivalTeam(const MarketBook& book);
 
 // The player's roles as market role numbers (classic P 1, D 2, C 3, A 4;
 // the finer roles of the other mode from 6 on).

@@ -1,10 +1,11 @@
 // Trades: a team proposes players and credits for players and credits of
-// another. The user answers the proposals he receives (one comes from the
-// league's other side when the market is first seen running); the other
-// teams answer the user's a minute after he sent them, accepting when what
-// they get is worth (credits plus quotations) at least what they give (the
-// market's state may set another delay, "answerSeconds"). An accepted trade
-// moves the players, with what they cost, and the credits.
+// another. A team an account coaches answers its proposals itself (one comes
+// from the league's other side when the market is first seen running); the
+// teams no account coaches answer theirs a minute after they came, whoever
+// asks, accepting when what they get is worth (credits plus quotations) at
+// least what they give (the market's state may set another delay,
+// "answerSeconds"). An accepted trade moves the players, with what they cost,
+// and the credits, dated when it was answered.
 #include <algorithm>
 
 #include "SampleBackend/Markets.hpp"
@@ -106,7 +107,7 @@ bool seed(MarketBook& book, json& data, std::int64_t now) {
     if (data.value("seeded", false)) return false;
     data["seeded"] = true;
     const int user = book.league().userTeamId;
-    const int rival = rivalTeam(book.league(), user);
+    const int rival = rivalTeam(book);
     // A league of one team (one just made) has nobody to trade with.
     if (!rival) return true;
     const auto theirs = book.roster(rival), mine = book.roster(user);
@@ -130,7 +131,6 @@ bool seed(MarketBook& book, json& data, std::int64_t now) {
 
 bool advanceAll(MarketBook& book, std::int64_t now) {
     bool changed = false;
-    const int user = book.league().userTeamId;
     for (const auto& m : book.markets()) {
         if (m.value("mType", 0) != static_cast<int>(kind)) continue;
         const auto id = m["id"].get<std::string>();
@@ -141,7 +141,8 @@ bool advanceAll(MarketBook& book, std::int64_t now) {
         const auto delay =
             seconds.is_number_integer() && seconds.get<std::int64_t>() >= 0 ? seconds.get<std::int64_t>() * 1000 : answerDelay;
         for (auto& p : proposals(data)) {
-            if (p["status"] != open || p["recId"].get<int>() == user) continue;
+            // A coach's team waits for its coach's answer.
+            if (p["status"] != open || book.coached(p["recId"].get<int>())) continue;
             const auto at = p["pDate"].get<std::int64_t>() + delay;
             if (at > now) continue;
             changed = true;

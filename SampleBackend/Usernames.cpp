@@ -23,19 +23,20 @@ bool ofTheRule(char c) {
 
 } // namespace
 
-bool taken(const State& state, const std::string& username) {
+bool taken(const State& state, const std::string& username, int except) {
     const auto all = state.get(nlohmann::json::json_pointer("/accounts"), nlohmann::json::array());
     if (!all.is_array()) return false;
     return std::any_of(all.begin(), all.end(), [&](const nlohmann::json& account) {
-        return account.is_object() && sameIgnoringCase(account.value("username", ""), username);
+        return account.is_object() && (except == 0 || account.value("key", 0) != except) &&
+               sameIgnoringCase(account.value("username", ""), username);
     });
 }
 
-std::optional<Refusal> refusalOf(const State& state, const std::string& username) {
+std::optional<Refusal> refusalOf(const State& state, const std::string& username, int renamed) {
     // Bytes, not characters: a character outside the rule is refused whatever its length.
     if (username.empty() || std::all_of(username.begin(), username.end(), [](char c) { return c == ' ' || c == '\t'; }))
         return Refusal{"UT33", "Inserisci uno username"};
-    if (taken(state, username)) return Refusal{"UT35", "Username già in uso"};
+    if (taken(state, username, renamed)) return Refusal{"UT35", "Username già in uso"};
     if (!std::all_of(username.begin(), username.end(), ofTheRule))
         return Refusal{"UT37", "Username non valido: usa solo lettere, numeri, punto, trattino e trattino basso"};
     if (username.size() < shortest) return Refusal{"UT38", "Username troppo corto: servono almeno 6 caratteri"};

@@ -58,10 +58,10 @@ TEST_F(AccountRecords, ARenamedUserLogsInWithTheNewNameAndTheNewPassword) {
     auto signedIn = login(backend, "demo", "demo1234");
     ASSERT_EQ(errorOf(signedIn), "");
     const auto token = signedIn["data"]["utente"].value("utente_token", "");
-    auto renamed =
-        call(backend, "PUT", "/v2_utente/modificaUsernameEmail", {{"username", "demo2"}, {"email", "demo@example.org"}}, token);
+    auto renamed = call(backend, "PUT", "/v2_utente/modificaUsernameEmail",
+                        {{"username", "demo.nuovo"}, {"email", "demo@example.org"}}, token);
     ASSERT_EQ(errorOf(renamed), "") << renamed.dump();
-    EXPECT_EQ(renamed["data"]["utente"]["username"], "demo2");
+    EXPECT_EQ(renamed["data"]["utente"]["username"], "demo.nuovo");
     // The current password is the account's own.
     EXPECT_EQ(errorOf(call(backend, "PUT", "/v1_utente/modificaPassword",
                            {{"password", "wrong-one"}, {"nuova_password", "nuova-parola"}}, token)),
@@ -74,19 +74,76 @@ TEST_F(AccountRecords, ARenamedUserLogsInWithTheNewNameAndTheNewPassword) {
         const char* who;
         const char* password;
         bool accepted;
-    } cases[] = {{"demo2", "nuova-parola", true},
+    } cases[] = {{"demo.nuovo", "nuova-parola", true},
                  {"demo@example.org", "nuova-parola", true},
-                 {"demo2", "demo1234", false},
+                 {"demo.nuovo", "demo1234", false},
                  {"demo", "demo1234", false},
                  {"demo", "nuova-parola", false}};
     for (const auto& c : cases) {
         const auto reply = login(backend, c.who, c.password);
         EXPECT_EQ(errorOf(reply).empty(), c.accepted) << c.who << " / " << c.password << ": " << reply.dump();
-        if (c.accepted) EXPECT_EQ(reply["data"]["utente"]["username"], "demo2");
+        if (c.accepted) EXPECT_EQ(reply["data"]["utente"]["username"], "demo.nuovo");
     }
     // The name is taken now; the old one is free again.
-    EXPECT_EQ(call(backend, "GET", "/v1_utente/verificaUsername?username=demo2")["data"], false);
+    EXPECT_EQ(call(backend, "GET", "/v1_utente/verificaUsername?username=demo.nuovo")["data"], false);
     EXPECT_EQ(call(backend, "GET", "/v1_utente/verificaUsername?username=demo")["data"], true);
+}
+
+TEST_F(AccountRecords, ANewUsernameFollowsRegistrationsRuleAndARefusedOneChangesNothing) {
+    SampleBackend backend;
+    const auto token = backend.openSession(SampleBackend::memberUsername)->userToken;
+    const auto rename = [&](const std::string& username, const std::string& email = "membro@example.org") {
+        return call(backend, "PUT", "/v2_utente/modificaUsernameEmail", {{"username", username}, {"email", email}}, token);
+    };
+    const struct {
+        const char* username;
+        const char* refusal;
+    } refused[] = {
+        {"", "Inserisci uno username"},
+        {"   ", "Inserisci uno username"},
+        {"corto", "Username troppo corto: servono almeno 6 caratteri"},
+        {"nome lungo ventuno ok", "Username non valido: usa solo lettere, numeri, punto, trattino e trattino basso"},
+        {"nome.lungo.ventuno.x1", "Username troppo lungo: al massimo 20 caratteri"},
+        {"membr\xc3\xb2", "Username non valido: usa solo lettere, numeri, punto, trattino e trattino basso"},
+        {"nome/../x", "Username non valido: usa solo lettere, numeri, punto, trattino e trattino basso"},
+        {"DEMO", "Username già in uso"},
+    };
+    for (const auto& c : refused) {
+        const auto before = backend.state().snapshot();
+        const auto reply = rename(c.username);
+        EXPECT_EQ(errorOf(reply), c.refusal) << c.username << ": " << reply.dump();
+        EXPECT_TRUE(backend.state().snapshot() == before) << c.username << ": the refusal changed the state";
+    }
+    // A name another account holds, in any letter case.
+    call(backend, "PUT", "/v2_utente/modificaUsernameEmail", {{"username", "squadra.uno"}, {"email", "demo@example.org"}},
+         backend.openSession(SampleBackend::demoUsername)->userToken);
+    for (const char* held : {"squadra.uno", "Squadra.UNO"}) {
+        const auto before = backend.state().snapshot();
+        EXPECT_EQ(errorOf(rename(held)), "Username già in uso") << held;
+        EXPECT_TRUE(backend.state().snapshot() == before) << held;
+    }
+    // The account's own name in other letters, then a new one: each holds at once.
+    for (const char* allowed : {"Membro", "membro.nuovo_2-x"}) {
+        const auto reply = rename(allowed);
+        ASSERT_EQ(errorOf(reply), "") << allowed << ": " << reply.dump();
+        EXPECT_EQ(reply["data"]["utente"]["username"], allowed);
+    }
+    EXPECT_EQ(errorOf(login(backend, "membro.nuovo_2-x", SampleBackend::memberPassword)), "");
+}
+
+TEST_F(AccountRecords, TheNameHeldNowGoesUnchangedWithANewAddressWhateverRuleItWasMadeUnder) {
+    SampleBackend backend;
+    const auto token = backend.openSession(SampleBackend::demoUsername)->userToken;
+    // "demo" is shorter than a new name may be: the e-mail correction sends it as it is.
+    const auto reply =
+        call(backend, "PUT", "/v2_utente/modificaUsernameEmail", {{"username", "demo"}, {"email", "nuova@example.org"}}, token);
+    ASSERT_EQ(errorOf(reply), "") << reply.dump();
+    EXPECT_EQ(reply["data"]["utente"]["username"], "demo");
+    const auto before = backend.state().snapshot();
+    EXPECT_EQ(errorOf(call(backend, "PUT", "/v2_utente/modificaUsernameEmail",
+                           {{"username", "demo"}, {"email", "senza-chiocciola"}}, token)),
+              "Username o email non validi");
+    EXPECT_TRUE(backend.state().snapshot() == before);
 }
 
 TEST_F(AccountRecords, EachAccountSeesItsOwnRecordAndNoPasswordIsKeptInTheClear) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -112,6 +113,18 @@ protected:
              member);
         return {{"pid", player}, {"mday", item["mday"]}};
     }
+    // The member buys a free agent at his quotation; the movement's identifier.
+    std::string memberQuotationPurchase() {
+        const int player = done({"GET", "v1/playerquotation/action/freeagency/A/m-104"}, member).at(0);
+        done({"POST", "v1/playerquotation/action/purchase/A/m-104",
+              json::array({{{"id", player}, {"cost", book().quotationOf(player)}}})},
+             member);
+        const auto movements = done({"GET", "v1/playerquotation/purchases/closed/A/m-104?lastId="}, member)["oprs"];
+        for (const auto& m : movements)
+            if (m["pid"] == player) return m["id"];
+        ADD_FAILURE() << "no movement of the member's purchase";
+        return {};
+    }
 
     SampleBackend backend;
     Account demo, member;
@@ -137,6 +150,7 @@ TEST_F(AdministratorRoutes, ThePlainMemberIsRefusedEveryAdministratorsOperationW
     auto september = done({"GET", "v1/standard/A/m-101"}, demo);
     september["mLabl"]["title"] = "Mercato d'autunno";
     const auto token = memberTokenPurchase();
+    const auto quotationPurchase = memberQuotationPurchase();
     const auto freeAgents = done({"GET", "v1/admin/action/freeagency/A"}, demo);
     const int freeAgent = freeAgents.at(0), assigned = freeAgents.at(1);
     const int released = book().roster(otherTeam).front();
@@ -198,6 +212,8 @@ TEST_F(AdministratorRoutes, ThePlainMemberIsRefusedEveryAdministratorsOperationW
         {"a market's change", {"PUT", "v1/standard/modify", september}},
         {"a market's pause", {"PUT", "v1/standard/pause/A/m-101"}},
         {"its restart", {"PUT", "v1/standard/restart/A/m-101"}},
+        {"cancelling a quotation purchase, the member's own",
+         {"DELETE", "v1/playerquotation/action/cancel/A/m-104/" + quotationPurchase}},
         {"closing a market", {"DELETE", "v1/playerquotation/close/A/m-104"}},
         {"cancelling a market", {"DELETE", "v1/hiddenrelease/updatedate/A/m-108"}},
         {"deleting a scheduled market", {"DELETE", "v1/sealedbid/delete/A/m-109"}},
@@ -224,6 +240,36 @@ TEST_F(AdministratorRoutes, ThePlainMemberIsRefusedEveryAdministratorsOperationW
         EXPECT_TRUE(backend.state().snapshot() == before) << what << ": the refusal changed the state";
         const auto carried = send(request, demo);
         EXPECT_TRUE(carried.accepted) << what << ": " << carried.body;
+    }
+}
+
+TEST_F(AdministratorRoutes, TheAdministratorCancelsAnotherTeamsQuotationMovementsAndThatTeamGetsItsOwnBack) {
+    const int team = sample::Season::memberTeamId, administrators = backend.season().league(legaDemo)->userTeamId;
+    const int credits = book().credits(team);
+    const auto purchase = memberQuotationPurchase();
+    // Read once the purchase brought the clock's markets up to date (an ended auction is the administrator's).
+    const int administratorsCredits = book().credits(administrators);
+    const auto bought = book().roster(team);
+    // And a release of his, at the market's release value.
+    const int released = book().roster(team).front();
+    done({"PUT", "v1/playerquotation/action/free/A/m-104", json::array({{{"id", released}, {"cost", 0}}})}, member);
+    const auto releases = done({"GET", "v1/playerquotation/purchases/freeagency/A/m-104?lastId="}, member)["oprs"];
+    ASSERT_FALSE(releases.empty());
+    const std::string release = releases.at(0)["id"];
+
+    for (const auto& id : {release, purchase}) {
+        const auto cancelled = send({"DELETE", "v1/playerquotation/action/cancel/A/m-104/" + id}, demo);
+        EXPECT_TRUE(cancelled.accepted) << id << ": " << cancelled.body;
+    }
+    const auto roster = book().roster(team);
+    EXPECT_EQ(std::count(roster.begin(), roster.end(), released), 1) << "the released player back in the member's roster";
+    EXPECT_EQ(roster.size() + 1, bought.size()) << "the bought one gone from it";
+    EXPECT_EQ(book().credits(team), credits) << "the member's credits as before both";
+    EXPECT_EQ(book().credits(administrators), administratorsCredits) << "nothing to or from the administrator's own team";
+    for (const char* list : {"closed", "freeagency"}) {
+        const auto movements =
+            done({"GET", std::string("v1/playerquotation/purchases/") + list + "/A/m-104?lastId="}, member)["oprs"];
+        for (const auto& m : movements) EXPECT_EQ(m["del"], true) << list << ": " << m;
     }
 }
 

@@ -195,4 +195,43 @@ TEST_F(AuctionTest, TheOtherSidesAuctionRunsAndAnswersARaise) {
     EXPECT_EQ(now["cost"], cost + 2);
 }
 
+// The plain member's auction: whoever asks (his league's refresh too), the
+// other side is a team no account coaches, and his own automatic bid answers it.
+TEST_F(AuctionTest, TheOtherSideOnTheMembersAuctionIsNobodysTeamAndHisAutomaticBidAnswersIt) {
+    TimedMarketsClient member{backend, 0, SampleBackend::memberUsername};
+    const int memberTeam = sample::Season::memberTeamId;
+    const auto [player, round] = freePlayer();
+    const int first = minimum(player);
+    member.clock = client.clock;
+    const auto opened = member.send("POST", "v1/smartauction/action/open/" + market + "/",
+                                    {{"abid", first + 3}, {"plyr", {{"id", player}, {"cost", first}}}, {"rndid", round}});
+    ASSERT_EQ(opened.status, 200) << opened.body;
+    EXPECT_EQ(opened.parsed["tid"], memberTeam);
+    const std::string auction = opened.parsed["id"];
+
+    // Settled by the member's league refresh, which plays the league seated to him.
+    member.clock += 31 * second;
+    httplib::Client http("127.0.0.1", backend.server().port());
+    const auto refreshed =
+        http.Get("/v1_lega/update", {{"app_key", SampleBackend::apiKey},
+                                     {"user_token", backend.openSession(SampleBackend::memberUsername)->userToken},
+                                     {"lega_token", client.league().token},
+                                     {"Drovo-Clock", std::to_string(member.clock)}});
+    ASSERT_TRUE(refreshed);
+    const auto now = member.get("v1/smartauction/action/open/detail/" + market + "/" + auction);
+    EXPECT_EQ(now["tid"], memberTeam) << "his automatic bid answered the other side's at once: " << now;
+    EXPECT_EQ(now["cost"], first + 2) << now;
+
+    const auto doc = backend.state().snapshot();
+    const auto auctions = doc["markets"]["7"]["data"]["m-102"]["auctions"];
+    const json* found = nullptr;
+    for (const auto& a : auctions)
+        if (a["id"] == auction) found = &a;
+    ASSERT_NE(found, nullptr) << doc["markets"]["7"].dump();
+    std::vector<int> bidders;
+    for (const auto& bid : (*found)["bids"]) bidders.push_back(bid["tid"]);
+    EXPECT_EQ(bidders, (std::vector<int>{memberTeam, rival(), memberTeam}));
+    EXPECT_FALSE((*found)["abid"].contains(std::to_string(client.userTeam()))) << "no automatic bid for Demo FC: " << *found;
+}
+
 } // namespace drovo::test::auction_tests

@@ -127,6 +127,35 @@ TEST_F(ChatServiceTest, ListsOneChannelPerLeagueWithItsMembersAndAdministrators)
     EXPECT_TRUE(paged.body["has_next"].get<bool>());
 }
 
+TEST_F(ChatServiceTest, EachLeaguesChannelNamesTheAdministratorsItsProfileNames) {
+    SampleBackend backend;
+    // The open league too, once entered.
+    for (const auto& league : backend.season().leagues())
+        if (league.open) backend.join(league);
+    const auto channels = chatCall(backend, "GET", "channels?limit=50").body["channels"];
+    ASSERT_EQ(channels.size(), backend.season().leagues().size()) << channels;
+    httplib::Client client("127.0.0.1", backend.server().port());
+    const auto session = backend.openSession(SampleBackend::demoUsername)->userToken;
+    for (const auto& channel : channels) {
+        const auto data = json::parse(channel["data"].get<std::string>());
+        const auto* league = backend.season().league(std::stoi(data["leagueId"].get<std::string>()));
+        ASSERT_NE(league, nullptr) << channel;
+        const auto profile = client.Get(
+            "/v1_lega/profilo", {{"app_key", SampleBackend::apiKey}, {"user_token", session}, {"lega_token", league->token}});
+        ASSERT_TRUE(profile);
+        const auto admins = json::parse(profile->body)["data"]["lega"]["admins"];
+        ASSERT_FALSE(admins.empty()) << league->name << ": " << profile->body;
+        json ids = json::array();
+        std::string main;
+        for (const auto& admin : admins) {
+            ids.push_back(std::to_string(admin["id"].get<int>()));
+            if (admin["tipo"] == 0) main = ids.back();
+        }
+        EXPECT_EQ(data["adminIds"], ids) << league->name;
+        EXPECT_EQ(data["superAdminId"], main) << league->name;
+    }
+}
+
 TEST_F(ChatServiceTest, TheOtherMemberAnswersOnTheProgramsClockAndARestartKeepsTheConversation) {
     const auto file = dir.path() / "state.json";
     {

@@ -25,6 +25,12 @@ inline std::string demoMarketToken(sample::SampleBackend& backend, int leagueId)
     return session ? sample::accounts::marketToken(backend.state(), session->userToken, leagueId) : std::string();
 }
 
+// A login's markets token for the account whose username is `who` in the league.
+inline std::string accountMarketToken(sample::SampleBackend& backend, const std::string& who, int leagueId) {
+    const auto session = backend.openSession(who);
+    return session ? sample::accounts::marketToken(backend.state(), session->userToken, leagueId) : std::string();
+}
+
 // "jwt-<league>" in a test's headers stands for demoMarketToken of that league,
 // made for the request (as demoSession stands for a session); any other token goes as it is.
 inline std::string marketTokenFor(sample::SampleBackend& backend, const std::string& jwt) {

@@ -6,6 +6,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -356,6 +357,81 @@ TEST_F(SampleBackendTest, RefusesBadRequestsWithTheEnvelopesErrorAndChangesNothi
     }
     const auto teams = data(send(backend, "GET", "/v1_lega/squadre"));
     EXPECT_EQ(teams[0]["n"], "Demo FC");
+}
+
+TEST_F(SampleBackendTest, ACoachsLineUpClosesAtTheMatchdaysFirstKickOffByTheBackEndsOwnClock) {
+    std::atomic<std::int64_t> moment{0};
+    SampleBackend::Options options;
+    options.clock = [&moment] { return moment.load(); };
+    SampleBackend backend(options);
+    const auto kickOff = backend.season().firstKickOff(sample::Season::currentDay);
+    constexpr std::int64_t minute = 60 * 1000, hour = 60 * minute;
+    const auto lineupOf = [&](int team, int day) {
+        auto view = data(send(backend, "GET",
+                              "/v1_legaFormazioni/visualizza?id_comp=101&id_squadra=" + std::to_string(team) +
+                                  "&giornata_lega=" + std::to_string(day)));
+        auto body = lineupBody({}, view["formazione"]["titolari"].get<std::vector<std::string>>(),
+                               view["formazione"]["panchinari"].get<std::vector<std::string>>());
+        body["id_squadra"] = team;
+        body["giornata_lega"] = day;
+        return body;
+    };
+    const auto member = [&] {
+        auto with = headers();
+        with.find("user_token")->second = backend.openSession(SampleBackend::memberUsername)->userToken;
+        return with;
+    };
+    const int memberTeam = sample::Season::memberTeamId, otherTeam = 71;
+    struct Case {
+        const char* what;
+        std::int64_t own;
+        // The program's clock the request carries (none: no header).
+        std::optional<std::int64_t> program;
+        std::string method, path;
+        int team, day;
+        bool asMember;
+        const char* refusal;
+    } cases[] = {
+        {"a minute before", -minute, std::nullopt, "PUT", "/v1_legaFormazioni/salva", 70, 20, false, nullptr},
+        {"just before, the program's clock past it", -1, 2 * hour, "PUT", "/v1_legaFormazioni/salva", 70, 20, false, nullptr},
+        {"at the kick-off", 0, std::nullopt, "PUT", "/v1_legaFormazioni/salva", 70, 20, false, "FO07"},
+        {"after, the program's clock set back", minute, -2 * hour, "PUT", "/v1_legaFormazioni/salva", 70, 20, false, "FO07"},
+        {"the member's own team before", -minute, std::nullopt, "PUT", "/v1_legaFormazioni/salva", memberTeam, 20, true, nullptr},
+        {"the member's own team after", minute, std::nullopt, "PUT", "/v1_legaFormazioni/salva", memberTeam, 20, true, "FO07"},
+        {"the member's own team by the administrators' path", minute, std::nullopt, "POST", "/v1_legaFormazioni/salvaAdmin",
+         memberTeam, 20, true, "FO07"},
+        {"a day later", 24 * hour, std::nullopt, "PUT", "/v1_legaFormazioni/salva", 70, 20, false, "FO07"},
+        {"the next matchday, after this one's kick-off", minute, std::nullopt, "PUT", "/v1_legaFormazioni/salva", 70, 21, false,
+         nullptr},
+        {"the administrator sets another team's after it", minute, std::nullopt, "POST", "/v1_legaFormazioni/salvaAdmin",
+         otherTeam, 20, false, nullptr},
+    };
+    for (const auto& c : cases) {
+        moment = kickOff - hour;
+        const auto body = lineupOf(c.team, c.day);
+        moment = kickOff + c.own;
+        auto with = c.asMember ? member() : headers();
+        // The session opened before the state is taken: only the save may change it.
+        if (auto it = with.find("user_token"); it->second == demoSession)
+            it->second = backend.openSession(SampleBackend::demoUsername)->userToken;
+        if (c.program) with.emplace("Drovo-Clock", std::to_string(kickOff + *c.program));
+        const auto before = backend.state().snapshot().dump();
+        const auto reply = send(backend, c.method, c.path, body, with);
+        ASSERT_TRUE(reply.parsed.is_object()) << c.what << ": " << reply.body;
+        if (!c.refusal) {
+            EXPECT_TRUE(reply.parsed.value("success", false)) << c.what << ": " << reply.body;
+            const auto saved = backend.state().get(
+                json::json_pointer("/lineups/7/" + std::to_string(c.team) + "/" + std::to_string(c.day) + "/titolari"));
+            EXPECT_EQ(saved, body["titolari"]) << c.what;
+            continue;
+        }
+        ASSERT_FALSE(reply.parsed.value("success", true)) << c.what << ": " << reply.body;
+        EXPECT_EQ(reply.parsed["error_msgs"][0]["id"], c.refusal) << c.what << ": " << reply.body;
+        // The words the program shows in its toast.
+        EXPECT_EQ(reply.parsed["error_msgs"][0]["descrizione"], "La giornata è già iniziata: formazione non modificabile")
+            << c.what;
+        EXPECT_EQ(backend.state().snapshot().dump(), before) << c.what << ": the refusal changed the state";
+    }
 }
 
 TEST_F(SampleBackendTest, WritesShowOnTheNextReadAndLastAcrossARestart) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include <httplib.h>
 
@@ -116,6 +117,31 @@ TEST_F(SealedBidTest, TheRoundsEndOpensTheEnvelopesAndTheBestOneBuysThePlayer) {
     ASSERT_EQ(detail["sealedBids"].size(), 2u) << detail;
     EXPECT_EQ(detail["sealedBids"][0]["tid"], client.userTeam());
     EXPECT_EQ(detail["sealedBids"][1]["cost"], minimum(won) + 1);
+}
+
+// The plain member's envelope: the other side that offers beside it is a team no account coaches.
+TEST_F(SealedBidTest, TheOtherSideBesideTheMembersEnvelopeIsNobodysTeam) {
+    const auto round = runningRound();
+    const auto players = freePlayers(round["id"].get<std::string>());
+    ASSERT_FALSE(players.empty());
+    const int player = players[0], memberTeam = sample::Season::memberTeamId;
+    TimedMarketsClient member{backend, 0, SampleBackend::memberUsername};
+    member.clock = client.clock;
+    const auto sent =
+        member.send("POST", "v1/sealedbid/action/bid/" + market + "/", {{"plyr", {{"id", player}, {"cost", minimum(player)}}}});
+    ASSERT_EQ(sent.parsed, true) << sent.body;
+
+    member.clock = *sample::marketDateValue(round["eDate"].get<std::string>()) + second;
+    const auto moves = member.get("v1/sealedbid/purchases/closed/" + market + "?lastId=")["auct"];
+    const auto* taken = find(moves, "pid", player);
+    ASSERT_NE(taken, nullptr) << moves;
+    EXPECT_EQ((*taken)["tid"], rival()) << "the other side's credit over the minimum wins";
+    EXPECT_NE((*taken)["tid"], client.userTeam());
+    const auto detail = member.get("v1/sealedbid/purchases/detail/" + market + "/" + std::to_string(player) + "/" +
+                                   (*taken)["eDate"].get<std::string>());
+    std::set<int> bidders;
+    for (const auto& bid : detail["sealedBids"]) bidders.insert(bid["tid"].get<int>());
+    EXPECT_EQ(bidders, (std::set<int>{memberTeam, rival()})) << detail;
 }
 
 TEST_F(SealedBidTest, RefusesOffersTheRulesDoNotAllowAndChangesNothing) {

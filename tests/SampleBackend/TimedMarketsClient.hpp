@@ -31,10 +31,12 @@ class TimedMarketsClient {
     std::string token_;
 
 public:
-    explicit TimedMarketsClient(sample::SampleBackend& backend, int leagueIndex = 0)
+    // The demo user's client, or the one of the account whose username is `who`.
+    explicit TimedMarketsClient(sample::SampleBackend& backend, int leagueIndex = 0,
+                                const std::string& who = sample::SampleBackend::demoUsername)
         : backend_(backend),
           league_(backend.season().leagues().at(static_cast<std::size_t>(leagueIndex))),
-          token_(demoMarketToken(backend, league_.id)),
+          token_(accountMarketToken(backend, who, league_.id)),
           clock(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
                     .count()) {}
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "SampleBackend/Markets.hpp"
 #include "SampleBackend/SampleBackend.hpp"
 #include "TimedMarketsClient.hpp"
 
@@ -178,6 +179,120 @@ TEST_F(TradeTest, RefusesProposalsThatCannotBeCarriedOutAndChangesNothing) {
         client.send("DELETE", "v1/trades/action/proposal/" + market + "/" + received[0]["id"].get<std::string>());
     EXPECT_EQ(withdraw.status, 403);
     EXPECT_EQ(withdraw.code(), "TR10");
+}
+
+// Two accounts of the demo league: the demo user coaches Demo FC, `membro`
+// another team; a third team is no one's.
+class CoachedTradeTest : public TradeTest {
+protected:
+    TimedMarketsClient member{backend, 0, SampleBackend::memberUsername};
+    const int demoTeam = client.userTeam(), memberTeam = sample::Season::memberTeamId;
+
+    int nobodys() const {
+        for (const auto& t : client.league().teams)
+            if (t.id != demoTeam && t.id != memberTeam) return t.id;
+        return 0;
+    }
+    // The main API's league refresh asked by the account at the program's clock `at`.
+    void refresh(const std::string& who, const std::string& path, std::int64_t at) {
+        httplib::Client http("127.0.0.1", backend.server().port());
+        const auto reply = http.Get("/" + path, {{"app_key", SampleBackend::apiKey},
+                                                 {"user_token", backend.openSession(who)->userToken},
+                                                 {"lega_token", client.league().token},
+                                                 {"Drovo-Clock", std::to_string(at)}});
+        ASSERT_TRUE(reply) << path;
+        EXPECT_TRUE(json::parse(reply->body, nullptr, false).value("success", false)) << path << ": " << reply->body;
+    }
+    // Whoever asks at `at`, on either host.
+    void askAs(const std::string& asker, std::int64_t at) {
+        if (asker == "demo's markets") {
+            client.clock = at;
+            client.get("v1/trades/action/" + market);
+        } else if (asker == "member's markets") {
+            member.clock = at;
+            member.get("v1/trades/action/" + market);
+        } else if (asker == "member's league refresh") {
+            refresh(SampleBackend::memberUsername, "v1_lega/update", at);
+        } else if (asker == "member's teams") {
+            refresh(SampleBackend::memberUsername, "v1_lega/squadre", at);
+        } else {
+            refresh(SampleBackend::demoUsername, "v1_lega/update", at);
+        }
+    }
+    // A swap fair for the recipient: its least valued player for one of the sender's best (`rank` 0 the best).
+    json fairSwap(int from, int to, std::size_t rank = 0) {
+        const auto mine = byValue(from), theirs = byValue(to);
+        return {{"recId", to}, {"senId", from}, {"pofed", {mine.at(rank)}}, {"preqe", {theirs.back()}}};
+    }
+    json movementOf(const std::string& id) {
+        const sample::MarketBook book(backend.season(), client.league(), backend.state().snapshot(), backend.marketAnchor(),
+                                      true);
+        for (const auto& m : book.movements("m-103"))
+            if (m.value("id", std::string()) == id) return m;
+        return nullptr;
+    }
+};
+
+TEST_F(CoachedTradeTest, AProposalToACoachedTeamWaitsForItsCoachWhoeverAsksAndOneToNobodysIsAnsweredAMinuteOn) {
+    const auto start = client.clock;
+    // Seen running first by the member's refresh: the other side's proposal goes to Demo FC all the same.
+    askAs("member's league refresh", start);
+    const auto seeded = client.get("v1/trades/received/" + market + "?lastId=")["oprs"];
+    ASSERT_EQ(seeded.size(), 1u) << seeded;
+    EXPECT_EQ(seeded[0]["senId"], nobodys());
+    member.clock = start;
+    const auto toDemo = member.send("POST", "v1/trades/action/proposal/" + market, fairSwap(memberTeam, demoTeam));
+    client.clock = start;
+    const auto toMember = client.send("POST", "v1/trades/action/proposal/" + market, fairSwap(demoTeam, memberTeam));
+    // With another player than the one offered to Demo FC.
+    const auto toNobody = member.send("POST", "v1/trades/action/proposal/" + market, fairSwap(memberTeam, nobodys(), 1));
+    for (const auto* sent : {&toDemo, &toMember, &toNobody}) ASSERT_EQ(sent->status, 200) << sent->body;
+    const std::string seededId = seeded[0]["id"], toDemoId = toDemo.parsed["id"], toMemberId = toMember.parsed["id"],
+                      toNobodyId = toNobody.parsed["id"];
+
+    const char* askers[] = {"demo's markets", "member's markets", "member's league refresh", "member's teams",
+                            "demo's league refresh"};
+    std::int64_t at = start;
+    for (const char* asker : askers) {
+        at += 10 * 60 * second;
+        askAs(asker, at);
+        for (const auto& id : {seededId, toDemoId, toMemberId})
+            EXPECT_EQ(proposal(id)["status"], 1) << asker << ": " << proposal(id);
+    }
+    // The team no account coaches answered a minute after it came, not when someone asked.
+    const auto answered = proposal(toNobodyId);
+    EXPECT_EQ(answered["status"], 4) << answered;
+    EXPECT_EQ(answered["aDate"], sample::movementDate(start + 60 * second));
+    EXPECT_EQ(movementOf(toNobodyId).value("date", ""), sample::movementDate(start + 60 * second));
+
+    // Each coach answers his own, dated when he answered.
+    const auto before = backend.state().snapshot().dump();
+    const struct {
+        TimedMarketsClient* who;
+        std::string id;
+    } notTheirs[] = {{&member, seededId}, {&member, toDemoId}, {&client, toMemberId}};
+    for (const auto& c : notTheirs) {
+        c.who->clock = at + second;
+        for (const char* method : {"POST", "PUT"}) {
+            const auto refused = c.who->send(method, "v1/trades/action/proposal/" + market + "/" + c.id);
+            EXPECT_EQ(refused.status, 403) << c.id << ": " << refused.body;
+            EXPECT_EQ(refused.code(), "TR06") << c.id;
+        }
+    }
+    EXPECT_EQ(backend.state().snapshot().dump(), before) << "a refused answer changed the state";
+
+    client.clock = at + 2 * second;
+    const auto accepted = client.send("POST", "v1/trades/action/proposal/" + market + "/" + toDemoId);
+    ASSERT_EQ(accepted.status, 200) << accepted.body;
+    EXPECT_EQ(accepted.parsed["status"], 4);
+    EXPECT_EQ(accepted.parsed["aDate"], sample::movementDate(at + 2 * second));
+    EXPECT_EQ(movementOf(toDemoId).value("date", ""), sample::movementDate(at + 2 * second));
+    member.clock = at + 3 * second;
+    const auto declined = member.send("PUT", "v1/trades/action/proposal/" + market + "/" + toMemberId);
+    ASSERT_EQ(declined.status, 200) << declined.body;
+    EXPECT_EQ(declined.parsed["status"], 2);
+    EXPECT_EQ(declined.parsed["aDate"], sample::movementDate(at + 3 * second));
+    EXPECT_EQ(proposal(seededId)["status"], 1) << "still Demo FC's to answer";
 }
 
 } // namespace drovo::test::trade_tests

@@ -6,6 +6,8 @@
 #include <httplib.h>
 
 #include <cmath>
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,7 +31,9 @@ protected:
         httplib::Headers with{{"app_key", SampleBackend::apiKey}, {"user_token", token}};
         if (!league.empty()) with.emplace("lega_token", league);
         const auto text = body.is_null() ? std::string() : body.dump();
-        auto reply = method == "GET" ? client.Get(path, with) : client.Post(path, with, text, "application/json");
+        auto reply = method == "GET"   ? client.Get(path, with)
+                     : method == "PUT" ? client.Put(path, with, text, "application/json")
+                                       : client.Post(path, with, text, "application/json");
         return reply ? json::parse(reply->body, nullptr, false) : json();
     }
     static std::string errorId(const json& envelope) {
@@ -70,6 +74,109 @@ protected:
 
     TempDir dir;
 };
+
+// The inbox's categories of the account in Lega Demo.
+json inboxSettingsOf(SampleBackend& backend, const std::string& token) {
+    httplib::Client client("127.0.0.1", backend.server().port());
+    const auto reply =
+        client.Get("/v1_messaggi/config", {{"app_key", SampleBackend::apiKey}, {"user_token", token}, {"lega_token", "token-7"}});
+    return reply ? json::parse(reply->body, nullptr, false).value("data", json()) : json();
+}
+
+// The keys of the account's messages in Lega Demo it has not read.
+std::set<std::string> unreadOf(SampleBackend& backend, const std::string& token) {
+    httplib::Client client("127.0.0.1", backend.server().port());
+    const auto reply =
+        client.Get("/v1_messaggi/lista", {{"app_key", SampleBackend::apiKey}, {"user_token", token}, {"lega_token", "token-7"}});
+    std::set<std::string> out;
+    if (!reply) return out;
+    for (const auto& m : json::parse(reply->body, nullptr, false).value("data", json::array()))
+        if (m["Letto"] == 0) out.insert(m["Key"].get<std::string>());
+    return out;
+}
+
+const json mutedTeam = {{"AdminLega", 1}, {"KX", 1}, {"SupLega", 1}, {"Squadra", 0}, {"Lega", 1}, {"Reminder", 1}};
+const std::set<std::string> allMessages = {"7-msg-1", "7-msg-2", "7-msg-3"};
+
+TEST_F(UserChoicesTest, EachAccountOfALeagueKeepsItsOwnInboxSettingsReadMarksAndLineUpMails) {
+    SampleBackend backend;
+    const auto demo = backend.openSession(SampleBackend::demoUsername)->userToken;
+    const auto member = backend.openSession(SampleBackend::memberUsername)->userToken;
+    const int memberKey = sample::accounts::named(backend.state(), SampleBackend::memberUsername)["key"];
+
+    json outOfRange = mutedTeam;
+    outOfRange["Squadra"] = 2;
+    const struct {
+        const char* what;
+        const char* method;
+        const char* path;
+        json body;
+        const char* id;
+    } refused[] = {
+        {"a category missing", "POST", "/v1_messaggi/config", {{"AdminLega", 1}}, "RQ02"},
+        {"a category out of range", "POST", "/v1_messaggi/config", outOfRange, "RQ02"},
+        {"an unknown message", "POST", "/v1_messaggi/Leggi", {{"key", "7-msg-9"}}, "MS01"},
+        {"another league's message", "POST", "/v1_messaggi/Leggi", {{"key", "9-msg-1"}}, "MS01"},
+        {"a switch neither on nor off", "POST", "/v1_lega/emailFormazioni?attiva=forse", nullptr, "RQ02"},
+    };
+    for (const auto& c : refused) {
+        const auto before = backend.state().snapshot().dump();
+        EXPECT_EQ(errorId(call(backend, c.method, c.path, c.body, member)), c.id) << c.what;
+        EXPECT_EQ(backend.state().snapshot().dump(), before) << c.what << ": the refusal changed the state";
+    }
+
+    // The member's choices are his alone.
+    data(call(backend, "POST", "/v1_messaggi/config", mutedTeam, member));
+    data(call(backend, "POST", "/v1_messaggi/Leggi", {{"key", "7-msg-1"}}, member));
+    EXPECT_EQ(data(call(backend, "POST", "/v1_lega/emailFormazioni?attiva=false", nullptr, member)), false);
+    EXPECT_EQ(inboxSettingsOf(backend, member)["Squadra"], 0);
+    EXPECT_EQ(inboxSettingsOf(backend, demo)["Squadra"], 1);
+    EXPECT_EQ(unreadOf(backend, member), (std::set<std::string>{"7-msg-2", "7-msg-3"}));
+    EXPECT_EQ(unreadOf(backend, demo), allMessages);
+    const auto countIn = [&](const std::string& token) {
+        for (const auto& entry : data(call(backend, "GET", "/v1_messaggi/conta", nullptr, token)))
+            if (entry["IdLega"] == 7) return entry["Conta"].get<int>();
+        return -1;
+    };
+    EXPECT_EQ(countIn(member), 2);
+    EXPECT_EQ(countIn(demo), 3);
+
+    // The demo's choices leave the member's as they are.
+    EXPECT_EQ(data(call(backend, "POST", "/v1_lega/emailFormazioni?attiva=true", nullptr, demo)), true);
+    data(call(backend, "PUT", "/v1_messaggi/Leggi", nullptr, demo));
+    EXPECT_TRUE(unreadOf(backend, demo).empty());
+    EXPECT_EQ(unreadOf(backend, member), (std::set<std::string>{"7-msg-2", "7-msg-3"}));
+    EXPECT_EQ(sample::accounts::leagueSetting(backend.state(), "lineupMails", 7, memberKey), false);
+    EXPECT_EQ(sample::accounts::leagueSetting(backend.state(), "lineupMails", 7, sample::accounts::demoKey), true);
+}
+
+TEST_F(UserChoicesTest, AnOlderStatesSharedInboxSettingsAndReadMarksAreTheDemoAccountsOwn) {
+    const auto file = dir.path() / "state.json";
+    std::ofstream(file) << json{
+        {"revision", 4},
+        {"inboxSettings", {{"7", mutedTeam}}},
+        {"read", {{"7", {"7-msg-1"}}}},
+        {"lineupMails",
+         {{"7", false}}}}.dump();
+    SampleBackend backend(SampleBackend::Options{file});
+    const auto demo = backend.openSession(SampleBackend::demoUsername)->userToken;
+    const auto member = backend.openSession(SampleBackend::memberUsername)->userToken;
+    EXPECT_EQ(inboxSettingsOf(backend, demo)["Squadra"], 0);
+    EXPECT_EQ(inboxSettingsOf(backend, member)["Squadra"], 1);
+    EXPECT_EQ(unreadOf(backend, demo), (std::set<std::string>{"7-msg-2", "7-msg-3"}));
+    EXPECT_EQ(unreadOf(backend, member), allMessages);
+    EXPECT_EQ(sample::accounts::leagueSetting(backend.state(), "lineupMails", 7, sample::accounts::demoKey), false);
+
+    // The demo's next mark and setting go on from the older ones.
+    data(call(backend, "POST", "/v1_messaggi/Leggi", {{"key", "7-msg-2"}}, demo));
+    json reminders = mutedTeam;
+    reminders["Reminder"] = 0;
+    data(call(backend, "POST", "/v1_messaggi/config", reminders, demo));
+    EXPECT_EQ(unreadOf(backend, demo), (std::set<std::string>{"7-msg-3"}));
+    EXPECT_EQ(inboxSettingsOf(backend, demo)["Reminder"], 0);
+    EXPECT_EQ(inboxSettingsOf(backend, demo)["Squadra"], 0);
+    EXPECT_EQ(unreadOf(backend, member), allMessages);
+}
 
 TEST_F(UserChoicesTest, EachAccountKeepsItsOwnOrdersOfLeaguesAndCompetitionsAcrossARestart) {
     const auto stateFile = dir.path() / "state.json";

@@ -12,6 +12,7 @@
 #include "MarketsTourSupport.hpp"
 
 #include <algorithm>
+#include <chrono>
 
 #include "SampleBackend/SampleBackend.hpp"
 
@@ -323,6 +324,61 @@ TEST_F(AuctionsTour, TheOtherTeamAcceptsTheUsersFairProposalAfterAWhile) {
     run("scroll TeamRosterController.tableView -5000");
     team.detail = scrollUntil("TeamRosterController.tableView", nameOf(offered), run("wait 1"), 8);
     EXPECT_FALSE(rosterShows(team.detail, nameOf(offered))) << "the player given left the roster\n" << team.detail.text;
+}
+
+// The plain member's program: Demo FC's proposal to his team waits for his
+// answer however long he takes and whatever his program refreshes, and his
+// answer is the one that moves the players.
+TEST_F(AuctionsTour, DemoFCsProposalWaitsInTheMembersHubUntilHeAnswersIt) {
+    const int member = sample::Season::memberTeamId;
+    const int offered = book().roster(userTeam()).front(), asked = book().roster(member).front();
+    const auto sentAt =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    changeMarkets([&](sample::MarketBook& ledger) {
+        ledger.data("m-103")["proposals"].push_back({{"id", "t-900"},
+                                                     {"senId", userTeam()},
+                                                     {"recId", member},
+                                                     {"offed", 0},
+                                                     {"reqed", 0},
+                                                     {"pofed", {offered}},
+                                                     {"preqe", {asked}},
+                                                     {"pDate", sentAt},
+                                                     {"status", 1}});
+    });
+    const auto status = [&] {
+        const auto proposals = book().data("m-103")["proposals"];
+        for (const auto& p : proposals)
+            if (p["id"] == "t-900") return p["status"].get<int>();
+        return 0;
+    };
+    start();
+    run("wait 4");
+    run("tap OnBoardingChoice.login");
+    run("wait 1");
+    run(std::string("type Login.username.field ") + sample::SampleBackend::memberUsername);
+    run(std::string("type Login.password.field ") + sample::SampleBackend::memberPassword);
+    run("tap Login.login");
+    ASSERT_EQ(run("wait 4").name(), "MainTabBarController");
+
+    // Past the minute the teams no one coaches take, the league refreshed by a pull.
+    run("wait 90");
+    run("scroll DashboardController.collectionView 0 -300");
+    run("wait 5");
+    EXPECT_EQ(status(), 1) << "the member's refresh answered nothing";
+    auto hub = openMarket("Scambi d'autunno");
+    EXPECT_EQ(status(), 1) << "nor did his markets";
+    EXPECT_TRUE(hub.shows("Nuove proposte in arrivo")) << hub.text;
+    EXPECT_TRUE(hub.shows(userTeamName())) << hub.text;
+
+    run("tap MarketsPlayTradesHubProposalCell.proposalView");
+    auto detail = run("wait 2");
+    ASSERT_TRUE(detail.shows("Accetta")) << detail.text;
+    run("tap Accetta");
+    auto accepted = run("wait 2");
+    EXPECT_FALSE(accepted.showsError()) << accepted.text;
+    EXPECT_EQ(status(), 4);
+    EXPECT_EQ(book().ownerOf(offered), member) << "Demo FC's player joined the member's team";
+    EXPECT_EQ(book().ownerOf(asked), userTeam());
 }
 
 } // namespace drovo::tour

@@ -312,7 +312,7 @@ TEST_F(FlowsTour, TheInboxSettingsAreSavedAndShownSavedOnReopening) {
     const Screen left = run("wait 0.5");
     EXPECT_TRUE(left.shows("Preferenze salvate")) << left.text;
     EXPECT_EQ(left.name(), "AnnouncementsCenterController") << left.text;
-    const auto saved = stateAt("/inboxSettings/7");
+    const auto saved = stateAt("/inboxSettingsOf/7/1");
     ASSERT_TRUE(saved.is_object()) << backend().state().snapshot().dump();
     EXPECT_EQ(saved.value("Squadra", -1), 0);
     for (const char* kept : {"AdminLega", "KX", "SupLega", "Lega", "Reminder"}) EXPECT_EQ(saved.value(kept, -1), 1) << kept;

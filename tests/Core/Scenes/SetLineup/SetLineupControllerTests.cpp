@@ -848,6 +848,38 @@ TEST_F(SetLineupEditorTest, TheFormationSheetOffersTheLeaguesModulesAndASaveInAn
     EXPECT_NE(server.requests().back().body.find(R"("modulo":"433")"), std::string::npos) << server.requests().back().body;
 }
 
+// A save the back-end refuses because the matchday has begun (its own clock
+// past the first kick-off while the editor was open): the back-end's words in
+// the toast, no confirmation, the line-up as edited still on the screen.
+TEST_F(SetLineupEditorTest, ASaveTheBackEndRefusesOnceTheMatchdayHasBegunShowsItsWordsAndKeepsTheLineUp) {
+    LineupLeagueOptions options;
+    options.moduli = {"433"};
+    storeOpenable(options);
+    std::string starters;
+    for (int id = 1; id <= 11; ++id) starters += (starters.empty() ? "\"" : ",\"") + std::to_string(id) + "\"";
+    server.route("/v1_legaFormazioni/visualizza",
+                 Route(200, {},
+                       lineupScreenRosterReply(R"({"id":1,"giornata_lega":12,"giornata_serie_a":20,"modulo":"433","titolari":[)" +
+                                               starters +
+                                               R"(],"panchinari":[],"capitani":[],"visibile":false,)"
+                                               R"("modifica":"2024-01-01 10:00","azione":1,"id_utente":4,"is_insert":false,)"
+                                               R"("tutte_comp":false,"switch":0,"switchA":0,"switchB":0,"switchModulo":""})"),
+                       "application/json"));
+    const std::string refusal = "La giornata è già iniziata: formazione non modificabile";
+    server.route("/v1_legaFormazioni/salva",
+                 Route(200, {}, R"({"success":false,"error_msgs":[{"id":"FO07","descrizione":")" + refusal + R"("}]})",
+                       "application/json"));
+    auto vm = show();
+    ASSERT_TRUE(vm);
+    UIDriver driver(screen->view());
+    ASSERT_TRUE(driver.tap("SetLineupController.saveButton"));
+    ASSERT_TRUE(pumpUntil([&] { return requestsTo("/v1_legaFormazioni/salva") == 1u; }));
+    ASSERT_TRUE(pumpUntil([&] { return toastText() == refusal; })) << toastText();
+    EXPECT_FALSE(presented()) << "no confirmation of a save that did not happen";
+    EXPECT_EQ(vm->dataModel()->module(), "433");
+    EXPECT_EQ(driver.text("SetLineupController.chooseModuleButton"), "4-3-3") << "the line-up as edited";
+}
+
 } // namespace
 } // namespace drovo::test
 
