@@ -239,6 +239,37 @@ TEST_F(TransitionLookTest, APushCaughtHalfWayShowsNoBandWhereNeitherScreenDraws)
     }
 }
 
+// A screen that hides the stack's bar as it comes in: the bar stays over the
+// moving screens, and goes once they have moved.
+class HidesTheBar : public BarlessScreen {
+public:
+    HidesTheBar() : BarlessScreen(false) {}
+    void viewWillAppear(bool animated) override {
+        BarlessScreen::viewWillAppear(animated);
+        if (auto navigation = navigationController()) navigation->setNavigationBarHidden(true, animated);
+    }
+};
+
+TEST_F(TransitionLookTest, ABarHiddenByTheArrivingScreenLeavesOnlyOnceTheScreensHaveMoved) {
+    auto first = std::make_shared<BarlessScreen>(false);
+    auto navigation = std::make_shared<ui::NavigationController>(first);
+    window = std::make_shared<ui::Window>();
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    dispatch::TestMode::runUntilIdle();
+    auto arriving = std::make_shared<HidesTheBar>();
+    navigation->pushViewController(arriving, true);
+    dispatch::TestMode::advance(ui::NavigationController::transitionDuration / 2);
+    ASSERT_TRUE(navigation->isTransitioning());
+    EXPECT_TRUE(navigation->isNavigationBarHidden());
+    EXPECT_FALSE(navigation->navigationBar()->isHidden()) << "shown while the screens move";
+    EXPECT_EQ(faultsOf(*window, {"transition-band"}), Found{});
+    dispatch::TestMode::advance(1);
+    EXPECT_FALSE(navigation->isTransitioning());
+    EXPECT_TRUE(navigation->navigationBar()->isHidden());
+    EXPECT_EQ(arriving->view()->frame().minY(), 0) << "laid from the top once the bar has gone";
+}
+
 // The check reads the tree and changes nothing in it: a button whose title is
 // cut keeps no title label it did not make, a search bar's field stays where it was.
 TEST_F(LookLayersTest, TheCheckMakesNoViewAndMovesNone) {
