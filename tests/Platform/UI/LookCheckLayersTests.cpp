@@ -3,6 +3,7 @@
 // row marked selected drawn as the others, a push caught half-way.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "Platform/UI/TableViewCell.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/ViewDump.hpp"
+#include "Platform/UI/ViewRenderer.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/ui/PushedScreenTest.hpp"
 
@@ -158,6 +160,7 @@ TEST_F(LookLayersTest, ARowMarkedSelectedMustNotBeDrawnAsTheOthers) {
     const Case cases[] = {
         {"selected and drawn as the others", [](ui::TableViewCell&) {}, {{"selection-unseen", "Article.1"}}},
         {"on a tint of its own", [](ui::TableViewCell& c) { c.setBackgroundColor(ui::Color(0.85, 0.9, 1)); }},
+        {"with a tick the others hide", [](ui::TableViewCell& c) { c.subviews().back()->setHidden(false); }},
         {"with a bar beside it",
          [](ui::TableViewCell& c) {
              c.addSubview(box("Article.mark", {0, 0, 6, 60}, ui::Color(0.1, 0.6, 0.3)));
@@ -172,7 +175,12 @@ TEST_F(LookLayersTest, ARowMarkedSelectedMustNotBeDrawnAsTheOthers) {
             cell->setFrame({0, 60.0 * i, 390, 60});
             cell->setBackgroundColor(ui::Color(1, 1, 1));
             cell->accessibilityIdentifier = i == 1 ? "Article.1" : "Article";
+            // Its look is the screen's to give, not the platform's selection grey.
+            cell->selectionStyle = ui::TableViewCellSelectionStyle::none;
             cell->addSubview(label("Article.title", "Titolo della notizia", {16, 18, 250, 24}));
+            auto tick = box("Article.tick", {350, 22, 16, 16}, ui::Color(0, 0, 0));
+            tick->setHidden(true);
+            cell->addSubview(tick);
             list->addSubview(cell);
             if (i == 1) selected = cell;
         }
@@ -268,6 +276,34 @@ TEST_F(TransitionLookTest, ABarHiddenByTheArrivingScreenLeavesOnlyOnceTheScreens
     EXPECT_FALSE(navigation->isTransitioning());
     EXPECT_TRUE(navigation->navigationBar()->isHidden());
     EXPECT_EQ(arriving->view()->frame().minY(), 0) << "laid from the top once the bar has gone";
+}
+
+// A flip turns the view's picture edge-on half-way: drawn narrowed about its
+// middle, then widened again showing its new look.
+TEST_F(TransitionLookTest, AFlipDrawsThePictureNarrowedAboutItsMiddle) {
+    auto screen = std::make_shared<PlainScreen>();
+    window = std::make_shared<ui::Window>();
+    window->setRootViewController(screen);
+    window->makeKeyAndVisible();
+    auto card = box("Flip.card", {95, 300, 200, 100}, ui::Color(1, 0, 0));
+    screen->view()->addSubview(card);
+    dispatch::TestMode::runUntilIdle();
+    const auto size = window->bounds().size;
+    const auto at = [&](int x, int y) {
+        const auto picture = ui::renderWindow(*window, size, 1.0);
+        const auto* p = picture.at(x, y);
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    const std::array<int, 3> white{255, 255, 255}, red{255, 0, 0}, blue{0, 0, 255};
+    ASSERT_EQ(at(100, 350), red);
+    ui::View::transition(card, 0.5, ui::transitionFlipFromLeft, [&] { card->setBackgroundColor(ui::Color(0, 0, 1)); }, {});
+    dispatch::TestMode::advance(0.2);
+    EXPECT_EQ(at(100, 350), white) << "its edge turned away";
+    EXPECT_NE(at(195, 350), white) << "its middle still drawn";
+    dispatch::TestMode::advance(0.1);
+    EXPECT_EQ(at(100, 350), white) << "coming back round";
+    dispatch::TestMode::advance(0.5);
+    EXPECT_EQ(at(100, 350), blue);
 }
 
 // The check reads the tree and changes nothing in it: a button whose title is
