@@ -1555,10 +1555,27 @@ std::uint32_t mostSeen(const std::map<std::uint32_t, int>& counts) {
         ->first;
 }
 
+// A row marked selected whose look is its own to give: a table's row the
+// platform draws in its selection grey (its selection style, or a selected
+// background of its own) is drawn so by the platform, not by the screen.
 bool rowSelected(const View& row) {
-    if (const auto* cell = dynamic_cast<const TableViewCell*>(&row)) return cell->isSelected();
+    if (const auto* cell = dynamic_cast<const TableViewCell*>(&row))
+        return cell->isSelected() && cell->selectionStyle == TableViewCellSelectionStyle::none && !cell->selectedBackgroundView;
     if (const auto* item = dynamic_cast<const CollectionViewCell*>(&row)) return item->isSelected();
     return false;
+}
+
+// The views a row shows, by their place in it (the same in every row of a
+// kind): a mark the selected row shows and the others hide sets it apart.
+void shownParts(const View& v, const std::string& path, std::set<std::string>& parts) {
+    const auto& subs = v.subviews();
+    for (std::size_t i = 0; i < subs.size(); ++i) {
+        const View& sub = *subs[i];
+        if (sub.isHidden() || sub.alpha() < 0.01 || sub.bounds().size.width <= 0 || sub.bounds().size.height <= 0) continue;
+        const std::string at = path + "/" + std::to_string(i) + sub.className();
+        parts.insert(at);
+        shownParts(sub, at, parts);
+    }
 }
 
 // A list's row marked selected (what the dump shows as selected, what a
@@ -1582,7 +1599,9 @@ void unseenSelectionFaults(const Walk& walk, const Bitmap& picture, const std::f
         for (const Seen* r : rows) (rowSelected(*r->view) ? selected : others).push_back(r);
         if (selected.empty() || others.empty()) continue;
         std::set<std::uint32_t> othersFills, othersColours;
+        std::set<std::string> othersParts;
         for (const Seen* o : others) {
+            shownParts(*o->view, "", othersParts);
             const auto colours = coloursIn(picture, o->shown);
             if (colours.empty()) continue;
             othersFills.insert(mostSeen(colours));
@@ -1596,7 +1615,11 @@ void unseenSelectionFaults(const Walk& walk, const Bitmap& picture, const std::f
             const bool ownColour = std::any_of(colours.begin(), colours.end(), [&](const auto& c) {
                 return c.second * 100 >= pixels && !othersColours.count(c.first);
             });
-            if (ownColour) continue;
+            std::set<std::string> parts;
+            shownParts(*s->view, "", parts);
+            const bool ownPart =
+                std::any_of(parts.begin(), parts.end(), [&](const std::string& p) { return !othersParts.count(p); });
+            if (ownColour || ownPart) continue;
             faults.push_back({"selection-unseen", s->name, "drawn as the unselected rows of its list " + describe(s->box)});
         }
     }
