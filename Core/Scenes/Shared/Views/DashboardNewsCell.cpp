@@ -72,6 +72,8 @@ void DashboardNewsCell::setSelected(bool selected) {
         label->textColor = selected ? ui::Color(1, 1, 1) : ui::Color(85 / 255.0, 85 / 255.0, 85 / 255.0);
     if (auto label = timeLabel.lock())
         label->textColor = selected ? ui::Color(1, 1, 1) : ui::Color(163 / 255.0, 172 / 255.0, 195 / 255.0);
+    // The category keeps its black on the white card; on the dark one it would be lost.
+    if (auto label = categoryLabel.lock()) label->textColor = selected ? ui::Color(1, 1, 1) : ui::Color(0, 0, 0);
 }
 
 void DashboardNewsCell::prepareForReuse() {
