@@ -360,7 +360,12 @@ void MatchDetailFieldPlayerCell::registerLayout() {
             extra->centerYAnchor().constraintEqualTo(icons[2]->centerYAnchor()),
             extra->centerXAnchor().constraintEqualTo(icons[2]->centerXAnchor()),
             layout::sizeOf(*extra, MatchDetailFieldExtraEventsView::CIRCLE_WIDTH, MatchDetailFieldExtraEventsView::CIRCLE_WIDTH),
-            layout::edgesTo(*container, *content, {}, layout::edges::top | layout::edges::sides),
+            // Centred on the figure and as wide as one (its grid of four icons),
+            // however wide the cell: in a wide cell (a line of one) it opens over
+            // the figure, not at the cell's edge.
+            layout::edgesTo(*container, *content, {}, layout::edges::top | layout::edges::centerX),
+            container->widthAnchor().constraint(content->widthAnchor(), 0, ui::LayoutRelation::lessThanOrEqual),
+            layout::widthOf(*container, 88, 750),
             layout::edgesTo(*grid, *container, {0, 0, 4, 0}, layout::edges::bottom),
             layout::edgesTo(*grid, *container, {4, 8, 0, 8}, layout::edges::top | layout::edges::sides),
             gridHeight,
