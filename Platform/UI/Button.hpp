@@ -37,6 +37,8 @@ public:
     // The label showing the current title (kept in step with the state).
     const std::shared_ptr<Label>& titleLabel();
     const std::shared_ptr<ImageView>& imageView();
+    // The title label if one was made, for readers that must not make it.
+    const std::shared_ptr<Label>& titleLabelIfMade() const { return titleLabel_; }
 
     SizingValue<EdgeInsets> contentEdgeInsets{this};
     EdgeInsets titleEdgeInsets, imageEdgeInsets;

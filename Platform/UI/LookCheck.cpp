@@ -191,6 +191,8 @@ struct Walk {
     std::vector<Seen> controls, drawings, layers, scrolls, rows;
     // Text views a person types into: fields, though not controls.
     std::vector<Seen> inputs;
+    // Passing notices (toasts): read over whatever is shown.
+    std::vector<Seen> notices;
     // Labels shown, with a text or none: badges are judged by their kind.
     std::vector<Seen> labels;
     // Controls that draw parts of their own (a search bar's cancel button, a
@@ -279,6 +281,7 @@ struct Walk {
         if (dynamic_cast<const ChartView*>(&v)) drawings.push_back(seen);
         if (dynamic_cast<const ScrollView*>(&v)) scrolls.push_back(seen);
         if (dynamic_cast<const Label*>(&v)) labels.push_back(seen);
+        if (v.accessibilityTraits & accessibilityTraitNotice) notices.push_back(seen);
         if (cell) rows.push_back(seen);
         bool hides = false;
         if (auto colour = v.backgroundColor()) {
@@ -332,6 +335,19 @@ struct Walk {
             if (p.seen.order > text.order && p.seen.shown.crosses(text.shown) && !ownOf(p.seen.view))
                 covering.paints.push_back(&p);
         return covering;
+    }
+    // Whether the view `c` lies over `s` as a band laid over its list does: in
+    // its layer, or in a layer over it that is no input panel (a control
+    // floating over the whole window). What is presented over a screen puts
+    // that screen out of use, and is not judged so.
+    bool floatsOver(const Seen& c, const Seen& s) const {
+        if (c.layer == s.layer) return true;
+        if (c.layer < s.layer) return false;
+        const auto layer = std::find_if(layers.begin(), layers.end(), [&c](const Seen& l) { return l.layer == c.layer; });
+        if (layer == layers.end()) return false;
+        const auto controller = layer->view->owningViewController();
+        return layer->view->accessibilityIdentifier != "InputViews" && !(controller && controller->presentingViewController()) &&
+               !isMenuPanel(*layer->view);
     }
     // Whether a screen-wide backdrop drawn after the view dims it: it is out
     // of use behind a popup.
@@ -458,7 +474,7 @@ std::optional<std::string> placeholderShown(const View& v) {
     }
     auto button = dynamic_cast<const Button*>(&v);
     if (!button) return std::nullopt;
-    auto& b = const_cast<Button&>(*button);
+    const Button& b = *button;
     if (auto background = b.backgroundImage(b.state()); background && !hasPixels(background))
         return "background image \"" + background->name() + "\"";
     // The button draws its image itself unless its image view shows it at a size.
@@ -498,7 +514,8 @@ bool truncating(LineBreakMode mode) {
 // button whose title label is such a label.
 bool asksForCut(const View& v) {
     const Label* label = dynamic_cast<const Label*>(&v);
-    if (auto button = dynamic_cast<const Button*>(&v)) label = const_cast<Button*>(button)->titleLabel().get();
+    // A button with no title label made yet has its settings at their defaults.
+    if (auto button = dynamic_cast<const Button*>(&v)) label = button->titleLabelIfMade().get();
     if (!label) return false;
     if (label->lineBreakMode.chosen() && truncating(label->lineBreakMode)) return true;
     if (const auto& text = label->attributedText())
@@ -908,7 +925,7 @@ std::optional<GlyphShare> glyphSeen(const View& v, const Box& at, const Bitmap& 
                                     const PixelBox& region) {
     const auto* button = dynamic_cast<const Button*>(&v);
     if (!button) return std::nullopt;
-    auto& b = const_cast<Button&>(*button);
+    const Button& b = *button;
     const auto title = b.currentTitle();
     if (!b.currentImage() || (title && !title->empty()) || b.backgroundImage(b.state())) return std::nullopt;
     if (auto fill = v.backgroundColor(); fill && fill->resolved(v.traitCollection().userInterfaceStyle).alpha > 0.1)
@@ -916,7 +933,7 @@ std::optional<GlyphShare> glyphSeen(const View& v, const Box& at, const Bitmap& 
     const Size size = v.bounds().size;
     if (size.width < 3 || size.height < 3) return std::nullopt;
     GraphicsContext context({std::floor(size.width), std::floor(size.height)}, 1, false);
-    drawViewTree(context, b);
+    drawViewTree(context, const_cast<View&>(v)); // drawn, not changed
     const Bitmap alone = context.makeBitmap();
     GlyphShare share;
     const int left = static_cast<int>(std::floor(at.x0)), top = static_cast<int>(std::floor(at.y0));
@@ -969,7 +986,7 @@ bool hasOpaqueFill(const View& v) {
 bool drawsOwnContent(const View& v) {
     const auto* button = dynamic_cast<const Button*>(&v);
     if (!button) return false;
-    auto& b = const_cast<Button&>(*button);
+    const Button& b = *button;
     if (const auto title = b.currentTitle(); title && !title->empty()) return true;
     const auto image = b.currentImage();
     return hasPixels(image) && anyInk(*image->bitmap());
@@ -1242,7 +1259,7 @@ std::vector<DrawnPart> drawnParts(const Walk& walk) {
                                  cancel.height()};
                 parts.push_back({&c, offsetBox(c.box, cancel), offsetBox(c.box, title), c.name + ".cancel", true, true});
             }
-            auto& field = const_cast<SearchBar*>(bar)->searchTextField();
+            const auto& field = bar->searchTextFieldAsIs();
             const Rect clear = bar->clearButtonFrame();
             if (clear.width() > 0 && !field->isHidden()) {
                 const Box fieldBox = windowBox(*field);
@@ -1349,7 +1366,7 @@ bool closesItsCard(const View& v) {
     if (const auto* control = dynamic_cast<const Control*>(&v); control && control->isEnabled()) {
         if (namesAWayOut(v.accessibilityIdentifier)) return true;
         if (const auto* button = dynamic_cast<const Button*>(&v)) {
-            auto& b = const_cast<Button&>(*button);
+            const Button& b = *button;
             if (namesAWayOut(b.currentTitle().value_or(""))) return true;
             if (const auto image = b.currentImage(); image && namesAWayOut(image->name())) return true;
         }
@@ -1482,6 +1499,206 @@ void tallBoxFaults(const Window& window, const Walk& walk, const std::function<b
 } // namespace looks
 } // namespace
 
+namespace {
+namespace looks {
+
+// Half-way from one screen to the next, a band of this height where neither draws is seen.
+constexpr double transitionBand = 20;
+
+// A passing notice (a toast) is read over whatever the screen shows, in any
+// layer: a view drawn after it that is no part of it and lies over its box (a
+// menu's panel, a sheet, a popup, the dim behind one) hides what it tells.
+// Judged before what is hidden whole is left out: a notice under a panel is
+// hidden whole.
+void coveredNoticeFaults(const Walk& walk, std::vector<LookFault>& faults) {
+    for (const auto& n : walk.notices) {
+        if (n.shown.empty()) continue;
+        const double area = (n.shown.x1 - n.shown.x0) * (n.shown.y1 - n.shown.y0);
+        const Seen* over = nullptr;
+        double most = 0;
+        const auto weigh = [&](const Seen& s) {
+            if (s.order <= n.order || s.view == n.view || isAncestor(n.view, s.view) || isAncestor(s.view, n.view)) return;
+            const Box on = s.shown.meet(n.shown);
+            if (on.empty()) return;
+            const double share = (on.x1 - on.x0) * (on.y1 - on.y0) / area;
+            if (share > most + 1e-9) {
+                most = share;
+                over = &s;
+            }
+        };
+        for (const auto* list : {&walk.covers, &walk.texts, &walk.controls, &walk.pictures})
+            std::for_each(list->begin(), list->end(), weigh);
+        for (const auto& p : walk.paints) weigh(p.seen);
+        for (const auto& v : walk.veils)
+            if (v.alpha >= 0.2) weigh(v.seen);
+        // A sliver (a shadow's edge, a bar's hairline) leaves it read.
+        if (!over || most < 0.1) continue;
+        faults.push_back({"covered", n.name + " + " + over->name,
+                          "a notice " + num(most * 100) + "% under it at " + describe(n.shown.meet(over->shown))});
+    }
+}
+
+// The colours a box of the picture shows, in steps of 8 levels, with their counts.
+std::map<std::uint32_t, int> coloursIn(const Bitmap& picture, const Box& b) {
+    std::map<std::uint32_t, int> counts;
+    const PixelBox box = pixelsOf(b, picture);
+    for (int y = box.y0; y < box.y1; ++y)
+        for (int x = box.x0; x < box.x1; ++x) {
+            const auto* p = picture.at(x, y);
+            ++counts[(std::uint32_t{p[0]} >> 3 << 10) | (std::uint32_t{p[1]} >> 3 << 5) | (p[2] >> 3)];
+        }
+    return counts;
+}
+
+std::uint32_t mostSeen(const std::map<std::uint32_t, int>& counts) {
+    return std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
+}
+
+// A row marked selected whose look is its own to give: a table's row the
+// platform draws in its selection grey (its selection style, or a selected
+// background of its own) is drawn so by the platform, not by the screen.
+bool rowSelected(const View& row) {
+    if (const auto* cell = dynamic_cast<const TableViewCell*>(&row))
+        return cell->isSelected() && cell->selectionStyle == TableViewCellSelectionStyle::none && !cell->selectedBackgroundView;
+    if (const auto* item = dynamic_cast<const CollectionViewCell*>(&row)) return item->isSelected();
+    return false;
+}
+
+// The views a row shows, by their place in it (the same in every row of a
+// kind): a mark the selected row shows and the others hide sets it apart.
+void shownParts(const View& v, const std::string& path, std::set<std::string>& parts) {
+    const auto& subs = v.subviews();
+    for (std::size_t i = 0; i < subs.size(); ++i) {
+        const View& sub = *subs[i];
+        if (sub.isHidden() || sub.alpha() < 0.01 || sub.bounds().size.width <= 0 || sub.bounds().size.height <= 0) continue;
+        const std::string at = path + "/" + std::to_string(i) + sub.className();
+        parts.insert(at);
+        shownParts(sub, at, parts);
+    }
+}
+
+// A list's row marked selected (what the dump shows as selected, what a
+// split view's detail opens) that is drawn as its list's other rows are: its
+// fill is theirs, and it shows no colour of note they do not (a mark, a tint,
+// a bar beside it). A person cannot tell which one is open.
+void unseenSelectionFaults(const Walk& walk, const Bitmap& picture, const std::function<bool(const Seen&)>& inUse,
+                           std::vector<LookFault>& faults) {
+    if (picture.empty()) return;
+    std::map<const View*, std::vector<const Seen*>> byList;
+    for (const auto& r : walk.rows) {
+        if (!inUse(r) || r.shown.empty() || r.opacity < 0.9) continue;
+        // Judged whole: a row scrolled half out shows less than its look.
+        if (!contains(r.shown, r.box)) continue;
+        const View* list = r.view->superview().get();
+        while (list && !dynamic_cast<const ScrollView*>(list)) list = list->superview().get();
+        if (list) byList[list].push_back(&r);
+    }
+    for (const auto& [list, rows] : byList) {
+        std::vector<const Seen*> selected, others;
+        for (const Seen* r : rows) (rowSelected(*r->view) ? selected : others).push_back(r);
+        if (selected.empty() || others.empty()) continue;
+        std::set<std::uint32_t> othersFills, othersColours;
+        std::set<std::string> othersParts;
+        for (const Seen* o : others) {
+            shownParts(*o->view, "", othersParts);
+            const auto colours = coloursIn(picture, o->shown);
+            if (colours.empty()) continue;
+            othersFills.insert(mostSeen(colours));
+            for (const auto& [colour, count] : colours) othersColours.insert(colour);
+        }
+        for (const Seen* s : selected) {
+            const auto colours = coloursIn(picture, s->shown);
+            if (colours.empty() || !othersFills.count(mostSeen(colours))) continue;
+            int pixels = 0;
+            for (const auto& [colour, count] : colours) pixels += count;
+            const bool ownColour = std::any_of(colours.begin(), colours.end(), [&](const auto& c) {
+                return c.second * 100 >= pixels && !othersColours.count(c.first);
+            });
+            std::set<std::string> parts;
+            shownParts(*s->view, "", parts);
+            const bool ownPart =
+                std::any_of(parts.begin(), parts.end(), [&](const std::string& p) { return !othersParts.count(p); });
+            if (ownColour || ownPart) continue;
+            faults.push_back({"selection-unseen", s->name, "drawn as the unselected rows of its list " + describe(s->box)});
+        }
+    }
+}
+
+// A picture taken while a navigation stack moves from one screen to the
+// next (the screens' pictures slide, their frames stay): across the stack's
+// width, bands where neither screen nor the bar draws show the window's black
+// or the stack's own background, row after row of one colour.
+void transitionBandFaults(const Window& window, const Walk& walk, const Bitmap& picture, std::vector<LookFault>& faults) {
+    if (picture.empty()) return;
+    std::vector<std::pair<const NavigationController*, const View*>> moving; // with its view
+    const std::function<void(const View&)> find = [&](const View& v) {
+        if (v.isHidden()) return;
+        if (const auto* nav = dynamic_cast<const NavigationController*>(v.owningViewController().get());
+            nav && nav->isTransitioning())
+            moving.emplace_back(nav, &v);
+        for (const auto& sub : v.subviews()) find(*sub);
+    };
+    find(window);
+    for (const auto& [nav, container] : moving) {
+        const PixelBox area = pixelsOf(windowBox(*container).meet(walk.screen), picture);
+        if (area.empty()) continue;
+        // Neither screen's: the window's black, or the fill of the stack's view
+        // or of what holds it.
+        std::vector<RGBA> bare{RGBA{0, 0, 0, 1}}, drawnByScreens;
+        const std::function<void(const View&)> screenFills = [&](const View& v) {
+            if (v.owningViewController() && &v != container) {
+                if (auto fill = v.backgroundColor())
+                    drawnByScreens.push_back(fill->resolved(v.traitCollection().userInterfaceStyle));
+                return;
+            }
+            for (const auto& sub : v.subviews()) screenFills(*sub);
+        };
+        screenFills(*container);
+        for (const View* v = container; v; v = v->superview().get())
+            if (auto fill = v->backgroundColor()) bare.push_back(fill->resolved(v->traitCollection().userInterfaceStyle));
+        // A screen's own fill, the same as the stack's, is that screen drawing.
+        bare.erase(std::remove_if(
+                       bare.begin() + 1, bare.end(),
+                       [&](const RGBA& c) {
+                           return std::any_of(drawnByScreens.begin(), drawnByScreens.end(), [&](const RGBA& d) {
+                               return std::fabs(c.red - d.red) + std::fabs(c.green - d.green) + std::fabs(c.blue - d.blue) < 0.05;
+                           });
+                       }),
+                   bare.end());
+        const auto isBare = [&](const std::uint8_t* p) {
+            return std::any_of(bare.begin(), bare.end(),
+                               [&](const RGBA& c) { return near(p[0], c.red) && near(p[1], c.green) && near(p[2], c.blue); });
+        };
+        int bandFrom = -1, widest = 0, widestFrom = 0;
+        const auto close = [&](int y) {
+            if (bandFrom >= 0 && y - bandFrom > widest) {
+                widest = y - bandFrom;
+                widestFrom = bandFrom;
+            }
+            bandFrom = -1;
+        };
+        for (int y = area.y0; y < area.y1; ++y) {
+            int count = 0;
+            for (int x = area.x0; x < area.x1; ++x) count += isBare(picture.at(x, y)) ? 1 : 0;
+            if (count * 50 >= area.width() * 49) {
+                if (bandFrom < 0) bandFrom = y;
+            } else {
+                close(y);
+            }
+        }
+        close(area.y1);
+        if (widest < transitionBand) continue;
+        const auto top = nav->topViewController();
+        faults.push_back(
+            {"transition-band", top ? top->className() : nav->className(),
+             std::to_string(widest) + " points of bare background at y " + std::to_string(widestFrom) + ", half-way to it"});
+    }
+}
+
+} // namespace looks
+} // namespace
+
 std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>& brokenConstraints) {
     using namespace looks;
     window.layoutIfNeeded();
@@ -1502,8 +1719,9 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
                         if (!isAncestor(p.get(), c->view)) hiddenInLists.emplace_back(s, c);
                         break;
                     }
-    walk.dropHidden();
     std::vector<LookFault> faults;
+    coveredNoticeFaults(walk, faults);
+    walk.dropHidden();
     for (const auto& n : walk.negatives)
         faults.push_back({"negative-size", n.name,
                           "(" + num(n.at.x) + "," + num(n.at.y) + " " + num(n.size.width) + "x" + num(n.size.height) + ")"});
@@ -1615,7 +1833,7 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
     std::set<const View*> blank;
     for (const auto& seen : walk.buttons) {
         if (seen.shown.empty() || walk.dimmed(seen) || sliverOfAList(seen)) continue;
-        auto& button = const_cast<Button&>(static_cast<const Button&>(*seen.view));
+        const auto& button = static_cast<const Button&>(*seen.view);
         const auto title = button.currentTitle();
         if ((title && !title->empty()) || button.currentImage() || button.backgroundImage(button.state()) ||
             button.backgroundImage(controlStateNormal) || !button.visibleTexts().empty() || showsSomething(button) ||
@@ -1836,7 +2054,7 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
         for (auto p = t->view->superview(); p && !inList; p = p->superview()) inList = dynamic_cast<const ScrollView*>(p.get());
         if (!inList) continue;
         for (const auto& c : walk.covers) {
-            if (c.order <= t->order || c.layer != t->layer || c.shown.empty() || contains(c.shown, walk.screen) ||
+            if (c.order <= t->order || !walk.floatsOver(c, *t) || c.shown.empty() || contains(c.shown, walk.screen) ||
                 inABar(*c.view) || isAncestor(t->view, c.view))
                 continue;
             const Box on = c.shown.meet(t->shown);
@@ -1859,7 +2077,7 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
     // out: a person never sees it.
     for (const auto& [s, c] : hiddenInLists) {
         // A covered row's texts are named with it.
-        if (!inUse(s) || (s.row && rowsCovered.count(s.row)) || s.opacity < faintestSeen || c->layer != s.layer ||
+        if (!inUse(s) || (s.row && rowsCovered.count(s.row)) || s.opacity < faintestSeen || !walk.floatsOver(*c, s) ||
             contains(c->shown, walk.screen) || inABar(*c->view))
             continue;
         if (const auto* control = dynamic_cast<const Control*>(s.view); control && !control->isEnabled()) continue;
@@ -2031,6 +2249,8 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
         }
     }
     drawnPartFaults(window, walk, picture, inUse, faults);
+    unseenSelectionFaults(walk, picture, inUse, faults);
+    transitionBandFaults(window, walk, picture, faults);
     unclosablePopupFaults(walk, faults);
     tallBoxFaults(window, walk, inUse, faults);
     // A text holding a character its face has no glyph for: the missing-glyph box.

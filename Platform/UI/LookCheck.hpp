@@ -38,7 +38,16 @@
 // segmented control's segments, a toolbar's items) are controls to it, judged
 // as covered, dead and invisible as buttons are. A presented popup or sheet
 // that no control of its own closes (no close, cancel or back, no tap outside
-// it) leaves a person no way out.
+// it) leaves a person no way out. A notice (a view marked with the notice
+// trait: a toast) under a view drawn after it in any layer is covered; so is a
+// list's line under a band floating over it from a layer above the screen's
+// (not an input panel, nor what is presented over the screen) that the list
+// cannot scroll it clear of. A list's row marked selected (a table's row of
+// selection style none, or a collection's item) drawn as its list's unselected
+// rows are, with no colour or shown part of its own, leaves a person unable to
+// tell which one is chosen. While a navigation stack moves between screens, a
+// band across it where every pixel is the window's black or the bare fill of
+// the stack's view is a band neither screen draws.
 //
 // A cut text is meant where the view asks for it: a label whose screen set a
 // truncating line-break mode itself (tail, head or middle), or whose
@@ -64,7 +73,7 @@ struct UI_EXPORT LookFault {
     // "draws-nothing", "see-through", "phone-width", "broken-constraint",
     // "covered", "invisible-control", "looks-enabled-but-dead", "empty-slider",
     // "missing-glyph", "blank-band", "chart-scale", "blank-badge",
-    // "no-way-out".
+    // "no-way-out", "selection-unseen", "transition-band".
     std::string kind;
     // The view's identifier, else its nearest identified ancestor's and its
     // class ("Parent.id>Label"); for an overlap, both views joined by " + ";

@@ -149,8 +149,11 @@ const std::shared_ptr<NavigationBar>& NavigationController::navigationBar() {
 }
 
 void NavigationController::setNavigationBarHidden(bool hidden, bool animated) {
-    (void)animated;
     barHidden_ = hidden;
+    // Hidden by a screen coming in animated, the bar stays over the moving
+    // screens and goes once they have moved: the arriving screen is laid
+    // from where the bar ends, and neither screen draws above it.
+    if (hidden && animated && transitioning_ && bar_ && !bar_->isHidden()) return;
     if (bar_) bar_->setHidden(hidden);
     layoutContent();
 }
@@ -364,6 +367,11 @@ void NavigationController::transition(std::shared_ptr<ViewController> from, std:
                           [self, from, to, animated, previousStack, settle](bool completed) {
                               self->transitioning_ = false;
                               self->pending_.reset();
+                              // A hide asked for while the screens moved.
+                              if (self->bar_ && self->bar_->isHidden() != self->barHidden_) {
+                                  self->bar_->setHidden(self->barHidden_);
+                                  self->layoutContent();
+                              }
                               to->movingToParent_ = false;
                               if (from) from->movingFromParent_ = false;
                               if (completed) {

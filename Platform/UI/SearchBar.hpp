@@ -42,6 +42,8 @@ public:
         if (!field_->superview()) addSubview(field_);
         return field_;
     }
+    // The same field for a reader: it puts nothing in the tree.
+    const std::shared_ptr<TextField>& searchTextFieldAsIs() const { return field_; }
     std::string text() const { return field_->text(); }
     void setText(std::optional<std::string> text) { field_->setText(std::move(text)); }
     std::optional<std::string> placeholder() const { return field_->placeholder(); }

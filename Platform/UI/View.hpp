@@ -54,6 +54,8 @@ enum AccessibilityTraits : unsigned {
     accessibilityTraitImage = 32,
     accessibilityTraitNotEnabled = 64,
     accessibilityTraitAdjustable = 128,
+    // A passing notice (a toast): it is read over whatever the screen shows.
+    accessibilityTraitNotice = 256,
 };
 
 // Marks construction from a layout file (the platform's decoder initialiser):

@@ -342,6 +342,19 @@ void View::animateWithSpring(double duration, double delay, double damping, doub
 void View::transition(const std::shared_ptr<View>& view, double duration, unsigned options,
                       const std::function<void()>& animations, Completion completion) {
     if (view) recordTransition(*view, options);
+    // A flip from the left or the right turns the view's picture edge-on by
+    // half-way (drawn narrowed to a sliver about its middle) and back round,
+    // showing what the change made of it.
+    const unsigned kind = options & (7u << 20);
+    if (view && duration > 0 && (kind == (1u << 20) || kind == (2u << 20)) && areAnimationsEnabled()) {
+        PresentedValues edgeOn = presentedValues(*view);
+        edgeOn.transform = edgeOn.transform.concatenating(AffineTransform::scale(0.02, 1));
+        animatePresentationAway(*view, edgeOn, duration / 2, animationCurveEaseIn);
+        std::weak_ptr<View> weak = view;
+        dispatch::Queue::main()->asyncAfter(duration / 2, [weak, edgeOn, duration] {
+            if (auto v = weak.lock()) animatePresentation(*v, edgeOn, duration / 2, animationCurveEaseOut);
+        });
+    }
     AnimationRegistry::run(
         duration, 0, options,
         [&] {

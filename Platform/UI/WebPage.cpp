@@ -29,7 +29,6 @@ html, address, blockquote, body, dd, div, dl, dt, fieldset, form, frame, framese
 noframes, ol, p, ul, center, dir, hr, menu, pre, header, footer, nav, section, article, aside, main, figure,
 figcaption, details, summary, legend { display: block; }
 head, script, style, title, meta, link, noscript, template, [hidden] { display: none; }
-html { background-color: white; }
 body { margin: 8px; color: black; font-family: sans-serif; font-size: 16px; line-height: 1.2; }
 h1 { font-size: 2em; margin: .67em 0; font-weight: bold; }
 h2 { font-size: 1.5em; margin: .75em 0; font-weight: bold; }
@@ -547,6 +546,14 @@ void WebPage::setImage(const std::string& url, ImagePtr image) {
 void WebPage::draw(GraphicsContext& context, Rect visible) const {
     if (!impl_->document) return;
     impl_->target = &context;
+    // The page's canvas: the root's background, or the body's when the root
+    // has none, over all of it, however short its content; white without either.
+    Color canvas = Color::white();
+    if (const auto* bg = impl_->document->root() ? impl_->document->root()->get_background() : nullptr;
+        bg && bg->m_color.alpha > 0)
+        canvas = webPageColorFrom(bg->m_color);
+    context.setFillColor(canvas);
+    context.fill(visible);
     litehtml::position clip(int(std::floor(visible.minX())), int(std::floor(visible.minY())), int(std::ceil(visible.width())),
                             int(std::ceil(visible.height())));
     impl_->document->draw(0, 0, 0, &clip);

@@ -413,7 +413,8 @@ void SetLineupController::loadView() {
     buttons->axis = ui::StackView::Axis::horizontal;
     buttons->distribution = ui::StackView::Distribution::fill;
     buttons->alignment = ui::StackView::Alignment::fill;
-    buttons->spacing = 8;
+    // Apart enough that the plain titles read as buttons of their own.
+    buttons->spacing = 20;
     bottom->addSubview(buttons);
     root->addSubview(gradient);
     root->addSubview(scroll);
@@ -894,7 +895,10 @@ void SetLineupController::bindInputs() {
     }
     if (auto menu = menuCollectionView.lock()) {
         auto relay = vm.menuItemSelected();
-        disposeBag.insert(menu->itemSelected().subscribe([relay](const ui::IndexPath& p) {
+        std::weak_ptr<ui::CollectionView> weakMenu = menu;
+        disposeBag.insert(menu->itemSelected().subscribe([relay, weakMenu](const ui::IndexPath& p) {
+            // Its chips are actions: none stays marked once it has opened what it names.
+            if (auto shown = weakMenu.lock()) shown->deselectItem(p, false);
             static const SetLineupMenuItem rows[] = {SetLineupMenuItem::suggestedLineup, SetLineupMenuItem::probables,
                                                      SetLineupMenuItem::medical, SetLineupMenuItem::comparator};
             if (p.item >= 0 && p.item < 4) relay.accept(rows[p.item]); // later rows send nothing

@@ -470,6 +470,9 @@ SetLineupChoosePlayerCell::SetLineupChoosePlayerCell(ui::Rect frame) : BaseXIBCo
     roles->accessibilityIdentifier = name + ".roles";
     auto playerName = setLineupCellLabel(name + ".name", {68, 32, 200, 20});
     auto match = setLineupCellLabel(name + ".match", {68, 52, 200, 16});
+    // Read from the photo: the name and the match start beside it.
+    playerName->textAlignment = ui::TextAlignment::left;
+    match->textAlignment = ui::TextAlignment::left;
     auto malus = std::make_shared<ui::ImageView>(ui::Rect{276, 28, 20, 20});
     malus->accessibilityIdentifier = name + ".malus";
     malus->image = ui::Image::named("set_lineup_malus");
@@ -548,6 +551,7 @@ SetLineupChoosePlayerAdminCell::SetLineupChoosePlayerAdminCell(ui::Rect frame) :
     auto roles = std::make_shared<SetLineupPlayerRolesView>(ui::Rect{68, 14, 66, 20});
     roles->accessibilityIdentifier = name + ".roles";
     auto playerName = setLineupCellLabel(name + ".name", {68, 38, 220, 20});
+    playerName->textAlignment = ui::TextAlignment::left;
     content.addSubview(photo);
     content.addSubview(roles);
     content.addSubview(playerName);

@@ -90,6 +90,7 @@ void makeToastViews(ToastState& st) {
     if (st.box) return;
     st.box = std::make_shared<ui::View>();
     st.box->accessibilityIdentifier = "ToastView";
+    st.box->accessibilityTraits |= ui::accessibilityTraitNotice;
     st.stack = std::make_shared<ui::StackView>();
     st.label = std::make_shared<TitleMedium>();
     st.icon = std::make_shared<ui::ImageView>();
@@ -355,6 +356,7 @@ ToastView::Banner::Banner(bool error, std::function<void()> done)
         std::fputs("ToastView.Banner: the layout lacks its outlets\n", stderr);
         std::abort();
     }
+    accessibilityTraits |= ui::accessibilityTraitNotice;
     applyLook();
 }
 

@@ -70,6 +70,32 @@ TEST(WebPage, DrawsBackgroundsTextAndImagesItIsGiven) {
     EXPECT_EQ(at(13, 29), (ui::RGBA{0, 0, 1, 1})); // drawn once, at its size
 }
 
+// The root's background, or the body's when the root has none, fills the
+// whole page drawn, however short its content; without either the page is white.
+TEST(WebPage, ThePagesBackgroundFillsAllOfItBelowAShortContent) {
+    struct Case {
+        const char* markup;
+        ui::RGBA below;
+    };
+    const Case cases[] = {
+        {R"(<body style="margin:0;background:#808080"><p>Breve</p></body>)", {128 / 255.0, 128 / 255.0, 128 / 255.0, 1}},
+        {R"(<html style="background:#0000ff"><body style="margin:0"><p>Breve</p></body></html>)", {0, 0, 1, 1}},
+        {R"(<body style="margin:0"><p>Breve</p></body>)", {1, 1, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.markup);
+        ui::WebPage page(c.markup, "http://127.0.0.1:9/", 100);
+        ui::GraphicsContext g(ui::Size{100, 400}, 1, true);
+        page.draw(g, ui::Rect{0, 0, 100, 400});
+        const ui::Bitmap drawn = g.makeBitmap();
+        const auto below = drawn.pixel(50, 350);
+        EXPECT_NEAR(below.red, c.below.red, 0.02);
+        EXPECT_NEAR(below.green, c.below.green, 0.02);
+        EXPECT_NEAR(below.blue, c.below.blue, 0.02);
+        EXPECT_NEAR(below.alpha, 1, 0.02);
+    }
+}
+
 TEST(WebPage, BoundsHostileMarkupBeforeParsing) {
     struct Case {
         const char* name;

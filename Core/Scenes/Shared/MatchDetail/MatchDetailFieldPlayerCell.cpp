@@ -1,5 +1,8 @@
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldPlayerCell.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldPlayerCellViewModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViewStates.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViews.hpp"
@@ -13,6 +16,7 @@
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/CollectionViewCompositionalLayout.hpp"
 #include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
+#include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/Identifier.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -229,6 +233,29 @@ void MatchDetailFieldPlayerCell::showEventsCollection() {
     fieldCellHide(eventCollectionViewContainer, false);
 }
 
+void MatchDetailFieldPlayerCell::layoutSubviews() {
+    ui::CollectionViewCell::layoutSubviews();
+    auto name = playerNameLabel.lock();
+    auto list = superview();
+    if (!name || !list) return;
+    if (nameSize_ <= 0) nameSize_ = name->font->pointSize();
+    const ui::Font own = name->font->withSize(nameSize_);
+    const double width = name->bounds().width();
+    if (width <= 0) return;
+    double scale = 1;
+    for (const auto& sibling : list->subviews()) {
+        const auto* cell = dynamic_cast<const MatchDetailFieldPlayerCell*>(sibling.get());
+        if (!cell || cell->isHidden() || std::abs(cell->frame().minY() - frame().minY()) > 1) continue;
+        const auto other = cell->playerNameLabel.lock();
+        const std::string text = other ? other->text().value_or("") : std::string();
+        if (text.empty()) continue;
+        const double needed = ui::GraphicsContext::measureText(text, own).width;
+        if (needed > width) scale = std::min(scale, width / needed);
+    }
+    scale = std::max(scale, name->minimumScaleFactor);
+    if (std::abs(name->font->pointSize() - nameSize_ * scale) > 0.01) name->font = name->font->withSize(nameSize_ * scale);
+}
+
 void MatchDetailFieldPlayerCell::prepareForReuse() {
     ui::CollectionViewCell::prepareForReuse();
     for (const auto& child : contentView()->subviews()) child->setAlpha(1);
@@ -333,7 +360,12 @@ void MatchDetailFieldPlayerCell::registerLayout() {
             extra->centerYAnchor().constraintEqualTo(icons[2]->centerYAnchor()),
             extra->centerXAnchor().constraintEqualTo(icons[2]->centerXAnchor()),
             layout::sizeOf(*extra, MatchDetailFieldExtraEventsView::CIRCLE_WIDTH, MatchDetailFieldExtraEventsView::CIRCLE_WIDTH),
-            layout::edgesTo(*container, *content, {}, layout::edges::top | layout::edges::sides),
+            // Centred on the figure and as wide as one (its grid of four icons),
+            // however wide the cell: in a wide cell (a line of one) it opens over
+            // the figure, not at the cell's edge.
+            layout::edgesTo(*container, *content, {}, layout::edges::top | layout::edges::centerX),
+            container->widthAnchor().constraint(content->widthAnchor(), 0, ui::LayoutRelation::lessThanOrEqual),
+            layout::widthOf(*container, 88, 750),
             layout::edgesTo(*grid, *container, {0, 0, 4, 0}, layout::edges::bottom),
             layout::edgesTo(*grid, *container, {4, 8, 0, 8}, layout::edges::top | layout::edges::sides),
             gridHeight,

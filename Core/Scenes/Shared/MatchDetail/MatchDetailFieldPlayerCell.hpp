@@ -100,10 +100,14 @@ public:
 
     void awakeFromNib() override;
     void prepareForReuse() override;
+    // The names of one line of the pitch shrink alike: all to the size the
+    // one needing the most shrinking takes, rather than each to its own.
+    void layoutSubviews() override;
 
     static void registerLayout();
 
 private:
+    double nameSize_ = 0; // the name's own size, before any shrinking
     struct Grid;
     std::shared_ptr<Grid> grid_;
     std::shared_ptr<MatchDetailFieldPlayerCellEventsLayoutProvider> layoutProvider_;

@@ -35,6 +35,7 @@ DashboardNewsCell::DashboardNewsCell() {
     title->numberOfLines = 2;
     auto time = dashboardNewsCellAdd<ui::Label>(content, {80, 53, 232, 14});
     time->font = ui::Font::system(11);
+    time->accessibilityIdentifier = "DashboardNewsCell.time";
     newsImageView = image;
     categoryLabel = category;
     titleLabel = title;
@@ -62,6 +63,17 @@ void DashboardNewsCell::layoutSubviews() {
         label->numberOfLines = std::max(2, line > 0 ? static_cast<int>(height / line) : 2);
     }
     if (auto label = timeLabel.lock()) label->setFrame({x, std::max(0.0, side - 17), width, 14});
+}
+
+void DashboardNewsCell::setSelected(bool selected) {
+    ui::CollectionViewCell::setSelected(selected);
+    contentView()->setBackgroundColor(selected ? ui::Color(71 / 255.0, 84 / 255.0, 102 / 255.0) : ui::Color(1, 1, 1));
+    if (auto label = titleLabel.lock())
+        label->textColor = selected ? ui::Color(1, 1, 1) : ui::Color(85 / 255.0, 85 / 255.0, 85 / 255.0);
+    if (auto label = timeLabel.lock())
+        label->textColor = selected ? ui::Color(1, 1, 1) : ui::Color(163 / 255.0, 172 / 255.0, 195 / 255.0);
+    // The category keeps its black on the white card; on the dark one it would be lost.
+    if (auto label = categoryLabel.lock()) label->textColor = selected ? ui::Color(1, 1, 1) : ui::Color(0, 0, 0);
 }
 
 void DashboardNewsCell::prepareForReuse() {

@@ -22,6 +22,8 @@ public:
     void configure(const DashboardNewsCellViewModel& viewModel);
     void prepareForReuse() override;
     void layoutSubviews() override;
+    // Records the state, then shows it: the open article's card is dark with white texts.
+    void setSelected(bool selected) override;
 
     std::weak_ptr<pictoran::DownloadableImageView> newsImageView;
     std::weak_ptr<ui::Label> titleLabel;

@@ -1,5 +1,7 @@
 #include "Core/Scenes/Teams/Editor/ShirtLogoEditorViews.hpp"
 
+#include <algorithm>
+
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Teams/Editor/ShirtLogoEditorCellViewModel.hpp"
 #include "Core/Scenes/Teams/Editor/ShirtLogoEditorTypes.hpp"
@@ -28,6 +30,16 @@ void ShirtLogoEditorCell::setSelected(bool selected) {
         frame->layer().borderWidth = 2;
         frame->layer().borderColor = selected ? assetColor("azul") : ui::Color::clear();
     }
+}
+
+void ShirtLogoEditorCell::layoutSubviews() {
+    BaseXIBCollectionCell::layoutSubviews();
+    const ui::Rect all = contentView()->bounds();
+    auto frame = containerView.lock();
+    if (!frame || frame->superview() != contentView()) return;
+    frame->setFrame(all);
+    if (auto image = containerImageView.lock(); image && image->superview() == frame)
+        image->setFrame({4, 4, std::max(0.0, all.width() - 8), std::max(0.0, all.height() - 8)});
 }
 
 void ShirtLogoEditorCell::prepareForReuse() {

@@ -32,6 +32,8 @@ public:
     void configure(const ShirtLogoEditorCellViewModel& item);
     void setSelected(bool selected) override;
     void prepareForReuse() override;
+    // The frame fills the cell; the picture its middle, 4 points inside.
+    void layoutSubviews() override;
     static void registerLayout();
 };
 

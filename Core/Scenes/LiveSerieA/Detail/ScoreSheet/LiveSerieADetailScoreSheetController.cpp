@@ -66,6 +66,13 @@ void LiveSerieADetailScoreSheetEventCell::configure(const LiveSerieADetailScoreS
     if (auto label = shown.playerName.lock()) label->setText(model.playerName);
     if (auto image = shown.eventImage.lock()) image->image = ui::Image::named(model.eventImage);
     if (auto container = shown.subtitleContainer.lock()) container->setHidden(model.subtitle.empty());
+    // A name alone stands level with its icon and the minute; with a second
+    // name under it, the two lines share that middle.
+    if (auto stack = shown.stack.lock()) {
+        ui::Rect f = stack->frame();
+        f.origin.y = model.subtitle.empty() ? 18 : 6;
+        stack->setFrame(f);
+    }
     if (auto label = shown.secondPlayerName.lock()) label->setText(model.subtitle);
     auto mark = [](const std::weak_ptr<pictoran::DownloadableImageView>& weak, bool visible) {
         if (auto marker = weak.lock()) marker->setHidden(!visible);
