@@ -501,9 +501,7 @@ std::string marketsCreateWizardTitle(MarketsType type, MarketsCreateWizardState 
 }
 
 std::optional<std::string> marketsCreateAnalyticsIdentifier(MarketsType type, MarketsCreateWizardState state) {
-    const auto code = analyticsCode(type);
-    if (code.empty()) return std::nullopt;
-    return "mkt_" + code + (state == MarketsCreateWizardState::new_ ? "_create" : "_update");
+    return analyticsName(type, state == MarketsCreateWizardState::new_ ? MarketsScreen::create : MarketsScreen::update);
 }
 
 std::optional<fnd::URL> marketsCreateGuideURL(MarketsType type) {

@@ -1,4 +1,6 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRules.hpp"
+#include "Core/Scenes/Markets/MarketsKinds.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
@@ -101,10 +103,8 @@ std::vector<MarketsPlayRosterRulesSection> MarketsPlayRosterRulesGetSectionsUseC
         const auto [role, constraint] = roles[i];
         std::optional<std::string> auction;
         const auto winning = marketsRosterRulesAt(info.winningPlayersByRole, i);
-        if (winning != 0 && marketType == MarketsType::smartAuction)
-            auction = localizedString("markets_play.roster_rules.winning_auctions", {winning});
-        if (winning != 0 && marketType == MarketsType::sealedBid)
-            auction = localizedString("markets_play.roster_rules.winning_bids", {winning});
+        if (const char* key = marketsKind(marketType).winningRosterRuleKey; winning != 0 && *key)
+            auction = localizedString(key, {winning});
         auto row =
             marketsRosterRulesRow(marketsRosterRulesAt(info.playersInRole, i), *constraint, auction, i + 1 != roles.size());
         const ui::Color roleColor = color(role);
@@ -136,7 +136,7 @@ std::vector<MarketsPlayRosterRulesSection> MarketsPlayRosterRulesGetSectionsUseC
 MarketsPlayRosterRulesViewModel::MarketsPlayRosterRulesViewModel(const MarketsPlayRosterRulesUseCases& useCases,
                                                                  const MarketsPlayRosterInfo& info,
                                                                  const MarketsPlayRosterOptions& options, MarketsType marketType)
-    : analyticsIdentifier_(marketsPlayKindScreenName(marketType, "roster_rules")) {
+    : analyticsIdentifier_(analyticsName(marketType, MarketsScreen::rosterRules)) {
     if (useCases.getSectionsUseCase) sections_ = useCases.getSectionsUseCase->execute(info, options, marketType);
 }
 

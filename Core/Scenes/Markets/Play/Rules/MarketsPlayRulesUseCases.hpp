@@ -165,9 +165,6 @@ public:
     using MarketsPlayRulesGetSectionsGenericUseCase<Item, Repository>::MarketsPlayRulesGetSectionsGenericUseCase;
 };
 
-// A kind's screen name, "mkt_<kind>_<screen>" ("mkt_sta_info", "mkt_tra_roster", ...); none for the
-// live auction, the token market, the draft and the administrator's market.
-CORE_EXPORT std::optional<std::string> marketsPlayKindScreenName(MarketsType type, const std::string& screen);
 // The screen name of a kind's rules: its "info" screen.
 CORE_EXPORT std::optional<std::string> marketsPlayRulesAnalyticsName(MarketsType type);
 
