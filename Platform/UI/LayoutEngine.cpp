@@ -4,10 +4,12 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/LogSink.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
@@ -24,10 +26,7 @@ std::atomic<bool> engineOn{true};
 // Moved by switching the engine on or off: every tree rebuilds then.
 std::atomic<std::uint64_t> engineEpoch{1};
 std::atomic<std::uint64_t> rebuilds{0};
-// Moved by whatever may change what a solve reads (frames, constants, the
-// tree, code run in a layout pass): within a pass, a solve already brought up
-// to date is checked again only after it moved.
-std::atomic<std::uint64_t> inputs{1};
+std::atomic<std::uint64_t> updates{0};
 // The view whose solved frame is being given: that frame is no input.
 // (Initial-exec: read by every frame set, and the library is never loaded late.)
 thread_local const View* beingGiven __attribute__((tls_model("initial-exec"))) = nullptr;
@@ -234,7 +233,7 @@ struct LayoutEngineState {
     Expr oneTerm; // a natural size's row, made in place
     // The tree's stamps and the engine's epoch as of the last rebuild.
     std::uint64_t structure = 0, intrinsicSeen = 0, epoch = 0;
-    std::uint64_t inputsSeen = 0; // `inputs` as of the last update
+    std::uint64_t inputsSeen = 0; // the tree's input stamp as of the last update
     std::vector<Node> nodes;
     layout_kept::Recycled<std::unordered_map<const View*, int>> indexKept;
     std::unordered_map<const View*, int>& index = indexKept.map;
@@ -668,7 +667,7 @@ struct LayoutEngineState {
         structure = top.layoutStructureStamp_;
         intrinsicSeen = top.layoutIntrinsicStamp_;
         epoch = engineEpoch.load();
-        inputsSeen = inputs.load(std::memory_order_relaxed);
+        inputsSeen = top.layoutInputStamp_;
         anyWraps = true;
         if (!fitting) ++rebuilds;
         addSubtree(top, false);
@@ -1116,7 +1115,8 @@ struct LayoutEngineState {
     // constants, priorities, fixed frames, guide insets, natural sizes.
     // False when the structure must be rebuilt.
     bool update() {
-        inputsSeen = inputs.load(std::memory_order_relaxed);
+        inputsSeen = root->layoutInputStamp_;
+        if (!fitting) ++updates;
         if (!takeTreeChanges()) return false;
         if (!stacksAndGuidesAsSeen()) return false;
         for (std::size_t i = 0; i < nodes.size(); ++i) {
@@ -1314,6 +1314,7 @@ struct LayoutEngineState {
     static void safeAreaInputsChanged() { View::safeAreaInputsChanged(); }
     static std::uint64_t& structureStamp(View& v) { return v.layoutStructureStamp_; }
     static std::uint64_t& intrinsicStamp(View& v) { return v.layoutIntrinsicStamp_; }
+    static std::uint64_t& inputStamp(View& v) { return v.layoutInputStamp_; }
 
     bool hasNodeAmong(const View& v) const {
         for (auto& sub : v.subviews_)
@@ -1466,17 +1467,18 @@ void LayoutEngineState::addStackRows(StackView& stack) {
 namespace layout_engine {
 
 std::uint64_t rebuildCount() { return rebuilds.load(); }
-void inputsChanged() { inputs.fetch_add(1, std::memory_order_relaxed); }
+std::uint64_t updateCount() { return updates.load(); }
+void inputsChanged(View& view) { ++LayoutEngineState::inputStamp(*topOf(view)); }
 void naturalSizeInputChanged(View& view) { intrinsicSizeChanged(view); }
 void frameChanged(const View& view) {
-    if (&view != beingGiven) inputsChanged();
+    if (&view != beingGiven) inputsChanged(const_cast<View&>(view));
 }
 void structureChanged(View& view) {
-    inputsChanged();
+    inputsChanged(view);
     ++LayoutEngineState::structureStamp(*topOf(view));
 }
 void intrinsicSizeChanged(View& view) {
-    inputsChanged();
+    inputsChanged(view);
     ++LayoutEngineState::intrinsicStamp(*topOf(view));
 }
 void leavingTree(View& view) {
@@ -1496,7 +1498,7 @@ void joinedTree(View& view) {
     else state->joined.push_back(std::move(weak));
 }
 void constraintAdded(View& holder, LayoutConstraint& constraint) {
-    inputsChanged();
+    inputsChanged(holder);
     auto* state = LayoutEngineState::keptFor(holder);
     if (!state) return;
     auto weakHolder = holder.weak_from_this();
@@ -1508,7 +1510,7 @@ void constraintRemoved(View& holder, const LayoutConstraint& constraint) {
     // A constraint taken off its view while still active may be held by
     // another: the tree rebuilds to find out.
     if (constraint.isActive()) return structureChanged(holder);
-    inputsChanged();
+    inputsChanged(holder);
     if (auto* state = LayoutEngineState::keptFor(holder)) state->someDeactivated = true;
 }
 
@@ -1528,6 +1530,16 @@ bool hasConstraintsOrStacks(View* v) {
 namespace layout_engine {
 
 namespace {
+// A layout pass reads and sets views only the main thread may touch: in a debug
+// build, a pass run elsewhere stops the program where it was started.
+void checkMainThread([[maybe_unused]] const char* what) {
+#ifndef NDEBUG
+    if (dispatch::Queue::isMainThread()) return;
+    std::fprintf(stderr, "ui::layout_engine: %s ran off the main thread\n", what);
+    std::abort();
+#endif
+}
+
 void give(View& v, Rect frame) {
     auto& applied = LayoutEngineState::applied(v);
     if (applied && *applied == frame) return;
@@ -1544,6 +1556,7 @@ void give(View& v, Rect frame) {
 
 void willLayout(View& view) {
     if (!enabled()) return;
+    checkMainThread("a layout pass");
     View* top = topOf(view);
     auto& state = LayoutEngineState::of(*top);
     // Natural sizes are measured again when something in this tree told
@@ -1554,11 +1567,12 @@ void willLayout(View& view) {
 
 void applyToSubviews(View& view, bool force) {
     if (!enabled() || view.subviews().empty()) return;
+    checkMainThread("a layout pass");
     View* top = topOf(view);
     auto& state = LayoutEngineState::of(*top);
     if (state.stale(*top) || (state.pending() && !state.takeTreeChanges())) state.rebuild(*top);
     if (!state.hasNodeAmong(view)) return;
-    if (state.inputsSeen != inputs.load(std::memory_order_relaxed) && !state.update()) state.rebuild(*top);
+    if (state.inputsSeen != LayoutEngineState::inputStamp(*top) && !state.update()) state.rebuild(*top);
     // First the solved frames, reading only the solve: subviews already at
     // theirs are settled here; only those whose frame moves are held (their
     // frame's setters run outside code) and given theirs after, in order.
