@@ -375,6 +375,11 @@ private:
     friend class Layer;
     friend struct AnimationRegistry;
     friend class LayoutBuilderRegistry;
+    // The layout engine's phases of a tree's solve.
+    friend struct LayoutSolveRows;
+    friend struct LayoutSolveBuild;
+    friend struct LayoutSolveChanges;
+    friend struct LayoutSolveUpkeep;
     friend struct LayoutEngineState;
     friend class LayoutConstraint;
     void moveTo(View* newSuperview);
