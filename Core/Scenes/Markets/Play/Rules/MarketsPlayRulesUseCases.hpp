@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTaggedCases.hpp"
+#include "Core/Helper/TaggedCases.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
 #include "CoreExport.hpp"
@@ -69,7 +69,7 @@ struct MarketsPlayRulesSectionType {
     bool operator==(const MarketsPlayRulesSectionType&) const = default;
 };
 
-struct MarketsPlayRulesCellType : MarketsPlayKindTaggedCases<MarketsPlayRulesCellType> {
+struct MarketsPlayRulesCellType : TaggedCases<MarketsPlayRulesCellType> {
     enum class Kind { basic, smartAuctionRound, sealedBidRound, quotationPurchases };
     Kind kind = Kind::quotationPurchases;
     MarketsPlayRulesBasicCellViewModel basicModel;
