@@ -258,8 +258,8 @@ void MarketsCreateWizardController::setupProgressBar() {
     layout::adopt(progressBar, *toolbar);
     layout::activate({
         layout::edgesTo(*progressBar, *toolbar, {}, layout::edges::top | layout::edges::leading | layout::edges::centerX),
-        progressBar->bottomAnchor().constraint(toolbar->bottomAnchor(), 0, ui::LayoutRelation::lessThanOrEqual),
-        progressBar->trailingAnchor().constraint(toolbar->trailingAnchor(), 0, ui::LayoutRelation::lessThanOrEqual),
+        layout::atMost(progressBar->bottomAnchor(), toolbar->bottomAnchor()),
+        layout::atMost(progressBar->trailingAnchor(), toolbar->trailingAnchor()),
     });
 }
 

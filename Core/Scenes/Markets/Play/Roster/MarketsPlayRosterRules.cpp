@@ -181,15 +181,14 @@ MarketsPlayRosterRulesRoleCell::MarketsPlayRosterRulesRoleCell() {
     markets_layout::pin(rulesLabel, *rulesContainer, {2, 6, 2, 6});
     layout::activate({
         layout::edgesTo(*currentPlayersContainer, content, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
-        currentPlayersContainer->topAnchor().constraint(content.topAnchor(), 10, ui::LayoutRelation::greaterThanOrEqual),
+        layout::atLeast(currentPlayersContainer->topAnchor(), content.topAnchor(), 10),
         layout::after(*roleLabel, *currentPlayersContainer, 8),
         layout::edgesTo(*roleLabel, content, {8, 0, 0, 0}, layout::edges::top),
         layout::edgesTo(*playersInAuctionContainer, *roleLabel, {}, layout::edges::leading),
         layout::below(*playersInAuctionContainer, *roleLabel, 2),
-        playersInAuctionContainer->bottomAnchor().constraint(content.bottomAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
-        playersInAuctionContainer->trailingAnchor().constraint(rulesContainer->leadingAnchor(), -8,
-                                                               ui::LayoutRelation::lessThanOrEqual),
-        roleLabel->trailingAnchor().constraint(rulesContainer->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        layout::atMost(playersInAuctionContainer->bottomAnchor(), content.bottomAnchor(), -8),
+        layout::atMost(playersInAuctionContainer->trailingAnchor(), rulesContainer->leadingAnchor(), -8),
+        layout::atMost(roleLabel->trailingAnchor(), rulesContainer->leadingAnchor(), -8),
         layout::edgesTo(*rulesContainer, content, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
         layout::edgesTo(*separator, content, {0, 16, 0, 16}, layout::edges::sides | layout::edges::bottom),
         layout::heightOf(*separator, 1),
@@ -218,10 +217,10 @@ MarketsPlayRosterRulesUnderCell::MarketsPlayRosterRulesUnderCell() {
     // The count's box, the description after it in as many lines as it needs.
     layout::activate({
         layout::edgesTo(*numberOfPlayersContainer, content, {10, 16, 0, 0}, layout::edges::top | layout::edges::leading),
-        numberOfPlayersContainer->bottomAnchor().constraint(content.bottomAnchor(), -10, ui::LayoutRelation::lessThanOrEqual),
+        layout::atMost(numberOfPlayersContainer->bottomAnchor(), content.bottomAnchor(), -10),
         layout::after(*descriptionLabel, *numberOfPlayersContainer, 8),
         layout::edgesTo(*descriptionLabel, content, {8, 0, 0, 16}, layout::edges::top | layout::edges::trailing),
-        descriptionLabel->bottomAnchor().constraint(content.bottomAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        layout::atMost(descriptionLabel->bottomAnchor(), content.bottomAnchor(), -8),
     });
 }
 
@@ -320,10 +319,10 @@ void MarketsPlayRosterRulesController::registerLayout() {
             layout::activate({
                 height,
                 fullWidth,
-                table->widthAnchor().constraintLessThanOrEqualToConstant(520),
+                layout::atMost(table->widthAnchor(), 520),
                 layout::centersOn(*table, *root),
-                table->topAnchor().constraint(root->safeAreaTopAnchor(), 60, ui::LayoutRelation::greaterThanOrEqual),
-                table->bottomAnchor().constraint(root->safeAreaBottomAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
+                layout::atLeast(table->topAnchor(), root->safeAreaTopAnchor(), 60),
+                layout::atMost(table->bottomAnchor(), root->safeAreaBottomAnchor(), -16),
                 layout::below(*table, *close, 6),
                 layout::edgesTo(*close, *table, {}, layout::edges::trailing),
                 layout::sizeOf(*close, 44, 44),
