@@ -276,4 +276,47 @@ Constraint heightAs(ui::View& view, ui::View& other, double extra, std::source_l
     return named(view.heightAnchor().constraintEqualTo(other.heightAnchor(), extra), "heightAs", where);
 }
 
+Constraint atLeast(const ui::LayoutXAxisAnchor& anchor, const ui::LayoutXAxisAnchor& other, double constant,
+                   std::source_location where) {
+    return named(anchor.constraint(other, constant, ui::LayoutRelation::greaterThanOrEqual), "atLeast", where);
+}
+Constraint atLeast(const ui::LayoutYAxisAnchor& anchor, const ui::LayoutYAxisAnchor& other, double constant,
+                   std::source_location where) {
+    return named(anchor.constraint(other, constant, ui::LayoutRelation::greaterThanOrEqual), "atLeast", where);
+}
+Constraint atLeast(const ui::LayoutDimensionAnchor& anchor, const ui::LayoutDimensionAnchor& other, double constant,
+                   std::source_location where) {
+    return named(anchor.constraint(other, constant, ui::LayoutRelation::greaterThanOrEqual), "atLeast", where);
+}
+Constraint atMost(const ui::LayoutXAxisAnchor& anchor, const ui::LayoutXAxisAnchor& other, double constant,
+                  std::source_location where) {
+    return named(anchor.constraint(other, constant, ui::LayoutRelation::lessThanOrEqual), "atMost", where);
+}
+Constraint atMost(const ui::LayoutYAxisAnchor& anchor, const ui::LayoutYAxisAnchor& other, double constant,
+                  std::source_location where) {
+    return named(anchor.constraint(other, constant, ui::LayoutRelation::lessThanOrEqual), "atMost", where);
+}
+Constraint atMost(const ui::LayoutDimensionAnchor& anchor, const ui::LayoutDimensionAnchor& other, double constant,
+                  std::source_location where) {
+    return named(anchor.constraint(other, constant, ui::LayoutRelation::lessThanOrEqual), "atMost", where);
+}
+Constraint atLeast(const ui::LayoutDimensionAnchor& anchor, double size, std::source_location where) {
+    return named(anchor.constraintGreaterThanOrEqualToConstant(size), "atLeast", where);
+}
+Constraint atMost(const ui::LayoutDimensionAnchor& anchor, double size, std::source_location where) {
+    return named(anchor.constraintLessThanOrEqualToConstant(size), "atMost", where);
+}
+Constraint scaled(const ui::LayoutDimensionAnchor& anchor, const ui::LayoutDimensionAnchor& other, double multiplier,
+                  double constant, ui::LayoutRelation relation, std::source_location where) {
+    return named(anchor.constraint(other, constant, relation, multiplier), "scaled", where);
+}
+Constraint scaled(const ui::LayoutXAxisAnchor& anchor, const ui::LayoutXAxisAnchor& other, double multiplier, double constant,
+                  ui::LayoutRelation relation, std::source_location where) {
+    return named(anchor.constraint(other, constant, relation, multiplier), "scaled", where);
+}
+Constraint scaled(const ui::LayoutYAxisAnchor& anchor, const ui::LayoutYAxisAnchor& other, double multiplier, double constant,
+                  ui::LayoutRelation relation, std::source_location where) {
+    return named(anchor.constraint(other, constant, relation, multiplier), "scaled", where);
+}
+
 } // namespace drovo::layout

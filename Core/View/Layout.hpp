@@ -168,4 +168,37 @@ CORE_EXPORT Constraint widthAs(ui::View& view, const ui::LayoutGuide& guide, dou
 CORE_EXPORT Constraint heightAs(ui::View& view, ui::View& other, double extra = 0,
                                 std::source_location where = std::source_location::current());
 
+// Inequalities between two anchors of one kind, not yet active: `anchor` at
+// least (at most) `other` plus `constant` ("the label's bottom at least 8 above
+// the cell's", "a width no more than the card's").
+CORE_EXPORT Constraint atLeast(const ui::LayoutXAxisAnchor& anchor, const ui::LayoutXAxisAnchor& other, double constant = 0,
+                               std::source_location where = std::source_location::current());
+CORE_EXPORT Constraint atLeast(const ui::LayoutYAxisAnchor& anchor, const ui::LayoutYAxisAnchor& other, double constant = 0,
+                               std::source_location where = std::source_location::current());
+CORE_EXPORT Constraint atLeast(const ui::LayoutDimensionAnchor& anchor, const ui::LayoutDimensionAnchor& other,
+                               double constant = 0, std::source_location where = std::source_location::current());
+CORE_EXPORT Constraint atMost(const ui::LayoutXAxisAnchor& anchor, const ui::LayoutXAxisAnchor& other, double constant = 0,
+                              std::source_location where = std::source_location::current());
+CORE_EXPORT Constraint atMost(const ui::LayoutYAxisAnchor& anchor, const ui::LayoutYAxisAnchor& other, double constant = 0,
+                              std::source_location where = std::source_location::current());
+CORE_EXPORT Constraint atMost(const ui::LayoutDimensionAnchor& anchor, const ui::LayoutDimensionAnchor& other,
+                              double constant = 0, std::source_location where = std::source_location::current());
+// A size of at least (at most) `size`.
+CORE_EXPORT Constraint atLeast(const ui::LayoutDimensionAnchor& anchor, double size,
+                               std::source_location where = std::source_location::current());
+CORE_EXPORT Constraint atMost(const ui::LayoutDimensionAnchor& anchor, double size,
+                              std::source_location where = std::source_location::current());
+// A size `multiplier` times another's plus `constant`, held as `relation` says
+// (a square's height its width, a bar a third of its track).
+CORE_EXPORT Constraint scaled(const ui::LayoutDimensionAnchor& anchor, const ui::LayoutDimensionAnchor& other, double multiplier,
+                              double constant = 0, ui::LayoutRelation relation = ui::LayoutRelation::equal,
+                              std::source_location where = std::source_location::current());
+// A position `multiplier` times another's (a centre at a share of the holder's).
+CORE_EXPORT Constraint scaled(const ui::LayoutXAxisAnchor& anchor, const ui::LayoutXAxisAnchor& other, double multiplier,
+                              double constant = 0, ui::LayoutRelation relation = ui::LayoutRelation::equal,
+                              std::source_location where = std::source_location::current());
+CORE_EXPORT Constraint scaled(const ui::LayoutYAxisAnchor& anchor, const ui::LayoutYAxisAnchor& other, double multiplier,
+                              double constant = 0, ui::LayoutRelation relation = ui::LayoutRelation::equal,
+                              std::source_location where = std::source_location::current());
+
 } // namespace drovo::layout

@@ -62,6 +62,14 @@ struct AttributedString {
             runs.push_back(std::move(run));
         }
     }
+    // Where one look is asked of a whole text (its measured font, its drawn
+    // font and colour), its first run's attributes stand for it: null without runs.
+    const TextAttributes* lookAttributes() const { return runs.empty() ? nullptr : &runs.front().attributes; }
+    // The first run's font, when it sets one.
+    const Font* lookFont() const {
+        const TextAttributes* a = lookAttributes();
+        return a && a->font ? &*a->font : nullptr;
+    }
     // The attributes at a byte position (none outside every run).
     std::optional<TextAttributes> attributesAt(std::size_t location) const {
         for (const auto& r : runs)

@@ -103,8 +103,8 @@ void Button::refresh() {
 }
 
 Font Button::titleFont() const {
-    if (auto a = attributedTitle(state()); a && !a->runs.empty() && a->runs.front().attributes.font)
-        return *a->runs.front().attributes.font;
+    if (auto a = attributedTitle(state()))
+        if (const Font* own = a->lookFont()) return *own;
     return titleLabel_ ? titleLabel_->effectiveFont() : Font::system(15);
 }
 

@@ -40,8 +40,7 @@ void Label::traitCollectionDidChange(const TraitCollection& previous) {
 }
 
 const Font& Label::effectiveFont() const {
-    if (attributedText_ && !attributedText_->runs.empty() && attributedText_->runs.front().attributes.font)
-        return *attributedText_->runs.front().attributes.font;
+    if (const Font* own = attributedText_ ? attributedText_->lookFont() : nullptr) return *own;
     return font;
 }
 

@@ -54,7 +54,7 @@ void LayoutConstraint::forgetView(const View* view) {
 void LayoutConstraint::setConstant(double c) {
     if (c == constant_) return;
     constant_ = c;
-    layout_engine::inputsChanged();
+    if (View* first = first_.get()) layout_engine::inputsChanged(*first);
     if (!active_ || !layout_engine::enabled()) return;
     if (auto owner = first_.lock()) owner->setNeedsLayout();
 }

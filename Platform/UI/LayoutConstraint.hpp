@@ -127,6 +127,11 @@ private:
     // Logged once: refused as contradicting the required ones, or across trees.
     bool loggedBroken_ = false, loggedOutsideTree_ = false;
     friend class LayoutAnchorBase;
+    // The layout engine's phases of a tree's solve.
+    friend struct LayoutSolveRows;
+    friend struct LayoutSolveBuild;
+    friend struct LayoutSolveChanges;
+    friend struct LayoutSolveUpkeep;
     friend struct LayoutEngineState;
     friend class View;
 };

@@ -4,10 +4,12 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/LogSink.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
@@ -24,10 +26,7 @@ std::atomic<bool> engineOn{true};
 // Moved by switching the engine on or off: every tree rebuilds then.
 std::atomic<std::uint64_t> engineEpoch{1};
 std::atomic<std::uint64_t> rebuilds{0};
-// Moved by whatever may change what a solve reads (frames, constants, the
-// tree, code run in a layout pass): within a pass, a solve already brought up
-// to date is checked again only after it moved.
-std::atomic<std::uint64_t> inputs{1};
+std::atomic<std::uint64_t> updates{0};
 // The view whose solved frame is being given: that frame is no input.
 // (Initial-exec: read by every frame set, and the library is never loaded late.)
 thread_local const View* beingGiven __attribute__((tls_model("initial-exec"))) = nullptr;
@@ -163,11 +162,14 @@ struct Recycled {
 // variables: left, top, width and height in the tree's coordinates (frames
 // added up from the topmost view, scroll offsets left out, so a scroll view's
 // content is placed in content coordinates).
-struct LayoutEngineState {
-    LayoutEngineState() = default;
+// A tree's solve, by phase: what it holds and how rows are made (LayoutSolveRows), made from scratch
+// (LayoutSolveBuild), changed in place as views and constraints come and go (LayoutSolveChanges), brought
+// up to date at a pass (LayoutSolveUpkeep), and read for frames (LayoutEngineState, what views keep).
+struct LayoutSolveRows {
+    LayoutSolveRows() = default;
     // Its maps are reached through references to its own members.
-    LayoutEngineState(const LayoutEngineState&) = delete;
-    LayoutEngineState& operator=(const LayoutEngineState&) = delete;
+    LayoutSolveRows(const LayoutSolveRows&) = delete;
+    LayoutSolveRows& operator=(const LayoutSolveRows&) = delete;
     struct Node {
         View* view = nullptr;
         std::weak_ptr<View> weak;
@@ -234,7 +236,7 @@ struct LayoutEngineState {
     Expr oneTerm; // a natural size's row, made in place
     // The tree's stamps and the engine's epoch as of the last rebuild.
     std::uint64_t structure = 0, intrinsicSeen = 0, epoch = 0;
-    std::uint64_t inputsSeen = 0; // `inputs` as of the last update
+    std::uint64_t inputsSeen = 0; // the tree's input stamp as of the last update
     std::vector<Node> nodes;
     layout_kept::Recycled<std::unordered_map<const View*, int>> indexKept;
     std::unordered_map<const View*, int>& index = indexKept.map;
@@ -613,6 +615,137 @@ struct LayoutEngineState {
     // The constraints (with the views holding them) and stacks of a subtree.
     // Constraints already collected: an open-addressed set of their
     // addresses (a tree's few hundred, each looked up once).
+    void makeEntry(Entry& e, LayoutConstraint& c) {
+        auto first = c.firstItem();
+        auto second = c.secondItem();
+        makeEntry(e, c, first.get(), second.get());
+    }
+    void makeEntry(Entry& e, LayoutConstraint& c, View* first, View* second) {
+        int fi = index.at(first);
+        e.constraint = c.weak_from_this();
+        e.raw = &c;
+        e.relation = toSolver(c.relation());
+        e.constant = c.constant();
+        e.priority = c.priority;
+        bool firstInsideSecond = second && first->isDescendant(second) && first != second;
+        bool secondInsideFirst = second && second->isDescendant(first) && first != second;
+        e.node[0] = fi;
+        e.attribute[0] = c.firstAttribute();
+        e.contentSide[0] = secondInsideFirst;
+        e.expression.terms.clear();
+        e.expression.terms.reserve(4);
+        e.expression.constant = 0;
+        anchorInto(e.expression, 1, true, fi, c.firstAttribute(), c.firstGuide(), secondInsideFirst);
+        if (second && c.secondAttribute() != LayoutAttribute::none) {
+            const int si = index.at(second);
+            e.node[1] = si;
+            e.attribute[1] = c.secondAttribute();
+            e.contentSide[1] = firstInsideSecond;
+            anchorInto(e.expression, -c.multiplier(), false, si, c.secondAttribute(), c.secondGuide(), firstInsideSecond);
+        }
+    }
+
+    // A constrained view keeps its current position or size on an axis no
+    // row speaks of (the weakest priority). Only there: many rows of one
+    // priority make the solve slow.
+    unsigned staysWanted(const Node& n) const {
+        if (n.dead || !n.constrained || n.parent < 0) return 0;
+        auto count = [&](unsigned bits) { return __builtin_popcount(n.mentioned & bits); };
+        const bool xPlaced = count(mentionLeft | mentionRight | mentionCenterX) > 0;
+        const bool yPlaced = count(mentionTop | mentionBottom | mentionCenterY) > 0;
+        const bool wSized =
+            (n.mentioned & mentionWidth) || n.intrinsic.width >= 0 || count(mentionLeft | mentionRight | mentionCenterX) > 1;
+        const bool hSized =
+            (n.mentioned & mentionHeight) || n.intrinsic.height >= 0 || count(mentionTop | mentionBottom | mentionCenterY) > 1;
+        return (xPlaced ? 0u : 1u) | (yPlaced ? 0u : 2u) | (wSized ? 0u : 4u) | (hSized ? 0u : 8u);
+    }
+    void addStays(std::size_t firstNode) {
+        for (std::size_t i = firstNode; i < nodes.size(); ++i) {
+            Node& n = nodes[i];
+            const unsigned want = staysWanted(n);
+            if (!want) continue;
+            const Node& p = nodes[static_cast<std::size_t>(n.parent)];
+            const Rect f = n.view->frame();
+            n.stayFrame = f;
+            const Expr rows[4] = {{{{n.l, 1}, {p.l, -1}}, -f.minX()},
+                                  {{{n.t, 1}, {p.t, -1}}, -f.minY()},
+                                  var(n.w, 1, -f.width()),
+                                  var(n.h, 1, -f.height())};
+            for (int k = 0; k < 4; ++k)
+                if ((want & (1u << k)) && add(rows[k], Rel::equal, 1, &n.stayIds[k])) n.stays |= 1u << k;
+        }
+    }
+
+    // -- Where a view stands --
+    static View* topOfView(View* v) {
+        while (v->superview_) v = v->superview_;
+        return v;
+    }
+    bool inTree(const View* v) const {
+        while (v->superview_) v = v->superview_;
+        return v == root;
+    }
+
+    // -- Stacks --
+    void addStackRows(StackView& stack);
+
+    // -- Keeping up --
+    // A wrapping label whose solved width differs from the one its height was
+    // measured at is measured again (a few rounds at most).
+    // Whether a node wraps changes only with a label's settings (which move
+    // its tree's natural-size stamp) or the nodes: a tree without wrapping
+    // labels skips the walk until one of them moves.
+    bool anyWraps = true;
+    std::uint64_t wrapsSeenAt = 0;
+    std::size_t wrapsSeenNodes = 0;
+    void rewrap() {
+        const std::uint64_t now = root->layoutIntrinsicStamp_;
+        if (!anyWraps && wrapsSeenAt == now && wrapsSeenNodes == nodes.size()) return;
+        anyWraps = false;
+        wrapsSeenAt = now;
+        wrapsSeenNodes = nodes.size();
+        for (int round = 0; round < 3; ++round) {
+            bool changed = false;
+            for (std::size_t i = 0; i < nodes.size(); ++i) {
+                Node& n = nodes[i];
+                if (n.dead || !n.constrained || !wraps(n)) continue;
+                anyWraps = true;
+                double w = snap(solver.value(n.w));
+                if (n.wrapWidth >= 0 && std::fabs(w - n.wrapWidth) < 0.5) continue;
+                n.wrapWidth = w;
+                Size before = n.intrinsic;
+                addIntrinsicRows(static_cast<int>(i));
+                if (nodes[i].intrinsic != before) changed = true;
+            }
+            if (!changed) break;
+        }
+    }
+
+    // Whether every stack's arrangement and every guide's insets are as the
+    // rows were made from.
+
+    static void shapeOf(const View& v, std::uint64_t& h) {
+        auto mix = [&h](std::uint64_t x) { h = (h ^ x) * 0x100000001b3ull; };
+        mix(reinterpret_cast<std::uintptr_t>(&v));
+        mix(v.translatesAutoresizingMaskIntoConstraints ? 1 : 2);
+        mix(v.constraints_.size());
+        for (auto& c : v.constraints_) {
+            mix(reinterpret_cast<std::uintptr_t>(c.get()) ^ (c->isActive() ? 1 : 0));
+            mix(reinterpret_cast<std::uintptr_t>(c->firstItem().get()));
+            mix(reinterpret_cast<std::uintptr_t>(c->secondItem().get()));
+        }
+        mix(v.subviews_.size());
+        for (auto& sub : v.subviews_) shapeOf(*sub, h);
+    }
+
+    static std::uint64_t shapeHash(const View& v) {
+        std::uint64_t h = 0xcbf29ce484222325ull;
+        shapeOf(v, h);
+        return h;
+    }
+};
+
+struct LayoutSolveBuild : LayoutSolveRows {
     struct SeenSet {
         std::vector<const void*> slots;
         std::size_t count = 0;
@@ -668,7 +801,7 @@ struct LayoutEngineState {
         structure = top.layoutStructureStamp_;
         intrinsicSeen = top.layoutIntrinsicStamp_;
         epoch = engineEpoch.load();
-        inputsSeen = inputs.load(std::memory_order_relaxed);
+        inputsSeen = top.layoutInputStamp_;
         anyWraps = true;
         if (!fitting) ++rebuilds;
         addSubtree(top, false);
@@ -795,76 +928,10 @@ struct LayoutEngineState {
 
     // The entry of a constraint whose items have nodes: its expression, with
     // the anchors it uses counted.
-    void makeEntry(Entry& e, LayoutConstraint& c) {
-        auto first = c.firstItem();
-        auto second = c.secondItem();
-        makeEntry(e, c, first.get(), second.get());
-    }
-    void makeEntry(Entry& e, LayoutConstraint& c, View* first, View* second) {
-        int fi = index.at(first);
-        e.constraint = c.weak_from_this();
-        e.raw = &c;
-        e.relation = toSolver(c.relation());
-        e.constant = c.constant();
-        e.priority = c.priority;
-        bool firstInsideSecond = second && first->isDescendant(second) && first != second;
-        bool secondInsideFirst = second && second->isDescendant(first) && first != second;
-        e.node[0] = fi;
-        e.attribute[0] = c.firstAttribute();
-        e.contentSide[0] = secondInsideFirst;
-        e.expression.terms.clear();
-        e.expression.terms.reserve(4);
-        e.expression.constant = 0;
-        anchorInto(e.expression, 1, true, fi, c.firstAttribute(), c.firstGuide(), secondInsideFirst);
-        if (second && c.secondAttribute() != LayoutAttribute::none) {
-            const int si = index.at(second);
-            e.node[1] = si;
-            e.attribute[1] = c.secondAttribute();
-            e.contentSide[1] = firstInsideSecond;
-            anchorInto(e.expression, -c.multiplier(), false, si, c.secondAttribute(), c.secondGuide(), firstInsideSecond);
-        }
-    }
+};
 
-    // A constrained view keeps its current position or size on an axis no
-    // row speaks of (the weakest priority). Only there: many rows of one
-    // priority make the solve slow.
-    unsigned staysWanted(const Node& n) const {
-        if (n.dead || !n.constrained || n.parent < 0) return 0;
-        auto count = [&](unsigned bits) { return __builtin_popcount(n.mentioned & bits); };
-        const bool xPlaced = count(mentionLeft | mentionRight | mentionCenterX) > 0;
-        const bool yPlaced = count(mentionTop | mentionBottom | mentionCenterY) > 0;
-        const bool wSized =
-            (n.mentioned & mentionWidth) || n.intrinsic.width >= 0 || count(mentionLeft | mentionRight | mentionCenterX) > 1;
-        const bool hSized =
-            (n.mentioned & mentionHeight) || n.intrinsic.height >= 0 || count(mentionTop | mentionBottom | mentionCenterY) > 1;
-        return (xPlaced ? 0u : 1u) | (yPlaced ? 0u : 2u) | (wSized ? 0u : 4u) | (hSized ? 0u : 8u);
-    }
-    void addStays(std::size_t firstNode) {
-        for (std::size_t i = firstNode; i < nodes.size(); ++i) {
-            Node& n = nodes[i];
-            const unsigned want = staysWanted(n);
-            if (!want) continue;
-            const Node& p = nodes[static_cast<std::size_t>(n.parent)];
-            const Rect f = n.view->frame();
-            n.stayFrame = f;
-            const Expr rows[4] = {{{{n.l, 1}, {p.l, -1}}, -f.minX()},
-                                  {{{n.t, 1}, {p.t, -1}}, -f.minY()},
-                                  var(n.w, 1, -f.width()),
-                                  var(n.h, 1, -f.height())};
-            for (int k = 0; k < 4; ++k)
-                if ((want & (1u << k)) && add(rows[k], Rel::equal, 1, &n.stayIds[k])) n.stays |= 1u << k;
-        }
-    }
-
+struct LayoutSolveChanges : LayoutSolveBuild {
     // -- Changes to the tree, in place --
-    static View* topOfView(View* v) {
-        while (v->superview_) v = v->superview_;
-        return v;
-    }
-    bool inTree(const View* v) const {
-        while (v->superview_) v = v->superview_;
-        return v == root;
-    }
     void removeNodeRows(Node& n) {
         for (int k = 0; k < 4; ++k) {
             if (n.fixedAdded[k]) solver.removeConstraint(n.fixedIds[k]);
@@ -1062,43 +1129,31 @@ struct LayoutEngineState {
         return true;
     }
 
-    // -- Stacks --
-    void addStackRows(StackView& stack);
-
-    // -- Keeping up --
-    // A wrapping label whose solved width differs from the one its height was
-    // measured at is measured again (a few rounds at most).
-    // Whether a node wraps changes only with a label's settings (which move
-    // its tree's natural-size stamp) or the nodes: a tree without wrapping
-    // labels skips the walk until one of them moves.
-    bool anyWraps = true;
-    std::uint64_t wrapsSeenAt = 0;
-    std::size_t wrapsSeenNodes = 0;
-    void rewrap() {
-        const std::uint64_t now = root->layoutIntrinsicStamp_;
-        if (!anyWraps && wrapsSeenAt == now && wrapsSeenNodes == nodes.size()) return;
-        anyWraps = false;
-        wrapsSeenAt = now;
-        wrapsSeenNodes = nodes.size();
-        for (int round = 0; round < 3; ++round) {
-            bool changed = false;
-            for (std::size_t i = 0; i < nodes.size(); ++i) {
-                Node& n = nodes[i];
-                if (n.dead || !n.constrained || !wraps(n)) continue;
-                anyWraps = true;
-                double w = snap(solver.value(n.w));
-                if (n.wrapWidth >= 0 && std::fabs(w - n.wrapWidth) < 0.5) continue;
-                n.wrapWidth = w;
-                Size before = n.intrinsic;
-                addIntrinsicRows(static_cast<int>(i));
-                if (nodes[i].intrinsic != before) changed = true;
-            }
-            if (!changed) break;
+    void noteLeaving(const View& view) {
+        someLeft = true;
+        const std::uint64_t shape = shapeHash(view);
+        // Only rows the solve holds can be kept. A view back from an earlier
+        // leave holds the ones it left with, while it leaves from where and
+        // as it was then; a subtree that joined since the last update (the
+        // view, one around it or inside it) holds none yet.
+        auto kept = leftShapes.find(&view);
+        bool holds = kept == leftShapes.end() || (kept->second.superview == view.superview_ && kept->second.shape == shape);
+        for (std::size_t i = 0; holds && i < joined.size(); ++i) {
+            auto other = joined[i].lock();
+            if (!other) continue;
+            if (other.get() == &view) holds = kept != leftShapes.end();
+            else holds = !other->isDescendant(&view) && !view.isDescendant(other.get());
         }
+        if (!holds) {
+            if (kept != leftShapes.end()) leftShapes.erase(kept);
+            return;
+        }
+        if (kept == leftShapes.end() && leftShapes.size() < 256) leftShapes.emplace(&view, Left{view.superview_, shape});
     }
+};
 
-    // Whether every stack's arrangement and every guide's insets are as the
-    // rows were made from.
+struct LayoutSolveUpkeep : LayoutSolveChanges {
+    // -- Keeping up --
     bool stacksAndGuidesAsSeen() {
         for (auto& s : stacks) {
             auto stack = s.stack.lock();
@@ -1116,7 +1171,8 @@ struct LayoutEngineState {
     // constants, priorities, fixed frames, guide insets, natural sizes.
     // False when the structure must be rebuilt.
     bool update() {
-        inputsSeen = inputs.load(std::memory_order_relaxed);
+        inputsSeen = root->layoutInputStamp_;
+        if (!fitting) ++updates;
         if (!takeTreeChanges()) return false;
         if (!stacksAndGuidesAsSeen()) return false;
         for (std::size_t i = 0; i < nodes.size(); ++i) {
@@ -1202,47 +1258,6 @@ struct LayoutEngineState {
 
     // What a rebuild at `v` collects: its views, their masks, constraints
     // and the constraints' items. A different shape rebuilds.
-    static void shapeOf(const View& v, std::uint64_t& h) {
-        auto mix = [&h](std::uint64_t x) { h = (h ^ x) * 0x100000001b3ull; };
-        mix(reinterpret_cast<std::uintptr_t>(&v));
-        mix(v.translatesAutoresizingMaskIntoConstraints ? 1 : 2);
-        mix(v.constraints_.size());
-        for (auto& c : v.constraints_) {
-            mix(reinterpret_cast<std::uintptr_t>(c.get()) ^ (c->isActive() ? 1 : 0));
-            mix(reinterpret_cast<std::uintptr_t>(c->firstItem().get()));
-            mix(reinterpret_cast<std::uintptr_t>(c->secondItem().get()));
-        }
-        mix(v.subviews_.size());
-        for (auto& sub : v.subviews_) shapeOf(*sub, h);
-    }
-
-    void noteLeaving(const View& view) {
-        someLeft = true;
-        const std::uint64_t shape = shapeHash(view);
-        // Only rows the solve holds can be kept. A view back from an earlier
-        // leave holds the ones it left with, while it leaves from where and
-        // as it was then; a subtree that joined since the last update (the
-        // view, one around it or inside it) holds none yet.
-        auto kept = leftShapes.find(&view);
-        bool holds = kept == leftShapes.end() || (kept->second.superview == view.superview_ && kept->second.shape == shape);
-        for (std::size_t i = 0; holds && i < joined.size(); ++i) {
-            auto other = joined[i].lock();
-            if (!other) continue;
-            if (other.get() == &view) holds = kept != leftShapes.end();
-            else holds = !other->isDescendant(&view) && !view.isDescendant(other.get());
-        }
-        if (!holds) {
-            if (kept != leftShapes.end()) leftShapes.erase(kept);
-            return;
-        }
-        if (kept == leftShapes.end() && leftShapes.size() < 256) leftShapes.emplace(&view, Left{view.superview_, shape});
-    }
-
-    static std::uint64_t shapeHash(const View& v) {
-        std::uint64_t h = 0xcbf29ce484222325ull;
-        shapeOf(v, h);
-        return h;
-    }
 
     bool stale(const View& top) const {
         return root != &top || structure != top.layoutStructureStamp_ || epoch != engineEpoch.load();
@@ -1252,7 +1267,9 @@ struct LayoutEngineState {
         if (stale(top) || !update()) rebuild(top);
         reportTroubles();
     }
+};
 
+struct LayoutEngineState : LayoutSolveUpkeep {
     // -- Reading --
     std::optional<Rect> solvedFrame(const View* v) const {
         const int i = find(v);
@@ -1314,6 +1331,7 @@ struct LayoutEngineState {
     static void safeAreaInputsChanged() { View::safeAreaInputsChanged(); }
     static std::uint64_t& structureStamp(View& v) { return v.layoutStructureStamp_; }
     static std::uint64_t& intrinsicStamp(View& v) { return v.layoutIntrinsicStamp_; }
+    static std::uint64_t& inputStamp(View& v) { return v.layoutInputStamp_; }
 
     bool hasNodeAmong(const View& v) const {
         for (auto& sub : v.subviews_)
@@ -1340,7 +1358,7 @@ View* topOf(View& v) { return LayoutEngineState::topOfView(&v); }
 
 // -- Stack views --
 
-void LayoutEngineState::addStackRows(StackView& stack) {
+void LayoutSolveRows::addStackRows(StackView& stack) {
     std::vector<int> views;
     for (auto& a : stack.arrangedSubviews())
         if (!a->isHidden() && a->superview_ == &stack) views.push_back(index.at(a.get()));
@@ -1466,17 +1484,18 @@ void LayoutEngineState::addStackRows(StackView& stack) {
 namespace layout_engine {
 
 std::uint64_t rebuildCount() { return rebuilds.load(); }
-void inputsChanged() { inputs.fetch_add(1, std::memory_order_relaxed); }
+std::uint64_t updateCount() { return updates.load(); }
+void inputsChanged(View& view) { ++LayoutEngineState::inputStamp(*topOf(view)); }
 void naturalSizeInputChanged(View& view) { intrinsicSizeChanged(view); }
 void frameChanged(const View& view) {
-    if (&view != beingGiven) inputsChanged();
+    if (&view != beingGiven) inputsChanged(const_cast<View&>(view));
 }
 void structureChanged(View& view) {
-    inputsChanged();
+    inputsChanged(view);
     ++LayoutEngineState::structureStamp(*topOf(view));
 }
 void intrinsicSizeChanged(View& view) {
-    inputsChanged();
+    inputsChanged(view);
     ++LayoutEngineState::intrinsicStamp(*topOf(view));
 }
 void leavingTree(View& view) {
@@ -1496,7 +1515,7 @@ void joinedTree(View& view) {
     else state->joined.push_back(std::move(weak));
 }
 void constraintAdded(View& holder, LayoutConstraint& constraint) {
-    inputsChanged();
+    inputsChanged(holder);
     auto* state = LayoutEngineState::keptFor(holder);
     if (!state) return;
     auto weakHolder = holder.weak_from_this();
@@ -1508,7 +1527,7 @@ void constraintRemoved(View& holder, const LayoutConstraint& constraint) {
     // A constraint taken off its view while still active may be held by
     // another: the tree rebuilds to find out.
     if (constraint.isActive()) return structureChanged(holder);
-    inputsChanged();
+    inputsChanged(holder);
     if (auto* state = LayoutEngineState::keptFor(holder)) state->someDeactivated = true;
 }
 
@@ -1528,6 +1547,16 @@ bool hasConstraintsOrStacks(View* v) {
 namespace layout_engine {
 
 namespace {
+// A layout pass reads and sets views only the main thread may touch: in a debug
+// build, a pass run elsewhere stops the program where it was started.
+void checkMainThread([[maybe_unused]] const char* what) {
+#ifndef NDEBUG
+    if (dispatch::Queue::isMainThread()) return;
+    std::fprintf(stderr, "ui::layout_engine: %s ran off the main thread\n", what);
+    std::abort();
+#endif
+}
+
 void give(View& v, Rect frame) {
     auto& applied = LayoutEngineState::applied(v);
     if (applied && *applied == frame) return;
@@ -1544,6 +1573,7 @@ void give(View& v, Rect frame) {
 
 void willLayout(View& view) {
     if (!enabled()) return;
+    checkMainThread("a layout pass");
     View* top = topOf(view);
     auto& state = LayoutEngineState::of(*top);
     // Natural sizes are measured again when something in this tree told
@@ -1554,11 +1584,12 @@ void willLayout(View& view) {
 
 void applyToSubviews(View& view, bool force) {
     if (!enabled() || view.subviews().empty()) return;
+    checkMainThread("a layout pass");
     View* top = topOf(view);
     auto& state = LayoutEngineState::of(*top);
     if (state.stale(*top) || (state.pending() && !state.takeTreeChanges())) state.rebuild(*top);
     if (!state.hasNodeAmong(view)) return;
-    if (state.inputsSeen != inputs.load(std::memory_order_relaxed) && !state.update()) state.rebuild(*top);
+    if (state.inputsSeen != LayoutEngineState::inputStamp(*top) && !state.update()) state.rebuild(*top);
     // First the solved frames, reading only the solve: subviews already at
     // theirs are settled here; only those whose frame moves are held (their
     // frame's setters run outside code) and given theirs after, in order.

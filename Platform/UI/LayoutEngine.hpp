@@ -24,11 +24,15 @@ UI_EXPORT void setEnabled(bool enabled);
 // Full solves made so far by layout passes (fitting sizes left out), for
 // diagnostics and tests: an update in place does not count.
 UI_EXPORT std::uint64_t rebuildCount();
+// Kept solves brought up to date in place so far (every node of the tree read
+// again), for the same: a tree none of whose inputs moved is not updated.
+UI_EXPORT std::uint64_t updateCount();
 
-// Something a solve reads may have changed (code ran in a layout pass, a
-// constant moved); `frameChanged`: the frame of `view`, unless the engine
-// itself is giving it its solved frame.
-void inputsChanged();
+// Something the solve of the tree holding `view` reads may have changed (code
+// ran in its layout pass, a constant moved): within a pass, that tree's solve
+// is checked again; other trees' are not. `frameChanged`: the frame of
+// `view`, unless the engine itself is giving it its solved frame.
+void inputsChanged(View& view);
 void frameChanged(const View& view);
 // The constraints, views or stacks of the tree holding `view` changed: that
 // tree's next solve rebuilds; other trees keep theirs.

@@ -180,7 +180,7 @@ void View::reportSafeAreaInsets() {
     EdgeInsets now = safeAreaInsets();
     if (now != lastLaidOutSafeArea_) {
         lastLaidOutSafeArea_ = now;
-        layout_engine::inputsChanged();
+        layout_engine::inputsChanged(*this);
         needsLayout_ = true;                 // what is placed by the safe area moves
         auto self = weak_from_this().lock(); // the hook may release the last owner
         OutsideCode outside;
@@ -502,7 +502,7 @@ void View::layoutRecursively() {
             }
             needsLayout_ = false; // what the hook changed is laid out now
             // Code that ran may have changed what the solve reads.
-            layout_engine::inputsChanged();
+            layout_engine::inputsChanged(*this);
             layout_engine::applyToSubviews(*this, true);
             OutsideCode outside;
             layoutSubviews();
@@ -514,7 +514,7 @@ void View::layoutRecursively() {
             OutsideCode outside;
             layoutSubviews();
         }
-        layout_engine::inputsChanged();
+        layout_engine::inputsChanged(*this);
     } else {
         layout_engine::applyToSubviews(*this, false);
     }
@@ -655,7 +655,7 @@ Rect View::layoutMarginsLayoutFrame() const {
 void View::setSafeAreaInsets(EdgeInsets insets) {
     safeAreaInsets_ = insets;
     ++safeAreaEra;
-    layout_engine::inputsChanged();
+    layout_engine::inputsChanged(*this);
     needsLayout_ = true;
 }
 

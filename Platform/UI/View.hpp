@@ -377,6 +377,11 @@ private:
     friend class Layer;
     friend struct AnimationRegistry;
     friend class LayoutBuilderRegistry;
+    // The layout engine's phases of a tree's solve.
+    friend struct LayoutSolveRows;
+    friend struct LayoutSolveBuild;
+    friend struct LayoutSolveChanges;
+    friend struct LayoutSolveUpkeep;
     friend struct LayoutEngineState;
     friend class LayoutConstraint;
     void moveTo(View* newSuperview);
@@ -419,8 +424,10 @@ private:
     std::unique_ptr<LayoutEngineState, LayoutEngineStateDeleter> layoutState_;
     // Moved when this view is the topmost of its tree and the tree's views,
     // constraints or stacks (or its views' natural sizes) change: only this
-    // tree's solve is rebuilt (or measured again) for it.
-    std::uint64_t layoutStructureStamp_ = 0, layoutIntrinsicStamp_ = 0;
+    // tree's solve is rebuilt (or measured again) for it. The input stamp
+    // moves with anything its solve reads (frames, constants, safe areas, code
+    // run in its layout pass): only this tree's solve is checked again.
+    std::uint64_t layoutStructureStamp_ = 0, layoutIntrinsicStamp_ = 0, layoutInputStamp_ = 0;
     // This view's safe-area insets as last worked out inside a layout pass,
     // and the safe-area era they belong to (see View.cpp): a pass hands them
     // down instead of each view working out its superview's again.

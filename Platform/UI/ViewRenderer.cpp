@@ -256,17 +256,14 @@ void drawTextIn(const Pen& pen, const std::string& text, Rect box, TextLook look
     }
 }
 
-// The first run's font and colour stand for an attributed text's look.
-void applyAttributes(TextLook& look, const std::optional<AttributedString>& text) {
-    if (!text || text->runs.empty()) return;
-    const auto& a = text->runs.front().attributes;
+void applyAttributes(TextLook& look, const TextAttributes& a) {
     if (a.font) look.font = *a.font;
     if (a.foregroundColor) look.color = *a.foregroundColor;
 }
 
-void applyAttributes(TextLook& look, const TextAttributes& a) {
-    if (a.font) look.font = *a.font;
-    if (a.foregroundColor) look.color = *a.foregroundColor;
+// An attributed text draws in its look's font and colour (`AttributedString::lookAttributes`).
+void applyAttributes(TextLook& look, const std::optional<AttributedString>& text) {
+    if (const TextAttributes* a = text ? text->lookAttributes() : nullptr) applyAttributes(look, *a);
 }
 
 // -- Images --

@@ -70,7 +70,7 @@ void BetWinnerTeamCell::registerLayout() {
             layout::before(*team, *won, 8),
             layout::edgesTo(*won, *container, {0, 0, 0, 12},
                             layout::edges::top | layout::edges::trailing | layout::edges::bottom),
-            won->widthAnchor().constraintGreaterThanOrEqualToConstant(74),
+            layout::atLeast(won->widthAnchor(), 74),
         });
         cell->containerView = container;
         cell->teamLabel = team;

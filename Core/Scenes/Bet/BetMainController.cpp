@@ -238,7 +238,7 @@ void BetMainController::registerLayout() {
             layout::sizeOf(*ring, 80, 80),
             layout::below(*timerText, *ring, 4),
             layout::edgesTo(*timerText, *ring, {}, layout::edges::centerX),
-            timerText->widthAnchor().constraint(ring->widthAnchor(), 0, ui::LayoutRelation::greaterThanOrEqual),
+            layout::atLeast(timerText->widthAnchor(), ring->widthAnchor()),
             layout::edgesTo(*totals, *header, {0, 16, 22, 16}, layout::edges::sides | layout::edges::bottom),
             layout::heightOf(*totals, 28),
             layout::below(*carousel, *header),

@@ -102,9 +102,9 @@ AdminLogEventCell::AdminLogEventCell() : ui::TableViewCell(ui::TableViewCellStyl
     hour->setContentHuggingPriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
     layout::activate({
         layout::edgesTo(*container, *content, {8, 16, 0, 0}, layout::edges::top | layout::edges::leading),
-        container->widthAnchor().constraintGreaterThanOrEqualToConstant(90),
-        container->heightAnchor().constraintGreaterThanOrEqualToConstant(22),
-        hour->leadingAnchor().constraint(container->trailingAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+        layout::atLeast(container->widthAnchor(), 90),
+        layout::atLeast(container->heightAnchor(), 22),
+        layout::atLeast(hour->leadingAnchor(), container->trailingAnchor(), 8),
         layout::edgesTo(*hour, *content, {0, 0, 0, 16}, layout::edges::trailing),
         layout::edgesTo(*hour, *container, {}, layout::edges::centerY),
         layout::below(*message, *container, 6),

@@ -39,7 +39,7 @@ AnnouncementsCenterCell::AnnouncementsCenterCell() : BaseXIBTableCell(ui::TableV
     layout::activate({
         layout::edgesTo(*image, *content, {16, 16, 0, 0}, layout::edges::top | layout::edges::leading),
         layout::sizeOf(*image, 40, 40),
-        content->bottomAnchor().constraint(image->bottomAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
+        layout::atLeast(content->bottomAnchor(), image->bottomAnchor(), 16),
         layout::edgesTo(*message, *content, {10, 0, 0, 0}, layout::edges::top),
         layout::after(*message, *image, 12),
         message->trailingAnchor().constraintEqualTo(marker->leadingAnchor(), -8),

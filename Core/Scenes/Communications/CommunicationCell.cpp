@@ -35,8 +35,8 @@ CommunicationCell::CommunicationCell() : ui::TableViewCell(ui::TableViewCellStyl
     // the other, the menu button at the trailing edge: the row sizes itself.
     layout::activate({
         layout::edgesTo(*container, *content, {8, 16, 0, 0}, layout::edges::top | layout::edges::leading),
-        container->widthAnchor().constraintGreaterThanOrEqualToConstant(80),
-        container->heightAnchor().constraintGreaterThanOrEqualToConstant(22),
+        layout::atLeast(container->widthAnchor(), 80),
+        layout::atLeast(container->heightAnchor(), 22),
         layout::below(*title, *container, 4),
         layout::edgesTo(*title, *content, {0, 16, 0, 0}, layout::edges::leading),
         title->trailingAnchor().constraintEqualTo(menu->leadingAnchor(), -8),

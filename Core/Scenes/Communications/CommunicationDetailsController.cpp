@@ -60,8 +60,8 @@ void CommunicationDetailsController::loadView() {
     layout::activate({
         layout::safeEdgesTo(*container, *root, {16, 0, 0, 0}, layout::edges::top),
         layout::edgesTo(*container, *root, {0, 16, 0, 0}, layout::edges::leading),
-        container->widthAnchor().constraintGreaterThanOrEqualToConstant(80),
-        container->heightAnchor().constraintGreaterThanOrEqualToConstant(22),
+        layout::atLeast(container->widthAnchor(), 80),
+        layout::atLeast(container->heightAnchor(), 22),
         layout::below(*title, *container, 8),
         layout::below(*date, *title, 4),
         layout::below(*authorName, *date, 4),

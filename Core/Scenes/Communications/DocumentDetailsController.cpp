@@ -64,15 +64,15 @@ void DocumentDetailsController::loadView() {
         layout::edgesTo(*title, *root, {0, 0, 0, 16}, layout::edges::trailing),
         layout::below(*date, *title, 2),
         layout::edgesTo(*date, *title, {}, layout::edges::sides),
-        fileTap->topAnchor().constraint(icon->bottomAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
-        fileTap->topAnchor().constraint(date->bottomAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+        layout::atLeast(fileTap->topAnchor(), icon->bottomAnchor(), 8),
+        layout::atLeast(fileTap->topAnchor(), date->bottomAnchor(), 8),
         layout::edgesTo(*fileTap, *root, {0, 16, 0, 16}, layout::edges::sides),
         layout::below(*text, *fileTap, 10),
         layout::edgesTo(*text, *root, {0, 16, 0, 16}, layout::edges::sides),
         layout::safeEdgesTo(*text, *root, {0, 0, 16, 0}, layout::edges::bottom),
     });
     // Placed just below the icon when the texts are short.
-    auto snug = fileTap->topAnchor().constraintEqualTo(icon->bottomAnchor(), 8);
+    auto snug = layout::below(*fileTap, *icon, 8);
     snug->priority = ui::LayoutPriority::defaultLow;
     snug->setActive(true);
     documentIcon = icon;

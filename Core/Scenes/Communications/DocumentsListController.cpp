@@ -40,8 +40,8 @@ DocumentCell::DocumentCell() : ui::TableViewCell(ui::TableViewCellStyle::default
     // would take its frame from the cell and size it by what it holds.)
     layout::activate({
         layout::edgesTo(*icon, *content, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
-        icon->topAnchor().constraint(content->topAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
-        icon->bottomAnchor().constraint(content->bottomAnchor(), -12, ui::LayoutRelation::lessThanOrEqual),
+        layout::atLeast(icon->topAnchor(), content->topAnchor(), 12),
+        layout::atMost(icon->bottomAnchor(), content->bottomAnchor(), -12),
         layout::sizeOf(*icon, 36, 36),
         layout::edgesTo(*title, *content, {10, 0, 0, 0}, layout::edges::top),
         layout::after(*title, *icon, 8),

@@ -224,10 +224,10 @@ void CreateLeagueFormController::loadView() {
         layout::activate({
             layout::edgesTo(*label, *row, {}, layout::edges::leading | layout::edges::centerY),
             label->trailingAnchor().constraintEqualTo(field->leadingAnchor(), -16),
-            label->topAnchor().constraint(row->topAnchor(), 0, ui::LayoutRelation::greaterThanOrEqual),
+            layout::atLeast(label->topAnchor(), row->topAnchor()),
             layout::edgesTo(*field, *row, {}, layout::edges::trailing | layout::edges::centerY),
             layout::sizeOf(*field, 100, 44),
-            row->heightAnchor().constraintGreaterThanOrEqualToConstant(52),
+            layout::atLeast(row->heightAnchor(), 52),
         });
         // No taller than it needs: with some rows hidden the rest keep their height.
         layout::heightOf(*row, 52, ui::LayoutPriority::defaultLow)->setActive(true);

@@ -224,7 +224,7 @@ void CreateOpenLeagueFormController::loadView() {
     layout::activate({
         layout::edgesTo(*minAge, *agesBlock, {}, layout::edges::top | layout::edges::leading),
         layout::edgesTo(*maxAge, *agesBlock, {}, layout::edges::top | layout::edges::trailing),
-        maxAge->leadingAnchor().constraint(minAge->trailingAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+        layout::atLeast(maxAge->leadingAnchor(), minAge->trailingAnchor(), 8),
         layout::below(*ages, *minAge, 4),
         layout::edgesTo(*ages, *agesBlock, {}, layout::edges::sides | layout::edges::bottom),
         layout::heightOf(*ages, 32),

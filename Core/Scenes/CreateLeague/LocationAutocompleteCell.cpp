@@ -28,7 +28,7 @@ LocationAutocompleteCell::LocationAutocompleteCell(ui::TableViewCellStyle style,
     // two lines where it needs them: the row gives them their height.
     layout::activate({
         layout::edgesTo(*label, *content, {0, 52, 0, 16}, layout::edges::sides | layout::edges::centerY),
-        label->heightAnchor().constraint(content->heightAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        layout::atMost(label->heightAnchor(), content->heightAnchor(), -8),
     });
     poiImageView = image;
     locationLabel = label;

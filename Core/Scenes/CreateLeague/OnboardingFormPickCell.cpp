@@ -39,7 +39,7 @@ void OnboardingFormPickCell::didMoveToSuperview() {
     pinned_ = true;
     layout::activate({
         layout::edgesTo(*label, *this),
-        label->widthAnchor().constraintGreaterThanOrEqualToConstant(minimumLabelWidth),
+        layout::atLeast(label->widthAnchor(), minimumLabelWidth),
     });
 }
 

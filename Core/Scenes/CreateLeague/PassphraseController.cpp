@@ -109,7 +109,7 @@ void PassphraseController::loadView() {
         field->trailingAnchor().constraintEqualTo(save->leadingAnchor(), -8),
         layout::edgesTo(*save, *root, {0, 0, 0, 16}, layout::edges::trailing),
         layout::edgesTo(*save, *field, {}, layout::edges::centerY),
-        save->widthAnchor().constraintGreaterThanOrEqualToConstant(50),
+        layout::atLeast(save->widthAnchor(), 50),
         layout::heightOf(*save, 44),
         layout::edgesTo(*state, *save, {}, layout::edges::centerX),
         layout::edgesTo(*state, *field, {}, layout::edges::centerY),

@@ -34,12 +34,12 @@ SetupStepView::SetupStepView(ui::Rect frame) : ui::View(frame), taps_(std::make_
         layout::activate({
             layout::edgesTo(*image, step, {12, 12, 0, 0}, layout::edges::top | layout::edges::leading),
             layout::sizeOf(*image, 56, 56),
-            step.bottomAnchor().constraint(image->bottomAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
+            layout::atLeast(step.bottomAnchor(), image->bottomAnchor(), 12),
             layout::edgesTo(*title, step, {10, 0, 0, 12}, layout::edges::top | layout::edges::trailing),
             layout::after(*title, *image, 12),
             layout::below(*description, *title, 2),
             layout::edgesTo(*description, *title, {}, layout::edges::sides),
-            step.bottomAnchor().constraint(description->bottomAnchor(), 10, ui::LayoutRelation::greaterThanOrEqual),
+            layout::atLeast(step.bottomAnchor(), description->bottomAnchor(), 10),
         });
     };
     imageView = image;

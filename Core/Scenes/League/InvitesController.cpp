@@ -76,7 +76,7 @@ WaitingInvitesCell::WaitingInvitesCell() : ui::TableViewCell(ui::TableViewCellSt
         layout::edgesTo(*code, content, {8, 16, 0, 0}, layout::edges::top | layout::edges::leading),
         layout::below(*mail, *code, 2),
         layout::edgesTo(*mail, *code, {}, layout::edges::sides),
-        content.bottomAnchor().constraint(mail->bottomAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+        layout::atLeast(content.bottomAnchor(), mail->bottomAnchor(), 8),
         layout::after(*menu, *code, 8),
         content.trailingAnchor().constraintEqualTo(menu->trailingAnchor(), 16),
         layout::edgesTo(*menu, content, {}, layout::edges::centerY),
@@ -137,7 +137,7 @@ void InvitesController::loadView() {
     send->setContentCompressionResistancePriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
     // At least 80 wide, short of required: a tab laid out before it has its
     // width (none yet) breaks nothing.
-    auto sendWidth = send->widthAnchor().constraintGreaterThanOrEqualToConstant(80);
+    auto sendWidth = layout::atLeast(send->widthAnchor(), 80);
     sendWidth->priority = 999;
     layout::activate({
         layout::safeEdgesTo(*field, *root, {16, 0, 0, 0}, layout::edges::top),

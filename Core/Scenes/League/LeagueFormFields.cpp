@@ -47,11 +47,11 @@ void placeLeagueColumn(ui::View& holder, const std::vector<std::shared_ptr<ui::V
         scrolls ? layout::edgesTo(*column, holder, {16, 0, 0, 0}, layout::edges::top, where)
                 : layout::safeEdgesTo(*column, holder, {16, 0, 0, 0}, layout::edges::top, where),
         layout::edgesTo(*column, holder, {}, layout::edges::centerX, where),
-        column->leadingAnchor().constraint(holder.leadingAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
-        column->widthAnchor().constraintLessThanOrEqualToConstant(560),
+        layout::atLeast(column->leadingAnchor(), holder.leadingAnchor(), 16, where),
+        layout::atMost(column->widthAnchor(), 560, where),
         fullWidth,
         scrolls ? holder.bottomAnchor().constraintEqualTo(column->bottomAnchor(), 16)
-                : holder.safeAreaBottomAnchor().constraint(column->bottomAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
+                : layout::atLeast(holder.safeAreaBottomAnchor(), column->bottomAnchor(), 16, where),
     });
     // In a scroll view the column's centre is the content's: the content is as wide as the view.
     if (scrolls) {

@@ -59,7 +59,7 @@ std::shared_ptr<ui::View> leagueProfileFact(const std::string& identifier, const
     }
     layout::activate({
         layout::edgesTo(*caption, *row, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY, where),
-        value->leadingAnchor().constraint(caption->trailingAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
+        layout::atLeast(value->leadingAnchor(), caption->trailingAnchor(), 12, where),
         layout::edgesTo(*row, *value, {0, 0, -14, -16}, layout::edges::trailing | layout::edges::bottom, where),
         layout::edgesTo(*value, *row, {14, 0, 0, 0}, layout::edges::top, where),
     });
@@ -162,10 +162,10 @@ void LeagueProfileController::loadView() {
         layout::sizeOf(*share, 44, 44),
         layout::below(*facts, *actions, 24),
         layout::edgesTo(*facts, *root, {}, layout::edges::centerX),
-        facts->leadingAnchor().constraint(root->leadingAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
-        root->trailingAnchor().constraint(facts->trailingAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
+        layout::atLeast(facts->leadingAnchor(), root->leadingAnchor(), 16),
+        layout::atLeast(root->trailingAnchor(), facts->trailingAnchor(), 16),
         factsWidth,
-        facts->bottomAnchor().constraint(root->safeAreaBottomAnchor(), 0, ui::LayoutRelation::lessThanOrEqual),
+        layout::atMost(facts->bottomAnchor(), root->safeAreaBottomAnchor()),
     });
     gradientView = gradient;
     imageContainerView = frame;

@@ -64,10 +64,10 @@ ParticipantsCell::ParticipantsCell() : ui::TableViewCell(ui::TableViewCellStyle:
     layout::activate({
         layout::edgesTo(*logo, content, {12, 16, 0, 0}, layout::edges::top | layout::edges::leading),
         layout::sizeOf(*logo, 40, 40),
-        content.bottomAnchor().constraint(logo->bottomAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
+        layout::atLeast(content.bottomAnchor(), logo->bottomAnchor(), 12),
         layout::after(*texts, *logo, 8),
         layout::edgesTo(*texts, content, {8, 0, 0, 0}, layout::edges::top),
-        content.bottomAnchor().constraint(texts->bottomAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+        layout::atLeast(content.bottomAnchor(), texts->bottomAnchor(), 8),
         layout::after(*admin, *texts, 8),
         content.trailingAnchor().constraintEqualTo(admin->trailingAnchor(), 16),
         layout::edgesTo(*admin, content, {12, 0, 0, 0}, layout::edges::top),

@@ -30,6 +30,23 @@ enum class MarketsCreateRecoveries {
     none,           // the generic ones, at nothing by default (kinds the wizard does not create)
 };
 
+// How the markets list offers a running market's actions.
+struct MarketsKindListActions {
+    bool pausable;    // paused and restarted by the administrator
+    bool cancellable; // cancelled as well as closed
+    const char* closeTitleKey;
+    const char* closeIcon;
+    const char* closeMessageKey;
+    const char* cancelMessageKey; // "" for none
+};
+
+// What a kind's movements lists do.
+struct MarketsKindMovements {
+    bool log;          // a log: never cancelled, always timed, with its own empty texts
+    bool details;      // a closed movement opens its detail
+    bool adminCancels; // the administrator cancels a movement of a running market
+};
+
 struct MarketsKindRow {
     MarketsType type;
     // The wizard's item: the quotation item for the kinds the wizard does not create.
@@ -40,6 +57,16 @@ struct MarketsKindRow {
     // Asks for the market's item and answers the route to its screens, or the failure the list toasts
     // (the kinds not played in the app).
     rx::Observable<fnd::Result<MarketsPlayRoute>> (*open)(const std::string& id, const std::string& division);
+    MarketsKindListActions listActions;
+    // The wizard makes and modifies it (not the draft and the administrator's market, read as quotation items).
+    bool wizardEdits;
+    // Its wizard's amounts are picked on a slider.
+    bool wizardSliders;
+    // Its wizard asks for an ending date.
+    bool wizardEndingDate;
+    MarketsKindMovements movements;
+    // The key of the roster rules' note of a role's winning bids; "" where the kind has none.
+    const char* winningRosterRuleKey;
 };
 
 CORE_EXPORT const MarketsKindRow& marketsKind(MarketsType type);

@@ -21,10 +21,10 @@ void stackOnboardingControls(ui::View& card, const std::vector<std::shared_ptr<u
     fullWidth->priority = ui::LayoutPriority::defaultHigh;
     layout::activate({
         layout::edgesTo(*stack, card, {onboardingCardPadding, 0, 0, 0}, layout::edges::top | layout::edges::centerX, where),
-        stack->leadingAnchor().constraint(card.leadingAnchor(), onboardingFormMargin, ui::LayoutRelation::greaterThanOrEqual),
-        stack->widthAnchor().constraintLessThanOrEqualToConstant(onboardingWidestForm),
+        layout::atLeast(stack->leadingAnchor(), card.leadingAnchor(), onboardingFormMargin, where),
+        layout::atMost(stack->widthAnchor(), onboardingWidestForm, where),
         fullWidth,
-        card.bottomAnchor().constraint(stack->bottomAnchor(), onboardingCardPadding, ui::LayoutRelation::greaterThanOrEqual),
+        layout::atLeast(card.bottomAnchor(), stack->bottomAnchor(), onboardingCardPadding, where),
     });
 }
 
@@ -38,11 +38,12 @@ void placeOnboardingForm(ui::ScrollView& scroll, ui::View& card, const std::vect
     layout::activate({
         layout::edgesTo(*top, scroll, {}, layout::edges::top | layout::edges::leading, where),
         layout::widthAs(*top, scroll, 0, where),
-        top->heightAnchor().constraint(scroll.heightAnchor(), 0, ui::LayoutRelation::equal, backdropShare),
+        layout::scaled(top->heightAnchor(), scroll.heightAnchor(), backdropShare, 0),
         layout::below(card, *top, 0, where),
         layout::edgesTo(card, scroll, {}, layout::edges::sides | layout::edges::bottom, where),
         layout::widthAs(card, scroll, 0, where),
-        card.heightAnchor().constraint(scroll.heightAnchor(), 0, ui::LayoutRelation::greaterThanOrEqual, 1 - backdropShare),
+        layout::scaled(card.heightAnchor(), scroll.heightAnchor(), 1 - backdropShare, 0, ui::LayoutRelation::greaterThanOrEqual,
+                       where),
     });
     stackOnboardingControls(card, controls, heights, where);
 }

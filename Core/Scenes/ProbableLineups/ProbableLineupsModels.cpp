@@ -234,38 +234,23 @@ std::string ProbableLineupsSectionModel::identity() const {
 }
 
 ProbableLineupsCellType ProbableLineupsCellType::match(ProbableLineupsMatchCellViewModel viewModel) {
-    ProbableLineupsCellType c;
-    c.kind = Kind::match;
-    c.matchViewModel = std::move(viewModel);
-    return c;
+    return with(Kind::match, &ProbableLineupsCellType::matchViewModel, std::move(viewModel));
 }
 
 ProbableLineupsCellType ProbableLineupsCellType::players(ProbableLineupsPlayersCellViewModel viewModel) {
-    ProbableLineupsCellType c;
-    c.kind = Kind::players;
-    c.playersViewModel = std::move(viewModel);
-    return c;
+    return with(Kind::players, &ProbableLineupsCellType::playersViewModel, std::move(viewModel));
 }
 
 ProbableLineupsCellType ProbableLineupsCellType::teamDescription(ProbableLineupsTeamDescriptionCellViewModel viewModel) {
-    ProbableLineupsCellType c;
-    c.kind = Kind::teamDescription;
-    c.teamDescriptionViewModel = std::move(viewModel);
-    return c;
+    return with(Kind::teamDescription, &ProbableLineupsCellType::teamDescriptionViewModel, std::move(viewModel));
 }
 
 ProbableLineupsCellType ProbableLineupsCellType::doubt(ProbableLineupsDoubtsCellViewModel viewModel) {
-    ProbableLineupsCellType c;
-    c.kind = Kind::doubt;
-    c.doubtViewModel = std::move(viewModel);
-    return c;
+    return with(Kind::doubt, &ProbableLineupsCellType::doubtViewModel, std::move(viewModel));
 }
 
 ProbableLineupsCellType ProbableLineupsCellType::playersDetails(ProbableDoubtsPlayersDetailsCellViewModel viewModel) {
-    ProbableLineupsCellType c;
-    c.kind = Kind::playersDetails;
-    c.playersDetailsViewModel = std::move(viewModel);
-    return c;
+    return with(Kind::playersDetails, &ProbableLineupsCellType::playersDetailsViewModel, std::move(viewModel));
 }
 
 std::string ProbableLineupsCellType::identity() const {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "Core/Helper/TaggedCases.hpp"
 #include "Core/Model/PlayerRole.hpp"
 #include "Core/Network/Services/ProbableLineups.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableDoubtsPlayersDetailsCellViewModel.hpp"
@@ -62,7 +63,7 @@ struct CORE_EXPORT ProbableLineupsSectionModel {
 };
 
 // Which cell to show, carrying its view model.
-struct CORE_EXPORT ProbableLineupsCellType {
+struct CORE_EXPORT ProbableLineupsCellType : TaggedCases<ProbableLineupsCellType> {
     enum class Kind { match, players, teamDescription, doubt, playersDetails };
     Kind kind = Kind::match;
     std::optional<ProbableLineupsMatchCellViewModel> matchViewModel;

@@ -55,7 +55,7 @@ void ProbableLineupsNewsController::loadView() {
         layout::edgesTo(*dateLabel, *root, {0, 16, 0, 16}, layout::edges::sides),
         layout::below(*contentLabel, *dateLabel, 12),
         layout::edgesTo(*contentLabel, *root, {0, 16, 0, 16}, layout::edges::sides),
-        contentLabel->bottomAnchor().constraint(safe.bottomAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
+        layout::atMost(contentLabel->bottomAnchor(), safe.bottomAnchor(), -16),
     });
     setView(root);
 }

@@ -135,7 +135,7 @@ void RankingController::loadView() {
         layout::edgesTo(*toggle, *header),
         layout::edgesTo(*compactSwitch, *compactRow, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
         layout::sizeOf(*compactSwitch, 51, 31),
-        compactTitle->trailingAnchor().constraint(compactSwitch->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        layout::atMost(compactTitle->trailingAnchor(), compactSwitch->leadingAnchor(), -8),
     });
     rankingControllerPin(*toggle, *title, 16, 16);
     rankingControllerPin(*compactRow, *compactTitle, 16, -1);

@@ -178,10 +178,10 @@ void RankingLegendController::loadView() {
     layout::activate({
         layout::edgesTo(*complete, safe, {16, 0, 0, 0}, layout::edges::top),
         layout::edgesTo(*complete, *root, {0, 16, 0, 0}, layout::edges::leading),
-        complete->trailingAnchor().constraint(root->centerXAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        layout::atMost(complete->trailingAnchor(), root->centerXAnchor(), -8),
         layout::edgesTo(*partial, *complete, {}, layout::edges::top),
         partial->leadingAnchor().constraintEqualTo(root->centerXAnchor(), 8),
-        partial->trailingAnchor().constraint(root->trailingAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
+        layout::atMost(partial->trailingAnchor(), root->trailingAnchor(), -16),
         layout::below(*table, *complete, 8),
         layout::edgesTo(*table, *root, {}, layout::edges::sides),
         height,

@@ -185,7 +185,7 @@ void DFSuggestedFormationController::loadView() {
              layout::above(*picture, *bottom, 16),
              // The players inside the picture's lines, so no name starts on one.
              layout::edgesTo(*pitch, *picture, {}, layout::edges::top | layout::edges::bottom | layout::edges::centerX),
-             pitch->widthAnchor().constraint(picture->widthAnchor(), 0, ui::LayoutRelation::equal, 1 - 2 * pitchLinesInset),
+             layout::scaled(pitch->widthAnchor(), picture->widthAnchor(), 1 - 2 * pitchLinesInset, 0),
          }))
         constraints.push_back(c);
     ui::LayoutConstraint::activate(constraints);

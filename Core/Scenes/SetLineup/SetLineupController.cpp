@@ -484,10 +484,10 @@ void SetLineupController::loadView() {
         // high for 13 wide), the roles toggle and the formation button on it.
         c.pitchTop,
         layout::edgesTo(*pitchImage, *column, {}, layout::edges::sides),
-        pitchImage->heightAnchor().constraint(pitchImage->widthAnchor(), 0, ui::LayoutRelation::equal, 14.0 / 13.0),
+        layout::scaled(pitchImage->heightAnchor(), pitchImage->widthAnchor(), 14.0 / 13.0, 0),
         // The players inside the picture's lines, so no name starts on one.
         layout::edgesTo(*pitch, *pitchImage, {}, layout::edges::top | layout::edges::bottom | layout::edges::centerX),
-        pitch->widthAnchor().constraint(pitchImage->widthAnchor(), 0, ui::LayoutRelation::equal, 1 - 2 * pitchLinesInset),
+        layout::scaled(pitch->widthAnchor(), pitchImage->widthAnchor(), 1 - 2 * pitchLinesInset, 0),
         layout::centersOn(*sponsor, *pitchImage),
         layout::sizeOf(*sponsor, 100, 40),
         layout::edgesTo(*rolesBox, *column, {0, margin, 0, 0}, layout::edges::leading),
@@ -531,7 +531,7 @@ void SetLineupController::loadView() {
             layout::edgesTo(*list, *root, {}, layout::edges::leading | layout::edges::bottom),
             layout::widthOf(*list, setLineupRosterPanelWidth, ui::LayoutPriority::defaultHigh),
             // Never more than half of a narrow screen.
-            list->widthAnchor().constraint(root->widthAnchor(), 0, ui::LayoutRelation::lessThanOrEqual, 0.5),
+            layout::scaled(list->widthAnchor(), root->widthAnchor(), 0.5, 0, ui::LayoutRelation::lessThanOrEqual),
             layout::after(*scroll, *list),
         });
         constraints.insert(constraints.end(), panel.begin(), panel.end());

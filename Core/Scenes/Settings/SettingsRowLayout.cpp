@@ -30,7 +30,7 @@ void layOutSettingsRow(ui::View& content, const std::shared_ptr<ui::Label>& titl
         content.trailingAnchor().constraintEqualTo(accessory->trailingAnchor(), 16),
         layout::edgesTo(*accessory, content, {}, layout::edges::centerY, where),
         layout::sizeOf(*accessory, accessoryWidth, accessoryHeight, where),
-        content.heightAnchor().constraint(accessory->heightAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
+        layout::atLeast(content.heightAnchor(), accessory->heightAnchor(), 16, where),
     });
 }
 

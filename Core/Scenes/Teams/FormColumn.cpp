@@ -22,7 +22,7 @@ void placeFormColumn(ui::View& root, const std::shared_ptr<ui::ScrollView>& scro
         layout::widthAs(*content, scroll->frameLayoutGuide(), 0, where),
         layout::edgesTo(*form, *content, {top, 0, 24, 0}, layout::edges::top | layout::edges::bottom | layout::edges::centerX,
                         where),
-        form->widthAnchor().constraintLessThanOrEqualToConstant(formColumnWidest),
+        layout::atMost(form->widthAnchor(), formColumnWidest, where),
         widest,
     });
 }

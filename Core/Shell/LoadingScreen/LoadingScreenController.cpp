@@ -108,15 +108,15 @@ void LoadingScreenController::loadView() {
         root->addSubview(view);
     }
     // The card keeps its size, centred, narrower only on a screen too small for it.
-    auto cardWidth = container->widthAnchor().constraintEqualToConstant(360);
+    auto cardWidth = layout::widthOf(*container, 360);
     cardWidth->priority = ui::LayoutPriority::defaultHigh;
     layout::activate({
         layout::edgesTo(*container, *root, {}, layout::edges::centerX),
         container->centerYAnchor().constraintEqualTo(root->centerYAnchor(), -42),
         cardWidth,
-        container->leadingAnchor().constraint(root->leadingAnchor(), 15, ui::LayoutRelation::greaterThanOrEqual),
+        layout::atLeast(container->leadingAnchor(), root->leadingAnchor(), 15),
         layout::heightOf(*container, 520),
-        container->topAnchor().constraint(root->safeAreaTopAnchor(), 0, ui::LayoutRelation::greaterThanOrEqual),
+        layout::atLeast(container->topAnchor(), root->safeAreaTopAnchor()),
         layout::below(*progress, *container, 60),
         layout::edgesTo(*progress, *root, {}, layout::edges::centerX),
         layout::widthAs(*progress, *container, -50),

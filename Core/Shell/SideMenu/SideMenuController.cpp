@@ -581,7 +581,7 @@ void SideMenuController::registerLayout() {
         layout::activate({
             leading,
             layout::edgesTo(*panel, *root, {}, layout::edges::top | layout::edges::bottom),
-            panel->widthAnchor().constraint(root->widthAnchor(), 0, ui::LayoutRelation::equal, panelWidthShare),
+            layout::scaled(panel->widthAnchor(), root->widthAnchor(), panelWidthShare, 0),
             layout::after(*outside, *panel),
             layout::edgesTo(*outside, *root, {}, layout::edges::top | layout::edges::trailing | layout::edges::bottom),
             layout::edgesTo(*header, *panel, {}, layout::edges::top | layout::edges::sides),

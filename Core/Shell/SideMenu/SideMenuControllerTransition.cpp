@@ -34,7 +34,7 @@ void SideMenuControllerTransition::presentTransition(const ui::TransitionContext
     auto centre = menu->centerXAnchor().constraintEqualTo(container->centerXAnchor(), -container->bounds().width());
     layout::activate({
         centre,
-        menu->widthAnchor().constraint(container->widthAnchor(), 0, ui::LayoutRelation::equal, 1),
+        layout::scaled(menu->widthAnchor(), container->widthAnchor(), 1, 0),
         layout::edgesTo(*menu, *container, {}, layout::edges::top | layout::edges::bottom),
     });
 

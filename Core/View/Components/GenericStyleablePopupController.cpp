@@ -114,7 +114,7 @@ void GenericStyleablePopupController::buildButtons(ui::View&) {
         spacer_ = std::make_shared<ui::View>();
         spacer_->setContentHuggingPriority(750, ui::LayoutConstraintAxis::horizontal);
         spacer_->setContentCompressionResistancePriority(250, ui::LayoutConstraintAxis::horizontal);
-        spacer_->widthAnchor().constraintGreaterThanOrEqualToConstant(styleablePopupSpacerWidth)->setActive(true);
+        layout::atLeast(spacer_->widthAnchor(), styleablePopupSpacerWidth)->setActive(true);
         buttonStack_->addArrangedSubview(spacer_);
         rightButton = std::make_shared<Button>(*viewModel->rightButtonStyle, ui::Rect{});
         rightButton->accessibilityIdentifier = "popup.right";
@@ -132,8 +132,8 @@ void GenericStyleablePopupController::buildButtons(ui::View&) {
     layout::activate({
         layout::below(*buttonStack_, *stackView, 16),
         layout::edgesTo(*buttonStack_, *container, {0, 0, 16, 0}, layout::edges::bottom | layout::edges::centerX),
-        buttonStack_->leadingAnchor().constraint(container->leadingAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
-        buttonStack_->trailingAnchor().constraint(container->trailingAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
+        layout::atLeast(buttonStack_->leadingAnchor(), container->leadingAnchor(), 16),
+        layout::atMost(buttonStack_->trailingAnchor(), container->trailingAnchor(), -16),
     });
 }
 
@@ -145,7 +145,7 @@ void GenericStyleablePopupController::buildBox(ui::View& root) {
     layout::activate({
         layout::edgesTo(*container, root, {}, layout::edges::centerX),
         centerYConstraint,
-        container->widthAnchor().constraintLessThanOrEqualToConstant(maximumWidth),
+        layout::atMost(container->widthAnchor(), maximumWidth),
         withPriority(layout::safeEdgesTo(*container, root, {0, 16, 0, 16}, layout::edges::sides), 750),
     });
     if (viewModel->numberOfButtons != PopupViewModel::PopupButtonsNumber::none) return;

@@ -221,7 +221,7 @@ void ToastView::show(const std::string& message, ToastType type, const std::shar
     };
     const auto placed = layout::join({
         at(layout::edgesTo(box, *host, {0, 16, 0, 16}, layout::edges::sides), 999),
-        box.widthAnchor().constraintLessThanOrEqualToConstant(500),
+        layout::atMost(box.widthAnchor(), 500),
         layout::edgesTo(box, *host, {}, layout::edges::centerX),
         at(layout::edgesTo(box, *host, {0, 0, -60, 0}, layout::edges::bottom), 750),
         layout::edgesTo(*st.stack, box, {16, 16, 16, 16}),
@@ -410,7 +410,7 @@ void ToastView::showBanner(const std::string& text, bool animated, bool error, c
     toast->descriptionLabel.lock()->setText(text);
 
     host->addSubview(toast);
-    auto width = toast->widthAnchor().constraint(host->widthAnchor(), 0, ui::LayoutRelation::equal, 1);
+    auto width = layout::scaled(toast->widthAnchor(), host->widthAnchor(), 1, 0);
     auto top = toast->topAnchor().constraintEqualTo(host->safeAreaTopAnchor(), -300);
     auto centerX = toast->centerXAnchor().constraintEqualTo(host->safeAreaCenterXAnchor());
     layout::activate({width, top, centerX});

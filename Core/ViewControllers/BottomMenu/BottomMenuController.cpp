@@ -50,8 +50,7 @@ public:
             layout::heightOf(*headerLabel, bottomMenuHeaderHeight),
             layout::edgesTo(*headerLabel, *headerView, {0, bottomMenuHeaderInset, 0, 0},
                             layout::edges::top | layout::edges::leading | layout::edges::bottom),
-            headerView->trailingAnchor().constraint(headerLabel->trailingAnchor(), bottomMenuHeaderInset,
-                                                    ui::LayoutRelation::greaterThanOrEqual),
+            layout::atLeast(headerView->trailingAnchor(), headerLabel->trailingAnchor(), bottomMenuHeaderInset),
         });
         setView(tableView);
         sizeHeader();
@@ -61,7 +60,7 @@ public:
         BaseViewController::viewDidLoad();
         tableView->separatorInset = {0, bottomMenuHeaderInset, 0, bottomMenuHeaderInset};
         tableView->bounces = false;
-        heightConstraint_ = tableView->heightAnchor().constraintToConstant(0, ui::LayoutRelation::greaterThanOrEqual);
+        heightConstraint_ = layout::atLeast(tableView->heightAnchor(), 0);
         heightConstraint_->setActive(true);
         std::weak_ptr<ui::ViewController> weak = weak_from_this();
         tableView->observeContentSize([weak](ui::Size size) {

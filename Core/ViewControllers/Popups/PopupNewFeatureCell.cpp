@@ -75,7 +75,7 @@ void PopupNewFeatureCell::registerLayout() {
             layout::edgesTo(content, *title, {0, 0, 0, -24}, layout::edges::trailing),
             layout::below(*text, *title, 10),
             layout::edgesTo(*text, *title, {}, layout::edges::sides),
-            content.bottomAnchor().constraint(text->bottomAnchor(), 0, ui::LayoutRelation::greaterThanOrEqual),
+            layout::atLeast(content.bottomAnchor(), text->bottomAnchor()),
         });
         cell->image = picture;
         cell->animationView = animation;

@@ -143,7 +143,7 @@ void PopupNewFeatureController::registerLayout() {
             auto centred = collection->topAnchor().constraintEqualTo(root->centerYAnchor(), -354);
             centred->priority = ui::LayoutPriority::defaultLow;
             layout::activate({
-                collection->topAnchor().constraint(root->safeAreaTopAnchor(), 33, ui::LayoutRelation::greaterThanOrEqual),
+                layout::atLeast(collection->topAnchor(), root->safeAreaTopAnchor(), 33),
                 centred,
                 layout::edgesTo(*collection, *root, {}, layout::edges::sides),
                 layout::heightOf(*collection, 600),
@@ -153,7 +153,7 @@ void PopupNewFeatureController::registerLayout() {
                 layout::below(*button, *dots, 24),
                 layout::edgesTo(*button, *root, {}, layout::edges::centerX),
                 layout::sizeOf(*button, 270, 48),
-                root->safeAreaBottomAnchor().constraint(button->bottomAnchor(), 0, ui::LayoutRelation::greaterThanOrEqual),
+                layout::atLeast(root->safeAreaBottomAnchor(), button->bottomAnchor()),
             });
             owner.gradientView = gradient;
             owner.collectionView = collection;

@@ -63,7 +63,7 @@ void TrackingController::registerLayout() {
         header->translatesAutoresizingMaskIntoConstraints = false;
         layout::activate({
             layout::edgesTo(*header, *root, {}, layout::edges::top | layout::edges::sides),
-            header->heightAnchor().constraint(root->heightAnchor(), 0, ui::LayoutRelation::equal, 0.42),
+            layout::scaled(header->heightAnchor(), root->heightAnchor(), 0.42, 0),
         });
         placeTrackingScreen(*root, header, 24, *title, *body, next);
         owner.trackingHeader = header;

@@ -104,7 +104,7 @@ void TrackingReminderController::registerLayout() {
             header->translatesAutoresizingMaskIntoConstraints = false;
             layout::activate({
                 layout::edgesTo(*header, *root, {}, layout::edges::top | layout::edges::sides),
-                header->heightAnchor().constraint(root->heightAnchor(), 0, ui::LayoutRelation::equal, 0.35),
+                layout::scaled(header->heightAnchor(), root->heightAnchor(), 0.35, 0),
             });
             placeTrackingScreen(*root, header, 24, *title, *body, settings);
             owner.closeButton = close;

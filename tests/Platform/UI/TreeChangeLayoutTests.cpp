@@ -7,6 +7,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Platform/Foundation/LogSink.hpp"
@@ -455,6 +456,112 @@ TEST_F(TreeChanges, HeadersScrolledOutAndBackBeforeAPassAreLaidOut) {
     table->setContentOffset({0, 320});
     check("after another scroll");
     EXPECT_THAT(logged, testing::IsEmpty());
+}
+
+// A view whose frame's setter changes something in another window's tree,
+// as a list's frame does when it measures a row that is in no window yet.
+class Reacher : public ui::View {
+public:
+    using ui::View::View;
+    std::function<void()> reach;
+    void setFrame(ui::Rect frame) override {
+        ui::View::setFrame(frame);
+        if (reach) reach();
+    }
+};
+
+// What one window's solve reads changing while another window is laid out (a
+// frame, a constant, a label's font) is read again by that window only: the
+// rest of the other window's pass keeps its solve as the pass began with it.
+TEST_F(TreeChanges, AChangeToOneWindowDuringAnothersPassLeavesThatPassUnread) {
+    auto title = std::make_shared<ui::Label>();
+    title->translatesAutoresizingMaskIntoConstraints = false;
+    title->setText("Classifica marcatori");
+    list->addSubview(title);
+    auto gap = title->topAnchor().constraintEqualTo(list->topAnchor(), 100);
+    ui::LayoutConstraint::activate({gap, title->leadingAnchor().constraintEqualTo(list->leadingAnchor(), 16)});
+    auto badge = std::make_shared<ui::View>(ui::Rect{0, 0, 40, 20});
+    list->addSubview(badge);
+
+    // In the other window: a panel laid out after the reacher is given its frame.
+    auto panel = std::make_shared<ui::View>();
+    panel->translatesAutoresizingMaskIntoConstraints = false;
+    other->addSubview(panel);
+    auto caption = std::make_shared<ui::Label>();
+    caption->translatesAutoresizingMaskIntoConstraints = false;
+    caption->setText("Giornata 12");
+    panel->addSubview(caption);
+    auto reacher = std::make_shared<Reacher>();
+    reacher->translatesAutoresizingMaskIntoConstraints = false;
+    other->addSubview(reacher);
+    auto reacherTop = reacher->topAnchor().constraintEqualTo(other->topAnchor(), 300);
+    ui::LayoutConstraint::activate({panel->topAnchor().constraintEqualTo(other->topAnchor(), 20),
+                                    panel->leadingAnchor().constraintEqualTo(other->leadingAnchor(), 16),
+                                    caption->topAnchor().constraintEqualTo(panel->topAnchor()),
+                                    caption->leadingAnchor().constraintEqualTo(panel->leadingAnchor()),
+                                    caption->trailingAnchor().constraintEqualTo(panel->trailingAnchor()),
+                                    caption->bottomAnchor().constraintEqualTo(panel->bottomAnchor()), reacherTop,
+                                    reacher->leadingAnchor().constraintEqualTo(other->leadingAnchor()),
+                                    reacher->widthAnchor().constraintEqualToConstant(50),
+                                    reacher->heightAnchor().constraintEqualToConstant(50)});
+
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        std::function<bool()> shows; // the window's own pass took the change in
+    };
+    const Case cases[] = {
+        {"a frame-placed view's frame",
+         [&] {
+             badge->setFrame({10, 300, 60, 20});
+         },
+         [&] { return badge->frame().minY() == 300; }},
+        {"a constraint's constant", [&] { gap->setConstant(144); }, [&] { return title->frame().minY() == 144; }},
+        {"a label's font", [&] { title->font = ui::Font::system(30); }, [&] { return title->frame().height() == 36; }},
+    };
+    window->layoutIfNeeded();
+    other->layoutIfNeeded();
+    double top = 300;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        other->layoutIfNeeded(); // settles what the last pass's own code moved
+        reacher->reach = c.make;
+        reacherTop->setConstant(top += 10);
+        const auto updates = ui::layout_engine::updateCount();
+        const auto rebuilds = ui::layout_engine::rebuildCount();
+        other->layoutIfNeeded();
+        reacher->reach = nullptr;
+        // The pass's own start brings its solve up to date once; the change
+        // made during it belongs to the first window alone.
+        EXPECT_EQ(ui::layout_engine::updateCount(), updates + 1) << "the other window's solve was read again in its pass";
+        EXPECT_EQ(ui::layout_engine::rebuildCount(), rebuilds);
+        EXPECT_EQ(reacher->frame().minY(), top);
+        window->layoutIfNeeded();
+        EXPECT_TRUE(c.shows());
+        expectSameFrames(frames(), framesFromScratch(), c.change);
+        other->layoutIfNeeded(); // a solve from scratch moved every tree's epoch
+    }
+    EXPECT_THAT(logged, testing::IsEmpty());
+}
+
+// A layout pass started on another thread than the main one stops a debug
+// build there, naming what ran.
+TEST(LayoutThread, APassOffTheMainThreadStopsADebugBuild) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "the check is a debug build's";
+#endif
+    auto layOutElsewhere = [] {
+        std::thread([] {
+            auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 480});
+            auto label = std::make_shared<ui::Label>();
+            label->translatesAutoresizingMaskIntoConstraints = false;
+            label->setText("Rosa");
+            root->addSubview(label);
+            ui::LayoutConstraint::activate({label->topAnchor().constraintEqualTo(root->topAnchor(), 8)});
+            root->layoutIfNeeded();
+        }).join();
+    };
+    EXPECT_DEATH(layOutElsewhere(), "a layout pass ran off the main thread");
 }
 
 } // namespace tree_change_layout_tests

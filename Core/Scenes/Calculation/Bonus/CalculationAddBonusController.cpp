@@ -83,12 +83,12 @@ void CalculationAddBonusController::loadView() {
     box->translatesAutoresizingMaskIntoConstraints = false;
     root->addSubview(box);
     auto middle = root->centerYAnchor().constraintEqualTo(box->centerYAnchor());
-    auto wide = box->widthAnchor().constraintEqualTo(root->widthAnchor(), -48);
+    auto wide = layout::widthAs(*box, *root, -48);
     wide->priority = 750;
     layout::activate({
         middle,
         wide,
-        box->widthAnchor().constraintLessThanOrEqualToConstant(400),
+        layout::atMost(box->widthAnchor(), 400),
         layout::edgesTo(*box, *root, {}, layout::edges::centerX),
         layout::edgesTo(*team, *box, {20, 16, 0, 16}, layout::edges::top | layout::edges::sides),
         layout::below(*negative, *team, 16),

@@ -166,7 +166,7 @@ std::shared_ptr<ui::View> calendarCellsBuildSingle(Cell& cell, const std::string
             // A battle royale's record ("5 V - 2 N - 0 P") is wider than the
             // result box: the column takes the wider of the two, the names
             // keep clear of it.
-            bottomResult->widthAnchor().constraint(resultBox->widthAnchor(), 0, ui::LayoutRelation::greaterThanOrEqual),
+            layout::atLeast(bottomResult->widthAnchor(), resultBox->widthAnchor()),
             layout::widthAs(*points, *bottomResult),
             layout::heightOf(*bottomResult, 18),
             layout::edgesTo(*calculator, *points, {}, layout::edges::centerX),

@@ -165,7 +165,7 @@ void LastDayRankingLoadingView::registerLayout() {
             layout::edgesTo(*shirt, *root, {}, layout::edges::centerX),
             layout::sizeOf(*shirt, 128, 128),
             shirtBottom,
-            shirt->topAnchor().constraint(table->bottomAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+            layout::atLeast(shirt->topAnchor(), table->bottomAnchor(), 8),
         });
         owner.competitionLabel = competition;
         owner.shirtImageView = shirt;

@@ -105,7 +105,7 @@ void ChatChannelDetailInfoCardView::setupConstraints() {
                                                                  : std::static_pointer_cast<ui::View>(arrowButton);
     auto constraints = layout::join({
         layout::edgesTo(*containerView, *this),
-        heightAnchor().constraintGreaterThanOrEqualToConstant(50),
+        layout::atLeast(heightAnchor(), 50),
         layout::sizeOf(*squaredImageContainerView, 24, 24),
         layout::edgesTo(*squaredImageContainerView, *containerView, {0, 8, 0, 0}, layout::edges::leading),
         layout::edgesTo(*squaredImageContainerView, *this, {}, layout::edges::centerY),

@@ -116,7 +116,7 @@ void ChatChannelsListCell::setupConstraints() {
         layout::sizeOf(*starImageView, 10, 10),
         layout::edgesTo(*starImageView, *titleChatLabel, {}, layout::edges::centerY),
         layout::after(*starImageView, *titleChatLabel, 5),
-        starImageView->trailingAnchor().constraint(horizontalStackView->leadingAnchor(), 5, ui::LayoutRelation::lessThanOrEqual),
+        layout::atMost(starImageView->trailingAnchor(), horizontalStackView->leadingAnchor(), 5),
         layout::sizeOf(*muteImageView, 20, 20),
         layout::sizeOf(*messagesUnreadBackgroundView, 20, 20),
         layout::edgesTo(*messagesUnreadLabel, *messagesUnreadBackgroundView),

@@ -199,9 +199,8 @@ void ChannelChatController::setupLayout() {
     // The bar rests on the safe area's bottom; the input states move it by this constraint's constant.
     chatInputViewBottomConstraint = chatInputView->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor());
     // The bar's height follows the text's content height within its bounds (see bindInputs).
-    chatInputViewHeightConstraints_ = {
-        chatInputView->heightAnchor().constraintGreaterThanOrEqualToConstant(ChatInputView::minimumHeight),
-        chatInputView->heightAnchor().constraintLessThanOrEqualToConstant(ChatInputView::maximumHeight)};
+    chatInputViewHeightConstraints_ = {layout::atLeast(chatInputView->heightAnchor(), ChatInputView::minimumHeight),
+                                       layout::atMost(chatInputView->heightAnchor(), ChatInputView::maximumHeight)};
     chatInputViewHeightConstraint_ = layout::heightOf(*chatInputView, ChatInputView::minimumHeight);
     fitInputBarToText(chatInputView->messageTextView->contentSize().height);
     layout::activate({

@@ -80,7 +80,7 @@ void ChatCreateNewChatCell::setupConstraints() {
         layout::below(*descriptionLabel, *titleLabel, 4),
         layout::edgesTo(*descriptionLabel, *titleLabel, {}, layout::edges::leading),
         layout::edgesTo(*descriptionLabel, *c, {0, 0, 0, 8}, layout::edges::trailing),
-        descriptionLabel->bottomAnchor().constraint(c->bottomAnchor(), -10, ui::LayoutRelation::lessThanOrEqual),
+        layout::atMost(descriptionLabel->bottomAnchor(), c->bottomAnchor(), -10),
     });
 }
 

@@ -55,7 +55,7 @@ ChatReportOptionTextFieldView::ChatReportOptionTextFieldView(ui::Rect frame) : u
     // caption sits on the top border, 5 in from the leading edge, as wide as
     // its text; the arrow keeps to the trailing end.
     layout::activate({
-        heightAnchor().constraintGreaterThanOrEqualToConstant(60),
+        layout::atLeast(heightAnchor(), 60),
         layout::below(*optionTextField, *titleLabel),
         layout::edgesTo(*optionTextField, *this, {}, layout::edges::sides | layout::edges::bottom),
         layout::edgesTo(*textFieldOverlayView, *this),

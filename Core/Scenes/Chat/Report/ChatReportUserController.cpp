@@ -84,11 +84,11 @@ void ChatReportUserController::viewDidLoad() {
     auto root = view();
     layout::activate({
         layout::safeEdgesTo(*stackView, *root, {10, 0, 0, 0}, layout::edges::top),
-        stackView->bottomAnchor().constraint(root->safeAreaBottomAnchor(), -20, ui::LayoutRelation::lessThanOrEqual),
+        layout::atMost(stackView->bottomAnchor(), root->safeAreaBottomAnchor(), -20),
         layout::edgesTo(*stackView, *root, {0, 20, 0, 20}, layout::edges::sides),
         layout::heightOf(*chatReportTextFieldView, 60),
-        reportTextView->heightAnchor().constraintGreaterThanOrEqualToConstant(150),
-        necessaryTextCharactersLabel->heightAnchor().constraintGreaterThanOrEqualToConstant(32),
+        layout::atLeast(reportTextView->heightAnchor(), 150),
+        layout::atLeast(necessaryTextCharactersLabel->heightAnchor(), 32),
     });
 }
 

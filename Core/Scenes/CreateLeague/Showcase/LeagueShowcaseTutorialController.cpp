@@ -60,13 +60,13 @@ void LeagueShowcaseTutorialController::loadView() {
     layout::fill(column, *card, {24, 20, 20, 20});
     root->addSubview(card);
     // Centred, at most 420 wide, 24 in from the sides on a phone.
-    auto wide = card->widthAnchor().constraintEqualToConstant(420);
+    auto wide = layout::widthOf(*card, 420);
     wide->priority = ui::LayoutPriority::defaultHigh;
     layout::activate({
         layout::edgesTo(*card, *root, {}, layout::edges::centerX),
         card->centerYAnchor().constraintEqualTo(root->safeAreaCenterYAnchor()),
-        card->leadingAnchor().constraint(root->leadingAnchor(), 24, ui::LayoutRelation::greaterThanOrEqual),
-        card->widthAnchor().constraintLessThanOrEqualToConstant(420),
+        layout::atLeast(card->leadingAnchor(), root->leadingAnchor(), 24),
+        layout::atMost(card->widthAnchor(), 420),
         wide,
         layout::heightOf(*confirm, 48),
     });

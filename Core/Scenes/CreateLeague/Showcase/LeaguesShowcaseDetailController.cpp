@@ -86,17 +86,17 @@ void LeaguesShowcaseDetailController::loadView() {
     // The card centred on the dimmed list, at most 500 wide and 16 in from the
     // screen's edges; the scroll view as tall as its content while the card
     // fits the safe area, scrolling inside it past that.
-    auto wide = card->widthAnchor().constraintEqualToConstant(500);
+    auto wide = layout::widthOf(*card, 500);
     wide->priority = ui::LayoutPriority::defaultHigh;
-    scrollViewHeightConstraint = scroll->heightAnchor().constraintEqualToConstant(0);
+    scrollViewHeightConstraint = layout::heightOf(*scroll, 0);
     scrollViewHeightConstraint->priority = ui::LayoutPriority::defaultHigh;
     layout::activate({
         layout::edgesTo(*card, *root, {}, layout::edges::centerX),
         card->centerYAnchor().constraintEqualTo(root->safeAreaCenterYAnchor()),
-        card->leadingAnchor().constraint(root->leadingAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
-        card->widthAnchor().constraintLessThanOrEqualToConstant(500),
+        layout::atLeast(card->leadingAnchor(), root->leadingAnchor(), 16),
+        layout::atMost(card->widthAnchor(), 500),
         wide,
-        card->topAnchor().constraint(root->safeAreaTopAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
+        layout::atLeast(card->topAnchor(), root->safeAreaTopAnchor(), 16),
         layout::edgesTo(*close, *card, {4, 0, 0, 4}, layout::edges::top | layout::edges::trailing),
         layout::sizeOf(*close, 44, 44),
         layout::below(*scroll, *close),

@@ -50,7 +50,7 @@ std::shared_ptr<ui::Label> leaguesShowcaseLineupRow(ui::StackView& box, const st
     layout::activate({
         layout::heightOf(*row, 28, layout::required, where),
         layout::edgesTo(*title, *row, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY, where),
-        title->trailingAnchor().constraint(count->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        layout::atMost(title->trailingAnchor(), count->leadingAnchor(), -8, where),
         layout::edgesTo(*count, *row, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY, where),
     });
     box.addArrangedSubview(row);

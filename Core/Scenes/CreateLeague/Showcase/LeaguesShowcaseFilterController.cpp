@@ -55,7 +55,7 @@ std::shared_ptr<ui::View> leaguesShowcaseFilterValueRow(const std::shared_ptr<ui
     layout::activate({
         layout::heightOf(*row, 24, layout::required, where),
         layout::edgesTo(*caption, *row, {}, layout::edges::leading | layout::edges::centerY, where),
-        caption->trailingAnchor().constraint(value->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        layout::atMost(caption->trailingAnchor(), value->leadingAnchor(), -8, where),
         layout::edgesTo(*value, *row, {}, layout::edges::trailing | layout::edges::centerY, where),
     });
     return row;

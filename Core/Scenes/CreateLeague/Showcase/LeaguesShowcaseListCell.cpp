@@ -65,7 +65,7 @@ void LeaguesShowcaseBadgeOutlets::build(ui::View& content, const std::string& pr
     content.addSubview(rows);
     layout::activate({
         layout::edgesTo(*rows, content, {12, 16, 0, 0}, layout::edges::top | layout::edges::leading),
-        rows->trailingAnchor().constraint(content.trailingAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
+        layout::atMost(rows->trailingAnchor(), content.trailingAnchor(), -16),
         rows->bottomAnchor().constraint(content.bottomAnchor(), -8,
                                         sizedByContent ? ui::LayoutRelation::equal : ui::LayoutRelation::lessThanOrEqual),
         layout::heightOf(*title, 24),
@@ -108,8 +108,7 @@ LeaguesShowcaseListCell::LeaguesShowcaseListCell(ui::TableViewCellStyle style, s
         layout::sizeOf(*sponsorship, 50, 50),
     });
     if (auto title = outlets.titleLabel.lock())
-        constraints.push_back(
-            title->trailingAnchor().constraint(sponsorship->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual));
+        constraints.push_back(layout::atMost(title->trailingAnchor(), sponsorship->leadingAnchor(), -8));
     ui::LayoutConstraint::activate(constraints);
     sponsorshipImageView = sponsorship;
 }

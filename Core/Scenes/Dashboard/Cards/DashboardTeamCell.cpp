@@ -235,7 +235,7 @@ std::shared_ptr<ui::LayoutConstraint> DashboardTeamCell::buildTeamCard(Dashboard
     // Given less height than its parts need (a card laid out again while
     // scrolled away), the rows overflow the clipped body rather than take a
     // negative height.
-    auto rowsInside = rows->bottomAnchor().constraint(container->bottomAnchor(), 0, ui::LayoutRelation::lessThanOrEqual);
+    auto rowsInside = layout::atMost(rows->bottomAnchor(), container->bottomAnchor());
     rowsInside->priority = 999;
     layout::activate({
         layout::edgesTo(*container, *content),
@@ -245,9 +245,9 @@ std::shared_ptr<ui::LayoutConstraint> DashboardTeamCell::buildTeamCard(Dashboard
         layout::after(*indicator, *headerLeft, 6),
         layout::edgesTo(*indicator, *header, {}, layout::edges::centerY),
         layout::sizeOf(*indicator, 16, 16),
-        headerRight->leadingAnchor().constraint(indicator->trailingAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+        layout::atLeast(headerRight->leadingAnchor(), indicator->trailingAnchor(), 8),
         headerRightEdge,
-        headerRight->trailingAnchor().constraint(header->trailingAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
+        layout::atMost(headerRight->trailingAnchor(), header->trailingAnchor(), -16),
         layout::edgesTo(*headerRight, *header, {}, layout::edges::centerY),
         layout::below(*badge, *header, 8),
         layout::edgesTo(*badge, *container, {0, 16, 0, 0}, layout::edges::leading),
@@ -258,7 +258,7 @@ std::shared_ptr<ui::LayoutConstraint> DashboardTeamCell::buildTeamCard(Dashboard
         team->trailingAnchor().constraintEqualTo(container->centerXAnchor(), -24),
         layout::below(*points, *team, 2),
         layout::edgesTo(*points, *container, {0, 16, 0, 0}, layout::edges::leading),
-        points->trailingAnchor().constraint(container->centerXAnchor(), -24, ui::LayoutRelation::lessThanOrEqual),
+        layout::atMost(points->trailingAnchor(), container->centerXAnchor(), -24),
         layout::edgesTo(*result, *container, {}, layout::edges::centerX),
         layout::below(*result, *header, 18),
         layout::sizeOf(*result, 78, 32),
@@ -266,12 +266,12 @@ std::shared_ptr<ui::LayoutConstraint> DashboardTeamCell::buildTeamCard(Dashboard
         layout::edgesTo(*calculator, *container, {}, layout::edges::centerX),
         layout::below(*calculator, *result, 6),
         layout::sizeOf(*calculator, 20, 20),
-        rows->topAnchor().constraint(points->bottomAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
-        rows->topAnchor().constraint(team->bottomAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
-        rows->topAnchor().constraint(badge->bottomAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+        layout::atLeast(rows->topAnchor(), points->bottomAnchor(), 8),
+        layout::atLeast(rows->topAnchor(), team->bottomAnchor(), 8),
+        layout::atLeast(rows->topAnchor(), badge->bottomAnchor(), 8),
         layout::edgesTo(*rows, *container, {}, layout::edges::sides),
         rowsInside,
-        rows->heightAnchor().constraintGreaterThanOrEqualToConstant(0),
+        layout::atLeast(rows->heightAnchor(), 0),
         bottom,
         layout::heightOf(*timer, 20),
         layout::edgesTo(*timerText, *timer, {0, 8, 0, 8}, layout::edges::sides | layout::edges::centerY),

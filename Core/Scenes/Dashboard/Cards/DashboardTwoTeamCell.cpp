@@ -203,7 +203,7 @@ void DashboardTwoTeamCell::registerLayout() {
             layout::sizeOf(*point, 8, 8),
             layout::edgesTo(*postResult, *container, {}, layout::edges::centerX),
             layout::below(*postResult, *result, 2),
-            postResult->widthAnchor().constraintLessThanOrEqualToConstant(120),
+            layout::atMost(postResult->widthAnchor(), 120),
             layout::edgesTo(*rightBadge, *leftBadge, {}, layout::edges::top),
             layout::edgesTo(*rightBadge, *container, {0, 0, 0, 16}, layout::edges::trailing),
             layout::sizeOf(*rightBadge, 80, 60),
@@ -225,9 +225,9 @@ void DashboardTwoTeamCell::registerLayout() {
             layout::centersOn(*shareIcon, *share),
             layout::sizeOf(*shareIcon, 20, 20),
             // The rows under the teams start below the opponent's name too.
-            rows->topAnchor().constraint(rightName->bottomAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+            layout::atLeast(rows->topAnchor(), rightName->bottomAnchor(), 8),
             // The matchday's numbers keep clear of the share button.
-            headerRight->trailingAnchor().constraint(share->leadingAnchor(), -4, ui::LayoutRelation::lessThanOrEqual),
+            layout::atMost(headerRight->trailingAnchor(), share->leadingAnchor(), -4),
         });
         return cell;
     });

@@ -344,10 +344,10 @@ DashboardHeaderView::DashboardHeaderView() {
     layout::activate({
         layout::after(*team, *shirt, 16),
         team->bottomAnchor().constraintEqualTo(shirt->centerYAnchor(), -2),
-        team->trailingAnchor().constraint(stats->leadingAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
+        layout::atMost(team->trailingAnchor(), stats->leadingAnchor(), -16),
         layout::edgesTo(*manager, *team, {}, layout::edges::leading),
         manager->topAnchor().constraintEqualTo(shirt->centerYAnchor(), 4),
-        manager->trailingAnchor().constraint(stats->leadingAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
+        layout::atMost(manager->trailingAnchor(), stats->leadingAnchor(), -16),
         stats->leadingAnchor().constraintEqualTo(centerXAnchor()),
         layout::edgesTo(*stats, *shirt, {}, layout::edges::centerY),
         layout::heightOf(*stats, 44),

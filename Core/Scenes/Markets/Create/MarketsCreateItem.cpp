@@ -139,7 +139,7 @@ MarketsCreateQuotationItem::MarketsCreateQuotationItem(const DTO& dto) {
 }
 
 MarketsType MarketsCreateQuotationItem::marketsType() const {
-    if (type == MarketsType::draft || type == MarketsType::admin) return type;
+    if (!marketsKind(type).wizardEdits) return type;
     return marketType;
 }
 

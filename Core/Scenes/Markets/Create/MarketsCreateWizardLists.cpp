@@ -75,9 +75,9 @@ ListButton listButton(ui::View& frame, const std::shared_ptr<ui::View>& text, co
     layout::adopt(end, *button);
     markets_layout::pin(button, frame);
     layout::activate({
-        frame.heightAnchor().constraintGreaterThanOrEqualToConstant(minHeight),
+        layout::atLeast(frame.heightAnchor(), minHeight),
         layout::edgesTo(*text, *button, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
-        text->topAnchor().constraint(button->topAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
+        layout::atLeast(text->topAnchor(), button->topAnchor(), 12),
         layout::after(*end, *text, 12),
         layout::edgesTo(*end, *button, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
         layout::sizeOf(*end, endWidth, 32),

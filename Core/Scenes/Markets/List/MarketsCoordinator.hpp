@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "Core/Helper/TaggedCases.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTaggedCases.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCoordinator.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -43,7 +43,7 @@ struct MarketsListDivisionSelectorViewModel {
 // The routes of the markets feature: create a market of a kind for a
 // division, modify a market's record in a wizard mode, play a market, show a
 // confirmation popup, show the list, go back.
-struct MarketsRoute : MarketsPlayKindTaggedCases<MarketsRoute> {
+struct MarketsRoute : TaggedCases<MarketsRoute> {
     enum class Kind { newMarket, modifyMarket, play, popup, list, goBack };
     Kind kind = Kind::list;
     MarketsType type = MarketsType::standard;

@@ -158,8 +158,8 @@ void MarketsListCell::registerLayout() {
             layout::after(*more, *info, 8),
             layout::edgesTo(*lower, *icon, {}, layout::edges::leading),
             layout::edgesTo(*lower, *container, {0, 0, 12, 16}, layout::edges::trailing | layout::edges::bottom),
-            lower->topAnchor().constraint(info->bottomAnchor(), 10, ui::LayoutRelation::greaterThanOrEqual),
-            lower->topAnchor().constraint(icon->bottomAnchor(), 10, ui::LayoutRelation::greaterThanOrEqual),
+            layout::atLeast(lower->topAnchor(), info->bottomAnchor(), 10),
+            layout::atLeast(lower->topAnchor(), icon->bottomAnchor(), 10),
         });
         // As close under the icon as the texts above allow.
         auto snug = layout::below(*lower, *icon, 10);

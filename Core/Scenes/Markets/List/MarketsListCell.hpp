@@ -7,16 +7,16 @@
 #include <optional>
 #include <string>
 
+#include "Core/Helper/TaggedCases.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCollectionCells.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/MarketsForward.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTaggedCases.hpp"
 #include "Core/ViewControllers/Base/BaseXIBCollectionCell.hpp"
 #include "Platform/Foundation/Error.hpp"
 
 namespace drovo {
 
-struct MarketsListCellType : MarketsPlayKindTaggedCases<MarketsListCellType> {
+struct MarketsListCellType : TaggedCases<MarketsListCellType> {
     enum class Kind { item, error, empty, loading };
     Kind kind = Kind::loading;
     std::optional<MarketsListCellViewModel> item;

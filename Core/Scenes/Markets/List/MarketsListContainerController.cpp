@@ -69,8 +69,7 @@ MarketsListContainerController::MarketsListContainerController(std::shared_ptr<M
       viewModel(std::move(model)),
       controller(std::move(list)),
       createButton(std::make_shared<MarketsListCreateButton>(ui::Rect{})),
-      createButtonWidthConstraint(createButton->widthAnchor().constraintEqualToConstant(MarketsListCreateButton::expandedWidth)) {
-}
+      createButtonWidthConstraint(layout::widthOf(*createButton, MarketsListCreateButton::expandedWidth)) {}
 
 void MarketsListContainerController::bindInputs() {
     MarketsSplitController::bindInputs();
@@ -112,8 +111,8 @@ void MarketsListContainerController::setUpToolbar() {
     layout::adopt(toolBar, *area);
     layout::activate({
         layout::edgesTo(*toolBar, *area, {}, layout::edges::top | layout::edges::leading | layout::edges::centerX),
-        toolBar->bottomAnchor().constraint(area->bottomAnchor(), 0, ui::LayoutRelation::lessThanOrEqual),
-        toolBar->trailingAnchor().constraint(area->trailingAnchor(), 0, ui::LayoutRelation::lessThanOrEqual),
+        layout::atMost(toolBar->bottomAnchor(), area->bottomAnchor()),
+        layout::atMost(toolBar->trailingAnchor(), area->trailingAnchor()),
     });
 }
 

@@ -44,8 +44,8 @@ MarketsListToolbarItem::MarketsListToolbarItem(std::string identifier, std::stri
             layout::edgesTo(*selectedView, *this),
             layout::sizeOf(*iconImageView, 20, 20),
             layout::edgesTo(*pair, *this, {}, layout::edges::centerY),
-            pair->leadingAnchor().constraint(leadingAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
-            pair->trailingAnchor().constraint(trailingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+            layout::atLeast(pair->leadingAnchor(), leadingAnchor(), 8),
+            layout::atMost(pair->trailingAnchor(), trailingAnchor(), -8),
             layout::heightOf(*this, 48),
         });
     });
@@ -237,7 +237,7 @@ MarketsListDivisionSelector::MarketsListDivisionSelector(ui::Rect frame) : Marke
         return layout::join({
             layout::edgesTo(*container, *this, {8, 16, 0, 0}, layout::edges::leading | layout::edges::top),
             layout::heightOf(*container, 44),
-            container->trailingAnchor().constraint(trailingAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
+            layout::atMost(container->trailingAnchor(), trailingAnchor(), -16),
             layout::edgesTo(*label, *container, {0, 16, 0, 16}, layout::edges::sides | layout::edges::centerY),
             layout::edgesTo(*button, *container),
         });
@@ -310,8 +310,7 @@ MarketsListCreateButton::MarketsListCreateButton(ui::Rect frame) : MarketsOwnEdg
             // The plus keeps its place at the leading side as the button narrows to it.
             layout::edgesTo(*stackViewMarketAndPLus, *containerView, {0, 13, 0, 0},
                             layout::edges::leading | layout::edges::centerY),
-            stackViewMarketAndPLus->trailingAnchor().constraint(containerView->trailingAnchor(), -8,
-                                                                ui::LayoutRelation::lessThanOrEqual),
+            layout::atMost(stackViewMarketAndPLus->trailingAnchor(), containerView->trailingAnchor(), -8),
             layout::edgesTo(*button, *containerView),
         });
     });

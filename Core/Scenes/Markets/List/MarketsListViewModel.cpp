@@ -62,11 +62,12 @@ std::vector<MarketsListCellAction> MarketsListViewModel::actions(MarketsListType
     case MarketsListType::scheduled: return {A::modifyMarket, A::deleteMarket};
     case MarketsListType::current: break;
     }
-    const bool pausable = item.marketsType == MarketsType::standard || item.marketsType == MarketsType::playerQuotation;
+    const auto& kind = marketsKind(item.marketsType).listActions;
+    const bool pausable = kind.pausable;
     switch (item.status) {
     case MarketsListItemStatus::running:
         if (pausable) return {A::modifyMarket, A::pauseMarket, A::closeMarket};
-        if (item.marketsType == MarketsType::hiddenReleases) return {A::modifyMarket, A::cancelMarket, A::closeMarket};
+        if (kind.cancellable) return {A::modifyMarket, A::cancelMarket, A::closeMarket};
         return {A::modifyMarket, A::closeMarket};
     case MarketsListItemStatus::pausedByAdmin:
         if (pausable) return {A::modifyMarket, A::restartMarket, A::closeMarket};
@@ -256,9 +257,7 @@ std::string title(MarketsListCellAction action, MarketsType marketType) {
     case MarketsListCellAction::modifyMarket: return localizedString("markets.cell_modify_action.title");
     case MarketsListCellAction::restartMarket: return localizedString("markets.cell_restart_action.title");
     case MarketsListCellAction::pauseMarket: return localizedString("markets.cell_pause_action.title");
-    case MarketsListCellAction::closeMarket:
-        return localizedString(marketType == MarketsType::hiddenReleases ? "markets.cell_close_action.hidden_releases.title"
-                                                                         : "markets.cell_close_action.title");
+    case MarketsListCellAction::closeMarket: return localizedString(marketsKind(marketType).listActions.closeTitleKey);
     case MarketsListCellAction::cancelMarket: return localizedString("markets.cell_cancel_action.title");
     case MarketsListCellAction::deleteMarket: return localizedString("markets.cell_delete_action.title");
     }
@@ -270,7 +269,7 @@ std::string systemImageName(MarketsListCellAction action, MarketsType marketType
     case MarketsListCellAction::modifyMarket: return "pencil";
     case MarketsListCellAction::restartMarket: return "play.circle";
     case MarketsListCellAction::pauseMarket: return "pause.circle";
-    case MarketsListCellAction::closeMarket: return marketType == MarketsType::hiddenReleases ? "xmark.circle" : "power";
+    case MarketsListCellAction::closeMarket: return marketsKind(marketType).listActions.closeIcon;
     case MarketsListCellAction::cancelMarket: return "checkmark.circle";
     case MarketsListCellAction::deleteMarket: return "trash";
     }
@@ -328,12 +327,11 @@ rx::Observable<fnd::VoidResult> MarketsListCellActionUseCase::execute(MarketsLis
 
 std::shared_ptr<PopupViewModel> MarketsListCellActionUseCase::confirmationPopup(MarketsListCellAction action, MarketsType type) {
     std::string message;
-    const bool hidden = type == MarketsType::hiddenReleases;
+    const auto& kind = marketsKind(type).listActions;
     if (action == MarketsListCellAction::deleteMarket) message = localizedString("popup.message_delete");
-    else if (action == MarketsListCellAction::closeMarket)
-        message = localizedString(hidden ? "popup.message_close_hidden_releases" : "popup.message_close");
-    else if (action == MarketsListCellAction::cancelMarket && hidden)
-        message = localizedString("popup.message_cancel_hidden_releases");
+    else if (action == MarketsListCellAction::closeMarket) message = localizedString(kind.closeMessageKey);
+    else if (action == MarketsListCellAction::cancelMarket && *kind.cancelMessageKey)
+        message = localizedString(kind.cancelMessageKey);
     std::weak_ptr<MarketsListCellActionUseCase> weak = weak_from_this();
     PopupDoubleActionConfiguration configuration{PopupStyle::standard(),
                                                  ui::AttributedString(localizedString("popup.title")),

@@ -118,7 +118,7 @@ void MarketsSplitController::registerLayout() {
                 layout::sizeOf(*back, 44, 44),
                 layout::after(*title, *back, 8),
                 layout::edgesTo(*title, *back, {}, layout::edges::centerY),
-                title->trailingAnchor().constraint(safe.trailingAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
+                layout::atMost(title->trailingAnchor(), safe.trailingAnchor(), -16),
             });
             owner.compactPlacement_ = layout::join({
                 layout::edgesTo(*toolbar, safe, {}, layout::edges::top),

@@ -5,9 +5,9 @@
 #include <memory>
 #include <optional>
 
+#include "Core/Helper/TaggedCases.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "Core/Scenes/Markets/MarketsForward.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTaggedCases.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
@@ -17,9 +17,9 @@ namespace drovo {
 // The tab bar (main), the rules, leaving, a popup, the roster rules and the
 // user's roster with the team's roster.
 template <class Route>
-struct MarketsPlayRouteCases : MarketsPlayKindTaggedCases<Route> {
-    using MarketsPlayKindTaggedCases<Route>::of;
-    using MarketsPlayKindTaggedCases<Route>::with;
+struct MarketsPlayRouteCases : TaggedCases<Route> {
+    using TaggedCases<Route>::of;
+    using TaggedCases<Route>::with;
     std::shared_ptr<PopupViewModel> popupModel;
     std::optional<MarketsPlayRosterInfo> rosterInfo;
     // Absent where the kind's rules screen reads the options itself.
@@ -71,7 +71,7 @@ struct MarketsPlayMovementRouteCases {
 private:
     template <class Kind>
     static Route detail(Kind kind, Movements page, ListType type) {
-        auto route = MarketsPlayKindTaggedCases<Route>::with(kind, &MarketsPlayMovementRouteCases::movements, std::move(page));
+        auto route = TaggedCases<Route>::with(kind, &MarketsPlayMovementRouteCases::movements, std::move(page));
         route.listType = type;
         return route;
     }

@@ -54,14 +54,14 @@ MarketsPlaySummaryView::MarketsPlaySummaryView(ui::Rect frame) : ui::View(frame)
         constraints = layout::join({
             constraints,
             layout::edgesTo(*box, *content, {}, layout::edges::top | layout::edges::bottom),
-            box->widthAnchor().constraintGreaterThanOrEqualToConstant(90),
+            layout::atLeast(box->widthAnchor(), 90),
             before ? layout::after(*box, *before, 8) : box->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
             layout::edgesTo(*icon, *box, {0, 8, 0, 0}, layout::edges::leading | layout::edges::centerY),
             layout::widthOf(*icon, 24),
             layout::heightOf(*icon, 24),
             layout::after(*label, *icon, 4),
             layout::edgesTo(*label, *box, {}, layout::edges::centerY),
-            box->trailingAnchor().constraint(label->trailingAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+            layout::atLeast(box->trailingAnchor(), label->trailingAnchor(), 8),
         });
         before = box.get();
     }
@@ -201,13 +201,11 @@ MarketsPlayRosterSummaryView::MarketsPlayRosterSummaryView(ui::Rect frame) : ui:
             layout::edgesTo(*slot.roundView, *slot.container, {}, layout::edges::top),
             layout::edgesTo(*slot.roundView, *slot.container, {}, layout::edges::centerX),
             layout::sizeOf(*slot.roundView, circle, circle),
-            slot.roundView->leadingAnchor().constraint(slot.container->leadingAnchor(), 0,
-                                                       ui::LayoutRelation::greaterThanOrEqual),
+            layout::atLeast(slot.roundView->leadingAnchor(), slot.container->leadingAnchor()),
             layout::centersOn(*slot.roleLabel, *slot.roundView),
             layout::below(*slot.playersNumbersLabel, *slot.roundView, 2),
             layout::edgesTo(*slot.playersNumbersLabel, *slot.container, {}, layout::edges::centerX),
-            slot.playersNumbersLabel->leadingAnchor().constraint(slot.container->leadingAnchor(), 0,
-                                                                 ui::LayoutRelation::greaterThanOrEqual),
+            layout::atLeast(slot.playersNumbersLabel->leadingAnchor(), slot.container->leadingAnchor()),
             layout::edgesTo(*slot.container, *slot.playersNumbersLabel, {}, layout::edges::bottom),
         });
         // As narrow as its circle and count allow.
@@ -223,7 +221,7 @@ MarketsPlayRosterSummaryView::MarketsPlayRosterSummaryView(ui::Rect frame) : ui:
     // Kept inside the strip, but a pass that gives the strip less room than its
     // slots (a cell measured before it has its width) lets the row run past the
     // end instead of squeezing the slots below their circles.
-    auto inside = row->trailingAnchor().constraint(content->trailingAnchor(), 0, ui::LayoutRelation::lessThanOrEqual);
+    auto inside = layout::atMost(row->trailingAnchor(), content->trailingAnchor());
     inside->priority = ui::LayoutPriority::required - 1;
     inside->setActive(true);
     // The row as wide as its slots, not the room left.

@@ -133,7 +133,7 @@ MedicalListCell::MedicalListCell() {
     layout::activate({
         layout::edgesTo(*box, *content),
         layout::edgesTo(*playerView, *box, {16, 0, 0, 0}, layout::edges::top | layout::edges::leading),
-        playerView->bottomAnchor().constraint(box->bottomAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
+        layout::atMost(playerView->bottomAnchor(), box->bottomAnchor(), -16),
         layout::sizeOf(*playerView, 62, 54),
         layout::edgesTo(*texts, *box, {16, 0, 16, 0}, layout::edges::top | layout::edges::trailing | layout::edges::bottom),
         layout::after(*texts, *playerView, 2),
@@ -224,9 +224,8 @@ void MedicalListController::setupLayout() {
     const auto& board = topBoardImageView;
     std::vector<ui::LayoutConstraintPtr> constraints;
     if (pad)
-        constraints = layout::join(
-            {layout::edgesTo(*board, root, {}, layout::edges::centerX), layout::widthOf(*board, 400),
-             bottomBoardImageView->bottomAnchor().constraint(root.bottomAnchor(), -20, ui::LayoutRelation::lessThanOrEqual)});
+        constraints = layout::join({layout::edgesTo(*board, root, {}, layout::edges::centerX), layout::widthOf(*board, 400),
+                                    layout::atMost(bottomBoardImageView->bottomAnchor(), root.bottomAnchor(), -20)});
     else
         constraints = layout::join({
             layout::edgesTo(*board, root, {0, 10, 0, 10}, layout::edges::sides),

@@ -38,7 +38,7 @@ HonoursListPalmaresCell::HonoursListPalmaresCell() : BaseXIBTableCell(ui::TableV
     // The name takes the row's width up to the badge, which keeps to the trailing edge.
     layout::activate({
         layout::edgesTo(*name, *content, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
-        name->trailingAnchor().constraint(badge->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        layout::atMost(name->trailingAnchor(), badge->leadingAnchor(), -8),
         layout::edgesTo(*badge, *content, {0, 0, 0, 34}, layout::edges::trailing | layout::edges::centerY),
         layout::sizeOf(*badge, 36, 28),
     });
@@ -96,7 +96,7 @@ void HonoursListPalmaresController::loadView() {
     header->addSubview(trophies);
     layout::activate({
         layout::edgesTo(*coach, *header, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
-        coach->trailingAnchor().constraint(trophies->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        layout::atMost(coach->trailingAnchor(), trophies->leadingAnchor(), -8),
         layout::edgesTo(*trophies, *header, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
     });
     tableHeaderView = header;

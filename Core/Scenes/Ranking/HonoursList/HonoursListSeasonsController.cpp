@@ -194,7 +194,7 @@ void HonoursListSeasonsController::loadView() {
         layout::heightOf(*box, 40),
         layout::edgesTo(*boxButton, *box),
         layout::edgesTo(*competition, *boxButton, {0, 12, 0, 0}, layout::edges::leading | layout::edges::centerY),
-        competition->trailingAnchor().constraint(chevron->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        layout::atMost(competition->trailingAnchor(), chevron->leadingAnchor(), -8),
         layout::edgesTo(*chevron, *boxButton, {0, 0, 0, 12}, layout::edges::trailing | layout::edges::centerY),
         layout::sizeOf(*chevron, 24, 24),
         // The banner lies over the table's last rows, which its inset keeps reachable.

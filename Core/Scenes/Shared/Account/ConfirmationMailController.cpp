@@ -83,8 +83,8 @@ void ConfirmationMailController::loadView() {
     layout::activate({
         layout::edgesTo(*card, *root, {}, layout::edges::centerX),
         layout::edgesTo(*card, *root, {}, layout::edges::centerY),
-        card->widthAnchor().constraintLessThanOrEqualToConstant(420),
-        card->leadingAnchor().constraint(root->leadingAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
+        layout::atMost(card->widthAnchor(), 420),
+        layout::atLeast(card->leadingAnchor(), root->leadingAnchor(), 16),
         cardWidth,
         layout::edgesTo(*column, *card, {32, 24, 24, 24}),
         layout::heightOf(*envelope, 72),

@@ -87,7 +87,7 @@ MarketsPlayPlayerView::MarketsPlayPlayerView(ui::Rect frame) : ui::View(frame) {
             constraints,
             layout::edgesTo(*box, *content, {}, layout::edges::bottom),
             layout::heightOf(*box, badgeHeight),
-            box->widthAnchor().constraintGreaterThanOrEqualToConstant(badgeHeight),
+            layout::atLeast(box->widthAnchor(), badgeHeight),
             before ? layout::after(*box, *before, 2) : layout::edgesTo(*box, *content, {}, layout::edges::leading).front(),
         });
         before = box.get();

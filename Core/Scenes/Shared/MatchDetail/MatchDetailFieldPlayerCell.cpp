@@ -327,8 +327,8 @@ void MatchDetailFieldPlayerCell::registerLayout() {
                                                             icons[1].get(), icons[2].get(), extra.get(), name.get(),
                                                             capsule.get(), compact.get(), container.get(), grid.get()})
             v->translatesAutoresizingMaskIntoConstraints = false;
-        auto pictureHeight = picture->heightAnchor().constraint(
-            content->heightAnchor(), MatchDetailFieldPlayerCellViewModel::imageHeight, ui::LayoutRelation::equal, 0.5);
+        auto pictureHeight = layout::scaled(picture->heightAnchor(), content->heightAnchor(), 0.5,
+                                            MatchDetailFieldPlayerCellViewModel::imageHeight);
         // Just below required: in a figure too short for picture, name and
         // pill, the picture gives up the points so the pill stays inside it.
         pictureHeight->priority = 999;
@@ -354,8 +354,8 @@ void MatchDetailFieldPlayerCell::registerLayout() {
             layout::below(*compact, *name, 2),
             layout::edgesTo(*compact, *content, {}, layout::edges::centerX),
             layout::sizeOf(*compact, 40, 18),
-            compact->bottomAnchor().constraint(content->bottomAnchor(), 0, ui::LayoutRelation::lessThanOrEqual),
-            capsule->bottomAnchor().constraint(content->bottomAnchor(), 0, ui::LayoutRelation::lessThanOrEqual),
+            layout::atMost(compact->bottomAnchor(), content->bottomAnchor()),
+            layout::atMost(capsule->bottomAnchor(), content->bottomAnchor()),
             // The "+N" badge stands in the third icon's place (only two icons show beside it).
             extra->centerYAnchor().constraintEqualTo(icons[2]->centerYAnchor()),
             extra->centerXAnchor().constraintEqualTo(icons[2]->centerXAnchor()),
@@ -377,8 +377,8 @@ void MatchDetailFieldPlayerCell::registerLayout() {
                                          : layout::below(*icons[i], *icons[i - 1]));
             constraints.push_back(layout::after(*icons[i], *picture, 2));
             constraints.push_back(icons[i]->widthAnchor().constraintEqualTo(icons[i]->heightAnchor()));
-            constraints.push_back(
-                icons[i]->heightAnchor().constraint(picture->heightAnchor(), 0, ui::LayoutRelation::lessThanOrEqual, 1.0 / 3));
+            constraints.push_back(layout::scaled(icons[i]->heightAnchor(), picture->heightAnchor(), 1.0 / 3, 0,
+                                                 ui::LayoutRelation::lessThanOrEqual));
             constraints.push_back(layout::heightOf(*icons[i], 16, 999));
         }
         ui::LayoutConstraint::activate(constraints);

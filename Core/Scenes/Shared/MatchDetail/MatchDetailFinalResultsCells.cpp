@@ -113,7 +113,7 @@ MatchDetailFinalResultsOtherPointsView::MatchDetailFinalResultsOtherPointsView(u
     for (auto* column : {left.get(), right.get()}) ui::LayoutConstraint::activate({layout::widthOf(*column, 64)});
     auto row = layout::row(8, {left, title, right});
     layout::pin(row, *this);
-    ui::LayoutConstraint::activate({row->heightAnchor().constraintGreaterThanOrEqualToConstant(24)});
+    ui::LayoutConstraint::activate({layout::atLeast(row->heightAnchor(), 24)});
     leftPointView = left;
     leftPointLabel = leftLabel;
     titleLabel = title;
@@ -190,7 +190,7 @@ MatchDetailDoubleTeamFinalResultsCell::MatchDetailDoubleTeamFinalResultsCell() :
     auto awayBox = finalResultsBox(p + ".awayPointsContainer", awayPoints);
     for (auto* total : {homePoints.get(), awayPoints.get()}) {
         total->textAlignment = ui::TextAlignment::center;
-        ui::LayoutConstraint::activate({total->heightAnchor().constraintGreaterThanOrEqualToConstant(36)});
+        ui::LayoutConstraint::activate({layout::atLeast(total->heightAnchor(), 36)});
     }
     auto homeFormation = finalResultsMake<HeadLineSmall>(p + ".homeFormationLabel");
     auto awayFormation = finalResultsMake<HeadLineSmall>(p + ".awayFormationLabel");

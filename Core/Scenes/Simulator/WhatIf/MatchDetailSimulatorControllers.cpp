@@ -228,12 +228,12 @@ void MatchDetailSimulatorEditController::loadView() {
     root->addSubview(button);
     // Along the bottom of the safe area, as wide as a phone's row on a tablet too.
     const auto safe = root->safeAreaLayoutGuide();
-    auto fullWidth = button->widthAnchor().constraintEqualTo(safe.widthAnchor(), -40);
+    auto fullWidth = layout::widthAs(*button, safe, -40);
     fullWidth->priority = ui::LayoutPriority::defaultHigh;
     layout::activate({
         layout::edgesTo(*button, safe, {0, 0, 16, 0}, layout::edges::bottom | layout::edges::centerX),
         fullWidth,
-        button->widthAnchor().constraintLessThanOrEqualToConstant(maxCalculateWidth),
+        layout::atMost(button->widthAnchor(), maxCalculateWidth),
         layout::heightOf(*button, 50),
         layout::edgesTo(*band, *root, {}, layout::edges::sides | layout::edges::bottom),
         band->topAnchor().constraintEqualTo(button->topAnchor(), -16),

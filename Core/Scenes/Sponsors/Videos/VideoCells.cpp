@@ -54,17 +54,17 @@ VideoListCell::VideoListCell() {
         top,
         layout::edgesTo(*picture, content, {0, 16, 0, 0}, layout::edges::leading),
         layout::edgesTo(content, *picture, {0, 0, 0, -16}, layout::edges::trailing),
-        picture->heightAnchor().constraint(picture->widthAnchor(), 0, ui::LayoutRelation::equal, 9.0 / 16.0),
+        layout::scaled(picture->heightAnchor(), picture->widthAnchor(), 9.0 / 16.0, 0),
         layout::below(*title, *picture, 8),
         layout::edgesTo(*title, content, {0, 16, 0, 0}, layout::edges::leading),
         layout::edgesTo(content, *title, {0, 0, 0, -16}, layout::edges::trailing),
         layout::below(*duration, *title, 4),
         layout::edgesTo(*duration, content, {0, 16, 0, 0}, layout::edges::leading),
         layout::edgesTo(*date, *duration, {}, layout::edges::top),
-        date->leadingAnchor().constraint(duration->trailingAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+        layout::atLeast(date->leadingAnchor(), duration->trailingAnchor(), 8),
         layout::edgesTo(content, *date, {0, 0, 0, -16}, layout::edges::trailing),
         layout::edgesTo(content, *duration, {0, 0, -12, 0}, layout::edges::bottom),
-        content.bottomAnchor().constraint(date->bottomAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
+        layout::atLeast(content.bottomAnchor(), date->bottomAnchor(), 12),
     });
     placeholderImageView = picture;
     titleLabel = title;
@@ -125,7 +125,7 @@ VideosCategoryCell::VideosCategoryCell() {
         layout::after(*text, *icon, 6),
         layout::edgesTo(*text, content, {}, layout::edges::centerY),
         layout::edgesTo(content, *text, {0, 0, 0, -12}, layout::edges::trailing),
-        text->topAnchor().constraint(content.topAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+        layout::atLeast(text->topAnchor(), content.topAnchor(), 8),
     });
     iconImageView = icon;
     descriptionLabel = text;

@@ -96,7 +96,7 @@ void CreateTeamController::loadView() {
     proceed->accessibilityIdentifier = name + ".proceed";
     proceed->setTitle("Procedi", ui::controlStateNormal);
     proceed->layer().cornerRadius = 8;
-    proceed->heightAnchor().constraintEqualToConstant(50)->setActive(true);
+    layout::heightOf(*proceed, 50)->setActive(true);
     auto form = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{title, subtitle, league, teamArea, coachArea, proceed});
     form->axis = ui::StackView::Axis::vertical;
     form->spacing = 16;

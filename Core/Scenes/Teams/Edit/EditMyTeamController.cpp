@@ -77,8 +77,7 @@ std::shared_ptr<ui::StackView> editMyTeamPicture(const std::shared_ptr<ui::View>
     auto full = layout::widthAs(*picture, *column, 0, where);
     full->priority = ui::LayoutPriority::defaultHigh;
     layout::activate({picture->heightAnchor().constraintEqualTo(picture->widthAnchor()),
-                      picture->widthAnchor().constraintLessThanOrEqualToConstant(180), full,
-                      layout::widthAs(*button, *column, 0, where)});
+                      layout::atMost(picture->widthAnchor(), 180, where), full, layout::widthAs(*button, *column, 0, where)});
     return column;
 }
 

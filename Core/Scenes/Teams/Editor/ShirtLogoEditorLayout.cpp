@@ -72,7 +72,7 @@ void layOutShirtLogoEditor(ui::View& root, const ShirtLogoEditorParts& parts, st
         parts.collection->bottomAnchor().constraintEqualTo(bottom->topAnchor(), -8),
         // As short as what shows in it: nothing when the banner is hidden.
         layout::heightOf(*bottom, 0, ui::LayoutPriority::defaultLow, where),
-        parts.collection->heightAnchor().constraintGreaterThanOrEqualToConstant(0),
+        layout::atLeast(parts.collection->heightAnchor(), 0, where),
     });
     const auto add = [&constraints](const layout::Constraints& more) {
         constraints.insert(constraints.end(), more.begin(), more.end());

@@ -289,9 +289,9 @@ void LiveSerieADetailScoreSheetController::registerLayout() {
             layout::edgesTo(*fieldIcon, *bar, {}, layout::edges::centerY),
             layout::edgesTo(*stadium, *fieldIcon, {}, layout::edges::centerY),
             layout::after(*stadium, *fieldIcon, 8),
-            stadium->trailingAnchor().constraint(bar->centerXAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+            layout::atMost(stadium->trailingAnchor(), bar->centerXAnchor(), -8),
             layout::sizeOf(*agendaIcon, 16, 16),
-            agendaIcon->leadingAnchor().constraint(bar->centerXAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+            layout::atLeast(agendaIcon->leadingAnchor(), bar->centerXAnchor(), 8),
             layout::edgesTo(*agendaIcon, *stadium, {}, layout::edges::centerY),
             layout::edgesTo(*date, *agendaIcon, {}, layout::edges::centerY),
             layout::after(*date, *agendaIcon, 8),
@@ -407,7 +407,7 @@ void LiveSerieADetailScoreSheetController::registerLayout() {
             auto rest = [] {
                 auto spacer = std::make_shared<ui::View>();
                 spacer->setContentHuggingPriority(1, ui::LayoutConstraintAxis::horizontal);
-                layout::activate({spacer->widthAnchor().constraintGreaterThanOrEqualToConstant(0)});
+                layout::activate({layout::atLeast(spacer->widthAnchor(), 0)});
                 return spacer;
             };
             // A long name gives way (and shrinks its text) before the logos do.

@@ -71,7 +71,7 @@ MarketsCreateWizardCellContainer::MarketsCreateWizardCellContainer(ui::Rect fram
     stack->axis = ui::StackView::Axis::vertical;
     stack->spacing = 4;
     addPinnedToOwnEdges(*this, stack);
-    ui::LayoutConstraint::activate({input->heightAnchor().constraintGreaterThanOrEqualToConstant(52)});
+    ui::LayoutConstraint::activate({layout::atLeast(input->heightAnchor(), 52)});
     titleContainer = title;
     titleLabel = titleText;
     inputContainer = input;
@@ -194,7 +194,7 @@ MarketsCreateWizardButtonsView::MarketsCreateWizardButtonsView(ui::Rect frame)
         return layout::join({
             layout::edgesTo(*row, *this, {16, 0, 0, 0}, layout::edges::sides | layout::edges::top),
             layout::heightOf(*row, 48),
-            row->bottomAnchor().constraint(bottomAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
+            layout::atMost(row->bottomAnchor(), bottomAnchor(), -16),
         });
     });
     // The titles in the middle of their buttons (the loader's spinner before the title).
@@ -428,10 +428,10 @@ MarketsCreateWizardDateView::MarketsCreateWizardDateView(ui::Rect frame)
     for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(picker), ui::ViewPtr(placeholder)}) layout::adopt(v, *this);
     onOwnEdges([=, this] {
         return layout::join({
-            heightAnchor().constraintGreaterThanOrEqualToConstant(52),
+            layout::atLeast(heightAnchor(), 52),
             layout::edgesTo(*title, *this, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
-            title->trailingAnchor().constraint(picker->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
-            title->topAnchor().constraint(topAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+            layout::atMost(title->trailingAnchor(), picker->leadingAnchor(), -8),
+            layout::atLeast(title->topAnchor(), topAnchor(), 8),
             layout::edgesTo(*picker, *this, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
             layout::sizeOf(*picker, 176, 36),
             layout::edgesTo(*placeholder, *picker),
@@ -526,7 +526,7 @@ MarketsCreateWizardContextualCell::MarketsCreateWizardContextualCell(ui::Rect fr
         layout::below(*selection, *title, 8),
         layout::edgesTo(*selection, content, {0, 16, 8, 0}, layout::edges::leading | layout::edges::bottom),
         layout::after(*button, *selection, 8),
-        selection->heightAnchor().constraintGreaterThanOrEqualToConstant(28),
+        layout::atLeast(selection->heightAnchor(), 28),
         layout::edgesTo(*button, *selection, {}, layout::edges::centerY),
         layout::edgesTo(*button, content, {0, 0, 0, 16}, layout::edges::trailing),
         layout::sizeOf(*button, 44, 36),
@@ -578,7 +578,7 @@ MarketsCreateWizardPopupCellView::MarketsCreateWizardPopupCellView(ui::Rect fram
             title->trailingAnchor().constraintEqualTo(centerXAnchor(), -4),
             selection->leadingAnchor().constraintEqualTo(centerXAnchor(), 4),
             layout::edgesTo(*selection, *this, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
-            selection->topAnchor().constraint(topAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+            layout::atLeast(selection->topAnchor(), topAnchor(), 8),
         });
     });
     titleLabel = title;
@@ -636,7 +636,7 @@ MarketsCreateWizardBoolCellItem::MarketsCreateWizardBoolCellItem(ui::Rect frame)
             layout::edgesTo(*check, *this, {12, 0, 0, 0}, layout::edges::top | layout::edges::leading),
             layout::sizeOf(*check, 24, 24),
             layout::edgesTo(*texts, *this, {10, 36, 10, 0}, layout::edges::all),
-            heightAnchor().constraintGreaterThanOrEqualToConstant(48),
+            layout::atLeast(heightAnchor(), 48),
             layout::edgesTo(*tapArea, *this),
         });
     });
@@ -672,7 +672,7 @@ MarketsCreateWizardBoolCellView::MarketsCreateWizardBoolCellView(ui::Rect frame)
     addPinnedToOwnEdges(*this, rows, {0, 16, 0, 16});
     onOwnEdges([=] {
         return layout::join({
-            head->heightAnchor().constraintGreaterThanOrEqualToConstant(52),
+            layout::atLeast(head->heightAnchor(), 52),
             layout::edgesTo(*title, *head, {8, 0, 8, 0}, layout::edges::top | layout::edges::leading | layout::edges::bottom),
             layout::after(*toggle, *title, 12),
             layout::edgesTo(*toggle, *head, {}, layout::edges::trailing | layout::edges::centerY),
@@ -795,7 +795,7 @@ MarketsCreateWizardIntInputView::MarketsCreateWizardIntInputView(ui::Rect frame)
     // The title, then the number field at the trailing side.
     onOwnEdges([=, this] {
         return layout::join({
-            heightAnchor().constraintGreaterThanOrEqualToConstant(52),
+            layout::atLeast(heightAnchor(), 52),
             layout::edgesTo(*title, *this, {8, 16, 8, 0}, layout::edges::top | layout::edges::leading | layout::edges::bottom),
             layout::after(*field, *title, 16),
             layout::edgesTo(*field, *this, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),

@@ -385,12 +385,12 @@ MarketsCreateWizardPlayersAvailabilityCell::MarketsCreateWizardPlayersAvailabili
         label->setText(row.text);
         for (ui::ViewPtr v : {ui::ViewPtr(check), ui::ViewPtr(label)}) layout::adopt(v, *line);
         layout::activate({
-            line->heightAnchor().constraintGreaterThanOrEqualToConstant(48),
+            layout::atLeast(line->heightAnchor(), 48),
             layout::edgesTo(*check, *line, {}, layout::edges::leading | layout::edges::centerY),
             layout::sizeOf(*check, 24, 24),
             layout::after(*label, *check, 12),
             layout::edgesTo(*label, *line, {12, 0, 0, 0}, layout::edges::top | layout::edges::trailing),
-            line->bottomAnchor().constraint(label->bottomAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
+            layout::atLeast(line->bottomAnchor(), label->bottomAnchor(), 12),
         });
         lines.push_back(line);
         row.label = label;

@@ -12,6 +12,7 @@
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Image.hpp"
@@ -168,7 +169,7 @@ std::shared_ptr<LabelSmall> liveAuctionLayOutCell(ui::CollectionViewCell& cell, 
     error->textColor = assetColor("error");
     box->layer().cornerRadius = 12;
     box->setBackgroundColor(assetColor("surface"));
-    ui::LayoutConstraint::activate({box->heightAnchor().constraintGreaterThanOrEqualToConstant(52)});
+    ui::LayoutConstraint::activate({layout::atLeast(box->heightAnchor(), 52)});
     markets_layout::pin(button, *box);
     markets_layout::pin(markets_layout::column(4, {title, box, error}), content, {0, 16, 8, 16});
     return error;
@@ -208,8 +209,7 @@ MarketsCreateWizardParticipantsCell::MarketsCreateWizardParticipantsCell(ui::Rec
     auto end = markets_layout::row(12, {counter, chevron});
     end->alignment = ui::StackView::Alignment::center;
     markets_layout::pin(end, *button, {0, 0, 0, 16}, markets_layout::edges::trailing);
-    layout::activate({layout::edgesTo(*end, *button, {}, layout::edges::centerY),
-                      counter->widthAnchor().constraintGreaterThanOrEqualToConstant(40)});
+    layout::activate({layout::edgesTo(*end, *button, {}, layout::edges::centerY), layout::atLeast(counter->widthAnchor(), 40)});
     auto error = liveAuctionLayOutCell(*this, title, container, button);
     participantsTitle = title;
     counterLabel = count;

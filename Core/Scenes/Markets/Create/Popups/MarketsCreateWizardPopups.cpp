@@ -195,13 +195,12 @@ void MarketsCreateWizardPopupController::loadView() {
         layout::edgesTo(*card, *root, {}, layout::edges::centerX),
         cardCenter_,
         width,
-        card->widthAnchor().constraintLessThanOrEqualToConstant(420),
+        layout::atMost(card->widthAnchor(), 420),
 
         layout::heightOf(*buttons, 48),
     });
     // Below the safe area's top unless a keyboard lifts it higher.
-    auto belowTop =
-        card->topAnchor().constraint(root->safeAreaLayoutGuide().topAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual);
+    auto belowTop = layout::atLeast(card->topAnchor(), root->safeAreaLayoutGuide().topAnchor(), 16);
     belowTop->priority = ui::LayoutPriority::defaultHigh;
     ui::LayoutConstraint::activate({belowTop});
     setView(root);

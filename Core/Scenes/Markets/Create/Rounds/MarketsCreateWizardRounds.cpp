@@ -253,11 +253,11 @@ void roundsCellLayOutRoles(ui::View& roles, ui::Label& caption, MarketsCreateWiz
         layout::after(edit, caption, 8),
         layout::below(badges, caption, 8),
         layout::edgesTo(badges, roles, {}, layout::edges::leading | layout::edges::bottom),
-        badges.trailingAnchor().constraint(edit.leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        layout::atMost(badges.trailingAnchor(), edit.leadingAnchor(), -8),
         layout::heightOf(badges, 22),
         layout::edgesTo(edit, roles, {}, layout::edges::trailing | layout::edges::centerY),
         layout::sizeOf(edit, 44, 44),
-        roles.heightAnchor().constraint(edit.heightAnchor(), 0, ui::LayoutRelation::greaterThanOrEqual),
+        layout::atLeast(roles.heightAnchor(), edit.heightAnchor()),
     });
 }
 
@@ -278,11 +278,11 @@ void roundsCellLayOutItem(ui::View& content, const std::vector<std::shared_ptr<u
     badges.setContentCompressionResistancePriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
     // At least the row's 64 points, more when the dates wrap.
     layout::activate({
-        content.heightAnchor().constraintGreaterThanOrEqualToConstant(64),
-        dates->topAnchor().constraint(content.topAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
-        dates->bottomAnchor().constraint(content.bottomAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        layout::atLeast(content.heightAnchor(), 64),
+        layout::atLeast(dates->topAnchor(), content.topAnchor(), 8),
+        layout::atMost(dates->bottomAnchor(), content.bottomAnchor(), -8),
         layout::edgesTo(*dates, content, {0, 12, 0, 0}, layout::edges::leading | layout::edges::centerY),
-        dates->trailingAnchor().constraint(badges.leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        layout::atMost(dates->trailingAnchor(), badges.leadingAnchor(), -8),
         layout::edgesTo(badges, content, {}, layout::edges::centerY),
         layout::heightOf(badges, 22),
         layout::after(separator, badges, 8),
@@ -312,9 +312,9 @@ std::shared_ptr<Text> roundsCellEmpty(ui::TableViewCell& cell, const char* key, 
     text->setText(localizedString(key));
     text->translatesAutoresizingMaskIntoConstraints = false;
     layout::activate({
-        content.heightAnchor().constraintGreaterThanOrEqualToConstant(64),
+        layout::atLeast(content.heightAnchor(), 64),
         layout::edgesTo(*text, content, {0, 12, 0, 12}, layout::edges::sides | layout::edges::centerY),
-        text->topAnchor().constraint(content.topAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+        layout::atLeast(text->topAnchor(), content.topAnchor(), 8),
     });
     return text;
 }
@@ -499,7 +499,7 @@ MarketsCreateWizardRoundsRolesView::MarketsCreateWizardRoundsRolesView(ui::Rect 
     // box larger than they need leaves the rest empty, a narrower one lets them
     // run past its end rather than squeezing them.
     layout::adopt(stackView, *this);
-    auto trailing = stackView->trailingAnchor().constraint(trailingAnchor(), 0, ui::LayoutRelation::lessThanOrEqual);
+    auto trailing = layout::atMost(stackView->trailingAnchor(), trailingAnchor());
     trailing->priority = ui::LayoutPriority::defaultHigh;
     layout::activate({
         layout::edgesTo(*stackView, *this, {}, layout::edges::leading | layout::edges::centerY),

@@ -5,6 +5,7 @@
 #include "Core/Scenes/Markets/Create/Services/MarketsCreateServices.hpp"
 #include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardController.hpp"
 #include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardViewModel.hpp"
+#include "Core/Scenes/Markets/MarketsKinds.hpp"
 
 namespace drovo {
 
@@ -66,7 +67,7 @@ std::shared_ptr<MarketsCreateWizardController> MarketsCreateDIContainer::makeMod
                                                                                                 MarketsCreateWizardState state,
                                                                                                 MarketsCreateRouter router) {
     const auto type = item.marketsType();
-    if (type == MarketsType::draft || type == MarketsType::admin) return nullptr;
+    if (!marketsKind(type).wizardEdits) return nullptr;
     return visitCreateItemType(createItemType(type), [&]<class Item>(std::type_identity<Item>) {
         return marketsCreateModifyWizard<MarketsCreateStoreOf<Item>>(*this, item, state, router);
     });

@@ -258,8 +258,8 @@ void MarketsCreateWizardController::setupProgressBar() {
     layout::adopt(progressBar, *toolbar);
     layout::activate({
         layout::edgesTo(*progressBar, *toolbar, {}, layout::edges::top | layout::edges::leading | layout::edges::centerX),
-        progressBar->bottomAnchor().constraint(toolbar->bottomAnchor(), 0, ui::LayoutRelation::lessThanOrEqual),
-        progressBar->trailingAnchor().constraint(toolbar->trailingAnchor(), 0, ui::LayoutRelation::lessThanOrEqual),
+        layout::atMost(progressBar->bottomAnchor(), toolbar->bottomAnchor()),
+        layout::atMost(progressBar->trailingAnchor(), toolbar->trailingAnchor()),
     });
 }
 
@@ -501,9 +501,7 @@ std::string marketsCreateWizardTitle(MarketsType type, MarketsCreateWizardState 
 }
 
 std::optional<std::string> marketsCreateAnalyticsIdentifier(MarketsType type, MarketsCreateWizardState state) {
-    const auto code = analyticsCode(type);
-    if (code.empty()) return std::nullopt;
-    return "mkt_" + code + (state == MarketsCreateWizardState::new_ ? "_create" : "_update");
+    return analyticsName(type, state == MarketsCreateWizardState::new_ ? MarketsScreen::create : MarketsScreen::update);
 }
 
 std::optional<fnd::URL> marketsCreateGuideURL(MarketsType type) {

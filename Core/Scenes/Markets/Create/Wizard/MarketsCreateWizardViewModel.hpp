@@ -25,6 +25,7 @@
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRounds.hpp"
 #include "Core/Scenes/Markets/Create/Services/MarketsCreateWizardNetworkRepository.hpp"
 #include "Core/Scenes/Markets/Create/Token/MarketsCreateWizardTokenExclusions.hpp"
+#include "Core/Scenes/Markets/MarketsKinds.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Platform/Foundation/URL.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -566,7 +567,7 @@ private:
                 router.trigger(MarketsCreateRoute::selectionPopup(std::move(model)));
             return;
         }
-        if (dataSource->dataStore->marketType != MarketsType::smartAuction) return;
+        if (!marketsKind(dataSource->dataStore->marketType).wizardSliders) return;
         if (auto model = dataSource->sliderPopupViewModel(*item))
             router.trigger(MarketsCreateRoute::sliderPopup(std::move(model)));
     }

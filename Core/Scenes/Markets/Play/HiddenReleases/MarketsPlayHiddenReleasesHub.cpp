@@ -209,7 +209,8 @@ MarketsPlayHiddenReleasesHubController::MarketsPlayHiddenReleasesHubController(
           ClassName(typeName), model, std::make_shared<MarketsPlayKindHubLayoutProvider>(marketsPlayKindHubRowsSection(200)),
           [] {
               auto kind = marketsPlayKindHubKind<MarketsPlayHiddenReleasesHubPlayerCell, MarketsPlayHubPlayerRow>(
-                  "mkt_hfa_hub", std::string(typeName) + ".collectionView", {"Svincoli effettuati"});
+                  *analyticsName(MarketsType::hiddenReleases, MarketsScreen::hub), std::string(typeName) + ".collectionView",
+                  {"Svincoli effettuati"});
               kind.stateCell =
                   marketsPlayKindHubCell<MarketsPlayHiddenReleasesHubCell, MarketsPlayHiddenReleasesHubCellViewModel>();
               return kind;

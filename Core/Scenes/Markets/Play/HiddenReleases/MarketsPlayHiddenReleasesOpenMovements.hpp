@@ -13,6 +13,7 @@
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItem.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
@@ -62,7 +63,9 @@ public:
     void viewDidAppear(bool animated) override;
     void bindOutputs() override;
     void bindInputs() override;
-    std::optional<std::string> screenName() const override { return "mkt_hfa_mov_freeagency"; }
+    std::optional<std::string> screenName() const override {
+        return analyticsName(MarketsType::hiddenReleases, MarketsScreen::movementsFreeAgency);
+    }
 
     std::shared_ptr<ui::TableView> tableView;
     std::shared_ptr<MarketsPlayEmptyView> emptyView;

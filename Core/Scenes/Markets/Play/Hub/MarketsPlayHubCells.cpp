@@ -169,7 +169,7 @@ MarketsPlayGenericHubStateCell::MarketsPlayGenericHubStateCell() : MarketsPlayHu
         layout::edgesTo(*infoContainer, *summaryView),
         layout::below(*operationsContainer, *summaryView, 8),
         layout::edgesTo(*operationsContainer, content, {0, 0, 0, 16}, layout::edges::trailing),
-        operationsContainer->leadingAnchor().constraint(content.leadingAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
+        layout::atLeast(operationsContainer->leadingAnchor(), content.leadingAnchor(), 16),
         summaryBottom_,
     });
 }

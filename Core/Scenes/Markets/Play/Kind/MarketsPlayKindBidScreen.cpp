@@ -12,6 +12,7 @@
 #include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
 #include "Core/View/Components/TitleLarge.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -90,8 +91,7 @@ std::shared_ptr<ui::View> MarketsPlayBidScreenHeaderOutlets::buildHeader(const s
         ui::LayoutConstraint::activate({layout::widthAs(*row, *column)});
     }
     ui::LayoutConstraint::activate(
-        {name->widthAnchor().constraint(column->widthAnchor(), 0, ui::LayoutRelation::lessThanOrEqual),
-         team->widthAnchor().constraint(column->widthAnchor(), 0, ui::LayoutRelation::lessThanOrEqual)});
+        {layout::atMost(name->widthAnchor(), column->widthAnchor()), layout::atMost(team->widthAnchor(), column->widthAnchor())});
     return column;
 }
 

@@ -22,6 +22,7 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHub.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {
@@ -39,7 +40,7 @@ public:
                                      std::shared_ptr<MarketsPlayQuotationHubLayoutProvider> layoutProvider)
         : MarketsPlayKindCartHubController::MarketsPlayKindBidHubController(
               typeName, std::move(viewModel), std::move(layoutProvider),
-              marketsPlayTopPlayersHubKind(Kind::hubScreenName, Kind::hubCollection)) {}
+              marketsPlayTopPlayersHubKind(*analyticsName(Kind::type, MarketsScreen::hub), Kind::hubCollection)) {}
 };
 
 template <class Kind>

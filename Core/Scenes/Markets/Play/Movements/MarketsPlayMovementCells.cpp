@@ -73,17 +73,15 @@ MarketsPlayMovementCell::MarketsPlayMovementCell() {
     layout::activate({
         layout::edgesTo(*endingTimeStackView, *teamAbbreviationLabel, {}, layout::edges::leading),
         layout::below(*endingTimeStackView, *teamAbbreviationLabel, 2),
-        endingTimeStackView->trailingAnchor().constraint(winningBidContainer->leadingAnchor(), -8,
-                                                         ui::LayoutRelation::lessThanOrEqual),
-        endingTimeStackView->bottomAnchor().constraint(content.bottomAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        layout::atMost(endingTimeStackView->trailingAnchor(), winningBidContainer->leadingAnchor(), -8),
+        layout::atMost(endingTimeStackView->bottomAnchor(), content.bottomAnchor(), -8),
         layout::edgesTo(*winningTeamNameLabel, *winningBidContainer, {6, 8, 0, 0}, layout::edges::top | layout::edges::leading),
-        winningTeamNameLabel->trailingAnchor().constraint(winningBidContainer->trailingAnchor(), -8,
-                                                          ui::LayoutRelation::lessThanOrEqual),
+        layout::atMost(winningTeamNameLabel->trailingAnchor(), winningBidContainer->trailingAnchor(), -8),
         layout::edgesTo(*winningBidLabel, *winningBidContainer, {0, 8, 0, 0}, layout::edges::leading),
         layout::after(*creditsIcon, *winningBidLabel, 4),
         layout::edgesTo(*creditsIcon, *winningBidLabel, {}, layout::edges::centerY),
         layout::sizeOf(*creditsIcon, 20, 20),
-        creditsIcon->trailingAnchor().constraint(winningBidContainer->trailingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        layout::atMost(creditsIcon->trailingAnchor(), winningBidContainer->trailingAnchor(), -8),
     });
     bidAtBottom_ = winningBidLabel->bottomAnchor().constraintEqualTo(winningBidContainer->bottomAnchor(), -6);
     bidCentred_ = winningBidLabel->centerYAnchor().constraintEqualTo(winningBidContainer->centerYAnchor());

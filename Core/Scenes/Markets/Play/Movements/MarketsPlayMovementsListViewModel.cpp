@@ -1,4 +1,6 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
+#include "Core/Scenes/Markets/MarketsKinds.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/Formatting.hpp"
@@ -43,12 +45,7 @@ void MarketsPlayMovementsRouter::movementDetail(const MarketsPlaySealedBidMoveme
 namespace {
 
 std::optional<std::string> movementsAnalyticsName(MarketsType kind, ListType list) {
-    const bool closed = list == ListType::movements;
-    if (kind == MarketsType::admin) return closed ? "mkt_adm_mov_closed" : "mkt_adm_mov_freeagency";
-    // The trades name neither list here; of the others only the standard and quotation markets name the closed one.
-    const bool namesClosed = kind == MarketsType::standard || kind == MarketsType::playerQuotation;
-    if (kind == MarketsType::trades || (closed && !namesClosed)) return std::nullopt;
-    return marketsPlayKindScreenName(kind, closed ? "mov_closed" : "mov_freeagency");
+    return analyticsName(kind, list == ListType::movements ? MarketsScreen::movementsClosed : MarketsScreen::movementsFreeAgency);
 }
 
 } // namespace
@@ -104,7 +101,7 @@ struct MarketsPlayMovementsListViewModel::State
                 Cell cell;
                 cell.kind = Cell::Kind::movement;
                 // The roster market's log is never cancelled and always shows its time.
-                if (kind == MarketsType::admin)
+                if (kind && marketsKind(*kind).movements.log)
                     cell.movement = std::make_shared<MarketsPlayMovementCellViewModel>(movement, winner, listType, limit);
                 else
                     cell.movement = std::make_shared<MarketsPlayMovementCellViewModel>(
@@ -128,7 +125,7 @@ struct MarketsPlayMovementsListViewModel::State
 
     // The roster market names its two lists; the other kinds share one text.
     std::string noMovementsText() const {
-        if (kind == MarketsType::admin)
+        if (kind && marketsKind(*kind).movements.log)
             return listType == ListType::movements ? "Nessun acquisto da visualizzare" : "Nessun svincolo da visualizzare";
         return localizedString("markets_play.empty.movements");
     }
@@ -252,7 +249,7 @@ MarketsPlayMovementsListViewModel::MarketsPlayMovementsListViewModel(rx::Observa
             self.marketId = current->id;
             self.marketState = current->state();
             self.kind = current->type;
-            self.allowsDetail.onNext(current->type == MarketsType::smartAuction || current->type == MarketsType::sealedBid);
+            self.allowsDetail.onNext(marketsKind(current->type).movements.details);
         }))
         .disposed(s.disposeBag);
     s.bindPaging(s.refreshData, s.loadNext, s.searchText, s.disposeBag);
@@ -333,8 +330,7 @@ MarketsPlayMovementCellViewModel::MarketsPlayMovementCellViewModel(const Markets
     isEndingTimeHidden = movement.isDeleted;
     isDeleteButtonHidden =
         !(winner.isAdmin && listType == MarketsPlayMovementsListType::movements && state != MarketsPlayGenericState::closed &&
-          !movement.isDeleted && marketType != MarketsType::standard && marketType != MarketsType::playerQuotation &&
-          marketType != MarketsType::admin);
+          !movement.isDeleted && marketsKind(marketType).movements.adminCancels);
     deleteButtonRelay = std::move(deleteRelay);
 }
 

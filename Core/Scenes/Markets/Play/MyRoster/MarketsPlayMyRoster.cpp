@@ -1,5 +1,6 @@
 #include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRoster.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -184,7 +185,7 @@ MarketsPlayMyRosterViewModel::MarketsPlayMyRosterViewModel(MarketsType marketTyp
           [leagueType = marketsMyRosterLeague(isVelandra)](std::vector<MarketsPlayGenericFreeAgent> players) {
               return marketsPlayMyRosterSorted(std::move(players), leagueType);
           }),
-      analyticsIdentifier_(marketsPlayKindScreenName(marketType, "roster")),
+      analyticsIdentifier_(analyticsName(marketType, MarketsScreen::roster)),
       isVelandra_(isVelandra),
       underOptions_(std::move(underOptions)) {}
 

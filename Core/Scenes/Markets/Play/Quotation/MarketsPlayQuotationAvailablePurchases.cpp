@@ -252,8 +252,8 @@ void MarketsPlayQuotationRulesAvailablePurchasesPopupController::loadView() {
     ::drovo::layout::adopt(card, *root);
     ::drovo::layout::activate({
         ::drovo::layout::centersOn(*card, *root),
-        card->leadingAnchor().constraint(root->safeAreaLeadingAnchor(), 32, ui::LayoutRelation::greaterThanOrEqual),
-        card->widthAnchor().constraintLessThanOrEqualToConstant(360),
+        layout::atLeast(card->leadingAnchor(), root->safeAreaLeadingAnchor(), 32),
+        layout::atMost(card->widthAnchor(), 360),
         ::drovo::layout::widthOf(*card, 360, ui::LayoutPriority::defaultHigh),
     });
     setView(root);

@@ -60,7 +60,6 @@ struct CORE_EXPORT MarketsPlayQuotationCartKind {
     using Route = MarketsPlayQuotationRoute;
     using Selection = MarketsPlayQuotationSelection;
     static constexpr const char* hubTypeName = "MarketsPlayQuotationHubController";
-    static constexpr const char* hubScreenName = "mkt_quo_hub";
     static constexpr const char* hubCollection = "MarketsPlayQuotationHub.collectionView";
     using PurchaseViewModel = MarketsPlayQuotationPurchaseViewModel;
     using PurchaseController = MarketsPlayQuotationPurchaseController;

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 
 #include <algorithm>
 
@@ -66,7 +67,9 @@ template class MarketsPlayKindCartPurchaseViewModel<MarketsPlayQuotationItem, Ma
 // The list loads without the overlay: nothing to show or hide here.
 MarketsPlayQuotationPurchaseController::MarketsPlayQuotationPurchaseController(
     std::shared_ptr<MarketsPlayQuotationPurchaseViewModel> model)
-    : MarketsPlayKindPurchaseController({typeName, "mkt_quo_freeagency", true, false}, model), viewModel(std::move(model)) {}
+    : MarketsPlayKindPurchaseController(
+          {typeName, *analyticsName(MarketsType::playerQuotation, MarketsScreen::freeAgency), true, false}, model),
+      viewModel(std::move(model)) {}
 
 MarketsPlayQuotationPurchaseCartCellViewModel::MarketsPlayQuotationPurchaseCartCellViewModel(
     const MarketsPlayGenericFreeAgent& player, bool isVelandra, rx::PublishRelay<std::int64_t> removeRelay,
@@ -179,7 +182,7 @@ template class MarketsPlayKindCartControllerOf<MarketsPlayQuotationPurchaseCartV
 MarketsPlayQuotationPurchaseCartController::MarketsPlayQuotationPurchaseCartController(
     std::shared_ptr<MarketsPlayQuotationPurchaseCartViewModel> model)
     : MarketsPlayKindCartControllerOf({typeName,
-                                       "mkt_quo_cart",
+                                       *analyticsName(MarketsType::playerQuotation, MarketsScreen::cart),
                                        "purchaseButton",
                                        "Acquista",
                                        localizedString("markets_play.quotation.purchase_cart.title"),

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 
 #include <algorithm>
 
@@ -69,11 +70,9 @@ struct MarketsPlayReleasePlayersViewModel::State {
 
 namespace {
 
-// "mkt_quo_make_freeagency", "mkt_auc_...", "mkt_bid_...", "mkt_hfa_..."; none for other kinds.
+// "mkt_quo_make_freeagency", "mkt_auc_...", "mkt_bid_...", "mkt_hfa_..."; none for the kinds without a release picker.
 std::optional<std::string> marketsPlayReleasePlayersAnalytics(MarketsType type) {
-    // The standard and trades markets release elsewhere.
-    if (type == MarketsType::standard || type == MarketsType::trades) return std::nullopt;
-    return marketsPlayKindScreenName(type, "make_freeagency");
+    return analyticsName(type, MarketsScreen::release);
 }
 
 // The ticked players of the loaded list, in its (the server's) order.

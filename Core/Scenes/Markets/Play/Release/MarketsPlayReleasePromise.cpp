@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromise.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
@@ -128,6 +129,15 @@ void MarketsPlayReleasePromiseView::configure(const std::shared_ptr<MarketsPlayR
     removePlayerButton->addAction(ui::ControlEvent::touchUpInside, [relay](ui::Control&) { relay.accept(std::nullopt); });
 }
 
+namespace {
+
+// The promise goes with a bid: the kinds that name their promise screen name it theirs, the others the auction's.
+MarketsType marketsPromiseKind(MarketsType type) {
+    return analyticsName(type, MarketsScreen::freePromise) ? type : MarketsType::smartAuction;
+}
+
+} // namespace
+
 struct MarketsPlayReleasePromiseListViewModel::State {
     rx::Driver<Rows> dataSource;
     rx::Driver<MarketsPlayEmptyViewModel> emptyViewModel;
@@ -137,7 +147,7 @@ struct MarketsPlayReleasePromiseListViewModel::State {
 MarketsPlayReleasePromiseListViewModel::MarketsPlayReleasePromiseListViewModel(
     std::vector<MarketsPlayReleasablePlayerViewModel> players, MarketsPlayPromiseRelay relay, bool isVelandra,
     MarketsType marketType)
-    : analyticsIdentifier(marketType == MarketsType::sealedBid ? "mkt_bid_free_promise" : "mkt_auc_free_promise"),
+    : analyticsIdentifier(*analyticsName(marketsPromiseKind(marketType), MarketsScreen::freePromise)),
       temporarySelectedPlayer(std::nullopt),
       selectedPlayer(std::move(relay)),
       state_(std::make_shared<State>()) {

@@ -1,6 +1,7 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCarts.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -282,8 +283,9 @@ MarketsPlayKindCartScreen marketsRosterCartScreen(const char* typeName, std::str
 
 MarketsPlayRosterPurchaseCartController::MarketsPlayRosterPurchaseCartController(
     std::shared_ptr<MarketsPlayRosterPurchaseCartViewModel> model)
-    : MarketsPlayKindCartControllerOf(marketsRosterCartScreen(typeName, "mkt_adm_cart", "Acquista", "Acquista calciatori"), model,
-                                      model->purchaseButtonTapped) {}
+    : MarketsPlayKindCartControllerOf(marketsRosterCartScreen(typeName, *analyticsName(MarketsType::admin, MarketsScreen::cart),
+                                                              "Acquista", "Acquista calciatori"),
+                                      model, model->purchaseButtonTapped) {}
 
 namespace markets_play_roster_carts {
 using Chip = MarketsPlayRosterReleaseCartSetValueCellViewModel;
@@ -314,8 +316,9 @@ struct MarketsPlayRosterReleaseCartController::Chips : markets_play_roster_carts
 
 MarketsPlayRosterReleaseCartController::MarketsPlayRosterReleaseCartController(
     std::shared_ptr<MarketsPlayRosterReleaseCartViewModel> model)
-    : MarketsPlayKindCartControllerOf(marketsRosterCartScreen(typeName, "mkt_adm_trash", "Svincola", "Svincola"), model,
-                                      model->releaseButtonTapped),
+    : MarketsPlayKindCartControllerOf(
+          marketsRosterCartScreen(typeName, *analyticsName(MarketsType::admin, MarketsScreen::trash), "Svincola", "Svincola"),
+          model, model->releaseButtonTapped),
       chips_(std::make_shared<Chips>()) {}
 
 MarketsPlayRosterReleaseCartController::~MarketsPlayRosterReleaseCartController() = default;

@@ -44,7 +44,7 @@ using MarketsPlayRosterReleaseSelection = std::unordered_set<MarketsPlayReleasab
 
 struct MarketsPlayRosterRoute : MarketsPlayMovementRouteCases<MarketsPlayRosterRoute, std::optional<MarketsPlayMovementsResponse>,
                                                               MarketsPlayMovementsListType>,
-                                MarketsPlayKindTaggedCases<MarketsPlayRosterRoute> {
+                                TaggedCases<MarketsPlayRosterRoute> {
     enum class Kind { operations, cart, release, teamDetail, playerDetail, importWebView, popup, main };
     Kind kind = Kind::main;
     std::int64_t teamId = 0;

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchase.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
@@ -67,6 +68,8 @@ MarketsPlayRosterPurchaseViewModel::MarketsPlayRosterPurchaseViewModel(
 
 MarketsPlayRosterPurchaseController::MarketsPlayRosterPurchaseController(
     std::shared_ptr<MarketsPlayRosterPurchaseViewModel> model)
-    : MarketsPlayKindPurchaseController({typeName, "mkt_adm_freeagency", false, true}, model), viewModel(std::move(model)) {}
+    : MarketsPlayKindPurchaseController({typeName, *analyticsName(MarketsType::admin, MarketsScreen::freeAgency), false, true},
+                                        model),
+      viewModel(std::move(model)) {}
 
 } // namespace drovo

@@ -15,6 +15,7 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCarts.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterDIContainer.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/UI/Coordinator.hpp"
@@ -66,7 +67,7 @@ class CORE_EXPORT MarketsPlayRosterReleasablePlayersController : public MarketsP
 public:
     static constexpr const char* typeName = "MarketsPlayRosterReleasablePlayersController";
     explicit MarketsPlayRosterReleasablePlayersController(std::shared_ptr<MarketsPlayRosterReleasablePlayersViewModel> viewModel);
-    std::optional<std::string> screenName() const override { return "mkt_adm_make_freeagency"; }
+    std::optional<std::string> screenName() const override { return analyticsName(MarketsType::admin, MarketsScreen::release); }
 
     const std::shared_ptr<MarketsPlayRosterReleasablePlayersViewModel> viewModel;
 };

@@ -1,4 +1,6 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRules.hpp"
+#include "Core/Scenes/Markets/MarketsKinds.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
@@ -101,10 +103,8 @@ std::vector<MarketsPlayRosterRulesSection> MarketsPlayRosterRulesGetSectionsUseC
         const auto [role, constraint] = roles[i];
         std::optional<std::string> auction;
         const auto winning = marketsRosterRulesAt(info.winningPlayersByRole, i);
-        if (winning != 0 && marketType == MarketsType::smartAuction)
-            auction = localizedString("markets_play.roster_rules.winning_auctions", {winning});
-        if (winning != 0 && marketType == MarketsType::sealedBid)
-            auction = localizedString("markets_play.roster_rules.winning_bids", {winning});
+        if (const char* key = marketsKind(marketType).winningRosterRuleKey; winning != 0 && *key)
+            auction = localizedString(key, {winning});
         auto row =
             marketsRosterRulesRow(marketsRosterRulesAt(info.playersInRole, i), *constraint, auction, i + 1 != roles.size());
         const ui::Color roleColor = color(role);
@@ -136,7 +136,7 @@ std::vector<MarketsPlayRosterRulesSection> MarketsPlayRosterRulesGetSectionsUseC
 MarketsPlayRosterRulesViewModel::MarketsPlayRosterRulesViewModel(const MarketsPlayRosterRulesUseCases& useCases,
                                                                  const MarketsPlayRosterInfo& info,
                                                                  const MarketsPlayRosterOptions& options, MarketsType marketType)
-    : analyticsIdentifier_(marketsPlayKindScreenName(marketType, "roster_rules")) {
+    : analyticsIdentifier_(analyticsName(marketType, MarketsScreen::rosterRules)) {
     if (useCases.getSectionsUseCase) sections_ = useCases.getSectionsUseCase->execute(info, options, marketType);
 }
 
@@ -181,15 +181,14 @@ MarketsPlayRosterRulesRoleCell::MarketsPlayRosterRulesRoleCell() {
     markets_layout::pin(rulesLabel, *rulesContainer, {2, 6, 2, 6});
     layout::activate({
         layout::edgesTo(*currentPlayersContainer, content, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
-        currentPlayersContainer->topAnchor().constraint(content.topAnchor(), 10, ui::LayoutRelation::greaterThanOrEqual),
+        layout::atLeast(currentPlayersContainer->topAnchor(), content.topAnchor(), 10),
         layout::after(*roleLabel, *currentPlayersContainer, 8),
         layout::edgesTo(*roleLabel, content, {8, 0, 0, 0}, layout::edges::top),
         layout::edgesTo(*playersInAuctionContainer, *roleLabel, {}, layout::edges::leading),
         layout::below(*playersInAuctionContainer, *roleLabel, 2),
-        playersInAuctionContainer->bottomAnchor().constraint(content.bottomAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
-        playersInAuctionContainer->trailingAnchor().constraint(rulesContainer->leadingAnchor(), -8,
-                                                               ui::LayoutRelation::lessThanOrEqual),
-        roleLabel->trailingAnchor().constraint(rulesContainer->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        layout::atMost(playersInAuctionContainer->bottomAnchor(), content.bottomAnchor(), -8),
+        layout::atMost(playersInAuctionContainer->trailingAnchor(), rulesContainer->leadingAnchor(), -8),
+        layout::atMost(roleLabel->trailingAnchor(), rulesContainer->leadingAnchor(), -8),
         layout::edgesTo(*rulesContainer, content, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
         layout::edgesTo(*separator, content, {0, 16, 0, 16}, layout::edges::sides | layout::edges::bottom),
         layout::heightOf(*separator, 1),
@@ -218,10 +217,10 @@ MarketsPlayRosterRulesUnderCell::MarketsPlayRosterRulesUnderCell() {
     // The count's box, the description after it in as many lines as it needs.
     layout::activate({
         layout::edgesTo(*numberOfPlayersContainer, content, {10, 16, 0, 0}, layout::edges::top | layout::edges::leading),
-        numberOfPlayersContainer->bottomAnchor().constraint(content.bottomAnchor(), -10, ui::LayoutRelation::lessThanOrEqual),
+        layout::atMost(numberOfPlayersContainer->bottomAnchor(), content.bottomAnchor(), -10),
         layout::after(*descriptionLabel, *numberOfPlayersContainer, 8),
         layout::edgesTo(*descriptionLabel, content, {8, 0, 0, 16}, layout::edges::top | layout::edges::trailing),
-        descriptionLabel->bottomAnchor().constraint(content.bottomAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        layout::atMost(descriptionLabel->bottomAnchor(), content.bottomAnchor(), -8),
     });
 }
 
@@ -320,10 +319,10 @@ void MarketsPlayRosterRulesController::registerLayout() {
             layout::activate({
                 height,
                 fullWidth,
-                table->widthAnchor().constraintLessThanOrEqualToConstant(520),
+                layout::atMost(table->widthAnchor(), 520),
                 layout::centersOn(*table, *root),
-                table->topAnchor().constraint(root->safeAreaTopAnchor(), 60, ui::LayoutRelation::greaterThanOrEqual),
-                table->bottomAnchor().constraint(root->safeAreaBottomAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
+                layout::atLeast(table->topAnchor(), root->safeAreaTopAnchor(), 60),
+                layout::atMost(table->bottomAnchor(), root->safeAreaBottomAnchor(), -16),
                 layout::below(*table, *close, 6),
                 layout::edgesTo(*close, *table, {}, layout::edges::trailing),
                 layout::sizeOf(*close, 44, 44),

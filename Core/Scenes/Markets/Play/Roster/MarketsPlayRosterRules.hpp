@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "Core/Helper/TaggedCases.hpp"
 #include "Core/Scenes/Markets/MarketsForward.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTaggedCases.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
@@ -49,7 +49,7 @@ struct MarketsPlayRosterRulesTeamCapCellViewModel {
     std::string description;
 };
 
-struct MarketsPlayRosterRulesCellType : MarketsPlayKindTaggedCases<MarketsPlayRosterRulesCellType> {
+struct MarketsPlayRosterRulesCellType : TaggedCases<MarketsPlayRosterRulesCellType> {
     enum class Kind { players, under, teamCap };
     Kind kind = Kind::players;
     MarketsPlayRosterRulesRoleCellViewModel players;

@@ -14,6 +14,7 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterDIContainer.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/URL.hpp"
@@ -175,7 +176,7 @@ public:
     void viewWillAppear(bool animated) override;
     void bindOutputs() override;
     void bindInputs() override;
-    std::optional<std::string> screenName() const override { return "mkt_adm_teamlist"; }
+    std::optional<std::string> screenName() const override { return analyticsName(MarketsType::admin, MarketsScreen::teamList); }
 
     std::shared_ptr<ui::TableView> tableView;
     std::shared_ptr<MarketsPlayEmptyView> emptyView;

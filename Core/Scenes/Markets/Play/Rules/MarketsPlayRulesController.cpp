@@ -38,7 +38,7 @@ void marketsPlayLayOutRoundRow(ui::View& content, const std::vector<std::shared_
             layout::edgesTo(*date, content, {0, 16, 0, 0}, layout::edges::leading, where),
             above ? layout::below(*date, *above, 6, where)
                   : layout::edgesTo(*date, content, {12, 0, 0, 0}, layout::edges::top, where).front(),
-            date->trailingAnchor().constraint(roles.leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+            layout::atMost(date->trailingAnchor(), roles.leadingAnchor(), -8, where),
         });
         above = date.get();
     }
@@ -74,7 +74,7 @@ MarketsPlayRulesBasicCell::MarketsPlayRulesBasicCell() {
     titleBottom_->priority = ui::LayoutPriority::defaultHigh;
     layout::activate({
         layout::edgesTo(*titleLabel, content, {8, 16, 0, 0}, layout::edges::top | layout::edges::leading),
-        valueLabel->leadingAnchor().constraint(titleLabel->trailingAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+        layout::atLeast(valueLabel->leadingAnchor(), titleLabel->trailingAnchor(), 8),
         layout::edgesTo(*valueLabel, content, {0, 0, 0, 16}, layout::edges::trailing),
         valueLabel->firstBaselineAnchor().constraintEqualTo(titleLabel->firstBaselineAnchor()),
         layout::edgesTo(*descriptionLabel, content, {0, 16, 0, 16}, layout::edges::sides),
@@ -201,10 +201,10 @@ MarketsPlayRulesHeaderView::MarketsPlayRulesHeaderView(ui::Rect frame) : ui::Vie
         layout::sizeOf(*imageView, 32, 32),
         layout::after(*headerLabel, *imageContainer, 12),
         layout::edgesTo(*headerLabel, *content, {18, 0, 0, 0}, layout::edges::top),
-        headerLabel->trailingAnchor().constraint(content->trailingAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
+        layout::atMost(headerLabel->trailingAnchor(), content->trailingAnchor(), -16),
         layout::edgesTo(*subHeaderLabel, *headerLabel, {}, layout::edges::leading),
         layout::below(*subHeaderLabel, *headerLabel, 4),
-        subHeaderLabel->trailingAnchor().constraint(content->trailingAnchor(), -16, ui::LayoutRelation::lessThanOrEqual),
+        layout::atMost(subHeaderLabel->trailingAnchor(), content->trailingAnchor(), -16),
     });
 }
 

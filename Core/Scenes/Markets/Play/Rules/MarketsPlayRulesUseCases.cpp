@@ -20,13 +20,7 @@ MarketsPlayRulesCellType marketsPlayRulesDateRow(const std::string& titleKey, co
     return MarketsPlayRulesCellType::basic({localizedString(titleKey), marketsPlayRulesDate(date), true, std::nullopt});
 }
 
-std::optional<std::string> marketsPlayKindScreenName(MarketsType type, const std::string& screen) {
-    const auto code = analyticsCode(type);
-    if (code.empty()) return std::nullopt;
-    return "mkt_" + code + "_" + screen;
-}
-
-std::optional<std::string> marketsPlayRulesAnalyticsName(MarketsType type) { return marketsPlayKindScreenName(type, "info"); }
+std::optional<std::string> marketsPlayRulesAnalyticsName(MarketsType type) { return analyticsName(type, MarketsScreen::info); }
 
 MarketsPlayRulesViewModelBase::MarketsPlayRulesViewModelBase(std::optional<std::string> analytics,
                                                              std::vector<MarketsPlayRulesSection> sections,

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTaggedCases.hpp"
+#include "Core/Helper/TaggedCases.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
 #include "CoreExport.hpp"
@@ -69,7 +69,7 @@ struct MarketsPlayRulesSectionType {
     bool operator==(const MarketsPlayRulesSectionType&) const = default;
 };
 
-struct MarketsPlayRulesCellType : MarketsPlayKindTaggedCases<MarketsPlayRulesCellType> {
+struct MarketsPlayRulesCellType : TaggedCases<MarketsPlayRulesCellType> {
     enum class Kind { basic, smartAuctionRound, sealedBidRound, quotationPurchases };
     Kind kind = Kind::quotationPurchases;
     MarketsPlayRulesBasicCellViewModel basicModel;
@@ -165,9 +165,6 @@ public:
     using MarketsPlayRulesGetSectionsGenericUseCase<Item, Repository>::MarketsPlayRulesGetSectionsGenericUseCase;
 };
 
-// A kind's screen name, "mkt_<kind>_<screen>" ("mkt_sta_info", "mkt_tra_roster", ...); none for the
-// live auction, the token market, the draft and the administrator's market.
-CORE_EXPORT std::optional<std::string> marketsPlayKindScreenName(MarketsType type, const std::string& screen);
 // The screen name of a kind's rules: its "info" screen.
 CORE_EXPORT std::optional<std::string> marketsPlayRulesAnalyticsName(MarketsType type);
 

@@ -1,5 +1,6 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidHub.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/DateFormat.hpp"
@@ -120,6 +121,7 @@ MarketsPlaySealedBidHubController::MarketsPlaySealedBidHubController(
     : MarketsPlayKindBidHubController(
           typeName, std::move(model), std::move(provider),
           marketsPlayKindHubKind<MarketsPlaySealedBidHubEnvelopeCell, MarketsPlaySealedBidHubEnvelopeCellViewModel>(
-              "mkt_bid_hub", "MarketsPlaySealedBidHub.collectionView", {"Tornata corrente", "Prossime tornate"})) {}
+              *analyticsName(MarketsType::sealedBid, MarketsScreen::hub), "MarketsPlaySealedBidHub.collectionView",
+              {"Tornata corrente", "Prossime tornate"})) {}
 
 } // namespace drovo

@@ -20,6 +20,7 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Error.hpp"
 #include "Platform/Foundation/Result.hpp"
@@ -138,7 +139,9 @@ public:
     void loadView() override;
     void viewDidLoad() override;
     void bindOutputs() override;
-    std::optional<std::string> screenName() const override { return "mkt_bid_running"; }
+    std::optional<std::string> screenName() const override {
+        return analyticsName(MarketsType::sealedBid, MarketsScreen::running);
+    }
 
     std::shared_ptr<ui::View> viewForHeader(ui::TableView& table, int section) override;
     std::optional<double> heightForHeader(ui::TableView&, int) override { return std::nullopt; }

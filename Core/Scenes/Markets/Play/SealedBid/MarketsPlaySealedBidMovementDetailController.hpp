@@ -22,6 +22,7 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRoute.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
 
@@ -75,7 +76,9 @@ public:
 
     void loadView() override;
     void viewWillAppear(bool animated) override;
-    std::optional<std::string> screenName() const override { return "mkt_bid_mov_closed_detail"; }
+    std::optional<std::string> screenName() const override {
+        return analyticsName(MarketsType::sealedBid, MarketsScreen::movementClosedDetail);
+    }
     const std::shared_ptr<MarketsPlaySealedBidMovementDetailViewModel>& viewModel() const { return viewModel_; }
 
 private:

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsList.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 
 #include <algorithm>
 
@@ -154,7 +155,7 @@ MarketsPlaySealedBidMovementsListController::MarketsPlaySealedBidMovementsListCo
     std::shared_ptr<MarketsPlaySealedBidMovementsListViewModel> model)
     : MarketsPlayMovementsListController(
           MarketsPlayMovementsListScreen{
-              typeName, typeName, true, "mkt_bid_mov_closed",
+              typeName, typeName, true, *analyticsName(MarketsType::sealedBid, MarketsScreen::movementsClosed),
               // No inset on top: a round's header sticks at the inset's edge, over the first row the inset leaves under it.
               0, 80, false, std::nullopt,
               [](ui::TableView& table) {

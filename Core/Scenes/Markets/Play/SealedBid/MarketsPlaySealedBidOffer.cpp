@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidOffer.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/DateFormat.hpp"
@@ -167,7 +168,7 @@ MarketsPlaySealedBidOfferViewModel::~MarketsPlaySealedBidOfferViewModel() = defa
 using OfferVM = MarketsPlaySealedBidOfferViewModel;
 void OfferVM::close() const { impl_->router.trigger(MarketsPlaySealedBidRoute::pop()); }
 std::optional<std::string> OfferVM::analyticsIdentifier() const {
-    return impl_->isChange() ? "mkt_bid_update_bid" : "mkt_bid_open";
+    return impl_->isChange() ? "mkt_bid_update_bid" : *analyticsName(MarketsType::sealedBid, MarketsScreen::open);
 }
 std::string OfferVM::buttonTitle() const { return impl_->isChange() ? "Modifica" : "Crea busta"; }
 bool OfferVM::isDeleteButtonHidden() const { return !impl_->isChange(); }

@@ -23,6 +23,7 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPopupController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Driver.hpp"
@@ -116,7 +117,9 @@ class CORE_EXPORT MarketsPlaySealedBidOfferPopupController : public MarketsPlayB
 public:
     static constexpr const char* typeName = "MarketsPlaySealedBidOfferPopupController";
     explicit MarketsPlaySealedBidOfferPopupController(std::shared_ptr<MarketsPlaySealedBidOfferPopupViewModel> viewModel);
-    std::optional<std::string> screenName() const override { return "mkt_bid_open_success"; }
+    std::optional<std::string> screenName() const override {
+        return analyticsName(MarketsType::sealedBid, MarketsScreen::openSuccess);
+    }
 
     const std::shared_ptr<MarketsPlaySealedBidOfferPopupViewModel> viewModel;
 };

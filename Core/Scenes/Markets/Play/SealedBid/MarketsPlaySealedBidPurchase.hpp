@@ -17,6 +17,7 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRoute.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseController.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Result.hpp"
 
@@ -71,7 +72,9 @@ public:
     static constexpr const char* typeName = "MarketsPlaySealedBidPurchaseController";
     explicit MarketsPlaySealedBidPurchaseController(std::shared_ptr<MarketsPlaySealedBidPurchaseViewModel> viewModel);
     void viewWillDisappear(bool animated) override;
-    std::optional<std::string> screenName() const override { return "mkt_bid_freeagency"; }
+    std::optional<std::string> screenName() const override {
+        return analyticsName(MarketsType::sealedBid, MarketsScreen::freeAgency);
+    }
 
     const std::shared_ptr<MarketsPlaySealedBidPurchaseViewModel> viewModel;
 };

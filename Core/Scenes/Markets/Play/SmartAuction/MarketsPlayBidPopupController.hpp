@@ -13,6 +13,7 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRoleBadges.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsor.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
@@ -80,7 +81,9 @@ class CORE_EXPORT MarketsPlaySmartAuctionCreatePopupController : public MarketsP
 public:
     static constexpr const char* typeName = "MarketsPlaySmartAuctionCreatePopupController";
     explicit MarketsPlaySmartAuctionCreatePopupController(std::shared_ptr<MarketsPlaySmartAuctionCreatePopupViewModel> viewModel);
-    std::optional<std::string> screenName() const override { return "mkt_auc_open_success"; }
+    std::optional<std::string> screenName() const override {
+        return analyticsName(MarketsType::smartAuction, MarketsScreen::openSuccess);
+    }
 
     const std::shared_ptr<MarketsPlaySmartAuctionCreatePopupViewModel> viewModel;
 };

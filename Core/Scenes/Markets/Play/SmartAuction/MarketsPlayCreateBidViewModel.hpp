@@ -11,6 +11,7 @@
 
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidScreen.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRoute.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Driver.hpp"
@@ -77,7 +78,9 @@ public:
 
     void viewDidLoad() override;
     void bindOutputs() override;
-    std::optional<std::string> screenName() const override { return "mkt_auc_open"; }
+    std::optional<std::string> screenName() const override {
+        return analyticsName(MarketsType::smartAuction, MarketsScreen::open);
+    }
     static void registerLayout();
 
     const std::shared_ptr<MarketsPlayCreateBidViewModel> viewModel;

@@ -20,6 +20,7 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Date.hpp"
@@ -219,7 +220,9 @@ public:
     void viewDidLoad() override;
     void viewWillLayoutSubviews() override;
     void bindOutputs() override;
-    std::optional<std::string> screenName() const override { return "mkt_auc_mov_closed_detail"; }
+    std::optional<std::string> screenName() const override {
+        return analyticsName(MarketsType::smartAuction, MarketsScreen::movementClosedDetail);
+    }
     virtual void setupTableView();
 
     std::shared_ptr<ui::View> viewForHeader(ui::TableView& table, int section) override;

@@ -1,5 +1,6 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionHub.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
@@ -101,6 +102,7 @@ MarketsPlaySmartAuctionHubController::MarketsPlaySmartAuctionHubController(
     : MarketsPlayKindBidHubController(
           typeName, std::move(model), std::move(provider),
           marketsPlayKindHubKind<MarketsPlaySmartAuctionHubPlayerCell, MarketsPlaySmartAuctionHubPlayerCellViewModel>(
-              "mkt_auc_hub", "MarketsPlaySmartAuctionHub.collectionView", {"Ultime aste vinte"})) {}
+              *analyticsName(MarketsType::smartAuction, MarketsScreen::hub), "MarketsPlaySmartAuctionHub.collectionView",
+              {"Ultime aste vinte"})) {}
 
 } // namespace drovo

@@ -18,6 +18,7 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Date.hpp"
@@ -276,7 +277,9 @@ public:
     void viewDidLoad() override;
     void bindOutputs() override;
     void bindInputs() override;
-    std::optional<std::string> screenName() const override { return "mkt_auc_running"; }
+    std::optional<std::string> screenName() const override {
+        return analyticsName(MarketsType::smartAuction, MarketsScreen::running);
+    }
 
     std::shared_ptr<ui::Label> clockLabel;
     std::shared_ptr<ui::SearchBar> searchBar;

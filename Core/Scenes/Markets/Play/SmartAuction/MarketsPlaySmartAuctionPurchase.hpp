@@ -20,6 +20,7 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Result.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -108,7 +109,9 @@ public:
     static constexpr const char* typeName = "MarketsPlaySmartAuctionPurchaseController";
     explicit MarketsPlaySmartAuctionPurchaseController(std::shared_ptr<MarketsPlaySmartAuctionPurchaseViewModel> viewModel);
     void viewDidDisappear(bool animated) override;
-    std::optional<std::string> screenName() const override { return "mkt_auc_freeagency"; }
+    std::optional<std::string> screenName() const override {
+        return analyticsName(MarketsType::smartAuction, MarketsScreen::freeAgency);
+    }
 
     const std::shared_ptr<MarketsPlaySmartAuctionPurchaseViewModel> viewModel;
 };

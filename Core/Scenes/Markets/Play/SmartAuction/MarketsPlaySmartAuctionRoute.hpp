@@ -7,8 +7,8 @@
 #include <optional>
 #include <utility>
 
+#include "Core/Helper/TaggedCases.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPromiseRoute.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTaggedCases.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRouteCases.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidRules.hpp"
@@ -88,7 +88,7 @@ struct MarketsPlaySmartAuctionRoute
 
 // The bid flow's routes: the create or raise screen as the flow's only
 // screen, the release-promise picker over it, and closing the flow.
-struct MarketsPlaySmartAuctionBidRoute : MarketsPlayKindTaggedCases<MarketsPlaySmartAuctionBidRoute>,
+struct MarketsPlaySmartAuctionBidRoute : TaggedCases<MarketsPlaySmartAuctionBidRoute>,
                                          MarketsPlayKindPromiseRouteCase<MarketsPlaySmartAuctionBidRoute> {
     enum class Kind { create, raise, addReleasePlayer, dismiss };
     Kind kind = Kind::dismiss;

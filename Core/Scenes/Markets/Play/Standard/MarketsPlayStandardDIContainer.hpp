@@ -31,7 +31,6 @@ struct CORE_EXPORT MarketsPlayStandardCartKind {
     using Route = MarketsPlayStandardRoute;
     using Selection = MarketsPlayStandardSelection;
     static constexpr const char* hubTypeName = "MarketsPlayStandardHubController";
-    static constexpr const char* hubScreenName = "mkt_sta_hub";
     static constexpr const char* hubCollection = "MarketsPlayStandardHub.collectionView";
     using PurchaseViewModel = MarketsPlayStandardPurchaseViewModel;
     using PurchaseController = MarketsPlayStandardPurchaseController;

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchaseCart.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 
 #include <algorithm>
 
@@ -152,7 +153,7 @@ template class MarketsPlayKindCartControllerOf<MarketsPlayStandardPurchaseCartVi
 MarketsPlayStandardPurchaseCartController::MarketsPlayStandardPurchaseCartController(
     std::shared_ptr<MarketsPlayStandardPurchaseCartViewModel> model)
     : MarketsPlayKindCartControllerOf({typeName,
-                                       "mkt_sta_cart",
+                                       *analyticsName(MarketsType::standard, MarketsScreen::cart),
                                        "purchaseButton",
                                        "Acquista",
                                        localizedString("markets_play.quotation.purchase_cart.title"),
@@ -169,6 +170,8 @@ template class MarketsPlayKindCartPurchaseViewModel<MarketsPlayStandardItem, Mar
 
 MarketsPlayStandardPurchaseController::MarketsPlayStandardPurchaseController(
     std::shared_ptr<MarketsPlayStandardPurchaseViewModel> model)
-    : MarketsPlayKindPurchaseController({typeName, "mkt_sta_freeagency", true, true}, model), viewModel(std::move(model)) {}
+    : MarketsPlayKindPurchaseController({typeName, *analyticsName(MarketsType::standard, MarketsScreen::freeAgency), true, true},
+                                        model),
+      viewModel(std::move(model)) {}
 
 } // namespace drovo

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRelease.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindAmountCart.hpp"
@@ -153,7 +154,7 @@ template class MarketsPlayKindCartControllerOf<MarketsPlayStandardReleaseCartVie
 MarketsPlayStandardReleaseCartController::MarketsPlayStandardReleaseCartController(
     std::shared_ptr<MarketsPlayStandardReleaseCartViewModel> model)
     : MarketsPlayKindCartControllerOf({typeName,
-                                       "mkt_sta_trash",
+                                       *analyticsName(MarketsType::standard, MarketsScreen::trash),
                                        "releaseButton",
                                        "Svincola",
                                        "Svincola calciatori",

@@ -23,6 +23,7 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayers.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRoute.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -60,7 +61,9 @@ public:
     static constexpr const char* typeName = "MarketsPlayStandardReleasablePlayersController";
     explicit MarketsPlayStandardReleasablePlayersController(
         std::shared_ptr<MarketsPlayStandardReleasablePlayersViewModel> viewModel);
-    std::optional<std::string> screenName() const override { return "mkt_sta_make_freeagency"; }
+    std::optional<std::string> screenName() const override {
+        return analyticsName(MarketsType::standard, MarketsScreen::release);
+    }
 
     const std::shared_ptr<MarketsPlayStandardReleasablePlayersViewModel> viewModel;
 };

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHub.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRepositories.hpp"
@@ -86,7 +87,8 @@ MarketsPlayTradesHubController::MarketsPlayTradesHubController(std::shared_ptr<M
     : MarketsPlayKindHubController(
           ClassName(typeName), model, provider,
           marketsPlayKindHubKind<MarketsPlayTradesHubProposalCell, MarketsPlayTradesHubProposalCellViewModel>(
-              "mkt_tra_hub", "MarketsPlayTradesHub.collectionView", {"Nuove proposte in arrivo"})),
+              *analyticsName(MarketsType::trades, MarketsScreen::hub), "MarketsPlayTradesHub.collectionView",
+              {"Nuove proposte in arrivo"})),
       viewModel(std::move(model)),
       layoutProvider(std::move(provider)) {}
 

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesLists.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
@@ -288,7 +289,7 @@ MarketsPlayKindTeamSearchScreen tradesMovementsScreen() {
     MarketsPlayKindTeamSearchScreen screen;
     screen.typeName = MarketsPlayTradesMovementsListController::typeName;
     screen.outletPrefix = "MarketsPlayTradesMovementsList";
-    screen.screenName = "mkt_tra_mov_closed";
+    screen.screenName = *analyticsName(MarketsType::trades, MarketsScreen::movementsClosed);
     screen.background = "surface";
     screen.movementHeight = 216;
     screen.debounce = std::chrono::milliseconds(200);

@@ -1,5 +1,6 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalCard.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
+#include "Core/View/Layout.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/Formatting.hpp"
@@ -200,7 +201,7 @@ MarketsPlayTradesProposalView::MarketsPlayTradesProposalView(ui::Rect frame) : u
     for (const auto& side : {senderView, receiverView}) layout::fixSize(*side, -1, 112);
     auto sides = ::drovo::layout::evenRow(0, {senderView, receiverView});
     auto stateRow = layout::atLeadingEdge(stateContainer);
-    ui::LayoutConstraint::activate({stateRow->heightAnchor().constraintGreaterThanOrEqualToConstant(24)});
+    ui::LayoutConstraint::activate({layout::atLeast(stateRow->heightAnchor(), 24)});
     layout::pin(layout::column(8, {stateRow, sides, dateContainer}), *container, {8, 8, 8, 8});
     // The container fills the card once the card is owned: its maker calls pinContent.
 }

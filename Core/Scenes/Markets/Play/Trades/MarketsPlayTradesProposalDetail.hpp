@@ -18,6 +18,7 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
@@ -415,7 +416,9 @@ public:
     static constexpr const char* typeName = "MarketsPlayTradesProposalPopupController";
     explicit MarketsPlayTradesProposalPopupController(std::shared_ptr<MarketsPlayTradesProposalPopupViewModel> viewModel);
     ~MarketsPlayTradesProposalPopupController() override;
-    std::optional<std::string> screenName() const override { return "mkt_tra_open_success"; }
+    std::optional<std::string> screenName() const override {
+        return analyticsName(MarketsType::trades, MarketsScreen::openSuccess);
+    }
     void loadView() override;
     void viewDidLoad() override;
     // Opens the sponsor's link and logs its tap tag; nothing without a link.

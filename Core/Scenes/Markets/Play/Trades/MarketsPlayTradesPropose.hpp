@@ -23,6 +23,7 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRoute.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -111,7 +112,7 @@ public:
     static constexpr const char* typeName = "MarketsPlayTradesProposeController";
     explicit MarketsPlayTradesProposeController(std::shared_ptr<MarketsPlayTradesProposeViewModel> viewModel);
     ~MarketsPlayTradesProposeController() override;
-    std::optional<std::string> screenName() const override { return "mkt_tra_teamlist"; }
+    std::optional<std::string> screenName() const override { return analyticsName(MarketsType::trades, MarketsScreen::teamList); }
 
     void loadView() override;
     void viewDidLoad() override;

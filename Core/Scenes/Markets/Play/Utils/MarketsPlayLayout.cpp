@@ -4,6 +4,7 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Shared/PlayersFilter/PlayersFilterBar.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/ScrollView.hpp"
@@ -126,8 +127,8 @@ std::shared_ptr<ui::View> popupCard(ui::View& root, const Views& views, const st
     auto preferred = layout::widthOf(*card, 360, ui::LayoutPriority::defaultHigh, where);
     layout::activate({
         layout::centersOn(*card, root, where),
-        card->leadingAnchor().constraint(root.safeAreaLeadingAnchor(), 24, ui::LayoutRelation::greaterThanOrEqual),
-        card->topAnchor().constraint(root.safeAreaTopAnchor(), 24, ui::LayoutRelation::greaterThanOrEqual),
+        layout::atLeast(card->leadingAnchor(), root.safeAreaLeadingAnchor(), 24, where),
+        layout::atLeast(card->topAnchor(), root.safeAreaTopAnchor(), 24, where),
         preferred,
     });
     return card;
@@ -208,12 +209,12 @@ void hubHead(ui::View& content, const HubHeadParts& parts, std::source_location 
         layout::sizeOf(info, 40, 40, where),
         layout::after(name, box, 8, where),
         layout::edgesTo(name, content, {topInset + 2, 0, 0, 0}, layout::edges::top, where),
-        name.trailingAnchor().constraint(info.leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        layout::atMost(name.trailingAnchor(), info.leadingAnchor(), -8, where),
         layout::edgesTo(kind, name, {}, layout::edges::leading, where),
         layout::below(kind, name, 2, where),
-        kind.trailingAnchor().constraint(info.leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
-        summary.topAnchor().constraint(box.bottomAnchor(), 12, ui::LayoutRelation::greaterThanOrEqual),
-        summary.topAnchor().constraint(kind.bottomAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
+        layout::atMost(kind.trailingAnchor(), info.leadingAnchor(), -8, where),
+        layout::atLeast(summary.topAnchor(), box.bottomAnchor(), 12, where),
+        layout::atLeast(summary.topAnchor(), kind.bottomAnchor(), 8, where),
         layout::heightOf(summary, 48, required, where),
     });
 }
@@ -275,7 +276,7 @@ void row(ui::View& content, const Row& parts, std::source_location where) {
     texts->setContentCompressionResistancePriority(LayoutPriority::defaultLow - 1, ui::LayoutConstraintAxis::horizontal);
     adopt(line, *holder);
     layout::activate({
-        line->topAnchor().constraint(holder->topAnchor(), around.top, ui::LayoutRelation::greaterThanOrEqual),
+        layout::atLeast(line->topAnchor(), holder->topAnchor(), around.top, where),
         line->centerYAnchor().constraintEqualTo(holder->centerYAnchor(), (around.top - around.bottom) / 2),
         layout::edgesTo(*line, *holder, {0, around.left, 0, around.right}, edges::sides, where),
     });

@@ -42,7 +42,7 @@ void TeamRosterController::loadView() {
     for (const auto& column : {third, second, first}) {
         header_->addSubview(column);
         columns.push_back(column->trailingAnchor().constraintEqualTo(header_->trailingAnchor(), -trailing));
-        columns.push_back(column->widthAnchor().constraintEqualToConstant(44));
+        columns.push_back(layout::widthOf(*column, 44));
         columns.push_back(column->centerYAnchor().constraintEqualTo(header_->centerYAnchor()));
         trailing += 48;
     }

@@ -74,7 +74,7 @@ void MatchDetailFieldSponsorView::sizeBands(double proportion) {
     auto make = [&](const std::weak_ptr<ui::Button>& weak, std::shared_ptr<ui::LayoutConstraint>& constraint) {
         auto button = weak.lock();
         if (constraint || !button) return;
-        constraint = button->heightAnchor().constraint(image->heightAnchor(), 0, ui::LayoutRelation::equal, proportion);
+        constraint = layout::scaled(button->heightAnchor(), image->heightAnchor(), proportion, 0);
         constraint->setActive(true);
         setNeedsLayout();
     };

@@ -68,7 +68,7 @@ void MatchDetailUnavailableLineupCell::registerLayout() {
         content->addSubview(column);
         layout::activate({
             layout::edgesTo(*column, *content, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
-            column->topAnchor().constraint(content->topAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
+            layout::atLeast(column->topAnchor(), content->topAnchor(), 16),
             layout::edgesTo(*column, *content, {0, 0, 0, 16}, layout::edges::trailing),
             layout::widthAs(*label, *column),
             layout::sizeOf(*retry, 160, 40),

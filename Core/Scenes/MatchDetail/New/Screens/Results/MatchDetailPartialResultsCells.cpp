@@ -71,7 +71,7 @@ std::shared_ptr<ui::View> partialResultsCellsCaptions(const std::string& cell, c
 template <class View>
 std::shared_ptr<View> partialResultsCellsFigure(const std::string& cell, const std::string& outlet) {
     auto label = partialResultsCellsMake<View>(cell, outlet);
-    ui::LayoutConstraint::activate({label->heightAnchor().constraintGreaterThanOrEqualToConstant(40)});
+    ui::LayoutConstraint::activate({layout::atLeast(label->heightAnchor(), 40)});
     return label;
 }
 

@@ -246,7 +246,7 @@ void MatchDetailSelectionMatchCell::registerLayout() {
             layout::heightOf(*star, 32),
             layout::edgesTo(*rows, *box, {8, 8, 0, 0}, layout::edges::top | layout::edges::leading),
             layout::edgesTo(*box, *rows, {0, 0, -8, -8}, layout::edges::trailing | layout::edges::bottom),
-            teams->heightAnchor().constraintGreaterThanOrEqualToConstant(34),
+            layout::atLeast(teams->heightAnchor(), 34),
             layout::widthOf(*vs, 12),
             layout::edgesTo(*vsLabel, *vs),
             layout::edgesTo(*infoLabel, *info),

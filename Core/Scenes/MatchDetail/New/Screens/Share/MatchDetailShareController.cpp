@@ -262,7 +262,7 @@ void MatchDetailShareHeader::registerLayout() {
             layout::edgesTo(*row, *box, {0, 0, 0, 16}, layout::edges::trailing),
             bottomSpace,
             halves,
-            scores->widthAnchor().constraintGreaterThanOrEqualToConstant(90),
+            layout::atLeast(scores->widthAnchor(), 90),
             layout::widthOf(*left, 20),
             layout::widthOf(*right, 20),
         });

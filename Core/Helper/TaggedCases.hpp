@@ -1,14 +1,15 @@
 #pragma once
-// The cases of a value tagged by its `kind` (a route, a row of several
-// kinds) in a line each: the case alone, or the case with one value of its
-// own. The type derives from it; it is not complete where this class is,
-// hence the member templates.
+// The one form of a value of several kinds (a route, a row of a list of
+// several kinds): a `kind` and a member per case that holds a value of its
+// own, each case made in a line, the case alone or with its value. The type
+// derives from it; it is not complete where this class is, hence the member
+// templates.
 #include <utility>
 
 namespace drovo {
 
 template <class Tagged>
-struct MarketsPlayKindTaggedCases {
+struct TaggedCases {
     template <class Kind>
     static Tagged of(Kind kind) {
         Tagged value;
