@@ -218,7 +218,11 @@ void addCompetitionRoutes(std::map<std::string, MainRoute>& routes) {
                 // The extras sent with a calculation count in its results until it is cancelled.
                 const auto extras = calculate ? CalculationExtras::fromRequest(call.body, call.backend.season(), *call.league)
                                               : CalculationExtras{};
+                // The competition's records change with its results: the stamp its summary
+                // carries passes every copy downloaded before, so the detail is asked for again.
+                const auto changed = call.backend.replyState(call.league) + 1;
                 call.backend.state().change([&](json& doc) {
+                    doc["competitionChanged"][key(call)][std::to_string(c.id)] = changed;
                     auto& calculated = doc["calculated"][key(call)][std::to_string(c.id)];
                     auto& cancelled = doc["cancelled"][key(call)][std::to_string(c.id)];
                     for (auto* list : {&calculated, &cancelled})
@@ -270,7 +274,7 @@ void addCompetitionRoutes(std::map<std::string, MainRoute>& routes) {
                 teams.push_back({{"id_s_a", row.teamId},
                                  {"n", team->name},
                                  {"pl", ""},
-                                 {"f_a", team->owner},
+                                 {"f_a", call.backend.usernamePlaying(team->userId, call.account, team->owner)},
                                  {"l", teamLogoName(*team)},
                                  {"pt", row.points},
                                  {"m_pt", row.averagePoints},
@@ -303,29 +307,29 @@ void addCompetitionRoutes(std::map<std::string, MainRoute>& routes) {
         },
         false,
         {"id_a_s", "id_a_c"}};
-    routes["v1_LegaAlbo/Palmares"] = {Access::league, [](Call& call) {
-                                          // Each coach's trophies: the past competitions their team won.
-                                          json out = json::array();
-                                          for (const auto& team : call.league->teams) {
-                                              int trophies = 0;
-                                              for (const auto& past : pastSeasons())
-                                                  for (const auto& c : call.league->competitions) {
-                                                      // A battle royale runs for the first time this season.
-                                                      if (c.type == 3) continue;
-                                                      const auto ended = archived(*call.league, c, past.id);
-                                                      if (!ended.table.empty() && ended.table.front().teamId == team.id)
-                                                          ++trophies;
-                                                  }
-                                              out.push_back({{"id", team.userId},
-                                                             {"id_l", call.league->id},
-                                                             {"f_a", team.owner},
-                                                             {"tit", trophies},
-                                                             {"st_i", pastSeasons().front().label},
-                                                             {"st_f", "2024/25"},
-                                                             {"num_st", static_cast<int>(pastSeasons().size()) + 1}});
-                                          }
-                                          return out;
-                                      }};
+    routes["v1_LegaAlbo/Palmares"] = {
+        Access::league, [](Call& call) {
+            // Each coach's trophies: the past competitions their team won.
+            json out = json::array();
+            for (const auto& team : call.league->teams) {
+                int trophies = 0;
+                for (const auto& past : pastSeasons())
+                    for (const auto& c : call.league->competitions) {
+                        // A battle royale runs for the first time this season.
+                        if (c.type == 3) continue;
+                        const auto ended = archived(*call.league, c, past.id);
+                        if (!ended.table.empty() && ended.table.front().teamId == team.id) ++trophies;
+                    }
+                out.push_back({{"id", team.userId},
+                               {"id_l", call.league->id},
+                               {"f_a", call.backend.usernamePlaying(team.userId, call.account, team.owner)},
+                               {"tit", trophies},
+                               {"st_i", pastSeasons().front().label},
+                               {"st_f", "2024/25"},
+                               {"num_st", static_cast<int>(pastSeasons().size()) + 1}});
+            }
+            return out;
+        }};
     // A competition's order is each account's own; the rest of its changes are the administrators'.
     guardAdministratorRoutes(routes, {"v1_legaCompetizioni/abilita", "v1_legaCompetizioni/elimina", "v1_legaCalcolo/resetta",
                                       "v1_legaCompetizioni/Penalizzazione", "v1_legaCalcolo/calcola", "v1_legaCalcolo/annulla"});

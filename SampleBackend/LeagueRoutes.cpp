@@ -46,6 +46,9 @@ json profileJson(const Call& call) {
     for (const auto& original : league.competitions) {
         const auto c = calculatedCompetition(call, original);
         auto summary = competitionSummaryJson(league, c);
+        const auto changed =
+            call.backend.state().get(json::json_pointer("/competitionChanged/" + leagueKey(call) + "/" + std::to_string(c.id)));
+        if (changed.is_number_integer()) summary["state"] = changed;
         // Each team's extra points ("b") and penalty points ("pen", the
         // penalties' sizes) from the competition's register.
         std::map<int, std::pair<std::int64_t, std::int64_t>> adjustments;
@@ -58,12 +61,21 @@ json profileJson(const Call& call) {
             if (entry.contains("malus") && entry["malus"].is_number_integer())
                 penalty += std::abs(entry["malus"].get<std::int64_t>());
         }
-        // The table after the played matchdays, best first.
+        // The table after the played matchdays, best first; a seat nobody has
+        // made a team of has played nothing and stands last, without a place.
         int position = 1;
-        for (const auto& row : call.backend.season().standings(c)) {
+        auto rows = call.backend.season().standings(c);
+        auto awaiting = [&](const Standing& row) {
+            const auto* team = league.team(row.teamId);
+            return team && seatAwaitingTeam(call.backend.state(), league, *team);
+        };
+        std::stable_partition(rows.begin(), rows.end(), [&](const Standing& row) { return !awaiting(row); });
+        for (auto row : rows) {
+            const bool unmade = awaiting(row);
+            if (unmade) row = Standing{.teamId = row.teamId};
             const auto adjustment = adjustments[row.teamId];
             summary["squadre"].push_back({{"id", row.teamId},
-                                          {"pos", position++},
+                                          {"pos", unmade ? 0 : position++},
                                           {"p", row.points},
                                           {"pr", row.lost},
                                           {"b", adjustment.first},
@@ -85,14 +97,17 @@ json profileJson(const Call& call) {
     const auto passphrase = leaguePassphrase(call.backend.state(), league);
     const auto administrators = SampleBackend::administrators(league);
     json admins = json::array();
-    for (const auto& a : administrators) admins.push_back({{"id", a.userId}, {"tipo", a.tipo}, {"nome", a.name}});
+    // Named as their accounts are now.
+    for (const auto& a : administrators)
+        admins.push_back(
+            {{"id", a.userId}, {"tipo", a.tipo}, {"nome", call.backend.usernamePlaying(a.userId, call.account, a.name)}});
     return {
         {"lega",
          {{"id", league.id},
           {"nome", league.name},
           {"anno_fondazione", "2010"},
           {"alias", league.alias},
-          {"presidente", administrators.front().name},
+          {"presidente", admins.front()["nome"]},
           {"logo", designVersioned("league-" + leagueKey(call) + ".png",
                                    json::array({leagueLogoMeta(call),
                                                 call.backend.state().get(
@@ -540,12 +555,17 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
             const auto shirtOf = [&call](const FantasyTeam& team) {
                 return teamWornShirtName(call.backend.season(), call.backend.state(), *call.league, team);
             };
-            for (const auto& team : call.league->teams)
+            for (const auto& team : call.league->teams) {
+                // The coach as the account is now (renamed, a new address confirmed).
+                const auto account = call.backend.accountPlaying(team.userId, call.account);
+                const auto username = account.is_object() ? account.value("username", team.owner) : team.owner;
+                const auto email =
+                    account.is_object() ? account.value("email", team.owner + "@example.org") : team.owner + "@example.org";
                 out.push_back({{"id", team.userId},
-                               {"username", team.owner},
-                               {"firstname", team.owner},
+                               {"username", username},
+                               {"firstname", username},
                                {"lastname", ""},
-                               {"email", team.owner + "@example.org"},
+                               {"email", email},
                                {"id_squadra", team.id},
                                {"team", team.name},
                                {"shirt", shirtOf(team)},
@@ -554,6 +574,7 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
                                {"adminSecondario", administers(*call.league, team.userId, false)},
                                {"main", true},
                                {"invite", 0}});
+            }
             for (const auto& team : call.league->teams)
                 for (const auto& coach : team.coaches) {
                     if (coach.main) continue;

@@ -255,12 +255,20 @@ std::string teamShownName(const State& state, const FantasyTeam& team) {
     return name != edits.end() && name->is_string() ? name->get<std::string>() : team.name;
 }
 
+bool seatAwaitingTeam(const State& state, const League& league, const FantasyTeam& team) {
+    if (!league.open || team.id != league.userTeamId || !team.name.empty()) return false;
+    const auto name = state.get(nlohmann::json::json_pointer("/teams/" + std::to_string(team.id) + "/name"));
+    return !name.is_string() || name.get<std::string>().empty();
+}
+
 nlohmann::json teamJson(const Season& season, const State& state, const League& league, const FantasyTeam& team) {
     using namespace replies_detail;
     const auto edits = state.get(nlohmann::json::json_pointer("/teams/" + std::to_string(team.id)), nlohmann::json::object());
     const auto shirtMeta = teamShirtDescription(season, state, league, team);
     const auto logoMeta = teamLogoDescription(state, team);
     const auto sponsoredShirt = teamSponsoredShirtName(team, shirtMeta);
+    // No shirt is worn by a team not made yet.
+    const bool awaiting = seatAwaitingTeam(state, league, team);
     nlohmann::json coaches = nlohmann::json::array();
     for (const auto& c : team.coaches) coaches.push_back({{"id", c.id}, {"t", c.main ? 0 : 1}, {"nl", true}, {"n", c.name}});
     if (edits.contains("coaches")) coaches = edits["coaches"];
@@ -297,10 +305,10 @@ nlohmann::json teamJson(const Season& season, const State& state, const League& 
             // The pictures are drawn from the descriptions (a logo from a
             // photo once one is sent), their addresses changing with them.
             {"l", designVersioned(teamLogoName(team), nlohmann::json::array({logoMeta, edits.value("logoUploads", 0)}))},
-            {"m", designVersioned(teamShirtName(team), shirtMeta)},
+            {"m", awaiting ? std::string() : designVersioned(teamShirtName(team), shirtMeta)},
             // The sponsored shirt follows the description: saved without the
             // sponsor, the team wears the plain one again.
-            {"ms", sponsoredShirt.empty() ? sponsoredShirt : designVersioned(sponsoredShirt, shirtMeta)},
+            {"ms", awaiting || sponsoredShirt.empty() ? std::string() : designVersioned(sponsoredShirt, shirtMeta)},
             // The descriptions the shirt and logo editors start from: the
             // last saved, else the team's own colours.
             {"mm", shirtMeta},
@@ -386,6 +394,10 @@ const char* competitionDescription(const Competition& competition) {
     return competition.type == 1 ? "Campionato a girone" : competition.type == 3 ? "Battle royale" : "Coppa a eliminazione";
 }
 
+std::string competitionWinnerText(const League& league, const Competition& c) {
+    return c.winner && league.team(c.winner) ? std::to_string(c.winner) : std::string();
+}
+
 nlohmann::json competitionSummaryJson(const League& league, const Competition& c) {
     nlohmann::json rows = nlohmann::json::array();
     // Standings rows come with the competition detail's calendar; the profile
@@ -393,7 +405,7 @@ nlohmann::json competitionSummaryJson(const League& league, const Competition& c
     return {{"id", c.id},
             {"id_lega", league.id},
             {"giornata_fine", c.lastDay},
-            {"vincitore", c.winner && league.team(c.winner) ? league.team(c.winner)->name : ""},
+            {"vincitore", competitionWinnerText(league, c)},
             {"tipo", competitionFormat(c)},
             {"eliminata", false},
             {"nome", c.name},
@@ -449,7 +461,7 @@ nlohmann::json competitionDetailJson(const Season& season, const League& league,
             {"ngr", 0},
             {"gi", c.firstDay},
             {"gf", c.lastDay},
-            {"v", c.winner && league.team(c.winner) ? league.team(c.winner)->name : ""},
+            {"v", competitionWinnerText(league, c)},
             {"oc", c.type == 2 ? "1,3,4" : "1,2,3,4,5,6"},
             {"opt", ""},
             {"vnp", nlohmann::json::array()},

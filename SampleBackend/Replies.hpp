@@ -43,6 +43,9 @@ Competition calculatedCompetition(const Season& season, const State& state, cons
 nlohmann::json teamJson(const Season& season, const State& state, const League& league, const FantasyTeam& team);
 // The team's name as its coach last set it (the season's name before any edit).
 std::string teamShownName(const State& state, const FantasyTeam& team);
+// A free seat nobody has made a team of yet (the open league's, taken or
+// not): it has no results, no place in the table and no shirt until then.
+bool seatAwaitingTeam(const State& state, const League& league, const FantasyTeam& team);
 nlohmann::json playerJson(const Season& season, const Player& player);
 // A player's chance, in percent, of playing on the day: how often he played
 // in his club's last ten played matchdays before it, kept off the certain ends.
@@ -55,11 +58,15 @@ int competitionFormat(const Competition& competition);
 const char* competitionDescription(const Competition& competition);
 // The competition's detail with its whole calendar (of the competition as calculated).
 nlohmann::json competitionDetailJson(const Season& season, const League& league, const Competition& competition);
-// The competition's record in the league profile.
 // A league's set-up checklist: a league of the season is set up; one the
 // user created has its main information only, until its members, rules and
 // market follow.
 nlohmann::json setupChecklist(const League& league);
+// The winner a competition's records name: the winning team's identifier,
+// as text, from the calculated results (none while the final waits for its
+// calculation); the application finds the team by it.
+std::string competitionWinnerText(const League& league, const Competition& c);
+// The competition's record in the league profile.
 nlohmann::json competitionSummaryJson(const League& league, const Competition& competition);
 // The live file of a Serie A matchday at `now` (epoch milliseconds).
 nlohmann::json liveFile(const Season& season, int day, std::int64_t now);

@@ -345,6 +345,23 @@ int SampleBackend::userIdOf(int account) const {
     return seat.user ? seat.user : Season::demoUserId;
 }
 
+nlohmann::json SampleBackend::accountPlaying(int userId, int account) const {
+    if (userIdOf(account) == userId)
+        if (auto own = accounts::byKey(state_, account); own.is_object()) return own;
+    if (userId == Season::demoUserId)
+        if (auto demo = accounts::byKey(state_, accounts::demoKey); demo.is_object()) return demo;
+    const auto all = state_.get(nlohmann::json::json_pointer("/accounts"), nlohmann::json::array());
+    for (const auto& a : all)
+        if (a.is_object() && a.value("key", 0) != 0 && userIdOf(a.value("key", 0)) == userId) return a;
+    return nullptr;
+}
+
+std::string SampleBackend::usernamePlaying(int userId, int account, const std::string& otherwise) const {
+    const auto a = accountPlaying(userId, account);
+    const auto name = a.is_object() ? a.value("username", std::string()) : std::string();
+    return name.empty() ? otherwise : name;
+}
+
 std::vector<SampleBackend::Administrator> SampleBackend::administrators(const League&) {
     // The demo user runs every league of the demo, and every league it creates.
     return {{Season::demoUserId, 0, demoUsername}};

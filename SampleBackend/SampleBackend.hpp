@@ -208,6 +208,13 @@ public:
     // The team the account plays in the league, and who it is there.
     int seatTeamOf(const League& league, int account) const;
     int userIdOf(int account) const;
+    // The account a user is as of now, in a call of `account`: that account
+    // when it plays the user, else the one first made for the user (the demo
+    // account for the demo user); null for a user no account plays. Lists that
+    // name a coach name the account's username and e-mail as they are now.
+    nlohmann::json accountPlaying(int userId, int account) const;
+    // Its username, or `otherwise` for a user no account plays.
+    std::string usernamePlaying(int userId, int account, const std::string& otherwise) const;
     // A league's administrator: its user, its kind (0 the main one, 1 another) and name.
     struct Administrator {
         int userId = 0;

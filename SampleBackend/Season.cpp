@@ -225,7 +225,20 @@ void Season::makePlayers(std::uint32_t seed) {
                 p.classicRole = role;
                 p.velandraRoles = codes[static_cast<std::size_t>(i) % codes.size()];
                 const char* last = lastNames[static_cast<std::size_t>(dice.below(lastNames.size()))];
-                const char* first = firstNames[static_cast<std::size_t>(dice.below(firstNames.size()))];
+                auto firstAt = static_cast<std::size_t>(dice.below(firstNames.size()));
+                // Two players of a club never share a name (lists and line-ups name them
+                // alone): a name taken goes on to the next first name, no further draw,
+                // so every other player stays as drawn.
+                auto takenInClub = [&](const std::string& name) {
+                    for (auto at = players_.size(); at-- > 0 && players_[at].clubId == club.id;)
+                        if (players_[at].name == name) return true;
+                    return false;
+                };
+                std::size_t step = 0;
+                while (step + 1 < firstNames.size() &&
+                       takenInClub(std::string(last) + " " + firstNames[(firstAt + step) % firstNames.size()]))
+                    ++step;
+                const char* first = firstNames[(firstAt + step) % firstNames.size()];
                 p.name = std::string(last) + " " + first;
                 p.shortName = last;
                 // The first of each role plays most and costs most.

@@ -225,22 +225,49 @@ nlohmann::json probable(const Season& season, int day, std::int64_t now) {
     return out;
 }
 
-// Each club's last player out for the matchday.
+// The matchday's unavailable players, injured, in doubt or banned, some of each
+// club, taken from the players the season's users field (the
+// leagues' user teams and the member's) so that every account's infirmary
+// shows its own players; a club none of them plays for gives some of its own.
 nlohmann::json unavailable(const Season& season, const std::string& base, int day) {
+    std::set<int> fielded;
+    for (const auto& league : season.leagues())
+        for (const auto& team : league.teams)
+            if (team.id == league.userTeamId || team.id == Season::memberTeamId)
+                fielded.insert(team.roster.begin(), team.roster.end());
     nlohmann::json out = nlohmann::json::array();
     for (const auto& club : season.clubs()) {
-        const Player* out_ = nullptr;
+        std::vector<const Player*> ofClub, fieldedOfClub;
         for (const auto& p : season.players())
-            if (p.clubId == club.id) out_ = &p;
+            if (p.clubId == club.id) {
+                ofClub.push_back(&p);
+                if (fielded.contains(p.id)) fieldedOfClub.push_back(&p);
+            }
         const std::string logo = base + "/img/club/" + std::to_string(club.id) + ".png";
-        nlohmann::json list = nlohmann::json::array();
-        if (out_ && (club.id + day) % 3 == 0)
-            list.push_back({{"id", out_->id},
-                            {"name", out_->name},
-                            {"shortText", "Infortunio muscolare"},
-                            {"text", "Da valutare per la prossima giornata."}});
-        out.push_back(
-            {{"teamId", club.id}, {"teamName", club.name}, {"teamLogo", logo}, {"teamLogoDark", logo}, {"unavailables", list}});
+        nlohmann::json injured = nlohmann::json::array(), doubts = nlohmann::json::array(), banned = nlohmann::json::array();
+        const auto& pool = fieldedOfClub.empty() ? ofClub : fieldedOfClub;
+        // Half the clubs have someone out in each list, never one player in two lists.
+        struct Kind {
+            nlohmann::json* list;
+            const char* shortText;
+            const char* text;
+        };
+        const Kind kinds[] = {{&injured, "Infortunio muscolare", "Da valutare per la prossima giornata."},
+                              {&doubts, "Affaticamento", "In dubbio: decide la rifinitura."},
+                              {&banned, "Squalificato", "Squalificato per una giornata dal giudice sportivo."}};
+        for (std::size_t k = 0; k < std::size(kinds); ++k) {
+            if (pool.size() <= k || (club.id + day + static_cast<int>(k)) % 2 != 0) continue;
+            const Player* p = pool[(static_cast<std::size_t>(day) + k) % pool.size()];
+            kinds[k].list->push_back(
+                {{"id", p->id}, {"name", p->name}, {"shortText", kinds[k].shortText}, {"text", kinds[k].text}});
+        }
+        out.push_back({{"teamId", club.id},
+                       {"teamName", club.name},
+                       {"teamLogo", logo},
+                       {"teamLogoDark", logo},
+                       {"unavailables", injured},
+                       {"doubts", doubts},
+                       {"disqualifieds", banned}});
     }
     return out;
 }

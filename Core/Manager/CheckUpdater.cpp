@@ -2,12 +2,14 @@
 
 #include <atomic>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 #include <utility>
 
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "Core/Manager/TimerManager.hpp"
+#include "Core/Network/NetworkPipeline.hpp"
 #include "Core/Network/Services/ChampionshipsService.hpp"
 #include "Core/Network/Services/CheckService.hpp"
 #include "Core/Network/Services/CitiesService.hpp"
@@ -135,6 +137,8 @@ StampDecisions StampDecisions::make(const RLM_Update& current, const RLM_Update*
 CheckUpdater& CheckUpdater::shared() {
     // Never destroyed: queued work and late callbacks may still reach it at exit.
     static auto* slot = new fnd::SharedInstance<CheckUpdater>([] { return std::make_shared<CheckUpdater>(defaultSteps()); });
+    static std::once_flag observing;
+    std::call_once(observing, [] { NetworkPipeline::setAnsweredObserver([] { CheckUpdater::shared().networkAnswered(); }); });
     return *slot->get();
 }
 
@@ -234,6 +238,19 @@ void CheckUpdater::retryIfFailed() {
         if (!lastCheckFailed_ || inFlight_ > 0) return;
     }
     Logger::log("Asking again for the check that did not load");
+    check({});
+}
+
+void CheckUpdater::networkAnswered() {
+    {
+        std::lock_guard lock(mutex_);
+        // The updater's own retries come first; one on its way answers for itself.
+        if (!lastCheckFailed_ || inFlight_ > 0 || retryQueued_ || retries_ < retryLimit) return;
+        const double now = dispatch::Clock::uptime();
+        if (lastAnsweredRetry_ && now - *lastAnsweredRetry_ < throttleSeconds) return;
+        lastAnsweredRetry_ = now;
+    }
+    Logger::log("The network answers again: asking again for the check that did not load");
     check({});
 }
 

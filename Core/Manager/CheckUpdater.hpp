@@ -102,6 +102,11 @@ public:
     // the foreground, a list opened); nothing when the last one was whole or
     // one is on its way.
     void retryIfFailed();
+    // A reply of the network read as its service's answer: once the automatic
+    // retries of a synchronisation left undone are spent, the network answering
+    // again asks for it once more (at most once in 15 seconds), so what it
+    // brings (the players above all) does not wait for a list to be opened.
+    void networkAnswered();
     // Delay before each automatic retry of a failed synchronisation, in seconds.
     static double retryDelay(int attempt);
     static constexpr int retryLimit = 4;
@@ -152,6 +157,8 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     // Uptime of the last synchronisation's start.
     std::optional<double> lastCheck_;
+    // Uptime of the last one the network's answer asked for.
+    std::optional<double> lastAnsweredRetry_;
     rx::DisposeBag bag_;
 };
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <mutex>
 #include <thread>
 
 #include "Core/Helper/CredentialMask.hpp"
@@ -139,6 +140,26 @@ void deliver(const std::shared_ptr<NetworkCall>& call, const dispatch::QueuePtr&
     completionQueue->async([call] { call->complete(); });
 }
 
+std::mutex& answeredMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+std::shared_ptr<const std::function<void()>>& answeredObserver() {
+    static std::shared_ptr<const std::function<void()>> observer;
+    return observer;
+}
+
+// A reply read as its service's answer: delivered, then the observer told.
+void deliverAnswered(const std::shared_ptr<NetworkCall>& call, const dispatch::QueuePtr& completionQueue) {
+    deliver(call, completionQueue);
+    std::shared_ptr<const std::function<void()>> observer;
+    {
+        std::lock_guard lock(answeredMutex());
+        observer = answeredObserver();
+    }
+    if (observer) completionQueue->async([observer] { (*observer)(); });
+}
+
 // A request that could not be built: recorded, and its failure delivered. False when there is none.
 bool refuseUnbuilt(const std::shared_ptr<NetworkCall>& call, const fnd::Result<http::URLRequest>& built,
                    const dispatch::QueuePtr& completionQueue) {
@@ -172,6 +193,12 @@ void NetworkPipeline::startUpload(const std::shared_ptr<NetworkCall>& call, cons
                [call, request, completionQueue](const http::DataResponse& reply) {
                    handleReply(call, reply, request, completionQueue);
                });
+}
+
+void NetworkPipeline::setAnsweredObserver(std::function<void()> observer) {
+    auto shared = observer ? std::make_shared<const std::function<void()>>(std::move(observer)) : nullptr;
+    std::lock_guard lock(network_pipeline_detail::answeredMutex());
+    network_pipeline_detail::answeredObserver() = std::move(shared);
 }
 
 void NetworkPipeline::handleReply(const std::shared_ptr<NetworkCall>& call, const http::DataResponse& reply,
@@ -224,11 +251,11 @@ void NetworkPipeline::handleReply(const std::shared_ptr<NetworkCall>& call, cons
     }
     if (!call->isUpdated()) {
         call->substitute(request);
-        network_pipeline_detail::deliver(call, completionQueue);
+        network_pipeline_detail::deliverAnswered(call, completionQueue);
         return;
     }
     call->store();
-    network_pipeline_detail::deliver(call, completionQueue);
+    network_pipeline_detail::deliverAnswered(call, completionQueue);
     if (call->cachesReply()) {
         if (auto failed = storeBody(request, *reply.data, reply.response)) recordError(*call, *failed, request, reply.data);
     }

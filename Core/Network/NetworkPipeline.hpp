@@ -127,6 +127,10 @@ public:
     // delivered, then its body stored by URL.
     static void handleReply(const std::shared_ptr<NetworkCall>& call, const http::DataResponse& reply,
                             const http::URLRequest& request, const dispatch::QueuePtr& completionQueue);
+    // Called on the completion queue after each reply that was read as its
+    // service's answer (the network answers again): the layer above that waits
+    // for it installs it (a download left undone asks again). Empty: none.
+    static void setAnsweredObserver(std::function<void()> observer);
     // Records a failure unless it is a connection loss or the call's service declines it.
     static void recordError(const NetworkCall& call, const fnd::Error& error, const http::URLRequest& request,
                             const std::optional<fnd::Data>& data);

@@ -19,7 +19,17 @@ struct MovedAside {
 // Why the file cannot serve as a database (a quick check of its pages and
 // records, cheap enough at launch), or none when it can or is missing. A file
 // that cannot be read at all (no permission, a lock) is not called damaged.
+// A file whose write-ahead log lost committed writes is (see below).
 OBJECTSTORE_EXPORT std::optional<std::string> damageOfDatabaseFile(const std::filesystem::path& path);
+
+// Why the write-ahead log beside the file no longer holds the writes that a
+// connection committed to it and that the file itself lacks (the log gone, cut
+// short, overwritten, another log, or a damaged frame), by the index file that
+// connection left; none when it holds them, when nothing was left to copy, or
+// when there is no index to tell (a clean close leaves none) or a process
+// holds the database open. Opened without its writes, the file would show an
+// older state without a word. To be asked before the file is first opened.
+OBJECTSTORE_EXPORT std::optional<std::string> lossOfWriteAheadLog(const std::filesystem::path& path);
 
 // What openRebuildingDamaged moves aside.
 enum class RebuildScope {

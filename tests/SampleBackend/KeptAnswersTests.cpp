@@ -106,6 +106,21 @@ TEST_F(KeptAnswersTest, TheOpenLeaguesSeatIsNoOnesTeamUntilTheUserCreatesItThere
     EXPECT_EQ(mine["all"][0]["id"], sample::Season::demoUserId);
     EXPECT_EQ(mine["all"][0]["t"], 0);
     EXPECT_EQ(mine["all"][0]["nl"], false);
+    // No shirt, and in the league's table no place and no results, until the team is made.
+    EXPECT_EQ(mine["m"], "");
+    EXPECT_EQ(mine["ms"], "");
+    auto seatRow = [&] {
+        const auto answer = data(send("GET", "/v1_lega/profilo", nullptr, headers("token-11")));
+        const auto& league = answer.contains("lega") ? answer["lega"] : answer;
+        for (const auto& competition : league["competizioni"])
+            for (const auto& row : competition["squadre"])
+                if (row.value("id", 0) == open.userTeamId) return row;
+        ADD_FAILURE() << "the seat is not in the table";
+        return json::object();
+    };
+    auto row0 = seatRow();
+    for (const char* figure : {"pos", "g", "p", "v", "n", "pr", "s_p"})
+        EXPECT_EQ(row0[figure], 0) << figure << " " << row0.dump();
     // Its past is the empty seat's, not Demo FC's.
     const auto table = season.standings(open.competitions.front());
     const auto row = std::find_if(table.begin(), table.end(), [&](const auto& s) { return s.teamId == open.userTeamId; });
@@ -121,6 +136,8 @@ TEST_F(KeptAnswersTest, TheOpenLeaguesSeatIsNoOnesTeamUntilTheUserCreatesItThere
     EXPECT_EQ(mine["n"], "Nuova Squadra");
     EXPECT_EQ(mine["idu"], sample::Season::demoUserId);
     EXPECT_EQ(mine["nu"], "Mister Rossi");
+    EXPECT_NE(mine["m"], "");
+    EXPECT_GT(seatRow()["pos"], 0);
     ASSERT_EQ(mine["all"].size(), 1u) << mine.dump();
     EXPECT_EQ(mine["all"][0]["id"], sample::Season::demoUserId);
     EXPECT_EQ(mine["all"][0]["t"], 0);

@@ -128,6 +128,61 @@ INSTANTIATE_TEST_SUITE_P(States, DataFolderTour,
                                                        "Documents", "default.realm.damaged-", true}),
                          [](const ::testing::TestParamInfo<FolderState>& info) { return std::string(info.param.name); });
 
+// A program ended mid-session leaves its last writes in the write-ahead log;
+// that log lost or spoiled afterwards takes them with it, and the person is
+// told as for any other damage instead of finding the onboarding with no word.
+// A database that is simply missing is made anew, without a word.
+struct LeftOver {
+    const char* name;
+    void (*apply)(const fs::path& database);
+    bool told;
+};
+
+class KilledSessionTour : public TourTest, public ::testing::WithParamInterface<LeftOver> {};
+
+TEST_P(KilledSessionTour, ALostLogIsToldLikeAnyDamageAndAMissingFileIsMadeAnew) {
+    const LeftOver& left = GetParam();
+    login();
+    run("wait 2");
+    program().killNow();
+    const fs::path database = dataFolder() / "Documents" / "default.realm";
+    ASSERT_TRUE(fs::is_regular_file(database));
+    left.apply(database);
+
+    start();
+    Screen screen = run("wait 4");
+    EXPECT_EQ(screen.name(), "OnBoardingChoiceController") << screen.text;
+    const bool told = screen.shows(setAside) || program().landed().find(setAside) != std::string::npos;
+    EXPECT_EQ(told, left.told) << screen.text;
+    EXPECT_EQ(namesStartingWith(dataFolder() / "Documents", "default.realm.damaged-").size(), left.told ? 1u : 0u);
+
+    run("tap OnBoardingChoice.login");
+    run("wait 1");
+    run(std::string("type Login.username.field ") + sample::SampleBackend::demoUsername);
+    run(std::string("type Login.password.field ") + sample::SampleBackend::demoPassword);
+    run("tap Login.login");
+    screen = run("wait 3");
+    EXPECT_EQ(screen.name(), "MainTabBarController") << screen.text;
+    EXPECT_FALSE(screen.shows(setAside)) << screen.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Leftovers, KilledSessionTour,
+    ::testing::Values(LeftOver{"LogGone", [](const fs::path& database) { fs::remove(database.string() + "-wal"); }, true},
+                      LeftOver{"LogOverwritten",
+                               [](const fs::path& database) {
+                                   const fs::path log = database.string() + "-wal";
+                                   const auto size = fs::file_size(log);
+                                   std::ofstream(log, std::ios::binary | std::ios::trunc) << std::string(size, 'w');
+                               },
+                               true},
+                      LeftOver{"DatabaseMissing",
+                               [](const fs::path& database) {
+                                   for (const char* companion : {"", "-wal", "-shm"}) fs::remove(database.string() + companion);
+                               },
+                               false}),
+    [](const ::testing::TestParamInfo<LeftOver>& info) { return std::string(info.param.name); });
+
 class ReadOnlyDatabaseTour : public TourTest {};
 
 // A file that can still be read is the user's data: it stays, the session

@@ -621,6 +621,37 @@ TEST_F(FaultProxyTour, AfterALaunchUnderEveryFaultTheGatedPlacesFollowTheFirstGo
     for (const auto& place : fault_proxy_tour::FaultProxyTour::places()) expectRecovered(place);
 }
 
+// Every players download spoiled from the login on, long enough for the
+// synchronisation's own retries to be spent: once the network answers again,
+// the players are asked for again without a person opening anything, and the
+// released players read as players, not as none.
+TEST_F(FaultProxyTour, ThePlayersAreAskedForAgainOnceTheNetworkAnswers) {
+    proxy().spoilNext("/v1_calciatori/lista", Fault::randomBytes, 1000);
+    login();
+    attempt("wait 40");
+    ASSERT_GE(proxy().faultCounts()[Fault::randomBytes], 5) << "the retries were spent\n" << proxy().faultLog();
+    proxy().spoilNext("/v1_calciatori/lista", Fault::none, 0);
+    const auto before = proxy().served().size();
+
+    // A screen of the league that asks the network for its own list: its answer
+    // brings the players' download back, with nothing of theirs opened.
+    open({"Partecipanti", false, "ParticipantsController", {}});
+    attempt("wait 3");
+    backToTheTabBar();
+    const auto served = proxy().served();
+    const bool askedAgain = std::any_of(served.begin() + static_cast<long>(before), served.end(), [](const auto& one) {
+        return one.path == "/v1_calciatori/lista" && one.fault == Fault::none && one.status == 200;
+    });
+    EXPECT_TRUE(askedAgain) << proxy().faultLog();
+
+    // The released players read as players, at the first opening.
+    Screen released = open({"Svincolati", false, "PlayersListController", {}});
+    for (int i = 0; i < 5 && !released.hasView("PlayersListCell"); ++i) released = attempt("wait 1");
+    EXPECT_EQ(released.name(), "PlayersListController") << released.text;
+    EXPECT_TRUE(released.hasView("PlayersListCell")) << released.text;
+    EXPECT_FALSE(released.shows("Nessun risultato")) << released.text;
+}
+
 INSTANTIATE_TEST_SUITE_P(FaultProxy, EveryStartupReplySpoiledOnce,
                          ::testing::Values(StartupFaults{"CutDropped", {Fault::cutBody, Fault::dropConnection}},
                                            StartupFaults{"ErrorPagesAndWrongShapes",

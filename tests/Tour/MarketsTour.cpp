@@ -81,8 +81,29 @@ TEST_F(MarketsTour, TheStandardMarketBuysAndReleasesWithinTheCredits) {
     run("type MarketsPlayStandardPurchaseCartCell.playerValueTextField 12");
     // The price counts once the keyboard's bar ends the editing.
     run("tap Fatto");
-    run("wait 1");
+    // The roster strip with the cart: the roster and the player chosen, role by role.
+    auto strip = [](const Screen& screen) {
+        std::vector<std::string> counts;
+        for (const char* slot : {"first", "second", "third", "fourth"})
+            for (auto& text : screen.textsOf(std::string("MarketsPlayRosterSummaryView.") + slot + "RolePlayersNumbersLabel"))
+                counts.push_back(std::move(text));
+        return counts;
+    };
+    const auto withCart = strip(run("wait 1"));
+    ASSERT_EQ(withCart.size(), 4u) << run("dump").text;
     run("tap MarketsPlayStandardPurchaseCartController.purchaseButton");
+    // Read as the purchase ends, before the cart closes (its success toast
+    // lasts over 3 s of the program's clock): in small steps of that clock
+    // until it shows the new credits, its strip then showing the roster after
+    // the purchase beside them.
+    std::optional<std::vector<std::string>> afterPurchase;
+    for (int step = 0; step < 250 && !afterPurchase; ++step) {
+        const auto now = run("wait 0.01");
+        if (now.name() != "MarketsPlayStandardPurchaseCartController") break;
+        if (numberOn(now, "MarketsPlaySummaryView.creditsLabel") == credits - 12) afterPurchase = strip(now);
+    }
+    ASSERT_TRUE(afterPurchase) << "the cart never showed the new credits";
+    EXPECT_EQ(*afterPurchase, withCart);
     auto bought = run("wait 4");
     EXPECT_FALSE(bought.showsError()) << bought.text;
     EXPECT_TRUE(inRoster(player));

@@ -90,8 +90,11 @@ TEST_F(TourTest, TheOpenLeaguesTeamFormLeftAsksForTheTeamAgainUntilItIsCreated) 
     const auto& demoFC = backend().season().league(7)->teams.front();
     EXPECT_FALSE(home.shows(demoFC.name)) << home.text;
     EXPECT_FALSE(home.shows("Aperta FC")) << home.text;
-    EXPECT_EQ(home.textsOf("DashboardLegaHeaderView.totalPoints"), std::vector<std::string>{"0"}) << home.text;
-    EXPECT_EQ(home.textsOf("DashboardLegaHeaderView.standings"), std::vector<std::string>{"8ª"}) << home.text;
+    // A seat nobody has made a team of has played nothing: no results, no place, no shirt.
+    for (const char* figure : {"totalPoints", "games", "standingsPoints"})
+        EXPECT_EQ(home.textsOf(std::string("DashboardLegaHeaderView.") + figure), std::vector<std::string>{"0"}) << figure << "\n"
+                                                                                                                 << home.text;
+    EXPECT_EQ(home.textsOf("DashboardLegaHeaderView.standings"), std::vector<std::string>{"-"}) << home.text;
 
     // Its button opens the team's form again; created there, the team is the one the user named.
     run("tap Completa la tua squadra");

@@ -4,10 +4,12 @@
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Helper/StringMatches.hpp"
+#include "Core/Manager/ShellScreens.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Scenes/Shared/Account/ChangeUsernameAndEmailService.hpp"
 #include "Core/Scenes/Shared/Account/VerifyEmailService.hpp"
 #include "Core/Scenes/Shared/Account/VerifyUsernameService.hpp"
+#include "Platform/Foundation/NotificationCenter.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/BehaviorSubject.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -94,6 +96,9 @@ struct SettingsUserAccountViewModel::State : std::enable_shared_from_this<State>
                          }
                          ToastPresenter::shared()->show(localizedString("setting_mail_change_confirm"),
                                                         ToastStyle::legacySuccess);
+                         // The league's records name the user (its administrator, its coaches):
+                         // the league is asked for again, as the home's refresh does.
+                         fnd::NotificationCenter::defaultCenter().post(fnd::Notification{reloadServiceNotification, {}});
                          const auto& response = result.value();
                          if (!self || !response.data || !response.data->user) return;
                          self->currentUser = response.data->user->username();

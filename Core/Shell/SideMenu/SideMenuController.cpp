@@ -432,6 +432,8 @@ void SideMenuController::didSelectLeague(ui::IndexPath indexPath) {
     LeagueInfo::shared().switchLeague(*league, [weak, league](std::optional<fnd::Error> error) {
         ActivityIndicatorView::shared()->hide();
         if (error) {
+            // Hostless, it goes above what is presented: the panel stays open, and on the
+            // root, under it, only a sliver of the toast would show.
             ToastPresenter::shared()->show(errorToastText(*error), ToastStyle::legacyError);
             return;
         }

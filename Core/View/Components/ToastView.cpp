@@ -10,7 +10,6 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/ImageTinting.hpp"
 #include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/PartialScreenSheet.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/ShadowStyle.hpp"
 #include "Core/View/Components/StyleApplication.hpp"
@@ -97,15 +96,16 @@ void makeToastViews(ToastState& st) {
     st.tap = std::make_shared<ui::TapGestureRecognizer>([](ui::GestureRecognizer&) { ToastView::handleTapGesture(); });
 }
 
-// The host when none is given.
+// The host when none is given: the view of what lies on top (the side menu,
+// a sheet, a popup over them), so that the toast is read above whatever is
+// presented; a popover's small frame is skipped for what presents it.
 std::shared_ptr<ui::View> defaultToastHost() {
     auto window = ui::Application::shared().keyWindow();
-    auto root = window ? window->rootViewController() : nullptr;
-    if (!root) return nullptr;
-    // A sheet only covers part of the screen: the toast goes behind it, on the root.
-    auto presented = root->presentedViewController();
-    if (presented && !std::dynamic_pointer_cast<PartialScreenSheet>(presented)) return presented->view();
-    return root->view();
+    auto top = window ? window->rootViewController() : nullptr;
+    if (!top) return nullptr;
+    for (auto next = top->presentedViewController(); next; next = next->presentedViewController())
+        if (next->modalPresentationStyle != ui::ModalPresentationStyle::popover) top = next;
+    return top->view();
 }
 
 // The frames the constraints describe (no solver): 16 from each side up to
@@ -386,12 +386,7 @@ void ToastView::Banner::layoutSubviews() {
 
 void ToastView::showBanner(const std::string& text, bool animated, bool error, const std::shared_ptr<ui::View>& parent,
                            std::function<void()> done) {
-    auto host = parent;
-    if (!host) {
-        auto window = ui::Application::shared().keyWindow();
-        auto root = window ? window->rootViewController() : nullptr;
-        if (root) host = root->view();
-    }
+    auto host = parent ? parent : defaultToastHost();
     if (!host) return;
     auto& st = bannerToastState();
     invalidateBannerHideTimer();

@@ -46,8 +46,8 @@ public:
 
     ToastView() = delete;
 
-    // Without a host: the view of what the key window's root controller
-    // presents (unless that is a bottom sheet), else the root's view; without
+    // Without a host: the view of the last screen presented over the key
+    // window's root (a popover passed over), else the root's view; without
     // a key window or root nothing shows and the completion is dropped. The
     // completion runs once, when the toast goes away.
     static void show(const std::string& message, ToastType type, const std::shared_ptr<ui::View>& host = nullptr,
@@ -91,8 +91,8 @@ public:
         void applyLook();
     };
 
-    // Without a parent: the view of the key window's root controller; none:
-    // nothing shows. The slide takes 0.5 s when animated, none otherwise; the
+    // Without a parent: the host a box toast would take (above whatever is
+    // presented); none: nothing shows. The slide takes 0.5 s when animated, none otherwise; the
     // 3-second hide timer starts when the slide-in ends.
     static void showBanner(const std::string& text, bool animated = true, bool isError = true,
                            const std::shared_ptr<ui::View>& parent = nullptr, std::function<void()> completion = {});

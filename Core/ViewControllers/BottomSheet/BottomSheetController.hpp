@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 
-#include "Core/View/Components/PartialScreenSheet.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 
@@ -24,9 +23,7 @@ namespace drovo {
 class BottomSheetControllerDelegate;
 class BottomSheetControllerTransitionManager;
 
-class CORE_EXPORT BottomSheetController : public BaseXIBController,
-                                          public ui::GestureRecognizerDelegate,
-                                          public PartialScreenSheet {
+class CORE_EXPORT BottomSheetController : public BaseXIBController, public ui::GestureRecognizerDelegate {
 public:
     static constexpr const char* logFile = "Core/ViewControllers/BottomSheet/BottomSheetController";
 

@@ -746,6 +746,53 @@ TEST_F(StartupDataSetsTest, AListThatDidNotLoadIsAskedAgainAtOnceWhenAScreenAsks
     EXPECT_EQ(server.requestCount(), before) << "nothing to ask once whole";
 }
 
+// The players that did not load, the updater's own retries spent: the
+// network answering again (any reply read) asks for them once more, at most
+// once in 15 seconds; while a retry of its own is still to come, an answer
+// changes nothing.
+TEST_F(StartupDataSetsTest, OnceTheRetriesAreSpentTheNetworkAnsweringAsksAgain) {
+    ASSERT_TRUE(synchronise(updater).isSuccess());
+    auto c = list("players");
+    Stamps changed;
+    changed.calciatori = "p2";
+    stamps(changed);
+    server.route(c.route, Route(500, {}, "boom"));
+    ASSERT_TRUE(synchroniseLater(updater).isSuccess());
+    ASSERT_TRUE(updater.lastCheckFailed());
+    // A retry of its own is on its way: an answer does not add one.
+    updater.networkAnswered();
+    pumpUntil([] { return false; }, 0.3);
+    EXPECT_EQ(requestsTo(c.route), 1u);
+    for (int retry = 0; retry < CheckUpdater::retryLimit; ++retry) {
+        const auto asked = requestsTo(c.route);
+        dispatch::TestMode::advance(CheckUpdater::retryDelay(retry) + 0.1);
+        ASSERT_TRUE(pumpUntil([&] {
+            dispatch::TestMode::runUntilIdle();
+            return requestsTo(c.route) == asked + 1;
+        })) << "retry "
+            << retry;
+        pumpUntil([] { return false; }, 0.2);
+        dispatch::TestMode::runUntilIdle();
+    }
+    dispatch::TestMode::advance(60);
+    pumpUntil([] { return false; }, 0.3);
+    EXPECT_EQ(requestsTo(c.route), 1u + CheckUpdater::retryLimit) << "the retries are spent";
+    EXPECT_TRUE(updater.lastCheckFailed());
+
+    serve(c, c.secondBody);
+    updater.networkAnswered();
+    updater.networkAnswered();
+    ASSERT_TRUE(pumpUntil([&] {
+        dispatch::TestMode::runUntilIdle();
+        return !updater.lastCheckFailed();
+    }));
+    EXPECT_EQ(requestsTo(c.route), 2u + CheckUpdater::retryLimit) << "one synchronisation for both answers";
+    EXPECT_EQ(storedKeys(c.className), c.secondKeys);
+    updater.networkAnswered();
+    pumpUntil([] { return false; }, 0.3);
+    EXPECT_EQ(requestsTo(c.route), 2u + CheckUpdater::retryLimit) << "nothing to ask once whole";
+}
+
 // Lists asked for every time: a failure keeps the stored list and the retry
 // asks for it again.
 TEST_F(StartupDataSetsTest, AFailedAlwaysAskedListKeepsTheStoredOne) {

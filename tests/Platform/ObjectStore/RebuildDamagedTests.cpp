@@ -320,3 +320,87 @@ TEST(RebuildDamagedTest, ValuesOfAnotherTypeAreFound) {
         }).join();
     }
 }
+
+namespace {
+
+// What a program killed mid-session leaves: its last writes committed to the
+// write-ahead log only, the log's index beside it (copied while the writer
+// still holds the file open, as a kill would leave them). With `copiedIn`
+// the writes were first copied into the file, so the log holds nothing more.
+fs::path killedWriter(const fs::path& folder, bool copiedIn = false) {
+    const auto live = folder / "live", left = folder / "left";
+    fs::create_directories(live);
+    fs::create_directories(left);
+    std::thread([&] {
+        auto db = odb::Database::open(configAt(live / "store.db")).value();
+        ASSERT_TRUE(db.write([&] {
+            for (int i = 1; i <= 40; ++i) ASSERT_TRUE(db.add(makeLeague(i, "lega " + std::to_string(i))));
+        }));
+        ASSERT_TRUE(fs::exists(live / "store.db-wal"));
+        if (copiedIn) {
+            sqlite3* raw = nullptr;
+            ASSERT_EQ(sqlite3_open((live / "store.db").c_str(), &raw), SQLITE_OK);
+            EXPECT_EQ(sqlite3_exec(raw, "PRAGMA wal_checkpoint(PASSIVE)", nullptr, nullptr, nullptr), SQLITE_OK);
+            // Closing the last connection of its own would empty the log: this one is not the last.
+            sqlite3_close(raw);
+        }
+        for (const char* part : {"", "-wal", "-shm"})
+            fs::copy_file(live.string() + "/store.db" + part, left.string() + "/store.db" + part);
+    }).join();
+    return left / "store.db";
+}
+
+void flipByte(const fs::path& file, std::uintmax_t at) {
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekg(static_cast<std::streamoff>(at));
+    const char was = static_cast<char>(f.get());
+    f.seekp(static_cast<std::streamoff>(at));
+    f.put(static_cast<char>(was ^ 0x5A));
+}
+
+} // namespace
+
+// A log lost or spoiled after a kill takes committed writes with it; opened
+// as it is, the file would show an older state without a word: it is damage
+// like any other, moved aside with its companions. A log that holds nothing
+// the file lacks, or a sound one, is no loss.
+TEST(RebuildDamagedTest, AWriteAheadLogThatLostCommittedWritesIsDamage) {
+    struct Case {
+        const char* name;
+        bool copiedIn;
+        std::function<void(const fs::path& log)> spoil;
+        bool lost;
+    } cases[] = {
+        {"sound", false, [](const fs::path&) {}, false},
+        {"gone", false, [](const fs::path& log) { fs::remove(log); }, true},
+        {"cut short", false, [](const fs::path& log) { fs::resize_file(log, fs::file_size(log) / 2); }, true},
+        {"emptied", false, [](const fs::path& log) { fs::resize_file(log, 0); }, true},
+        {"header overwritten", false, [](const fs::path& log) { writeBytes(log, std::string(fs::file_size(log), 'w')); }, true},
+        {"a byte of its last page", false, [](const fs::path& log) { flipByte(log, fs::file_size(log) - 100); }, true},
+        {"gone once copied into the file", true, [](const fs::path& log) { fs::remove(log); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        drovo::test::TempDir dir;
+        const auto file = killedWriter(dir.path(), c.copiedIn);
+        if (::testing::Test::HasFatalFailure()) return;
+        c.spoil(file.string() + "-wal");
+        EXPECT_EQ(odb::lossOfWriteAheadLog(file).has_value(), c.lost);
+        EXPECT_EQ(odb::damageOfDatabaseFile(file).has_value(), c.lost);
+
+        std::thread([&] {
+            std::optional<odb::MovedAside> aside;
+            auto opened = odb::openRebuildingDamaged(configAt(file), &aside);
+            ASSERT_TRUE(opened.isSuccess()) << opened.error().localizedDescription();
+            auto db = opened.value();
+            EXPECT_EQ(aside.has_value(), c.lost);
+            if (c.lost) {
+                EXPECT_NE(aside->reason.find("write-ahead log"), std::string::npos) << aside->reason;
+                EXPECT_TRUE(fs::exists(aside->file));
+                EXPECT_EQ(leagueCount(db), 0u) << "a new, empty file";
+            } else {
+                EXPECT_EQ(leagueCount(db), 40u) << "every committed write";
+            }
+        }).join();
+    }
+}

@@ -1,5 +1,7 @@
 #include "Core/Scenes/Players/List/PlayersListViewModel.hpp"
 
+#include <algorithm>
+
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/CheckUpdater.hpp"
 #include "Core/Manager/Logger.hpp"
@@ -34,7 +36,10 @@ struct PlayersListShown {
 };
 
 bool playersListSourceEmpty(PlayersListType type, const PlayersListData& data) {
-    return type == PlayersListType::all ? data.allPlayers.empty() : data.releasedPlayers.empty();
+    if (type == PlayersListType::all) return data.allPlayers.empty();
+    // Every division has its list, empty too while no player is stored.
+    return std::all_of(data.releasedPlayers.begin(), data.releasedPlayers.end(),
+                       [](const auto& division) { return division.second.empty(); });
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
@@ -90,13 +91,17 @@ void MedicalPlayerView::configure(const MedicalPlayerViewModel& viewModel) {
     playerImageView->fetchImage(viewModel.imageURL, pictoran::ImageDownloader::shared());
     playerImageContainer->setBackgroundColor(viewModel.playerImageContainerColor);
     firstRoleContainer->setHidden(viewModel.isFirstRoleContainerHidden);
+    // The badges' letters in an ink their fill carries (white does not read on the goalkeeper's orange).
     firstRoleContainer->setBackgroundColor(viewModel.firstRoleContainerColor);
+    firstRoleLabel->textColor = readableInk(viewModel.firstRoleContainerColor);
     firstRoleLabel->setText(viewModel.firstRoleText);
     secondRoleContainer->setHidden(viewModel.isSecondRoleContainerHidden);
     secondRoleContainer->setBackgroundColor(viewModel.secondRoleContainerColor);
+    secondRoleLabel->textColor = readableInk(viewModel.secondRoleContainerColor);
     secondRoleLabel->setText(viewModel.secondRoleText);
     thirdRoleContainer->setHidden(viewModel.isThirdRoleContainerHidden);
     thirdRoleContainer->setBackgroundColor(viewModel.thirdRoleContainerColor);
+    thirdRoleLabel->textColor = readableInk(viewModel.thirdRoleContainerColor);
     thirdRoleLabel->setText(viewModel.thirdRoleText);
 }
 

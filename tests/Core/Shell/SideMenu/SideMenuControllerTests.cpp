@@ -308,6 +308,8 @@ TEST_F(SideMenuScreen, AFailedSwitchShowsItsToastAndKeepsTheLeagueList) {
     ASSERT_TRUE(pumpUntil([&] { return overlayCount() == 0; }));
     settle();
     EXPECT_FALSE(toastText().empty());
+    // Told on the panel, where it is read: under it only a sliver would show.
+    EXPECT_EQ(ToastView::bannerParentView(), menu->view());
     EXPECT_TRUE(delegate->switched.empty());
     EXPECT_EQ(navigation->presentedViewController(), menu);
     EXPECT_TRUE(menu->switchedToLeaguesView);

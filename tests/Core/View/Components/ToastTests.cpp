@@ -150,6 +150,37 @@ TEST_F(Toasts, KeepsSixteenPointsFromTheSidesAtMost500WideAndRestsTenAboveTheSaf
     EXPECT_FALSE(host->isDescendant(box.get()) && box->superview() == host);
 }
 
+// A toast without a host is read above whatever covers the screen: the last
+// screen presented (the side menu, a popup over it), both the box and the
+// banner; a popover's small frame is passed over for what presents it.
+TEST_F(Toasts, WithoutAHostBothToastsGoAboveThePresentedScreens) {
+    auto panel = std::make_shared<ui::ViewController>();
+    panel->modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
+    auto popup = std::make_shared<ui::ViewController>();
+    popup->modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
+    auto popover = std::make_shared<ui::ViewController>();
+    popover->modalPresentationStyle = ui::ModalPresentationStyle::popover;
+    struct Step {
+        const char* name;
+        std::shared_ptr<ui::ViewController> presenter, presented, host;
+    };
+    const Step steps[] = {{"nothing presented", nullptr, nullptr, root},
+                          {"the side menu", root, panel, panel},
+                          {"a popup over the menu", panel, popup, popup},
+                          {"a popover over the popup", popup, popover, popup}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.presenter) step.presenter->present(step.presented, false);
+        advance(0.1);
+        ToastView::show("Impossibile connettersi al server.", ToastType::error);
+        EXPECT_EQ(ToastView::hostView(), step.host->view());
+        EXPECT_EQ(ToastView::currentToast()->superview(), step.host->view());
+        ToastView::showBanner("Impossibile connettersi al server.", false);
+        EXPECT_EQ(ToastView::bannerParentView(), step.host->view());
+        advance(4);
+    }
+}
+
 // A list screen passes its table: the toast lies on the screen around the
 // list, 16 from each side, not on the list's scrolling content.
 TEST_F(Toasts, AListGivenAsHostPutsTheToastOnTheScreenAroundIt) {

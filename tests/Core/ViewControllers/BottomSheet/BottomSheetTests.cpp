@@ -197,10 +197,12 @@ TEST_F(BottomSheets, ACancelledDragSpringsBackAndATapOnTheDimmedAreaCloses) {
     EXPECT_FALSE(presenter->presentedViewController());
 }
 
-TEST_F(BottomSheets, AToastWithoutHostGoesBehindAPresentedSheetOnTheRootsView) {
+TEST_F(BottomSheets, AToastWithoutHostIsShownAboveAPresentedSheet) {
     auto sheet = presentedSheet();
-    ToastView::show("Salvato", ToastView::ToastType::success);
-    EXPECT_EQ(ToastView::hostView(), presenter->view());
+    ToastView::show("Impossibile connettersi al server.", ToastView::ToastType::error);
+    EXPECT_EQ(ToastView::hostView(), sheet->view());
+    ToastView::showBanner("Impossibile connettersi al server.", false);
+    EXPECT_EQ(ToastView::bannerParentView(), sheet->view());
     advance(4);
 }
 

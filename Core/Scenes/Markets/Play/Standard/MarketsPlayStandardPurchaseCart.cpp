@@ -57,6 +57,14 @@ MarketsPlayStandardPurchaseCartViewModel::MarketsPlayStandardPurchaseCartViewMod
     playersValue.accept(start);
     roster->base = MarketsPlayQuotationPurchaseCart::rosterCounts(itemRelay.value());
 
+    // The roster with the cart: the base and the selection as they are now.
+    auto relive = [roster, selected, isV] {
+        const auto chosen = selected.value();
+        roster->live = {roster->base.playersInRoster + static_cast<std::int64_t>(chosen.size()),
+                        marketsRosterElementwise(roster->base.playersPerRole,
+                                                 marketsPlayCartPerRole(chosen, isV, &marketsPlayFreeAgentRoles), 1)};
+    };
+
     // Rows, empty view, credits, summary and button from the latest of everything.
     auto redraw = [outputs, roster, items, selected, values, actions, isV] {
         const auto item = items.value();
@@ -99,7 +107,7 @@ MarketsPlayStandardPurchaseCartViewModel::MarketsPlayStandardPurchaseCartViewMod
                        })
                        .share();
     rosters
-        .subscribe([state = roster, items, redraw](const std::optional<MarketsPlayRosterInfo>& roster) {
+        .subscribe([state = roster, items, relive, redraw](const std::optional<MarketsPlayRosterInfo>& roster) {
             state->info.accept(roster);
             if (!roster) return;
             // The purchase's reply carries no credits: the roster's are what is left, for this cart and
@@ -109,16 +117,16 @@ MarketsPlayStandardPurchaseCartViewModel::MarketsPlayStandardPurchaseCartViewMod
                 item.remainingCredits = roster->availableCredits;
                 items.accept(item);
             }
+            // The roster after a purchase stands beside the credits it left, not the one before it.
             state->base = {static_cast<std::int64_t>(roster->playersInRoster.size()), roster->playersInRole};
+            relive();
             redraw();
         })
         .disposed(disposeBag_);
 
     selectedPlayers.asObservable()
-        .subscribe([roster, isV, redraw](const MarketsPlayStandardSelection& chosen) {
-            roster->live = {roster->base.playersInRoster + static_cast<std::int64_t>(chosen.size()),
-                            marketsRosterElementwise(roster->base.playersPerRole,
-                                                     marketsPlayCartPerRole(chosen, isV, &marketsPlayFreeAgentRoles), 1)};
+        .subscribe([relive, redraw](const MarketsPlayStandardSelection&) {
+            relive();
             redraw();
         })
         .disposed(disposeBag_);
