@@ -194,15 +194,43 @@ Rect screenActionsIntersection(const Rect& a, const Rect& b) {
     return {minX, minY, std::max(0.0, maxX - minX), std::max(0.0, maxY - minY)};
 }
 
-// What covers a target, as the dump names it: its class and identifier, else
-// the nearest identified view it lies in.
-std::string screenActionsCover(const View& cover) {
-    std::string name = cover.className();
+// A view as the dump names it: its class, and its identifier when it has one.
+std::string screenActionsName(const View& view) {
+    std::string name = view.className();
     name = name.substr(0, name.find('<'));
-    if (!cover.accessibilityIdentifier.empty()) return name + " #" + cover.accessibilityIdentifier;
-    for (auto up = cover.superview(); up; up = up->superview())
-        if (!up->accessibilityIdentifier.empty()) return name + " in #" + up->accessibilityIdentifier;
+    return view.accessibilityIdentifier.empty() ? name : name + " #" + view.accessibilityIdentifier;
+}
+
+// What covers a target: the view hit, else the nearest identified view it
+// lies in, and what it stands on of the root's own layers (a banner, a
+// presented screen).
+std::string screenActionsCover(const View& cover, const View& root) {
+    std::string name = screenActionsName(cover);
+    if (cover.accessibilityIdentifier.empty())
+        for (auto up = cover.superview(); up && up.get() != &root; up = up->superview())
+            if (!up->accessibilityIdentifier.empty()) {
+                name += " in #" + up->accessibilityIdentifier;
+                break;
+            }
+    // The nearest view of a kind of its own around it (a banner, a map).
+    const std::string kind = cover.className();
+    for (auto up = cover.superview(); up && up.get() != &root; up = up->superview())
+        if (up->className() != "View" && up->className() != kind) {
+            name += " on " + screenActionsName(*up);
+            break;
+        }
     return name;
+}
+
+// What acts on a touch landing on the view: the nearest of it and its
+// ancestors that is a control, a list's row or item, or has recognisers of
+// its own; none when nothing does.
+const View* screenActionsTaker(const View* v, const View& root) {
+    for (; v && v != &root; v = v->superview().get())
+        if (dynamic_cast<const Control*>(v) || dynamic_cast<const TableViewCell*>(v) ||
+            dynamic_cast<const CollectionViewCell*>(v) || !v->gestureRecognizers().empty())
+            return v;
+    return nullptr;
 }
 
 } // namespace
@@ -233,8 +261,13 @@ ActionResult ScreenActions::touchable(const View& view, const std::string& targe
     }
     const auto hit = root_->hitTest(point);
     if (hit && (hit->isDescendant(&view) || view.isDescendant(hit.get()))) return ActionResult::success();
+    // A view beside the target that hands the touch to what the target's own
+    // touch goes to (a name laid over a slot's badge) reaches it as well.
+    if (const auto* taker = hit ? screenActionsTaker(hit.get(), *root_) : nullptr;
+        taker && taker == screenActionsTaker(&view, *root_))
+        return ActionResult::success();
     if (!hit) return ActionResult::failure("\"" + target + "\" takes no touch at " + screenActionsPoint(point) + " now");
-    return ActionResult::failure("\"" + target + "\" is covered by " + screenActionsCover(*hit) + " at " +
+    return ActionResult::failure("\"" + target + "\" is covered by " + screenActionsCover(*hit, *root_) + " at " +
                                  screenActionsPoint(point));
 }
 
@@ -419,7 +452,11 @@ ActionResult ScreenActions::tap(const std::string& target) const {
                 if (!item || !((!item->accessibilityIdentifier.empty() && item->accessibilityIdentifier == target) ||
                                (item->title && *item->title == target)))
                     continue;
-                if (auto reach = touchable(*tabs->tabBar(), target); !reach) return reach;
+                // The tab's own button where the bar laid it out, else the bar.
+                std::shared_ptr<View> tab = tabs->tabBar();
+                for (const auto& sub : tabs->tabBar()->subviews())
+                    if (auto button = std::dynamic_pointer_cast<TabBarButton>(sub); button && button->index() == i) tab = sub;
+                if (auto reach = touchable(*tab, target); !reach) return reach;
                 if (tabs->selectTab(i)) return ActionResult::success();
                 return ActionResult::failure("tab \"" + target + "\" cannot be selected now");
             }
