@@ -26,23 +26,19 @@ protected:
 };
 
 TEST_F(ReachTour, TheMapOverTheOpenLeagueFormKeepsTheFormOutOfReach) {
-    ASSERT_EQ(openLeagueForm().name(), "CreateOpenLeagueController");
-    // Scrolled to its end, the form's first button is out of view: the
-    // console refuses it as it stands; the tour scrolls it back and taps.
-    run("scroll CreateOpenLeague.scroll 2000");
-    const std::string away = program().runOnce("tap CreateOpenLeague.locationButton");
-    EXPECT_EQ(away.rfind("error: \"CreateOpenLeague.locationButton\" is ", 0), 0u) << away;
+    ASSERT_EQ(openLeagueForm().name(), "CreateOpenLeagueFormController");
     run("tap CreateOpenLeague.locationButton");
     ASSERT_EQ(run("wait 2").name(), "MapSelectionController");
 
     // The map lies over the whole form: nothing of the form is reached through it.
     for (const char* line :
          {"tap CreateOpenLeague.proceed", "tap CreateOpenLeague.dateButton", "type CreateOpenLeague.description Una lega",
-          "press CreateOpenLeague.proceed", "scroll CreateOpenLeague.scroll 200", "swipe CreateOpenLeague.scroll up"}) {
+          "press CreateOpenLeague.dateButton", "scroll CreateOpenLeague.scroll 200", "swipe CreateOpenLeague.scroll up"}) {
         SCOPED_TRACE(line);
-        const Screen refused{program().runOnce(line)};
-        EXPECT_EQ(refused.text.rfind("error: ", 0), 0u) << refused.text;
-        EXPECT_NE(refused.text.find("is covered by "), std::string::npos) << refused.text;
+        const Screen refused{program().run(line)};
+        EXPECT_EQ(refused.text.rfind("error: \"CreateOpenLeague.", 0), 0u) << refused.text;
+        if (std::string(line) != "tap CreateOpenLeague.proceed") // that one lies below the screen's edge too
+            EXPECT_NE(refused.text.find("is covered by "), std::string::npos) << refused.text;
         const Screen shown = run("dump");
         EXPECT_EQ(shown.name(), "MapSelectionController") << shown.text;
         EXPECT_FALSE(shown.shows("Scegli un luogo valido")) << shown.text;
@@ -50,7 +46,13 @@ TEST_F(ReachTour, TheMapOverTheOpenLeagueFormKeepsTheFormOutOfReach) {
     }
     // Back closes the map; the form is reached again.
     run("back");
-    ASSERT_EQ(run("wait 2").name(), "CreateOpenLeagueController");
+    ASSERT_EQ(run("wait 2").name(), "CreateOpenLeagueFormController");
+    // Scrolled to its end, the form's first button is out of view: the
+    // console refuses it as it stands; a tour scrolls it back first.
+    run("scroll CreateOpenLeague.scroll 2000");
+    const std::string away = program().runOnce("tap CreateOpenLeague.locationButton");
+    EXPECT_EQ(away.rfind("error: \"CreateOpenLeague.locationButton\" is ", 0), 0u) << away;
+    EXPECT_EQ(run("dump").name(), "CreateOpenLeagueFormController");
     run("tap CreateOpenLeague.proceed");
     EXPECT_TRUE(run("wait 1").shows("Scegli un luogo valido"));
 }

@@ -130,6 +130,13 @@ std::string Program::run(const std::string& line, std::chrono::seconds bound) {
     std::string out = runOnce(line, bound);
     const std::string command = line.substr(0, line.find(' '));
     if (command != "tap" && command != "type" && command != "press" && command != "drag" && command != "swipe") return out;
+    // A banner or a toast over the target leaves by itself: a person waits for it.
+    for (int waited = 0; waited < 8 && out.rfind("error: \"", 0) == 0 && out.find("\" is covered by ") != std::string::npos &&
+                         (out.find("Toast") != std::string::npos || out.find("Banner") != std::string::npos);
+         ++waited) {
+        runOnce("wait 1", bound);
+        out = runOnce(line, bound);
+    }
     for (int tries = 0; tries < 2; ++tries) {
         std::string target;
         ui::Point at;
