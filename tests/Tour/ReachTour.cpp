@@ -75,6 +75,24 @@ TEST_F(ReachTour, TheCompetitionSwitchIsNamedAndLeftByBack) {
     EXPECT_EQ(run("wait 2").name(), "MainTabBarController");
 }
 
+TEST_F(ReachTour, AScreenSlidingAwayTakesNoTouch) {
+    login();
+    run("tap MainTabBar.sideMenu");
+    run("wait 1");
+    for (int i = 0; i < 8 && !run("dump").shows("Comunicazioni"); ++i) run("scroll SideMenu.table 250");
+    run("tap Comunicazioni");
+    ASSERT_EQ(run("wait 2").name(), "CommunicationsListController");
+    run("back");
+    // The list slides out over the tab bar: what it shows is still drawn, but
+    // a finger on it reaches nothing of it.
+    const Screen refused = runExpectingError("tap CommunicationCell.menu");
+    EXPECT_NE(refused.text.find("moves"), std::string::npos) << refused.text;
+    const Screen settled = run("wait 1");
+    EXPECT_EQ(settled.name(), "MainTabBarController") << settled.text;
+    EXPECT_TRUE(settled.identifiers("CommunicationCell.").empty()) << settled.text;
+    EXPECT_NE(runExpectingError("tap CommunicationCell.menu").text.find("no control"), std::string::npos);
+}
+
 TEST_F(ReachTour, AHoldNoFingerCanLastIsRefusedInWords) {
     login();
     const struct {
