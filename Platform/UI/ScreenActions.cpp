@@ -202,8 +202,8 @@ std::string screenActionsName(const View& view) {
 }
 
 // What covers a target: the view hit, else the nearest identified view it
-// lies in, and what it stands on of the root's own layers (a banner, a
-// presented screen).
+// lies in, and the nearest view of a kind of its own it stands on (a banner,
+// a map).
 std::string screenActionsCover(const View& cover, const View& root) {
     std::string name = screenActionsName(cover);
     if (cover.accessibilityIdentifier.empty())
@@ -212,7 +212,6 @@ std::string screenActionsCover(const View& cover, const View& root) {
                 name += " in #" + up->accessibilityIdentifier;
                 break;
             }
-    // The nearest view of a kind of its own around it (a banner, a map).
     const std::string kind = cover.className();
     for (auto up = cover.superview(); up && up.get() != &root; up = up->superview())
         if (up->className() != "View" && up->className() != kind) {
