@@ -378,6 +378,14 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
         [](Call& call) {
             const auto name = call.text("nome_squadra");
             if (name.empty() || name.size() > 40) throw Refusal{"SQ10", "Il nome della squadra non è valido"};
+            // A character turning the text's direction (embedding, override, isolate:
+            // U+202A-U+202E, U+2066-U+2069) would make the name read otherwise than stored.
+            for (std::size_t at = 0; at + 2 < name.size(); ++at) {
+                const auto b1 = static_cast<unsigned char>(name[at + 1]), b2 = static_cast<unsigned char>(name[at + 2]);
+                if (static_cast<unsigned char>(name[at]) == 0xE2 &&
+                    ((b1 == 0x80 && b2 >= 0xAA && b2 <= 0xAE) || (b1 == 0x81 && b2 >= 0xA6 && b2 <= 0xA9)))
+                    throw Refusal{"SQ10", "Il nome della squadra non è valido"};
+            }
             call.backend.state().change([&](json& doc) { doc["teams"][std::to_string(call.league->userTeamId)]["name"] = name; });
             return json(true);
         },

@@ -53,18 +53,24 @@ bool typedTextIsInvisible(std::uint32_t code) {
     return false;
 }
 
+bool typedTextTurnsDirection(std::uint32_t code) {
+    return (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+}
+
 } // namespace
 
 TypedTextFault typedTextFault(std::string_view text, TypedTextKind kind) {
-    bool control = false, visible = false;
+    bool control = false, visible = false, turns = false;
     for (std::size_t at = 0; at < text.size();) {
         const auto code = typedTextNext(text, at);
         if (!code) return TypedTextFault::notText;
         const bool allowedBreak = kind == TypedTextKind::message && (*code == '\n' || *code == '\t');
         if (typedTextIsControl(*code) && !allowedBreak) control = true;
+        if (kind == TypedTextKind::name && typedTextTurnsDirection(*code)) turns = true;
         if (!typedTextIsInvisible(*code) && !typedTextIsControl(*code)) visible = true;
     }
     if (control) return TypedTextFault::controlCharacters;
+    if (turns) return TypedTextFault::directionOverride;
     if (kind == TypedTextKind::name && !text.empty() && !visible) return TypedTextFault::onlyInvisible;
     return TypedTextFault::none;
 }
@@ -80,6 +86,9 @@ std::string typedTextFaultText(TypedTextFault fault) {
     case TypedTextFault::controlCharacters:
         return text(localizedString("typed_text.control_characters"),
                     "Il testo contiene caratteri di controllo, che non si possono salvare: toglili e riprova.");
+    case TypedTextFault::directionOverride:
+        return text(localizedString("typed_text.direction_override"),
+                    "Il nome non può contenere caratteri che cambiano la direzione del testo.");
     case TypedTextFault::onlyInvisible:
         return text(localizedString("typed_text.only_invisible"),
                     "Il nome non può essere fatto solo di spazi o di caratteri invisibili.");

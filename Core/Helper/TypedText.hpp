@@ -14,6 +14,10 @@ enum class TypedTextFault {
     notText,
     // Control characters (a message may still hold line breaks and tabs).
     controlCharacters,
+    // In a name, characters that turn the direction of what follows
+    // (embeddings, overrides, isolates): the name would read otherwise than
+    // it is stored, and so would the text shown after it.
+    directionOverride,
     // A name of nothing but spaces and invisible characters (zero-width,
     // joiners, direction marks): it reads as no name.
     onlyInvisible,

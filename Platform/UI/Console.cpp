@@ -191,6 +191,15 @@ bool consoleNumber(const std::string& text, double& value) {
     return *end == '\0' && std::isfinite(value);
 }
 
+// Whether a word is written as a number at all, finite or not ("1e308",
+// "-1", "nan", "inf").
+bool consoleNumberWord(const std::string& text, double& value) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return end != text.c_str() && *end == '\0';
+}
+
 // The target's middle in the window, where the finger goes down.
 // A slider's middle is its thumb's; a range slider's, that of the handle
 // named after "@" (lower unless "@upper").
@@ -213,19 +222,23 @@ ActionResult consoleTouchPoint(const ScreenActions& actions, const Window& windo
     if (!view) view = actions.findByText(name);
     if (!view || !view->isEffectivelyVisible()) return ActionResult::failure("no \"" + target + "\" on screen");
     const Rect b = view->bounds();
-    Point middle{b.midX(), b.origin.y + b.size.height / 2};
+    // The finger goes down on the middle of what shows of the target.
+    const Rect shown = actions.visiblePart(*view);
+    if (shown.width() <= 0 || shown.height() <= 0) return actions.touchable(*view, target);
+    point = {shown.midX(), shown.midY()};
+    std::optional<Point> middle;
     if (auto slider = std::dynamic_pointer_cast<Slider>(view)) {
-        middle.x = b.minX() + slider->thumbCentreX({0, 0, b.width(), b.height()}, slider->value());
+        middle = {b.minX() + slider->thumbCentreX({0, 0, b.width(), b.height()}, slider->value()), b.midY()};
     } else if (auto range = std::dynamic_pointer_cast<RangeSlider>(view)) {
         const Rect all{0, 0, b.width(), b.height()};
         const double value = handle == RangeSliderHandle::upper ? range->selectedMaxValue() : range->selectedMinValue();
-        middle = {b.minX() + range->handleCentreX(all, value), b.minY() + range->lineY(all)};
+        middle = Point{b.minX() + range->handleCentreX(all, value), b.minY() + range->lineY(all)};
     }
-    point = view->convert(middle, &window);
+    if (middle) point = view->convert(*middle, &window);
     const Point corner = view->convert(b.origin, &window);
     frame = {corner, b.size};
     if (!window.bounds().contains(point)) return ActionResult::failure("\"" + target + "\" is outside the screen");
-    return ActionResult::success();
+    return actions.touchable(*view, target, point);
 }
 
 // Handles scroll with two numbers, swipe and drag; false for any other line.
@@ -235,6 +248,7 @@ bool consoleStroke(const std::string& command, const std::string& rest, const st
     auto words = consoleWords(rest);
     ScreenActions actions(window);
     actions.topmostFirst = true;
+    actions.onlyWhereTouchable = true;
     TouchInput touch(window);
     Point from, to;
     Rect frame;
@@ -385,6 +399,7 @@ Console::Reply Console::execute(const std::string& rawLine) {
     }
     ScreenActions actions(window);
     actions.topmostFirst = true;
+    actions.onlyWhereTouchable = true;
     ActionResult result;
     if (consoleStroke(command, rest, window, result)) {
         if (!result) return consoleError(result.error);
@@ -405,11 +420,14 @@ Console::Reply Console::execute(const std::string& rawLine) {
         if (rest.empty()) return consoleError("return needs an identifier");
         result = actions.pressReturn(rest);
     } else if (command == "scroll") {
-        const auto [identifier, amount] = consoleSplit(rest);
-        char* end = nullptr;
-        const double points = std::strtod(amount.c_str(), &end);
-        if (identifier.empty() || amount.empty() || *end != '\0' || !std::isfinite(points))
+        // A target of several words (a text shown) before the number.
+        auto words = consoleWords(rest);
+        double points = 0;
+        if (words.size() < 2 || !consoleNumber(words.back(), points))
             return consoleError("scroll needs an identifier and a number of points");
+        words.pop_back();
+        std::string identifier;
+        for (const auto& word : words) identifier += (identifier.empty() ? "" : " ") + word;
         result = actions.scroll(identifier, points);
     } else if (command == "open") {
         // A web link tapped outside the program reaches it as a browsing activity.
@@ -424,7 +442,16 @@ Console::Reply Console::execute(const std::string& rawLine) {
     } else if (command == "press") {
         auto words = consoleWords(rest);
         double seconds = ScreenActions::longPressSeconds;
-        if (words.size() >= 2 && parseSeconds(words.back(), seconds)) words.pop_back();
+        // A last word that reads as a number is the hold, refused in words
+        // when no hold can last that long, not taken for part of the target.
+        if (double asked = 0; words.size() >= 2 && consoleNumberWord(words.back(), asked)) {
+            if (!parseSeconds(words.back(), seconds)) {
+                if (std::isfinite(asked) && asked > maxWaitSeconds)
+                    return consoleError("press holds at most a day (86400 seconds), not " + words.back());
+                return consoleError("press needs a number of seconds to hold, not \"" + words.back() + "\"");
+            }
+            words.pop_back();
+        }
         std::string target;
         for (const auto& word : words) target += (target.empty() ? "" : " ") + word;
         if (target.empty()) return consoleError("press needs a target and, if not half a second, the SECONDS to hold it");

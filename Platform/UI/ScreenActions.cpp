@@ -167,7 +167,113 @@ ActionResult screenActionsTapItem(BarButtonItem& item, const std::string& target
     return ActionResult::failure("\"" + target + "\" cannot be tapped now");
 }
 
+// A point as a person reads it: whole points.
+std::string screenActionsPoint(Point p) {
+    return "(" + std::to_string(std::lround(p.x)) + ", " + std::to_string(std::lround(p.y)) + ")";
+}
+
+// A rectangle's corners taken into the root's points, as one upright rectangle.
+Rect screenActionsInRoot(const View& v, const Rect& r, const View& root) {
+    const Point corners[] = {r.origin, {r.maxX(), r.minY()}, {r.minX(), r.maxY()}, {r.maxX(), r.maxY()}};
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool first = true;
+    for (const auto& corner : corners) {
+        const Point p = &v == &root ? corner : v.convert(corner, &root);
+        minX = first ? p.x : std::min(minX, p.x);
+        minY = first ? p.y : std::min(minY, p.y);
+        maxX = first ? p.x : std::max(maxX, p.x);
+        maxY = first ? p.y : std::max(maxY, p.y);
+        first = false;
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+Rect screenActionsIntersection(const Rect& a, const Rect& b) {
+    const double minX = std::max(a.minX(), b.minX()), minY = std::max(a.minY(), b.minY());
+    const double maxX = std::min(a.maxX(), b.maxX()), maxY = std::min(a.maxY(), b.maxY());
+    return {minX, minY, std::max(0.0, maxX - minX), std::max(0.0, maxY - minY)};
+}
+
+// A view as the dump names it: its class, and its identifier when it has one.
+std::string screenActionsName(const View& view) {
+    std::string name = view.className();
+    name = name.substr(0, name.find('<'));
+    return view.accessibilityIdentifier.empty() ? name : name + " #" + view.accessibilityIdentifier;
+}
+
+// What covers a target: the view hit, else the nearest identified view it
+// lies in, and the nearest view of a kind of its own it stands on (a banner,
+// a map).
+std::string screenActionsCover(const View& cover, const View& root) {
+    std::string name = screenActionsName(cover);
+    if (cover.accessibilityIdentifier.empty())
+        for (auto up = cover.superview(); up && up.get() != &root; up = up->superview())
+            if (!up->accessibilityIdentifier.empty()) {
+                name += " in #" + up->accessibilityIdentifier;
+                break;
+            }
+    const std::string kind = cover.className();
+    for (auto up = cover.superview(); up && up.get() != &root; up = up->superview())
+        if (up->className() != "View" && up->className() != kind) {
+            name += " on " + screenActionsName(*up);
+            break;
+        }
+    return name;
+}
+
+// What acts on a touch landing on the view: the nearest of it and its
+// ancestors that is a control, a list's row or item, or has recognisers of
+// its own; none when nothing does.
+const View* screenActionsTaker(const View* v, const View& root) {
+    for (; v && v != &root; v = v->superview().get())
+        if (dynamic_cast<const Control*>(v) || dynamic_cast<const TableViewCell*>(v) ||
+            dynamic_cast<const CollectionViewCell*>(v) || !v->gestureRecognizers().empty())
+            return v;
+    return nullptr;
+}
+
 } // namespace
+
+Rect ScreenActions::visiblePart(const View& view) const {
+    if (!root_ || !view.isDescendant(root_.get())) return {};
+    Rect shown = screenActionsInRoot(view, view.bounds(), *root_);
+    // A view of no width or height (a bar item's stand-in) is its middle point.
+    if (shown.width() <= 0) shown = {shown.midX() - 0.5, shown.minY(), 1, shown.height()};
+    if (shown.height() <= 0) shown = {shown.minX(), shown.midY() - 0.5, shown.width(), 1};
+    for (auto up = view.superview(); up && up != root_; up = up->superview())
+        if (up->clipsToBounds() || std::dynamic_pointer_cast<ScrollView>(up))
+            shown = screenActionsIntersection(shown, screenActionsInRoot(*up, up->bounds(), *root_));
+    return screenActionsIntersection(shown, root_->bounds());
+}
+
+ActionResult ScreenActions::touchable(const View& view, const std::string& target, Point point) const {
+    // A view outside the root's tree (a bar's item not laid out in it) is
+    // not there to be covered.
+    if (!onlyWhereTouchable || !root_ || !view.isDescendant(root_.get())) return ActionResult::success();
+    if (view.isAnimatingWithoutInteraction())
+        return ActionResult::failure("\"" + target + "\" takes no touch while its screen moves");
+    const Rect shown = visiblePart(view);
+    if (shown.width() <= 0 || shown.height() <= 0) {
+        const Rect whole = screenActionsInRoot(view, view.bounds(), *root_);
+        return ActionResult::failure("\"" + target + "\" is out of view at " + screenActionsPoint({whole.midX(), whole.midY()}) +
+                                     ": scroll it into view first");
+    }
+    const auto hit = root_->hitTest(point);
+    if (hit && (hit->isDescendant(&view) || view.isDescendant(hit.get()))) return ActionResult::success();
+    // A view beside the target that hands the touch to what the target's own
+    // touch goes to (a name laid over a slot's badge) reaches it as well.
+    if (const auto* taker = hit ? screenActionsTaker(hit.get(), *root_) : nullptr;
+        taker && taker == screenActionsTaker(&view, *root_))
+        return ActionResult::success();
+    if (!hit) return ActionResult::failure("\"" + target + "\" takes no touch at " + screenActionsPoint(point) + " now");
+    return ActionResult::failure("\"" + target + "\" is covered by " + screenActionsCover(*hit, *root_) + " at " +
+                                 screenActionsPoint(point));
+}
+
+ActionResult ScreenActions::touchable(const View& view, const std::string& target) const {
+    const Rect shown = visiblePart(view);
+    return touchable(view, target, {shown.midX(), shown.midY()});
+}
 
 ScreenActions::ScreenActions(std::shared_ptr<View> root) : root_(std::move(root)) {}
 
@@ -260,6 +366,7 @@ ActionResult ScreenActions::tap(const std::string& target) const {
             auto textView = std::static_pointer_cast<TextView>(shown);
             for (const auto& run : textView->attributedText()->links())
                 if (*run.attributes.link == target || textView->text().substr(run.location, run.length) == target) {
+                    if (auto reach = touchable(*textView, target); !reach) return reach;
                     textView->tapLink(*run.attributes.link);
                     return ActionResult::success();
                 }
@@ -271,6 +378,7 @@ ActionResult ScreenActions::tap(const std::string& target) const {
             for (std::size_t i = 0; i < segmented->numberOfSegments(); ++i) {
                 const auto title = segmented->title(i).value_or("");
                 if (title != target && "[" + title + "]" != target) continue;
+                if (auto reach = touchable(*segmented, target); !reach) return reach;
                 if (segmented->select(i)) return ActionResult::success();
                 return ActionResult::failure("\"" + target + "\" cannot be tapped now");
             }
@@ -281,8 +389,10 @@ ActionResult ScreenActions::tap(const std::string& target) const {
     // cancel button.
     if (v && !std::dynamic_pointer_cast<NavigationBar>(v) && !std::dynamic_pointer_cast<TabBar>(v) &&
         !std::dynamic_pointer_cast<TabBarButton>(v) && !std::dynamic_pointer_cast<Toolbar>(v) &&
-        !std::dynamic_pointer_cast<SearchBar>(v))
+        !std::dynamic_pointer_cast<SearchBar>(v)) {
+        if (auto reach = touchable(*v, target); !reach) return reach;
         return screenActionsTapView(v, target);
+    }
 
     for (const auto& bar : findAll([](const View& view) {
              return !view.isHidden() &&
@@ -290,14 +400,22 @@ ActionResult ScreenActions::tap(const std::string& target) const {
          })) {
         if (auto toolbar = std::dynamic_pointer_cast<Toolbar>(bar)) {
             for (const auto& barItem : toolbar->items)
-                if (barItem && screenActionsItemMatches(*barItem, target)) return screenActionsTapItem(*barItem, target);
+                if (barItem && screenActionsItemMatches(*barItem, target)) {
+                    if (auto reach = touchable(*toolbar, target); !reach) return reach;
+                    return screenActionsTapItem(*barItem, target);
+                }
             continue;
         }
         auto item = std::static_pointer_cast<NavigationBar>(bar)->topItem();
         if (!item) continue;
         for (const auto* side : {&item->leftBarButtonItems, &item->rightBarButtonItems})
             for (const auto& barItem : *side)
-                if (barItem && screenActionsItemMatches(*barItem, target)) return screenActionsTapItem(*barItem, target);
+                if (barItem && screenActionsItemMatches(*barItem, target)) {
+                    // An item's own view where the bar laid it out, else the bar.
+                    const bool laidOut = barItem->customView && barItem->customView->isDescendant(bar.get());
+                    if (auto reach = touchable(laidOut ? *barItem->customView : *bar, target); !reach) return reach;
+                    return screenActionsTapItem(*barItem, target);
+                }
     }
     // The keyboard's bar over the field being edited ("Fine"), which stands
     // outside the window's tree while the keyboard is up.
@@ -315,6 +433,7 @@ ActionResult ScreenActions::tap(const std::string& target) const {
                  auto bar = dynamic_cast<const SearchBar*>(&view);
                  return bar && bar->showsCancelButton() && bar->isEffectivelyVisible();
              })) {
+            if (auto reach = touchable(*shown, target); !reach) return reach;
             if (std::static_pointer_cast<SearchBar>(shown)->tapCancelButton()) return ActionResult::success();
             return ActionResult::failure(std::string("\"") + systemText::cancel + "\" cannot be tapped now");
         }
@@ -332,6 +451,11 @@ ActionResult ScreenActions::tap(const std::string& target) const {
                 if (!item || !((!item->accessibilityIdentifier.empty() && item->accessibilityIdentifier == target) ||
                                (item->title && *item->title == target)))
                     continue;
+                // The tab's own button where the bar laid it out, else the bar.
+                std::shared_ptr<View> tab = tabs->tabBar();
+                for (const auto& sub : tabs->tabBar()->subviews())
+                    if (auto button = std::dynamic_pointer_cast<TabBarButton>(sub); button && button->index() == i) tab = sub;
+                if (auto reach = touchable(*tab, target); !reach) return reach;
                 if (tabs->selectTab(i)) return ActionResult::success();
                 return ActionResult::failure("tab \"" + target + "\" cannot be selected now");
             }
@@ -460,12 +584,24 @@ ActionResult ScreenActions::press(const std::string& target, double seconds, con
     if (!v) v = findInRow(target);
     if (!v) v = findByText(target);
     if (!v || !v->isEffectivelyVisible()) return ActionResult::failure("no \"" + target + "\" on screen");
-    const Rect b = v->bounds();
-    return pressAt(v->convert(Point{b.midX(), b.midY()}, root_.get()), seconds, whileHeld);
+    // The finger goes down on the middle of what shows of it.
+    Point at;
+    if (v->isDescendant(root_.get())) {
+        const Rect shown = visiblePart(*v);
+        at = {shown.midX(), shown.midY()};
+    } else {
+        const Rect b = v->bounds();
+        at = v->convert(Point{b.midX(), b.midY()}, root_.get());
+    }
+    if (auto reach = touchable(*v, target, at); !reach) return reach;
+    return pressAt(at, seconds, whileHeld);
 }
 
 ActionResult ScreenActions::type(const std::string& identifier, const std::string& text) const {
     auto v = find(identifier);
+    if (v && (std::dynamic_pointer_cast<TextField>(v) || std::dynamic_pointer_cast<TextView>(v) ||
+              std::dynamic_pointer_cast<DatePicker>(v) || std::dynamic_pointer_cast<SearchBar>(v)))
+        if (auto reach = touchable(*v, identifier); !reach) return reach;
     if (auto field = std::dynamic_pointer_cast<TextField>(v); field && field->inputView)
         return ActionResult::failure("text field \"" + identifier + "\" takes no typing: tap it and pick from what it shows");
     if (auto field = std::dynamic_pointer_cast<TextField>(v)) {
@@ -486,8 +622,10 @@ ActionResult ScreenActions::type(const std::string& identifier, const std::strin
     // A field of a web page on screen, by its name, placeholder, label or id.
     if (!v)
         for (const auto& shown :
-             findAll([](const View& view) { return dynamic_cast<const WebView*>(&view) && view.isEffectivelyVisible(); }))
+             findAll([](const View& view) { return dynamic_cast<const WebView*>(&view) && view.isEffectivelyVisible(); })) {
+            if (auto reach = touchable(*shown, identifier); !reach) continue;
             if (std::static_pointer_cast<WebView>(shown)->typeIntoField(identifier, text)) return ActionResult::success();
+        }
     return ActionResult::failure("no text field \"" + identifier + "\" on screen");
 }
 
@@ -525,9 +663,18 @@ ActionResult ScreenActions::pressReturn(const std::string& identifier) const {
 
 ActionResult ScreenActions::scroll(const std::string& identifier, double points) const {
     auto v = find(identifier);
+    if (!v) v = findInRow(identifier);
     if (!v) v = findByText(identifier);
-    for (auto p = v; p; p = p->superview())
+    // The nearest list around the target that moves up and down (not a row
+    // of chips that scrolls sideways), else the nearest one.
+    std::shared_ptr<View> list;
+    for (auto p = v; p && !list; p = p->superview())
+        if (auto scrollView = std::dynamic_pointer_cast<ScrollView>(p); scrollView && scrollView->maximumContentOffset().y > 0)
+            list = p;
+    for (auto p = list ? list : v; p; p = p->superview())
         if (auto scrollView = std::dynamic_pointer_cast<ScrollView>(p)) {
+            // The finger goes on the list holding the target, where it shows.
+            if (auto reach = touchable(*scrollView, identifier); !reach) return reach;
             const auto offset = scrollView->contentOffset();
             // As far as a finger takes the list: its end and its bottom inset
             // (a floating button's room) come into view.
@@ -552,6 +699,20 @@ ActionResult ScreenActions::text(const std::string& identifier, std::string& out
 std::shared_ptr<ViewController> topPresentedController(const Window& window) {
     auto top = window.rootViewController();
     while (top && top->presentedViewController()) top = top->presentedViewController();
+    // A screen presented from one outside that chain (a screen that defines
+    // its own presentation context, a tab's switcher) stands over it too:
+    // the one whose view the window laid over the rest last.
+    const auto& laid = window.subviews();
+    for (auto it = laid.rbegin(); it != laid.rend(); ++it) {
+        auto owner = (*it)->owningViewController();
+        if (!owner) continue; // a toast, a backdrop
+        if (owner == top) break;
+        auto presenter = owner->presentingViewController();
+        if (!presenter || presenter->presentedViewController() != owner) continue;
+        top = owner;
+        while (top->presentedViewController()) top = top->presentedViewController();
+        break;
+    }
     return top;
 }
 
@@ -574,6 +735,10 @@ ActionResult goBack(const Window& window, bool animated) {
         return ActionResult::success();
     }
     auto top = topPresentedController(window);
+    // A screen that keeps the person until it is done (a forced update, a
+    // team to create first) is left only through its own controls.
+    if (auto shown = topScreen(window); (shown && shown->isModalInPresentation) || (top && top->isModalInPresentation))
+        return ActionResult::failure("this screen offers no way back");
     if (top && top != window.rootViewController()) {
         // An alert that asks a question waits for one of its answers: neither
         // back nor Escape takes it away unanswered.
@@ -596,6 +761,8 @@ ActionResult goBack(const Window& window, bool animated) {
         }
     }
     if (!stack) return ActionResult::failure("nothing to go back from");
+    if (auto leaving = stack->topViewController(); leaving && leaving->isModalInPresentation)
+        return ActionResult::failure("this screen offers no way back");
     stack->popViewController(animated);
     return ActionResult::success();
 }

@@ -40,6 +40,10 @@ public:
     // custom views right after the bar; with topmostFirst the window's later
     // subviews (what was presented last) are searched first.
     bool topmostFirst = false;
+    // As under a finger: a target found by identifier or text is acted on
+    // only when a hit test at the middle of its visible part finds it, a view
+    // inside it or one it lies in (the console's actions).
+    bool onlyWhereTouchable = false;
 
     std::vector<std::shared_ptr<View>> findAll(const std::function<bool(const View&)>& match) const;
     std::shared_ptr<View> find(const std::string& identifier) const;
@@ -85,6 +89,18 @@ public:
     ActionResult scroll(const std::string& identifier, double points) const;
     // The text a label, field, button or text view shows.
     ActionResult text(const std::string& identifier, std::string& out) const;
+
+    // The part of the view a person sees, in the root's points: its bounds
+    // cut by every ancestor that clips them (a list scrolled) and by the
+    // root. Empty when nothing of it shows.
+    Rect visiblePart(const View& view) const;
+    // Whether a finger at `point` (the root's points, on the view's visible
+    // part) reaches the view: the hit test there finds it, a view inside it
+    // or one it lies in; else the refusal says what covers it, or that the
+    // view is out of view. Always reached without onlyWhereTouchable.
+    ActionResult touchable(const View& view, const std::string& target, Point point) const;
+    // The same at the middle of the view's visible part.
+    ActionResult touchable(const View& view, const std::string& target) const;
 
     const std::shared_ptr<View>& root() const { return root_; }
 

@@ -377,9 +377,17 @@ bool View::isInsideAnimation() { return AnimationRegistry::current() != nullptr;
 std::size_t View::runningAnimationCount() const { return AnimationRegistry::count(this); }
 
 bool View::isAnimatingWithoutInteraction() const {
-    if (AnimationRegistry::running().empty()) return false;
-    for (const View* v = this; v; v = v->superview_)
+    // A screen sliding away (a pop's old screen, a dismissed one) takes no
+    // touches while it goes, though its own values already stand still.
+    const double now = dispatch::Clock::uptime();
+    const bool leaving = std::any_of(tracks().begin(), tracks().end(), [now](const Track& t) { return t.away && !t.over(now); });
+    if (AnimationRegistry::running().empty() && !leaving) return false;
+    for (const View* v = this; v; v = v->superview_) {
         if (AnimationRegistry::blocksTouches(v)) return true;
+        if (leaving && std::any_of(tracks().begin(), tracks().end(),
+                                   [v, now](const Track& t) { return t.away && !t.over(now) && t.view.lock().get() == v; }))
+            return true;
+    }
     return false;
 }
 

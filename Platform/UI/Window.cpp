@@ -3,6 +3,7 @@
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/ContainerFill.hpp"
 #include "Platform/UI/Screen.hpp"
+#include "Platform/UI/ScreenActions.hpp"
 #include "Platform/UI/ViewController.hpp"
 
 namespace ui {
@@ -66,10 +67,8 @@ void Window::setContentSizeCategory(ContentSizeCategory category) {
     setTraits(t);
 }
 
-std::shared_ptr<ViewController> Window::topPresentedController() const {
-    auto vc = root_;
-    while (vc && vc->presentedViewController()) vc = vc->presentedViewController();
-    return vc;
-}
+// What the console and back find on top, a screen presented from outside the
+// root's chain included.
+std::shared_ptr<ViewController> Window::topPresentedController() const { return ui::topPresentedController(*this); }
 
 } // namespace ui

@@ -49,8 +49,12 @@ protected:
         }
         const auto leagues = textsOf(run("dump"), "LeaguesShowcaseListCell.title");
         // A league's detail, and the sign-up it offers: the new team's form.
-        if (!leagues.empty() && expect(leagues.front(), "LeaguesShowcaseDetailController", "showcase-detail", 3))
-            expect("LeaguesShowcaseDetailController.signup", "CreateTeamController", "showcase-signup", 3);
+        if (!leagues.empty() && expect(leagues.front(), "LeaguesShowcaseDetailController", "showcase-detail", 3) &&
+            expect("LeaguesShowcaseDetailController.signup", "CreateTeamController", "showcase-signup", 3)) {
+            // The form offers no way back: a person leaves it by ending the program.
+            restart();
+            run("wait 6");
+        }
         toTabs();
     }
 

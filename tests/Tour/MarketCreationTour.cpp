@@ -110,6 +110,8 @@ TEST_F(MarketCreationTour, ASealedBidsMarketWithTwoRoundsIsCreatedAndListedAsSch
         ASSERT_TRUE(roles.shows(round.role)) << roles.text;
         run(std::string("tap ") + round.role);
         run("back");
+        // The roles' popover leaves before the round's button is reached.
+        run("wait 1");
         run("tap MarketsCreateWizardNewSealedBidRoundCell.button");
         rounds = run("wait 1");
     }

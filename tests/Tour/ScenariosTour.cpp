@@ -267,6 +267,9 @@ TEST_F(StartUpScenariosTour, MaintenanceAndAForcedUpdateStopTheStart) {
     const std::string tapped = program().run("tap Aggiorna");
     EXPECT_NE(tapped.find("opened: itms-apps://"), std::string::npos) << tapped;
     EXPECT_NE(tapped.find("/it/app/id1100000001"), std::string::npos) << tapped;
+    // It offers no way past it: back stays on it, as does the window's Escape.
+    EXPECT_NE(runExpectingError("back").text.find("no way back"), std::string::npos);
+    EXPECT_EQ(run("wait 2").name(), "WarningController");
 }
 
 } // namespace drovo::tour

@@ -77,8 +77,10 @@ TEST_F(TourTest, TheOpenLeaguesTeamFormLeftAsksForTheTeamAgainUntilItIsCreated) 
     run("tap EnterLeagueInvite.proceed");
     Screen form = run("wait 4");
     ASSERT_EQ(form.name(), "CreateTeamController") << form.text;
-    // The form left without creating the team.
-    for (int i = 0; i < 3 && run("dump").name() == "CreateTeamController"; ++i) run("back");
+    // The form offers no way back: it is left without creating the team only
+    // by ending the program.
+    EXPECT_NE(runExpectingError("back").text.find("no way back"), std::string::npos);
+    EXPECT_EQ(run("wait 2").name(), "CreateTeamController");
 
     // The next start lands in the open league with no team of the user's: the
     // home asks to complete it, and shows no other team's figures as the user's.

@@ -60,6 +60,13 @@ TEST_F(TextInputTour, ANameThatIsNoUtf8TextIsRefusedAndAnyRealCharacterIsKept) {
             {"Demo\x01\x1b[31mFC", "Il testo contiene caratteri di controllo, che non si possono salvare: toglili e riprova."},
             {"\xe2\x80\x8b\xe2\x80\x8c\xe2\x80\x8d\xef\xbb\xbf",
              "Il nome non può essere fatto solo di spazi o di caratteri invisibili."},
+            // A turned direction beside letters: the name would read otherwise than kept.
+            {"Demo \xe2\x80\xae"
+             "CF",
+             "Il nome non può contenere caratteri che cambiano la direzione del testo."},
+            {"Demo \xe2\x81\xa7"
+             "FC\xe2\x81\xa9",
+             "Il nome non può contenere caratteri che cambiano la direzione del testo."},
         };
         for (const auto& refusal : refusals) {
             SCOPED_TRACE(::testing::PrintToString(std::string(refusal.typed)));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -87,7 +88,72 @@ std::string Program::errors() const {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+namespace {
+
+// Where a refused target lies, from the console's refusal ("error: "T" is
+// covered by X at (x, y)" or "... is out of view at (x, y)"): the target and
+// the point; false for any other reply.
+bool programRefusedReach(const std::string& reply, std::string& target, ui::Point& at) {
+    const auto error = reply.rfind("error: \"", 0) == 0 ? 0 : reply.find("\nerror: \"");
+    if (error == std::string::npos) return false;
+    const auto begin = reply.find('"', error) + 1;
+    const auto lineEnd = std::min(reply.find('\n', begin + 1), reply.size());
+    const std::string line = reply.substr(begin, lineEnd - begin);
+    for (const char* why : {"\" is covered by ", "\" is out of view at "}) {
+        const auto cut = line.rfind(why);
+        if (cut == std::string::npos) continue;
+        const auto open = line.rfind(" at (");
+        if (open == std::string::npos || open < cut) return false;
+        target = line.substr(0, cut);
+        return std::sscanf(line.c_str() + open, " at (%lf, %lf)", &at.x, &at.y) == 2;
+    }
+    return false;
+}
+
+// The screen's height, from the window's line of a dump.
+double programScreenHeight(const std::string& dump) {
+    std::istringstream lines(dump);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("screen: ", 0) == 0) continue;
+        ui::Rect frame;
+        const auto open = line.find(" (");
+        if (open != std::string::npos && std::sscanf(line.c_str() + open, " (%lf %lf; %lf %lf)", &frame.origin.x, &frame.origin.y,
+                                                     &frame.size.width, &frame.size.height) == 4)
+            return frame.size.height;
+    }
+    return 0;
+}
+
+} // namespace
+
 std::string Program::run(const std::string& line, std::chrono::seconds bound) {
+    std::string out = runOnce(line, bound);
+    const std::string command = line.substr(0, line.find(' '));
+    if (command != "tap" && command != "type" && command != "press" && command != "drag" && command != "swipe") return out;
+    // A banner or a toast over the target leaves by itself: a person waits for it.
+    for (int waited = 0; waited < 8 && out.rfind("error: \"", 0) == 0 && out.find("\" is covered by ") != std::string::npos &&
+                         (out.find("Toast") != std::string::npos || out.find("Banner") != std::string::npos);
+         ++waited) {
+        runOnce("wait 1", bound);
+        out = runOnce(line, bound);
+    }
+    for (int tries = 0; tries < 2; ++tries) {
+        std::string target;
+        ui::Point at;
+        if (!programRefusedReach(out, target, at)) return out;
+        const double height = programScreenHeight(runOnce("dump", bound));
+        if (height <= 0) return out;
+        const double by = std::round(at.y - height / 2);
+        // A list that cannot move it there leaves the refusal as it was.
+        if (by == 0 ||
+            runOnce("scroll " + target + " " + std::to_string(static_cast<long long>(by)), bound).rfind("error: ", 0) == 0)
+            return out;
+        out = runOnce(line, bound);
+    }
+    return out;
+}
+
+std::string Program::runOnce(const std::string& line, std::chrono::seconds bound) {
     if (pid_ <= 0) {
         ADD_FAILURE() << "the program is not running; it printed:\n" << transcript_;
         return {};

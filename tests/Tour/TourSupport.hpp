@@ -39,7 +39,12 @@ public:
     // Sends one console line and answers what the program printed for it
     // (a command's reply is the top screen's tree, or one "error: " line).
     // A program that stops answering within the bound fails the test.
+    // A tap, type, press, drag or swipe refused because its target lies under
+    // a bar or out of view scrolls the target's list first, as a person does
+    // (the target brought to the middle of the screen), and is sent again.
     std::string run(const std::string& line, std::chrono::seconds bound = std::chrono::seconds(240));
+    // The line alone, answered as the console answers it.
+    std::string runOnce(const std::string& line, std::chrono::seconds bound = std::chrono::seconds(240));
     // Ends it with `quit`; true when it then exits cleanly (status 0).
     bool quit();
     // Sends one console line without waiting for its reply.

@@ -13,7 +13,10 @@
 
 namespace drovo {
 
-WarningController::WarningController(WarningType t, const std::shared_ptr<WarningControllerDelegate>& d) : delegate(d), type(t) {}
+WarningController::WarningController(WarningType t, const std::shared_ptr<WarningControllerDelegate>& d) : delegate(d), type(t) {
+    // The forced update leaves no way past it; the profile notice closes by its button.
+    isModalInPresentation = t == WarningType::appUpdate;
+}
 
 std::optional<std::string> WarningController::screenName() const {
     return type == WarningType::appUpdate ? "update_app" : "logout_required";

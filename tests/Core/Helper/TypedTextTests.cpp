@@ -43,6 +43,29 @@ TEST(TypedText, TellsTheFaultOfANameOrAMessage) {
         {"\xe2\x80\x8b"
          "A\xe2\x80\x8b",
          TypedTextFault::none, TypedTextFault::none},
+        // A name whose direction is turned (embeddings, overrides, isolates)
+        // reads otherwise than it is kept; a message may hold them.
+        {"Demo \xe2\x80\xae"
+         "CF",
+         TypedTextFault::directionOverride, TypedTextFault::none},
+        {"\xe2\x80\xaa"
+         "Demo\xe2\x80\xac",
+         TypedTextFault::directionOverride, TypedTextFault::none},
+        {"Demo\xe2\x80\xad", TypedTextFault::directionOverride, TypedTextFault::none},
+        {"Demo \xe2\x80\xab"
+         "FC",
+         TypedTextFault::directionOverride, TypedTextFault::none},
+        {"\xe2\x81\xa6"
+         "Demo\xe2\x81\xa9",
+         TypedTextFault::directionOverride, TypedTextFault::none},
+        {"Demo \xe2\x81\xa7"
+         "FC\xe2\x81\xa8",
+         TypedTextFault::directionOverride, TypedTextFault::none},
+        {"\xe2\x80\xae", TypedTextFault::directionOverride, TypedTextFault::none},
+        // The marks that only hint a direction stay allowed beside letters.
+        {"Demo\xe2\x80\x8f"
+         "FC",
+         TypedTextFault::none, TypedTextFault::none},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.text));
@@ -58,4 +81,6 @@ TEST(TypedText, TellsTheFaultOfANameOrAMessage) {
     EXPECT_NE(notText, control);
     EXPECT_NE(control, invisible);
     EXPECT_NE(invisible.find("invisibili"), std::string::npos) << invisible;
+    const auto turned = drovo::typedTextFaultText(TypedTextFault::directionOverride);
+    EXPECT_NE(turned.find("direzione"), std::string::npos) << turned;
 }

@@ -280,10 +280,19 @@ TEST_F(ConsoleTest, AWaitLastsAtMostADayAndALineWithANulIsRefused) {
     struct Case {
         std::string line;
         const char* says;
-    } cases[] = {{"wait 86400.5", "at most a day"},   {"wait 1e308", "at most a day"},
-                 {"wait inf", "number of seconds"},   {"wait nan", "number of seconds"},
-                 {"wait -0.5", "number of seconds"},  {std::string("tap Avanti\0 x", 14), "NUL"},
-                 {std::string("wait 1\0", 7), "NUL"}, {std::string("\0", 1), "NUL"}};
+    } cases[] = {{"wait 86400.5", "at most a day"},
+                 {"wait 1e308", "at most a day"},
+                 {"wait inf", "number of seconds"},
+                 {"wait nan", "number of seconds"},
+                 {"wait -0.5", "number of seconds"},
+                 {"press Avanti 1e308", "at most a day"},
+                 {"press Avanti 86401", "at most a day"},
+                 {"press Avanti -1", "number of seconds"},
+                 {"press Avanti nan", "number of seconds"},
+                 {"press Form.next inf", "number of seconds"},
+                 {std::string("tap Avanti\0 x", 14), "NUL"},
+                 {std::string("wait 1\0", 7), "NUL"},
+                 {std::string("\0", 1), "NUL"}};
     for (const auto& k : cases) {
         SCOPED_TRACE(testing::PrintToString(k.line));
         auto reply = c.execute(k.line);
@@ -299,6 +308,190 @@ TEST_F(ConsoleTest, AWaitLastsAtMostADayAndALineWithANulIsRefused) {
     EXPECT_EQ(waited, 86400);
     double seconds = 0;
     EXPECT_FALSE(ui::Console::parseSeconds("86401", seconds)) << "the real clock's reader asks the same rule";
+}
+
+// A screen of one button, to be laid over or slid away.
+class OtherScreen : public ui::ViewController {
+public:
+    explicit OtherScreen(std::string name) : name_(std::move(name)) {}
+    std::string className() const override { return name_; }
+    void loadView() override {
+        auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+        root->setBackgroundColor(ui::Color::white());
+        root->accessibilityIdentifier = name_ + ".view";
+        auto go = std::make_shared<ui::Button>(ui::Rect{16, 300, 300, 44});
+        go->accessibilityIdentifier = name_ + ".go";
+        go->setTitle("Vai");
+        go->addAction(ui::touchUpInside, [this](ui::Control&) { ++taps; });
+        root->addSubview(go);
+        setView(root);
+    }
+    int taps = 0;
+
+private:
+    std::string name_;
+};
+
+// Each command that puts a finger on a target by name reaches it only where a
+// hit test at the middle of its visible part finds it: a screen laid over the
+// whole window covers the one beneath, and the refusal names what covers it.
+TEST_F(ConsoleTest, ATargetIsReachedOnlyWhereAFingerWouldFindIt) {
+    auto c = console();
+    auto cover = std::make_shared<OtherScreen>("Cover");
+    cover->modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
+    screen->present(cover, false);
+    dispatch::TestMode::runUntilIdle();
+    auto scroll = std::dynamic_pointer_cast<ui::ScrollView>(ui::ScreenActions(window).find("Form.scroll"));
+    ASSERT_TRUE(scroll);
+    for (const char* line :
+         {"tap Form.next", "tap Avanti", "tap Salva", "type Form.name Mario", "press Form.next", "press Avanti 1",
+          "scroll Form.scroll 100", "scroll Form.scroll 0 100", "swipe Form.scroll up", "drag Form.next 10 0"}) {
+        SCOPED_TRACE(line);
+        auto reply = c.execute(line);
+        EXPECT_FALSE(reply.ok);
+        EXPECT_NE(reply.text.find("is covered by "), std::string::npos) << reply.text;
+        EXPECT_NE(reply.text.find("#Cover.view"), std::string::npos) << reply.text;
+        EXPECT_EQ(reply.text.find('\n'), reply.text.size() - 1) << "one line: " << reply.text;
+    }
+    EXPECT_EQ(screen->taps, 0);
+    EXPECT_EQ(screen->saves, 0);
+    EXPECT_EQ(scroll->contentOffset().y, 0);
+    EXPECT_TRUE(c.execute("tap Vai").ok) << "what lies on top is reached";
+    EXPECT_EQ(cover->taps, 1);
+    ASSERT_TRUE(c.execute("back").ok);
+    dispatch::TestMode::advance(1);
+    EXPECT_TRUE(c.execute("tap Form.next").ok);
+    EXPECT_TRUE(c.execute("tap Salva").ok);
+    EXPECT_EQ(screen->taps, 1);
+    EXPECT_EQ(screen->saves, 1);
+}
+
+// The middle a finger goes to is that of what shows of the target: a button
+// scrolled half out of its list is reached where it shows (its whole middle
+// lies on the help button under the list), one scrolled wholly out is not
+// until the list brings it back.
+TEST_F(ConsoleTest, AFingerGoesToTheMiddleOfWhatShowsOfTheTarget) {
+    auto c = console();
+    auto scroll = std::dynamic_pointer_cast<ui::ScrollView>(ui::ScreenActions(window).find("Form.scroll"));
+    ASSERT_TRUE(scroll);
+    int partial = 0, deep = 0;
+    // The list shows its content's top 300 points: this button's upper 10.
+    auto half = std::make_shared<ui::Button>(ui::Rect{16, 290, 300, 50});
+    half->accessibilityIdentifier = "Form.half";
+    half->addAction(ui::touchUpInside, [&](ui::Control&) { ++partial; });
+    scroll->addSubview(half);
+    auto below = std::make_shared<ui::Button>(ui::Rect{16, 800, 300, 50});
+    below->accessibilityIdentifier = "Form.below";
+    below->addAction(ui::touchUpInside, [&](ui::Control&) { ++deep; });
+    scroll->addSubview(below);
+    const auto opened = ui::Application::shared().openedURLs().size();
+
+    EXPECT_TRUE(c.execute("tap Form.half").ok);
+    EXPECT_TRUE(c.execute("press Form.half 0.1").ok) << "a short hold is a tap, where the button shows";
+    EXPECT_EQ(partial, 2);
+    EXPECT_EQ(ui::Application::shared().openedURLs().size(), opened) << "the help button under the list was not touched";
+
+    for (const char* line : {"tap Form.below", "press Form.below", "drag Form.below 0 10"}) {
+        SCOPED_TRACE(line);
+        auto reply = c.execute(line);
+        EXPECT_FALSE(reply.ok);
+        EXPECT_NE(reply.text.find("\"Form.below\" is out of view at "), std::string::npos) << reply.text;
+    }
+    EXPECT_EQ(deep, 0);
+    ASSERT_TRUE(c.execute("scroll Form.below 600").ok) << "the list holding the target scrolls";
+    EXPECT_EQ(scroll->contentOffset().y, 600);
+    EXPECT_TRUE(c.execute("tap Form.below").ok);
+    EXPECT_EQ(deep, 1);
+}
+
+// While a pop slides the old screen away it takes no touch, by name or at a
+// point; the screen coming back does, and once the slide is over the old
+// screen is gone.
+TEST_F(ConsoleTest, AScreenSlidingAwayTakesNoTouch) {
+    auto c = console();
+    auto second = std::make_shared<OtherScreen>("Second");
+    navigation->pushViewController(second, false);
+    dispatch::TestMode::runUntilIdle();
+    ASSERT_EQ(navigation->topViewController(), second);
+    const auto go = ui::ScreenActions(window).find("Second.go");
+    ASSERT_TRUE(go);
+    const ui::Point middle = go->convert({go->bounds().midX(), go->bounds().midY()}, window.get());
+
+    navigation->popViewController(true);
+    ASSERT_TRUE(go->window()) << "the old screen is still on its way out";
+    auto reply = c.execute("tap Second.go");
+    EXPECT_FALSE(reply.ok);
+    EXPECT_NE(reply.text.find("moves"), std::string::npos) << reply.text;
+    EXPECT_FALSE(c.execute("press Vai 0.1").ok);
+    EXPECT_TRUE(ui::ScreenActions(window).tapAt(middle).ok);
+    EXPECT_EQ(second->taps, 0) << "a finger on the sliding screen reaches what comes back";
+    EXPECT_TRUE(c.execute("tap Form.next").ok) << "the screen coming back takes touches";
+    EXPECT_EQ(screen->taps, 1);
+
+    dispatch::TestMode::advance(1);
+    EXPECT_FALSE(go->window());
+    EXPECT_FALSE(c.execute("tap Second.go").ok);
+    EXPECT_EQ(second->taps, 0);
+}
+
+// A screen presented from one that keeps its own presentations (outside the
+// root's chain of presented screens) is the screen the dump names, and back
+// and the window's Escape close it.
+TEST_F(ConsoleTest, AScreenPresentedFromOutsideTheRootsChainIsNamedAndClosed) {
+    auto c = console();
+    ui::TouchInput touch(window);
+    auto host = std::make_shared<OtherScreen>("Host");
+    host->definesPresentationContext = true;
+    screen->addChild(host);
+    screen->view()->addSubview(host->view());
+    host->view()->setFrame({0, 600, 390, 200});
+    host->didMoveToParent(screen.get());
+    for (bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "back");
+        auto sheet = std::make_shared<OtherScreen>("Switcher");
+        sheet->modalPresentationStyle = ui::ModalPresentationStyle::fullScreen;
+        host->present(sheet, false);
+        dispatch::TestMode::runUntilIdle();
+        ASSERT_EQ(host->presentedViewController(), sheet);
+        ASSERT_FALSE(navigation->presentedViewController()) << "presented outside the root's chain";
+        EXPECT_EQ(ui::topPresentedController(*window), sheet);
+        EXPECT_EQ(c.execute("dump").text.rfind("screen: Switcher\n", 0), 0u);
+        EXPECT_FALSE(c.execute("tap Form.next").ok) << "the switcher covers the screen";
+        EXPECT_TRUE(escape ? touch.escape() : c.execute("back").ok);
+        dispatch::TestMode::advance(1);
+        EXPECT_FALSE(host->presentedViewController());
+        EXPECT_EQ(navigation->viewControllers().size(), 2u) << "closing it was the whole step";
+        EXPECT_EQ(c.execute("dump").text.rfind("screen: ConsoleScreen\n", 0), 0u);
+    }
+}
+
+// A screen that keeps the person until it is done (a forced update, a team to
+// create first) is left neither by back nor by Escape, presented or pushed.
+TEST_F(ConsoleTest, AScreenThatKeepsThePersonOffersNoWayBack) {
+    auto c = console();
+    ui::TouchInput touch(window);
+    auto notice = std::make_shared<OtherScreen>("Notice");
+    notice->isModalInPresentation = true;
+    screen->present(notice, false);
+    dispatch::TestMode::runUntilIdle();
+    auto reply = c.execute("back");
+    EXPECT_FALSE(reply.ok);
+    EXPECT_NE(reply.text.find("no way back"), std::string::npos) << reply.text;
+    EXPECT_FALSE(touch.escape());
+    dispatch::TestMode::advance(1);
+    EXPECT_EQ(ui::topPresentedController(*window), notice);
+    notice->dismiss(false);
+    dispatch::TestMode::runUntilIdle();
+
+    auto form = std::make_shared<OtherScreen>("TeamForm");
+    form->isModalInPresentation = true;
+    navigation->pushViewController(form, false);
+    dispatch::TestMode::runUntilIdle();
+    EXPECT_FALSE(c.execute("back").ok);
+    EXPECT_FALSE(touch.escape());
+    dispatch::TestMode::advance(1);
+    EXPECT_EQ(navigation->topViewController(), form);
+    EXPECT_EQ(navigation->viewControllers().size(), 3u);
 }
 
 TEST_F(ConsoleTest, APageTheProgramOpensIsNamedAfterTheTreeOfThatReplyOnly) {

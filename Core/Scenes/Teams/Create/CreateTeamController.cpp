@@ -121,6 +121,8 @@ void CreateTeamController::viewDidLoad() {
     BaseXIBController::viewDidLoad();
     observeKeyboardNotifications();
     navigationItem().hidesBackButton = true;
+    // No way back either: the team is made, or the flow ends it.
+    isModalInPresentation = true;
 }
 
 void CreateTeamController::viewWillAppear(bool animated) {
