@@ -9,7 +9,7 @@
 namespace drovo::tour {
 namespace {
 
-class ReachTour : public TourTest {
+class FingerTour : public TourTest {
 protected:
     // The open-league form, from the side menu's "add a league".
     Screen openLeagueForm() {
@@ -25,7 +25,7 @@ protected:
     }
 };
 
-TEST_F(ReachTour, TheMapOverTheOpenLeagueFormKeepsTheFormOutOfReach) {
+TEST_F(FingerTour, TheMapOverTheOpenLeagueFormKeepsTheFormOutOfReach) {
     ASSERT_EQ(openLeagueForm().name(), "CreateOpenLeagueFormController");
     run("tap CreateOpenLeague.locationButton");
     ASSERT_EQ(run("wait 2").name(), "MapSelectionController");
@@ -57,7 +57,7 @@ TEST_F(ReachTour, TheMapOverTheOpenLeagueFormKeepsTheFormOutOfReach) {
     EXPECT_TRUE(run("wait 1").shows("Scegli un luogo valido"));
 }
 
-TEST_F(ReachTour, TheCompetitionSwitchIsNamedAndLeftByBack) {
+TEST_F(FingerTour, TheCompetitionSwitchIsNamedAndLeftByBack) {
     login();
     run("tap Calendario");
     run("wait 2");
@@ -75,7 +75,7 @@ TEST_F(ReachTour, TheCompetitionSwitchIsNamedAndLeftByBack) {
     EXPECT_EQ(run("wait 2").name(), "MainTabBarController");
 }
 
-TEST_F(ReachTour, AScreenSlidingAwayTakesNoTouch) {
+TEST_F(FingerTour, AScreenSlidingAwayTakesNoTouch) {
     login();
     run("tap MainTabBar.sideMenu");
     run("wait 1");
@@ -93,7 +93,7 @@ TEST_F(ReachTour, AScreenSlidingAwayTakesNoTouch) {
     EXPECT_NE(runExpectingError("tap CommunicationCell.menu").text.find("no control"), std::string::npos);
 }
 
-TEST_F(ReachTour, AHoldNoFingerCanLastIsRefusedInWords) {
+TEST_F(FingerTour, AHoldNoFingerCanLastIsRefusedInWords) {
     login();
     const struct {
         const char* seconds;
