@@ -227,11 +227,18 @@ bool holdsList(const View& v) {
     return false;
 }
 
-// A card: a chart, or a box drawn with its own opaque fill or gradient that
-// holds content, is no list and is not the screen's own background.
+bool insideList(const View& v) {
+    for (auto p = v.superview(); p; p = p->superview())
+        if (dynamic_cast<const ScrollView*>(p.get())) return true;
+    return false;
+}
+
+// A card: a chart, or a box of a screen's scrolled content drawn with its own
+// opaque fill or gradient that holds content and is no list itself (the
+// panels the toolkit presents, alerts, sheets and pickers, lay out their own).
 bool isCard(const View& v, const Area& screen) {
     if (dynamic_cast<const ChartView*>(&v)) return true;
-    if (dynamic_cast<const ScrollView*>(&v) || v.subviews().empty() || holdsList(v)) return false;
+    if (dynamic_cast<const ScrollView*>(&v) || v.subviews().empty() || holdsList(v) || !insideList(v)) return false;
     const Rect b = v.bounds();
     if (b.width() >= screen.x1 - screen.x0 - touch && b.height() >= 0.5 * (screen.y1 - screen.y0)) return false;
     const auto fill = v.backgroundColor();
@@ -255,15 +262,20 @@ std::optional<std::string> blankCardFault(const View& v, const Bitmap& picture, 
     const int y0 = std::max(0, static_cast<int>(std::ceil(std::max(corner.y, screen.y0)))),
               y1 = std::min(picture.height, static_cast<int>(std::min(corner.y + v.bounds().height(), screen.y1)));
     if (x1 - x0 < 40 || y1 - y0 < 2 * cardBand) return std::nullopt;
+    // Only a band with content above and below it counts: a card's margin
+    // under all it holds is its container's to judge.
     int run = 0, longest = 0, longestEnd = 0, content = 0;
+    bool started = false;
     for (int y = y0; y < y1; ++y) {
         if (bareRow(picture, y, x0, x1)) {
-            if (++run > longest) {
-                longest = run;
-                longestEnd = y + 1;
-            }
+            if (started) ++run;
         } else {
+            if (run > longest) {
+                longest = run;
+                longestEnd = y;
+            }
             run = 0;
+            started = true;
             ++content;
         }
     }

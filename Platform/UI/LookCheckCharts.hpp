@@ -2,7 +2,7 @@
 // The look check's judgement of what charts and cards draw: a chart's labels
 // (its values, its axes') written over its marks, over its axes' lines and
 // labels, over each other or past the chart's edges; a card whose band of
-// bare background is taller than all it shows. Used by checkLooks().
+// bare background between what it shows is taller than all it shows. Used by checkLooks().
 #include <vector>
 
 #include "Platform/UI/LookCheck.hpp"

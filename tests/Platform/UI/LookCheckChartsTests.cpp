@@ -13,6 +13,7 @@
 #include "Platform/UI/ChartView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LookCheck.hpp"
+#include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/ui/PushedScreenTest.hpp"
@@ -99,15 +100,20 @@ TEST_F(LookCheckChartsTest, TheDaysMovedUnderTheBarsLeaveNoLabelOverAnother) {
     EXPECT_TRUE(chartFaultsOf(*window, "Charts.barsDaysOnTop").empty()) << ui::formatLookFaults(ui::checkLooks(*window));
 }
 
-// Cards on a grey screen: one with a line of text over a tall bare band, one
-// whose texts are spread down it, one short enough that its margin is none.
+// Cards on a grey screen: one with a line of text at its top and one at its
+// bottom, a tall bare band between; one whose texts are spread down it; one
+// with a single line over its margin (its container's to judge); all three
+// in a scrolled list, and a panel over the list not judged as its card.
 class CardsScreen : public ui::ViewController {
 public:
     std::string className() const override { return "CardsScreen"; }
     void loadView() override {
         auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
         root->setBackgroundColor(ui::Color(0.9, 0.9, 0.9));
-        const auto card = [&](const char* id, ui::Rect frame, const std::vector<double>& lines) {
+        auto list = std::make_shared<ui::ScrollView>(ui::Rect{0, 0, 390, 844});
+        list->setContentSize({390, 1200});
+        root->addSubview(list);
+        const auto card = [&](const char* id, ui::Rect frame, const std::vector<double>& lines, ui::View& on) {
             auto view = std::make_shared<ui::View>(frame);
             view->accessibilityIdentifier = id;
             view->setBackgroundColor(ui::Color(1, 1, 1));
@@ -120,12 +126,14 @@ public:
                 text->setText(std::string("Quotazione Classic"));
                 view->addSubview(text);
             }
-            root->addSubview(view);
+            on.addSubview(view);
             return view;
         };
-        blank = card("Cards.blank", {16, 100, 320, 220}, {8});
-        card("Cards.spread", {16, 340, 320, 220}, {8, 60, 110, 160});
-        card("Cards.short", {16, 580, 320, 90}, {8});
+        blank = card("Cards.blank", {16, 100, 320, 220}, {8, 188}, *list);
+        card("Cards.spread", {16, 340, 320, 220}, {8, 60, 110, 160}, *list);
+        card("Cards.margin", {16, 580, 172, 200}, {8}, *list);
+        // A panel laid over the screen lays out its own: not judged as a card of the content.
+        card("Cards.panel", {200, 580, 170, 200}, {8, 168}, *root);
         setView(root);
     }
     std::shared_ptr<ui::View> blank;
@@ -137,7 +145,8 @@ TEST_F(LookCheckCardsTest, ACardWhoseBareBandIsTallerThanItsContentIsNamedAndAFi
     const auto got = chartFaultsOf(*window, "Cards.");
     EXPECT_EQ(got.count({"blank-card", "Cards.blank"}), 1u) << ui::formatLookFaults(ui::checkLooks(*window));
     EXPECT_EQ(got.count({"blank-card", "Cards.spread"}), 0u);
-    EXPECT_EQ(got.count({"blank-card", "Cards.short"}), 0u);
+    EXPECT_EQ(got.count({"blank-card", "Cards.margin"}), 0u);
+    EXPECT_EQ(got.count({"blank-card", "Cards.panel"}), 0u);
     // Sized to what it holds, the card is no longer blank.
     auto frame = screen->blank->frame();
     frame.size.height = 60;
