@@ -1,6 +1,7 @@
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 
 #include <algorithm>
+#include <cctype>
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/IntegerText.hpp"
@@ -309,10 +310,23 @@ MarketsCreateWizardColorCellViewModel MarketsCreateWizardColorCellViewModel::mak
                                                                                   MarketsCreateWizardActionRelay actionRelay,
                                                                                   MarketsCreateWizardPageItemPtr pageItem) {
     MarketsCreateWizardColorCellViewModel model{{}, std::move(title), std::move(actionRelay), std::move(pageItem)};
+    // Colours are compared as the server may write them, in either case.
+    const auto same = [](const std::string& a, const std::string& b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               });
+    };
+    bool found = false;
     for (auto color : allMarketsCreateWizardColors()) {
         auto hex = toRaw(color);
-        model.cellViewModels.push_back({hex, hex == currentColor});
+        const bool chosen = same(hex, currentColor);
+        found = found || chosen;
+        model.cellViewModels.push_back({hex, chosen});
     }
+    // A market made with a colour outside the palette shows it first, ringed:
+    // being modified, it keeps its colour unless another is picked.
+    if (!found && currentColor.size() == 7 && currentColor[0] == '#')
+        model.cellViewModels.insert(model.cellViewModels.begin(), {currentColor, true});
     return model;
 }
 
@@ -427,10 +441,14 @@ MarketsCreateWizardDateView::MarketsCreateWizardDateView(ui::Rect frame)
     placeholder->setUserInteractionEnabled(false);
     for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(picker), ui::ViewPtr(placeholder)}) layout::adopt(v, *this);
     onOwnEdges([=, this] {
+        // The title takes all the room beside the picker, so it wraps onto as few lines as it can.
+        auto wide = title->trailingAnchor().constraint(picker->leadingAnchor(), -8);
+        wide->priority = ui::LayoutPriority::defaultHigh;
         return layout::join({
             heightAnchor().constraintGreaterThanOrEqualToConstant(52),
             layout::edgesTo(*title, *this, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
             title->trailingAnchor().constraint(picker->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+            wide,
             title->topAnchor().constraint(topAnchor(), 8, ui::LayoutRelation::greaterThanOrEqual),
             layout::edgesTo(*picker, *this, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
             layout::sizeOf(*picker, 176, 36),
