@@ -284,22 +284,57 @@ std::optional<std::string> blankCardFault(const View& v, const Bitmap& picture, 
            std::to_string(longestEnd) + ") over " + std::to_string(content) + " of content";
 }
 
+bool isWithin(const View& inner, const View& outer) {
+    for (const View* p = &inner; p; p = p->superview().get())
+        if (p == &outer) return true;
+    return false;
+}
+
+bool opaque(const View& v) {
+    const auto fill = v.backgroundColor();
+    return fill && fill->resolved(v.traitCollection().userInterfaceStyle).alpha > 0.9;
+}
+
 } // namespace
 
 std::vector<LookFault> chartAndCardFaults(Window& window, const Bitmap& picture) {
     std::vector<LookFault> faults;
     const auto size = window.bounds().size;
     const Area screen{0, 0, size.width, size.height};
+    // The views in the order they are drawn, with their boxes: what a later
+    // opaque view covers (a screen pushed or presented over another) is not seen.
+    struct Drawing {
+        View* view;
+        Area box;
+    };
+    std::vector<Drawing> order;
     eachView(window, [&](View& v) {
-        if (!seen(v)) return;
         const Point corner = v.convertToWindow({0, 0});
-        const Area box{corner.x, corner.y, corner.x + v.bounds().width(), corner.y + v.bounds().height()};
-        if (!box.crosses(screen)) return;
-        if (const auto* chart = dynamic_cast<const ChartView*>(&v))
-            if (auto fault = chartLabelFault(*chart)) faults.push_back({"chart-labels", nameOf(v), *fault});
-        if (!picture.empty() && isCard(v, screen))
-            if (auto fault = blankCardFault(v, picture, screen)) faults.push_back({"blank-card", nameOf(v), *fault});
+        order.push_back({&v, {corner.x, corner.y, corner.x + v.bounds().width(), corner.y + v.bounds().height()}});
     });
+    const auto covered = [&](std::size_t at) {
+        const Area& box = order[at].box;
+        const double area = (box.x1 - box.x0) * (box.y1 - box.y0);
+        for (std::size_t i = at + 1; i < order.size(); ++i) {
+            const auto& later = order[i];
+            if (!opaque(*later.view) || isWithin(*later.view, *order[at].view)) continue;
+            const double w = std::min(box.x1, later.box.x1) - std::max(box.x0, later.box.x0),
+                         h = std::min(box.y1, later.box.y1) - std::max(box.y0, later.box.y0);
+            if (w > 0 && h > 0 && w * h >= 0.5 * area) return true;
+        }
+        return false;
+    };
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        View& v = *order[i].view;
+        if (!seen(v) || !order[i].box.crosses(screen)) continue;
+        const auto* chart = dynamic_cast<const ChartView*>(&v);
+        const bool card = !picture.empty() && isCard(v, screen);
+        if ((!chart && !card) || covered(i)) continue;
+        if (chart)
+            if (auto fault = chartLabelFault(*chart)) faults.push_back({"chart-labels", nameOf(v), *fault});
+        if (card)
+            if (auto fault = blankCardFault(v, picture, screen)) faults.push_back({"blank-card", nameOf(v), *fault});
+    }
     return faults;
 }
 

@@ -147,6 +147,19 @@ TEST_F(LookCheckCardsTest, ACardWhoseBareBandIsTallerThanItsContentIsNamedAndAFi
     EXPECT_EQ(got.count({"blank-card", "Cards.spread"}), 0u);
     EXPECT_EQ(got.count({"blank-card", "Cards.margin"}), 0u);
     EXPECT_EQ(got.count({"blank-card", "Cards.panel"}), 0u);
+    // Under a screen drawn over it the card is not seen, whatever that screen draws where it lies.
+    auto cover = std::make_shared<ui::View>(window->bounds());
+    cover->setBackgroundColor(ui::Color(1, 1, 1));
+    for (double y : {110.0, 290.0}) {
+        auto text = std::make_shared<ui::Label>(ui::Rect{32, y, 260, 24});
+        text->font = ui::Font::boldSystem(20);
+        text->textColor = ui::Color(0, 0, 0);
+        text->setText(std::string("Acquisti disponibili"));
+        cover->addSubview(text);
+    }
+    window->addSubview(cover);
+    EXPECT_EQ(chartFaultsOf(*window, "Cards.").count({"blank-card", "Cards.blank"}), 0u);
+    cover->removeFromSuperview();
     // Sized to what it holds, the card is no longer blank.
     auto frame = screen->blank->frame();
     frame.size.height = 60;
