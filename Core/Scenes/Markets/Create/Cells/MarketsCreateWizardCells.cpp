@@ -1,8 +1,5 @@
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 
-#include <algorithm>
-#include <cctype>
-
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/IntegerText.hpp"
 #include "Core/Helper/LocalizedString.hpp"
@@ -310,23 +307,10 @@ MarketsCreateWizardColorCellViewModel MarketsCreateWizardColorCellViewModel::mak
                                                                                   MarketsCreateWizardActionRelay actionRelay,
                                                                                   MarketsCreateWizardPageItemPtr pageItem) {
     MarketsCreateWizardColorCellViewModel model{{}, std::move(title), std::move(actionRelay), std::move(pageItem)};
-    // Colours are compared as the server may write them, in either case.
-    const auto same = [](const std::string& a, const std::string& b) {
-        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-                   return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-               });
-    };
-    bool found = false;
     for (auto color : allMarketsCreateWizardColors()) {
         auto hex = toRaw(color);
-        const bool chosen = same(hex, currentColor);
-        found = found || chosen;
-        model.cellViewModels.push_back({hex, chosen});
+        model.cellViewModels.push_back({hex, hex == currentColor});
     }
-    // A market made with a colour outside the palette shows it first, ringed:
-    // being modified, it keeps its colour unless another is picked.
-    if (!found && currentColor.size() == 7 && currentColor[0] == '#')
-        model.cellViewModels.insert(model.cellViewModels.begin(), {currentColor, true});
     return model;
 }
 
