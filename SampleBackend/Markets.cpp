@@ -176,24 +176,25 @@ std::vector<json> demoMarkets(const League& league, std::int64_t anchor) {
         int number;
         MarketKind kind;
         const char* title;
+        // One of the wizard's own colours, so modifying a market shows its colour chosen.
         const char* colour;
         std::int64_t start, end;
     };
     const Seed seeds[] = {
-        {101, MarketKind::standard, "Mercato di settembre", "#1e90ff", base - 10 * day, base + 30 * day},
-        {102, MarketKind::smartAuction, "Asta smart", "#f8ab11", base - 3 * day, base + 20 * day},
-        {103, MarketKind::trades, "Scambi d'autunno", "#2e8b57", base - 10 * day, base + 40 * day},
-        {104, MarketKind::quotation, "Mercato a quotazione", "#8a2be2", base - 5 * day, base + 25 * day},
-        {105, MarketKind::roster, "Gestione rose", "#607d8b", base - 60 * day, base + 120 * day},
-        {106, MarketKind::sealedBids, "Buste chiuse", "#c0392b", base - 2 * day, base + 15 * day},
-        {107, MarketKind::token, "Mercato a gettoni", "#16a085", base - 7 * day, base + 35 * day},
-        {108, MarketKind::hiddenReleases, "Svincoli segreti", "#34495e", base - 4 * day, base + 18 * day},
-        {109, MarketKind::sealedBids, "Buste di gennaio", "#d35400", base + 30 * day, base + 45 * day},
-        {110, MarketKind::standard, "Mercato estivo", "#7f8c8d", base - 90 * day, base - 40 * day},
+        {101, MarketKind::standard, "Mercato di settembre", "#6AA6FF", base - 10 * day, base + 30 * day},
+        {102, MarketKind::smartAuction, "Asta smart", "#FFC36A", base - 3 * day, base + 20 * day},
+        {103, MarketKind::trades, "Scambi d'autunno", "#93E577", base - 10 * day, base + 40 * day},
+        {104, MarketKind::quotation, "Mercato a quotazione", "#AC6AFF", base - 5 * day, base + 25 * day},
+        {105, MarketKind::roster, "Gestione rose", "#5765E2", base - 60 * day, base + 120 * day},
+        {106, MarketKind::sealedBids, "Buste chiuse", "#FF6A6A", base - 2 * day, base + 15 * day},
+        {107, MarketKind::token, "Mercato a gettoni", "#55D8B1", base - 7 * day, base + 35 * day},
+        {108, MarketKind::hiddenReleases, "Svincoli segreti", "#5765E2", base - 4 * day, base + 18 * day},
+        {109, MarketKind::sealedBids, "Buste di gennaio", "#FFA06A", base + 30 * day, base + 45 * day},
+        {110, MarketKind::standard, "Mercato estivo", "#6AA6FF", base - 90 * day, base - 40 * day},
         // Scheduled kinds the create menu does not offer: only a market not yet
         // started lets its administrator change these kinds' own options.
-        {111, MarketKind::token, "Gettoni di febbraio", "#1abc9c", base + 38 * day, base + 48 * day},
-        {112, MarketKind::liveAuction, "Asta di Carnevale", "#e67e22", base + 40 * day, base + 40 * day + 4 * 3600000},
+        {111, MarketKind::token, "Gettoni di febbraio", "#55D8B1", base + 38 * day, base + 48 * day},
+        {112, MarketKind::liveAuction, "Asta di Carnevale", "#FFA06A", base + 40 * day, base + 40 * day + 4 * 3600000},
     };
     std::vector<json> out;
     for (const auto& s : seeds) {

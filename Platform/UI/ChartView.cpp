@@ -168,13 +168,44 @@ Rect ChartView::plotRect() const {
             std::max(0.0, b.height() - above - below)};
 }
 
+std::optional<ChartData::Range> ChartView::drawnYRange() const {
+    auto ys = yRange(ChartAxisDependency::left);
+    if (!ys || ys->max > ys->min) return ys;
+    if (kind_ == ChartKind::line) return ChartData::Range{ys->min - 1, ys->max + 1};
+    return ChartData::Range{ys->min, ys->min + 1};
+}
+
+double ChartView::lineRoomBelow() const {
+    if (kind_ != ChartKind::line || !data_) return 0;
+    double room = 0;
+    for (const auto& set : data_->dataSets)
+        if (set.visible && set.drawCirclesEnabled) room = std::max(room, std::min(set.circleRadius, 6.0) + 1);
+    return room;
+}
+
+double ChartView::lineRoomAbove() const {
+    if (kind_ != ChartKind::line || !data_) return 0;
+    double room = 0;
+    for (const auto& set : data_->dataSets) {
+        if (!set.visible) continue;
+        const double circle = set.drawCirclesEnabled ? std::min(set.circleRadius, 6.0) : 0;
+        const double value = set.drawValuesEnabled ? 2 + std::ceil(set.valueFont.value_or(Font::system(9)).pointSize() * 1.3) : 0;
+        room = std::max(room, circle + value + (circle > 0 ? 1 : 0));
+    }
+    return room;
+}
+
 Point ChartView::pointFor(double x, double y) const {
     const Rect plot = plotRect();
     const auto xs = visibleXRange();
-    const auto ys = yRange(ChartAxisDependency::left);
+    const auto ys = drawnYRange();
     const double x0 = xs ? xs->min : 0, x1 = xs && xs->max > xs->min ? xs->max : x0 + 1;
     const double y0 = ys ? ys->min : 0, y1 = ys && ys->max > ys->min ? ys->max : y0 + 1;
-    return {plot.minX() + (x - x0) / (x1 - x0) * plot.width(), plot.maxY() - (y - y0) / (y1 - y0) * plot.height()};
+    const double below = lineRoomBelow(), above = lineRoomAbove();
+    const double height = std::max(0.0, plot.height() - below - above);
+    // The first and last points' circles keep clear of the left axis and the plot's end too.
+    const double width = std::max(0.0, plot.width() - 2 * below);
+    return {plot.minX() + below + (x - x0) / (x1 - x0) * width, plot.maxY() - below - (y - y0) / (y1 - y0) * height};
 }
 
 } // namespace ui

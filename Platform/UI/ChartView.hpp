@@ -107,6 +107,14 @@ public:
     // labels and above the legend, and the point of a value in it (left axis).
     Rect plotRect() const;
     Point pointFor(double x, double y) const;
+    // The left axis's values from the plot's bottom to its top as drawn: a
+    // line of one value stands in the middle of a unit either side of it.
+    std::optional<ChartData::Range> drawnYRange() const;
+    // Room a line's points keep inside the plot, below and above, for their
+    // circles and the values written over them: no point's mark or value
+    // lies on the axes or past the chart's top.
+    double lineRoomBelow() const;
+    double lineRoomAbove() const;
 
 private:
     ChartKind kind_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/MenuButton.hpp"
 #include "Platform/UI/Window.hpp"
 
@@ -88,6 +89,22 @@ std::shared_ptr<ContextMenuPresentation> ContextMenuPresentation::present(const 
         row->contentHorizontalAlignment = ContentHorizontalAlignment::left;
         row->contentEdgeInsets = {0, 16, 0, 16};
         row->accessibilityIdentifier = "menu.entry";
+        // The entry's picture at the trailing side, in its title's colour; the
+        // title keeps clear of it.
+        ImagePtr picture = entry.image                     ? entry.image
+                           : entry.systemImageName.empty() ? nullptr
+                                                           : Image::systemNamed(entry.systemImageName);
+        if (picture) {
+            constexpr double side = 20;
+            auto icon = std::make_shared<ImageView>(picture);
+            icon->setFrame({menuWidth - 16 - side, (entryHeight - side) / 2, side, side});
+            icon->contentMode = ContentMode::scaleAspectFit;
+            icon->setTintColor(entry.isDestructive ? Color::hex(0xD70015) : Color::label());
+            icon->setUserInteractionEnabled(false);
+            icon->accessibilityIdentifier = "menu.entry.image";
+            row->addSubview(icon);
+            row->contentEdgeInsets = {0, 16, 0, 16 + side + 8};
+        }
         const std::string title = entry.title;
         row->addAction(touchUpInside, [weak, title](Control&) {
             if (auto self = weak.lock()) self->choose(title);

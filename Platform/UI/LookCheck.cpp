@@ -1,4 +1,5 @@
 #include "Platform/UI/LookCheck.hpp"
+#include "Platform/UI/LookCheckCharts.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -2269,6 +2270,7 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
     for (const auto& d : walk.drawings)
         if (const auto* chart = dynamic_cast<const ChartView*>(d.view); chart && !d.shown.empty() && !walk.dimmed(d))
             if (auto fault = chartScaleFault(*chart)) faults.push_back({"chart-scale", d.name, *fault});
+    for (auto& fault : chartAndCardFaults(window, picture)) faults.push_back(std::move(fault));
     std::vector<Seen> shownRows;
     std::copy_if(walk.rows.begin(), walk.rows.end(), std::back_inserter(shownRows),
                  [&](const Seen& r) { return !walk.dimmed(r); });

@@ -73,7 +73,7 @@ struct UI_EXPORT LookFault {
     // "draws-nothing", "see-through", "phone-width", "broken-constraint",
     // "covered", "invisible-control", "looks-enabled-but-dead", "empty-slider",
     // "missing-glyph", "blank-band", "chart-scale", "blank-badge",
-    // "no-way-out", "selection-unseen", "transition-band".
+    // "no-way-out", "selection-unseen", "transition-band", "chart-labels", "blank-card" (LookCheckCharts.hpp).
     std::string kind;
     // The view's identifier, else its nearest identified ancestor's and its
     // class ("Parent.id>Label"); for an overlap, both views joined by " + ";

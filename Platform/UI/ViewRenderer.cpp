@@ -878,7 +878,7 @@ void drawChartPlot(const Pen& pen, const ChartView& chart, const ChartData& data
     // Only what lies in the visible part of x is drawn; the rest is scrolled away.
     const auto xs = chart.visibleXRange();
     const auto inView = [&](double x) { return !xs || (x >= xs->min - 1e-9 && x <= xs->max + 1e-9); };
-    const auto ys = chart.yRange(ChartAxisDependency::left);
+    const auto ys = chart.drawnYRange();
     const Font labelFont = chart.leftAxis.labelFont.value_or(Font::system(10));
     if (ys && chart.leftAxis.enabled) {
         for (int i = 0; i <= 2; ++i) {

@@ -45,7 +45,9 @@ TEST_F(MarketCreationTour, AStandardMarketAfterTheRunningOneIsCreatedAndListedAs
     run("tap Salva");
     auto refused = run("wait 2");
     EXPECT_EQ(refused.name(), "MarketsCreateWizardController") << refused.text;
-    EXPECT_TRUE(refused.shows("Operazione non consentita: controlla le date e lo stato del mercato"))
+    EXPECT_TRUE(
+        refused.shows("La data d'inizio cade in un altro mercato dello stesso tipo in questa divisione: scegli una data "
+                      "dopo la sua fine"))
         << "the start date's error\n"
         << refused.text;
     const auto before = book().markets().size();

@@ -26,7 +26,12 @@ namespace drovo {
 
 namespace {
 
-constexpr double playerDetailHeaderHeight = 300;
+// The header ends a margin under its figures' captions.
+constexpr double playerDetailHeaderHeight = 240;
+// Where the season's figures start in the scrolled content: under the header
+// at its collapsed height when scrolled to the top, and a little under it
+// fully open (220 points lower).
+constexpr double playerDetailContentTop = 60;
 // The season's two rows of figures under its title, and a margin.
 constexpr double playerDetailStatsHeight = 176;
 
@@ -66,7 +71,8 @@ void PlayerDetailController::loadView() {
     scrollView->autoresizingMask = ui::flexibleSize;
     scrollView->accessibilityIdentifier = "PlayerDetail.scrollView";
     scrollView->contentInsetAdjustmentBehavior = ui::ContentInsetAdjustmentBehavior::never;
-    statsView = std::make_shared<PlayerDetailStatsView>(ui::Rect{16, 90, width - 32, playerDetailStatsHeight});
+    statsView =
+        std::make_shared<PlayerDetailStatsView>(ui::Rect{16, playerDetailContentTop, width - 32, playerDetailStatsHeight});
     chartsView = std::make_shared<PlayerDetailChartsView>(ui::Rect{0, 0, width, 0});
     layout::pinContent(*chartsView);
     // The season's figures, then the charts, each as tall as it needs; the
@@ -76,7 +82,7 @@ void PlayerDetailController::loadView() {
     auto parts = layout::column(16, {layout::boxed(statsView, {0, 16, 0, 16}), chartsView});
     scrollView->addSubview(parts);
     layout::activate({
-        layout::edgesTo(*parts, scrollView->contentLayoutGuide(), {90, 0, 0, 0}),
+        layout::edgesTo(*parts, scrollView->contentLayoutGuide(), {playerDetailContentTop, 0, 0, 0}),
         parts->widthAnchor().constraintEqualTo(scrollView->frameLayoutGuide().widthAnchor()),
     });
     headerView = std::make_shared<PlayerDetailHeaderView>(ui::Rect{0, 0, width, playerDetailHeaderHeight});

@@ -308,13 +308,25 @@ ProbableLineupsPlayersHeader::ProbableLineupsPlayersHeader() : ui::CollectionReu
     for (const auto& text : {awayTeamLabel, awayFormationLabel}) text->textAlignment = ui::TextAlignment::right;
     for (const auto& text : {homeTeamLabel, awayTeamLabel, homeFormationLabel, awayFormationLabel})
         text->setUserInteractionEnabled(false);
-    // The kick-off ("dd/MM - HH:mm") takes the room between the two teams: one
-    // line where it fits, two on a narrow screen, never cut.
+    // The kick-off ("dd/MM - HH:mm") on one line between the two teams.
     dateLabel = label(*this, "ProbableLineupsPlayersHeader.dateLabel", {156, 10, 63, 40});
     dateLabel->textAlignment = ui::TextAlignment::center;
-    dateLabel->numberOfLines = 2;
+    dateLabel->numberOfLines = 1;
     dateLabel->font = ui::Font::system(13, ui::FontWeight::semibold);
-    dateLabel->autoresizingMask = ui::flexibleWidth;
+}
+
+void ProbableLineupsPlayersHeader::layoutSubviews() {
+    ui::CollectionReusableView::layoutSubviews();
+    const double width = bounds().width(), height = bounds().height();
+    // The kick-off's own width in the middle, 6 points clear of each team.
+    const double date = std::ceil(dateLabel->intrinsicContentSize().width) + 4;
+    const double x = std::round((width - date) / 2);
+    dateLabel->setFrame({x, 10, date, height - 20});
+    const double team = std::max(0.0, x - 6 - 16);
+    homeTeamButton->setFrame({16, 0, team, height});
+    awayTeamButton->setFrame({width - 16 - team, 0, team, height});
+    for (const auto& text : {homeTeamLabel, awayTeamLabel}) text->setFrame({0, 6, team, 22});
+    for (const auto& text : {homeFormationLabel, awayFormationLabel}) text->setFrame({0, 32, team, 20});
 }
 
 ProbableLineupsPlayersHeader::~ProbableLineupsPlayersHeader() = default;

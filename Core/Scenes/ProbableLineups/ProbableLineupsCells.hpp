@@ -121,6 +121,8 @@ public:
     ~ProbableLineupsPlayersHeader() override;
     void configure(const ProbableLineupsPlayersHeaderViewModel& viewModel);
     void prepareForReuse() override;
+    // The kick-off on one line in the middle, the teams beside it.
+    void layoutSubviews() override;
     std::shared_ptr<ui::Label> homeTeamLabel, awayTeamLabel, homeFormationLabel, awayFormationLabel, dateLabel;
     std::shared_ptr<ui::Button> homeTeamButton, awayTeamButton;
     rx::DisposeBag disposeBag;

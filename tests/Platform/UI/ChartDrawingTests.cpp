@@ -238,12 +238,13 @@ TEST_F(Charts, ALineJoinsItsPointsAndARadarDrawsItsShape) {
     const auto middle = line->pointFor(1.5, 6.5);
     EXPECT_TRUE(isColour(picture.pixel(static_cast<int>(middle.x), static_cast<int>(middle.y)), 0, 0, 1)) << "on the line";
     // Each point a ring of its colour around a hole of the hole's colour.
-    const auto point = line->pointFor(2, 7);
     grades.drawValuesEnabled = false;
     grades.circleRadius = 6;
     grades.circleHoleRadius = 3;
     grades.circleHoleColor = ui::Color::hex(0xFFFF00);
     line->setData(ui::ChartData({grades}));
+    // Without values written over them, the points keep less room at the top.
+    const auto point = line->pointFor(2, 7);
     const auto rings = chartPicture(*line);
     EXPECT_TRUE(isColour(rings.pixel(static_cast<int>(point.x), static_cast<int>(point.y)), 1, 1, 0)) << "the hole";
     EXPECT_TRUE(isColour(rings.pixel(static_cast<int>(point.x), static_cast<int>(point.y) - 5), 0, 0, 1)) << "the ring";

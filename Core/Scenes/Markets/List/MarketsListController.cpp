@@ -108,10 +108,11 @@ void MarketsListController::updateContentInset() {
     auto collection = collectionView.lock();
     if (!collection) return;
     const bool selector = viewModel->isShowingDivisionSelector();
-    // At the foot, room for the floating create button (it stands as high over
-    // the screen's bottom on a tablet, whose bar is lower): the last row scrolls clear of it.
-    if (ui::isRegularInBoth(*this)) collection->contentInset = {selector ? 60.0 : 44.0, 0, 150, 0};
-    else collection->contentInset = {selector ? 60.0 : 0.0, 0, 110, 0};
+    // At the foot, room for the floating create button (its top 164 points
+    // over the screen's bottom) and a margin: the last row scrolls clear of it.
+    constexpr double foot = 114 + 50 + 8;
+    if (ui::isRegularInBoth(*this)) collection->contentInset = {selector ? 60.0 : 44.0, 0, foot, 0};
+    else collection->contentInset = {selector ? 60.0 : 0.0, 0, foot, 0};
 }
 
 void MarketsListController::traitCollectionDidChange(const ui::TraitCollection& previous) {

@@ -287,12 +287,14 @@ MarketsListCreateButton::MarketsListCreateButton(ui::Rect frame) : MarketsOwnEdg
     buttonImage->image = ui::Image::systemNamed("plus");
     buttonImage->setTintColor(assetColor("onPrimary"));
     buttonImage->contentMode = ui::ContentMode::scaleAspectFit;
-    // The name beside the plus, on two lines where one does not fit; the
-    // inner button's own title stays unseen (the button only takes the taps
-    // and carries the menu).
+    // The name beside the plus on one line, a little smaller where the
+    // 129-point button does not hold it whole; the inner button's own title
+    // stays unseen (the button only takes the taps and carries the menu).
     marketLabel = marketsPlayNamed<LabelLarge>("MarketsListCreateButton.marketLabel", ui::Rect{});
     marketLabel->setText(localizedString("add_market.button_title"));
-    marketLabel->numberOfLines = 2;
+    marketLabel->numberOfLines = 1;
+    marketLabel->adjustsFontSizeToFitWidth = true;
+    marketLabel->minimumScaleFactor = 0.7;
     marketLabel->textColor = assetColor("onPrimary");
     stackViewMarketAndPLus = layout::row(8, {buttonImage, marketLabel}, layout::Align::center);
     button = marketsPlayNamed<CustomButton>("MarketsListCreateButton.button", ui::Rect{});

@@ -107,6 +107,19 @@ void playerChartsShow(ui::View& part, bool shown) {
 // A bar cell's height and its bars' full length, as its layout sets them.
 constexpr double barsColumnHeight = 220, barsFullHeight = 80;
 
+// The top of the bonus side that no bar of the season reaches (all of it in
+// a season without a bonus): each bar's empty share above it, as its cell
+// sizes it.
+double unreachedBonusShare(const PlayerDetailChartsViewModel& model) {
+    double least = barsFullHeight;
+    for (const auto& cell : model.bonusCells)
+        if (cell && cell->bonus)
+            least = std::min(least, cell->positiveConstraint == 1
+                                        ? barsFullHeight
+                                        : cell->positiveConstraint * PlayerDetailBarChartCell::scalingFactor * barsFullHeight);
+    return std::max(0.0, least);
+}
+
 } // namespace
 
 // ---- cells
@@ -173,7 +186,11 @@ void PlayerDetailBarChartCell::configure(const PlayerDetailBarChartCellViewModel
 
 void PlayerDetailBarChartCell::layoutSubviews() {
     BaseXIBCollectionCell::layoutSubviews();
-    constexpr double labelHeight = 16, bonusTop = 16, malusTop = 120;
+    constexpr double labelHeight = 16;
+    const double bonusTop = 16 - topTrim, malusTop = 120 - topTrim;
+    auto dayFrame = axisLabel->frame();
+    dayFrame.origin.y = 100 - topTrim;
+    axisLabel->setFrame(dayFrame);
     const auto filled = [this](const ui::LayoutConstraint& empty) {
         return std::clamp(barHeight - empty.constant(), 0.0, barHeight);
     };
@@ -285,6 +302,11 @@ void PlayerDetailChartsView::followContentSizes() {
         auto squares = strip.lock();
         auto flow = squares ? std::dynamic_pointer_cast<ui::CollectionViewFlowLayout>(squares->collectionViewLayout()) : nullptr;
         squaresHeight->setConstant(flow ? std::min(size.height, flow->itemSize.height) : size.height);
+        // The first and last days 16 points in from the screen's edges, as the bars' row.
+        if (squares) {
+            squares->contentInset.left = 16;
+            squares->contentInset.right = 16;
+        }
     };
     followSquares(attendanceCollectionView->contentSize());
     attendanceCollectionView->observeContentSize(followSquares);
@@ -310,7 +332,9 @@ void PlayerDetailChartsView::layoutSubviews() {
 void PlayerDetailChartsView::bind(const PlayerDetailChartsViewModel& model) {
     disposeBag_.insert(ui::reactive::items<PlayerDetailBarChartCell, std::shared_ptr<PlayerDetailBarChartCellViewModel>>(
         model.bonusChartData(), collectionView, PlayerDetailBarChartCell::typeName,
-        [](int, const std::shared_ptr<PlayerDetailBarChartCellViewModel>& cell, PlayerDetailBarChartCell& view) {
+        [trim = unreachedBonusShare(model)](int, const std::shared_ptr<PlayerDetailBarChartCellViewModel>& cell,
+                                            PlayerDetailBarChartCell& view) {
+            view.topTrim = trim;
             if (cell) view.configure(*cell);
         }));
     disposeBag_.insert(ui::reactive::items<PlayerDetailAttendanceCell, PlayerDetailAttendanceCellViewModel>(
@@ -329,7 +353,8 @@ void PlayerDetailChartsView::bind(const PlayerDetailChartsViewModel& model) {
         if (auto flow = std::dynamic_pointer_cast<ui::CollectionViewFlowLayout>(collectionView->collectionViewLayout())) {
             const double unreached =
                 model.bonusCells.front()->bottomConstraint * PlayerDetailBarChartCell::scalingFactor * barsFullHeight;
-            flow->itemSize.height = std::clamp(barsColumnHeight - unreached, barsColumnHeight - barsFullHeight, barsColumnHeight);
+            flow->itemSize.height = std::clamp(barsColumnHeight - unreached - unreachedBonusShare(model),
+                                               barsColumnHeight - 2 * barsFullHeight, barsColumnHeight);
             collectionViewHeightConstraint->setConstant(flow->itemSize.height);
             flow->invalidateLayout();
         }

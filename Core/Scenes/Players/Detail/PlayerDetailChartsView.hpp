@@ -37,6 +37,9 @@ public:
     std::shared_ptr<ui::LayoutConstraint> negativeValuesConstraint, positiveValuesConstraint, axisLabelBottomConstraint;
     std::shared_ptr<ui::View> negativeValuesBar, positiveValuesBar;
     double barHeight = 0;
+    // The share of the bonus side no day of the season reaches: the column
+    // starts that much lower down, so no blank band stands over every bar.
+    double topTrim = 0;
 
     void configure(const PlayerDetailBarChartCellViewModel& model);
     void prepareForReuse() override;

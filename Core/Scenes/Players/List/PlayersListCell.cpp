@@ -64,7 +64,9 @@ void PlayersListCell::layoutSubviews() {
     const double width = bounds().width();
     // As the filter bar's column titles: the first 92 points from the trailing edge, the second 52.
     const double first = width - 92, second = width - 52;
-    firstStatisticsLabel->setFrame({first, 20, 36, 20});
+    // The first figure ends 8 points before the second starts: "4.44" and
+    // "100" read as two figures, the wider one shrunk to its column.
+    firstStatisticsLabel->setFrame({first, 20, 32, 20});
     secondStatisticsLabel->setFrame({second, 20, 40, 20});
     championshipIcon->setFrame({first - 20, 8, 16, 16});
     const double textEnd = first - 24;

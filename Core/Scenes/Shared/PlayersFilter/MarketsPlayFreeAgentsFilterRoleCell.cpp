@@ -27,7 +27,9 @@ void MarketsPlayFreeAgentsFilterRoleCell::configure(const PlayersListFilterRoleC
 }
 
 void MarketsPlayFreeAgentsFilterRoleCell::configure(const MarketsPlayFreeAgentsFilterRoleCellViewModel& model) {
-    show(model.text, model.textColor, model.backgroundColor, model.borderColor, model.containerAlpha);
+    // As the players list's chips: the role's letter darkened just enough to read on its pale fill.
+    show(model.text, readableShade(model.textColor, model.backgroundColor), model.backgroundColor, model.borderColor,
+         model.containerAlpha);
 }
 
 void MarketsPlayFreeAgentsFilterRoleCell::show(const std::string& text, const ui::Color& textColor, const ui::Color& background,

@@ -1,7 +1,5 @@
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 
-#include <algorithm>
-
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/IntegerText.hpp"
 #include "Core/Helper/LocalizedString.hpp"
@@ -427,10 +425,14 @@ MarketsCreateWizardDateView::MarketsCreateWizardDateView(ui::Rect frame)
     placeholder->setUserInteractionEnabled(false);
     for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(picker), ui::ViewPtr(placeholder)}) layout::adopt(v, *this);
     onOwnEdges([=, this] {
+        // The title takes all the room beside the picker, so it wraps onto as few lines as it can.
+        auto wide = title->trailingAnchor().constraint(picker->leadingAnchor(), -8);
+        wide->priority = ui::LayoutPriority::defaultHigh;
         return layout::join({
             layout::atLeast(heightAnchor(), 52),
             layout::edgesTo(*title, *this, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
             layout::atMost(title->trailingAnchor(), picker->leadingAnchor(), -8),
+            wide,
             layout::atLeast(title->topAnchor(), topAnchor(), 8),
             layout::edgesTo(*picker, *this, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
             layout::sizeOf(*picker, 176, 36),

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
@@ -202,7 +203,16 @@ public:
     }
 
     void setStartingDateValidation(const fnd::VoidResult& result) {
-        this->startingDateState = result.isSuccess() ? State::normal() : State::error(marketsErrorMessage(result.error()));
+        if (result.isSuccess()) {
+            this->startingDateState = State::normal();
+            return;
+        }
+        // The server's "no" to the start date itself says what is wrong with it:
+        // it falls within another market of the same kind in the division.
+        const auto& error = result.error();
+        const bool overlaps = error.domain() == "Errore Generico" && error.code() == 1001;
+        this->startingDateState =
+            State::error(overlaps ? localizedString("markets_wizard.start_date_overlap") : marketsErrorMessage(error));
     }
 
     virtual MarketsCreateWizardStructureType structure(const PageItem& item) const {

@@ -188,7 +188,8 @@ std::shared_ptr<ui::StackView> MarketsPlayKindBidScreenController::buildEndDate(
 std::vector<std::shared_ptr<ui::View>> MarketsPlayKindBidScreenController::buildEntry(ui::View& root, bool withAutoBid) {
     auto bid = outlet(root, "bidView", bidView);
     auto promise = outlet(root, "releasePromiseView", releasePromiseView);
-    markets_layout::fixSize(*promise, -1, 120);
+    // As tall as its title over the chosen player's card, the taller of its two looks.
+    markets_layout::fixSize(*promise, -1, 100);
     std::vector<std::shared_ptr<ui::View>> blocks{bid, promise};
     if (withAutoBid) blocks.push_back(outlet(root, "autoBidView", autoBidView));
     return blocks;

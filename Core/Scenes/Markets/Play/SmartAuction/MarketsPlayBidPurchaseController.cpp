@@ -14,6 +14,7 @@
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
+#include "Platform/UI/Layer.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/TabBarController.hpp"
@@ -109,9 +110,19 @@ void MarketsPlayBidPurchaseController::loadView() {
     panel.addSubview(summaryView);
     summaryView->setFrame(panel.bounds().insetBy({16, 16, 16, 16}));
     summaryView->autoresizingMask = ui::flexibleWidth;
-    auto icon = std::make_shared<ui::ImageView>(ui::Rect{8, 8, 24, 24});
-    icon->image = ui::Image::named("markets_play_filter_summary_icon");
-    summaryButton->addSubview(icon);
+    // In a grey round container as its two neighbours, the icon in the middle.
+    auto round = std::make_shared<ui::View>(ui::Rect{0, 0, 44, 44});
+    round->accessibilityIdentifier = std::string(typeName_) + ".summaryButton.container";
+    round->layer().cornerRadius = 22;
+    round->setBackgroundColor(assetColor("surface2"));
+    round->setUserInteractionEnabled(false);
+    auto icon = std::make_shared<ui::ImageView>(ui::Rect{10, 10, 24, 24});
+    icon->contentMode = ui::ContentMode::scaleAspectFit;
+    if (auto image = ui::Image::named("markets_play_filter_summary_icon"))
+        icon->image = image->withRenderingMode(ui::ImageRenderingMode::alwaysTemplate);
+    icon->setTintColor(assetColor("onSurface"));
+    round->addSubview(icon);
+    summaryButton->addSubview(round);
     summaryButton->accessibilityIdentifier = std::string(typeName_) + ".summaryButton";
     filterView->setThirdButton(summaryButton);
     filterView->scrollView = tableView;

@@ -324,7 +324,22 @@ void MarketsPlayAutoBidView::configure(const std::shared_ptr<MarketsPlayAutoBidV
         })
         .disposed(disposeBag_);
     auto active = model->isActive;
-    ui::reactive::tap(checkBox).subscribe([active](const rx::Void&) { active.accept(!active.value()); }).disposed(disposeBag_);
+    std::weak_ptr<ui::View> weakSelf = weak_from_this();
+    ui::reactive::tap(checkBox)
+        .subscribe([active, weakSelf](const rx::Void&) {
+            active.accept(!active.value());
+            // The field the tick opens is brought into view above the screen's button.
+            auto self = weakSelf.lock();
+            if (!self || !active.value()) return;
+            for (auto p = self->superview(); p; p = p->superview())
+                if (auto scroll = std::dynamic_pointer_cast<ui::ScrollView>(p)) {
+                    scroll->layoutIfNeeded();
+                    const ui::Point at = self->convert({0, 0}, scroll.get());
+                    scroll->scrollRectToVisible({at.x, at.y, self->bounds().width(), self->bounds().height()}, true);
+                    break;
+                }
+        })
+        .disposed(disposeBag_);
 }
 
 void MarketsPlayAutoBidView::dismissTextField() { textField->resignFirstResponder(); }

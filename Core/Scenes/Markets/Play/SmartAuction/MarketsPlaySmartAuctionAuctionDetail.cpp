@@ -125,13 +125,17 @@ MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader::MarketsPlaySmartAu
     ui::Rect frame)
     : ui::View(frame) {
     playerImageView = marketsPlayOutlet<pictoran::DownloadableImageView>(*this, headerName, "playerImageView", {155, 16, 80, 80});
-    // The role letters centred in their badges, side by side under the photo.
+    // The role letters centred in their badges, side by side under the photo:
+    // rounded, as the role badges of the other screens.
     buildRoleBadges(headerName, [this](const std::shared_ptr<ui::Label>& text, int k) {
         auto box = std::make_shared<ui::View>();
         box->setFrame({135.0 + 42 * k, 100, 36, 20});
+        box->layer().cornerRadius = 10;
+        box->setClipsToBounds(true);
         addSubview(box);
         text->setFrame({0, 0, 36, 20});
         text->textAlignment = ui::TextAlignment::center;
+        text->font = ui::Font::system(12, ui::FontWeight::semibold);
         box->addSubview(text);
         return box;
     });
@@ -161,8 +165,8 @@ void MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader::configure(
     playerNameLabel->setText(model.playerName);
     teamNameLabel->setText(model.teamName);
     playerImageView->fetchImage(model.playerImageURL, pictoran::ImageDownloader::shared());
-    // Their letters in the labels' own ink.
-    showRoleBadges({model.firstRole, model.secondRole, model.thirdRole}, false);
+    // Their letters in the ink that reads on each role's colour (white on the dark ones).
+    showRoleBadges({model.firstRole, model.secondRole, model.thirdRole});
     // The badges shown side by side, centred under the photo.
     std::vector<std::shared_ptr<ui::View>> badges;
     for (const auto& badge : {firstRoleContainer.lock(), secondRoleContainer.lock(), thirdRoleContainer.lock()})

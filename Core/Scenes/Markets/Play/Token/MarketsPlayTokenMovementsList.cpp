@@ -103,9 +103,8 @@ MarketsPlayKindTeamSearchScreen tokenMovementsScreen() {
     MarketsPlayKindTeamSearchScreen screen;
     screen.typeName = MarketsPlayTokenMovementsListController::typeName;
     screen.outletPrefix = MarketsPlayTokenMovementsListController::typeName;
-    screen.background = "surface2";
-    // The list lies on "surface2", the bar's own fill: the box takes the white of the rows to show.
-    screen.barOnRows = true;
+    // On white, as the other markets' movements pages; the search bar keeps its own fill.
+    screen.background = "surface";
     screen.registerMovementCell = &marketsPlayRegisterRows<MarketsPlayTokenMovementCell>;
     screen.movementCell = [](ui::TableView& table, ui::IndexPath path,
                              const MarketsPlayKindSearchRow& row) -> std::shared_ptr<ui::TableViewCell> {

@@ -99,7 +99,8 @@ TEST_F(MarketsCoordinatorTest, OnAPhoneTheBarShowsTheMarketsStyleAndTheListLeave
     EXPECT_EQ(bar->standardAppearance.titlePositionHorizontal, std::numeric_limits<double>::lowest());
     EXPECT_FALSE(bar->standardAppearance.backgroundImage) << "the picture only at the scroll edge";
     EXPECT_EQ(first->navigationItem().backButtonTitle, "") << "no title beside the back arrow";
-    EXPECT_EQ(collection()->contentInset, (ui::EdgeInsets{0, 0, 110, 0}));
+    EXPECT_EQ(collection()->contentInset, (ui::EdgeInsets{0, 0, 172, 0}))
+        << "the last row scrolls clear of the create button, whose top is 164 points over the bottom";
 }
 
 TEST_F(MarketsCoordinatorTest, OnATabletTheBarIsHiddenAndTransparentAndNoSponsorIsAsked) {
@@ -113,7 +114,7 @@ TEST_F(MarketsCoordinatorTest, OnATabletTheBarIsHiddenAndTransparentAndNoSponsor
     EXPECT_TRUE(bar->isTranslucent);
     EXPECT_EQ(bar->standardAppearance.background, ui::BarAppearance::Background::transparent);
     EXPECT_EQ(bar->standardAppearance.titleTextAttributes.foregroundColor, ui::Color::clear());
-    EXPECT_EQ(collection()->contentInset, (ui::EdgeInsets{44, 0, 150, 0})) << "the last row scrolls clear of the create button";
+    EXPECT_EQ(collection()->contentInset, (ui::EdgeInsets{44, 0, 172, 0})) << "the last row scrolls clear of the create button";
     EXPECT_TRUE(sponsor->asked.empty());
     EXPECT_EQ(eventsNamed("mkts_sponsor_view"), 0u);
 }
@@ -122,7 +123,7 @@ TEST_F(MarketsCoordinatorTest, AnAdministratorOfManyDivisionsGetsRoomForTheSelec
     enterLeague(1, {"A", "B"});
     openMarkets();
     ASSERT_TRUE(waitForIdleList());
-    EXPECT_EQ(collection()->contentInset, (ui::EdgeInsets{60, 0, 110, 0}));
+    EXPECT_EQ(collection()->contentInset, (ui::EdgeInsets{60, 0, 172, 0}));
 }
 
 TEST_F(MarketsCoordinatorTest, TheScreensKeepTheCoordinatorUntilTheListIsLeft) {

@@ -95,7 +95,7 @@ TEST_F(PlayerDetailScreenTest, OpensWithTheStoredPlayerAndSlidesIntoPlace) {
     EXPECT_DOUBLE_EQ(card->scrollView->contentInset.top, 220);
     EXPECT_DOUBLE_EQ(offset(*card), -220);
     EXPECT_TRUE(card->isCollapseInstalled());
-    EXPECT_DOUBLE_EQ(card->headerViewHeightConstant, 300);
+    EXPECT_DOUBLE_EQ(card->headerViewHeightConstant, 240);
 
     // Charts: three bars, the last one at the right edge; the legend reads Voto, Fantavoto, S.V.
     auto& charts = *card->chartsView;
@@ -271,13 +271,13 @@ TEST_F(PlayerDetailScreenTest, TheHeaderFollowsTheScrollAndSnapsWhenReleasedHalf
     scroll.setContentOffset({0, -110});
     EXPECT_DOUBLE_EQ(PlayerDetailController::collapseProgress(-110), 0.5);
     EXPECT_DOUBLE_EQ(card->playerNameLeading->constant(), 64);
-    EXPECT_DOUBLE_EQ(card->headerViewHeight->constant(), 300 - (300 - 60) / 2.0);
+    EXPECT_DOUBLE_EQ(card->headerViewHeight->constant(), 240 - (240 - 60) / 2.0);
     EXPECT_DOUBLE_EQ(card->headerView->nameLabel->font->pointSize(), 24);
     EXPECT_DOUBLE_EQ(card->headerView->teamLabel->alpha(), 0);
     EXPECT_DOUBLE_EQ(card->headerView->footLabel->alpha(), 0);
 
     scroll.setContentOffset({0, -219.9995});
-    EXPECT_DOUBLE_EQ(card->headerViewHeight->constant(), 300);
+    EXPECT_DOUBLE_EQ(card->headerViewHeight->constant(), 240);
     EXPECT_DOUBLE_EQ(card->headerView->nameLabel->font->pointSize(), 30);
     // Open, the details row reads whole on the gradient.
     for (const auto& label : {card->headerView->footLabel, card->headerView->heightLabel, card->headerView->quotationLabel})
@@ -293,7 +293,7 @@ TEST_F(PlayerDetailScreenTest, TheHeaderFollowsTheScrollAndSnapsWhenReleasedHalf
         settle();
         EXPECT_DOUBLE_EQ(offset(*card), release.landsAt);
     }
-    EXPECT_DOUBLE_EQ(card->headerViewHeight->constant(), 300);
+    EXPECT_DOUBLE_EQ(card->headerViewHeight->constant(), 240);
 }
 
 TEST_F(PlayerDetailScreenTest, OnATabletTheHeaderKeepsItsHeight) {
@@ -307,8 +307,8 @@ TEST_F(PlayerDetailScreenTest, OnATabletTheHeaderKeepsItsHeight) {
     EXPECT_DOUBLE_EQ(card->scrollViewToTopConstraint->constant(), 220);
     card->scrollView->drag({0, 150});
     settle();
-    EXPECT_DOUBLE_EQ(card->headerViewHeight->constant(), 300);
-    EXPECT_DOUBLE_EQ(card->headerView->frame().height(), 300);
+    EXPECT_DOUBLE_EQ(card->headerViewHeight->constant(), 240);
+    EXPECT_DOUBLE_EQ(card->headerView->frame().height(), 240);
 }
 
 } // namespace

@@ -322,8 +322,12 @@ TEST_F(PlayersListScreen, EachFigureStandsUnderItsTitleAtBothWidths) {
             {bar.secondStatisticsColumnHeader, cell->secondStatisticsLabel}};
         for (const auto& [title, figure] : columns) {
             EXPECT_NEAR(title->convertToWindow({0, 0}).x, figure->convertToWindow({0, 0}).x, 1) << title->text().value_or("");
-            EXPECT_NEAR(title->frame().width(), figure->frame().width(), 1);
+            EXPECT_LE(figure->frame().width(), title->frame().width() + 1);
         }
+        // A wide first figure ("4.44") and the second ("100") read as two.
+        EXPECT_GE(cell->secondStatisticsLabel->convertToWindow({0, 0}).x -
+                      cell->firstStatisticsLabel->convertToWindow({cell->firstStatisticsLabel->frame().width(), 0}).x,
+                  8);
         EXPECT_LT(cell->nameLabel->convertToWindow({cell->nameLabel->frame().width(), 0}).x,
                   cell->firstStatisticsLabel->convertToWindow({0, 0}).x);
         EXPECT_GT(cell->nameLabel->frame().width(), size.width / 2 - 40);

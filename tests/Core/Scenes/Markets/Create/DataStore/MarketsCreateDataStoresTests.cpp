@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateGenericDataStore.hpp"
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateKindDataStores.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
@@ -154,7 +155,13 @@ TEST_F(MarketsCreateDataStoresTest, TheCommonItemsActionsAndTheirLimits) {
     store.handle(Action::setDate(marketsCreateDate("2026-03-02 09:00:00")), start);
     EXPECT_FALSE(store.endingDate) << "a new start clears the end";
     EXPECT_FALSE(store.validationState(start).isError) << "and the overlap error";
+    // The server's no to the start itself names the date's fault; another failure keeps its own words.
+    store.setStartingDateValidation(fnd::Error("Errore Generico", 1001));
+    EXPECT_EQ(store.validationState(start).message, localizedString("markets_wizard.start_date_overlap"));
     store.setStartingDateValidation(fnd::Error("Server error", 400));
+    EXPECT_TRUE(store.validationState(start).isError);
+    EXPECT_NE(store.validationState(start).message, "");
+    EXPECT_NE(store.validationState(start).message, localizedString("markets_wizard.start_date_overlap"));
     store.setStartingDateValidation(fnd::Unit{});
     EXPECT_FALSE(store.validationState(start).isError);
 

@@ -58,7 +58,7 @@ protected:
             {"markets.create_wizard.success_info", "Mercato creato"},
             {"markets.name_validator.error", "Inserisci un nome"},
             {"markets.name_validator.counter_error", "Almeno 3 caratteri"},
-            {"markets_error_1001", "Date sovrapposte"},
+            {"markets_wizard.start_date_overlap", "Date sovrapposte"},
             {"markets_error_X9", "Errore X9"},
         });
         enterLeague(0);
