@@ -1,9 +1,10 @@
 #pragma once
-// The create and modify bodies of the eight market kinds and the small
-// option records inside them. Field names are the wire keys and the field
-// order is the written order; every top-level key is always written ("" for
-// no end date, [] for no rounds), while a nested optional is left out. When
-// read back every top-level key is required and other members are ignored.
+// The create and modify bodies of the eight market kinds (the auction kinds'
+// in MarketsCreateAuctionRequests.hpp) and the small option records inside
+// them. Field names are the wire keys and the field order is the written
+// order; every top-level key is always written ("" for no end date, [] for no
+// rounds), while a nested optional is left out. When read back every
+// top-level key is required and other members are ignored.
 // Included by .cpp files only.
 #include <concepts>
 #include <cstdint>
@@ -13,10 +14,24 @@
 #include <vector>
 
 #include "Core/Network/NetworkRequest.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateAuctionRequests.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateCustomPlayerPurchasesRequest.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateMarketIdentity.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateOpenBodyHead.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreatePauseRequest.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreatePlayersAvailabilityRequest.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreatePurchaseRequest.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateRecoveryRequest.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateRounds.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateSealedBidRoundsRequest.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateSmartAuctionRoundsRequest.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateStartingBidRequest.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
+#include "Core/Scenes/Markets/Create/MarketsTokenPlayerListRequest.hpp"
+#include "Core/Scenes/Markets/Create/MarketsTokenPurchase.hpp"
+#include "Core/Scenes/Markets/Create/MarketsTradesPurchaseRequest.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWireFields.hpp"
 #include "CoreExport.hpp"
@@ -24,80 +39,6 @@
 #include "Platform/Foundation/JsonFields.hpp"
 
 namespace drovo {
-
-// ---- option records
-
-// "frees" / "frews": the chosen recovery option's code and its number.
-using MarketsCreateRecoveryRequest = MarketsCreateCodedOption<"fType">;
-
-// "iauvs": free 1, quotation percentage 2, XEV percentage 3.
-using MarketsCreateStartingBidRequest = MarketsCreateCodedOption<"iaTyp">;
-
-// The quotation kind's "prchs": 1 fixed, 2 free. The key is "ptype" here.
-using MarketsCreatePurchaseRequest = MarketsCreateCodedOption<"ptype">;
-
-using MarketsCreateCustomPlayerPurchasesRequest = MarketsCreateTeamPurchases;
-
-// The quotation kind's "plys": 1 all, 2 free, 3 limited.
-using MarketsCreatePlayersAvailabilityRequest = MarketsCreateCodedOption<"lply">;
-
-// "brks": the four pause flags, as a market record carries them.
-using MarketsCreatePauseRequest = MarketsPauseDTO;
-
-// The token kind's "plys": 1 none or by hand, 2 by quotation, 3 by XEVp.
-struct MarketsTokenPlayerListRequest {
-    std::int64_t lply = 0;
-    std::int64_t value = 0;
-    std::optional<std::vector<std::int64_t>> plyrs;
-    DROVO_MARKETS_FIELDS(MarketsTokenPlayerListRequest, required("lply", &Self::lply), required("value", &Self::value),
-                         optional("plyrs", &Self::plyrs))
-};
-
-// "prchs" of the token and trades kinds: both keys always written.
-struct MarketsTokenPurchase {
-    std::int64_t pType = 0;
-    std::int64_t value = 0;
-    DROVO_MARKETS_FIELDS(MarketsTokenPurchase, required("pType", &Self::pType), required("value", &Self::value))
-};
-using MarketsTradesPurchaseRequest = MarketsTokenPurchase;
-
-struct MarketsCreateSealedBidRoundsRequest {
-    std::string sDate;
-    std::string eDate;
-    std::vector<std::int64_t> roles;
-    DROVO_MARKETS_FIELDS(MarketsCreateSealedBidRoundsRequest, required("sDate", &Self::sDate), required("eDate", &Self::eDate),
-                         required("roles", &Self::roles))
-};
-
-using MarketsCreateSmartAuctionRoundsRequest = MarketsSmartAuctionRoundRecord;
-
-// ---- what the services read of a body
-
-// The division, the start and the label that head every kind's body (each
-// body writes their keys in its own order).
-struct MarketsCreateOpenBodyHead {
-    std::string divis;
-    std::string msDat;
-    MarketsItemLabelDTO mLabl;
-};
-
-template <class R>
-concept MarketsCreateNewRequest = NetworkRequest<R> && std::derived_from<R, MarketsCreateOpenBodyHead>;
-
-// The market's identity a modify body adds to its kind's create body, taken
-// from the item ("id", "lid", "mType", "tmstp", "vers"). A modify body
-// derives from both and writes their keys in its own order, leaving out those
-// of the create body it does not send.
-struct MarketsCreateMarketIdentity {
-    std::string id;
-    std::string lid;
-    std::int64_t mType = 0;
-    std::string tmstp;
-    std::string vers;
-};
-
-template <class R>
-concept MarketsCreateModifyRequest = MarketsCreateNewRequest<R> && std::derived_from<R, MarketsCreateMarketIdentity>;
 
 // ---- the bodies
 
@@ -151,64 +92,6 @@ struct MarketsCreateTradesNewRequest : MarketsCreateBodyHead {
 struct MarketsModifyTradesRequest : MarketsCreateTradesNewRequest, MarketsCreateMarketIdentity {
     DROVO_MARKETS_FIELDS(MarketsModifyTradesRequest, F(brks), F(pfree), F(frees), F(prchs), F(msDat), F(meDat), F(divis),
                          F(mLabl), F(id), F(lid), F(mType), F(tmstp), F(vers))
-};
-
-#define DROVO_MARKETS_SMART_AUCTION_FIELDS \
-    F(rnds), F(paftw), F(tmout), F(crnds), F(nrnds), F(timef), F(abid), F(shighb), F(pfree), F(frees), F(frews), F(iauvs)
-
-// The rounds and the release and bid terms both bid kinds send after the head.
-template <class Round>
-struct MarketsCreateBidBodyHead : MarketsCreateOpenBodyHead {
-    std::vector<Round> rnds;
-    bool paftw = false;
-    std::int64_t pfree = 1;
-    MarketsCreateRecoveryRequest frees;
-    MarketsCreateRecoveryRequest frews;
-    MarketsCreateStartingBidRequest iauvs;
-};
-
-struct MarketsNewSmartAuctionRequest : MarketsCreateBidBodyHead<MarketsCreateSmartAuctionRoundsRequest> {
-    std::int64_t tmout = 0;
-    std::int64_t crnds = 0;
-    std::int64_t nrnds = 0;
-    std::int64_t timef = 0;
-    bool abid = false;
-    bool shighb = false;
-    DROVO_MARKETS_FIELDS(MarketsNewSmartAuctionRequest, F(divis), F(msDat), F(mLabl), DROVO_MARKETS_SMART_AUCTION_FIELDS)
-};
-
-struct MarketsModifySmartAuctionRequest : MarketsNewSmartAuctionRequest, MarketsCreateMarketIdentity {
-    DROVO_MARKETS_FIELDS(MarketsModifySmartAuctionRequest, F(id), F(lid), F(mType), F(divis), F(msDat), F(mLabl), F(tmstp),
-                         F(vers), DROVO_MARKETS_SMART_AUCTION_FIELDS)
-};
-#undef DROVO_MARKETS_SMART_AUCTION_FIELDS
-
-// No end date: a live auction ends when its teams are full.
-struct MarketsNewLiveAuctionRequest : MarketsCreateOpenBodyHead {
-    std::int64_t tmky = 1;
-    std::string aid;
-    std::vector<std::string> tmsis;
-    DROVO_MARKETS_FIELDS(MarketsNewLiveAuctionRequest, F(divis), F(msDat), F(mLabl), F(tmky), F(aid), F(tmsis))
-};
-
-struct MarketsModifyLiveAuctionRequest : MarketsNewLiveAuctionRequest, MarketsCreateMarketIdentity {
-    DROVO_MARKETS_FIELDS(MarketsModifyLiveAuctionRequest, F(mType), F(tmstp), F(vers), F(tmsis), F(aid), F(tmky), F(msDat),
-                         F(divis), F(mLabl), F(id), F(lid))
-};
-
-// No "meDat": a sealed-bid market ends with its last round.
-struct MarketsCreateSealedBidNewRequest : MarketsCreateBidBodyHead<MarketsCreateSealedBidRoundsRequest> {
-    bool shbid = false;
-    DROVO_MARKETS_FIELDS(MarketsCreateSealedBidNewRequest, F(msDat), F(rnds), F(paftw), F(mLabl), F(shbid), F(pfree), F(frees),
-                         F(frews), F(iauvs), F(divis))
-};
-
-// The end date and the pause, which a new market does not send.
-struct MarketsCreateSealedBidModifyRequest : MarketsCreateSealedBidNewRequest, MarketsCreateMarketIdentity {
-    std::string meDat;
-    MarketsCreatePauseRequest brks;
-    DROVO_MARKETS_FIELDS(MarketsCreateSealedBidModifyRequest, F(id), F(lid), F(mType), F(divis), F(msDat), F(mLabl), F(tmstp),
-                         F(vers), F(rnds), F(paftw), F(shbid), F(iauvs), F(pfree), F(frees), F(frews), F(meDat), F(brks))
 };
 
 struct MarketsNewTokenRequest : MarketsCreateBodyHead {

@@ -18,6 +18,17 @@
 #include <variant>
 #include <vector>
 
+#include "Core/Scenes/Markets/Create/Cells/MarketWizardCreateDataAction.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketWizardCreateDataActionKind.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardActionPair.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardActionRelay.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardBoolSelectionStructurePtr.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardDataItemKind.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardDataItemType.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardPageItemPtr.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardSliderStructurePtr.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardStructureKind.hpp"
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardStructureType.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateRounds.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardPages.hpp"
@@ -27,286 +38,9 @@
 
 namespace drovo {
 
-template <class T>
-struct MarketsCreateWizardDataItem {
-    T value;
-};
-
-// A case of `Kind` with one payload among `Payloads`.
-template <class Kind, class... Payloads>
-class MarketsCreateWizardTagged {
-public:
-    Kind kind() const { return kind_; }
-    template <class T>
-    const T* payload() const {
-        return std::get_if<T>(&payload_);
-    }
-
-protected:
-    template <class T>
-    MarketsCreateWizardTagged(Kind kind, T&& value) : kind_(kind), payload_(std::forward<T>(value)) {}
-
-private:
-    Kind kind_;
-    std::variant<Payloads...> payload_;
-};
-
-enum class MarketsCreateWizardDataItemKind {
-    text,
-    color,
-    date,
-    contextual,
-    selection,
-    slider,
-    boolSelection,
-    rounds,
-    sealedBidRounds,
-    intInput,
-    purchases,
-    playersAvailability,
-    playersToExclude,
-    maxExchangeNumber,
-    numberOfReleases,
-    participants,
-    auctionManager,
-};
-
-#define DROVO_MARKETS_CREATE_DATA_ITEM_TYPES                                                           \
-    MarketsCreateWizardDataItem<std::optional<std::string>>, MarketsCreateWizardDataItem<std::string>, \
-        MarketsCreateWizardDataItem<std::optional<fnd::Date>>,                                         \
-        MarketsCreateWizardDataItem<std::optional<MarketsCreateWizardContextualItem>>,                 \
-        MarketsCreateWizardDataItem<MarketsCreateWizardSelectionItem>,                                 \
-        MarketsCreateWizardDataItem<MarketsCreateWizardSliderItem>,                                    \
-        MarketsCreateWizardDataItem<MarketsCreateWizardBoolSelectionItem>,                             \
-        MarketsCreateWizardDataItem<std::vector<MarketsCreateSmartAuctionRound>>,                      \
-        MarketsCreateWizardDataItem<std::vector<MarketsCreateSealedBidRound>>,                         \
-        MarketsCreateWizardDataItem<std::optional<std::int64_t>>,                                      \
-        MarketsCreateWizardDataItem<MarketsCreateQuotationPurchasesType>,                              \
-        MarketsCreateWizardDataItem<MarketsCreateQuotationPlayersAvailabilityType>,                    \
-        MarketsCreateWizardDataItem<MarketsCreateTokenExcludedType>,                                   \
-        MarketsCreateWizardDataItem<MarketsCreateMaxTradesNumberType>,                                 \
-        MarketsCreateWizardDataItem<MarketsCreateHiddenReleasesLimitType>,                             \
-        MarketsCreateWizardDataItem<MarketsCreateParticipantsType>, MarketsCreateWizardDataItem<MarketsCreateAuctionManagerType>
-
-class MarketsCreateWizardDataItemType
-    : public MarketsCreateWizardTagged<MarketsCreateWizardDataItemKind, DROVO_MARKETS_CREATE_DATA_ITEM_TYPES> {
-public:
-    using Kind = MarketsCreateWizardDataItemKind;
-    template <class T>
-    using Item = MarketsCreateWizardDataItem<T>;
-
-    static MarketsCreateWizardDataItemType text(std::optional<std::string> v) {
-        return {Kind::text, Item<std::optional<std::string>>{std::move(v)}};
-    }
-    static MarketsCreateWizardDataItemType color(std::string v) { return {Kind::color, Item<std::string>{std::move(v)}}; }
-    static MarketsCreateWizardDataItemType date(std::optional<fnd::Date> v) {
-        return {Kind::date, Item<std::optional<fnd::Date>>{v}};
-    }
-    static MarketsCreateWizardDataItemType contextual(std::optional<MarketsCreateWizardContextualItem> v) {
-        return {Kind::contextual, Item<std::optional<MarketsCreateWizardContextualItem>>{std::move(v)}};
-    }
-    static MarketsCreateWizardDataItemType selection(MarketsCreateWizardSelectionItem v) {
-        return {Kind::selection, Item<MarketsCreateWizardSelectionItem>{std::move(v)}};
-    }
-    static MarketsCreateWizardDataItemType slider(MarketsCreateWizardSliderItem v) {
-        return {Kind::slider, Item<MarketsCreateWizardSliderItem>{v}};
-    }
-    static MarketsCreateWizardDataItemType boolSelection(MarketsCreateWizardBoolSelectionItem v) {
-        return {Kind::boolSelection, Item<MarketsCreateWizardBoolSelectionItem>{std::move(v)}};
-    }
-    static MarketsCreateWizardDataItemType rounds(std::vector<MarketsCreateSmartAuctionRound> v) {
-        return {Kind::rounds, Item<std::vector<MarketsCreateSmartAuctionRound>>{std::move(v)}};
-    }
-    static MarketsCreateWizardDataItemType sealedBidRounds(std::vector<MarketsCreateSealedBidRound> v) {
-        return {Kind::sealedBidRounds, Item<std::vector<MarketsCreateSealedBidRound>>{std::move(v)}};
-    }
-    static MarketsCreateWizardDataItemType intInput(std::optional<std::int64_t> v) {
-        return {Kind::intInput, Item<std::optional<std::int64_t>>{v}};
-    }
-    static MarketsCreateWizardDataItemType purchases(MarketsCreateQuotationPurchasesType v) {
-        return {Kind::purchases, Item<MarketsCreateQuotationPurchasesType>{std::move(v)}};
-    }
-    static MarketsCreateWizardDataItemType playersAvailability(MarketsCreateQuotationPlayersAvailabilityType v) {
-        return {Kind::playersAvailability, Item<MarketsCreateQuotationPlayersAvailabilityType>{v}};
-    }
-    static MarketsCreateWizardDataItemType playersToExclude(MarketsCreateTokenExcludedType v) {
-        return {Kind::playersToExclude, Item<MarketsCreateTokenExcludedType>{std::move(v)}};
-    }
-    static MarketsCreateWizardDataItemType maxExchangeNumber(MarketsCreateMaxTradesNumberType v) {
-        return {Kind::maxExchangeNumber, Item<MarketsCreateMaxTradesNumberType>{v}};
-    }
-    static MarketsCreateWizardDataItemType numberOfReleases(MarketsCreateHiddenReleasesLimitType v) {
-        return {Kind::numberOfReleases, Item<MarketsCreateHiddenReleasesLimitType>{v}};
-    }
-    static MarketsCreateWizardDataItemType participants(MarketsCreateParticipantsType v) {
-        return {Kind::participants, Item<MarketsCreateParticipantsType>{std::move(v)}};
-    }
-    static MarketsCreateWizardDataItemType auctionManager(MarketsCreateAuctionManagerType v) {
-        return {Kind::auctionManager, Item<MarketsCreateAuctionManagerType>{v}};
-    }
-
-    // The held value when its type is T.
-    template <class T>
-    const T* value() const {
-        auto* item = payload<Item<T>>();
-        return item ? &item->value : nullptr;
-    }
-
-private:
-    using MarketsCreateWizardTagged::MarketsCreateWizardTagged;
-};
-#undef DROVO_MARKETS_CREATE_DATA_ITEM_TYPES
-
-enum class MarketsCreateWizardStructureKind {
-    text,
-    contextual,
-    selection,
-    boolSelection,
-    slider,
-    rounds,
-    sealedBidRounds,
-    intInput,
-    playersAvailability,
-    manager,
-    auctionManager,
-    none,
-};
-
-using MarketsCreateWizardBoolSelectionStructurePtr = std::shared_ptr<const MarketsCreateWizardBoolSelectionStructure>;
-using MarketsCreateWizardSliderStructurePtr = std::shared_ptr<const MarketsCreateWizardSliderStructure>;
-
-class MarketsCreateWizardStructureType
-    : public MarketsCreateWizardTagged<
-          MarketsCreateWizardStructureKind, std::monostate, MarketsCreateWizardTextStructure,
-          std::vector<MarketsCreateWizardContextualItem>, std::vector<MarketsCreateWizardSelectionStructurePtr>,
-          std::vector<MarketsCreateWizardBoolSelectionStructurePtr>, MarketsCreateWizardSliderStructurePtr,
-          MarketsCreateSmartAuctionRoundStructure, MarketsCreateSealedBidRoundStructure, MarketsCreateWizardIntStructure,
-          std::int64_t, std::optional<std::int64_t>, std::optional<std::string>> {
-public:
-    using Kind = MarketsCreateWizardStructureKind;
-
-    static MarketsCreateWizardStructureType text(MarketsCreateWizardTextStructure v) { return {Kind::text, std::move(v)}; }
-    static MarketsCreateWizardStructureType contextual(std::vector<MarketsCreateWizardContextualItem> v) {
-        return {Kind::contextual, std::move(v)};
-    }
-    static MarketsCreateWizardStructureType selection(std::vector<MarketsCreateWizardSelectionStructurePtr> v) {
-        return {Kind::selection, std::move(v)};
-    }
-    static MarketsCreateWizardStructureType boolSelection(std::vector<MarketsCreateWizardBoolSelectionStructurePtr> v) {
-        return {Kind::boolSelection, std::move(v)};
-    }
-    static MarketsCreateWizardStructureType slider(MarketsCreateWizardSliderStructurePtr v) {
-        return {Kind::slider, std::move(v)};
-    }
-    static MarketsCreateWizardStructureType rounds(MarketsCreateSmartAuctionRoundStructure v) {
-        return {Kind::rounds, std::move(v)};
-    }
-    static MarketsCreateWizardStructureType sealedBidRounds(MarketsCreateSealedBidRoundStructure v) {
-        return {Kind::sealedBidRounds, std::move(v)};
-    }
-    static MarketsCreateWizardStructureType intInput(MarketsCreateWizardIntStructure v) { return {Kind::intInput, v}; }
-    static MarketsCreateWizardStructureType playersAvailability(std::int64_t v) { return {Kind::playersAvailability, v}; }
-    static MarketsCreateWizardStructureType manager(std::optional<std::int64_t> v) { return {Kind::manager, v}; }
-    static MarketsCreateWizardStructureType auctionManager(std::optional<std::string> v) {
-        return {Kind::auctionManager, std::move(v)};
-    }
-    static MarketsCreateWizardStructureType none() { return {Kind::none, std::monostate{}}; }
-
-private:
-    using MarketsCreateWizardTagged::MarketsCreateWizardTagged;
-};
-
-enum class MarketWizardCreateDataActionKind {
-    setString,
-    setDate,
-    setSelection,
-    setSlider,
-    setBoolSelection,
-    addRound,
-    addSealedBidRound,
-    removeRound,
-    removeSealedBidRound,
-    setInt,
-    setPurchases,
-    setPlayersAvailability,
-    setPlayersToExclude,
-    setMaxNumber,
-    setNumberOfReleases,
-    addParticipants,
-    addManager,
-    setMode,
-};
-
-// Never compared or stored: each is handled once, in the order sent.
-class MarketWizardCreateDataAction
-    : public MarketsCreateWizardTagged<
-          MarketWizardCreateDataActionKind, std::optional<std::string>, fnd::Date, MarketsCreateWizardSelectionItem,
-          MarketsCreateWizardSliderItem, MarketsCreateWizardBoolSelectionItem, MarketsCreateSmartAuctionRound,
-          MarketsCreateSealedBidRound, std::optional<std::int64_t>, MarketsCreateQuotationPurchasesType,
-          MarketsCreateQuotationPlayersAvailabilityType, MarketsCreateTokenExcludedType, MarketsCreateMaxTradesNumberType,
-          MarketsCreateHiddenReleasesLimitType, MarketsCreateParticipantsType, MarketsCreateAuctionManagerType,
-          MarketsCreateAuctionModeType> {
-public:
-    using Kind = MarketWizardCreateDataActionKind;
-
-    static MarketWizardCreateDataAction setString(std::optional<std::string> v) { return {Kind::setString, std::move(v)}; }
-    static MarketWizardCreateDataAction setDate(fnd::Date v) { return {Kind::setDate, v}; }
-    static MarketWizardCreateDataAction setSelection(MarketsCreateWizardSelectionItem v) {
-        return {Kind::setSelection, std::move(v)};
-    }
-    static MarketWizardCreateDataAction setSlider(MarketsCreateWizardSliderItem v) { return {Kind::setSlider, v}; }
-    static MarketWizardCreateDataAction setBoolSelection(MarketsCreateWizardBoolSelectionItem v) {
-        return {Kind::setBoolSelection, std::move(v)};
-    }
-    static MarketWizardCreateDataAction addRound(MarketsCreateSmartAuctionRound v) { return {Kind::addRound, std::move(v)}; }
-    static MarketWizardCreateDataAction addSealedBidRound(MarketsCreateSealedBidRound v) {
-        return {Kind::addSealedBidRound, std::move(v)};
-    }
-    static MarketWizardCreateDataAction removeRound(MarketsCreateSmartAuctionRound v) {
-        return {Kind::removeRound, std::move(v)};
-    }
-    static MarketWizardCreateDataAction removeSealedBidRound(MarketsCreateSealedBidRound v) {
-        return {Kind::removeSealedBidRound, std::move(v)};
-    }
-    static MarketWizardCreateDataAction setInt(std::optional<std::int64_t> v) { return {Kind::setInt, v}; }
-    static MarketWizardCreateDataAction setPurchases(MarketsCreateQuotationPurchasesType v) {
-        return {Kind::setPurchases, std::move(v)};
-    }
-    static MarketWizardCreateDataAction setPlayersAvailability(MarketsCreateQuotationPlayersAvailabilityType v) {
-        return {Kind::setPlayersAvailability, v};
-    }
-    static MarketWizardCreateDataAction setPlayersToExclude(MarketsCreateTokenExcludedType v) {
-        return {Kind::setPlayersToExclude, std::move(v)};
-    }
-    static MarketWizardCreateDataAction setMaxNumber(MarketsCreateMaxTradesNumberType v) { return {Kind::setMaxNumber, v}; }
-    static MarketWizardCreateDataAction setNumberOfReleases(MarketsCreateHiddenReleasesLimitType v) {
-        return {Kind::setNumberOfReleases, v};
-    }
-    static MarketWizardCreateDataAction addParticipants(MarketsCreateParticipantsType v) {
-        return {Kind::addParticipants, std::move(v)};
-    }
-    static MarketWizardCreateDataAction addManager(MarketsCreateAuctionManagerType v) { return {Kind::addManager, v}; }
-    static MarketWizardCreateDataAction setMode(MarketsCreateAuctionModeType v) { return {Kind::setMode, v}; }
-
-private:
-    using MarketsCreateWizardTagged::MarketsCreateWizardTagged;
-};
-
 // ---- routes
 
 class MarketsRoleSelectorViewModel;
-
-// What a wizard cell sends: one action paired with the page item it edits,
-// on the wizard's action relay. Page items of every kind travel as the one
-// interface; the wizard hands each to its kind's store.
-using MarketsCreateWizardPageItemPtr = std::shared_ptr<const MarketsCreateWizardPageItem>;
-using MarketsCreateWizardActionPair = std::pair<MarketWizardCreateDataAction, MarketsCreateWizardPageItemPtr>;
-using MarketsCreateWizardActionRelay = rx::PublishRelay<MarketsCreateWizardActionPair>;
-
-template <class Item>
-MarketsCreateWizardPageItemPtr marketsCreatePageItem(const Item& item) {
-    return std::make_shared<const Item>(item);
-}
 
 struct MarketsCreateWizardRoute {
     enum class Kind { teamsSelection, playersSelection, participantsSelection, managerSelection, rolesSelection };
@@ -346,6 +80,5 @@ struct MarketsCreateWizardRoute {
         return {.kind = Kind::rolesSelection, .roleSelector = std::move(selector), .sourceView = std::move(sourceView)};
     }
 };
-using MarketsCreateWizardRouteRelay = rx::PublishRelay<MarketsCreateWizardRoute>;
 
 } // namespace drovo

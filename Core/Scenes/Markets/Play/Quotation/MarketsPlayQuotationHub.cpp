@@ -44,11 +44,11 @@ MarketsPlayKindHubController::Kind marketsPlayTopPlayersHubKind(std::string scre
 
 MarketsPlayQuotationHubPlayerCell::MarketsPlayQuotationHubPlayerCell() {
     auto& content = *contentView();
-    playerView = marketsPlayFramedOutlet<MarketsPlayPlayerView>(content, typeName, "playerView", {});
-    playerNameLabel = marketsPlayFramedOutlet<TitleMedium>(content, typeName, "playerNameLabel", {});
-    teamLabel = marketsPlayFramedOutlet<LabelMedium>(content, typeName, "teamLabel", {});
-    underView = marketsPlayFramedOutlet<MarketsPlayUnderView>(content, typeName, "underView", {});
-    playerValue = marketsPlayFramedOutlet<BodyLarge>(content, typeName, "playerValue", {});
+    playerView = marketsPlayOutlet<MarketsPlayPlayerView>(content, typeName, "playerView");
+    playerNameLabel = marketsPlayOutlet<TitleMedium>(content, typeName, "playerNameLabel");
+    teamLabel = marketsPlayOutlet<LabelMedium>(content, typeName, "teamLabel");
+    underView = marketsPlayOutlet<MarketsPlayUnderView>(content, typeName, "underView");
+    playerValue = marketsPlayOutlet<BodyLarge>(content, typeName, "playerValue");
     playerValue->textAlignment = ui::TextAlignment::right;
     underView->setHidden(true);
     markets_layout::row(content, playerView, 56, {playerNameLabel, teamLabel, underView}, {playerValue});

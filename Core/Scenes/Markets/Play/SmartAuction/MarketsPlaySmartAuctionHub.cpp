@@ -7,9 +7,11 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidHubPolicy.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
+#include "Core/View/Components/BodySmall.hpp"
+#include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/CollectionView.hpp"
-#include "Platform/UI/Font.hpp"
 #include "Platform/UI/Label.hpp"
 
 namespace drovo {
@@ -56,30 +58,26 @@ MarketsPlaySmartAuctionHubViewModel::MarketsPlaySmartAuctionHubViewModel(
                                      std::move(sponsor), std::move(strong)) {}
 
 MarketsPlaySmartAuctionHubLayoutProvider::MarketsPlaySmartAuctionHubLayoutProvider()
-    : MarketsPlayKindHubLayoutProvider(marketsPlayKindHubRowsSection(ui::LayoutDimension::absolute(88))) {}
+    : MarketsPlayKindHubLayoutProvider(marketsPlayKindHubRowsSection(88)) {}
 
 MarketsPlaySmartAuctionHubPlayerCell::MarketsPlaySmartAuctionHubPlayerCell() {
     namespace layout = markets_layout;
     auto& content = *contentView();
     playerView = marketsPlayOutlet<MarketsPlayPlayerView>(content, typeName, "playerView");
-    playerNameLabel = marketsPlayOutlet<ui::Label>(content, typeName, "playerNameLabel");
-    playerNameLabel->font = ui::Font::system(16, ui::FontWeight::semibold);
-    teamLabel = marketsPlayOutlet<ui::Label>(content, typeName, "teamLabel");
-    teamLabel->font = ui::Font::system(13);
+    playerNameLabel = marketsPlayOutlet<TitleMedium>(content, typeName, "playerNameLabel");
+    teamLabel = marketsPlayOutlet<LabelMedium>(content, typeName, "teamLabel");
     underView = marketsPlayOutlet<MarketsPlayUnderView>(content, typeName, "underView");
     creditsContainer = marketsPlayOutlet<ui::View>(content, typeName, "creditsContainer");
     creditsContainer->layer().cornerRadius = 8;
     creditsContainer->setBackgroundColor(assetColor("primaryContainer"));
-    playerValue = marketsPlayOutlet<ui::Label>(*creditsContainer, typeName, "creditsLabel");
+    playerValue = marketsPlayOutlet<TitleMedium>(*creditsContainer, typeName, "creditsLabel");
     playerValue->textColor = assetColor("onPrimaryContainer");
-    playerValue->font = ui::Font::system(16, ui::FontWeight::semibold);
     layout::pin(playerValue, *creditsContainer, {4, 8, 4, 8});
     adminContainer = marketsPlayOutlet<ui::View>(content, typeName, "adminContainer");
     adminContainer->layer().cornerRadius = 8;
     adminContainer->setBackgroundColor(assetColor("surfaceVariant"));
-    notAssignedReasonLabel = marketsPlayOutlet<ui::Label>(*adminContainer, typeName, "notAssignedReasonLabel");
+    notAssignedReasonLabel = marketsPlayOutlet<BodySmall>(*adminContainer, typeName, "notAssignedReasonLabel");
     notAssignedReasonLabel->numberOfLines = 0;
-    notAssignedReasonLabel->font = ui::Font::system(12);
     notAssignedReasonLabel->textColor = assetColor("onSurfaceVariant");
     layout::pin(notAssignedReasonLabel, *adminContainer, {4, 8, 4, 8});
     layout::fixSize(*adminContainer, 150, -1);

@@ -22,54 +22,18 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationServices.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardFreeAgentsService.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItemDTO.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItemService.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardMovementsResponse.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardMovementsService.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPlayerMovementsService.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchasePlayerRequest.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchasePlayerRespnse.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchaseService.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardReleasePlayerResponseItem.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardReleasePlayersService.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRosterInfoService.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRosterMarketInfoService.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardTeamMovementsService.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
-
-namespace drovo {
-
-struct MarketsPlayStandardItemDTO : MarketsPlayKindRecordItem<MarketsStandardDTO> {
-    std::optional<std::vector<MarketsPlayQuotationItemPlayerDTO>> plyrs;
-    DROVO_MARKETS_FIELDS_THEN(MarketsPlayStandardItemDTO, MarketsPlayKindRecordItem, optional("plyrs", &Self::plyrs))
-};
-
-// One page of operations and the next page's cursor ("lstid", none on the
-// last): each closed purchase or release is kept as the JSON object it
-// arrived as, in the quotation market's shape.
-using MarketsPlayStandardMovementsResponse = MarketsPlayMovementsPageDTO;
-
-// One player of a purchase and the price typed for him; one bought player and
-// the price recorded; one released player and the credits recorded.
-using MarketsPlayStandardPurchasePlayerRequest = MarketsPlayKindPlayerValue;
-using MarketsPlayStandardPurchasePlayerRespnse = MarketsPlayKindPlayerValueAnswer;
-using MarketsPlayStandardReleasePlayerResponseItem = MarketsPlayKindPlayerValueAnswer;
-
-// The item request ("v1/standard/action/" + division + "/" + market) and its record.
-using MarketsPlayStandardItemService = MarketsPlayKindItemService<"v1/standard/action/", MarketsPlayStandardItemDTO>;
-// The playing team's roster in a market of this kind (GET "v1/standard/action/roster/" + division + "/" + market).
-using MarketsPlayStandardRosterInfoService = MarketsPlayKindRosterService<MarketsType::standard>;
-
-inline constexpr MarketsCreateKeyText marketsStandardPrefix = "v1/standard/";
-// The lists' words are the quotation market's.
-inline constexpr MarketsPlayKindListPaths marketsStandardLists{marketsStandardPrefix.text, &marketsQuotationListWord,
-                                                               &marketsQuotationListWord};
-
-using MarketsPlayStandardFreeAgentsService =
-    MarketsPlayKindRecordGet<marketsStandardPrefix, "action/freeagency/", std::vector<MarketsPlayerIdentifier>>;
-using MarketsPlayStandardPurchaseService =
-    MarketsPlayKindRecordSend<marketsStandardPrefix, "action/purchase/", std::vector<MarketsPlayStandardPurchasePlayerRequest>,
-                              std::vector<MarketsPlayStandardPurchasePlayerRespnse>>;
-using MarketsPlayStandardReleasePlayersService =
-    MarketsPlayKindRecordSend<marketsStandardPrefix, "action/free/", std::vector<MarketsPlayQuotationReleasePlayerRequestItem>,
-                              std::vector<MarketsPlayStandardReleasePlayerResponseItem>>;
-
-// The roster endpoint read as the roster market's record (the market's
-// roster limits beside the roster), for the release tab and cart.
-using MarketsPlayStandardRosterMarketInfoService =
-    MarketsPlayKindRecordGet<marketsStandardPrefix, "action/roster/", MarketsPlayRosterMarketInfoDTO>;
-
-using MarketsPlayStandardMovementsService = MarketsPlayKindMovementsServiceOf<marketsStandardLists>;
-using MarketsPlayStandardTeamMovementsService =
-    MarketsPlayKindPageMovementsServiceOf<marketsStandardLists, MarketsPlayKindPageOwner::team>;
-using MarketsPlayStandardPlayerMovementsService =
-    MarketsPlayKindPageMovementsServiceOf<marketsStandardLists, MarketsPlayKindPageOwner::player>;
-
-} // namespace drovo

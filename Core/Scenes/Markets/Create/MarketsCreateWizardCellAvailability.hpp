@@ -1,0 +1,7 @@
+#pragma once
+
+namespace drovo {
+
+enum class MarketsCreateWizardCellAvailability { enabled, disabled, partiallyEnabled };
+
+} // namespace drovo

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace drovo {
+
+enum class MarketsCreateWizardSliderItemType { simple, time };
+
+} // namespace drovo

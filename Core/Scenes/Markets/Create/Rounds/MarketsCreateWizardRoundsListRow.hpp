@@ -1,0 +1,32 @@
+#pragma once
+#include <optional>
+#include <set>
+#include <string>
+
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateRounds.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
+#include "Platform/Rx/Observable.hpp"
+
+namespace drovo {
+
+// ---- the lists
+
+// A smart-auction round's row: its end; a sealed-bid round's: its start and end.
+struct MarketsCreateWizardRoundsListItemCellViewModel {
+    MarketsCreateSmartAuctionRound item;
+    std::string formattedDate;
+    std::set<MarketsPlayerRole> roles;
+    bool isButtonEnabled = true;
+    MarketsCreateWizardActionRelay actionRelay;
+};
+
+// A list's row: a round's, or the placeholder while there is none.
+template <class Model>
+struct MarketsCreateWizardRoundsListRow {
+    enum class Kind { item, empty };
+    Kind kind = Kind::empty;
+    std::optional<Model> viewModel;
+};
+
+} // namespace drovo

@@ -1,0 +1,19 @@
+#pragma once
+#include <vector>
+
+#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateRounds.hpp"
+#include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRoundsListCellViewModel.hpp"
+#include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardSealedBidRoundsListItemCellViewModel.hpp"
+#include "CoreExport.hpp"
+
+namespace drovo {
+
+struct CORE_EXPORT MarketsCreateWizardSealedBidRoundsListCellViewModel
+    : MarketsCreateWizardRoundsList<MarketsCreateWizardSealedBidRoundsListItemCellViewModel> {
+    MarketsCreateWizardSealedBidRoundsListCellViewModel(const std::vector<MarketsCreateSealedBidRound>& rounds,
+                                                        const std::vector<MarketsCreateSealedBidRound>& savedRounds,
+                                                        MarketsCreateWizardActionRelay actionRelay);
+};
+
+} // namespace drovo

@@ -1,0 +1,60 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
+#include "Core/Scenes/Markets/List/MarketsCoordinator.hpp"
+#include "Core/Scenes/Markets/List/MarketsCreateItemResult.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCellAction.hpp"
+#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
+#include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
+#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/List/NetworkMarketsListCellActionRepository.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
+#include "Core/View/Components/ToastView.hpp"
+#include "CoreExport.hpp"
+#include "Platform/Foundation/Result.hpp"
+#include "Platform/Rx/Forward.hpp"
+#include "Platform/Rx/Observable.hpp"
+#include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/Coordinator.hpp"
+#include "Platform/UI/SectionModel.hpp"
+
+namespace drovo {
+
+struct MarketsListCellActionData {
+    std::string division;
+    std::string marketId;
+    MarketsType type = MarketsType::standard;
+    MarketsListType listType = MarketsListType::current;
+    bool operator==(const MarketsListCellActionData&) const = default;
+};
+
+class CORE_EXPORT MarketsListCellActionUseCase : public std::enable_shared_from_this<MarketsListCellActionUseCase> {
+public:
+    MarketsListCellActionUseCase(std::shared_ptr<MarketsListCellActionRepository> repository,
+                                 ui::StrongRouter<MarketsRoute> router);
+
+    // Signals the activity, then fetches the market's record as its wizard item.
+    rx::Observable<MarketsCreateItemResult> getMarket(const MarketsListCellActionData& data);
+    // The wizard on the record: after the start for the current list, before otherwise.
+    void openModify(std::shared_ptr<MarketsCreateItem> item, MarketsListType listType);
+    // Every action but modify (which fails at once with "failure.markets_description", code 0).
+    rx::Observable<fnd::VoidResult> execute(MarketsListCellAction action, const MarketsListCellActionData& data);
+    // The confirmation of close, cancel or delete, shown through the router.
+    void showConfirmation(MarketsListCellAction action, MarketsType type);
+    // The popup's content; its confirm button signals the activity, then the confirmation.
+    std::shared_ptr<PopupViewModel> confirmationPopup(MarketsListCellAction action, MarketsType type);
+
+    const std::shared_ptr<MarketsListCellActionRepository> repository;
+    ui::StrongRouter<MarketsRoute> router;
+    const rx::PublishRelay<rx::Void>& showActivityIndicator() const { return showActivityIndicator_; }
+    const rx::PublishRelay<rx::Void>& confirmActionRelay() const { return confirmActionRelay_; }
+
+private:
+    rx::PublishRelay<rx::Void> showActivityIndicator_;
+    rx::PublishRelay<rx::Void> confirmActionRelay_;
+};
+
+} // namespace drovo

@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
+#include "Core/View/Components/ToastView.hpp"
+#include "Platform/UI/Coordinator.hpp"
+#include "Platform/UI/SectionModel.hpp"
+
+namespace drovo {
+
+using MarketsListSection = ui::SectionModel<std::string, MarketsListCellType>;
+
+} // namespace drovo

@@ -1,0 +1,9 @@
+#pragma once
+#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesRosterService.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
+
+namespace drovo {
+
+using MarketsPlayHiddenReleasesMovementsService = MarketsPlayKindMovementsServiceOf<marketsHiddenReleasesLists>;
+
+} // namespace drovo

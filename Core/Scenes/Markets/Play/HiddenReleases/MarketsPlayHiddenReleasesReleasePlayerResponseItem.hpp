@@ -1,0 +1,13 @@
+#pragma once
+#include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWireFields.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationServices.hpp"
+
+namespace drovo {
+
+// One element of a release's answer ("id", "cost", both required).
+using MarketsPlayHiddenReleasesReleasePlayerResponseItem = MarketsPlayKindPlayerValueAnswer;
+
+} // namespace drovo

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace drovo {
+
+enum class MarketsPlayKindPageOwner { team, player };
+
+} // namespace drovo

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace drovo {
+
+enum class MarketsPlayKindSearchSectionType { movements, teams };
+
+} // namespace drovo

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace drovo {
+
+enum class MarketsPlayMovementDetailSectionType { teams, players };
+
+} // namespace drovo

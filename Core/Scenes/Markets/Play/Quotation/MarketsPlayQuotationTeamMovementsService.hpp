@@ -1,0 +1,10 @@
+#pragma once
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRosterService.hpp"
+
+namespace drovo {
+
+using MarketsPlayQuotationTeamMovementsService =
+    MarketsPlayKindPageMovementsServiceOf<marketsQuotationLists, MarketsPlayKindPageOwner::team>;
+
+} // namespace drovo

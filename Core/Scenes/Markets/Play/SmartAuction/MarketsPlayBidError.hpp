@@ -1,0 +1,7 @@
+#pragma once
+
+namespace drovo {
+
+enum class MarketsPlayBidError { noValue, underMinimum, overBudget, none };
+
+} // namespace drovo

@@ -1,0 +1,13 @@
+#pragma once
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidKindPages.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDTO.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionListService.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
+
+namespace drovo {
+
+using MarketsPlaySmartAuctionClosedDetailService =
+    MarketsPlayKindRecord<marketsPlaySmartAuctionPrefix, "action/closed/detail/", MarketsPlaySmartAuctionClosedDetailDTO>;
+
+} // namespace drovo

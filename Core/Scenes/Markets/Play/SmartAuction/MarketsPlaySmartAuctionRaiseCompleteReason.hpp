@@ -1,0 +1,7 @@
+#pragma once
+
+namespace drovo {
+
+enum class MarketsPlaySmartAuctionRaiseCompleteReason { done, auctionEnded };
+
+} // namespace drovo

@@ -1,0 +1,12 @@
+#pragma once
+#include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWireFields.hpp"
+#include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationServices.hpp"
+
+namespace drovo {
+
+using MarketsPlayStandardPurchasePlayerRespnse = MarketsPlayKindPlayerValueAnswer;
+
+} // namespace drovo

@@ -1,0 +1,11 @@
+#pragma once
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationServices.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRosterInfoService.hpp"
+
+namespace drovo {
+
+using MarketsPlayStandardTeamMovementsService =
+    MarketsPlayKindPageMovementsServiceOf<marketsStandardLists, MarketsPlayKindPageOwner::team>;
+
+} // namespace drovo
