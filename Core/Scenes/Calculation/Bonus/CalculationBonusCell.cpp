@@ -1,5 +1,6 @@
 #include "Core/Scenes/Calculation/Bonus/CalculationBonusCell.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "Core/Helper/AssetColor.hpp"
@@ -90,6 +91,25 @@ void CalculationBonusCell::configure(const CalculationBonusCellViewModel& model)
     auto relay = model.buttonRelay;
     auto source = model.recognizeTapOnEntireCell || !b ? rowTapped_.asObservable() : ui::reactive::tap(b);
     source.subscribe([relay, identifier](const rx::Void&) { relay.accept(identifier); }).disposed(disposeBag);
+}
+
+void CalculationBonusCell::setSideInset(double inset) {
+    const double delta = inset - sideInset_;
+    if (delta == 0) return;
+    sideInset_ = inset;
+    for (const auto& label : {teamNameLabel.lock(), formationLabel.lock()}) {
+        if (!label) continue;
+        auto frame = label->frame();
+        frame.origin.x += delta;
+        frame.size.width = std::max(0.0, frame.size.width - 2 * delta);
+        label->setFrame(frame);
+    }
+    for (const auto& end : {bonusView.lock(), std::static_pointer_cast<ui::View>(button.lock())}) {
+        if (!end) continue;
+        auto frame = end->frame();
+        frame.origin.x -= delta;
+        end->setFrame(frame);
+    }
 }
 
 void CalculationBonusCell::registerLayout() {
