@@ -93,22 +93,22 @@ void CalculationBonusCell::configure(const CalculationBonusCellViewModel& model)
     source.subscribe([relay, identifier](const rx::Void&) { relay.accept(identifier); }).disposed(disposeBag);
 }
 
-void CalculationBonusCell::setSideInset(double inset) {
-    const double delta = inset - sideInset_;
-    if (delta == 0) return;
-    sideInset_ = inset;
+void CalculationBonusCell::setSideInsets(double start, double end) {
+    const double startDelta = start - startInset_, endDelta = end - endInset_;
+    startInset_ = start;
+    endInset_ = end;
     for (const auto& label : {teamNameLabel.lock(), formationLabel.lock()}) {
         if (!label) continue;
         auto frame = label->frame();
-        frame.origin.x += delta;
-        frame.size.width = std::max(0.0, frame.size.width - 2 * delta);
+        frame.origin.x += startDelta;
+        frame.size.width = std::max(0.0, frame.size.width - startDelta - endDelta);
         label->setFrame(frame);
     }
-    for (const auto& end : {bonusView.lock(), std::static_pointer_cast<ui::View>(button.lock())}) {
-        if (!end) continue;
-        auto frame = end->frame();
-        frame.origin.x -= delta;
-        end->setFrame(frame);
+    for (const auto& atEnd : {bonusView.lock(), std::static_pointer_cast<ui::View>(button.lock())}) {
+        if (!atEnd) continue;
+        auto frame = atEnd->frame();
+        frame.origin.x -= endDelta;
+        atEnd->setFrame(frame);
     }
 }
 

@@ -29,9 +29,12 @@ constexpr double calculationDetailHeaderHeight = 80;
 // and button a further 12 in from its own.
 constexpr double calculationDetailSectionInset = 16;
 constexpr double calculationDetailSectionPadding = 12;
-// The rows' own content is 16 in from the row's sides: moved in to the
-// section header's title and button.
-constexpr double calculationDetailRowInset = calculationDetailSectionInset + calculationDetailSectionPadding - 16;
+// A row's names stand 16 in from its start, its 44-point remove button 16
+// in from its end: the names move in under the header's title, the button
+// under the header's 40-point one, centre on centre.
+constexpr double calculationDetailRowStartInset = calculationDetailSectionInset + calculationDetailSectionPadding - 16;
+constexpr double calculationDetailRowEndInset =
+    calculationDetailSectionInset + calculationDetailSectionPadding + 40.0 / 2 - (16 + 44.0 / 2);
 } // namespace
 
 namespace {
@@ -161,7 +164,7 @@ CalculationDetailController::CalculationDetailController(std::shared_ptr<Calcula
             auto cell = table.dequeueReusableCell(CalculationBonusCell::typeName, path);
             if (auto typed = std::dynamic_pointer_cast<CalculationBonusCell>(cell)) {
                 typed->configure(*bonus);
-                typed->setSideInset(calculationDetailRowInset);
+                typed->setSideInsets(calculationDetailRowStartInset, calculationDetailRowEndInset);
             }
             return cell;
         }

@@ -177,7 +177,7 @@ TEST_F(CalculationDetailTest, CalculatingSendsTheTickedMatchesAndTheExtrasThenRe
     ASSERT_EQ(table->numberOfRows(0), 2);
     EXPECT_EQ(text(cellAt<CalculationBonusCell>(table, 0, 0)->bonusLabel), "-1.5");
     // Each assigned extra lines up with its section: the name under the
-    // header's title, the remove button's end under the header's button,
+    // header's title, the remove button centred under the header's button,
     // the badge inside the header's card.
     window->layoutIfNeeded();
     const auto inWindow = [](const std::shared_ptr<ui::View>& view) {
@@ -193,7 +193,7 @@ TEST_F(CalculationDetailTest, CalculatingSendsTheTickedMatchesAndTheExtrasThenRe
         ASSERT_TRUE(cell);
         EXPECT_DOUBLE_EQ(inWindow(cell->teamNameLabel.lock()).minX(), sectionTitle.minX()) << "row " << row;
         EXPECT_DOUBLE_EQ(inWindow(cell->formationLabel.lock()).minX(), sectionTitle.minX()) << "row " << row;
-        EXPECT_DOUBLE_EQ(inWindow(cell->button.lock()).maxX(), sectionButton.maxX()) << "row " << row;
+        EXPECT_DOUBLE_EQ(inWindow(cell->button.lock()).midX(), sectionButton.midX()) << "row " << row;
         const auto badge = inWindow(cell->bonusView.lock());
         EXPECT_GE(badge.minX(), sectionCard.minX()) << "row " << row;
         EXPECT_LE(badge.maxX(), sectionButton.minX()) << "row " << row;
