@@ -10,6 +10,7 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Pasteboard.hpp"
+#include "Platform/UI/Popover.hpp"
 #include "Platform/UI/SystemTexts.hpp"
 
 namespace ui {
@@ -57,28 +58,56 @@ std::filesystem::path activityFreeName(const std::filesystem::path& folder, cons
     }
 }
 
-// The sheet: the first item at the top, one row an activity beneath it,
-// cancel at the bottom, from the safe area's top down.
+constexpr double shareSheetMargin = 16;
+constexpr double sharePreviewHeight = 64;
+constexpr double shareRowHeight = 52;
+constexpr double sharePopoverWidth = 375;
+
+// The sheet: the first item, one row an activity beneath it, cancel last.
+// As a popover (a tablet) it is the card itself, rows from its top, and a
+// tap beside it closes it, so cancel shows no row. Over a phone's screen it
+// leaves the screen in view, dimmed, and stands as a card at the bottom; a
+// tap above the card closes it.
 class ShareSheetView : public View, public GestureRecognizerDelegate {
 public:
-    using View::View;
+    explicit ShareSheetView(std::shared_ptr<View> card) : card_(std::move(card)) { addSubview(card_); }
     std::string className() const override { return "ShareSheet"; }
-    // Its tap recogniser hears only touches outside the rows: those close the sheet.
+    bool inPopover = false;
+    // Its tap recogniser hears only touches outside the card: those close the sheet.
     bool gestureRecognizerShouldReceiveTouch(GestureRecognizer&, Point p) override {
         for (const auto& sub : subviews())
             if (!sub->isHidden() && sub->frame().contains(p)) return false;
         return true;
     }
+    // The height of what the card holds, from its top margin to its last row's foot.
+    double contentHeight() const {
+        double height = shareSheetMargin;
+        for (const auto& sub : subviews()) {
+            if (sub == card_ || sub->isHidden()) continue;
+            const bool preview = sub->accessibilityIdentifier == "ActivityView.preview";
+            height += (preview ? sharePreviewHeight + shareSheetMargin : shareRowHeight + 1);
+        }
+        return height - 1 + shareSheetMargin;
+    }
     void layoutSubviews() override {
         const Rect b = bounds();
-        const EdgeInsets safe = safeAreaInsets();
-        double y = b.minY() + safe.top + 16;
+        const EdgeInsets safe = inPopover ? EdgeInsets{} : safeAreaInsets();
+        const double height = contentHeight();
+        const double top = inPopover ? b.minY() : b.maxY() - safe.bottom - height;
+        card_->setHidden(inPopover);
+        card_->setFrame({b.minX(), top, b.width(), b.maxY() - top});
+        double y = top + shareSheetMargin;
         for (const auto& sub : subviews()) {
-            const double height = sub->accessibilityIdentifier == "ActivityView.preview" ? 64 : 52;
-            sub->setFrame({b.minX() + 16, y, b.width() - 32, height});
-            y += height + (sub->accessibilityIdentifier == "ActivityView.preview" ? 16 : 1);
+            if (sub == card_ || sub->isHidden()) continue;
+            const bool preview = sub->accessibilityIdentifier == "ActivityView.preview";
+            const double shareRowHeightHere = preview ? sharePreviewHeight : shareRowHeight;
+            sub->setFrame({b.minX() + shareSheetMargin, y, b.width() - 2 * shareSheetMargin, shareRowHeightHere});
+            y += shareRowHeightHere + (preview ? shareSheetMargin : 1);
         }
     }
+
+private:
+    std::shared_ptr<View> card_;
 };
 
 std::shared_ptr<Button> activityRow(const std::string& identifier, const std::string& title, Color colour) {
@@ -101,7 +130,8 @@ void Activity::activityDidFinish(bool completed) {
 
 ActivityViewController::ActivityViewController(std::vector<ActivityItem> items, std::vector<std::shared_ptr<Activity>> activities)
     : items_(std::move(items)), activities_(std::move(activities)) {
-    modalPresentationStyle = ModalPresentationStyle::pageSheet;
+    // A popover at its source on a tablet, a card over the screen on a phone.
+    modalPresentationStyle = ModalPresentationStyle::popover;
 }
 
 void ActivityViewController::complete(std::optional<std::string> activityType, bool completed) {
@@ -111,8 +141,23 @@ void ActivityViewController::complete(std::optional<std::string> activityType, b
 void ActivityViewController::finish(std::optional<std::string> activityType, bool completed,
                                     const std::optional<fnd::Error>& error) {
     auto self = shared_from_this();
+    finished_ = true;
     dismiss(false);
     if (auto h = completionWithItemsHandler) h(std::move(activityType), completed, {}, error);
+}
+
+void ActivityViewController::viewWillDisappear(bool animated) {
+    ViewController::viewWillDisappear(animated);
+    closedBeside_ = isBeingDismissed() && !finished_;
+}
+
+void ActivityViewController::viewDidDisappear(bool animated) {
+    ViewController::viewDidDisappear(animated);
+    if (!closedBeside_ || finished_) return;
+    closedBeside_ = false;
+    finished_ = true;
+    auto self = shared_from_this();
+    if (auto h = completionWithItemsHandler) h(std::nullopt, false, {}, std::nullopt);
 }
 
 std::vector<std::shared_ptr<Activity>> ActivityViewController::offeredActivities() const {
@@ -185,9 +230,16 @@ bool ActivityViewController::performActivity(const std::string& activityType) {
 }
 
 void ActivityViewController::loadView() {
-    auto sheet = std::make_shared<ShareSheetView>();
-    sheet->setBackgroundColor(Color::hex(0xF2F2F7));
+    const Color sheetColour = Color::hex(0xF2F2F7);
+    auto card = std::make_shared<View>();
+    card->accessibilityIdentifier = "ActivityView.card";
+    card->setBackgroundColor(sheetColour);
+    card->layer().cornerRadius = 12;
+    auto sheet = std::make_shared<ShareSheetView>(card);
     sheet->accessibilityIdentifier = "ActivityView";
+    auto presenter = presentingViewController();
+    sheet->inPopover =
+        presenter && adaptedPresentationStyle(*this, presenter->traitCollection()) == ModalPresentationStyle::popover;
     // What is shared: the image, else the text.
     auto preview = std::make_shared<View>();
     preview->accessibilityIdentifier = "ActivityView.preview";
@@ -247,6 +299,20 @@ void ActivityViewController::loadView() {
     });
     outside->delegate = std::shared_ptr<GestureRecognizerDelegate>(sheet, sheet.get());
     sheet->addGestureRecognizer(outside);
+    if (sheet->inPopover) {
+        // Its own shadow parts it from the screen; a tap beside it cancels.
+        sheet->setBackgroundColor(sheetColour);
+        sheet->layer().cornerRadius = 12;
+        sheet->layer().shadowColor = Color::black();
+        sheet->layer().shadowOpacity = 0.2;
+        sheet->layer().shadowRadius = 12;
+        sheet->layer().shadowOffset = {0, 4};
+        cancel->setHidden(true);
+        setPreferredContentSize(*this, {sharePopoverWidth, sheet->contentHeight()});
+    } else {
+        // What is shared stays in view behind it, only dimmed.
+        sheet->setBackgroundColor(Color::grey(0, 0.2));
+    }
     setView(sheet);
 }
 

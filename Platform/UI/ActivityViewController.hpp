@@ -4,9 +4,13 @@
 // and are not excluded. Its view shows the first item and one row an
 // activity: the system's copy (text, links or an image onto the program's
 // pasteboard) and save to the data folder's "Files" folder, then the offered
-// application activities, then cancel. A row, or a test, completes it (a
-// system activity or cancel) or performs one of the offered activities, and
-// the completion handler runs as on the platform.
+// application activities, then cancel. It is presented as a popover: on a
+// tablet it stands beside what its popover points at (a caller sets the
+// source view, rectangle or bar button item), without a cancel row; on a
+// phone it is a card at the bottom of the screen, which stays in view above
+// it, dimmed. A row, or a test, completes it (a system activity or cancel)
+// or performs one of the offered activities, and the completion handler runs
+// as on the platform; so does a tap beside it (cancel).
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -84,10 +88,17 @@ public:
     // when it finishes. False when none of that type is offered.
     bool performActivity(const std::string& activityType);
 
+    // Closed by anything but its rows (a tap beside the popover, the window's
+    // back): the handler hears a cancel, as for the cancel row.
+    void viewWillDisappear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
+
 private:
     void finish(std::optional<std::string> activityType, bool completed, const std::optional<fnd::Error>& error);
     std::vector<ActivityItem> items_;
     std::vector<std::shared_ptr<Activity>> activities_;
+    bool finished_ = false;
+    bool closedBeside_ = false;
 };
 
 } // namespace ui

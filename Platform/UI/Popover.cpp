@@ -4,7 +4,9 @@
 #include <map>
 #include <mutex>
 
+#include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
+#include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/View.hpp"
 
 namespace ui {
@@ -79,32 +81,73 @@ ModalPresentationStyle adaptedPresentationStyle(const ViewController& controller
     return style == ModalPresentationStyle::none ? ModalPresentationStyle::popover : style;
 }
 
+namespace {
+
+// The view the bar shows a bar button item with: its custom view, else the
+// one the navigation bar laid out for it, found in the window of `from`.
+std::shared_ptr<View> barItemView(const BarButtonItem& item, const View* from) {
+    if (item.customView && item.customView->window()) return item.customView;
+    auto window = from ? from->window() : nullptr;
+    if (!window) return nullptr;
+    std::vector<std::shared_ptr<View>> pending{window};
+    while (!pending.empty()) {
+        auto view = pending.back();
+        pending.pop_back();
+        if (auto placed = std::dynamic_pointer_cast<NavigationBarItemView>(view);
+            placed && placed->kind() == NavigationBarItemView::Kind::item && placed->item().get() == &item && !placed->isHidden())
+            return view;
+        for (const auto& sub : view->subviews()) pending.push_back(sub);
+    }
+    return nullptr;
+}
+
+// What the popover points at, in window coordinates: its bar button item,
+// else its source rectangle in its source view (the view's bounds when no
+// rectangle is set), else the window's centre.
+Rect popoverAnchor(ViewController& controller, Rect windowBounds) {
+    auto& popover = controller.popoverPresentationController();
+    const auto presenter = controller.presentingViewController();
+    const View* from = presenter && presenter->viewIfLoaded() ? presenter->viewIfLoaded().get() : nullptr;
+    if (auto item = popover.barButtonItem.lock()) {
+        if (auto shown = barItemView(*item, from)) {
+            const auto origin = shown->convertToWindow(shown->bounds().origin);
+            return {origin.x, origin.y, shown->bounds().width(), shown->bounds().height()};
+        }
+    }
+    if (auto source = popover.sourceView.lock()) {
+        const Rect rect = popover.sourceRect == Rect{} ? source->bounds() : popover.sourceRect;
+        const auto origin = source->convertToWindow(rect.origin);
+        return {origin.x, origin.y, rect.width(), rect.height()};
+    }
+    return {windowBounds.midX(), windowBounds.midY(), 0, 0};
+}
+
+} // namespace
+
 Rect popoverFrame(ViewController& controller, Rect windowBounds) {
     const Size size = preferredContentSize(controller);
     auto& popover = controller.popoverPresentationController();
-    Rect anchor{windowBounds.midX(), windowBounds.midY(), 0, 0};
-    if (auto source = popover.sourceView.lock()) {
-        const auto origin = source->convertToWindow(popover.sourceRect.origin);
-        anchor = {origin.x, origin.y, popover.sourceRect.width(), popover.sourceRect.height()};
-    }
+    const Rect anchor = popoverAnchor(controller, windowBounds);
     const double width = std::min(size.width, windowBounds.width() - 2 * popoverMargin);
     const double height = std::min(size.height, windowBounds.height() - 2 * popoverMargin);
-    if (popover.permittedArrowDirections == 0) {
-        // With no arrow to point, it stands centred on its source rectangle, inside the margins.
-        const auto inside = [](double at, double lowest, double highest) {
-            return std::clamp(at, lowest, std::max(lowest, highest));
-        };
-        return {
+    const auto inside = [](double at, double lowest, double highest) {
+        return std::clamp(at, lowest, std::max(lowest, highest));
+    };
+    const auto centred = [&] {
+        return Rect{
             inside(anchor.midX() - width / 2, windowBounds.minX() + popoverMargin, windowBounds.maxX() - popoverMargin - width),
             inside(anchor.midY() - height / 2, windowBounds.minY() + popoverMargin, windowBounds.maxY() - popoverMargin - height),
             width, height};
-    }
-    double x = std::clamp(anchor.minX(), windowBounds.minX() + popoverMargin,
-                          std::max(windowBounds.minX() + popoverMargin, windowBounds.maxX() - popoverMargin - width));
-    double y = anchor.maxY();
-    if (y + height > windowBounds.maxY() - popoverMargin)
-        y = std::max(windowBounds.minY() + popoverMargin, anchor.minY() - height);
-    return {x, y, width, height};
+    };
+    // With no arrow to point, it stands centred on its source rectangle, inside the margins.
+    if (popover.permittedArrowDirections == 0) return centred();
+    const bool roomBelow = anchor.maxY() + height <= windowBounds.maxY() - popoverMargin;
+    const bool roomAbove = anchor.minY() - height >= windowBounds.minY() + popoverMargin;
+    // A source as tall as the window (a whole screen) leaves it no side to
+    // stand on: it stands over the source's middle.
+    if (!roomBelow && !roomAbove) return centred();
+    const double x = inside(anchor.minX(), windowBounds.minX() + popoverMargin, windowBounds.maxX() - popoverMargin - width);
+    return {x, roomBelow ? anchor.maxY() : anchor.minY() - height, width, height};
 }
 
 namespace detail {

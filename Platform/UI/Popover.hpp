@@ -2,9 +2,11 @@
 // What a popover presentation adds to a presented controller: the size it
 // asks for and the delegate that decides how it adapts. On a phone a popover
 // becomes a screen over the presenter (over full screen) unless the delegate
-// answers `none`, which keeps it a popover. A popover is placed under its
-// source rectangle (above it when there is no room below), inside the window;
-// a tap outside it, on the window's backdrop, dismisses it (animated).
+// answers `none`, which keeps it a popover. A popover is placed under what it
+// points at (its bar button item, else its source rectangle, the source
+// view's bounds when none is set), above it when there is no room below, over
+// its middle when there is room on neither side, inside the window; a tap
+// outside it, on the window's backdrop, dismisses it (animated).
 // Kept beside the controller rather than in it, so that the header every
 // screen includes stays as it is.
 #include <memory>

@@ -1,5 +1,5 @@
 // The administrator's game screens: a matchday's calculation (its bonus and
-// malus, the add-bonus popup, a day calculated too early, the cancel of a
+// malus, the add-bonus popup, the extra assigned to the day, a day calculated too early, the cancel of a
 // calculated day, the competition picker and the cup's days), the penalties and extra points with their sheet; the
 // competitions' tabs, the administration menu of one, the home's competition
 // switch, and the cup's calendar.
@@ -37,6 +37,12 @@ protected:
                 run("type CalculationAddBonusController.bonus 2");
                 if (go("CalculationAddBonusController.apply", 2) && shown() == "CalculationBonusController") check("bonus-given");
                 backTo("CalculationBonusController");
+            }
+            // Assigned: the day lists the extra in its section, removable.
+            if (go("CalculationBonusController.assign", 2) && shown() == day) {
+                EXPECT_FALSE(run("dump").linesWith("#CalculationBonusCell.teamName").empty())
+                    << "the assigned extra shows no row";
+                check("day-extra-assigned");
             }
             backTo(day);
         }

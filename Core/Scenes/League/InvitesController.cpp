@@ -2,6 +2,7 @@
 #include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Helper/ErrorDescription.hpp"
+#include "Core/Helper/InstagramStoriesActivity.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Helper/StringMatches.hpp"
 #include "Core/Network/Services/InviteServices.hpp"
@@ -267,9 +268,8 @@ void InvitesController::handleMenuItem(const std::string& identifier, const Wait
         ui::Pasteboard::general().setString(invite.code);
         invitesToast(localizedString("code_copied"), false);
     } else if (identifier == "shareCode") {
-        auto share = std::make_shared<ui::ActivityViewController>(
-            std::vector<ui::ActivityItem>{localizedString("share_code_message") + invite.code});
-        present(share, true);
+        present(makeShareActivityController(*this, {ui::ActivityItem(localizedString("share_code_message") + invite.code)}),
+                true);
     } else if (identifier == "resendInvite") {
         ActivityIndicatorView::shared()->show(false);
         ResendInviteService(invite.email, invite.code, invite.id)

@@ -1,5 +1,6 @@
 #include "Core/Scenes/League/LeagueProfileController.hpp"
 
+#include "Core/Helper/InstagramStoriesActivity.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
 #include "Core/Scenes/League/LeagueProfileViewModel.hpp"
@@ -218,7 +219,13 @@ void LeagueProfileController::bindInputs() {
                 auto screen = weak.lock();
                 auto logo = screen ? screen->leagueImageView.lock() : nullptr;
                 if (!logo || !logo->image) return;
-                screen->present(std::make_shared<ui::ActivityViewController>(std::vector<ui::ActivityItem>{logo->image}), true);
+                auto sheet = makeShareActivityController(*screen, {ui::ActivityItem(logo->image)});
+                // Beside the share button that opened it.
+                if (auto button = screen->shareButton.lock(); button && button->superview()) {
+                    const auto origin = button->superview()->convert(button->frame().origin, screen->view().get());
+                    sheet->popoverPresentationController().sourceRect = ui::Rect(origin, button->frame().size);
+                }
+                screen->present(sheet, true);
             })
             .disposed(disposeBag);
     }

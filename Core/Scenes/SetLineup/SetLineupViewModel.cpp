@@ -6,6 +6,7 @@
 
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/FormationCode.hpp"
+#include "Core/Helper/InstagramStoriesActivity.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Helper/SuggestFormationHelper.hpp"
 #include "Core/Manager/ConfigurationValues.hpp"
@@ -555,7 +556,10 @@ struct SetLineupViewModel::Impl : std::enable_shared_from_this<Impl>, SetLineupS
                 if (items.empty())
                     items.emplace_back(setLineupShareText(*owner->dataModel, owner->selectedCaptain.value(),
                                                           owner->selectedViceCaptain.value()));
-                current->present(std::make_shared<ui::ActivityViewController>(std::move(items)), true);
+                auto sheet = makeShareActivityController(*current, std::move(items));
+                // Beside the screen's share button.
+                sheet->popoverPresentationController().barButtonItem = current->shareButton;
+                current->present(sheet, true);
             });
         }));
     }

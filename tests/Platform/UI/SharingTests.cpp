@@ -1,17 +1,23 @@
 // The pasteboard, the mail composer and the share sheet's offered activities.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/UI/ActivityViewController.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/ImageCodec.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/MailComposeViewController.hpp"
+#include "Platform/UI/NavigationBar.hpp"
+#include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Pasteboard.hpp"
 #include "Platform/UI/ScreenActions.hpp"
 #include "Platform/UI/TouchInput.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/ViewDump.hpp"
+#include "Platform/UI/ViewRenderer.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/DispatchTestMode.hpp"
 #include "support/TempDir.hpp"
@@ -207,7 +213,7 @@ TEST_F(Sharing, TheDrawnSheetsRowsCopySaveRunTheApplicationsActivityAndCancel) {
     present({image});
     touch("ActivityView.cancel");
     EXPECT_FALSE(root->presentedViewController());
-    // A click beside the rows (below the last one) closes it as cancel does; one on the item's preview does not.
+    // A click beside the sheet (above it) closes it as cancel does; one on the item's preview does not.
     present({std::string("Classifica")});
     const auto preview = ui::ScreenActions(window).find("ActivityView.preview");
     ASSERT_TRUE(preview);
@@ -215,9 +221,9 @@ TEST_F(Sharing, TheDrawnSheetsRowsCopySaveRunTheApplicationsActivityAndCancel) {
     finger.press(onPreview);
     finger.lift(onPreview);
     EXPECT_TRUE(root->presentedViewController()) << "the item's preview is part of the sheet";
-    finger.press({195, 800});
-    finger.lift({195, 800});
-    EXPECT_FALSE(root->presentedViewController()) << "a click outside the rows closes it";
+    finger.press({195, 100});
+    finger.lift({195, 100});
+    EXPECT_FALSE(root->presentedViewController()) << "a click above the sheet closes it";
 
     // Saving where no folder can be made: the error reaches the handler.
     present({std::string("x")});
@@ -237,6 +243,152 @@ TEST_F(Sharing, TheDrawnSheetsRowsCopySaveRunTheApplicationsActivityAndCancel) {
                      }));
     window->setRootViewController(nullptr);
     ASSERT_TRUE(files.setDataFolder(previousFolder).isSuccess());
+}
+
+// Where the sheet stands. On a tablet: a popover beside what opened it (a
+// button of the screen, a bar button item; a whole screen: over its middle),
+// inside the window, no cancel row, closed by a tap beside it. On a phone: a
+// card at the bottom, the screen above it still in view, only dimmed.
+TEST_F(Sharing, OnATabletTheSheetStandsBesideItsSourceOnAPhoneItLeavesTheScreenInView) {
+    std::vector<std::string> heard;
+    const auto sheetOf = [&](std::string text) {
+        auto sheet = std::make_shared<ui::ActivityViewController>(std::vector<ui::ActivityItem>{std::move(text)});
+        sheet->completionWithItemsHandler = [&](std::optional<std::string> type, bool completed, const auto&, const auto&) {
+            heard.push_back(type.value_or("none") + (completed ? " done" : " not done"));
+        };
+        return sheet;
+    };
+    const auto inWindow = [](const ui::View& view) {
+        const auto origin = view.convertToWindow({0, 0});
+        return ui::Rect{origin.x, origin.y, view.bounds().width(), view.bounds().height()};
+    };
+    const auto inside = [](ui::Rect inner, ui::Rect outer) {
+        return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() && inner.minY() >= outer.minY() &&
+               inner.maxY() <= outer.maxY();
+    };
+
+    // A tablet: the screen's share button, then the screen itself, then a bar button item.
+    ui::TraitCollection pad;
+    pad.userInterfaceIdiom = ui::UserInterfaceIdiom::pad;
+    auto tablet = std::make_shared<ui::Window>(ui::Rect{0, 0, 1024, 1366});
+    tablet->setTraits(pad);
+    auto screen = std::make_shared<ui::ViewController>();
+    screen->setTitle(std::string("Classifica"));
+    auto shareItem = std::make_shared<ui::BarButtonItem>(std::string("Condividi"), ui::BarButtonItem::Style::plain, nullptr);
+    shareItem->accessibilityIdentifier = "Screen.shareItem";
+    screen->navigationItem().setRightBarButtonItem(shareItem);
+    auto navigation = std::make_shared<ui::NavigationController>(screen);
+    tablet->setRootViewController(navigation);
+    tablet->makeKeyAndVisible();
+    auto button = std::make_shared<ui::View>(ui::Rect{600, 400, 44, 44});
+    screen->view()->addSubview(button);
+    tablet->layoutIfNeeded();
+    struct Case {
+        const char* name;
+        std::function<void(ui::ActivityViewController&)> anchor;
+        ui::Rect source; // in the window
+    };
+    const auto item = [&]() -> std::shared_ptr<ui::View> {
+        const auto found = ui::ScreenActions(tablet).findAll([&](const ui::View& view) {
+            auto placed = dynamic_cast<const ui::NavigationBarItemView*>(&view);
+            return placed && placed->item() == shareItem;
+        });
+        return found.empty() ? nullptr : found.front();
+    };
+    ASSERT_TRUE(item()) << ui::dumpViewTree(*tablet);
+    const Case cases[] = {
+        {"a button of the screen",
+         [&](ui::ActivityViewController& sheet) {
+             sheet.popoverPresentationController().sourceView = screen->view();
+             sheet.popoverPresentationController().sourceRect = button->frame();
+         },
+         inWindow(*button)},
+        {"a bar button item",
+         [&](ui::ActivityViewController& sheet) {
+             sheet.popoverPresentationController().sourceView = screen->view();
+             sheet.popoverPresentationController().barButtonItem = shareItem;
+         },
+         inWindow(*item())},
+        {"the whole screen",
+         [&](ui::ActivityViewController& sheet) { sheet.popoverPresentationController().sourceView = screen->view(); },
+         inWindow(*screen->view())},
+    };
+    for (const auto& c : cases) {
+        auto sheet = sheetOf("Classifica");
+        c.anchor(*sheet);
+        screen->present(sheet, false);
+        dispatch::TestMode::runUntilIdle();
+        tablet->layoutIfNeeded();
+        ASSERT_EQ(navigation->presentedViewController(), sheet) << c.name;
+        const auto frame = inWindow(*sheet->view());
+        EXPECT_TRUE(inside(frame, tablet->bounds().insetBy(ui::EdgeInsets{8, 8, 8, 8})))
+            << c.name << " " << ui::dumpViewTree(*tablet);
+        EXPECT_LT(frame.width(), 500) << c.name << ": a popover, not the screen's width";
+        EXPECT_TRUE(screen->view()->window()) << c.name << ": the screen stays under it";
+        if (c.source.height() < tablet->bounds().height() / 2) {
+            EXPECT_DOUBLE_EQ(frame.minY(), c.source.maxY()) << c.name << ": right under its source";
+            EXPECT_TRUE(frame.minX() <= c.source.minX() && frame.maxX() >= c.source.maxX()) << c.name << ": beside its source";
+        } else {
+            EXPECT_NEAR(frame.midX(), c.source.midX(), 0.5) << c.name << ": over its middle";
+            EXPECT_NEAR(frame.midY(), c.source.midY(), 0.5) << c.name << ": over its middle";
+        }
+        // Its rows fill it from its top; cancel is a tap beside it.
+        const auto copy = ui::ScreenActions(tablet).find("ActivityView.copy");
+        ASSERT_TRUE(copy && copy->isEffectivelyVisible()) << c.name;
+        EXPECT_TRUE(inside(inWindow(*copy), frame)) << c.name;
+        const auto save = ui::ScreenActions(tablet).find("ActivityView.saveToFiles");
+        ASSERT_TRUE(save);
+        EXPECT_NEAR(frame.maxY() - inWindow(*save).maxY(), 16, 0.5) << c.name << ": as tall as its rows";
+        const auto cancel = ui::ScreenActions(tablet).find("ActivityView.cancel");
+        EXPECT_TRUE(!cancel || !cancel->isEffectivelyVisible()) << c.name;
+        const ui::Point beside{frame.minX() > 100 ? 40.0 : frame.maxX() + 40, frame.midY()};
+        ASSERT_TRUE(ui::ScreenActions(tablet).tapAt(beside)) << c.name;
+        dispatch::TestMode::advance(1);
+        EXPECT_FALSE(navigation->presentedViewController()) << c.name << ": a tap beside it closes it";
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>(3, "none not done")));
+    tablet->setRootViewController(nullptr);
+
+    // A phone: the card at the bottom, what is shared still seen above it.
+    auto phone = std::make_shared<ui::Window>(ui::Rect{0, 0, 390, 844});
+    auto root = std::make_shared<ui::ViewController>();
+    root->view()->setBackgroundColor(ui::Color::white());
+    auto shared = std::make_shared<ui::View>(ui::Rect{0, 120, 390, 240});
+    shared->setBackgroundColor(ui::Color(1, 0, 0));
+    root->view()->addSubview(shared);
+    phone->setRootViewController(root);
+    phone->makeKeyAndVisible();
+    auto sheet = sheetOf("Classifica della Lega Amici");
+    root->present(sheet, false);
+    dispatch::TestMode::runUntilIdle();
+    phone->layoutIfNeeded();
+    ASSERT_EQ(root->presentedViewController(), sheet);
+    EXPECT_TRUE(root->view()->window()) << "the screen stays under the sheet";
+    const auto card = ui::ScreenActions(phone).find("ActivityView.card");
+    ASSERT_TRUE(card && card->isEffectivelyVisible()) << ui::dumpViewTree(*phone);
+    const auto cardFrame = inWindow(*card);
+    EXPECT_DOUBLE_EQ(cardFrame.maxY(), phone->bounds().maxY()) << "from the bottom";
+    EXPECT_GT(cardFrame.minY(), inWindow(*shared).maxY()) << "below what is shared";
+    for (const char* row : {"ActivityView.preview", "ActivityView.copy", "ActivityView.saveToFiles", "ActivityView.cancel"}) {
+        const auto shown = ui::ScreenActions(phone).find(row);
+        ASSERT_TRUE(shown && shown->isEffectivelyVisible()) << row;
+        EXPECT_TRUE(inside(inWindow(*shown), cardFrame)) << row;
+        EXPECT_LE(inWindow(*shown).maxY(), phone->bounds().maxY() - phone->safeAreaInsets().bottom) << row;
+    }
+    // Drawn: the red of the screen above the card, dimmed at most; the card's grey below.
+    const auto picture = ui::renderWindow(*phone, phone->bounds().size, 1);
+    const auto above = picture.pixel(195, 240);
+    EXPECT_GT(above.red, 0.6) << "the screen's red shows through";
+    EXPECT_LT(above.green, 0.2);
+    EXPECT_LT(above.blue, 0.2);
+    const auto onCard = picture.pixel(195, static_cast<int>(cardFrame.minY()) + 8);
+    EXPECT_GT(onCard.green, 0.9) << "the card itself is opaque";
+    // A tap on what shows above it closes it as cancel does.
+    ASSERT_TRUE(ui::ScreenActions(phone).tapAt({195, 240}));
+    dispatch::TestMode::advance(1);
+    EXPECT_FALSE(root->presentedViewController());
+    EXPECT_EQ(heard.back(), "none not done");
+    phone->setRootViewController(nullptr);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Core/Scenes/Calculation/Bonus/CalculationBonusCell.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "Core/Helper/AssetColor.hpp"
@@ -90,6 +91,25 @@ void CalculationBonusCell::configure(const CalculationBonusCellViewModel& model)
     auto relay = model.buttonRelay;
     auto source = model.recognizeTapOnEntireCell || !b ? rowTapped_.asObservable() : ui::reactive::tap(b);
     source.subscribe([relay, identifier](const rx::Void&) { relay.accept(identifier); }).disposed(disposeBag);
+}
+
+void CalculationBonusCell::setSideInsets(double start, double end) {
+    const double startDelta = start - startInset_, endDelta = end - endInset_;
+    startInset_ = start;
+    endInset_ = end;
+    for (const auto& label : {teamNameLabel.lock(), formationLabel.lock()}) {
+        if (!label) continue;
+        auto frame = label->frame();
+        frame.origin.x += startDelta;
+        frame.size.width = std::max(0.0, frame.size.width - startDelta - endDelta);
+        label->setFrame(frame);
+    }
+    for (const auto& atEnd : {bonusView.lock(), std::static_pointer_cast<ui::View>(button.lock())}) {
+        if (!atEnd) continue;
+        auto frame = atEnd->frame();
+        frame.origin.x -= endDelta;
+        atEnd->setFrame(frame);
+    }
 }
 
 void CalculationBonusCell::registerLayout() {

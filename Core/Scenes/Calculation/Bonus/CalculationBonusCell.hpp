@@ -39,10 +39,17 @@ public:
     void awakeFromNib() override;
     void prepareForReuse() override;
     void configure(const CalculationBonusCellViewModel& model);
+    // Moves the names in from the start, and the badge and button in from
+    // the end, by this much more than the row's own 16 points, so that the
+    // row lines up with a section drawn further in.
+    void setSideInsets(double start, double end);
+    double startInset() const { return startInset_; }
+    double endInset() const { return endInset_; }
     static void registerLayout();
 
 private:
     rx::PublishRelay<rx::Void> rowTapped_;
+    double startInset_ = 0, endInset_ = 0;
 };
 
 } // namespace drovo

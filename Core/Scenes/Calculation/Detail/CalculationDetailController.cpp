@@ -25,6 +25,16 @@ namespace drovo {
 namespace {
 // The room the warning takes above the sections while it shows.
 constexpr double calculationDetailHeaderHeight = 80;
+// A section's header stands this far in from the screen's sides, its title
+// and button a further 12 in from its own.
+constexpr double calculationDetailSectionInset = 16;
+constexpr double calculationDetailSectionPadding = 12;
+// A row's names stand 16 in from its start, its 44-point remove button 16
+// in from its end: the names move in under the header's title, the button
+// under the header's 40-point one, centre on centre.
+constexpr double calculationDetailRowStartInset = calculationDetailSectionInset + calculationDetailSectionPadding - 16;
+constexpr double calculationDetailRowEndInset =
+    calculationDetailSectionInset + calculationDetailSectionPadding + 40.0 / 2 - (16 + 44.0 / 2);
 } // namespace
 
 namespace {
@@ -76,11 +86,14 @@ void CalculationDetailSectionHeader::registerLayout() {
         constexpr double drawnWidth = 390;
         auto header = std::make_shared<CalculationDetailSectionHeader>(ui::fromNib, ui::Rect{0, 0, drawnWidth, 64});
         header->contentView()->autoresizingMask = ui::flexibleSize;
-        auto container = std::make_shared<ui::View>(ui::Rect{16, 4, drawnWidth - 32, 56});
+        auto container = std::make_shared<ui::View>(
+            ui::Rect{calculationDetailSectionInset, 4, drawnWidth - 2 * calculationDetailSectionInset, 56});
         container->autoresizingMask = ui::flexibleWidth;
         container->accessibilityIdentifier = "CalculationDetailSectionHeader.container";
-        auto title = calculationDetailLabel("CalculationDetailSectionHeader.title", {12, 6, 280, 22});
-        auto subtitle = calculationDetailLabel("CalculationDetailSectionHeader.subtitle", {12, 28, 280, 20});
+        auto title =
+            calculationDetailLabel("CalculationDetailSectionHeader.title", {calculationDetailSectionPadding, 6, 280, 22});
+        auto subtitle =
+            calculationDetailLabel("CalculationDetailSectionHeader.subtitle", {calculationDetailSectionPadding, 28, 280, 20});
         title->autoresizingMask = subtitle->autoresizingMask = ui::flexibleWidth;
         auto plus = std::make_shared<ui::Button>(ui::Rect{drawnWidth - 84, 12, 40, 32});
         plus->autoresizingMask = ui::flexibleLeftMargin;
@@ -149,7 +162,10 @@ CalculationDetailController::CalculationDetailController(std::shared_ptr<Calcula
                                                  const CalculationDetailCellType& row) -> std::shared_ptr<ui::TableViewCell> {
         if (const auto* bonus = std::get_if<CalculationBonusCellViewModel>(&row.viewModel)) {
             auto cell = table.dequeueReusableCell(CalculationBonusCell::typeName, path);
-            if (auto typed = std::dynamic_pointer_cast<CalculationBonusCell>(cell)) typed->configure(*bonus);
+            if (auto typed = std::dynamic_pointer_cast<CalculationBonusCell>(cell)) {
+                typed->configure(*bonus);
+                typed->setSideInsets(calculationDetailRowStartInset, calculationDetailRowEndInset);
+            }
             return cell;
         }
         auto cell = table.dequeueReusableCell(CalculationDefaultGradeCell::typeName, path);

@@ -229,6 +229,7 @@ TEST_F(InvitesScreenTest, TheShareTextIsTheMessageDirectlyFollowedByTheCode) {
     ASSERT_TRUE(share) << (presented ? presented->className() : std::string("nothing presented"));
     ASSERT_EQ(share->activityItems().size(), 1u);
     EXPECT_EQ(std::get<std::string>(share->activityItems().front()), "Entra nella lega con il codice K1");
+    EXPECT_TRUE(share->popoverPresentationController().sourceView.lock()) << "its popover points at the screen";
     fnd::LocalizationTable::main().removeAll();
 }
 

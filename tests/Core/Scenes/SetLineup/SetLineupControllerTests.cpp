@@ -157,6 +157,9 @@ TEST_F(SetLineupEditorTest, TheSharedPictureStandsOnTheScreensGradient) {
     settle();
     auto sheet = std::dynamic_pointer_cast<ui::ActivityViewController>(presented());
     ASSERT_TRUE(sheet) << "the share sheet opens";
+    const auto anchor = sheet->popoverPresentationController().barButtonItem.lock();
+    EXPECT_TRUE(anchor && anchor->accessibilityIdentifier == "SetLineupController.shareButton")
+        << "its popover points at the screen's share button";
     ui::ImagePtr shared;
     for (const auto& item : sheet->activityItems())
         if (const auto* image = std::get_if<ui::ImagePtr>(&item)) shared = *image;

@@ -176,6 +176,29 @@ TEST_F(CalculationDetailTest, CalculatingSendsTheTickedMatchesAndTheExtrasThenRe
     ASSERT_EQ(top(), detail);
     ASSERT_EQ(table->numberOfRows(0), 2);
     EXPECT_EQ(text(cellAt<CalculationBonusCell>(table, 0, 0)->bonusLabel), "-1.5");
+    // Each assigned extra lines up with its section: the name under the
+    // header's title, the remove button centred under the header's button,
+    // the badge inside the header's card.
+    window->layoutIfNeeded();
+    const auto inWindow = [](const std::shared_ptr<ui::View>& view) {
+        const auto origin = view->convertToWindow({0, 0});
+        return ui::Rect{origin.x, origin.y, view->bounds().width(), view->bounds().height()};
+    };
+    const auto section = header(detail, 0);
+    const auto sectionTitle = inWindow(section->titleLabel.lock());
+    const auto sectionButton = inWindow(section->button.lock());
+    const auto sectionCard = inWindow(section->containerView.lock());
+    for (int row = 0; row < 2; ++row) {
+        auto cell = cellAt<CalculationBonusCell>(table, row, 0);
+        ASSERT_TRUE(cell);
+        EXPECT_DOUBLE_EQ(inWindow(cell->teamNameLabel.lock()).minX(), sectionTitle.minX()) << "row " << row;
+        EXPECT_DOUBLE_EQ(inWindow(cell->formationLabel.lock()).minX(), sectionTitle.minX()) << "row " << row;
+        EXPECT_DOUBLE_EQ(inWindow(cell->button.lock()).midX(), sectionButton.midX()) << "row " << row;
+        const auto badge = inWindow(cell->bonusView.lock());
+        EXPECT_GE(badge.minX(), sectionCard.minX()) << "row " << row;
+        EXPECT_LE(badge.maxX(), sectionButton.minX()) << "row " << row;
+        EXPECT_LE(inWindow(cell->teamNameLabel.lock()).maxX(), badge.minX()) << "row " << row;
+    }
 
     // Calculate.
     ASSERT_TRUE(UIDriver(detail).tap("CalculationDetailController.calculateButton"));

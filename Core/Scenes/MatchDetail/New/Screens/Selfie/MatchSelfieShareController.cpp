@@ -46,8 +46,8 @@ void MatchSelfieShareController::viewDidLoad() {
     BaseViewController::viewDidLoad();
     std::weak_ptr<MatchSelfieShareController> weak = std::static_pointer_cast<MatchSelfieShareController>(shared_from_this());
     auto share = std::make_shared<ui::BarButtonItem>(ui::Image::named("share_icon"), ui::BarButtonItem::Style::plain,
-                                                     [weak](ui::BarButtonItem&) {
-                                                         if (auto self = weak.lock()) self->shareTapped();
+                                                     [weak](ui::BarButtonItem& sender) {
+                                                         if (auto self = weak.lock()) self->shareTapped(sender);
                                                      });
     share->accessibilityIdentifier = "MatchSelfieShareController.share";
     auto league = RLM_Lega::current();
@@ -90,10 +90,12 @@ void MatchSelfieShareController::bindOutputs() {
         .disposed(disposeBag);
 }
 
-void MatchSelfieShareController::shareTapped() {
+void MatchSelfieShareController::shareTapped(ui::BarButtonItem& sender) {
     auto picture = snapshotImage(*containerView);
     if (!picture) return;
-    present(makeShareActivityController(*this, {ui::ActivityItem(picture)}), true);
+    auto sheet = makeShareActivityController(*this, {ui::ActivityItem(picture)});
+    sheet->popoverPresentationController().barButtonItem = sender.weak_from_this();
+    present(sheet, true);
 }
 
 } // namespace drovo

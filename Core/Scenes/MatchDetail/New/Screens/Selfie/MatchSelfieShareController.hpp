@@ -12,6 +12,7 @@
 #include "Platform/UI/Image.hpp"
 
 namespace ui {
+class BarButtonItem;
 class ImageView;
 class View;
 } // namespace ui
@@ -32,7 +33,8 @@ public:
     // the overlay across its top in its own proportions.
     void viewWillLayoutSubviews() override;
     void bindOutputs() override;
-    void shareTapped();
+    // The share sheet stands beside the tapped item.
+    void shareTapped(ui::BarButtonItem& sender);
 
     const std::shared_ptr<MatchSelfieShareViewModel> viewModel;
     std::shared_ptr<ui::View> containerView;

@@ -238,6 +238,7 @@ TEST_F(MatchDetailSelfieScreenTest, AShotOpensTheShareScreenUnderTheLeaguesName)
     while (shown && shown->presentedViewController()) shown = shown->presentedViewController();
     auto sheet = std::dynamic_pointer_cast<ui::ActivityViewController>(shown);
     ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->popoverPresentationController().barButtonItem.lock(), item) << "its popover points at the tapped item";
     ASSERT_EQ(sheet->activityItems().size(), 1u);
     auto picture = std::get<ui::ImagePtr>(sheet->activityItems()[0]);
     ASSERT_TRUE(picture);
