@@ -1880,6 +1880,10 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
         std::vector<const View*> parts;
         const std::function<void(const View&, int)> collect = [&](const View& v, int depth) {
             if (v.isHidden() || v.alpha() < 0.01) return;
+            // A passing notice shown on it is no card of its own: the clear
+            // box round its rounded banner shows what lies beneath, as meant
+            // (whether the notice itself is covered is judged on its own).
+            if (v.accessibilityTraits & accessibilityTraitNotice) return;
             if (contains(windowBox(v), walk.screen) && !fillsItself(v, layer.opacity)) {
                 if (depth < 4)
                     for (const auto& sub : v.subviews()) collect(*sub, depth + 1);

@@ -573,6 +573,20 @@ TEST_F(LookCheckTest, APresentedPopoverOrSheetWhoseContentTheScreenShowsThroughI
     EXPECT_EQ(faultsOf(*window, "Pop.").count({"see-through", "Pop.popup"}), 1u) << ui::formatLookFaults(ui::checkLooks(*window));
     card->setBackgroundColor(ui::Color(1, 1, 1));
     EXPECT_EQ(faultsOf(*window, "Pop."), Found{}) << ui::formatLookFaults(ui::checkLooks(*window));
+    // A failure's notice shown on the popup: the clear box round its rounded
+    // banner is no card of the popup's, and what lies beneath shows there.
+    auto toast = std::make_shared<ui::View>(ui::Rect{0, 47, 390, 80});
+    toast->accessibilityTraits |= ui::accessibilityTraitNotice;
+    auto banner = std::make_shared<ui::View>(ui::Rect{8, 8, 374, 64});
+    banner->setBackgroundColor(ui::Color(0.9, 0.35, 0.3));
+    banner->layer().cornerRadius = 8;
+    auto told = label("Pop.toldText", "Impossibile connettersi al server.", {48, 20, 300, 24});
+    told->textColor = ui::Color(1, 1, 1);
+    banner->addSubview(told);
+    toast->addSubview(banner);
+    popup->view()->addSubview(toast);
+    EXPECT_EQ(faultsOf(*window, "Pop."), Found{}) << ui::formatLookFaults(ui::checkLooks(*window));
+    toast->removeFromSuperview();
     // A card drawn as an opaque gradient hides as a fill does; a bare view
     // beside it (where a tap closes the popup) and a close button over the dim are no cards.
     card->setBackgroundColor(std::nullopt);

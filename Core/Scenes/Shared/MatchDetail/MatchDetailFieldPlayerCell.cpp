@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldPlayerCellViewModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViewStates.hpp"
@@ -239,21 +240,32 @@ void MatchDetailFieldPlayerCell::layoutSubviews() {
     auto list = superview();
     if (!name || !list) return;
     if (nameSize_ <= 0) nameSize_ = name->font->pointSize();
-    const ui::Font own = name->font->withSize(nameSize_);
-    const double width = name->bounds().width();
-    if (width <= 0) return;
-    double scale = 1;
+    // The line: the shown figures level with this one. Whichever of them is
+    // laid out last sizes them all, so a figure laid out while another still
+    // held an old name (a reused cell, the compact pitch rebuilt) follows.
+    std::vector<MatchDetailFieldPlayerCell*> line;
     for (const auto& sibling : list->subviews()) {
-        const auto* cell = dynamic_cast<const MatchDetailFieldPlayerCell*>(sibling.get());
-        if (!cell || cell->isHidden() || std::abs(cell->frame().minY() - frame().minY()) > 1) continue;
+        auto* cell = dynamic_cast<MatchDetailFieldPlayerCell*>(sibling.get());
+        if (cell && !cell->isHidden() && cell->playerNameLabel.lock() && std::abs(cell->frame().minY() - frame().minY()) <= 1)
+            line.push_back(cell);
+    }
+    const ui::Font own = name->font->withSize(nameSize_);
+    double scale = 1;
+    for (auto* cell : line) {
         const auto other = cell->playerNameLabel.lock();
-        const std::string text = other ? other->text().value_or("") : std::string();
-        if (text.empty()) continue;
+        const double width = other->bounds().width();
+        const std::string text = other->text().value_or("");
+        if (width <= 0 || text.empty()) continue;
         const double needed = ui::GraphicsContext::measureText(text, own).width;
         if (needed > width) scale = std::min(scale, width / needed);
     }
     scale = std::max(scale, name->minimumScaleFactor);
-    if (std::abs(name->font->pointSize() - nameSize_ * scale) > 0.01) name->font = name->font->withSize(nameSize_ * scale);
+    for (auto* cell : line) {
+        const auto other = cell->playerNameLabel.lock();
+        if (cell->nameSize_ <= 0) cell->nameSize_ = other->font->pointSize();
+        const double size = cell->nameSize_ * scale;
+        if (std::abs(other->font->pointSize() - size) > 0.01) other->font = other->font->withSize(size);
+    }
 }
 
 void MatchDetailFieldPlayerCell::prepareForReuse() {

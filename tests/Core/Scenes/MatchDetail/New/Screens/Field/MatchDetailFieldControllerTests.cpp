@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <set>
 
 #include "../MatchDetailTabScreenTestSupport.hpp"
 #include "Core/Helper/LocalizedString.hpp"
@@ -17,6 +19,7 @@
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldPlayerCellViewModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViews.hpp"
 #include "Core/View/Components/GradientView.hpp"
+#include "Core/View/Components/LabelLarge.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
@@ -292,6 +295,50 @@ TEST_F(FieldScreenTest, TheCompactButtonRebuildsThePitchAtOnceAndIsStoredForTheP
     auto after = figure(0);
     ASSERT_TRUE(after);
     EXPECT_FALSE(after->compactPillView.lock()->isHidden()) << "the compact pill in place of the full one";
+}
+
+// The names of one line of the pitch are read at one size, in the full
+// pitch as in the compact one it is rebuilt into.
+TEST_F(FieldScreenTest, TheNamesOfOneLineShareOneSizeInTheFullAndTheCompactPitch) {
+    // Each side's lines mixing names too long for their figure with short ones.
+    auto match = lineupMatchJson("1", {elevenTeam(1, "442", 101), elevenTeam(2, "343", 201)});
+    const std::map<std::string, std::string> names{{"P102", "Sandovalini Lorenzo"},   {"P103", "Re Ugo"},
+                                                   {"P104", "Cortesellini Federico"}, {"P105", "Bo Li"},
+                                                   {"P209", "Montecorvino Nicola"},   {"P210", "Gallo Ivo"}};
+    for (const auto& [from, to] : names) {
+        const auto at = match.find("\"" + from + "\"");
+        ASSERT_NE(at, std::string::npos) << from;
+        match.replace(at, from.size() + 2, "\"" + to + "\"");
+    }
+    server.route(matchDetailLineupsPath, Route(200, {}, lineupsReply({match}), "application/json"));
+    showPitch();
+    const auto sizesByLine = [&] {
+        std::map<long, std::set<long>> lines; // a line's top → its names' sizes, in hundredths of a point
+        for (int top = 0; top < 3000; top += 400) {
+            collection()->setContentOffset({0, static_cast<double>(top)});
+            collection()->layoutIfNeeded();
+            for (const auto& view : collection()->subviews()) {
+                const auto cell = std::dynamic_pointer_cast<MatchDetailFieldPlayerCell>(view);
+                const auto name = cell ? cell->playerNameLabel.lock() : nullptr;
+                if (!name || cell->isHidden() || name->text().value_or("").empty()) continue;
+                lines[std::lround(cell->frame().minY())].insert(std::lround(name->font->pointSize() * 100));
+            }
+        }
+        collection()->setContentOffset({0, 0});
+        collection()->layoutIfNeeded();
+        return lines;
+    };
+    for (const bool compact : {false, true}) {
+        SCOPED_TRACE(compact ? "compact" : "full");
+        if (compact) {
+            UIDriver driver(screen->view());
+            ASSERT_TRUE(driver.tap("MatchDetailNavigationBarCell.compact")) << driver.dump();
+            settle();
+        }
+        const auto lines = sizesByLine();
+        EXPECT_GE(lines.size(), 4u) << "the pitch's lines";
+        for (const auto& [top, sizes] : lines) EXPECT_EQ(sizes.size(), 1u) << "the line at " << top << " mixes name sizes";
+    }
 }
 
 TEST_F(FieldScreenTest, AfterTheDeadlineTheLiveButtonShowsAndTheInsetFollowsButtonNotBanner) {
