@@ -33,6 +33,14 @@ namespace {
 
 using ToastType = ToastView::ToastType;
 
+// A toast's box whose host leaves the window (a sheet dismissed right after
+// it told its outcome) moves onto what lies on top then, so the toast is
+// still read.
+class ToastBox : public ui::View {
+public:
+    void didMoveToWindow() override;
+};
+
 struct ToastState {
     std::shared_ptr<ui::View> box;
     std::shared_ptr<ui::StackView> stack;
@@ -87,7 +95,7 @@ const char* toastIconName(ToastType type) {
 
 void makeToastViews(ToastState& st) {
     if (st.box) return;
-    st.box = std::make_shared<ui::View>();
+    st.box = std::make_shared<ToastBox>();
     st.box->accessibilityIdentifier = "ToastView";
     st.box->accessibilityTraits |= ui::accessibilityTraitNotice;
     st.stack = std::make_shared<ui::StackView>();
@@ -98,12 +106,13 @@ void makeToastViews(ToastState& st) {
 
 // The host when none is given: the view of what lies on top (the side menu,
 // a sheet, a popup over them), so that the toast is read above whatever is
-// presented; a popover's small frame is skipped for what presents it.
+// presented; a popover's small frame is skipped for what presents it, and a
+// screen on its way out (a picker handing back its pick) with all above it.
 std::shared_ptr<ui::View> defaultToastHost() {
     auto window = ui::Application::shared().keyWindow();
     auto top = window ? window->rootViewController() : nullptr;
     if (!top) return nullptr;
-    for (auto next = top->presentedViewController(); next; next = next->presentedViewController())
+    for (auto next = top->presentedViewController(); next && !next->isBeingDismissed(); next = next->presentedViewController())
         if (next->modalPresentationStyle != ui::ModalPresentationStyle::popover) top = next;
     return top->view();
 }
@@ -127,6 +136,26 @@ void placeToast(ToastState& st, ui::View& host, bool resting) {
     st.stack->setFrame({16, 16, width - 32, contentHeight});
     if (hasIcon) st.icon->setFrame({0, (contentHeight - iconSide) / 2, iconSide, iconSide});
     st.label->setFrame({hasIcon ? iconSide + st.stack->spacing : 0, 0, textWidth, contentHeight});
+}
+
+// A scrolling host (a list screen's table) would tie the box to its content,
+// not to what shows of it: the box goes on the view around it.
+std::shared_ptr<ui::View> aroundScrolling(std::shared_ptr<ui::View> host) {
+    while (host && std::dynamic_pointer_cast<ui::ScrollView>(host) && host->superview()) host = host->superview();
+    return host;
+}
+
+void ToastBox::didMoveToWindow() {
+    if (window() || !superview()) return;
+    dispatch::Queue::main()->async([generation = toastState().generation] {
+        auto& st = toastState();
+        if (generation != st.generation || !st.box || st.box->window() || !st.box->superview()) return;
+        auto host = aroundScrolling(defaultToastHost());
+        if (!host || !host->window()) return;
+        host->addSubview(st.box);
+        st.host = host;
+        placeToast(st, *host, true);
+    });
 }
 
 void toastGoesAway(std::uint64_t generation) {
@@ -163,10 +192,7 @@ void scheduleToastDismissal(std::uint64_t generation) {
 
 void ToastView::show(const std::string& message, ToastType type, const std::shared_ptr<ui::View>& givenHost,
                      std::function<void()> completion) {
-    auto host = givenHost ? givenHost : defaultToastHost();
-    // A scrolling host (a list screen's table) would tie the box to its
-    // content, not to what shows of it: the box goes on the view around it.
-    while (host && std::dynamic_pointer_cast<ui::ScrollView>(host) && host->superview()) host = host->superview();
+    auto host = aroundScrolling(givenHost ? givenHost : defaultToastHost());
     if (!host) return;
     auto& st = toastState();
     makeToastViews(st);

@@ -38,3 +38,19 @@ TEST(ViewDumpText, EveryTextStaysOnItsViewsLineEscapedWhereItMustBe) {
         EXPECT_NE(dump.find(c.shown), std::string::npos) << dump;
     }
 }
+
+// A fault line names a source from the checkout's root, whichever checkout the
+// compiler cache made the object in.
+TEST(CodePlace, NamesASourceFromTheCheckoutsRoot) {
+    struct Case {
+        const char* file;
+        const char* place;
+    };
+    for (const Case& c : {Case{"/tmp/another-clone/tests/Core/View/X.cpp", "tests/Core/View/X.cpp:7"},
+                          Case{"/srv/ci/work/Core/Scenes/Y.cpp", "Core/Scenes/Y.cpp:7"},
+                          Case{"../Platform/UI/Z.cpp", "Platform/UI/Z.cpp:7"},
+                          Case{"../../SampleBackend/W.cpp", "SampleBackend/W.cpp:7"}})
+        EXPECT_EQ(ui::codePlace(c.file, 7), c.place) << c.file;
+    const std::string self = ui::codePlace(std::source_location::current());
+    EXPECT_EQ(self.rfind("tests/Platform/UI/ViewDumpTextTests.cpp:", 0), 0u) << self;
+}
