@@ -15,9 +15,8 @@ std::string codePlace(const char* file, unsigned line) {
         return at == std::string::npos ? std::string() : self.substr(0, at);
     }();
     std::string path = file;
-    if (!root.empty() && path.compare(0, root.size(), root) == 0) {
-        path.erase(0, root.size());
-    } else if (!path.empty() && path[0] == '/') {
+    if (!root.empty() && path.compare(0, root.size(), root) == 0) path.erase(0, root.size());
+    if (!path.empty() && path[0] == '/') {
         // An object the compiler cache made in another checkout names that
         // checkout: the root is then what stands before the first of the
         // tree's own top folders.
@@ -28,10 +27,9 @@ std::string codePlace(const char* file, unsigned line) {
             if (at != std::string::npos && at < cut) cut = at;
         }
         if (cut != std::string::npos) path.erase(0, cut + 1);
-    } else {
-        // Relative to a build folder inside the checkout.
-        while (path.compare(0, 3, "../") == 0) path.erase(0, 3);
     }
+    // Relative to a build folder inside the checkout.
+    while (path.compare(0, 3, "../") == 0) path.erase(0, 3);
     return path + ":" + std::to_string(line);
 }
 

@@ -54,6 +54,7 @@ struct ToastState {
     // The showing on screen; older ones' pending steps compare and stop.
     std::uint64_t generation = 0;
     bool tapped = false;
+    bool showing = false; // from show until the box goes away
 };
 
 // Made on first use and kept for the process, as the platform's class-level views.
@@ -108,11 +109,17 @@ void makeToastViews(ToastState& st) {
 // a sheet, a popup over them), so that the toast is read above whatever is
 // presented; a popover's small frame is skipped for what presents it, and a
 // screen on its way out (a picker handing back its pick) with all above it.
+bool onScreen(const ui::ViewController& controller) {
+    auto view = controller.viewIfLoaded();
+    return view && view->window();
+}
+
 std::shared_ptr<ui::View> defaultToastHost() {
     auto window = ui::Application::shared().keyWindow();
     auto top = window ? window->rootViewController() : nullptr;
     if (!top) return nullptr;
-    for (auto next = top->presentedViewController(); next && !next->isBeingDismissed(); next = next->presentedViewController())
+    for (auto next = top->presentedViewController(); next && !next->isBeingDismissed() && onScreen(*next);
+         next = next->presentedViewController())
         if (next->modalPresentationStyle != ui::ModalPresentationStyle::popover) top = next;
     return top->view();
 }
@@ -149,7 +156,7 @@ void ToastBox::didMoveToWindow() {
     if (window() || !superview()) return;
     dispatch::Queue::main()->async([generation = toastState().generation] {
         auto& st = toastState();
-        if (generation != st.generation || !st.box || st.box->window() || !st.box->superview()) return;
+        if (generation != st.generation || !st.showing || st.box->window()) return;
         auto host = aroundScrolling(defaultToastHost());
         if (!host || !host->window()) return;
         host->addSubview(st.box);
@@ -169,6 +176,7 @@ void toastGoesAway(std::uint64_t generation) {
     st.label->removeFromSuperview();
     st.icon->removeFromSuperview();
     st.stack->removeFromSuperview();
+    st.showing = false;
     st.box->removeFromSuperview();
     ui::LayoutConstraint::deactivate(st.constraints);
     st.constraints.clear();
@@ -198,6 +206,7 @@ void ToastView::show(const std::string& message, ToastType type, const std::shar
     makeToastViews(st);
     const std::uint64_t generation = ++st.generation;
     st.tapped = false;
+    st.showing = true;
     st.host = host;
     st.completion = std::move(completion);
 
@@ -314,6 +323,7 @@ struct BannerToastState {
     std::weak_ptr<ToastView::Banner> currentToast;
     std::weak_ptr<ui::LayoutConstraint> topConstraint;
     std::weak_ptr<ui::LayoutConstraint> centerXConstraint;
+    std::weak_ptr<ui::LayoutConstraint> widthConstraint;
     std::weak_ptr<dispatch::Timer> hideTimer;
 };
 
@@ -410,6 +420,48 @@ void ToastView::Banner::layoutSubviews() {
         if (sub->accessibilityIdentifier == "XIBView") sub->setFrame(bounds());
 }
 
+namespace {
+
+// The banner at the top of its host's safe area, as wide as the host, its top
+// `top` points from the safe area's.
+void attachBanner(const std::shared_ptr<ToastView::Banner>& toast, const std::shared_ptr<ui::View>& host, double top) {
+    auto& st = bannerToastState();
+    host->addSubview(toast);
+    auto width = layout::scaled(toast->widthAnchor(), host->widthAnchor(), 1, 0);
+    auto topConstraint = toast->topAnchor().constraintEqualTo(host->safeAreaTopAnchor(), top);
+    auto centerX = toast->centerXAnchor().constraintEqualTo(host->safeAreaCenterXAnchor());
+    layout::activate({width, topConstraint, centerX});
+    st.currentParentView = host;
+    st.topConstraint = topConstraint;
+    st.centerXConstraint = centerX;
+    st.widthConstraint = width;
+    placeBannerToast(*toast, *host);
+    host->layoutIfNeeded();
+}
+
+} // namespace
+
+// A banner whose host leaves the window (a sheet dismissed right after it
+// told its outcome) moves onto what lies on top then, so it is still read.
+void ToastView::Banner::didMoveToWindow() {
+    if (window() || !superview()) return;
+    // Held here: the host that left may be let go of with the banner in it.
+    dispatch::Queue::main()->async([toast = std::static_pointer_cast<Banner>(shared_from_this())] {
+        auto& st = bannerToastState();
+        if (st.currentToast.lock() != toast || toast->window()) return;
+        auto host = defaultToastHost();
+        if (!host || !host->window()) return;
+        const auto top = st.topConstraint.lock();
+        const double resting = top ? top->constant() : 0;
+        std::vector<ui::LayoutConstraintPtr> old;
+        for (const auto& c : {st.topConstraint.lock(), st.centerXConstraint.lock(), st.widthConstraint.lock()})
+            if (c) old.push_back(c);
+        ui::LayoutConstraint::deactivate(old);
+        toast->removeFromSuperview();
+        attachBanner(toast, host, resting);
+    });
+}
+
 void ToastView::showBanner(const std::string& text, bool animated, bool error, const std::shared_ptr<ui::View>& parent,
                            std::function<void()> done) {
     auto host = parent ? parent : defaultToastHost();
@@ -420,7 +472,6 @@ void ToastView::showBanner(const std::string& text, bool animated, bool error, c
 
     auto toast = std::make_shared<Banner>(error, std::move(done));
     st.currentToast = toast;
-    st.currentParentView = host;
     std::weak_ptr<ToastView::Banner> weakToast = toast;
     toast->addGestureRecognizer(std::make_shared<ui::PanGestureRecognizer>([weakToast](ui::GestureRecognizer& g) {
         if (auto t = weakToast.lock()) t->handlePanGesture(static_cast<ui::PanGestureRecognizer&>(g));
@@ -430,16 +481,8 @@ void ToastView::showBanner(const std::string& text, bool animated, bool error, c
     }));
     toast->descriptionLabel.lock()->setText(text);
 
-    host->addSubview(toast);
-    auto width = layout::scaled(toast->widthAnchor(), host->widthAnchor(), 1, 0);
-    auto top = toast->topAnchor().constraintEqualTo(host->safeAreaTopAnchor(), -300);
-    auto centerX = toast->centerXAnchor().constraintEqualTo(host->safeAreaCenterXAnchor());
-    layout::activate({width, top, centerX});
-    st.topConstraint = top;
-    st.centerXConstraint = centerX;
-    placeBannerToast(*toast, *host);
-    host->layoutIfNeeded();
-
+    attachBanner(toast, host, -300);
+    auto top = st.topConstraint.lock();
     top->setConstant(0);
     animateBannerToastLayout(toast, animated ? Banner::slideDuration : 0, [weakToast, animated](bool) {
         auto t = weakToast.lock();

@@ -86,6 +86,7 @@ public:
         void handleTapGesture();
         void handlePanGesture(ui::PanGestureRecognizer& pan);
         void layoutSubviews() override;
+        void didMoveToWindow() override;
 
     private:
         void applyLook();

@@ -206,5 +206,33 @@ TEST_F(BottomSheets, AToastWithoutHostIsShownAboveAPresentedSheet) {
     advance(4);
 }
 
+// A sheet that tells its outcome and closes at once: the toast is still read
+// on the screen under it, and then goes as any toast does.
+TEST_F(BottomSheets, AToastToldJustBeforeTheSheetClosesStaysOnTheScreenUnderIt) {
+    auto sheet = presentedSheet();
+    ToastView::show("Penalizzazione aggiunta", ToastView::ToastType::success);
+    sheet->dismiss(true);
+    advance(0.6);
+    EXPECT_FALSE(presenter->presentedViewController());
+    auto toast = ToastView::currentToast();
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(ToastView::hostView(), presenter->view());
+    EXPECT_TRUE(toast->window()) << "the toast is on the screen";
+    EXPECT_TRUE(toast->isDescendant(presenter->view().get()));
+    advance(4);
+    EXPECT_FALSE(ToastView::currentToast() && ToastView::currentToast()->window()) << "it goes in its own time";
+
+    // The sheet let go of as it closes, the banner with it.
+    presentedSheet();
+    ToastView::showBanner("Penalizzazione aggiunta", false, false);
+    presenter->presentedViewController()->dismiss(true);
+    advance(0.6);
+    auto banner = ToastView::currentBanner();
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(ToastView::bannerParentView(), presenter->view());
+    EXPECT_TRUE(banner->window()) << "the banner is on the screen";
+    EXPECT_EQ(banner->frame().minY(), presenter->view()->safeAreaInsets().top) << "at rest at the top";
+}
+
 } // namespace
 } // namespace drovo
