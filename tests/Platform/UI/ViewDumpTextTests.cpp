@@ -6,9 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/View.hpp"
 #include "Platform/UI/ViewDump.hpp"
+#include "support/DispatchTestMode.hpp"
 
 TEST(ViewDumpText, EveryTextStaysOnItsViewsLineEscapedWhereItMustBe) {
     struct Case {
@@ -36,5 +38,48 @@ TEST(ViewDumpText, EveryTextStaysOnItsViewsLineEscapedWhereItMustBe) {
         for (char ch : dump) lines += ch == '\n';
         EXPECT_EQ(lines, 2u) << "one view a line\n" << dump;
         EXPECT_NE(dump.find(c.shown), std::string::npos) << dump;
+    }
+}
+
+namespace {
+class ViewDumpSettling : public drovo::test::DispatchTestMode {};
+} // namespace
+
+// The tree's first line says "[settling]" while a view of it is on its way
+// to what it shows at rest (a slide, a fade), and not once it is there; an
+// animation that repeats until removed (a spinner) never comes to rest and
+// never says it, and one outside the tree is not the tree's.
+TEST_F(ViewDumpSettling, TheFirstLineTellsAViewOnItsWayUntilItRests) {
+    struct Case {
+        const char* name;
+        unsigned options;
+        bool inTree;
+        bool settling;
+    } cases[] = {
+        {"a fade that takes no touch", 0, true, true},
+        {"a fade that lets touches through", ui::animationAllowUserInteraction, true, true},
+        {"a spinner's endless turn", ui::animationRepeat, true, false},
+        {"a fade in another tree", 0, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 300, 300});
+        auto box = std::make_shared<ui::View>(ui::Rect{0, 0, 100, 40});
+        if (c.inTree) root->addSubview(box);
+        const auto firstLine = [&] {
+            const auto dump = ui::dumpViewTree(*root);
+            return dump.substr(0, dump.find('\n'));
+        };
+        EXPECT_EQ(firstLine().find("[settling]"), std::string::npos);
+        ui::View::animate(0.8, 0, c.options, [&] { box->setAlpha(0.5); });
+        EXPECT_EQ(firstLine().find("[settling]") != std::string::npos, c.settling) << firstLine();
+        // Only the first line tells it.
+        const auto dump = ui::dumpViewTree(*root);
+        EXPECT_EQ(dump.find("[settling]", dump.find('\n')), std::string::npos) << dump;
+        dispatch::TestMode::advance(0.5);
+        EXPECT_EQ(firstLine().find("[settling]") != std::string::npos, c.settling) << "still under way";
+        dispatch::TestMode::advance(0.5);
+        EXPECT_EQ(firstLine().find("[settling]"), std::string::npos) << "ended";
+        box->layer().removeAllAnimations();
     }
 }
