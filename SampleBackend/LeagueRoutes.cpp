@@ -256,7 +256,7 @@ json leagueProfileJson(const Call& call) { return league_routes_detail::profileJ
 
 void requireAdmin(const Call& call) {
     if (!call.league || !call.backend.isAdministrator(*call.league, call.account))
-        throw Refusal{"AD01", "Operazione riservata agli amministratori della lega"};
+        throw Refusal{adminRefusalId, adminRefusalText};
 }
 
 void guardAdministratorRoutes(std::map<std::string, MainRoute>& routes, std::initializer_list<const char*> paths) {

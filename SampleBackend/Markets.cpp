@@ -583,7 +583,7 @@ std::vector<std::string> marketPatterns(const MarketRoutes& routes) {
 
 void requireMarketAdmin(const MarketCall& call) {
     if (!call.league || !call.backend.isAdministrator(*call.league, call.account))
-        throw MarketRefusal{403, "AD01", "Operazione riservata agli amministratori della lega"};
+        throw MarketRefusal{403, adminRefusalId, adminRefusalText};
 }
 
 std::optional<test::Route> answerMarkets(SampleBackend& backend, const MarketRoutes& routes, const std::string& path,

@@ -81,6 +81,10 @@ struct Refusal {
     std::string message;
 };
 
+// What an administrator's operation answers any other account, on every host and on the site.
+inline constexpr const char* adminRefusalId = "AD01";
+inline constexpr const char* adminRefusalText = "Operazione riservata agli amministratori della lega";
+
 enum class Access { open, user, league };
 
 struct MainRoute {

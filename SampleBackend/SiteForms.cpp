@@ -28,9 +28,8 @@ std::map<std::string, std::string> siteFormsFields(std::string body) {
 constexpr std::size_t siteFormsMaxReason = 120;
 constexpr std::size_t siteFormsMaxName = 60;
 constexpr std::size_t siteFormsMaxNote = 200;
-constexpr const char* siteFormsRefused = "Il modulo non è valido per questa lega: ricarica la pagina e riprova.";
 
-// The hidden fields that tie a form to its league.
+// The hidden fields that tie a form to its league and to the account its page was shown to.
 std::string siteFormsLeagueFields(const std::string& token, const std::string& key) {
     return "<input type=\"hidden\" name=\"lega\" value=\"" + siteEscaped(token) +
            "\"><input type=\"hidden\" name=\"chiave\" value=\"" + key + "\">";
@@ -55,13 +54,16 @@ SiteForms::SiteForms() {
     secret_.assign(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 
-std::string SiteForms::formKey(const std::string& leagueToken) const {
+std::string SiteForms::formKey(const std::string& leagueToken, int account) const {
+    // The account in the clear, so that a post names whose page it came from;
+    // the mark over both is what only this back-end can make.
+    const std::string marked = leagueToken + "\n" + std::to_string(account);
     unsigned char mac[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    HMAC(EVP_sha256(), secret_.data(), static_cast<int>(secret_.size()),
-         reinterpret_cast<const unsigned char*>(leagueToken.data()), leagueToken.size(), mac, &length);
+    HMAC(EVP_sha256(), secret_.data(), static_cast<int>(secret_.size()), reinterpret_cast<const unsigned char*>(marked.data()),
+         marked.size(), mac, &length);
     static constexpr char hex[] = "0123456789abcdef";
-    std::string out;
+    std::string out = std::to_string(account) + "-";
     for (unsigned int i = 0; i < length; ++i) {
         out += hex[mac[i] >> 4];
         out += hex[mac[i] & 15];
@@ -74,15 +76,25 @@ std::string SiteForms::leagueOf(const std::string& body) {
     return fields["lega"];
 }
 
-bool SiteForms::keyMatches(const League& league, const std::string& given) const {
-    const std::string expected = formKey(league.token);
-    return given.size() == expected.size() && CRYPTO_memcmp(given.data(), expected.data(), expected.size()) == 0;
+std::optional<int> SiteForms::accountOf(const League& league, const std::string& body) const {
+    auto fields = site_forms_detail::siteFormsFields(body);
+    const std::string& given = fields["chiave"];
+    const auto dash = given.find('-');
+    if (dash == 0 || dash == std::string::npos || dash > 9) return std::nullopt;
+    for (std::size_t i = 0; i < dash; ++i)
+        if (given[i] < '0' || given[i] > '9') return std::nullopt;
+    const int account = std::atoi(given.substr(0, dash).c_str());
+    if (account <= 0) return std::nullopt;
+    const std::string expected = formKey(league.token, account);
+    if (given.size() != expected.size() || CRYPTO_memcmp(given.data(), expected.data(), expected.size()) != 0)
+        return std::nullopt;
+    return account;
 }
 
 SiteForms::Outcome SiteForms::sendExtraPoints(const League& league, const std::string& body) {
     using namespace site_forms_detail;
     auto fields = siteFormsFields(body);
-    if (!keyMatches(league, fields["chiave"])) return {siteFormsRefused, false};
+    if (!accountOf(league, body)) return {refusedNotice, false};
     ExtraPoints entry;
     const std::string& team = fields["squadra"];
     entry.teamId = std::atoi(team.c_str());
@@ -110,7 +122,7 @@ std::vector<SiteForms::ExtraPoints> SiteForms::extraPoints(const std::string& le
     return out;
 }
 
-std::string SiteForms::extraPointsSection(const League& league, const std::string& notice) const {
+std::string SiteForms::extraPointsSection(const League& league, int account, const std::string& notice) const {
     using namespace site_forms_detail;
     std::string body = "<p>Bonus e penalizzazioni assegnati alle squadre nelle competizioni.</p>";
     if (!notice.empty()) body += "<p class=\"nota\" id=\"esito\">" + siteEscaped(notice) + "</p>";
@@ -128,7 +140,7 @@ std::string SiteForms::extraPointsSection(const League& league, const std::strin
         body += "</table>";
     }
     body += "<h2>Assegna punti extra</h2><form method=\"post\" action=\"/" + std::string(extraPointsPath) + "\">";
-    body += siteFormsLeagueFields(league.token, formKey(league.token));
+    body += siteFormsLeagueFields(league.token, formKey(league.token, account));
     body += "<p>Squadra <select name=\"squadra\">";
     for (const auto& team : league.teams)
         body += "<option value=\"" + std::to_string(team.id) + "\">" + siteEscaped(team.name) + "</option>";
@@ -141,7 +153,7 @@ std::string SiteForms::extraPointsSection(const League& league, const std::strin
 SiteForms::Outcome SiteForms::sendCompetitionName(const League& league, const std::string& body) {
     using namespace site_forms_detail;
     auto fields = siteFormsFields(body);
-    if (!keyMatches(league, fields["chiave"])) return {siteFormsRefused, false};
+    if (!accountOf(league, body)) return {refusedNotice, false};
     const int id = std::atoi(fields["competizione"].c_str());
     if (!league.competition(id)) return {"Questa competizione non è della lega.", false};
     std::string name = fields["nome"];
@@ -160,7 +172,7 @@ std::optional<std::string> SiteForms::competitionName(const std::string& leagueT
     return found->second;
 }
 
-std::string SiteForms::competitionSection(const League& league, int competitionId, const std::string& notice) const {
+std::string SiteForms::competitionSection(const League& league, int account, int competitionId, const std::string& notice) const {
     using namespace site_forms_detail;
     const auto* competition = league.competition(competitionId);
     if (!competition) return {};
@@ -168,7 +180,7 @@ std::string SiteForms::competitionSection(const League& league, int competitionI
     std::string body;
     if (!notice.empty()) body += "<p class=\"nota\" id=\"esito\">" + siteEscaped(notice) + "</p>";
     body += "<h2>Modifica</h2><form method=\"post\" action=\"/" + std::string(competitionPath) + "\">";
-    body += siteFormsLeagueFields(league.token, formKey(league.token));
+    body += siteFormsLeagueFields(league.token, formKey(league.token, account));
     body += "<input type=\"hidden\" name=\"competizione\" value=\"" + std::to_string(competitionId) + "\">";
     body += "<p>Nome <input name=\"nome\" placeholder=\"Nome\" value=\"" + siteEscaped(current) + "\"></p>";
     body += "<p><button type=\"submit\">Salva</button></p></form>";
@@ -178,7 +190,7 @@ std::string SiteForms::competitionSection(const League& league, int competitionI
 SiteForms::Outcome SiteForms::sendHonoursNote(const League& league, const std::string& body) {
     using namespace site_forms_detail;
     auto fields = siteFormsFields(body);
-    if (!keyMatches(league, fields["chiave"])) return {siteFormsRefused, false};
+    if (!accountOf(league, body)) return {refusedNotice, false};
     const int seasonId = std::atoi(fields["stagione"].c_str());
     const PastSeason* season = nullptr;
     for (const auto& past : pastSeasons())
@@ -200,13 +212,13 @@ std::optional<std::string> SiteForms::honoursNote(const std::string& leagueToken
     return found->second;
 }
 
-std::string SiteForms::honoursSection(const League& league, const std::string& notice) const {
+std::string SiteForms::honoursSection(const League& league, int account, const std::string& notice) const {
     using namespace site_forms_detail;
     std::string body;
     if (!notice.empty()) body += "<p class=\"nota\" id=\"esito\">" + siteEscaped(notice) + "</p>";
     body += "<h2>Aggiungi una nota all'albo</h2><p>La nota compare sotto il nome della competizione, nella stagione scelta.</p>";
     body += "<form method=\"post\" action=\"/" + std::string(honoursPath) + "\">";
-    body += siteFormsLeagueFields(league.token, formKey(league.token));
+    body += siteFormsLeagueFields(league.token, formKey(league.token, account));
     body += "<p>Stagione <select name=\"stagione\">";
     for (const auto& past : pastSeasons())
         body += "<option value=\"" + std::to_string(past.id) + "\">" + siteEscaped(past.label) + "</option>";

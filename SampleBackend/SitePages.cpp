@@ -156,6 +156,19 @@ std::string privacyPage() {
                 "e chiedere la cancellazione dell'account all'assistenza.</p>");
 }
 
+// The notice a form's post answers, with the code of a refusal.
+std::string siteNotice(const std::string& notice, const std::string& code = "") {
+    return "<p class=\"nota\" id=\"esito\"" + (code.empty() ? std::string() : " data-codice=\"" + code + "\"") + ">" +
+           siteEscaped(notice) + "</p>";
+}
+
+// Whether the account plays the league as the main API lets it in: a member
+// of it, with its account confirmed.
+bool sitePlaysIn(const SampleBackend& backend, const League& league, int account) {
+    const auto record = accounts::byKey(backend.state(), account);
+    return account != 0 && record.is_object() && record.value("confermato", false) == true && backend.isMember(league, account);
+}
+
 std::string loginPage() {
     return page("Accedi", "Fantacalcio",
                 "<p>Per vedere le pagine della lega accedi con il tuo account.</p>" + needsForm("L'accesso"));
@@ -240,36 +253,51 @@ std::optional<test::Route> answerSitePage(SampleBackend& backend, const test::Re
     if (path == SiteForms::extraPointsPath || path == SiteForms::competitionPath || path == SiteForms::honoursPath) {
         // A form sent from the page: it names its league and carries the key of its page.
         if (request.method != "POST") return html(page("Pagina non trovata", "", "<p>Questa pagina non esiste.</p>"), 404);
-        const League* league = backend.season().leagueByToken(SiteForms::leagueOf(request.body));
+        const League* league = backend.leagueByToken(SiteForms::leagueOf(request.body));
         if (!league) return html(loginPage(), 403);
         auto& forms = backend.siteForms();
+        const char* title = path == SiteForms::extraPointsPath ? "Punti extra"
+                            : path == SiteForms::honoursPath   ? "Albo d'oro"
+                                                               : "Modifica competizione";
+        // The key names the account whose page carried the form: each form
+        // changes the league's data as its administrator, so only one of them
+        // (still in the league) may send it.
+        const auto account = forms.accountOf(*league, request.body);
+        if (!account) return html(page(title, league->name, siteNotice(SiteForms::refusedNotice)), 422);
+        if (!sitePlaysIn(backend, *league, *account) || !backend.isAdministrator(*league, *account))
+            return html(page(title, league->name, siteNotice(adminRefusalText, adminRefusalId)), 403);
         if (path == SiteForms::extraPointsPath) {
             const auto outcome = forms.sendExtraPoints(*league, request.body);
-            return html(page("Punti extra", league->name, forms.extraPointsSection(*league, outcome.notice)),
+            return html(page(title, league->name, forms.extraPointsSection(*league, *account, outcome.notice)),
                         outcome.kept ? 200 : 422);
         }
         if (path == SiteForms::honoursPath) {
             const auto outcome = forms.sendHonoursNote(*league, request.body);
-            return html(
-                page("Albo d'oro", league->name, honoursBody(backend, *league) + forms.honoursSection(*league, outcome.notice)),
-                outcome.kept ? 200 : 422);
+            return html(page(title, league->name,
+                             honoursBody(backend, *league) + forms.honoursSection(*league, *account, outcome.notice)),
+                        outcome.kept ? 200 : 422);
         }
         const auto outcome = forms.sendCompetitionName(*league, request.body);
         const int id = std::atoi(parseQuery(request.body)["competizione"].c_str());
-        return html(page("Modifica competizione", league->name,
+        return html(page(title, league->name,
                          competitionsBody(backend, backend.season(), *league, id) +
-                             forms.competitionSection(*league, id, outcome.notice)),
+                             forms.competitionSection(*league, *account, id, outcome.notice)),
                     outcome.kept ? 200 : 422);
     }
     if (path != "sito/v1_utente/login" && path != "sito" && path != "sito/") return std::nullopt;
     const auto query = parseQuery(request.query);
     const Season& season = backend.season();
-    const League* league = accounts::accountOfUserToken(backend.state(), request.header("user_token")) != 0 &&
-                                   request.header("app_key") == SampleBackend::apiKey
-                               ? season.leagueByToken(request.header("lega_token"))
-                               : nullptr;
-    // The league's data only with the session of a user of that league.
-    if (!league) return html(loginPage());
+    const int account = request.header("app_key") == SampleBackend::apiKey
+                            ? accounts::accountOfUserToken(backend.state(), request.header("user_token"))
+                            : 0;
+    if (!account) return html(loginPage());
+    // The league's data only with the session of a user of that league: a
+    // token of another league, or of none, is refused alike.
+    const League* league = backend.leagueByToken(request.header("lega_token"));
+    if (!league || !sitePlaysIn(backend, *league, account))
+        return html(page("Lega non disponibile", "Fantacalcio",
+                         "<p>Questa pagina è riservata a chi partecipa alla lega, e questo account non ne fa parte.</p>"),
+                    403);
     const auto code = query.count("s") ? query.at("s") : std::string();
     int competitionId = 0;
     if (query.count("id")) competitionId = std::atoi(query.at("id").c_str());
@@ -282,7 +310,7 @@ std::optional<test::Route> answerSitePage(SampleBackend& backend, const test::Re
     if (code == "5")
         return html(page("Modifica competizione", name,
                          competitionsBody(backend, season, *league, competitionId) +
-                             backend.siteForms().competitionSection(*league, competitionId, "")));
+                             backend.siteForms().competitionSection(*league, account, competitionId, "")));
     if (code == "6" || code == "7")
         return html(
             page(code == "6" ? "Calendario" : "Giornata", name, competitionsBody(backend, season, *league, competitionId)));
@@ -296,12 +324,13 @@ std::optional<test::Route> answerSitePage(SampleBackend& backend, const test::Re
                          "<p>Le formazioni della " + std::to_string(Season::currentDay) +
                              "ª giornata si consegnano dall'app.</p>" + needsForm("La consegna della formazione")));
     if (code == "10") return html(page("Crediti", name, teamsTable(backend, *league, false, true)));
-    if (code == "11") return html(page("Punti extra", name, backend.siteForms().extraPointsSection(*league, "")));
+    if (code == "11") return html(page("Punti extra", name, backend.siteForms().extraPointsSection(*league, account, "")));
     if (code == "14")
         return html(page("Movimenti di mercato", name,
                          "<p>Acquisti e cessioni delle squadre della lega.</p>" + teamsTable(backend, *league, false, true)));
     if (code == "17")
-        return html(page("Albo d'oro", name, honoursBody(backend, *league) + backend.siteForms().honoursSection(*league, "")));
+        return html(
+            page("Albo d'oro", name, honoursBody(backend, *league) + backend.siteForms().honoursSection(*league, account, "")));
     return html(page("Pagina non trovata", name, "<p>Questa pagina non esiste.</p>"), 404);
 }
 

@@ -2,9 +2,11 @@
 // The league's web site as the application opens it in its web view:
 // "sito/v1_utente/login?s=<page code>" and the page's own values, answered
 // with plain HTML and a stylesheet made from the season's data. A request
-// without the demo's session (or for a league it does not know) gets the
-// site's login page instead. The pages with a form post it to the paths
-// SiteForms names. The conditions of use and the privacy policy are public.
+// without a session gets the site's login page instead, and one whose
+// account does not play the league its token names (or whose token names
+// none) is refused (403). The pages with a form post it to the paths
+// SiteForms names; only the league's administrators may send those (403,
+// "AD01", otherwise). The conditions of use and the privacy policy are public.
 #include <optional>
 #include <string>
 

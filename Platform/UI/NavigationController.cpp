@@ -18,6 +18,10 @@ NavigationController::NavigationController(std::shared_ptr<ViewController> root)
     if (root) stack_.push_back(std::move(root));
 }
 
+NavigationController::~NavigationController() {
+    if (auto pending = std::move(pending_)) pending->completeTransition(false);
+}
+
 namespace {
 // What lies under the shown navigation bar or toolbar has its safe area widened by it.
 void widenUnderNavigationBars(EdgeInsets& bands, const View& subview, const View& container, NavigationController& nav) {
@@ -304,24 +308,27 @@ void NavigationController::transition(std::shared_ptr<ViewController> from, std:
                                       std::shared_ptr<InteractiveTransitioning> interactor) {
     // A default transition still running ends now, so the next starts from a settled stack.
     if (pending_ && !pending_->isInteractive()) pending_->completeTransition(true);
-    auto self = std::static_pointer_cast<NavigationController>(shared_from_this());
+    // The running transition holds the stack weakly: the stack holds the
+    // transition (its context, an interactive pop), and a stack let go of
+    // mid-transition must not keep itself alive through it.
+    std::weak_ptr<NavigationController> weak = std::static_pointer_cast<NavigationController>(shared_from_this());
     for (auto& vc : stack_) adopt(vc);
     std::vector<std::shared_ptr<ViewController>> added;
     for (auto& vc : stack_)
         if (std::find(previousStack.begin(), previousStack.end(), vc) == previousStack.end()) added.push_back(vc);
 
-    auto settle = [self, removed, added] {
+    auto settle = [removed, added](NavigationController& self) {
         for (auto& vc : removed) {
-            if (std::find(self->stack_.begin(), self->stack_.end(), vc) != self->stack_.end()) continue;
+            if (std::find(self.stack_.begin(), self.stack_.end(), vc) != self.stack_.end()) continue;
             if (vc->viewIfLoaded()) vc->view_->removeFromSuperview();
-            if (vc->parent().get() == self.get()) {
+            if (vc->parent().get() == &self) {
                 vc->parent_.reset();
                 vc->didMoveToParent(nullptr);
             }
         }
-        self->children_ = self->stack_;
-        for (auto& vc : added) vc->didMoveToParent(self.get());
-        self->syncBarItems();
+        self.children_ = self.stack_;
+        for (auto& vc : added) vc->didMoveToParent(&self);
+        self.syncBarItems();
     };
 
     if (!isViewLoaded() || !isVisible() || from == to || !to) {
@@ -333,7 +340,7 @@ void NavigationController::transition(std::shared_ptr<ViewController> from, std:
             from->beginAppearanceTransition(false, false);
             from->endAppearanceTransition();
         }
-        settle();
+        settle(*this);
         return;
     }
 
@@ -363,35 +370,46 @@ void NavigationController::transition(std::shared_ptr<ViewController> from, std:
             animatePresentationAway(*from->view(), presentedValuesMoved(*from->view(), pushing ? -width / 3 : width, 0),
                                     transitionDuration);
     }
-    detail::runTransition(context, animator, interactor, transitionDuration,
-                          [self, from, to, animated, previousStack, settle](bool completed) {
-                              self->transitioning_ = false;
-                              self->pending_.reset();
-                              // A hide asked for while the screens moved.
-                              if (self->bar_ && self->bar_->isHidden() != self->barHidden_) {
-                                  self->bar_->setHidden(self->barHidden_);
-                                  self->layoutContent();
-                              }
-                              to->movingToParent_ = false;
-                              if (from) from->movingFromParent_ = false;
-                              if (completed) {
-                                  if (from && from->viewIfLoaded() && from != self->topViewController())
-                                      from->view_->removeFromSuperview();
-                                  if (from) from->endAppearanceTransition();
-                                  to->endAppearanceTransition();
-                                  settle();
-                                  if (auto d = self->delegate.lock()) d->didShow(*self, *to, animated);
-                              } else {
-                                  self->stack_ = previousStack;
-                                  if (from) from->beginAppearanceTransition(true, animated);
-                                  to->beginAppearanceTransition(false, animated);
-                                  to->endAppearanceTransition();
-                                  if (from) from->endAppearanceTransition();
-                                  if (to->viewIfLoaded() && to != self->topViewController()) to->view_->removeFromSuperview();
-                                  self->children_ = self->stack_;
-                                  self->syncBarItems();
-                              }
-                          });
+    auto finish = [weak, from, to, animated, previousStack, settle](bool completed) {
+        auto self = weak.lock();
+        if (!self) {
+            // The stack went mid-transition (its destructor ends it), and its
+            // screens with it off the screen: neither is left half-way through
+            // appearing or leaving.
+            to->movingToParent_ = false;
+            if (from) from->movingFromParent_ = false;
+            if (from) from->endAppearanceTransition();
+            if (to->isVisible()) to->beginAppearanceTransition(false, animated);
+            to->endAppearanceTransition();
+            return;
+        }
+        self->transitioning_ = false;
+        self->pending_.reset();
+        // A hide asked for while the screens moved.
+        if (self->bar_ && self->bar_->isHidden() != self->barHidden_) {
+            self->bar_->setHidden(self->barHidden_);
+            self->layoutContent();
+        }
+        to->movingToParent_ = false;
+        if (from) from->movingFromParent_ = false;
+        if (completed) {
+            if (from && from->viewIfLoaded() && from != self->topViewController()) from->view_->removeFromSuperview();
+            if (from) from->endAppearanceTransition();
+            to->endAppearanceTransition();
+            settle(*self);
+            if (auto d = self->delegate.lock()) d->didShow(*self, *to, animated);
+        } else {
+            self->stack_ = previousStack;
+            if (from) from->beginAppearanceTransition(true, animated);
+            to->beginAppearanceTransition(false, animated);
+            to->endAppearanceTransition();
+            if (from) from->endAppearanceTransition();
+            if (to->viewIfLoaded() && to != self->topViewController()) to->view_->removeFromSuperview();
+            self->children_ = self->stack_;
+            self->syncBarItems();
+        }
+    };
+    detail::runTransition(context, animator, interactor, transitionDuration, std::move(finish));
 }
 
 void NavigationController::handlePopGesture(GestureRecognizer& g) {

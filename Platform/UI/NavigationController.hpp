@@ -43,6 +43,8 @@ public:
 
     NavigationController();
     explicit NavigationController(std::shared_ptr<ViewController> root);
+    // A transition still running ends with the stack, its screens off the screen.
+    ~NavigationController() override;
 
     const std::vector<std::shared_ptr<ViewController>>& viewControllers() const { return stack_; }
     void setViewControllers(std::vector<std::shared_ptr<ViewController>> controllers, bool animated);

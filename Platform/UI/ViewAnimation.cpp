@@ -318,6 +318,20 @@ struct AnimationRegistry {
     }
 };
 
+namespace detail {
+// A view of the tree is still on its way to what it shows at rest (a slide,
+// a fade, a screen's push; a spinner's endless turn never comes to rest).
+bool settlingWithin(const View& root) {
+    const double now = dispatch::Clock::uptime();
+    for (const auto& track : tracks()) {
+        if (track.repeats && !track.cycles) continue;
+        if (track.over(now)) continue;
+        if (auto v = track.view.lock(); v && v->isDescendant(&root)) return true;
+    }
+    return false;
+}
+} // namespace detail
+
 void setAnimationRepeatCount(double count) {
     if (auto& r = AnimationRegistry::current()) r->repeatCount = count;
 }

@@ -12,6 +12,10 @@
 
 namespace ui {
 
+namespace detail {
+bool settlingWithin(const View& root); // ViewAnimation.cpp
+} // namespace detail
+
 namespace {
 
 void dump(const View& v, int depth, const DumpOptions& options, std::string& out);
@@ -163,6 +167,9 @@ void dump(const View& v, int depth, const DumpOptions& options, std::string& out
         out += f;
         out += ']';
     }
+    // On the tree's first line: something in it is still sliding or fading,
+    // so what shows is not yet what will rest there.
+    if (depth == 0 && detail::settlingWithin(v)) out += " [settling]";
     out += "\n";
     out += contents;
     dumpOpenMenu(v, depth + 1, out);

@@ -125,10 +125,12 @@ protected:
                                  test::Route(500, {}, "<html><body>Internal Server Error</body></html>", "text/html"));
         if (go("Elimina account")) {
             EXPECT_TRUE(go("ConfirmPopup.accept", 0)) << run("dump").text;
-            // The reply can come late under load: looked at once the toast has
-            // faded in, well before it fades out.
+            // The reply can come late under load: looked for a fifth of a
+            // second at a time, then read once its fade-in (0.8 s from when it
+            // came, at most a step before it was seen) is over, well before it
+            // fades out two seconds later.
             for (int i = 0; i < 20 && run("dump").text.find("ToastView") == std::string::npos; ++i) run("wait 0.2");
-            run("wait 0.6");
+            run("wait 1");
             check("settings-delete-account-refused");
             run("wait 3"); // the toast gone
         }

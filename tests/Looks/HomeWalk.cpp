@@ -124,7 +124,10 @@ protected:
             match = run("wait 1");
         }
         ASSERT_TRUE(go("MatchDetailDoubleTeamHeaderCell.simulator", 3)) << match.text;
-        const Screen results = run("dump");
+        // It opens once its data are in: a reply that came late in the wait
+        // leaves it still on its way, and a person waits for it.
+        Screen results = run("dump");
+        for (int i = 0; i < 10 && results.name() != "MatchDetailSimulatorResultsController"; ++i) results = run("wait 1");
         ASSERT_EQ(results.name(), "MatchDetailSimulatorResultsController") << results.text;
         check("simulator-results");
         if (go("MatchDetailSimulatorHeaderView.editButton", 3)) {

@@ -67,6 +67,14 @@ bool adPlaying(const Screen& screen) {
                        [](const std::string& l) { return l.find("[transparent]") == std::string::npos; });
 }
 
+// Whether the window's line (the tree's first) says something in it is still
+// sliding or fading in.
+bool settling(const Screen& screen) {
+    for (const auto& line : screen.shownLines())
+        if (line.rfind("screen: ", 0) != 0) return line.find(" [settling]") != std::string::npos;
+    return false;
+}
+
 } // namespace
 
 LooksWalk::~LooksWalk() {
@@ -111,6 +119,10 @@ Screen LooksWalk::loginChecking(bool checkOnTheWay) {
 void LooksWalk::check(const std::string& step) {
     // A person waits out the ad that plays over the screen before reading it.
     for (int i = 0; i < 30 && adPlaying(run("dump")); ++i) run("wait 1");
+    // And reads it once it has come to rest: a screen or a toast still
+    // sliding in (a reply that came late in the step's wait started it) is
+    // waited out, a quarter of a second at a time.
+    for (int i = 0; i < 20 && settling(run("dump")); ++i) run("wait 0.25");
     const std::string reply = program().run("looks");
     std::istringstream lines(reply);
     std::string line, screen = "(none)";

@@ -140,7 +140,8 @@ TEST_F(SiteFormsTest, AHallOfFameNoteSentFromItsPageBecomesThatPastCompetitionsD
     EXPECT_NE(description(sample::pastSeasons().front().id), "Vinta all'ultima giornata");
 
     // A note for no past season, or of no length, keeps nothing.
-    const std::string key = backend.siteForms().formKey(league.token);
+    const std::string key =
+        backend.siteForms().formKey(league.token, sample::accounts::accountOfUserToken(backend.state(), userToken));
     for (const std::string& body :
          {"lega=" + league.token + "&chiave=" + key + "&stagione=1999&competizione=" + std::to_string(competition.id) + "&nota=x",
           "lega=" + league.token + "&chiave=" + key + "&stagione=" + std::to_string(season.id) +
@@ -155,7 +156,8 @@ TEST_F(SiteFormsTest, AHallOfFameNoteSentFromItsPageBecomesThatPastCompetitionsD
 
 TEST_F(SiteFormsTest, APostWithAnotherLeaguesKeyOrBadValuesKeepsNothing) {
     const auto& league = *backend.season().league(7);
-    const std::string key = backend.siteForms().formKey(league.token);
+    const int demo = sample::accounts::named(backend.state(), SampleBackend::demoUsername)["key"];
+    const std::string key = backend.siteForms().formKey(league.token, demo);
     const std::string team = std::to_string(league.teams.front().id);
     struct Case {
         const char* name;
@@ -166,7 +168,8 @@ TEST_F(SiteFormsTest, APostWithAnotherLeaguesKeyOrBadValuesKeepsNothing) {
     const Case cases[] = {
         {"no key", "lega=" + league.token + "&squadra=" + team + "&punti=2&motivo=x", 422, "non è valido"},
         {"another league's key",
-         "lega=" + league.token + "&chiave=" + backend.siteForms().formKey("token-8") + "&squadra=" + team + "&punti=2&motivo=x",
+         "lega=" + league.token + "&chiave=" + backend.siteForms().formKey("token-8", demo) + "&squadra=" + team +
+             "&punti=2&motivo=x",
          422, "non è valido"},
         {"a team of no league", "lega=" + league.token + "&chiave=" + key + "&squadra=999999&punti=2&motivo=x", 422,
          "Scegli una squadra"},
@@ -198,6 +201,82 @@ TEST_F(SiteFormsTest, APostWithAnotherLeaguesKeyOrBadValuesKeepsNothing) {
     auto fetched = client.Get("/sito/v1_utente/punti_extra");
     ASSERT_TRUE(fetched);
     EXPECT_EQ(fetched->status, 404) << "only a post sends the form";
+}
+
+// Each form changes the league's data as its administrator. The plain
+// member is shown the page and its form as any member is, but his post is
+// refused ("AD01") and keeps nothing; the same post from the administrator's
+// page is carried out. A key with another account put in it is no key.
+TEST_F(SiteFormsTest, OnlyTheLeaguesAdministratorCarriesOutThePagesForms) {
+    const auto& league = *backend.season().league(7);
+    const auto& competition = league.competitions.front();
+    const auto& past = sample::pastSeasons().back();
+    const int archived = sample::archivedCompetitionId(competition, past.id);
+    const std::string team = std::to_string(league.teams.at(1).id), id = std::to_string(competition.id);
+    httplib::Client client("127.0.0.1", backend.server().port());
+    // The form's key on the page, as the account's session is shown it.
+    auto keyOnPage = [&](const char* who, const std::string& code) {
+        const httplib::Headers headers{{"app_key", SampleBackend::apiKey},
+                                       {"user_token", backend.openSession(who)->userToken},
+                                       {"lega_token", league.token}};
+        auto page = client.Get("/sito/v1_utente/login?s=" + code, headers);
+        if (!page || page->status != 200) return std::string("(no page)");
+        const std::string field = "name=\"chiave\" value=\"";
+        const auto at = page->body.find(field);
+        if (at == std::string::npos) return std::string("(no form)");
+        return page->body.substr(at + field.size(), page->body.find('"', at + field.size()) - at - field.size());
+    };
+    // The back-end's state and what the forms keep, as one text.
+    auto kept = [&] {
+        std::string out = backend.state().snapshot().dump();
+        for (const auto& entry : backend.siteForms().extraPoints(league.token))
+            out += "|" + std::to_string(entry.teamId) + " " + std::to_string(entry.points) + " " + entry.reason;
+        out += "|" + backend.siteForms().competitionName(league.token, competition.id).value_or("-");
+        return out + "|" + backend.siteForms().honoursNote(league.token, past.id, archived).value_or("-");
+    };
+    struct Row {
+        const char* form;
+        std::string code, path, fields;
+        const char* done;
+    };
+    const Row rows[] = {
+        {"extra points", "11", "/sito/v1_utente/punti_extra", "squadra=" + team + "&punti=2&motivo=Fair+play",
+         "Punti extra assegnati"},
+        {"a competition's name", "5&id=" + id, "/sito/v1_utente/competizione", "competizione=" + id + "&nome=Coppa+Nuova",
+         "Nome salvato"},
+        {"a hall-of-fame note", "17", "/sito/v1_utente/albo",
+         "stagione=" + std::to_string(past.id) + "&competizione=" + id + "&nota=Vinta+ai+rigori", "Nota salvata"},
+    };
+    for (const auto& row : rows) {
+        auto post = [&](const std::string& key) {
+            auto reply = client.Post(row.path, "lega=" + league.token + "&chiave=" + key + "&" + row.fields,
+                                     "application/x-www-form-urlencoded");
+            return reply ? std::make_pair(reply->status, reply->body) : std::make_pair(0, std::string());
+        };
+        const std::string memberKey = keyOnPage(SampleBackend::memberUsername, row.code);
+        const std::string demoKey = keyOnPage(SampleBackend::demoUsername, row.code);
+        ASSERT_EQ(memberKey.find('('), std::string::npos) << row.form << ": the member's page shows the form";
+        ASSERT_EQ(demoKey.find('('), std::string::npos) << row.form;
+        const auto before = kept();
+
+        const auto [status, body] = post(memberKey);
+        EXPECT_EQ(status, 403) << row.form;
+        EXPECT_NE(body.find(std::string("data-codice=\"") + sample::adminRefusalId + "\">" + sample::adminRefusalText),
+                  std::string::npos)
+            << row.form << "\n"
+            << body;
+        EXPECT_EQ(body.find("<form"), std::string::npos) << row.form;
+        EXPECT_EQ(kept(), before) << row.form << ": the refusal kept something";
+
+        const auto swapped = post(demoKey.substr(0, demoKey.find('-')) + memberKey.substr(memberKey.find('-')));
+        EXPECT_EQ(swapped.first, 422) << row.form;
+        EXPECT_EQ(kept(), before) << row.form;
+
+        const auto carried = post(demoKey);
+        EXPECT_EQ(carried.first, 200) << row.form << "\n" << carried.second;
+        EXPECT_NE(carried.second.find(row.done), std::string::npos) << row.form;
+        EXPECT_NE(kept(), before) << row.form << ": the administrator's post kept nothing";
+    }
 }
 
 } // namespace

@@ -88,14 +88,59 @@ TEST(SitePages, AWrongSessionGetsTheLoginPageAndNoneOfTheLeaguesData) {
     };
     const Case cases[] = {{"no session", "", "token-7"},
                           {"another session", "forged", "token-7"},
-                          {"the old constant token", "demo-token", "token-7"},
-                          {"unknown league", demoSession, "nope"}};
+                          {"the old constant token", "demo-token", "token-7"}};
     for (const auto& c : cases) {
         auto reply = getPage(backend, "18", c.user, c.league);
         ASSERT_TRUE(reply) << c.name;
         EXPECT_NE(reply->body.find("<title>Accedi</title>"), std::string::npos) << c.name;
         EXPECT_EQ(reply->body.find(league.teams.front().name), std::string::npos) << c.name;
         EXPECT_EQ(reply->body.find(league.name), std::string::npos) << c.name;
+    }
+}
+
+// A signed-in account sees the pages of its own leagues only: a token of a
+// league it does not play, or one that names no league, is refused with none
+// of that league's data and no form, and the refusal changes nothing.
+TEST(SitePages, ASessionIsShownOnlyTheLeaguesItPlays) {
+    SampleBackend backend;
+    const std::string demo = backend.openSession(SampleBackend::demoUsername)->userToken;
+    const std::string member = backend.openSession(SampleBackend::memberUsername)->userToken;
+    const auto& demoLeague = *backend.season().league(7);
+    const auto& friends = *backend.season().league(9);
+    ASSERT_EQ(friends.token, "token-9");
+    const auto& created = backend.createLeague("Lega del Circolo", false, 500, "Circolo FC", false);
+    struct Case {
+        const char* name;
+        std::string user, league;
+        const sample::League* shown;
+    };
+    const Case cases[] = {
+        {"the member in his league", member, "token-7", &demoLeague},
+        {"the administrator in a league he plays", demo, "token-9", &friends},
+        {"the administrator in a league he created", demo, created.token, &created},
+        {"the member with a league he does not play", member, "token-9", nullptr},
+        {"the member with a made-up token", member, "token-999", nullptr},
+        {"the administrator with a made-up token", demo, "nope", nullptr},
+    };
+    for (const auto& c : cases) {
+        for (const std::string code : {"2", "11", "17"}) {
+            const auto before = backend.state().snapshot();
+            auto reply = getPage(backend, code, c.user, c.league);
+            ASSERT_TRUE(reply) << c.name << " " << code;
+            if (c.shown) {
+                EXPECT_EQ(reply->status, 200) << c.name << " " << code;
+                EXPECT_NE(reply->body.find(c.shown->name), std::string::npos) << c.name << " " << code;
+                continue;
+            }
+            EXPECT_EQ(reply->status, 403) << c.name << " " << code;
+            EXPECT_NE(reply->body.find("<title>Lega non disponibile</title>"), std::string::npos) << c.name << " " << code;
+            for (const auto* league : {&demoLeague, &friends}) {
+                EXPECT_EQ(reply->body.find(league->name), std::string::npos) << c.name << " " << code;
+                EXPECT_EQ(reply->body.find(league->teams.back().name), std::string::npos) << c.name << " " << code;
+            }
+            EXPECT_EQ(reply->body.find("<form"), std::string::npos) << c.name << " " << code;
+            EXPECT_TRUE(backend.state().snapshot() == before) << c.name << " " << code;
+        }
     }
 }
 

@@ -197,4 +197,55 @@ TEST_F(LifeCycle, InteractivePopCancelledRestoresAndFinishedPops) {
     EXPECT_EQ(nav->viewControllers().size(), 1u);
 }
 
+// A stack let go of while it slides (back, forward, or with the finger on the
+// edge) is freed at once: the transition does not hold it. Its screens end
+// off the screen, not half-way, and the clock running on changes nothing.
+TEST_F(LifeCycle, AStackLetGoOfMidTransitionIsFreedAndItsScreensEndOffScreen) {
+    enum class Move { popAnimated, pushAnimated, edgePan };
+    struct Case {
+        Move move;
+        std::vector<std::string> atTheDrop;
+    };
+    const Case cases[] = {
+        {Move::popAnimated, {"B.viewDidDisappear", "A.viewWillDisappear", "A.viewDidDisappear"}},
+        {Move::pushAnimated, {"B.viewDidDisappear", "C.viewWillDisappear", "C.viewDidDisappear"}},
+        {Move::edgePan, {"B.viewDidDisappear", "A.viewWillDisappear", "A.viewDidDisappear"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.move));
+        auto a = make("A");
+        auto b = make("B");
+        auto next = make("C");
+        auto nav = std::make_shared<ui::NavigationController>(a);
+        window->setRootViewController(nav);
+        window->makeKeyAndVisible();
+        nav->pushViewController(b, false);
+        std::shared_ptr<ui::ScreenEdgePanGestureRecognizer> edge;
+        switch (c.move) {
+        case Move::popAnimated: nav->popViewController(true); break;
+        case Move::pushAnimated: nav->pushViewController(next, true); break;
+        case Move::edgePan:
+            edge = nav->interactivePopGestureRecognizer();
+            ASSERT_TRUE(edge->touchDown({2, 300}));
+            edge->move({60, 0});
+            break;
+        }
+        ASSERT_TRUE(nav->isTransitioning());
+        take();
+
+        std::weak_ptr<ui::NavigationController> weak = nav;
+        window->setRootViewController(std::make_shared<ui::ViewController>());
+        nav.reset();
+        EXPECT_TRUE(weak.expired()) << "the transition keeps the stack";
+        EXPECT_EQ(take(), c.atTheDrop);
+        for (const auto& screen : {a, b, next}) EXPECT_EQ(screen->appearance(), ui::ViewController::Appearance::disappeared);
+
+        if (edge) edge->release({0, 0});
+        dispatch::TestMode::advance(ui::NavigationController::transitionDuration);
+        EXPECT_THAT(take(), IsEmpty());
+        EXPECT_EQ(a->parent(), nullptr);
+        window->setRootViewController(nullptr);
+    }
+}
+
 } // namespace

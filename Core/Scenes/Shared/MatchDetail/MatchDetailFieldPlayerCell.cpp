@@ -384,6 +384,9 @@ void MatchDetailFieldPlayerCell::registerLayout() {
         });
         // The icons run down the picture's side and end with it, above the
         // name: 16 points each, smaller where the picture is shorter than three.
+        // Their 16 points give way to the picture's height: at one priority,
+        // three icons against one picture tie along a whole range of heights,
+        // and which one a layout pass lands on would follow its solver's path.
         for (int i = 0; i < 3; ++i) {
             constraints.push_back(i == 0 ? layout::edgesTo(*icons[i], *picture, {}, layout::edges::top).front()
                                          : layout::below(*icons[i], *icons[i - 1]));
@@ -391,7 +394,7 @@ void MatchDetailFieldPlayerCell::registerLayout() {
             constraints.push_back(icons[i]->widthAnchor().constraintEqualTo(icons[i]->heightAnchor()));
             constraints.push_back(layout::scaled(icons[i]->heightAnchor(), picture->heightAnchor(), 1.0 / 3, 0,
                                                  ui::LayoutRelation::lessThanOrEqual));
-            constraints.push_back(layout::heightOf(*icons[i], 16, 999));
+            constraints.push_back(layout::heightOf(*icons[i], 16, 750));
         }
         ui::LayoutConstraint::activate(constraints);
         cell->eventCollectionView = grid;
