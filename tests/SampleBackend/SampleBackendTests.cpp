@@ -164,7 +164,10 @@ std::string sourceText(const std::filesystem::path& file) {
 // the words after a kind's word ("v1/" + kindWord(type) + "/action/roster/")
 // for each kind that path is built for (rosterPath(MarketsType::standard)).
 std::set<std::string> declaredMarketPaths() {
-    std::vector<std::string> texts;
+    // One text per folder: a screen's types stand in headers of their own
+    // beside its sources, so a kind's prefix and the words built from it may
+    // lie in different files of one folder.
+    std::map<std::filesystem::path, std::string> folders;
     for (const char* folder : {"Markets", "Teams"}) {
         const auto root = std::filesystem::path(DROVO_SOURCE_DIR) / "Core" / "Scenes" / folder;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
@@ -177,9 +180,11 @@ std::set<std::string> declaredMarketPaths() {
                 const auto start = line.find_first_not_of(' ');
                 if (start == std::string::npos || line.compare(start, 2, "//") != 0) text += line + "\n";
             }
-            texts.push_back(std::move(text));
+            folders[entry.path().parent_path()] += text;
         }
     }
+    std::vector<std::string> texts;
+    for (auto& [folder, text] : folders) texts.push_back(std::move(text));
     const std::regex literal(R"re("(v1/[a-z\-]+/[a-z\-/]*))re");
     const std::regex kindHelper(R"re(std::string (\w+)\(const std::string& (\w+)[^)]*\)\s*\{\s*return "v1/([a-z]+)/" \+ \2)re");
     const std::regex forwarding(

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "Core/Helper/AssetColor.hpp"
@@ -39,6 +40,8 @@ using ToastType = ToastView::ToastType;
 class ToastBox : public ui::View {
 public:
     void didMoveToWindow() override;
+    // Named as the plain view it stands for in a dump.
+    std::string className() const override { return "View"; }
 };
 
 struct ToastState {
