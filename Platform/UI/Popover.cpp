@@ -8,6 +8,7 @@
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/View.hpp"
+#include "Platform/UI/Window.hpp"
 
 namespace ui {
 

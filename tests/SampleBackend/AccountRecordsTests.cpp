@@ -82,7 +82,9 @@ TEST_F(AccountRecords, ARenamedUserLogsInWithTheNewNameAndTheNewPassword) {
     for (const auto& c : cases) {
         const auto reply = login(backend, c.who, c.password);
         EXPECT_EQ(errorOf(reply).empty(), c.accepted) << c.who << " / " << c.password << ": " << reply.dump();
-        if (c.accepted) EXPECT_EQ(reply["data"]["utente"]["username"], "demo.nuovo");
+        if (c.accepted) {
+            EXPECT_EQ(reply["data"]["utente"]["username"], "demo.nuovo");
+        }
     }
     // The name is taken now; the old one is free again.
     EXPECT_EQ(call(backend, "GET", "/v1_utente/verificaUsername?username=demo.nuovo")["data"], false);

@@ -1081,7 +1081,9 @@ TEST_F(SampleBackendTest, ServesAPictureAtEveryImageAddressItsRepliesHold) {
         for (int y = 0; y < bitmap.height; ++y)
             for (int x = 0; x < bitmap.width; ++x) {
                 const auto p = bitmap.pixel(x, y);
-                if (p.alpha > 0) EXPECT_TRUE(p.red == 0 && p.green == 0 && p.blue == 0) << address << " at " << x << "," << y;
+                if (p.alpha > 0) {
+                    EXPECT_TRUE(p.red == 0 && p.green == 0 && p.blue == 0) << address << " at " << x << "," << y;
+                }
                 opaque += p.alpha == 1;
                 clear += p.alpha == 0;
             }

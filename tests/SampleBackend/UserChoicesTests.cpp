@@ -317,7 +317,9 @@ TEST_F(CalculationExtrasTest, TheDefaultGradeGivesEveryPlayerOfTheClubsASix) {
     }
     ASSERT_GT(changed, 0);
     // Without a substitution, the total is the starters' grades, the sixes among them.
-    if (!substituted) EXPECT_NEAR(after["sq"][0]["t"].get<double>(), starters, 0.051);
+    if (!substituted) {
+        EXPECT_NEAR(after["sq"][0]["t"].get<double>(), starters, 0.051);
+    }
     ASSERT_EQ(errorId(cancel()), "");
     ASSERT_EQ(errorId(calculate({{"altriBonus", json::array()}, {"squadreSeiUfficio", json::array()}})), "");
     EXPECT_EQ(firstMatch()["sq"][0]["pl"][0]["vt"], before["sq"][0]["pl"][0]["vt"]);

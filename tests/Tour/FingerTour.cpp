@@ -37,8 +37,9 @@ TEST_F(FingerTour, TheMapOverTheOpenLeagueFormKeepsTheFormOutOfReach) {
         SCOPED_TRACE(line);
         const Screen refused{program().run(line)};
         EXPECT_EQ(refused.text.rfind("error: \"CreateOpenLeague.", 0), 0u) << refused.text;
-        if (std::string(line) != "tap CreateOpenLeague.proceed") // that one lies below the screen's edge too
+        if (std::string(line) != "tap CreateOpenLeague.proceed") { // that one lies below the screen's edge too
             EXPECT_NE(refused.text.find("is covered by "), std::string::npos) << refused.text;
+        }
         const Screen shown = run("dump");
         EXPECT_EQ(shown.name(), "MapSelectionController") << shown.text;
         EXPECT_FALSE(shown.shows("Scegli un luogo valido")) << shown.text;

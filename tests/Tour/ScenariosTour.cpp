@@ -222,7 +222,9 @@ TEST_F(BattleRoyaleTour, ATeamsRowOpensItsMatchesOfTheDay) {
     const auto day = run("wait 2");
     ASSERT_EQ(day.name(), "CalendarBattleRoyaleController") << day.text;
     for (const auto& other : league.teams)
-        if (other.id != team.id) EXPECT_TRUE(day.shows(other.name)) << other.name << "\n" << day.text;
+        if (other.id != team.id) {
+            EXPECT_TRUE(day.shows(other.name)) << other.name << "\n" << day.text;
+        }
 }
 
 // The home shows the new features' pages once, and not again after "Ho capito".

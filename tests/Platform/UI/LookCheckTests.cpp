@@ -174,7 +174,9 @@ TEST_F(LookCheckTest, NamesEachKindOfFaultByItsViewAndNoneOnFineViews) {
     };
     EXPECT_EQ(got, expected) << ui::formatLookFaults(faults);
     for (const auto& f : faults)
-        if (f.view == "Faults.missing") EXPECT_EQ(f.detail, "image \"Faults.noArtwork\" (300.0,200.0 40.0x40.0)");
+        if (f.view == "Faults.missing") {
+            EXPECT_EQ(f.detail, "image \"Faults.noArtwork\" (300.0,200.0 40.0x40.0)");
+        }
 }
 
 // A menu's opaque panel laid over the screen and its bar: its texts are drawn
@@ -482,7 +484,9 @@ TEST_F(LookCheckTest, TextsAndControlsPastAnyEdgeAreOffScreenAndNegativeFramesAr
     char laid[64];
     std::snprintf(laid, sizeof laid, "(%.1f,%.1f 300.0x-6.0)", at.x, at.y);
     for (const auto& f : ui::checkLooks(*window))
-        if (f.view == "Edge.rules") EXPECT_EQ(f.detail, laid);
+        if (f.view == "Edge.rules") {
+            EXPECT_EQ(f.detail, laid);
+        }
 }
 
 // A text the renderer cuts with an ellipsis is a fault named by its view,
