@@ -22,6 +22,7 @@
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TextField.hpp"
+#include "support/LocalizedTexts.hpp"
 
 using namespace drovo;
 using namespace drovo::test;
@@ -219,6 +220,47 @@ TEST_F(MarketsCreateWizardQuotationTest, TheTeamsListCommitsOnEveryDisappearance
     dispatch::TestMode::runUntilIdle();
     ASSERT_EQ(sent.size(), 2u) << "leaving commits again";
     EXPECT_EQ(*sent[1].first.payload<Purchases>(), Purchases::fixed(3, {{99, 1}, {2, 3}}));
+}
+
+// An empty per-team list, at a phone's width and a tablet's, says in the
+// program's own words what it would list and that nothing is there, whole;
+// the first team added from the search takes its place.
+TEST_F(MarketsCreateWizardQuotationTest, AnEmptyPerTeamListSaysWhatItListsUntilATeamIsAdded) {
+    ItalianTexts italian;
+    ASSERT_TRUE(italian.loaded());
+    drawAsTheProgram();
+    for (const double width : {390.0, 834.0}) {
+        SCOPED_TRACE(width);
+        window->setFrame({0, 0, width, 900});
+        auto model = std::make_shared<MarketsCreateQuotationTeamsSelectionsListViewModel>(
+            std::vector<MarketsCreateQuotationPurchasesCustomTeam>{}, 3, relay, leagueTeams());
+        auto list = std::make_shared<MarketsCreateQuotationTeamsSelectionsListController>(model);
+        auto navigation = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
+        window->setRootViewController(navigation);
+        navigation->pushViewController(list, false);
+        dispatch::TestMode::runUntilIdle();
+        auto table = list->tableView.lock();
+        EXPECT_EQ(table->numberOfRows(0), 0);
+        EXPECT_FALSE(list->placeHolderStackView.lock()->isHidden());
+        EXPECT_EQ(driver().text("MarketsCreateQuotationTeamsSelectionsListController.placeHolderLabel"),
+                  "Nessuna squadra con acquisti propri: tutte hanno il numero di acquisti del mercato");
+        EXPECT_EQ(lookFaults(), std::vector<std::string>{});
+
+        ASSERT_TRUE(driver().tap("MarketsCreateQuotationTeamsSelectionsListController.addTeamsButton"));
+        dispatch::TestMode::runUntilIdle();
+        auto search = std::dynamic_pointer_cast<MarketsCreateQuotationTeamsSearchController>(navigation->topViewController());
+        ASSERT_TRUE(search);
+        auto found =
+            std::dynamic_pointer_cast<MarketsCreateQuotationTeamsSearchListCell>(search->tableView.lock()->cellForRow({0, 0}));
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->titleLabel.lock()->text(), "Atletico Mare");
+        ASSERT_TRUE(found->tappableButton.lock()->tap());
+        navigation->popViewController(false);
+        dispatch::TestMode::runUntilIdle();
+        EXPECT_EQ(table->numberOfRows(0), 1);
+        EXPECT_TRUE(list->placeHolderStackView.lock()->isHidden());
+        window->setRootViewController(nullptr);
+    }
 }
 
 TEST_F(MarketsCreateWizardQuotationTest, TheTeamScreensKeepTheirListsEndAboveTheKeyboard) {

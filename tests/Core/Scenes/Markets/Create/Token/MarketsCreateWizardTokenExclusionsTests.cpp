@@ -274,6 +274,18 @@ TEST_F(MarketsCreateTokenExclusionsTest, TheListShowsThePlayersByNameSearchAddsL
     EXPECT_FALSE(marco->addPlayerCheckBoxButton.lock()->isChecked());
     EXPECT_EQ(marco->quotationValue.lock()->text(), "15");
     EXPECT_EQ(marco->xevpValue.lock()->text(), "20");
+    // Each number under its caption, as in the list's rows.
+    window->layoutIfNeeded();
+    ASSERT_EQ(marco->captionLabels.size(), 2u);
+    const std::vector<std::pair<std::string, std::shared_ptr<ui::Label>>> captioned{{"Q", marco->quotationValue.lock()},
+                                                                                    {"XEVp", marco->xevpValue.lock()}};
+    for (std::size_t column = 0; column < captioned.size(); ++column) {
+        auto caption = marco->captionLabels[column].lock();
+        EXPECT_EQ(caption->text(), captioned[column].first);
+        EXPECT_FALSE(caption->isHidden());
+        EXPECT_LE(inWindow(*caption).maxY(), inWindow(*captioned[column].second).minY());
+        EXPECT_NEAR(inWindow(*caption).midX(), inWindow(*captioned[column].second).midX(), 1);
+    }
     ASSERT_TRUE(marco->tappableButton.lock()->tap());
     marco = std::dynamic_pointer_cast<MarketsCreateWizardPlayersSearchListCell>(found->cellForRow({0, 1}));
     EXPECT_TRUE(marco->addPlayerCheckBoxButton.lock()->isChecked());
