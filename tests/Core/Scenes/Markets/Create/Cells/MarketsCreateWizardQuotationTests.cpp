@@ -87,13 +87,14 @@ TEST_F(MarketsCreateWizardQuotationTest, FissoOnAFreeRuleShowsAnEmptyFieldAndOnA
     EXPECT_EQ(cell->customTeamsNumberLabel.lock()->text(), "2");
     EXPECT_DOUBLE_EQ(cell->purchaseTypeButtonContainer.lock()->alpha(), 0.4) << "partly enabled dims its own controls";
     EXPECT_FALSE(field->isEnabled());
-    EXPECT_DOUBLE_EQ(field->alpha(), 0.4) << "the number field fades";
     // As drawn: a view's alpha times its containers' up to the cell.
     const auto seenAlpha = [&](std::shared_ptr<ui::View> view) {
         double alpha = 1;
         for (; view && view.get() != cell.get(); view = view->superview()) alpha *= view->alpha();
         return alpha;
     };
+    EXPECT_DOUBLE_EQ(seenAlpha(field), 0.4) << "the locked number fades once, with its box, and stays readable";
+    EXPECT_EQ(field->text(), "5");
     EXPECT_DOUBLE_EQ(seenAlpha(cell->purchasesNumberDescriptionLabel.lock()), 1) << "its label does not";
     EXPECT_FALSE(cell->purchaseTypeButton.lock()->tap()) << "no menu unless enabled";
     ASSERT_TRUE(cell->customTeamsButton.lock()->tap()) << "the per-team part stays usable";
@@ -224,8 +225,9 @@ TEST_F(MarketsCreateWizardQuotationTest, TheTeamsListCommitsOnEveryDisappearance
 
 // An empty per-team list, at a phone's width and a tablet's, says in the
 // program's own words what it would list and that nothing is there, whole;
-// the first team added from the search takes its place.
-TEST_F(MarketsCreateWizardQuotationTest, AnEmptyPerTeamListSaysWhatItListsUntilATeamIsAdded) {
+// the first team added from the search takes its place; the search says
+// why it finds none.
+TEST_F(MarketsCreateWizardQuotationTest, AnEmptyPerTeamListAndItsSearchSayWhatTheyListUntilATeamIsAdded) {
     ItalianTexts italian;
     ASSERT_TRUE(italian.loaded());
     drawAsTheProgram();
@@ -255,6 +257,12 @@ TEST_F(MarketsCreateWizardQuotationTest, AnEmptyPerTeamListSaysWhatItListsUntilA
         ASSERT_TRUE(found);
         EXPECT_EQ(found->titleLabel.lock()->text(), "Atletico Mare");
         ASSERT_TRUE(found->tappableButton.lock()->tap());
+        // Too few letters: the search says why it finds no team.
+        search->searchController->searchBar()->searchTextField()->type("At");
+        EXPECT_EQ(search->tableView.lock()->numberOfRows(0), 0);
+        EXPECT_FALSE(search->placeHolderView.lock()->isHidden());
+        EXPECT_EQ(driver().text("MarketsCreateQuotationTeamsSearchController.placeHolderLabel"),
+                  "Nessuna squadra trovata: scrivi almeno 3 lettere del nome della squadra o dell'allenatore");
         navigation->popViewController(false);
         dispatch::TestMode::runUntilIdle();
         EXPECT_EQ(table->numberOfRows(0), 1);
