@@ -505,6 +505,7 @@ void MarketsCreateWizardPlayersSelectionsListController::viewDidLoad() {
     MarketsCreateKindListController::viewDidLoad();
     setupSearchController();
     searchController->searchBar()->setPlaceholder(localizedString("searchMarket.searchBar.title"));
+    setTitle(localizedString("markets.token.excluded_specific_players_number.title"));
     definesPresentationContext = false;
 }
 

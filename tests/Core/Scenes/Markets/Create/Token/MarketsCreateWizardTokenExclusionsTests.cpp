@@ -16,6 +16,7 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/SearchBar.hpp"
@@ -245,6 +246,14 @@ TEST_F(MarketsCreateTokenExclusionsTest, TheListShowsThePlayersByNameSearchAddsL
     navigation->pushViewController(list, false);
     dispatch::TestMode::runUntilIdle();
 
+    auto& navigationBar = *navigation->navigationBar();
+    navigationBar.layoutIfNeeded();
+    const auto shownTitle =
+        std::find_if(navigationBar.itemViews().begin(), navigationBar.itemViews().end(), [](const ui::ViewPtr& view) {
+            auto item = std::dynamic_pointer_cast<ui::NavigationBarItemView>(view);
+            return item && item->kind() == ui::NavigationBarItemView::Kind::title && item->text() == "Giocatori specifici";
+        });
+    EXPECT_NE(shownTitle, navigationBar.itemViews().end()) << "the list says what it lists";
     auto table = list->tableView.lock();
     ASSERT_EQ(rowNames(*table, false), (std::vector<std::string>{"Alfa Bianchi", "Zeta Rossi"}));
     auto alfa = std::dynamic_pointer_cast<MarketsCreateWizardPlayerSelectionListCell>(table->cellForRow({0, 0}));
