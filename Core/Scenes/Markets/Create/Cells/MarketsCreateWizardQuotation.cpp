@@ -318,7 +318,8 @@ void MarketsCreateWizardPurchasesCell::configure(const std::shared_ptr<MarketsCr
         button->setEnabled(model->isPurchaseButtonEnabled);
     }
     if (auto frameView = purchaseTypeButtonContainer.lock()) frameView->setAlpha(model->purchaseButtonAlpha);
-    marketsCreateShowField(textField, model->isTextFieldEnabled, model->textFiedlAlpha, model->textFieldBorderColor);
+    // The field stands in its box: the box's fade dims both, once, so a locked number stays readable.
+    marketsCreateShowField(textField, model->isTextFieldEnabled, 1, model->textFieldBorderColor);
     if (auto field = textField.lock()) field->setText(model->purchasesNumber);
     if (auto frameView = textFieldContainer.lock()) frameView->setAlpha(model->textFiedlAlpha);
     if (auto part = fixedPurchasesContainer.lock()) part->setHidden(model->isFixedPurchasesHidden);

@@ -357,13 +357,17 @@ MarketsCreateWizardParticipantsListController::MarketsCreateWizardParticipantsLi
     : MarketsCreateWizardTeamsListController(ClassName("MarketsCreateWizardParticipantsListController"),
                                              std::type_identity<MarketsCreateWizardParticipantsListCell>{}, model,
                                              &MarketsCreateWizardParticipantsListViewModel::confirmSelection),
-      viewModel(std::move(model)) {}
+      viewModel(std::move(model)) {
+    setTitle(localizedString("markets_wizard.live_auction.participant.title"));
+}
 
 MarketsCreateWizardAuctionManagerListController::MarketsCreateWizardAuctionManagerListController(
     std::shared_ptr<MarketsCreateWizardAuctionManagerListViewModel> model)
     : MarketsCreateWizardTeamsListController(ClassName("MarketsCreateWizardAuctionManagerListController"),
                                              std::type_identity<MarketsCreateWizardAuctionManagerListCell>{}, model,
                                              &MarketsCreateWizardAuctionManagerListViewModel::commitSelection),
-      viewModel(std::move(model)) {}
+      viewModel(std::move(model)) {
+    setTitle(localizedString("markets_wizard.live_auction.auction_manager.title"));
+}
 
 } // namespace drovo

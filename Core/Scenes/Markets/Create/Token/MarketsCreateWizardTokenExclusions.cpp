@@ -422,7 +422,8 @@ MarketsCreateWizardPlayersSearchListCell::MarketsCreateWizardPlayersSearchListCe
                                    .picture = "playerImage",
                                    .title = "playerName",
                                    .detail = "playerTeam",
-                                   .columns = {{"quotationValue", "", "", 68}, {"xevpValue", "", "", 48}},
+                                   .columns = {{"quotationValue", "quotationTitle", "markets.selection_cell.quotation_title", 68},
+                                               {"xevpValue", "xevpTitle", "markets.selection_cell.xevp_title", 48}},
                                    .check = "addPlayerCheckBoxButton"}) {}
 
 void MarketsCreateWizardPlayersSearchListCell::configure(const MarketsCreateWizardPlayerSearchListCellViewModel& model) {
@@ -504,6 +505,7 @@ void MarketsCreateWizardPlayersSelectionsListController::viewDidLoad() {
     MarketsCreateKindListController::viewDidLoad();
     setupSearchController();
     searchController->searchBar()->setPlaceholder(localizedString("searchMarket.searchBar.title"));
+    setTitle(localizedString("markets.token.excluded_specific_players_number.title"));
     definesPresentationContext = false;
 }
 

@@ -22,6 +22,7 @@
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TextField.hpp"
+#include "support/LocalizedTexts.hpp"
 
 using namespace drovo;
 using namespace drovo::test;
@@ -86,13 +87,14 @@ TEST_F(MarketsCreateWizardQuotationTest, FissoOnAFreeRuleShowsAnEmptyFieldAndOnA
     EXPECT_EQ(cell->customTeamsNumberLabel.lock()->text(), "2");
     EXPECT_DOUBLE_EQ(cell->purchaseTypeButtonContainer.lock()->alpha(), 0.4) << "partly enabled dims its own controls";
     EXPECT_FALSE(field->isEnabled());
-    EXPECT_DOUBLE_EQ(field->alpha(), 0.4) << "the number field fades";
     // As drawn: a view's alpha times its containers' up to the cell.
     const auto seenAlpha = [&](std::shared_ptr<ui::View> view) {
         double alpha = 1;
         for (; view && view.get() != cell.get(); view = view->superview()) alpha *= view->alpha();
         return alpha;
     };
+    EXPECT_DOUBLE_EQ(seenAlpha(field), 0.4) << "the locked number fades once, with its box, and stays readable";
+    EXPECT_EQ(field->text(), "5");
     EXPECT_DOUBLE_EQ(seenAlpha(cell->purchasesNumberDescriptionLabel.lock()), 1) << "its label does not";
     EXPECT_FALSE(cell->purchaseTypeButton.lock()->tap()) << "no menu unless enabled";
     ASSERT_TRUE(cell->customTeamsButton.lock()->tap()) << "the per-team part stays usable";
@@ -219,6 +221,54 @@ TEST_F(MarketsCreateWizardQuotationTest, TheTeamsListCommitsOnEveryDisappearance
     dispatch::TestMode::runUntilIdle();
     ASSERT_EQ(sent.size(), 2u) << "leaving commits again";
     EXPECT_EQ(*sent[1].first.payload<Purchases>(), Purchases::fixed(3, {{99, 1}, {2, 3}}));
+}
+
+// An empty per-team list, at a phone's width and a tablet's, says in the
+// program's own words what it would list and that nothing is there, whole;
+// the first team added from the search takes its place; the search says
+// why it finds none.
+TEST_F(MarketsCreateWizardQuotationTest, AnEmptyPerTeamListAndItsSearchSayWhatTheyListUntilATeamIsAdded) {
+    ItalianTexts italian;
+    ASSERT_TRUE(italian.loaded());
+    drawAsTheProgram();
+    for (const double width : {390.0, 834.0}) {
+        SCOPED_TRACE(width);
+        window->setFrame({0, 0, width, 900});
+        auto model = std::make_shared<MarketsCreateQuotationTeamsSelectionsListViewModel>(
+            std::vector<MarketsCreateQuotationPurchasesCustomTeam>{}, 3, relay, leagueTeams());
+        auto list = std::make_shared<MarketsCreateQuotationTeamsSelectionsListController>(model);
+        auto navigation = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
+        window->setRootViewController(navigation);
+        navigation->pushViewController(list, false);
+        dispatch::TestMode::runUntilIdle();
+        auto table = list->tableView.lock();
+        EXPECT_EQ(table->numberOfRows(0), 0);
+        EXPECT_FALSE(list->placeHolderStackView.lock()->isHidden());
+        EXPECT_EQ(driver().text("MarketsCreateQuotationTeamsSelectionsListController.placeHolderLabel"),
+                  "Nessuna squadra con acquisti propri: tutte hanno il numero di acquisti del mercato");
+        EXPECT_EQ(lookFaults(), std::vector<std::string>{});
+
+        ASSERT_TRUE(driver().tap("MarketsCreateQuotationTeamsSelectionsListController.addTeamsButton"));
+        dispatch::TestMode::runUntilIdle();
+        auto search = std::dynamic_pointer_cast<MarketsCreateQuotationTeamsSearchController>(navigation->topViewController());
+        ASSERT_TRUE(search);
+        auto found =
+            std::dynamic_pointer_cast<MarketsCreateQuotationTeamsSearchListCell>(search->tableView.lock()->cellForRow({0, 0}));
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->titleLabel.lock()->text(), "Atletico Mare");
+        ASSERT_TRUE(found->tappableButton.lock()->tap());
+        // Too few letters: the search says why it finds no team.
+        search->searchController->searchBar()->searchTextField()->type("At");
+        EXPECT_EQ(search->tableView.lock()->numberOfRows(0), 0);
+        EXPECT_FALSE(search->placeHolderView.lock()->isHidden());
+        EXPECT_EQ(driver().text("MarketsCreateQuotationTeamsSearchController.placeHolderLabel"),
+                  "Nessuna squadra trovata: scrivi almeno 3 lettere del nome della squadra o dell'allenatore");
+        navigation->popViewController(false);
+        dispatch::TestMode::runUntilIdle();
+        EXPECT_EQ(table->numberOfRows(0), 1);
+        EXPECT_TRUE(list->placeHolderStackView.lock()->isHidden());
+        window->setRootViewController(nullptr);
+    }
 }
 
 TEST_F(MarketsCreateWizardQuotationTest, TheTeamScreensKeepTheirListsEndAboveTheKeyboard) {

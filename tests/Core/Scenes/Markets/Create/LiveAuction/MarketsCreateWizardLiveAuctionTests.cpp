@@ -47,6 +47,7 @@ protected:
             {"markets_wizard.live_auction.manager.title", "Banditore"},
             {"markets_wizard.live_auction.manager.button_title", "Scegli il banditore"},
             {"markets.maanger.counter_error", "Scegli un banditore"},
+            {"markets_wizard.live_auction.auction_manager.title", "Banditore dell'asta"},
         });
         routeSubscription = routes.asObservable().subscribe([this](const MarketsCreateWizardRoute& r) { opened.push_back(r); });
     }
@@ -69,6 +70,15 @@ protected:
             out.push_back(cell ? cell->teamNameLabel.lock()->text().value_or("") : "?");
         }
         return out;
+    }
+    // The title the bar draws over the screen on top ("" for none).
+    static std::string barTitle(ui::NavigationBar& bar) {
+        bar.layoutIfNeeded();
+        for (const auto& view : bar.itemViews()) {
+            auto item = std::dynamic_pointer_cast<ui::NavigationBarItemView>(view);
+            if (item && item->kind() == ui::NavigationBarItemView::Kind::title && !item->isHidden()) return item->text();
+        }
+        return "";
     }
     static std::vector<bool> checks(ui::TableView& table) {
         std::vector<bool> out;
@@ -145,6 +155,7 @@ TEST_F(MarketsCreateLiveAuctionTest, TheParticipantsListSortsByNameTogglesRowsAn
                                                                                 division());
     auto list = std::make_shared<MarketsCreateWizardParticipantsListController>(model);
     auto navigation = push(list);
+    EXPECT_EQ(barTitle(*navigation->navigationBar()), "Partecipanti");
     EXPECT_EQ(list->navigationItem().largeTitleDisplayMode, ui::NavigationItem::LargeTitleDisplayMode::never);
     auto table = list->tableView.lock();
     EXPECT_EQ(table->contentInset.top, 8);
@@ -251,16 +262,18 @@ TEST_F(MarketsCreateLiveAuctionTest, TheManagerListKeepsOneTeamASecondTapClearsI
 
 // Over a stack whose bar is hidden and see-through with white controls (a
 // tablet's markets and wizard), each list shows a bar a person can see with
-// its way back, and going back hides it again for the wizard.
-TEST_F(MarketsCreateLiveAuctionTest, OverAHiddenSeeThroughBarTheListsShowTheirBarAndTheWayBack) {
+// its title and its way back, and going back hides it again for the wizard.
+TEST_F(MarketsCreateLiveAuctionTest, OverAHiddenSeeThroughBarTheListsShowTheirBarTitleAndTheWayBack) {
     drawAsTheProgram();
     window->setFrame({0, 0, 834, 1112});
-    const std::vector<std::shared_ptr<ui::ViewController>> lists{
-        std::make_shared<MarketsCreateWizardParticipantsListController>(
-            std::make_shared<MarketsCreateWizardParticipantsListViewModel>(relay, std::vector<MarketsTeam>{}, division())),
-        std::make_shared<MarketsCreateWizardAuctionManagerListController>(
-            std::make_shared<MarketsCreateWizardAuctionManagerListViewModel>(relay, std::nullopt, division()))};
-    for (const auto& list : lists) {
+    const std::vector<std::pair<std::shared_ptr<ui::ViewController>, std::string>> lists{
+        {std::make_shared<MarketsCreateWizardParticipantsListController>(
+             std::make_shared<MarketsCreateWizardParticipantsListViewModel>(relay, std::vector<MarketsTeam>{}, division())),
+         "Partecipanti"},
+        {std::make_shared<MarketsCreateWizardAuctionManagerListController>(
+             std::make_shared<MarketsCreateWizardAuctionManagerListViewModel>(relay, std::nullopt, division())),
+         "Banditore dell'asta"}};
+    for (const auto& [list, title] : lists) {
         SCOPED_TRACE(list->className());
         auto wizard = std::make_shared<ui::ViewController>();
         wizard->setTitle("Asta");
@@ -279,6 +292,7 @@ TEST_F(MarketsCreateLiveAuctionTest, OverAHiddenSeeThroughBarTheListsShowTheirBa
         dispatch::TestMode::runUntilIdle();
         ASSERT_FALSE(navigation->isNavigationBarHidden());
         EXPECT_EQ(bar->currentAppearance().background, ui::BarAppearance::Background::opaque);
+        EXPECT_EQ(barTitle(*bar), title) << "the list says what it lists";
         EXPECT_EQ(lookFaults(), std::vector<std::string>{}) << "the white back control on a bar that draws nothing";
         EXPECT_EQ(bar->standardAppearance.background, ui::BarAppearance::Background::transparent)
             << "the stack's own look is kept";

@@ -16,6 +16,7 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/SearchBar.hpp"
@@ -245,6 +246,14 @@ TEST_F(MarketsCreateTokenExclusionsTest, TheListShowsThePlayersByNameSearchAddsL
     navigation->pushViewController(list, false);
     dispatch::TestMode::runUntilIdle();
 
+    auto& navigationBar = *navigation->navigationBar();
+    navigationBar.layoutIfNeeded();
+    const auto shownTitle =
+        std::find_if(navigationBar.itemViews().begin(), navigationBar.itemViews().end(), [](const ui::ViewPtr& view) {
+            auto item = std::dynamic_pointer_cast<ui::NavigationBarItemView>(view);
+            return item && item->kind() == ui::NavigationBarItemView::Kind::title && item->text() == "Giocatori specifici";
+        });
+    EXPECT_NE(shownTitle, navigationBar.itemViews().end()) << "the list says what it lists";
     auto table = list->tableView.lock();
     ASSERT_EQ(rowNames(*table, false), (std::vector<std::string>{"Alfa Bianchi", "Zeta Rossi"}));
     auto alfa = std::dynamic_pointer_cast<MarketsCreateWizardPlayerSelectionListCell>(table->cellForRow({0, 0}));
@@ -274,6 +283,18 @@ TEST_F(MarketsCreateTokenExclusionsTest, TheListShowsThePlayersByNameSearchAddsL
     EXPECT_FALSE(marco->addPlayerCheckBoxButton.lock()->isChecked());
     EXPECT_EQ(marco->quotationValue.lock()->text(), "15");
     EXPECT_EQ(marco->xevpValue.lock()->text(), "20");
+    // Each number under its caption, as in the list's rows.
+    window->layoutIfNeeded();
+    ASSERT_EQ(marco->captionLabels.size(), 2u);
+    const std::vector<std::pair<std::string, std::shared_ptr<ui::Label>>> captioned{{"Q", marco->quotationValue.lock()},
+                                                                                    {"XEVp", marco->xevpValue.lock()}};
+    for (std::size_t column = 0; column < captioned.size(); ++column) {
+        auto caption = marco->captionLabels[column].lock();
+        EXPECT_EQ(caption->text(), captioned[column].first);
+        EXPECT_FALSE(caption->isHidden());
+        EXPECT_LE(inWindow(*caption).maxY(), inWindow(*captioned[column].second).minY());
+        EXPECT_NEAR(inWindow(*caption).midX(), inWindow(*captioned[column].second).midX(), 1);
+    }
     ASSERT_TRUE(marco->tappableButton.lock()->tap());
     marco = std::dynamic_pointer_cast<MarketsCreateWizardPlayersSearchListCell>(found->cellForRow({0, 1}));
     EXPECT_TRUE(marco->addPlayerCheckBoxButton.lock()->isChecked());

@@ -1,32 +1,24 @@
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRounds.hpp"
 
-#include <algorithm>
-
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateGenericDataStore.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateWizardLists.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMixedRows.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
-#include "Core/View/Components/ColorHex.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/PrimaryLargeButton.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
-#include "Core/View/Components/RelayToggle.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionView.hpp"
-#include "Platform/UI/CollectionViewCompositionalLayout.hpp"
 #include "Platform/UI/CollectionViewLayout.hpp"
-#include "Platform/UI/CollectionViewSectionedReloadDataSource.hpp"
 #include "Platform/UI/DatePicker.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"
@@ -40,192 +32,9 @@
 
 namespace drovo {
 
-namespace {
-
-// The most rounds a smart auction or a sealed-bid market may have.
-constexpr std::size_t marketsCreateMaxRounds = 24;
-
-// "dd MMM - HH:mm" in the device's zone, with English months.
-std::string marketsCreateRoundDateText(const fnd::Date& date) {
-    return dateString(date, "dd MMM - HH:mm", fnd::TimeZone::current());
-}
-
-// The market-start line of both forms.
-std::string marketsCreateFormattedMarketStart(const fnd::Date& start) {
-    return localizedString("markets.smart_auction_newRound.market_start_date", {marketsCreateRoundDateText(start)});
-}
-
-template <class Round>
-fnd::Date marketsCreateLatestEnd(const std::vector<Round>& rounds, fnd::Date fallback) {
-    if (rounds.empty()) return fallback;
-    auto latest = rounds.front().endDate;
-    for (const auto& round : rounds) latest = std::max(latest, round.endDate);
-    return latest;
-}
-
-// Latest end first; equal ends keep their order.
-template <class Round>
-std::vector<Round> marketsCreateLatestFirst(std::vector<Round> rounds) {
-    std::stable_sort(rounds.begin(), rounds.end(), [](const Round& a, const Round& b) { return b.endDate < a.endDate; });
-    return rounds;
-}
-
-constexpr double marketsCreateQuarterHour = 900;
-
-// The list's rows, latest end first (the placeholder without rounds), each
-// made by `row` and removable unless the started market already had it.
-template <class Row, class Round, class MakeRow>
-void marketsCreateFillRoundsList(MarketsCreateWizardRoundsList<Row>& list, const std::vector<Round>& rounds,
-                                 const std::vector<Round>& savedRounds, const MakeRow& row) {
-    using Kind = typename MarketsCreateWizardRoundsListRow<Row>::Kind;
-    list.counter = std::to_string(rounds.size()) + " / max " + std::to_string(marketsCreateMaxRounds);
-    if (rounds.empty()) list.rows.push_back({Kind::empty, std::nullopt});
-    for (const auto& round : marketsCreateLatestFirst(rounds)) {
-        const bool saved = std::find(savedRounds.begin(), savedRounds.end(), round) != savedRounds.end();
-        list.rows.push_back({Kind::item, row(round, !saved)});
-    }
-}
-
-// A tap on a form's roles opens the role selector over them, anchored at the tapped view.
-void marketsCreateOpenRolesOnTap(const rx::PublishRelay<std::shared_ptr<ui::View>>& taps,
-                                 const rx::BehaviorRelay<std::set<MarketsPlayerRole>>& roles,
-                                 MarketsCreateWizardRouteRelay routeRelay, bool isVelandra, rx::DisposeBag& bag) {
-    taps.asObservable()
-        .subscribe([roles, routeRelay, isVelandra](const std::shared_ptr<ui::View>& view) {
-            routeRelay.accept(MarketsCreateWizardRoute::rolesSelection(
-                std::make_shared<MarketsRoleSelectorViewModel>(roles, isVelandra), view));
-        })
-        .disposed(bag);
-}
-
-} // namespace
-
-// The page items the rounds pages send with.
+// The page items the rounds lists send with.
 using SmartRounds = MarketsCreateSmartAuctionPageItem;
 using SealedRounds = MarketsCreateSealedBidPageItem;
-
-// ---- smart auction: the form
-
-MarketsCreateWizardNewRoundCellViewModel::MarketsCreateWizardNewRoundCellViewModel(
-    std::vector<MarketsCreateSmartAuctionRound> rounds, const MarketsCreateSmartAuctionRoundStructure& structure,
-    MarketsCreateWizardActionRelay actionRelay, MarketsCreateWizardRouteRelay routeRelay, bool isVelandra)
-    : roundsRelay(std::move(rounds)),
-      rolesRelay(std::set<MarketsPlayerRole>(structure.availableRoles.begin(), structure.availableRoles.end())),
-      formattedMarketsStartDate(marketsCreateFormattedMarketStart(structure.marketStartDate)),
-      timeout(structure.timeout),
-      marketStartDate_(structure.marketStartDate),
-      candidateDate_(structure.marketStartDate) {
-    // The latest of the picker's dates and the proposed one is what create sends.
-    rx::merge(selectedDate.asObservable(), nextRoundDefaultDate())
-        .subscribe([this](const fnd::Date& date) { candidateDate_ = date; })
-        .disposed(disposeBag);
-    createRelay.asObservable()
-        .subscribe([this, actionRelay](const rx::Void&) {
-            actionRelay.accept({MarketWizardCreateDataAction::addRound({candidateDate_, rolesRelay.value()}),
-                                marketsCreatePageItem(SmartRounds(SmartRounds::Own::newRound))});
-        })
-        .disposed(disposeBag);
-    marketsCreateOpenRolesOnTap(tapOnRolesRelay, rolesRelay, std::move(routeRelay), isVelandra, disposeBag);
-}
-
-rx::Observable<fnd::Date> MarketsCreateWizardNewRoundCellViewModel::nextRoundDefaultDate() const {
-    const auto start = marketStartDate_;
-    const double shift = static_cast<double>(timeout) * 60 + marketsCreateQuarterHour;
-    return roundsRelay.asObservable()
-        .map([start, shift](const std::vector<MarketsCreateSmartAuctionRound>& rounds) {
-            return marketsCreateLatestEnd(rounds, start) + shift;
-        })
-        .catchAndReturn(start);
-}
-
-rx::Observable<bool> MarketsCreateWizardNewRoundCellViewModel::isCreateButtonEnabled() const {
-    return rx::combineLatest(
-               [](const std::vector<MarketsCreateSmartAuctionRound>& rounds, const std::set<MarketsPlayerRole>& roles) {
-                   return !roles.empty() && rounds.size() < marketsCreateMaxRounds;
-               },
-               roundsRelay.asObservable(), rolesRelay.asObservable())
-        .catchAndReturn(false);
-}
-
-// ---- smart auction: the list
-
-MarketsCreateWizardRoundsListCellViewModel::MarketsCreateWizardRoundsListCellViewModel(
-    const std::vector<MarketsCreateSmartAuctionRound>& rounds, const std::vector<MarketsCreateSmartAuctionRound>& savedRounds,
-    MarketsCreateWizardActionRelay actionRelay) {
-    marketsCreateFillRoundsList(*this, rounds, savedRounds, [&](const MarketsCreateSmartAuctionRound& round, bool enabled) {
-        return MarketsCreateWizardRoundsListItemCellViewModel{round, marketsCreateRoundDateText(round.endDate), round.roles,
-                                                              enabled, actionRelay};
-    });
-}
-
-// ---- sealed bid: the form
-
-MarketsCreateWizardNewSealedBidRoundCellViewModel::MarketsCreateWizardNewSealedBidRoundCellViewModel(
-    std::vector<MarketsCreateSealedBidRound> rounds, const MarketsCreateSealedBidRoundStructure& structure,
-    MarketsCreateWizardActionRelay actionRelay, MarketsCreateWizardRouteRelay routeRelay, bool isVelandra)
-    : roundsRelay(rounds),
-      rolesRelay(std::set<MarketsPlayerRole>(structure.availableRoles.begin(), structure.availableRoles.end())),
-      formattedMarketsStartDate(marketsCreateFormattedMarketStart(structure.marketStartDate)),
-      proposedStart_(marketsCreateLatestEnd(rounds, structure.marketStartDate) + marketsCreateQuarterHour),
-      candidateStart_(proposedStart_) {
-    rx::merge(selectedStartDate.asObservable(), startRoundDefaultDate()).bind(candidateStart_).disposed(disposeBag);
-    createRelay.asObservable()
-        .subscribe([this, actionRelay](const rx::Void&) {
-            // Nothing before an end is chosen.
-            const auto end = selectedEndDate.value();
-            if (!end) return;
-            actionRelay.accept({MarketWizardCreateDataAction::addSealedBidRound(
-                                    {fnd::UUID().uuidString(), candidateStart_.value(), *end, rolesRelay.value()}),
-                                marketsCreatePageItem(SealedRounds(SealedRounds::Own::newRound))});
-        })
-        .disposed(disposeBag);
-    marketsCreateOpenRolesOnTap(tapOnRolesView, rolesRelay, std::move(routeRelay), isVelandra, disposeBag);
-}
-
-rx::Observable<fnd::Date> MarketsCreateWizardNewSealedBidRoundCellViewModel::startRoundDefaultDate() const {
-    return rx::Observable<fnd::Date>::just(proposedStart_);
-}
-
-rx::Observable<fnd::Date> MarketsCreateWizardNewSealedBidRoundCellViewModel::endDefaultDate() const {
-    return rx::Observable<fnd::Date>::just(proposedStart_ + 7200);
-}
-
-rx::Observable<bool> MarketsCreateWizardNewSealedBidRoundCellViewModel::isCreateButtonEnabled() const {
-    return rx::combineLatest(
-               [](const std::vector<MarketsCreateSealedBidRound>& rounds, const std::set<MarketsPlayerRole>& roles,
-                  const std::optional<fnd::Date>& end, const fnd::Date& start) {
-                   return !roles.empty() && end && start < *end && rounds.size() < marketsCreateMaxRounds;
-               },
-               roundsRelay.asObservable(), rolesRelay.asObservable(), selectedEndDate.asObservable(),
-               candidateStart_.asObservable())
-        .distinctUntilChanged()
-        .catchAndReturn(false);
-}
-
-rx::Observable<double> MarketsCreateWizardNewSealedBidRoundCellViewModel::datePickerAlpha() const {
-    return selectedEndDate.asObservable()
-        .map([](const std::optional<fnd::Date>& end) { return end ? 1.0 : MarketsCreateWizardDateView::hiddenPickerAlpha; })
-        .catchAndReturn(MarketsCreateWizardDateView::hiddenPickerAlpha);
-}
-
-rx::Observable<bool> MarketsCreateWizardNewSealedBidRoundCellViewModel::isPlaceHolderHidden() const {
-    return datePickerAlpha().map([](double alpha) { return alpha == 1.0; }).catchAndReturn(false);
-}
-
-// ---- sealed bid: the list
-
-MarketsCreateWizardSealedBidRoundsListCellViewModel::MarketsCreateWizardSealedBidRoundsListCellViewModel(
-    const std::vector<MarketsCreateSealedBidRound>& rounds, const std::vector<MarketsCreateSealedBidRound>& savedRounds,
-    MarketsCreateWizardActionRelay actionRelay) {
-    marketsCreateFillRoundsList(*this, rounds, savedRounds, [&](const MarketsCreateSealedBidRound& round, bool enabled) {
-        return MarketsCreateWizardSealedBidRoundsListItemCellViewModel{round,
-                                                                       marketsCreateRoundDateText(round.endDate),
-                                                                       marketsCreateRoundDateText(round.startDate),
-                                                                       round.roles,
-                                                                       enabled,
-                                                                       actionRelay};
-    });
-}
 
 namespace {
 
@@ -843,183 +652,6 @@ MarketsCreateWizardSealedBidRoundsListCell::MarketsCreateWizardSealedBidRoundsLi
 
 void MarketsCreateWizardSealedBidRoundsListCell::configure(const MarketsCreateWizardSealedBidRoundsListCellViewModel& model) {
     roundsListCellConfigure<SealedRoundsSource>(*this, rows_, model);
-}
-
-// ---- the role selector
-
-namespace {
-
-template <class Map>
-std::string roleSelectorEntry(const Map& map, MarketsPlayerRole role) {
-    auto found = map.find(role);
-    return found == map.end() ? "-" : found->second;
-}
-
-} // namespace
-
-MarketsRoleSelectorViewModel::MarketsRoleSelectorViewModel(rx::BehaviorRelay<std::set<MarketsPlayerRole>> roles,
-                                                           bool isVelandraLeague)
-    : prefferedHeight(isVelandraLeague ? 136 : 208),
-      selectedRoles(std::move(roles)),
-      roles_(marketsCreateRoundRoles(isVelandraLeague)) {
-    auto relay = selectedRoles;
-    selectedRole.asObservable().subscribe([relay](MarketsPlayerRole role) { toggle(relay, role); }).disposed(disposeBag);
-}
-
-rx::Observable<std::vector<MarketsRoleSelectorCellViewModel>> MarketsRoleSelectorViewModel::data() const {
-    auto roles = roles_;
-    return selectedRoles.asObservable()
-        .map([roles](const std::set<MarketsPlayerRole>& selected) { return makeCellViewModels(roles, selected); })
-        .catchAndReturn({});
-}
-
-std::vector<MarketsRoleSelectorCellViewModel> MarketsRoleSelectorViewModel::makeCellViewModels(
-    const std::vector<MarketsPlayerRole>& roles, const std::set<MarketsPlayerRole>& selectedRoles) {
-    const auto colors = marketsRoleColors();
-    const auto abbreviations = marketsRoleAbbreviations();
-    const auto titles = pluralDescriptions();
-    std::vector<MarketsRoleSelectorCellViewModel> out;
-    for (auto role : roles) {
-        auto found = colors.find(role);
-        const auto rgba = (found == colors.end() ? ui::Color::black() : found->second).light();
-        out.push_back({fnd::UUID(), selectedRoles.count(role) > 0, colorHexString(rgba.red, rgba.green, rgba.blue),
-                       roleSelectorEntry(abbreviations, role), roleSelectorEntry(titles, role), role});
-    }
-    return out;
-}
-
-// ---- cell
-
-MarketsRoleSelectorCell::MarketsRoleSelectorCell(ui::Rect frame) : ui::CollectionViewCell(frame) {
-    accessibilityIdentifier = "MarketsRoleSelectorCell";
-    auto& content = *contentView();
-    auto badge = marketsPlayNamed<ui::View>("MarketsRoleSelectorCell.roleView", ui::Rect{0, 0, 32, 32});
-    badge->layer().cornerRadius = 16;
-    badge->layer().borderWidth = 2;
-    auto letters = marketsPlayNamed<LabelLarge>("MarketsRoleSelectorCell.roleViewLabel", ui::Rect{0, 0, 32, 32});
-    letters->textAlignment = ui::TextAlignment::center;
-    badge->addSubview(letters);
-    auto title = marketsPlayNamed<TitleMedium>("MarketsRoleSelectorCell.mainLabel", ui::Rect{44, 0, frame.size.width - 44, 32});
-    content.addSubview(badge);
-    content.addSubview(title);
-    roleView = badge;
-    roleViewLabel = letters;
-    mainLabel = title;
-}
-
-void MarketsRoleSelectorCell::configure(const MarketsRoleSelectorCellViewModel& model) {
-    const auto selected = colorFromHex(model.hexColorString, model.isSelected ? 1 : 0);
-    const auto outline = colorFromHex(model.hexColorString, model.isSelected ? 0 : 1);
-    if (auto badge = roleView.lock()) {
-        badge->setBackgroundColor(selected);
-        badge->layer().borderColor = outline;
-        badge->layer().borderWidth = 2;
-    }
-    if (auto letters = roleViewLabel.lock()) {
-        letters->setText(model.abbreviation);
-        // The role's letters read on its filled badge, or in the role's colour darkened enough on the white card.
-        const auto role = colorFromHex(model.hexColorString, 1);
-        letters->textColor =
-            model.isSelected ? readableInk(role, assetColor("onPrimary")) : readableShade(role, assetColor("surface"));
-    }
-    if (auto title = mainLabel.lock()) title->setText(model.title);
-}
-
-// ---- screen
-
-// The roles; a tap hands the role on.
-class MarketsRoleSelectorController::Link final
-    : public markets_create_lists::CollectionRows<MarketsRoleSelectorCellViewModel, MarketsRoleSelectorCell> {};
-
-MarketsRoleSelectorController::MarketsRoleSelectorController(std::shared_ptr<MarketsRoleSelectorViewModel> model)
-    : BaseViewController(ClassName("MarketsRoleSelectorController")),
-      viewModel(std::move(model)),
-      link_(std::make_shared<Link>()) {
-    if (!viewModel) std::abort();
-    modalPresentationStyle = ui::ModalPresentationStyle::popover;
-    popoverPresentationController().permittedArrowDirections = 0;
-    link_->selected = [roles = viewModel->selectedRole](const MarketsRoleSelectorCellViewModel& row) { roles.accept(row.role); };
-}
-
-void MarketsRoleSelectorController::loadView() {
-    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 280, viewModel->prefferedHeight});
-    // An opaque card over the wizard: the rounds under it must not show through its rows.
-    root->setBackgroundColor(assetColor("surface"));
-    root->layer().cornerRadius = 12;
-    root->layer().shadowColor = ui::Color::black();
-    root->layer().shadowOpacity = 0.2;
-    // Framed: white on the white wizard it would have no edge to see.
-    root->layer().borderWidth = 1;
-    root->layer().borderColor = assetColor("outline");
-    root->setClipsToBounds(true);
-    // Every section: 32-point rows, 16 apart, 16 from every edge.
-    const auto count = static_cast<int>(viewModel->offeredRoles().size());
-    auto layout = std::make_shared<ui::CollectionViewCompositionalLayout>(
-        [count](int, const ui::LayoutEnvironment&) -> std::optional<ui::LayoutSection> {
-            const ui::LayoutItem item{{ui::LayoutDimension::fractionalWidth(1), ui::LayoutDimension::absolute(32)}};
-            ui::LayoutSection section;
-            section.group = ui::LayoutGroup::vertical(
-                {ui::LayoutDimension::fractionalWidth(1), ui::LayoutDimension::fractionalHeight(1)}, item, std::max(count, 1));
-            section.group.interItemSpacing = 16;
-            section.contentInsets = {16, 16, 16, 16};
-            return section;
-        });
-    auto collection =
-        marketsPlayNamed<ui::CollectionView>("MarketsRoleSelectorController.collectionView", root->bounds(), layout);
-    collection->setBackgroundColor(assetColor("surface"));
-    root->addSubview(collection);
-    setView(root);
-    collectionView = collection;
-}
-
-void MarketsRoleSelectorController::viewDidLoad() {
-    BaseViewController::viewDidLoad();
-    if (auto collection = collectionView.lock()) {
-        collection->registerClass<MarketsRoleSelectorCell>(MarketsRoleSelectorCell::typeName);
-        collection->setDataSource(link_);
-        collection->setDelegate(link_);
-        collection->reloadData();
-    }
-    updatePreferredSize();
-}
-
-void MarketsRoleSelectorController::viewWillAppear(bool animated) {
-    BaseViewController::viewWillAppear(animated);
-    updatePreferredSize();
-}
-
-void MarketsRoleSelectorController::updatePreferredSize() {
-    auto collection = collectionView.lock();
-    // The content's width once the rows are laid out: read before that it is
-    // nothing, and the popover would open zero points wide.
-    if (collection) collection->layoutIfNeeded();
-    double width = collection ? collection->contentSize().width : 0;
-    if (collection && width <= 0) width = collection->bounds().width();
-    // As wide as the roles row it opens under: what it covers there it covers
-    // whole, rather than cutting the texts beside it.
-    if (auto anchor = popoverPresentationController().sourceView.lock()) width = std::max(width, anchor->bounds().width());
-    ui::setPreferredContentSize(*this, {width, viewModel->prefferedHeight});
-}
-
-void MarketsRoleSelectorController::bindOutputs() {
-    std::weak_ptr<Link> link = link_;
-    std::weak_ptr<ui::CollectionView> weakCollection = collectionView;
-    disposeBag.insert(viewModel->data().subscribe([link, weakCollection](const auto& rows) {
-        if (auto alive = link.lock()) alive->show(rows, weakCollection);
-    }));
-}
-
-std::shared_ptr<MarketsRoleSelectorController> marketsRoleSelectorPopover(std::shared_ptr<MarketsRoleSelectorViewModel> viewModel,
-                                                                          const std::shared_ptr<ui::View>& anchor) {
-    if (!viewModel || !anchor) return nullptr;
-    const double height = viewModel->prefferedHeight;
-    auto selector = std::make_shared<MarketsRoleSelectorController>(std::move(viewModel));
-    auto& popover = selector->popoverPresentationController();
-    popover.sourceView = anchor;
-    auto rect = anchor->bounds();
-    rect.origin.y = rect.maxY() + height / 2;
-    popover.sourceRect = rect;
-    return selector;
 }
 
 } // namespace drovo
