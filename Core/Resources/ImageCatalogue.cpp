@@ -437,7 +437,7 @@ std::vector<ImageCatalogueEntry> makeCatalogue() {
         {"markets_play_credits_icon", glyph("toll", 0xe8e0), {24, 24}, tmpl},
         {"markets_play_delete", glyph("delete", 0xe872), {24, 24}, tmpl},
         {"markets_play_delete_icon", glyph("delete", 0xe872), {24, 24}, tmpl},
-        {"markets_play_filter_summary_icon", glyph("filter_list", 0xe152), {24, 24}, tmpl},
+        {"markets_play_filter_summary_icon", glyph("format_list_bulleted", 0xe241), {24, 24}, tmpl},
         {"markets_play_hub_tabbar_icon", glyph("dashboard", 0xe871), {24, 24}, tmpl},
         {"markets_play_movements_tabbar_icon", glyph("sync_alt", 0xea18), {24, 24}, tmpl},
         {"markets_play_proposals_tabbar_icon", glyph("swap_horiz", 0xe8d4), {24, 24}, tmpl},

@@ -128,6 +128,10 @@ void ProbableLineupsPlayersCell::configure(const ProbableLineupsPlayersCellViewM
         side.progressBar->setHidden(player.isHidden);
         side.roleView->setHidden(player.isHidden);
         side.benchIndicator->setHidden(!(viewModel.isBenchSection && !player.isHidden));
+        // On the bench the mark ends the row beside the bar, never over its end.
+        const double width = side.button->bounds().width(), mark = side.benchIndicator->isHidden() ? 0 : 20;
+        side.benchIndicator->setFrame({width - 22, 27, 14, 14});
+        side.progressBar->setFrame({8, 32, std::max(0.0, width - 16 - mark), 4});
         // No player on this side: nothing to show or to tap.
         side.button->setHidden(player.isHidden);
         auto relay = viewModel.selectedPlayerId;

@@ -304,8 +304,13 @@ void PlayerDetailChartsView::followContentSizes() {
         squaresHeight->setConstant(flow ? std::min(size.height, flow->itemSize.height) : size.height);
         // The first and last days 16 points in from the screen's edges, as the bars' row.
         if (squares) {
+            // A strip still at its start moves with its new inset: an inset
+            // alone leaves the first day at the edge until a finger scrolls.
+            const auto offset = squares->contentOffset();
+            const bool atStart = offset.x <= -squares->contentInset.left + 1e-6;
             squares->contentInset.left = 16;
             squares->contentInset.right = 16;
+            if (atStart && offset.x != -16) squares->setContentOffset({-16, offset.y}, false);
         }
     };
     followSquares(attendanceCollectionView->contentSize());

@@ -8,6 +8,7 @@
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
+#include "Core/View/Components/RoundedView.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -56,7 +57,9 @@ void marketsBadgePin(ui::View& holder, ui::View& view, ui::EdgeInsets insets,
 
 MarketsPlayPlayerView::MarketsPlayPlayerView(ui::Rect frame) : ui::View(frame) {
     auto content = marketsBadgeContent(*this);
-    playerImageContainer = marketsBadgeOutlet<ui::View>(*this, *content, "MarketsPlayPlayerView.playerImageContainer");
+    // The disc rounds itself at its own layout: the player view lays out
+    // before its content has sized the disc, so a radius set there is 0.
+    playerImageContainer = marketsBadgeOutlet<RoundedView>(*this, *content, "MarketsPlayPlayerView.playerImageContainer");
     playerImageView = marketsBadgeOutlet<pictoran::DownloadableImageView>(*this, *playerImageContainer,
                                                                           "MarketsPlayPlayerView.playerImageView");
     firstRoleContainer = marketsBadgeOutlet<ui::View>(*this, *content, "MarketsPlayPlayerView.firstRoleContainer");

@@ -24,6 +24,7 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/GraphicsContext.hpp"
+#include "Platform/UI/ProgressView.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TextField.hpp"
@@ -201,6 +202,10 @@ TEST_F(ProbableLineupsScreenTest, TheLayoutGivesTheBenchItsRowsUnderTheLabel) {
     auto starter = std::dynamic_pointer_cast<ProbableLineupsPlayersCell>(list.cellForItem({0, 0}));
     ASSERT_TRUE(starter);
     EXPECT_TRUE(starter->home.benchIndicator->isHidden()) << "a starters row never shows the bench mark";
+    // The bench mark stands beside its bar, a starter's bar runs the side's width.
+    EXPECT_LE(bench->home.progressBar->frame().maxX(), bench->home.benchIndicator->frame().minX());
+    EXPECT_NEAR(bench->home.benchIndicator->frame().maxX(), bench->home.percentageLabel->frame().maxX(), 1e-6);
+    EXPECT_NEAR(starter->home.progressBar->frame().maxX(), starter->home.percentageLabel->frame().maxX(), 1e-6);
     EXPECT_EQ(starter->home.nameLabel->text(), std::optional<std::string>("Home0"));
     // A long name shows whole beside its percentage in half a phone's row.
     auto second = std::dynamic_pointer_cast<ProbableLineupsPlayersCell>(list.cellForItem({0, 1}));

@@ -305,7 +305,12 @@ struct MarketsPlayRosterReleaseCartController::Chips : markets_play_roster_carts
           }) {
         setSections({{0, {}}});
     }
-    void didSelectItem(ui::CollectionView&, ui::IndexPath path) override { tapped.accept(path.item); }
+    // A chip sets the values once and keeps no selection: drawn as selected
+    // it would claim a value the rows may no longer hold.
+    void didSelectItem(ui::CollectionView& collection, ui::IndexPath path) override {
+        collection.deselectItem(path, false);
+        tapped.accept(path.item);
+    }
     // Each chip as wide as its whole text.
     std::optional<ui::Size> sizeForItem(ui::CollectionView&, ui::IndexPath path) override {
         const auto chip = model(path);

@@ -132,6 +132,7 @@ MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader::MarketsPlaySmartAu
         box->setFrame({135.0 + 42 * k, 100, 36, 20});
         box->layer().cornerRadius = 10;
         box->setClipsToBounds(true);
+        box->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
         addSubview(box);
         text->setFrame({0, 0, 36, 20});
         text->textAlignment = ui::TextAlignment::center;
@@ -145,6 +146,12 @@ MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader::MarketsPlaySmartAu
     // The player's name and club centred under the photo.
     for (const auto& label : {playerNameLabel, teamNameLabel}) label->textAlignment = ui::TextAlignment::center;
     winningBidContainer = marketsPlayOutlet<ui::View>(*this, headerName, "winningBidContainer", {16, 200, 358, 52});
+    // Laid out at a phone's width: at any other the photo, its badges and
+    // texts stay centred, the rows span the width, the figures keep the end.
+    for (const auto& centred : std::initializer_list<ui::ViewPtr>{playerImageView, underView})
+        centred->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
+    for (const auto& wide : std::initializer_list<ui::ViewPtr>{playerNameLabel, teamNameLabel, winningBidContainer})
+        wide->autoresizingMask = ui::flexibleWidth;
     winningBidTitleLabel =
         marketsPlayOutlet<ui::Label>(*winningBidContainer, headerName, "winningBidTitleLabel", {12, 4, 200, 20});
     winningBidTeamIcon =
@@ -155,6 +162,7 @@ MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader::MarketsPlaySmartAu
         marketsPlayOutlet<ui::Label>(*winningBidContainer, headerName, "winningBidCreditsLabel", {260, 14, 60, 24});
     winningBidCreditsIcon =
         marketsPlayOutlet<ui::ImageView>(*winningBidContainer, headerName, "winningBidCreditsIcon", {324, 16, 20, 20});
+    winningBidCreditsLabel->autoresizingMask = winningBidCreditsIcon->autoresizingMask = ui::flexibleLeftMargin;
 }
 
 MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader::~MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader() =
@@ -206,6 +214,8 @@ MarketsPlaySmartAuctionMovementsAuctionDetailBidCell::MarketsPlaySmartAuctionMov
     bidContainer = marketsPlayOutlet<ui::View>(content, typeName, "bidContainer", {290, 16, 84, 32});
     bidLabel = marketsPlayOutlet<ui::Label>(*bidContainer, typeName, "bidLabel", {8, 4, 48, 24});
     creditsIcon = marketsPlayOutlet<ui::ImageView>(*bidContainer, typeName, "creditsIcon", {58, 6, 20, 20});
+    teamNameLabel->autoresizingMask = dateLabel->autoresizingMask = ui::flexibleWidth;
+    bidContainer->autoresizingMask = ui::flexibleLeftMargin;
 }
 
 MarketsPlaySmartAuctionMovementsAuctionDetailBidCell::~MarketsPlaySmartAuctionMovementsAuctionDetailBidCell() = default;
@@ -241,6 +251,9 @@ MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell::
     releaseValueLabel = marketsPlayOutlet<ui::Label>(*playerContainer, typeName, "releaseValueLabel", {270, 28, 56, 24});
     creditsIcon = marketsPlayOutlet<ui::ImageView>(*playerContainer, typeName, "creditsIcon", {328, 30, 20, 20});
     creditsIcon->image = ui::Image::named("markets_play_credits_icon");
+    titleLabel->autoresizingMask = playerContainer->autoresizingMask = ui::flexibleWidth;
+    playerNameLabel->autoresizingMask = teamAbbreviationLabel->autoresizingMask = ui::flexibleWidth;
+    releaseValueLabel->autoresizingMask = creditsIcon->autoresizingMask = ui::flexibleLeftMargin;
 }
 
 MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell::
@@ -264,6 +277,7 @@ MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerSectionHeader::
     MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerSectionHeader() {
     setFrame({0, 0, 390, 36});
     label = marketsPlayOutlet<ui::Label>(*contentView(), typeName, "label", {16, 8, 358, 20});
+    label->autoresizingMask = ui::flexibleWidth;
     label->setText("Riepilogo offerte");
 }
 
@@ -331,6 +345,7 @@ void MarketsPlaySmartAuctionMovementsAuctionDetailController::viewWillLayoutSubv
     BaseViewController::viewWillLayoutSubviews();
     const auto bounds = view()->bounds();
     tableView->setFrame({0, 56, bounds.width(), std::max(0.0, bounds.height() - 56)});
+    closeButton->setFrame({bounds.width() - 56, 8, 40, 40});
 }
 
 void MarketsPlaySmartAuctionMovementsAuctionDetailController::setupTableView() {

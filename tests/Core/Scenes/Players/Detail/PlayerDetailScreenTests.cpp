@@ -249,6 +249,17 @@ TEST_F(PlayerDetailScreenTest, ALongSeasonsBarsShowWholeColumnsAtEitherEnd) {
         EXPECT_GE(wholeColumns(), 8);
         row.setContentOffset({-row.contentInset.left, row.contentOffset().y}, false);
         EXPECT_GE(wholeColumns(), 8);
+        // The attendance strip opens on the first day, 16 points in, and
+        // scrolls to the last, 16 points from the other edge.
+        auto& strip = *card->chartsView->attendanceCollectionView;
+        strip.layoutIfNeeded();
+        ASSERT_EQ(strip.numberOfItems(0), 38);
+        const double stripWidth = strip.frame().width();
+        auto first = strip.layoutAttributesForItem({0, 0}), latest = strip.layoutAttributesForItem({0, 37});
+        ASSERT_TRUE(first && latest);
+        EXPECT_NEAR(first->frame.minX() - strip.contentOffset().x, 16, 1e-6) << "the first day clear of the edge";
+        strip.setContentOffset({strip.contentSize().width + strip.contentInset.right - stripWidth, 0}, false);
+        EXPECT_NEAR(latest->frame.maxX() - strip.contentOffset().x, stripWidth - 16, 1e-6) << "the last day clear of the edge";
         navigation->popToRootViewController(false);
         settle();
     }

@@ -336,6 +336,35 @@ TEST_F(PlayersListScreen, EachFigureStandsUnderItsTitleAtBothWidths) {
     window->setFrame(screenBounds);
 }
 
+// Every row's photo sits on a disc, the first rows shown as much as those a
+// search fills again: none is drawn square.
+TEST_F(PlayersListScreen, EveryRowsPhotoSitsOnARoundDisc) {
+    storeReleasedLeague();
+    auto screen = open(PlayersListType::released);
+    settle();
+    auto discs = [&] {
+        window->layoutIfNeeded();
+        std::vector<std::pair<std::string, double>> out; // name, radius over half the height
+        auto& table = *screen->tableView;
+        for (int row = 0; row < table.numberOfRows(0); ++row) {
+            auto cell = std::dynamic_pointer_cast<PlayersListCell>(table.cellForRow({0, row}));
+            if (!cell) continue;
+            const auto& disc = *cell->playerView->playerImageContainer;
+            const double half = disc.bounds().height() / 2;
+            out.emplace_back(cell->nameLabel->text().value_or(""), half > 0 ? disc.layer().cornerRadius / half : 0);
+        }
+        return out;
+    };
+    const auto shown = discs();
+    ASSERT_EQ(shown.size(), 3u);
+    for (const auto& [name, ratio] : shown) EXPECT_NEAR(ratio, 1, 1e-9) << name;
+    screen->filterView->searchBar->type("citt");
+    settle();
+    const auto found = discs();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_NEAR(found.front().second, 1, 1e-9) << found.front().first;
+}
+
 TEST_F(PlayersListScreen, TheExportWritesTheShownListForTheGuideApp) {
     storeReleasedLeague();
     ui::Application::shared().setOpenableSchemes({"ralvedo"});

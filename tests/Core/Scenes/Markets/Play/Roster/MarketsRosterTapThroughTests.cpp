@@ -272,6 +272,12 @@ TEST_F(MarketsRosterTapThrough, TheReleaseCartsChipsSetEveryValueAndTheListComes
     settle();
     EXPECT_EQ(cartRow(*cart, 0)->playerValueTextField->text(), "3") << "Rossi: 7 halved";
     EXPECT_EQ(cartRow(*cart, 1)->playerValueTextField->text(), "1") << "Verdi: 3 halved";
+    EXPECT_TRUE(cart->collectionView->indexPathsForSelectedItems().empty()) << "a chip is an action, not a choice kept";
+    // The same chip again, over a value typed since.
+    ASSERT_TRUE(typeAmount(*cartRow(*cart, 0), "9"));
+    ASSERT_TRUE(cart->collectionView->tapItem({0, 1}));
+    settle();
+    EXPECT_EQ(cartRow(*cart, 0)->playerValueTextField->text(), "3") << "Rossi: 7 halved again";
     ASSERT_TRUE(cart->collectionView->tapItem({0, 4})); // zero
     settle();
     EXPECT_EQ(cartRow(*cart, 0)->playerValueTextField->text(), "0");

@@ -7,6 +7,7 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/Formatting.hpp"
+#include "Core/Resources/ImageCatalogue.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRounds.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
@@ -28,7 +29,10 @@
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/Rx/Rx.hpp"
+#include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageAssets.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -287,6 +291,20 @@ TEST_F(MarketsSealedBidFreeAgents, ANewEnvelopeOpensThePopupAndReloadsTheListOnc
     EXPECT_EQ(popup->teamAbbreviationLabel->text(), "Roma") << "the club's full name";
     ASSERT_FALSE(sponsor->asked.empty());
     EXPECT_EQ(sponsor->asked.back(), std::pair(SectionSponsor::Section::sealedBidsMarket, SectionSponsor::SubSection::extra));
+}
+
+// The buy lists' three round buttons side by side: the summary's picture is
+// none of its neighbours', so a person tells it from the filter.
+TEST(MarketsBuyListButtons, TheSummaryButtonDrawsAPictureOfItsOwn) {
+    drovo::installImageCatalogue();
+    auto pixels = [](const char* name) {
+        auto image = ui::Image::named(name);
+        return image && image->bitmap() ? image->bitmap()->pixels : std::vector<std::uint8_t>{};
+    };
+    const auto summary = pixels("markets_play_filter_summary_icon");
+    EXPECT_FALSE(summary.empty());
+    for (const char* beside : {"filter_icon", "sort_arrow_descending"}) EXPECT_NE(summary, pixels(beside)) << beside;
+    ui::ImageAssets::setArtworkTable({});
 }
 
 TEST_F(MarketsSealedBidFreeAgents, TheSummaryButtonOpensTheSummaryAsHighAsItsBoxesAboveTheList) {

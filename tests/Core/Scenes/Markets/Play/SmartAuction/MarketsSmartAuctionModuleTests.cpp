@@ -446,6 +446,51 @@ TEST_F(MarketsSmartAuctionModuleTest, TheClosedAuctionDetailListsOffersInServerO
     }
 }
 
+// On a tablet's full screen the detail is laid out to its width, not a
+// phone's: the close button at the far edge, the photo and its badge in the
+// middle, the boxes and the offers' figures reaching the other edge.
+TEST_F(MarketsSmartAuctionModuleTest, TheClosedAuctionDetailSpansATabletsWidth) {
+    enterLeague(std::nullopt, {"A", "A", "A", "A", "A"});
+    MarketsPlaySmartAuctionClosedDetail detail;
+    detail.auction.playerId = 10;
+    detail.auction.teamId = 5;
+    detail.auction.winningBid = 30;
+    detail.bids = {{5, 30, fnd::Date::fromTimeIntervalSince1970(1709283900), true}};
+    useTablet();
+    const auto phone = window->frame();
+    window->setFrame({0, 0, 820, 1180});
+    auto model = makeMarketsPlaySmartAuctionMovementsAuctionDetailViewModel(
+        detail, std::make_shared<DefaultMarketsLeagueRepository>(), std::make_shared<DefaultMarketsUserRepository>(),
+        std::make_shared<RealmMarketsPlayRepository>());
+    openStack();
+    auto screen = std::make_shared<MarketsPlaySmartAuctionMovementsAuctionDetailController>(model);
+    navigation->present(screen, false);
+    settle();
+    window->layoutIfNeeded();
+    const double width = screen->view()->bounds().width();
+    ASSERT_EQ(width, 820);
+    auto inWindow = [](const ui::View& view) {
+        const auto origin = view.convertToWindow({0, 0});
+        return ui::Rect(origin.x, origin.y, view.bounds().width(), view.bounds().height());
+    };
+    EXPECT_NEAR(inWindow(*screen->closeButton).maxX(), width - 16, 1e-6);
+    const auto& header = *screen->tableHeaderView;
+    EXPECT_NEAR(inWindow(*header.playerImageView).midX(), width / 2, 1e-6);
+    auto badge = header.firstRoleContainer.lock();
+    ASSERT_TRUE(badge);
+    EXPECT_NEAR(inWindow(*badge).midX(), width / 2, 1e-6);
+    EXPECT_NEAR(inWindow(*header.winningBidContainer).maxX(), width - 16, 1e-6);
+    EXPECT_NEAR(inWindow(*header.winningBidCreditsIcon).maxX(), width - 30, 1e-6) << "the figure keeps the box's end";
+    auto offer =
+        std::dynamic_pointer_cast<MarketsPlaySmartAuctionMovementsAuctionDetailBidCell>(screen->tableView->cellForRow({0, 0}));
+    ASSERT_TRUE(offer);
+    offer->layoutIfNeeded();
+    EXPECT_NEAR(inWindow(*offer->bidContainer).maxX(), width - 16, 1e-6);
+    navigation->dismiss(false);
+    settle();
+    window->setFrame(phone);
+}
+
 TEST_F(MarketsSmartAuctionModuleTest, ThePopupLogsTheSponsorTagWithUnderscores) {
     enterLeague(std::nullopt);
     SectionSponsorItem item(RemoteImage{fnd::URL::fromString(server.url("/sponsor.png")), std::nullopt});
