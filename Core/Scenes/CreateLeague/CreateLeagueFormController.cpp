@@ -55,7 +55,7 @@ std::shared_ptr<FormIconTextField> makeCreateLeagueField(ui::Identifier::Set ide
         auto pins = layout::join({
             layout::edgesTo(*sub, *field, {}, layout::edges::all, where),
             text->leadingAnchor().constraintEqualTo(sub->leadingAnchor(), icon && !icon->isHidden() ? 44 : 12),
-            text->trailingAnchor().constraintEqualTo(status->leadingAnchor()),
+            layout::before(*text, *status),
             layout::edgesTo(*text, *sub, {}, layout::edges::top | layout::edges::bottom, where),
             layout::edgesTo(*status, *sub, {}, layout::edges::top | layout::edges::trailing, where),
             layout::sizeOf(*status, 44, 44, where),
@@ -223,7 +223,7 @@ void CreateLeagueFormController::loadView() {
         row->addSubview(field);
         layout::activate({
             layout::edgesTo(*label, *row, {}, layout::edges::leading | layout::edges::centerY),
-            label->trailingAnchor().constraintEqualTo(field->leadingAnchor(), -16),
+            layout::before(*label, *field, 16),
             layout::atLeast(label->topAnchor(), row->topAnchor()),
             layout::edgesTo(*field, *row, {}, layout::edges::trailing | layout::edges::centerY),
             layout::sizeOf(*field, 100, 44),
