@@ -54,8 +54,8 @@ std::shared_ptr<FormIconTextField> makeCreateLeagueField(ui::Identifier::Set ide
         const auto& where = identifier.where;
         auto pins = layout::join({
             layout::edgesTo(*sub, *field, {}, layout::edges::all, where),
-            text->leadingAnchor().constraintEqualTo(sub->leadingAnchor(), icon && !icon->isHidden() ? 44 : 12),
-            layout::before(*text, *status),
+            layout::edgesTo(*text, *sub, {0, icon && !icon->isHidden() ? 44.0 : 12.0, 0, 0}, layout::edges::leading, where),
+            layout::before(*text, *status, 0, where),
             layout::edgesTo(*text, *sub, {}, layout::edges::top | layout::edges::bottom, where),
             layout::edgesTo(*status, *sub, {}, layout::edges::top | layout::edges::trailing, where),
             layout::sizeOf(*status, 44, 44, where),
