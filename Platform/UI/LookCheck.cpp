@@ -383,6 +383,69 @@ bool isAncestor(const View* a, const View* b) {
     return false;
 }
 
+// What every kind of fault is judged on: the window's tree walked once, the
+// texts drawn on it, its picture, and the layer a person uses now.
+struct Look {
+    explicit Look(Window& window);
+    Look(const Look&) = delete;
+    Look& operator=(const Look&) = delete;
+    // Leaves out what is hidden whole, then finds what is drawn and draws the
+    // window once.
+    void settle();
+
+    Window& window;
+    Size size;
+    Walk walk;
+    // Texts and controls of a list hidden whole under what floats over it: the
+    // covered check judges whether the list can bring them out.
+    std::vector<std::pair<Seen, const Seen*>> hiddenInLists;
+    // Texts laid at a size and not scrolled or clipped away.
+    std::vector<const Seen*> drawn;
+    // The window drawn once at a point a pixel (when there is a text or a
+    // control to judge on it), and the texts the renderer cut drawing it.
+    Bitmap picture;
+    std::vector<CutText> cuts;
+    // The layer of the screen on top: what lies under it is out of use.
+    std::size_t topLayer = 0;
+    // The controls a person would use now: shown, not behind a dimmed backdrop,
+    // nor on a screen under the one on top (a popup presented over it).
+    std::function<bool(const Seen&)> inUse;
+};
+
+Look::Look(Window& w) : window(w) {
+    window.layoutIfNeeded();
+    size = window.bounds().size;
+    walk.screen = {0, 0, size.width, size.height};
+    walk.root = &window;
+    // Only clipping ancestors cut what is seen: the screen's edges are checked, not clipped.
+    walk.visit(window, {-1e9, -1e9, 1e9, 1e9}, "", nullptr, nullptr, false, 1, 0);
+    for (const auto* list : {&walk.texts, &walk.controls})
+        for (const auto& s : *list)
+            if (const Seen* c = walk.hider(s); c && !s.shown.empty() && !s.inBar)
+                for (auto p = s.view->superview(); p; p = p->superview())
+                    if (dynamic_cast<const ScrollView*>(p.get())) {
+                        if (!isAncestor(p.get(), c->view)) hiddenInLists.emplace_back(s, c);
+                        break;
+                    }
+}
+
+void Look::settle() {
+    walk.dropHidden();
+    for (const auto& t : walk.texts)
+        if (t.box.x1 - t.box.x0 > 0 && t.box.y1 - t.box.y0 > 0 && !t.shown.empty()) drawn.push_back(&t);
+    if (!drawn.empty()) {
+        CutTextRecord cut;
+        picture = renderWindow(window, size, 1.0);
+        cuts = std::move(cut.cuts);
+    } else if (!walk.controls.empty()) {
+        picture = renderWindow(window, size, 1.0);
+    }
+    if (const auto top = topScreen(window); top && top->isViewLoaded())
+        for (const auto& l : walk.layers)
+            if (l.view == top->view().get() || isAncestor(l.view, top->view().get())) topLayer = l.layer;
+    inUse = [this](const Seen& s) { return !s.shown.meet(walk.screen).empty() && !walk.dimmed(s) && s.layer >= topLayer; };
+}
+
 double channel(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
 double luminance(double r, double g, double b) { return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b); }
 
@@ -1304,8 +1367,11 @@ std::vector<DrawnPart> drawnParts(const Walk& walk) {
 // what they draw is not made out against the control's own fill (a title at
 // the text minimum; the platform's grey glyphs, a clear mark on its grey
 // well, only where they are lost).
-void drawnPartFaults(Window& window, const Walk& walk, const Bitmap& picture, const std::function<bool(const Seen&)>& inUse,
-                     std::vector<LookFault>& faults) {
+void drawnPartFaults(const Look& look, std::vector<LookFault>& faults) {
+    auto& window = look.window;
+    const Walk& walk = look.walk;
+    const auto& picture = look.picture;
+    const auto& inUse = look.inUse;
     for (const auto& part : drawnParts(walk)) {
         const Seen& owner = *part.owner;
         if (!inUse(owner) || owner.opacity < faintestSeen || !owner.view->window()) continue;
@@ -1408,7 +1474,8 @@ bool closesOnOutsideTap(const View& v, const Box& screen, int depth = 0) {
     return false;
 }
 
-void unclosablePopupFaults(const Walk& walk, std::vector<LookFault>& faults) {
+void unclosablePopupFaults(const Look& look, std::vector<LookFault>& faults) {
+    const Walk& walk = look.walk;
     for (const Seen& layer : walk.layers) {
         const auto controller = layer.view->owningViewController();
         if (!controller || !controller->presentingViewController() || layer.shown.empty()) continue;
@@ -1446,8 +1513,10 @@ void unclosablePopupFaults(const Walk& walk, std::vector<LookFault>& faults) {
 // the height of what it holds (a summary's value stretched into a pillar).
 constexpr double trackWidth = 12;
 
-void tallBoxFaults(const Window& window, const Walk& walk, const std::function<bool(const Seen&)>& inUse,
-                   std::vector<LookFault>& faults) {
+void tallBoxFaults(const Look& look, std::vector<LookFault>& faults) {
+    const auto& window = look.window;
+    const Walk& walk = look.walk;
+    const auto& inUse = look.inUse;
     // A band along the screen's edge runs on under the safe area's insets (a
     // bar's room over the home indicator): only what lies inside them counts.
     const auto insets = window.safeAreaInsets();
@@ -1511,7 +1580,8 @@ constexpr double transitionBand = 20;
 // menu's panel, a sheet, a popup, the dim behind one) hides what it tells.
 // Judged before what is hidden whole is left out: a notice under a panel is
 // hidden whole.
-void coveredNoticeFaults(const Walk& walk, std::vector<LookFault>& faults) {
+void coveredNoticeFaults(const Look& look, std::vector<LookFault>& faults) {
+    const Walk& walk = look.walk;
     for (const auto& n : walk.notices) {
         if (n.shown.empty()) continue;
         const double area = (n.shown.x1 - n.shown.x0) * (n.shown.y1 - n.shown.y0);
@@ -1583,8 +1653,10 @@ void shownParts(const View& v, const std::string& path, std::set<std::string>& p
 // split view's detail opens) that is drawn as its list's other rows are: its
 // fill is theirs, and it shows no colour of note they do not (a mark, a tint,
 // a bar beside it). A person cannot tell which one is open.
-void unseenSelectionFaults(const Walk& walk, const Bitmap& picture, const std::function<bool(const Seen&)>& inUse,
-                           std::vector<LookFault>& faults) {
+void unseenSelectionFaults(const Look& look, std::vector<LookFault>& faults) {
+    const Walk& walk = look.walk;
+    const auto& picture = look.picture;
+    const auto& inUse = look.inUse;
     if (picture.empty()) return;
     std::map<const View*, std::vector<const Seen*>> byList;
     for (const auto& r : walk.rows) {
@@ -1630,7 +1702,10 @@ void unseenSelectionFaults(const Walk& walk, const Bitmap& picture, const std::f
 // next (the screens' pictures slide, their frames stay): across the stack's
 // width, bands where neither screen nor the bar draws show the window's black
 // or the stack's own background, row after row of one colour.
-void transitionBandFaults(const Window& window, const Walk& walk, const Bitmap& picture, std::vector<LookFault>& faults) {
+void transitionBandFaults(const Look& look, std::vector<LookFault>& faults) {
+    const auto& window = look.window;
+    const Walk& walk = look.walk;
+    const auto& picture = look.picture;
     if (picture.empty()) return;
     std::vector<std::pair<const NavigationController*, const View*>> moving; // with its view
     const std::function<void(const View&)> find = [&](const View& v) {
@@ -1700,34 +1775,20 @@ void transitionBandFaults(const Window& window, const Walk& walk, const Bitmap& 
 } // namespace looks
 } // namespace
 
-std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>& brokenConstraints) {
-    using namespace looks;
-    window.layoutIfNeeded();
-    const auto size = window.bounds().size;
-    Walk walk;
-    walk.screen = {0, 0, size.width, size.height};
-    walk.root = &window;
-    // Only clipping ancestors cut what is seen: the screen's edges are checked, not clipped.
-    walk.visit(window, {-1e9, -1e9, 1e9, 1e9}, "", nullptr, nullptr, false, 1, 0);
-    // Texts and controls of a list hidden whole under what floats over it: the
-    // covered check judges whether the list can bring them out.
-    std::vector<std::pair<Seen, const Seen*>> hiddenInLists;
-    for (const auto* list : {&walk.texts, &walk.controls})
-        for (const auto& s : *list)
-            if (const Seen* c = walk.hider(s); c && !s.shown.empty() && !s.inBar)
-                for (auto p = s.view->superview(); p; p = p->superview())
-                    if (dynamic_cast<const ScrollView*>(p.get())) {
-                        if (!isAncestor(p.get(), c->view)) hiddenInLists.emplace_back(s, c);
-                        break;
-                    }
-    std::vector<LookFault> faults;
-    coveredNoticeFaults(walk, faults);
-    walk.dropHidden();
+namespace {
+namespace looks {
+
+void negativeSizeFaults(const Look& look, std::vector<LookFault>& faults) {
+    const Walk& walk = look.walk;
     for (const auto& n : walk.negatives)
         faults.push_back({"negative-size", n.name,
                           "(" + num(n.at.x) + "," + num(n.at.y) + " " + num(n.size.width) + "x" + num(n.size.height) + ")"});
-    std::vector<const Seen*> drawn;
-    // A text or a control a person cannot see whole: past any of the screen's edges.
+}
+
+// A text or a control a person cannot see whole: past any of the screen's
+// edges, at no size, past its row, under a bar.
+void placeFaults(const Look& look, std::vector<LookFault>& faults) {
+    const Walk& walk = look.walk;
     std::set<const View*> outside;
     // Named at the control, not again at the texts it holds.
     const auto offScreen = [&](const Seen& s) {
@@ -1745,7 +1806,6 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
             continue;
         }
         if (t.shown.empty()) continue; // scrolled or clipped away
-        drawn.push_back(&t);
         if (t.row) {
             const Box row = windowBox(*t.row);
             if (t.box.x0 < row.x0 - slack || t.box.y0 < row.y0 - slack || t.box.x1 > row.x1 + slack || t.box.y1 > row.y1 + slack)
@@ -1760,6 +1820,11 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
                     break;
                 }
     }
+}
+
+void overlapFaults(const Look& look, std::vector<LookFault>& faults) {
+    const Walk& walk = look.walk;
+    const auto& drawn = look.drawn;
     for (std::size_t i = 0; i < drawn.size(); ++i)
         for (std::size_t j = i + 1; j < drawn.size(); ++j) {
             const Seen& a = *drawn[i];
@@ -1774,37 +1839,45 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
             if (a.shown.crosses(b.shown) && !walk.hiddenBetween(a, b, a.shown.meet(b.shown)))
                 faults.push_back({"overlap", a.name + " + " + b.name, describe(a.shown.meet(b.shown))});
         }
-    // The window drawn once at a point a pixel: the texts' backdrops, and what
-    // each control adds to it.
-    Bitmap picture;
-    if (!drawn.empty()) {
-        CutTextRecord cut;
-        picture = renderWindow(window, size, 1.0);
-        // A text the renderer cut, once a view, unless its own settings ask for the cut.
-        std::set<const View*> named;
-        for (const auto& c : cut.cuts) {
-            const auto seen = std::find_if(drawn.begin(), drawn.end(), [&c](const Seen* t) { return t->view == c.view; });
-            if (seen == drawn.end() || asksForCut(*c.view) || !named.insert(c.view).second) continue;
-            faults.push_back({"cut-text", (*seen)->name, "\"" + c.drawn + "\" of \"" + c.text + "\""});
-        }
-        for (const Seen* t : drawn) {
-            // The text of a control that cannot be used now is faded on purpose
-            // (WCAG asks no contrast of an inactive component).
-            if (insideDisabledControl(*t->view)) continue;
-            RGBA ink;
-            double r = 0, g = 0, b = 0;
-            if (!textColour(*t->view, ink)) continue;
-            // A translucent ink reads as its blend over the backdrop; a veil
-            // drawn over both tints them alike (the picture holds the veiled backdrop).
-            const double a = std::clamp(ink.alpha * t->view->alpha(), 0.0, 1.0);
-            double opaque[3] = {ink.red, ink.green, ink.blue};
-            if (!walk.veil(*t, opaque)) continue;
-            if (!backdrop(picture, t->shown, opaque, walk.coveredOf(*t), r, g, b)) continue;
-            const double ir = opaque[0] * a + r * (1 - a), ig = opaque[1] * a + g * (1 - a), ib = opaque[2] * a + b * (1 - a);
-            const double ratio = contrastRatio(ir, ig, ib, r, g, b);
-            if (ratio < minimumTextContrast) faults.push_back({"low-contrast", t->name, "ratio " + num(ratio)});
-        }
+}
+
+// Texts the renderer cut unasked, texts too faint against their backdrop.
+void readingFaults(const Look& look, std::vector<LookFault>& faults) {
+    const Walk& walk = look.walk;
+    const auto& drawn = look.drawn;
+    const auto& picture = look.picture;
+    if (drawn.empty()) return;
+    // A text the renderer cut, once a view, unless its own settings ask for the cut.
+    std::set<const View*> named;
+    for (const auto& c : look.cuts) {
+        const auto seen = std::find_if(drawn.begin(), drawn.end(), [&c](const Seen* t) { return t->view == c.view; });
+        if (seen == drawn.end() || asksForCut(*c.view) || !named.insert(c.view).second) continue;
+        faults.push_back({"cut-text", (*seen)->name, "\"" + c.drawn + "\" of \"" + c.text + "\""});
     }
+    for (const Seen* t : drawn) {
+        // The text of a control that cannot be used now is faded on purpose
+        // (WCAG asks no contrast of an inactive component).
+        if (insideDisabledControl(*t->view)) continue;
+        RGBA ink;
+        double r = 0, g = 0, b = 0;
+        if (!textColour(*t->view, ink)) continue;
+        // A translucent ink reads as its blend over the backdrop; a veil
+        // drawn over both tints them alike (the picture holds the veiled backdrop).
+        const double a = std::clamp(ink.alpha * t->view->alpha(), 0.0, 1.0);
+        double opaque[3] = {ink.red, ink.green, ink.blue};
+        if (!walk.veil(*t, opaque)) continue;
+        if (!backdrop(picture, t->shown, opaque, walk.coveredOf(*t), r, g, b)) continue;
+        const double ir = opaque[0] * a + r * (1 - a), ig = opaque[1] * a + g * (1 - a), ib = opaque[2] * a + b * (1 - a);
+        const double ratio = contrastRatio(ir, ig, ib, r, g, b);
+        if (ratio < minimumTextContrast) faults.push_back({"low-contrast", t->name, "ratio " + num(ratio)});
+    }
+}
+
+// Buttons that show nothing, pictures drawn as the placeholder, charts and
+// self-drawn views that draw nothing but their fill. Returns the views named
+// so, not to be named again as invisible.
+std::set<const View*> blankFaults(const Look& look, std::vector<LookFault>& faults) {
+    const Walk& walk = look.walk;
     // A clear button laid over a shown picture (a banner's tap area) shows that picture.
     const auto overPicture = [&walk](const Seen& button) {
         return std::any_of(walk.pictures.begin(), walk.pictures.end(), [&button](const Seen& p) {
@@ -1863,6 +1936,14 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
     for (const auto& p : walk.pictures)
         if (!p.box.empty() && !p.shown.empty() && !walk.dimmed(p) && showsClearImage(*p.view))
             faults.push_back({"draws-nothing", p.name, "a clear image " + describe(p.box)});
+    return blank;
+}
+
+// Presented cards, each with its layer.
+using Cards = std::vector<std::pair<const View*, const Seen*>>;
+
+Cards seeThroughFaults(const Look& look, std::vector<LookFault>& faults) {
+    const Walk& walk = look.walk;
     // What is presented over the screen (a popover, a sheet, a menu's panel)
     // hides what lies beneath where its content is: a text or picture of the
     // screen seen through it there is a fault of the presented view's.
@@ -1944,6 +2025,13 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
         faults.push_back({"see-through", name,
                           beneath + " shows through at " + num(clear->x) + "," + num(clear->y) + " of " + describe(clearIn)});
     }
+    return cards;
+}
+
+void phoneWidthFaults(const Look& look, std::vector<LookFault>& faults) {
+    const Walk& walk = look.walk;
+    const auto& window = look.window;
+    const auto size = look.size;
     // At a tablet's width, a screen whose content all ends within a phone's
     // width is still laid out on a phone's frames (a list's rows as wide as
     // the window lay out at its width, however short their texts).
@@ -1967,16 +2055,14 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
                               "content ends at x " + num(end) + " of " + num(size.width)});
         }
     }
-    if (picture.empty() && !walk.controls.empty()) picture = renderWindow(window, size, 1.0);
-    // The controls a person would use now: shown, not behind a dimmed backdrop,
-    // nor on a screen under the one on top (a popup presented over it).
-    std::size_t topLayer = 0;
-    if (const auto top = topScreen(window); top && top->isViewLoaded())
-        for (const auto& l : walk.layers)
-            if (l.view == top->view().get() || isAncestor(l.view, top->view().get())) topLayer = l.layer;
-    const auto inUse = [&](const Seen& s) {
-        return !s.shown.meet(walk.screen).empty() && !walk.dimmed(s) && s.layer >= topLayer;
-    };
+}
+
+// Controls whose middle lands on another view. Returns those that refuse the
+// touch themselves.
+std::set<const View*> coveredControlFaults(const Look& look, std::vector<LookFault>& faults) {
+    const Walk& walk = look.walk;
+    auto& window = look.window;
+    const auto& inUse = look.inUse;
     // A control is tapped at its middle, as a finger would: what takes the
     // touch there must be the control or what it holds.
     std::set<const View*> refused;
@@ -2008,6 +2094,14 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
         if (scrollsOut) continue;
         faults.push_back({"covered", c.name + " + " + nameOf(*hit), "tapped at " + num(middle.x) + "," + num(middle.y)});
     }
+    return refused;
+}
+
+// Returns the rows named covered.
+std::set<const View*> coveredRowFaults(const Look& look, std::vector<LookFault>& faults) {
+    const Walk& walk = look.walk;
+    auto& window = look.window;
+    const auto& inUse = look.inUse;
     // A list's rows that act on a tap are tapped so too. A view over a row the
     // list can still scroll out from under it is passed under on purpose (a
     // floating band over a long list); rows of a kind under one view are named once.
@@ -2048,6 +2142,14 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
     }
     for (const auto& [name, found] : coveredRows)
         if (found.second > 1) faults[found.first].detail += ", " + std::to_string(found.second) + " rows under it";
+    return rowsCovered;
+}
+
+void cutLineFaults(const Look& look, const std::set<const View*>& rowsCovered, std::vector<LookFault>& faults) {
+    const auto& hiddenInLists = look.hiddenInLists;
+    const Walk& walk = look.walk;
+    const auto& inUse = look.inUse;
+    const auto& drawn = look.drawn;
     // A list's last lines under an opaque view laid over the list (a band of
     // buttons at its foot) that the list cannot scroll them out from under:
     // a person never reads them whole. Bars are the under-bar fault's.
@@ -2095,6 +2197,12 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
         const std::string name = s.name + " + " + c->name;
         if (cutLines.insert(name).second) faults.push_back({"covered", name, "hidden under it at " + describe(s.shown)});
     }
+}
+
+void deadControlFaults(const Look& look, const std::set<const View*>& refused, std::vector<LookFault>& faults) {
+    const Walk& walk = look.walk;
+    auto& window = look.window;
+    const auto& inUse = look.inUse;
     // Drawn as enabled (its own state, at full strength) with an action, yet
     // a tap on it is refused.
     for (const auto& c : walk.controls) {
@@ -2117,6 +2225,13 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
             }
         faults.push_back({"looks-enabled-but-dead", c.name, why + " " + describe(c.box)});
     }
+}
+
+void invisibleControlFaults(const Look& look, const std::set<const View*>& blank, std::vector<LookFault>& faults) {
+    const Walk& walk = look.walk;
+    auto& window = look.window;
+    const auto& inUse = look.inUse;
+    const auto& picture = look.picture;
     // What each control and text input adds to the picture: the window drawn
     // again without it, in its box only.
     std::vector<const Seen*> used;
@@ -2253,11 +2368,10 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
                                   " pixels lost against what is behind it " + describe(c.box)});
         }
     }
-    drawnPartFaults(window, walk, picture, inUse, faults);
-    unseenSelectionFaults(walk, picture, inUse, faults);
-    transitionBandFaults(window, walk, picture, faults);
-    unclosablePopupFaults(walk, faults);
-    tallBoxFaults(window, walk, inUse, faults);
+}
+
+void missingGlyphFaults(const Look& look, std::vector<LookFault>& faults) {
+    const auto& drawn = look.drawn;
     // A text holding a character its face has no glyph for: the missing-glyph box.
     for (const Seen* t : drawn) {
         const auto font = textFont(*t->view);
@@ -2270,15 +2384,30 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
                 break;
             }
     }
+}
+
+// Charts drawn off their scale, their labels over their marks, cards and
+// rows of bars.
+void chartFaults(const Look& look, std::vector<LookFault>& faults) {
+    const Walk& walk = look.walk;
     // A chart drawn off its scale.
     for (const auto& d : walk.drawings)
         if (const auto* chart = dynamic_cast<const ChartView*>(d.view); chart && !d.shown.empty() && !walk.dimmed(d))
             if (auto fault = chartScaleFault(*chart)) faults.push_back({"chart-scale", d.name, *fault});
-    for (auto& fault : chartAndCardFaults(window, picture)) faults.push_back(std::move(fault));
+    for (auto& fault : chartAndCardFaults(look.window, look.picture)) faults.push_back(std::move(fault));
     std::vector<Seen> shownRows;
     std::copy_if(walk.rows.begin(), walk.rows.end(), std::back_inserter(shownRows),
                  [&](const Seen& r) { return !walk.dimmed(r); });
     for (auto& fault : barRowFaults(shownRows)) faults.push_back(std::move(fault));
+}
+
+void blankBandFaults(const Look& look, const Cards& cards, std::vector<LookFault>& faults) {
+    const Walk& walk = look.walk;
+    const auto& window = look.window;
+    const auto size = look.size;
+    const auto& picture = look.picture;
+    const auto topLayer = look.topLayer;
+    const auto& inUse = look.inUse;
     // Bare background where content should start: under the screen's
     // navigation bar, at the top of a presented card; a row's card off its middle.
     const auto firstContentBelow = [&](double from, const View* inside, const Box& within) {
@@ -2367,26 +2496,65 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
             break;
         }
     }
-    // Texts on one line whose glyphs touch; badges drawn without their glyph.
-    {
-        std::vector<const Seen*> inUseTexts;
-        std::copy_if(drawn.begin(), drawn.end(), std::back_inserter(inUseTexts), [&](const Seen* t) { return !walk.dimmed(*t); });
-        const auto between = [&walk](const Seen& under, const Seen& over, const Box& where) {
-            return walk.hiddenBetween(under, over, where);
-        };
-        for (auto& fault : touchingTexts(inUseTexts, between)) faults.push_back(std::move(fault));
-        std::vector<Seen> shownLabels;
-        std::copy_if(walk.labels.begin(), walk.labels.end(), std::back_inserter(shownLabels),
-                     [&](const Seen& l) { return !walk.dimmed(l) && !walk.hidden(l); });
-        for (auto& fault : blankBadges(shownLabels)) faults.push_back(std::move(fault));
-    }
-    for (const auto& line : brokenConstraints) faults.push_back({"broken-constraint", "-", line});
-    // Where in the code each view was named, for a person to open.
+}
+
+// Texts on one line whose glyphs touch; badges drawn without their glyph.
+void touchAndBadgeFaults(const Look& look, std::vector<LookFault>& faults) {
+    const Walk& walk = look.walk;
+    const auto& drawn = look.drawn;
+    std::vector<const Seen*> inUseTexts;
+    std::copy_if(drawn.begin(), drawn.end(), std::back_inserter(inUseTexts), [&](const Seen* t) { return !walk.dimmed(*t); });
+    const auto between = [&walk](const Seen& under, const Seen& over, const Box& where) {
+        return walk.hiddenBetween(under, over, where);
+    };
+    for (auto& fault : touchingTexts(inUseTexts, between)) faults.push_back(std::move(fault));
+    std::vector<Seen> shownLabels;
+    std::copy_if(walk.labels.begin(), walk.labels.end(), std::back_inserter(shownLabels),
+                 [&](const Seen& l) { return !walk.dimmed(l) && !walk.hidden(l); });
+    for (auto& fault : blankBadges(shownLabels)) faults.push_back(std::move(fault));
+}
+
+// Where in the code each view was named, for a person to open.
+void nameWhere(const Walk& walk, std::vector<LookFault>& faults) {
     for (auto& f : faults) {
         if (!f.where.empty()) continue;
         const auto named = walk.namers.find(f.view.substr(0, f.view.find(" + ")));
         if (named != walk.namers.end()) f.where = codePlace(named->second->accessibilityIdentifier);
     }
+}
+
+} // namespace looks
+} // namespace
+
+std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>& brokenConstraints) {
+    using namespace looks;
+    Look look(window);
+    std::vector<LookFault> faults;
+    // A notice is judged under what hides it before the hidden are left out.
+    coveredNoticeFaults(look, faults);
+    look.settle();
+    negativeSizeFaults(look, faults);
+    placeFaults(look, faults);
+    overlapFaults(look, faults);
+    readingFaults(look, faults);
+    const auto blank = blankFaults(look, faults);
+    const auto cards = seeThroughFaults(look, faults);
+    phoneWidthFaults(look, faults);
+    const auto refused = coveredControlFaults(look, faults);
+    cutLineFaults(look, coveredRowFaults(look, faults), faults);
+    deadControlFaults(look, refused, faults);
+    invisibleControlFaults(look, blank, faults);
+    drawnPartFaults(look, faults);
+    unseenSelectionFaults(look, faults);
+    transitionBandFaults(look, faults);
+    unclosablePopupFaults(look, faults);
+    tallBoxFaults(look, faults);
+    missingGlyphFaults(look, faults);
+    chartFaults(look, faults);
+    blankBandFaults(look, cards, faults);
+    touchAndBadgeFaults(look, faults);
+    for (const auto& line : brokenConstraints) faults.push_back({"broken-constraint", "-", line});
+    nameWhere(look.walk, faults);
     return faults;
 }
 

@@ -134,7 +134,7 @@ void CalculationController::loadView() {
         layout::edgesTo(*tab, safe, {8, 16, 0, 16}, layout::edges::top | layout::edges::sides),
         layout::heightOf(*tab, 44),
         layout::edgesTo(*competition, *tab, {0, 12, 0, 0}, layout::edges::leading | layout::edges::centerY),
-        competition->trailingAnchor().constraintEqualTo(chevron->leadingAnchor(), -8),
+        layout::before(*competition, *chevron, 8),
         layout::edgesTo(*chevron, *tab, {0, 0, 0, 12}, layout::edges::trailing | layout::edges::centerY),
         layout::sizeOf(*chevron, 24, 24),
         layout::below(*table, *tab, 8),

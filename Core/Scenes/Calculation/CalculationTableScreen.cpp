@@ -38,7 +38,7 @@ CalculationTableScreen makeCalculationTableScreen(const std::string& name, doubl
     layout::activate({
         layout::safeEdgesTo(*screen.table, root, {}, layout::edges::top, where),
         layout::edgesTo(*screen.table, root, {}, layout::edges::sides, where),
-        root.bottomAnchor().constraintEqualTo(screen.table->bottomAnchor(), calculationBarHeight),
+        layout::edgesTo(root, *screen.table, {0, 0, -calculationBarHeight, 0}, layout::edges::bottom, where),
     });
     screen.header = std::make_shared<ui::View>(ui::Rect{0, 0, width, headerHeight});
     screen.header->autoresizingMask = ui::flexibleWidth;

@@ -51,7 +51,7 @@ std::vector<CalendarSection> makeCalendarBattleRoyaleDay(const RLM_Calendario_In
 }
 
 void openCalendarMatchDetail(ui::ViewController& from, const CalendarCellType& row) {
-    const auto* team = row.teamViewModel();
+    const auto& team = row.teamViewModel;
     if (!team) return;
     auto realm = RealmManager::shared().realm();
     if (!realm) return;

@@ -15,7 +15,7 @@ class ViewController;
 
 namespace drovo {
 
-class CalendarCellType;
+struct CalendarCellType;
 class RLM_Calendario_Incontri;
 class RLM_CompetizioniDettaglio;
 struct CalendarSection;

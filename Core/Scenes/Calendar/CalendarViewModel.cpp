@@ -154,8 +154,7 @@ CalendarViewModel::CalendarViewModel() : state_(std::make_shared<State>()) {
                     openCalendarMatchDetail(*from, row);
                     return;
                 }
-                if (row.kind() == CalendarCellType::Kind::singleTeam)
-                    openCalendarBattleRoyaleDay(*from, row, *detail, competition);
+                if (row.kind == CalendarCellType::Kind::singleTeam) openCalendarBattleRoyaleDay(*from, row, *detail, competition);
             }));
 }
 
@@ -173,7 +172,7 @@ CalendarCompetitionStream CalendarViewModel::competition() const { return state_
 void openCalendarBattleRoyaleDay(ui::ViewController& from, const CalendarCellType& row,
                                  const RLM_CompetizioniDettaglio& competition,
                                  const CalendarCompetitionStream& competitionStream) {
-    const auto* team = row.teamViewModel();
+    const auto& team = row.teamViewModel;
     if (!team) return;
     auto calendar = competition.calendario();
     if (!calendar) return;

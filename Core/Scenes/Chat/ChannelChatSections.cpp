@@ -195,8 +195,7 @@ std::vector<ChannelChatSection> ChannelChatSections::chatSections(const std::vec
             base.messageStatus = message->messageStatus;
 
             if (!unreadRowShown && isUnreadFromOthers(*message) && channelType != ChatChannelType::verified) {
-                ChatItem unread;
-                unread.kind = ChatItem::Kind::numberOfMessagesUnread;
+                auto unread = ChatItem::of(ChatItem::Kind::numberOfMessagesUnread);
                 for (const auto& other : dayMessages)
                     if (isUnreadFromOthers(*other.message)) ++unread.numberOfMessages;
                 section.items.push_back(std::move(unread));
@@ -205,23 +204,23 @@ std::vector<ChannelChatSection> ChannelChatSections::chatSections(const std::vec
 
             ChatItem row;
             if (const auto* text = std::get_if<ChatTextMessage>(&message->model)) {
-                row.kind = ChatItem::Kind::textMessage;
-                row.textMessage = ChatTextMessageCellViewModel{std::move(base), text->text};
+                row = ChatItem::with(ChatItem::Kind::textMessage, &ChatItem::textMessage,
+                                     ChatTextMessageCellViewModel{std::move(base), text->text});
             } else if (const auto* image = std::get_if<ChatImageMessage>(&message->model)) {
-                row.kind = ChatItem::Kind::imageMessage;
                 const std::string imageAddress = image->imageUrl ? image->imageUrl->absoluteString() : std::string();
-                row.imageMessage = ChatImageMessageCellViewModel{
-                    std::move(base), image->text.value_or(""), imageAddress,
-                    image->thumbnailUrl ? image->thumbnailUrl->absoluteString() : imageAddress, image->thumbSize};
+                row = ChatItem::with(
+                    ChatItem::Kind::imageMessage, &ChatItem::imageMessage,
+                    ChatImageMessageCellViewModel{std::move(base), image->text.value_or(""), imageAddress,
+                                                  image->thumbnailUrl ? image->thumbnailUrl->absoluteString() : imageAddress,
+                                                  image->thumbSize});
             } else if (const auto* audio = std::get_if<ChatAudioMessage>(&message->model)) {
-                row.kind = ChatItem::Kind::audioMessage;
-                row.audioMessage = std::make_shared<ChatAudioMessageCellViewModel>();
+                row = ChatItem::with(ChatItem::Kind::audioMessage, &ChatItem::audioMessage,
+                                     std::make_shared<ChatAudioMessageCellViewModel>());
                 row.audioMessage->baseViewModel = std::move(base);
                 if (audioPlayer)
                     row.audioMessage->audioPlayerViewModel = audioPlayer(audio->url, audio->timeDuration.value_or(0));
             } else {
-                row.kind = ChatItem::Kind::emptyCell;
-                row.emptyCell = std::move(base);
+                row = ChatItem::with(ChatItem::Kind::emptyCell, &ChatItem::emptyCell, std::move(base));
             }
             section.items.push_back(std::move(row));
         }

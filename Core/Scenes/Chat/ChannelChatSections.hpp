@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Helper/TaggedCases.hpp"
 #include "Core/Scenes/Chat/ChatAudioMessageCellViewModel.hpp"
 #include "Core/Scenes/Chat/ChatBaseMessageCellViewModel.hpp"
 #include "Core/Scenes/Chat/ChatImageMessageCellViewModel.hpp"
@@ -24,7 +25,7 @@ namespace drovo {
 
 class ChatAudioMessageCellPlayerViewModel;
 
-struct CORE_EXPORT ChatItem {
+struct CORE_EXPORT ChatItem : TaggedCases<ChatItem> {
     enum class Kind { emptyCell, textMessage, imageMessage, audioMessage, numberOfMessagesUnread };
     Kind kind = Kind::emptyCell;
     ChatBaseMessageCellViewModel emptyCell;

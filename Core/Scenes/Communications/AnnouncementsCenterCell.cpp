@@ -42,7 +42,7 @@ AnnouncementsCenterCell::AnnouncementsCenterCell() : BaseXIBTableCell(ui::TableV
         layout::atLeast(content->bottomAnchor(), image->bottomAnchor(), 16),
         layout::edgesTo(*message, *content, {10, 0, 0, 0}, layout::edges::top),
         layout::after(*message, *image, 12),
-        message->trailingAnchor().constraintEqualTo(marker->leadingAnchor(), -8),
+        layout::before(*message, *marker, 8),
         layout::below(*date, *message, 2),
         layout::edgesTo(*date, *message, {}, layout::edges::sides),
         layout::edgesTo(*date, *content, {0, 0, 10, 0}, layout::edges::bottom),

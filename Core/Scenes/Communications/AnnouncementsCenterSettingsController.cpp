@@ -70,7 +70,7 @@ AnnouncementsCenterSettingsCell::AnnouncementsCenterSettingsCell()
     // the row is as tall as the texts.
     layout::activate({
         layout::edgesTo(*title, *content, {10, 16, 0, 0}, layout::edges::top | layout::edges::leading),
-        title->trailingAnchor().constraintEqualTo(button->leadingAnchor(), -8),
+        layout::before(*title, *button, 8),
         layout::below(*description, *title, 2),
         layout::edgesTo(*description, *title, {}, layout::edges::sides),
         layout::edgesTo(*description, *content, {0, 0, 10, 0}, layout::edges::bottom),

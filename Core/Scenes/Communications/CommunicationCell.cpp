@@ -39,10 +39,10 @@ CommunicationCell::CommunicationCell() : ui::TableViewCell(ui::TableViewCellStyl
         layout::atLeast(container->heightAnchor(), 22),
         layout::below(*title, *container, 4),
         layout::edgesTo(*title, *content, {0, 16, 0, 0}, layout::edges::leading),
-        title->trailingAnchor().constraintEqualTo(menu->leadingAnchor(), -8),
+        layout::before(*title, *menu, 8),
         layout::below(*date, *title, 2),
         layout::edgesTo(*date, *content, {0, 16, 8, 0}, layout::edges::leading | layout::edges::bottom),
-        date->trailingAnchor().constraintEqualTo(menu->leadingAnchor(), -8),
+        layout::before(*date, *menu, 8),
         layout::edgesTo(*menu, *content, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
         layout::sizeOf(*menu, 44, 40),
     });

@@ -160,7 +160,7 @@ void communicationsFormLayout(ui::View& screen, const std::shared_ptr<ui::Scroll
     layout::activate({
         layout::safeEdgesTo(*scroll, screen, {}, layout::edges::top, where),
         layout::edgesTo(*scroll, screen, {}, layout::edges::sides, where),
-        scroll->bottomAnchor().constraintEqualTo(bar->topAnchor()),
+        layout::above(*scroll, *bar, 0, where),
         layout::edgesTo(*form, *scroll, {16, 16, 16, 16}, layout::edges::all, where),
         layout::widthAs(*form, *scroll, -32, where),
     });

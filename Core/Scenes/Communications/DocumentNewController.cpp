@@ -90,7 +90,7 @@ std::vector<std::shared_ptr<ui::View>> DocumentNewController::formRows(const std
         layout::sizeOf(*icon, 32, 32),
         layout::after(*attach, *icon, 8),
         layout::edgesTo(*attach, *attachment, {}, layout::edges::top | layout::edges::bottom),
-        attach->trailingAnchor().constraintEqualTo(remove->leadingAnchor(), -8),
+        layout::before(*attach, *remove, 8),
         layout::edgesTo(*remove, *attachment, {}, layout::edges::top | layout::edges::trailing | layout::edges::bottom),
         layout::widthOf(*remove, 40),
     });

@@ -45,7 +45,7 @@ DocumentCell::DocumentCell() : ui::TableViewCell(ui::TableViewCellStyle::default
         layout::sizeOf(*icon, 36, 36),
         layout::edgesTo(*title, *content, {10, 0, 0, 0}, layout::edges::top),
         layout::after(*title, *icon, 8),
-        title->trailingAnchor().constraintEqualTo(menu->leadingAnchor(), -8),
+        layout::before(*title, *menu, 8),
         layout::below(*date, *title, 2),
         layout::edgesTo(*date, *title, {}, layout::edges::sides),
         layout::edgesTo(*date, *content, {0, 0, 10, 0}, layout::edges::bottom),

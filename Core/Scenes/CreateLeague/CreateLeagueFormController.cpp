@@ -54,8 +54,8 @@ std::shared_ptr<FormIconTextField> makeCreateLeagueField(ui::Identifier::Set ide
         const auto& where = identifier.where;
         auto pins = layout::join({
             layout::edgesTo(*sub, *field, {}, layout::edges::all, where),
-            text->leadingAnchor().constraintEqualTo(sub->leadingAnchor(), icon && !icon->isHidden() ? 44 : 12),
-            text->trailingAnchor().constraintEqualTo(status->leadingAnchor()),
+            layout::edgesTo(*text, *sub, {0, icon && !icon->isHidden() ? 44.0 : 12.0, 0, 0}, layout::edges::leading, where),
+            layout::before(*text, *status, 0, where),
             layout::edgesTo(*text, *sub, {}, layout::edges::top | layout::edges::bottom, where),
             layout::edgesTo(*status, *sub, {}, layout::edges::top | layout::edges::trailing, where),
             layout::sizeOf(*status, 44, 44, where),
@@ -223,7 +223,7 @@ void CreateLeagueFormController::loadView() {
         row->addSubview(field);
         layout::activate({
             layout::edgesTo(*label, *row, {}, layout::edges::leading | layout::edges::centerY),
-            label->trailingAnchor().constraintEqualTo(field->leadingAnchor(), -16),
+            layout::before(*label, *field, 16),
             layout::atLeast(label->topAnchor(), row->topAnchor()),
             layout::edgesTo(*field, *row, {}, layout::edges::trailing | layout::edges::centerY),
             layout::sizeOf(*field, 100, 44),

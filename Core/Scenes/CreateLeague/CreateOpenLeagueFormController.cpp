@@ -191,7 +191,7 @@ void CreateOpenLeagueFormController::loadView() {
         holder->addSubview(side);
         layout::activate({
             layout::edgesTo(*main, *holder, {}, layout::edges::top | layout::edges::leading | layout::edges::bottom),
-            main->trailingAnchor().constraintEqualTo(side->leadingAnchor(), -8),
+            layout::before(*main, *side, 8),
             layout::edgesTo(*side, *holder, {}, layout::edges::top | layout::edges::trailing | layout::edges::bottom),
             layout::widthOf(*side, sideWidth),
             layout::heightOf(*holder, height),

@@ -106,7 +106,7 @@ void PassphraseController::loadView() {
         layout::safeEdgesTo(*field, *root, {24, 0, 0, 0}, layout::edges::top),
         layout::edgesTo(*field, *root, {0, 16, 0, 0}, layout::edges::leading),
         layout::heightOf(*field, 44),
-        field->trailingAnchor().constraintEqualTo(save->leadingAnchor(), -8),
+        layout::before(*field, *save, 8),
         layout::edgesTo(*save, *root, {0, 0, 0, 16}, layout::edges::trailing),
         layout::edgesTo(*save, *field, {}, layout::edges::centerY),
         layout::atLeast(save->widthAnchor(), 50),

@@ -71,7 +71,7 @@ void SetupLeagueController::loadView() {
     layout::activate({
         layout::safeEdgesTo(*scroll, *root, {}, layout::edges::top),
         layout::edgesTo(*scroll, *root, {}, layout::edges::sides),
-        scroll->bottomAnchor().constraintEqualTo(skip->topAnchor(), -8),
+        layout::above(*scroll, *skip, 8),
         layout::edgesTo(*column, *scroll, {16, 16, 16, 16}),
         layout::widthAs(*column, *scroll, -32),
         layout::edgesTo(*skip, *root, {0, 16, 0, 16}, layout::edges::sides),

@@ -79,7 +79,7 @@ WaitingInvitesCell::WaitingInvitesCell() : ui::TableViewCell(ui::TableViewCellSt
         layout::edgesTo(*mail, *code, {}, layout::edges::sides),
         layout::atLeast(content.bottomAnchor(), mail->bottomAnchor(), 8),
         layout::after(*menu, *code, 8),
-        content.trailingAnchor().constraintEqualTo(menu->trailingAnchor(), 16),
+        layout::edgesTo(content, *menu, {0, 0, 0, -16}, layout::edges::trailing),
         layout::edgesTo(*menu, content, {}, layout::edges::centerY),
         layout::sizeOf(*menu, 44, 32),
     });
@@ -145,7 +145,7 @@ void InvitesController::loadView() {
         layout::edgesTo(*field, *root, {0, 16, 0, 0}, layout::edges::leading),
         layout::heightOf(*field, 44),
         layout::after(*send, *field, 8),
-        root->trailingAnchor().constraintEqualTo(send->trailingAnchor(), 16),
+        layout::edgesTo(*root, *send, {0, 0, 0, -16}, layout::edges::trailing),
         layout::edgesTo(*send, *field, {}, layout::edges::top),
         layout::heightOf(*send, 44),
         sendWidth,
@@ -154,7 +154,7 @@ void InvitesController::loadView() {
         layout::safeEdgesTo(*table, *root, {}, layout::edges::bottom),
         layout::edgesTo(*noData, *table, {28, 0, 0, 0}, layout::edges::top),
         layout::edgesTo(*noData, *root, {0, 16, 0, 0}, layout::edges::leading),
-        root->trailingAnchor().constraintEqualTo(noData->trailingAnchor(), 16),
+        layout::edgesTo(*root, *noData, {0, 0, 0, -16}, layout::edges::trailing),
     });
     textField = field;
     sendButton = send;

@@ -123,7 +123,7 @@ void JoinLeagueController::loadView() {
     panels->spacing = 32;
     panels->translatesAutoresizingMaskIntoConstraints = false;
     container->addSubview(panels);
-    auto panelsWidth = panels->widthAnchor().constraint(container->widthAnchor(), -32);
+    auto panelsWidth = layout::widthAs(*panels, *container, -32);
     panelsWidth->priority = ui::LayoutPriority::defaultHigh;
     layout::activate({
         layout::safeEdgesTo(*scroll, *root, {16, 0, 0, 0}, layout::edges::top),

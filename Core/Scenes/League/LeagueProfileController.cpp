@@ -144,7 +144,7 @@ void LeagueProfileController::loadView() {
         root->addSubview(v);
     }
     // A readable column on a wide screen, the screen's width less its margins on a phone.
-    auto factsWidth = facts->widthAnchor().constraintEqualToConstant(520);
+    auto factsWidth = layout::widthOf(*facts, 520);
     factsWidth->priority = ui::LayoutPriority::defaultHigh;
     layout::activate({
         layout::safeEdgesTo(*gradient, *root, {}, layout::edges::top),
@@ -156,7 +156,7 @@ void LeagueProfileController::loadView() {
         layout::sizeOf(*frame, 150, 150),
         layout::below(*name, *frame, 16),
         layout::edgesTo(*name, *root, {0, 16, 0, 0}, layout::edges::leading),
-        root->trailingAnchor().constraintEqualTo(name->trailingAnchor(), 16),
+        layout::edgesTo(*root, *name, {0, 0, 0, -16}, layout::edges::trailing),
         layout::below(*actions, *name, 12),
         layout::edgesTo(*actions, *root, {}, layout::edges::centerX),
         layout::sizeOf(*edit, 44, 44),

@@ -69,7 +69,7 @@ ParticipantsCell::ParticipantsCell() : ui::TableViewCell(ui::TableViewCellStyle:
         layout::edgesTo(*texts, content, {8, 0, 0, 0}, layout::edges::top),
         layout::atLeast(content.bottomAnchor(), texts->bottomAnchor(), 8),
         layout::after(*admin, *texts, 8),
-        content.trailingAnchor().constraintEqualTo(admin->trailingAnchor(), 16),
+        layout::edgesTo(content, *admin, {0, 0, 0, -16}, layout::edges::trailing),
         layout::edgesTo(*admin, content, {12, 0, 0, 0}, layout::edges::top),
         layout::sizeOf(*admin, 24, 24),
     });

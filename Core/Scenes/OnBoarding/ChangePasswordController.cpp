@@ -96,7 +96,7 @@ void ChangePasswordController::loadView() {
     layout::activate({
         layout::safeEdgesTo(*title, *root, {24, 0, 0, 0}, layout::edges::top),
         layout::edgesTo(*title, *root, {0, 16, 0, 0}, layout::edges::leading),
-        root->trailingAnchor().constraintEqualTo(title->trailingAnchor(), 16),
+        layout::edgesTo(*root, *title, {0, 0, 0, -16}, layout::edges::trailing),
         layout::below(*card, *title, 24),
         layout::edgesTo(*card, *root, {}, layout::edges::sides | layout::edges::bottom),
     });

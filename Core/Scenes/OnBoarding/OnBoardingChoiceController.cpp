@@ -55,7 +55,7 @@ void OnBoardingChoiceController::loadView() {
         root->addSubview(view);
     }
     // The pages take what the buttons leave; the buttons keep a readable width on a large screen.
-    auto buttonsWidth = login->widthAnchor().constraint(root->widthAnchor(), -32);
+    auto buttonsWidth = layout::widthAs(*login, *root, -32);
     buttonsWidth->priority = ui::LayoutPriority::defaultHigh;
     layout::activate({
         layout::safeEdgesTo(*collection, *root, {16, 0, 0, 0}, layout::edges::top),

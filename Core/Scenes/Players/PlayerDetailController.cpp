@@ -83,7 +83,7 @@ void PlayerDetailController::loadView() {
     scrollView->addSubview(parts);
     layout::activate({
         layout::edgesTo(*parts, scrollView->contentLayoutGuide(), {playerDetailContentTop, 0, 0, 0}),
-        parts->widthAnchor().constraintEqualTo(scrollView->frameLayoutGuide().widthAnchor()),
+        layout::widthAs(*parts, scrollView->frameLayoutGuide()),
     });
     headerView = std::make_shared<PlayerDetailHeaderView>(ui::Rect{0, 0, width, playerDetailHeaderHeight});
     headerView->autoresizingMask = ui::flexibleWidth;

@@ -170,32 +170,20 @@ ProbableLineupsMatchCellViewModel::ProbableLineupsMatchCellViewModel(const Proba
 
 ProbableLineupsSectionModel ProbableLineupsSectionModel::players(ProbableLineupsPlayersHeaderViewModel header,
                                                                  ProbableLineupsPlayersFooterViewModel footer) {
-    ProbableLineupsSectionModel s;
-    s.kind = Kind::players;
-    s.headerViewModel = std::move(header);
+    auto s = with(Kind::players, &ProbableLineupsSectionModel::headerViewModel, std::move(header));
     s.footerViewModel = std::move(footer);
     return s;
 }
 
 ProbableLineupsSectionModel ProbableLineupsSectionModel::homeDoubts(ProbableLineupsDoubtsTeamHeaderViewModel viewModel) {
-    ProbableLineupsSectionModel s;
-    s.kind = Kind::homeDoubts;
-    s.doubtsViewModel = std::move(viewModel);
-    return s;
+    return with(Kind::homeDoubts, &ProbableLineupsSectionModel::doubtsViewModel, std::move(viewModel));
 }
 
 ProbableLineupsSectionModel ProbableLineupsSectionModel::awayDoubts(ProbableLineupsDoubtsTeamHeaderViewModel viewModel) {
-    ProbableLineupsSectionModel s;
-    s.kind = Kind::awayDoubts;
-    s.doubtsViewModel = std::move(viewModel);
-    return s;
+    return with(Kind::awayDoubts, &ProbableLineupsSectionModel::doubtsViewModel, std::move(viewModel));
 }
 
-ProbableLineupsSectionModel ProbableLineupsSectionModel::teams() {
-    ProbableLineupsSectionModel s;
-    s.kind = Kind::teams;
-    return s;
-}
+ProbableLineupsSectionModel ProbableLineupsSectionModel::teams() { return of(Kind::teams); }
 
 ProbableLineupsSectionModel::ProbableLineupsSectionModel(ProbaleLineupsDetailSection d) {
     switch (d) {

@@ -39,7 +39,7 @@ CORE_EXPORT ui::Color subHeaderBackground(ProbaleLineupsDetailSection section, u
 CORE_EXPORT ui::Color starterColor(std::int64_t percentage, bool isBench);
 
 // What a section is, carrying its header and footer view models.
-struct CORE_EXPORT ProbableLineupsSectionModel {
+struct CORE_EXPORT ProbableLineupsSectionModel : TaggedCases<ProbableLineupsSectionModel> {
     enum class Kind { players, homeDoubts, awayDoubts, banned, unavailable, inDoubt, warned, matches, teams };
     Kind kind = Kind::matches;
     std::optional<ProbableLineupsPlayersHeaderViewModel> headerViewModel;
@@ -51,7 +51,7 @@ struct CORE_EXPORT ProbableLineupsSectionModel {
                                                ProbableLineupsPlayersFooterViewModel footer);
     static ProbableLineupsSectionModel homeDoubts(ProbableLineupsDoubtsTeamHeaderViewModel viewModel);
     static ProbableLineupsSectionModel awayDoubts(ProbableLineupsDoubtsTeamHeaderViewModel viewModel);
-    static ProbableLineupsSectionModel matches() { return {}; }
+    static ProbableLineupsSectionModel matches() { return of(Kind::matches); }
     static ProbableLineupsSectionModel teams();
     // The section of one status list, without items.
     explicit ProbableLineupsSectionModel(ProbaleLineupsDetailSection detailSection);

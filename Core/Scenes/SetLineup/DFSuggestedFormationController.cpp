@@ -169,7 +169,7 @@ void DFSuggestedFormationController::loadView() {
     }
     deploy->translatesAutoresizingMaskIntoConstraints = false;
     auto constraints = layout::join({
-        strip->topAnchor().constraintEqualTo(root->safeAreaLayoutGuide().topAnchor(), 8),
+        layout::edgesTo(*strip, root->safeAreaLayoutGuide(), {8, 0, 0, 0}, layout::edges::top),
         layout::edgesTo(*strip, *root, {}, layout::edges::sides),
         layout::heightOf(*strip, 46),
         layout::edgesTo(*bottom, *root, {}, layout::edges::sides | layout::edges::bottom),

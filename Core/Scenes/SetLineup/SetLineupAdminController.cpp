@@ -67,7 +67,7 @@ public:
             layout::atMost(logo->bottomAnchor(), content.bottomAnchor(), -12),
             layout::edgesTo(*team, content, {10, 0, 0, 0}, layout::edges::top),
             layout::after(*team, *logo, 8),
-            team->trailingAnchor().constraintEqualTo(status->leadingAnchor(), -8),
+            layout::before(*team, *status, 8),
             layout::below(*manager, *team, 2),
             layout::edgesTo(*manager, *team, {}, layout::edges::sides),
             layout::edgesTo(*manager, content, {0, 0, 10, 0}, layout::edges::bottom),

@@ -454,7 +454,7 @@ void SetLineupController::loadView() {
         // The scroll view over the bottom bar, both inside the safe area.
         layout::safeEdgesTo(*scroll, *root, {}, layout::edges::top),
         layout::edgesTo(*scroll, *root, {}, layout::edges::trailing),
-        scroll->bottomAnchor().constraintEqualTo(bottom->topAnchor()),
+        layout::above(*scroll, *bottom),
         layout::edgesTo(*bottom, *scroll, {}, layout::edges::leading),
         // The bar's colour runs on under the home indicator; its buttons stay above it.
         layout::edgesTo(*bottom, *root, {}, layout::edges::trailing | layout::edges::bottom),
@@ -473,7 +473,7 @@ void SetLineupController::loadView() {
         layout::edgesTo(*more, *header, {0, 0, 0, margin}, layout::edges::trailing | layout::edges::centerY),
         layout::sizeOf(*more, 28, 28),
         layout::after(*day, *timerBox, 8),
-        day->trailingAnchor().constraintEqualTo(more->leadingAnchor(), -8),
+        layout::before(*day, *more, 8),
         layout::edgesTo(*day, *header, {}, layout::edges::centerY),
         layout::heightOf(*day, 28),
         // The menu under the header.
@@ -522,7 +522,7 @@ void SetLineupController::loadView() {
         layout::below(*bench, *benchInfo, 4),
         layout::edgesTo(*bench, *column, {0, margin, 0, margin}, layout::edges::sides),
         c.benchHeight,
-        column->bottomAnchor().constraintEqualTo(bench->bottomAnchor(), margin),
+        layout::edgesTo(*column, *bench, {0, 0, -margin, 0}, layout::edges::bottom),
     });
     if (list) {
         list->translatesAutoresizingMaskIntoConstraints = false;

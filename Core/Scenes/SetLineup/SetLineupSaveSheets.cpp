@@ -105,7 +105,7 @@ void SetLineupSaveOptionsController::loadView() {
             layout::sizeOf(*switchView, 51, 31),
             // The text wraps between the box and the switch, never under it.
             layout::after(*label, *boxView, 12),
-            label->trailingAnchor().constraintEqualTo(switchView->leadingAnchor(), -12),
+            layout::before(*label, *switchView, 12),
             layout::edgesTo(*label, *rowView, {4, 0, 4, 0}, layout::edges::top | layout::edges::bottom),
         });
         rows->addArrangedSubview(rowView);

@@ -25,9 +25,9 @@ void layOutSettingsRow(ui::View& content, const std::shared_ptr<ui::Label>& titl
     content.addSubview(accessory);
     layout::activate({
         layout::edgesTo(*texts, content, {10, 16, 0, 0}, layout::edges::top | layout::edges::leading, where),
-        content.bottomAnchor().constraintEqualTo(texts->bottomAnchor(), 10),
+        layout::edgesTo(content, *texts, {0, 0, -10, 0}, layout::edges::bottom, where),
         layout::after(*accessory, *texts, 12, where),
-        content.trailingAnchor().constraintEqualTo(accessory->trailingAnchor(), 16),
+        layout::edgesTo(content, *accessory, {0, 0, 0, -16}, layout::edges::trailing, where),
         layout::edgesTo(*accessory, content, {}, layout::edges::centerY, where),
         layout::sizeOf(*accessory, accessoryWidth, accessoryHeight, where),
         layout::atLeast(content.heightAnchor(), accessory->heightAnchor(), 16, where),

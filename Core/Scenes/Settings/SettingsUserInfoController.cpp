@@ -110,7 +110,7 @@ void SettingsUserInfoController::loadView() {
     layout::activate({
         layout::safeEdgesTo(*forms, *root, {32, 0, 0, 0}, layout::edges::top),
         layout::edgesTo(*forms, *root, {0, 16, 0, 0}, layout::edges::leading),
-        root->trailingAnchor().constraintEqualTo(forms->trailingAnchor(), 16),
+        layout::edgesTo(*root, *forms, {0, 0, 0, -16}, layout::edges::trailing),
         layout::heightOf(*year, 48),
         layout::heightOf(*place, 48),
         layout::heightOf(*club, 48),

@@ -35,14 +35,14 @@ public:
     explicit VideosRows(std::shared_ptr<VideosViewModel> model)
         : TableViewSectionedReloadDataSource([](auto&, ui::TableView& table, ui::IndexPath path,
                                                 const VideoListCellType& item) -> std::shared_ptr<ui::TableViewCell> {
-              if (auto video = item.video()) {
+              if (const auto& video = item.videoViewModel) {
                   auto cell = table.dequeue<VideoListCell>(VideoListCell::reuseIdentifier, path);
                   if (cell) cell->bind(*video);
                   return cell;
               }
               auto cell = table.dequeue<VideoListAdvCell>(VideoListAdvCell::reuseIdentifier, path);
               if (cell)
-                  if (auto image = cell->advImageView.lock()) setGifImage(image, item.adv()->advImageViewModel);
+                  if (auto image = cell->advImageView.lock()) setGifImage(image, item.advViewModel->advImageViewModel);
               return cell;
           }),
           model_(std::move(model)) {}

@@ -33,7 +33,7 @@ CompetitionSwitchHeader addCompetitionSwitchHeader(ui::View& root, const std::st
         layout::edgesTo(button, root, {}, layout::edges::sides, where),
         layout::heightOf(button, 40, layout::required, where),
         layout::edgesTo(*header.label, button, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY, where),
-        header.label->trailingAnchor().constraint(header.chevron->leadingAnchor(), -8, ui::LayoutRelation::lessThanOrEqual),
+        layout::atMost(header.label->trailingAnchor(), header.chevron->leadingAnchor(), -8, where),
         // The 24-point view draws its 12-point glyph in its middle: the glyph,
         // not the view, ends 16 points from the edge, where the screen's content does.
         layout::edgesTo(*header.chevron, button, {0, 0, 0, 10}, layout::edges::trailing | layout::edges::centerY, where),

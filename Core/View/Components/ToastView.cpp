@@ -245,7 +245,7 @@ void ToastView::show(const std::string& message, ToastType type, const std::shar
     if (isMarketsToast(type)) {
         st.icon->image = ui::Image::named(toastIconName(type));
         if (st.icon->image) {
-            st.constraints.push_back(st.icon->heightAnchor().constraintEqualTo(st.icon->widthAnchor()));
+            st.constraints.push_back(layout::scaled(st.icon->heightAnchor(), st.icon->widthAnchor(), 1));
             st.stack->addArrangedSubview(st.icon);
         }
     } else {

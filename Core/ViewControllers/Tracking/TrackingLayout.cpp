@@ -28,9 +28,9 @@ void placeTrackingScreen(ui::View& root, const std::shared_ptr<ui::View>& above,
     button->layer().cornerRadius = trackingButtonHeight / 2;
     for (ui::View* view : {static_cast<ui::View*>(&title), static_cast<ui::View*>(&body), static_cast<ui::View*>(button.get())})
         view->translatesAutoresizingMaskIntoConstraints = false;
-    auto columnWidth = title.widthAnchor().constraint(root.widthAnchor(), -2 * trackingColumnMargin);
+    auto columnWidth = layout::widthAs(title, root, -2 * trackingColumnMargin);
     columnWidth->priority = ui::LayoutPriority::defaultHigh;
-    auto buttonWidth = button->widthAnchor().constraint(root.widthAnchor(), -80);
+    auto buttonWidth = layout::widthAs(*button, root, -80);
     buttonWidth->priority = ui::LayoutPriority::defaultHigh;
     layout::activate({
         above ? layout::Constraints{layout::below(title, *above, gapAbove)}

@@ -104,7 +104,7 @@ void CalculationAddBonusController::loadView() {
         layout::below(*apply, *negative, 24),
         layout::edgesTo(*apply, *box, {0, 16, 0, 16}, layout::edges::sides),
         layout::heightOf(*apply, 48),
-        box->bottomAnchor().constraintEqualTo(apply->bottomAnchor(), 16),
+        layout::edgesTo(*box, *apply, {0, 0, -16, 0}, layout::edges::bottom),
     });
     tapRecognizer = std::make_shared<ui::TapGestureRecognizer>();
     root->addGestureRecognizer(tapRecognizer);

@@ -160,7 +160,7 @@ CalculationDetailController::CalculationDetailController(std::shared_ptr<Calcula
     dataSource = std::make_shared<DataSource>([](ui::TableViewSectionedReloadDataSource<CalculationDetailSection>&,
                                                  ui::TableView& table, ui::IndexPath path,
                                                  const CalculationDetailCellType& row) -> std::shared_ptr<ui::TableViewCell> {
-        if (const auto* bonus = std::get_if<CalculationBonusCellViewModel>(&row.viewModel)) {
+        if (const auto& bonus = row.bonusViewModel) {
             auto cell = table.dequeueReusableCell(CalculationBonusCell::typeName, path);
             if (auto typed = std::dynamic_pointer_cast<CalculationBonusCell>(cell)) {
                 typed->configure(*bonus);
@@ -170,7 +170,7 @@ CalculationDetailController::CalculationDetailController(std::shared_ptr<Calcula
         }
         auto cell = table.dequeueReusableCell(CalculationDefaultGradeCell::typeName, path);
         if (auto typed = std::dynamic_pointer_cast<CalculationDefaultGradeCell>(cell))
-            typed->configure(std::get<CalculationDefaultGradeCellViewModel>(row.viewModel));
+            typed->configure(*row.defaultGradeViewModel);
         return cell;
     });
 }

@@ -79,10 +79,17 @@ std::string calculationDetailSectionSubtitle(CalculationDetailSectionType type) 
     return localizedString(std::string("calculation_detail.") + calculationDetailSectionKey(type) + "_section.subtitle");
 }
 
+CalculationDetailCellType CalculationDetailCellType::bonus(CalculationBonusCellViewModel viewModel) {
+    return with(Kind::bonus, &CalculationDetailCellType::bonusViewModel, std::move(viewModel));
+}
+
+CalculationDetailCellType CalculationDetailCellType::defaultGrade(CalculationDefaultGradeCellViewModel viewModel) {
+    return with(Kind::defaultGrade, &CalculationDetailCellType::defaultGradeViewModel, std::move(viewModel));
+}
+
 std::string CalculationDetailCellType::identity() const {
-    if (const auto* bonus = std::get_if<CalculationBonusCellViewModel>(&viewModel))
-        return "bonus_" + std::to_string(bonus->teamId);
-    return "default_grade_" + std::to_string(std::get<CalculationDefaultGradeCellViewModel>(viewModel).firstTeamId);
+    if (kind == Kind::bonus) return "bonus_" + std::to_string(bonusViewModel->teamId);
+    return "default_grade_" + std::to_string(defaultGradeViewModel->firstTeamId);
 }
 
 struct CalculationDetailViewModel::State {
@@ -228,13 +235,14 @@ rx::Observable<std::vector<CalculationDetailSection>> CalculationDetailViewModel
                                             calculationDetailSectionSubtitle(Type::bonus), true, 1.0, headerRelay},
                                            {}};
             for (const auto& entry : std::get<0>(values))
-                bonus.items.push_back({CalculationBonusCellViewModel(entry, bonusRelay, true)});
+                bonus.items.push_back(CalculationDetailCellType::bonus(CalculationBonusCellViewModel(entry, bonusRelay, true)));
             CalculationDetailSection grades{
                 {Type::defaultGrade, calculationDetailSectionTitle(Type::defaultGrade),
                  calculationDetailSectionSubtitle(Type::defaultGrade), postponed, postponed ? 1.0 : 0.5, headerRelay},
                 {}};
             for (const auto& match : std::get<1>(values))
-                grades.items.push_back({CalculationDefaultGradeCellViewModel(match, false, gradeRelay, true)});
+                grades.items.push_back(CalculationDetailCellType::defaultGrade(
+                    CalculationDefaultGradeCellViewModel(match, false, gradeRelay, true)));
             return std::vector<CalculationDetailSection>{bonus, grades};
         });
 }

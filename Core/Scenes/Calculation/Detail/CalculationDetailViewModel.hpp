@@ -6,9 +6,9 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
+#include "Core/Helper/TaggedCases.hpp"
 #include "Core/Scenes/Calculation/Bonus/CalculationBonusCell.hpp"
 #include "Core/Scenes/Calculation/Bonus/CalculationBonusCellViewModel.hpp"
 #include "Core/Scenes/Calculation/DefaultGrade/CalculationDefaultGradeCell.hpp"
@@ -47,8 +47,15 @@ CORE_EXPORT std::string calculationDetailSectionSubtitle(CalculationDetailSectio
 
 // A row: one team's extra, or one postponed match. Known by "bonus_<team>"
 // or "default_grade_<first club>"; rows with the same identity are equal.
-struct CORE_EXPORT CalculationDetailCellType {
-    std::variant<CalculationBonusCellViewModel, CalculationDefaultGradeCellViewModel> viewModel;
+struct CORE_EXPORT CalculationDetailCellType : TaggedCases<CalculationDetailCellType> {
+    enum class Kind { bonus, defaultGrade };
+    Kind kind = Kind::bonus;
+    std::optional<CalculationBonusCellViewModel> bonusViewModel;
+    std::optional<CalculationDefaultGradeCellViewModel> defaultGradeViewModel;
+
+    static CalculationDetailCellType bonus(CalculationBonusCellViewModel viewModel);
+    static CalculationDetailCellType defaultGrade(CalculationDefaultGradeCellViewModel viewModel);
+
     std::string identity() const;
     bool operator==(const CalculationDetailCellType& other) const { return identity() == other.identity(); }
 };

@@ -20,20 +20,20 @@ void registerCalendarTable(ui::TableView& table) {
 
 std::shared_ptr<ui::TableViewCell> calendarCell(ui::TableView& table, const CalendarCellType& row) {
     using Kind = CalendarCellType::Kind;
-    switch (row.kind()) {
+    switch (row.kind) {
     case Kind::header: {
         auto cell = dequeueReusableCell<CalendarHeaderCell>(table);
-        if (cell && row.headerViewModel()) cell->configure(*row.headerViewModel());
+        if (cell && row.headerViewModel) cell->configure(*row.headerViewModel);
         return cell;
     }
     case Kind::singleTeam: {
         auto cell = dequeueReusableCell<CalendarSingleTeamCell>(table);
-        if (cell && row.teamViewModel()) cell->configure(*row.teamViewModel(), false);
+        if (cell && row.teamViewModel) cell->configure(*row.teamViewModel, false);
         return cell;
     }
     case Kind::doubleTeam: {
         auto cell = dequeueReusableCell<CalendarDoubleTeamCell>(table);
-        if (cell && row.teamViewModel()) cell->configure(*row.teamViewModel(), false);
+        if (cell && row.teamViewModel) cell->configure(*row.teamViewModel, false);
         return cell;
     }
     case Kind::footer: return dequeueReusableCell<CalendarFooterCell>(table);
@@ -48,7 +48,7 @@ std::optional<double> calendarRowHeight(const std::vector<CalendarSection>& sect
     const auto& items = sections[static_cast<std::size_t>(section)].items;
     if (item < 0 || item >= static_cast<int>(items.size())) return std::nullopt;
     using Kind = CalendarCellType::Kind;
-    switch (items[static_cast<std::size_t>(item)].kind()) {
+    switch (items[static_cast<std::size_t>(item)].kind) {
     case Kind::header: return calendarHeaderRowHeight;
     case Kind::singleTeam:
     case Kind::doubleTeam: return calendarTeamRowHeight;

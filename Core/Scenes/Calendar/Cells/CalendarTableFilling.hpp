@@ -15,7 +15,7 @@ class View;
 
 namespace drovo {
 
-class CalendarCellType;
+struct CalendarCellType;
 struct CalendarSection;
 struct CalendarSectionViewModel;
 

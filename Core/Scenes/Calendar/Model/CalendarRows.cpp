@@ -203,21 +203,15 @@ CalendarTeamCellViewModel::CalendarTeamCellViewModel(const RLM_Calendario_Incont
 }
 
 CalendarCellType CalendarCellType::doubleTeam(CalendarTeamCellViewModel viewModel) {
-    CalendarCellType row(Kind::doubleTeam);
-    row.team_ = std::move(viewModel);
-    return row;
+    return with(Kind::doubleTeam, &CalendarCellType::teamViewModel, std::move(viewModel));
 }
 
 CalendarCellType CalendarCellType::singleTeam(CalendarTeamCellViewModel viewModel) {
-    CalendarCellType row(Kind::singleTeam);
-    row.team_ = std::move(viewModel);
-    return row;
+    return with(Kind::singleTeam, &CalendarCellType::teamViewModel, std::move(viewModel));
 }
 
 CalendarCellType CalendarCellType::header(CalendarTeamHeaderCellViewModel viewModel) {
-    CalendarCellType row(Kind::header);
-    row.header_ = std::move(viewModel);
-    return row;
+    return with(Kind::header, &CalendarCellType::headerViewModel, std::move(viewModel));
 }
 
 CalendarCellType CalendarCellType::make(const RLM_Calendario_Incontri_Incontri& match, CompetitionType competitionType,
@@ -228,9 +222,9 @@ CalendarCellType CalendarCellType::make(const RLM_Calendario_Incontri_Incontri& 
 
 CalendarCellType CalendarCellType::withBottomBorderHidden() const {
     assert(isTeamRow() && "only team rows have a bottom border");
-    if (!isTeamRow() || !team_) return *this;
+    if (!isTeamRow() || !teamViewModel) return *this;
     CalendarCellType row = *this;
-    row.team_->bottomBorderHidden = true;
+    row.teamViewModel->bottomBorderHidden = true;
     return row;
 }
 

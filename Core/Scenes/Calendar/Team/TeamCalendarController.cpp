@@ -24,14 +24,14 @@ namespace {
 // Team rows get rounded corners here; the other rows as the calendar fills them.
 std::shared_ptr<ui::TableViewCell> teamCalendarCell(ui::TableView& table, const CalendarCellType& row) {
     using Kind = CalendarCellType::Kind;
-    if (row.kind() == Kind::singleTeam) {
+    if (row.kind == Kind::singleTeam) {
         auto cell = dequeueReusableCell<CalendarSingleTeamCell>(table);
-        if (cell && row.teamViewModel()) cell->configure(*row.teamViewModel(), true);
+        if (cell && row.teamViewModel) cell->configure(*row.teamViewModel, true);
         return cell;
     }
-    if (row.kind() == Kind::doubleTeam) {
+    if (row.kind == Kind::doubleTeam) {
         auto cell = dequeueReusableCell<CalendarDoubleTeamCell>(table);
-        if (cell && row.teamViewModel()) cell->configure(*row.teamViewModel(), true);
+        if (cell && row.teamViewModel) cell->configure(*row.teamViewModel, true);
         return cell;
     }
     return calendarCell(table, row);

@@ -61,10 +61,10 @@ TeamCalendarViewModel::TeamCalendarViewModel(const std::shared_ptr<RLM_Fantasqua
         if (!weak.lock()) return;
         auto& info = LeagueInfo::shared();
         if (info.competitionType() != CompetitionType::battleRoyale) {
-            if (const auto* match = row.teamViewModel()) self->openMatch(*match);
+            if (const auto& match = row.teamViewModel) self->openMatch(*match);
             return;
         }
-        if (row.kind() != CalendarCellType::Kind::singleTeam) return;
+        if (row.kind != CalendarCellType::Kind::singleTeam) return;
         auto detail = RLM_CompetizioniDettaglio::find(info.competitionIdentifier());
         auto from = self->referenceController.lock();
         if (!detail || !from) return;

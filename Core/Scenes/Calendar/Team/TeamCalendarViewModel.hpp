@@ -21,7 +21,7 @@ class ViewController;
 
 namespace drovo {
 
-class CalendarCellType;
+struct CalendarCellType;
 class RLM_Fantasquadre;
 struct CalendarSection;
 struct CalendarTeamCellViewModel;

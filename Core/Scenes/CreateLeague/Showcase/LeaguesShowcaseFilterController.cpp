@@ -143,13 +143,13 @@ void LeaguesShowcaseFilterController::loadView() {
     field->accessibilityIdentifier = "LeaguesShowcaseFilter.searchField";
     field->setPlaceholder(localizedString("leagues_showcase_filter.place_placeholder"));
     layout::fill(field, *search, {0, 12, 0, 12});
-    search->heightAnchor().constraintEqualToConstant(44)->setActive(true);
+    layout::heightOf(*search, 44)->setActive(true);
     form->addArrangedSubview(search);
     form->setCustomSpacing(4, search);
     auto locations = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     locations->accessibilityIdentifier = "LeaguesShowcaseFilter.locations";
     locations->rowHeight = 52;
-    locationsHeightConstraint_ = locations->heightAnchor().constraintEqualToConstant(0);
+    locationsHeightConstraint_ = layout::heightOf(*locations, 0);
     locationsHeightConstraint_->setActive(true);
     form->addArrangedSubview(locations);
 
@@ -168,7 +168,7 @@ void LeaguesShowcaseFilterController::loadView() {
     maxAge->textAlignment = ui::TextAlignment::right;
     auto ageSlider = std::make_shared<ui::RangeSlider>();
     ageSlider->accessibilityIdentifier = "LeaguesShowcaseFilter.ageSlider";
-    ageSlider->heightAnchor().constraintEqualToConstant(28)->setActive(true);
+    layout::heightOf(*ageSlider, 28)->setActive(true);
     form->addArrangedSubview(layout::column(4, {ageTitle, leaguesShowcaseFilterValueRow(minAge, maxAge), ageSlider}));
 
     auto dayTitle = leaguesShowcaseFilterLabel("startingDayTitle");
@@ -177,7 +177,7 @@ void LeaguesShowcaseFilterController::loadView() {
     auto dayLabel = leaguesShowcaseFilterLabel("startingDay");
     auto daySlider = std::make_shared<CustomSingleSlider>();
     daySlider->accessibilityIdentifier = "LeaguesShowcaseFilter.startingDaySlider";
-    daySlider->heightAnchor().constraintEqualToConstant(32)->setActive(true);
+    layout::heightOf(*daySlider, 32)->setActive(true);
     auto day = layout::column(8, {leaguesShowcaseFilterValueRow(dayTitle, dayLabel), daySlider});
     day->accessibilityIdentifier = "LeaguesShowcaseFilter.startingDayView";
     form->addArrangedSubview(day);

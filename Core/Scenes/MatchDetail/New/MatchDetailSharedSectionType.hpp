@@ -5,8 +5,9 @@
 // model of its cell. Plain values without identity or equality; the models
 // they carry are shared, read-only.
 #include <memory>
-#include <variant>
 #include <vector>
+
+#include "Core/Helper/TaggedCases.hpp"
 
 namespace drovo {
 
@@ -26,7 +27,7 @@ struct MatchDetailDoubleTeamPartialResultsCellViewModel;
 struct MatchDetailSingleTeamFinalResultsCellViewModel;
 struct MatchDetailDoubleTeamFinalResultsCellViewModel;
 
-struct MatchDetailSharedSectionType {
+struct MatchDetailSharedSectionType : TaggedCases<MatchDetailSharedSectionType> {
     enum class Kind { singleTeamField, doubleTeamField, startersList, benchList, header, footer, loading };
 
     Kind kind = Kind::loading;
@@ -37,34 +38,21 @@ struct MatchDetailSharedSectionType {
     // benchList: its header's model.
     std::shared_ptr<const MatchDetailBenchHeaderViewModel> bench{};
 
-    static MatchDetailSharedSectionType of(Kind kind) {
-        MatchDetailSharedSectionType s;
-        s.kind = kind;
-        return s;
-    }
     static MatchDetailSharedSectionType singleTeamField(std::shared_ptr<const MatchDetailFieldSectionModel> model) {
-        auto s = of(Kind::singleTeamField);
-        s.field = std::move(model);
-        return s;
+        return with(Kind::singleTeamField, &MatchDetailSharedSectionType::field, std::move(model));
     }
     static MatchDetailSharedSectionType doubleTeamField(std::shared_ptr<const MatchDetailFieldSectionModel> model) {
-        auto s = of(Kind::doubleTeamField);
-        s.field = std::move(model);
-        return s;
+        return with(Kind::doubleTeamField, &MatchDetailSharedSectionType::field, std::move(model));
     }
     static MatchDetailSharedSectionType startersList(std::shared_ptr<const MatchDetailListStartersSectionModel> model) {
-        auto s = of(Kind::startersList);
-        s.starters = std::move(model);
-        return s;
+        return with(Kind::startersList, &MatchDetailSharedSectionType::starters, std::move(model));
     }
     static MatchDetailSharedSectionType benchList(std::shared_ptr<const MatchDetailBenchHeaderViewModel> model) {
-        auto s = of(Kind::benchList);
-        s.bench = std::move(model);
-        return s;
+        return with(Kind::benchList, &MatchDetailSharedSectionType::bench, std::move(model));
     }
 };
 
-struct MatchDetailSharedCellType {
+struct MatchDetailSharedCellType : TaggedCases<MatchDetailSharedCellType> {
     enum class Kind {
         navigationBar,
         singleTeamHeader,
@@ -79,63 +67,56 @@ struct MatchDetailSharedCellType {
         finalDoubleFooter,
         loading,
     };
-    using Payload = std::variant<std::monostate, std::shared_ptr<const MatchDetailNavigationBarCellViewModel>,
-                                 std::shared_ptr<const MatchDetailSingleTeamHeaderCellViewModel>,
-                                 std::shared_ptr<const MatchDetailDoubleTeamHeaderCellViewModel>,
-                                 std::shared_ptr<const MatchDetailFieldPlayerCellViewModel>,
-                                 std::shared_ptr<const MatchDetailListSinglePlayerCellViewModel>,
-                                 std::shared_ptr<const MatchDetailListDoublePlayerCellViewModel>,
-                                 std::shared_ptr<const MatchDetailUnavailableLineupCellViewModel>,
-                                 std::shared_ptr<const MatchDetailSingleTeamPartialResultsCellViewModel>,
-                                 std::shared_ptr<const MatchDetailDoubleTeamPartialResultsCellViewModel>,
-                                 std::shared_ptr<const MatchDetailSingleTeamFinalResultsCellViewModel>,
-                                 std::shared_ptr<const MatchDetailDoubleTeamFinalResultsCellViewModel>>;
 
     Kind kind = Kind::loading;
-    Payload payload{};
+    // The case's model; null in the other cases' members.
+    std::shared_ptr<const MatchDetailNavigationBarCellViewModel> navigationBarModel;
+    std::shared_ptr<const MatchDetailSingleTeamHeaderCellViewModel> singleTeamHeaderModel;
+    std::shared_ptr<const MatchDetailDoubleTeamHeaderCellViewModel> doubleTeamHeaderModel;
+    std::shared_ptr<const MatchDetailFieldPlayerCellViewModel> fieldPlayerModel;
+    std::shared_ptr<const MatchDetailListSinglePlayerCellViewModel> listSinglePlayerModel;
+    std::shared_ptr<const MatchDetailListDoublePlayerCellViewModel> listDoublePlayerModel;
+    std::shared_ptr<const MatchDetailUnavailableLineupCellViewModel> unavailableModel;
+    std::shared_ptr<const MatchDetailSingleTeamPartialResultsCellViewModel> partialSingleFooterModel;
+    std::shared_ptr<const MatchDetailDoubleTeamPartialResultsCellViewModel> partialDoubleFooterModel;
+    std::shared_ptr<const MatchDetailSingleTeamFinalResultsCellViewModel> finalSingleFooterModel;
+    std::shared_ptr<const MatchDetailDoubleTeamFinalResultsCellViewModel> finalDoubleFooterModel;
 
-    // The cell's model when the kind carries one of that type; else none.
-    template <class Model>
-    std::shared_ptr<const Model> model() const {
-        if (auto found = std::get_if<std::shared_ptr<const Model>>(&payload)) return *found;
-        return nullptr;
-    }
-
-    static MatchDetailSharedCellType loading() { return {}; }
+    static MatchDetailSharedCellType loading() { return of(Kind::loading); }
     static MatchDetailSharedCellType navigationBar(std::shared_ptr<const MatchDetailNavigationBarCellViewModel> m) {
-        return {Kind::navigationBar, std::move(m)};
+        return with(Kind::navigationBar, &MatchDetailSharedCellType::navigationBarModel, std::move(m));
     }
     static MatchDetailSharedCellType singleTeamHeader(std::shared_ptr<const MatchDetailSingleTeamHeaderCellViewModel> m) {
-        return {Kind::singleTeamHeader, std::move(m)};
+        return with(Kind::singleTeamHeader, &MatchDetailSharedCellType::singleTeamHeaderModel, std::move(m));
     }
     static MatchDetailSharedCellType doubleTeamHeader(std::shared_ptr<const MatchDetailDoubleTeamHeaderCellViewModel> m) {
-        return {Kind::doubleTeamHeader, std::move(m)};
+        return with(Kind::doubleTeamHeader, &MatchDetailSharedCellType::doubleTeamHeaderModel, std::move(m));
     }
     static MatchDetailSharedCellType fieldPlayer(std::shared_ptr<const MatchDetailFieldPlayerCellViewModel> m) {
-        return {Kind::fieldPlayer, std::move(m)};
+        return with(Kind::fieldPlayer, &MatchDetailSharedCellType::fieldPlayerModel, std::move(m));
     }
     static MatchDetailSharedCellType listSinglePlayer(std::shared_ptr<const MatchDetailListSinglePlayerCellViewModel> m) {
-        return {Kind::listSinglePlayer, std::move(m)};
+        return with(Kind::listSinglePlayer, &MatchDetailSharedCellType::listSinglePlayerModel, std::move(m));
     }
     static MatchDetailSharedCellType listDoublePlayer(std::shared_ptr<const MatchDetailListDoublePlayerCellViewModel> m) {
-        return {Kind::listDoublePlayer, std::move(m)};
+        return with(Kind::listDoublePlayer, &MatchDetailSharedCellType::listDoublePlayerModel, std::move(m));
     }
     static MatchDetailSharedCellType unavailable(std::shared_ptr<const MatchDetailUnavailableLineupCellViewModel> m) {
-        return {Kind::unavailable, std::move(m)};
+        return with(Kind::unavailable, &MatchDetailSharedCellType::unavailableModel, std::move(m));
     }
     static MatchDetailSharedCellType partialSingleFooter(
         std::shared_ptr<const MatchDetailSingleTeamPartialResultsCellViewModel> m) {
-        return {Kind::partialSingleFooter, std::move(m)};
+        return with(Kind::partialSingleFooter, &MatchDetailSharedCellType::partialSingleFooterModel, std::move(m));
     }
     static MatchDetailSharedCellType partialDoubleFooter(
         std::shared_ptr<const MatchDetailDoubleTeamPartialResultsCellViewModel> m) {
-        return {Kind::partialDoubleFooter, std::move(m)};
+        return with(Kind::partialDoubleFooter, &MatchDetailSharedCellType::partialDoubleFooterModel, std::move(m));
     }
     static MatchDetailSharedCellType finalSingleFooter(std::shared_ptr<const MatchDetailSingleTeamFinalResultsCellViewModel> m) {
-        return {Kind::finalSingleFooter, std::move(m)};
+        return with(Kind::finalSingleFooter, &MatchDetailSharedCellType::finalSingleFooterModel, std::move(m));
     }
     static MatchDetailSharedCellType finalDoubleFooter(std::shared_ptr<const MatchDetailDoubleTeamFinalResultsCellViewModel> m) {
-        return {Kind::finalDoubleFooter, std::move(m)};
+        return with(Kind::finalDoubleFooter, &MatchDetailSharedCellType::finalDoubleFooterModel, std::move(m));
     }
 };
 

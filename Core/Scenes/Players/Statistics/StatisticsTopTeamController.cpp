@@ -131,10 +131,10 @@ StatisticsTopTeamCell::StatisticsTopTeamCell()
     const std::shared_ptr<ui::Label> figures[] = {bonusLabel, malusLabel, gradeLabel, fantasyGradeLabel};
     for (std::size_t i = 0; i < 4; ++i) {
         figures[i]->textAlignment = ui::TextAlignment::right;
-        constraints.push_back(figures[i]->widthAnchor().constraintEqualToConstant(44));
+        constraints.push_back(layout::widthOf(*figures[i], 44));
         constraints.push_back(figures[i]->topAnchor().constraintEqualTo(content.topAnchor(), 14));
-        constraints.push_back(figures[i]->heightAnchor().constraintEqualToConstant(20));
-        if (i + 1 < 4) constraints.push_back(figures[i]->trailingAnchor().constraintEqualTo(figures[i + 1]->leadingAnchor(), -4));
+        constraints.push_back(layout::heightOf(*figures[i], 20));
+        if (i + 1 < 4) constraints.push_back(layout::before(*figures[i], *figures[i + 1], 4));
     }
     ui::LayoutConstraint::activate(constraints);
     // What waking from the layout does.

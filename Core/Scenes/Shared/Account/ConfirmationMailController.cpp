@@ -78,7 +78,7 @@ void ConfirmationMailController::loadView() {
     column->translatesAutoresizingMaskIntoConstraints = false;
     card->addSubview(column);
     // As wide as the screen leaves it, up to a phone's width on a tablet.
-    auto cardWidth = card->widthAnchor().constraint(root->widthAnchor(), -32);
+    auto cardWidth = layout::widthAs(*card, *root, -32);
     cardWidth->priority = ui::LayoutPriority::defaultHigh;
     layout::activate({
         layout::edgesTo(*card, *root, {}, layout::edges::centerX),

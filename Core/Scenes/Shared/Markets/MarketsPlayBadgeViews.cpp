@@ -75,7 +75,7 @@ MarketsPlayPlayerView::MarketsPlayPlayerView(ui::Rect frame) : ui::View(frame) {
     marketsBadgePin(*playerImageContainer, *playerImageView, {});
     auto constraints = layout::join({
         layout::edgesTo(*playerImageContainer, *content, {}, layout::edges::top | layout::edges::centerX),
-        playerImageContainer->widthAnchor().constraintEqualTo(playerImageContainer->heightAnchor()),
+        layout::scaled(playerImageContainer->widthAnchor(), playerImageContainer->heightAnchor(), 1),
         layout::edgesTo(*playerImageContainer, *content, {0, 0, badgeHeight + 1, 0}, layout::edges::bottom),
     });
     ui::View* before = nullptr;

@@ -347,7 +347,7 @@ void MatchDetailFieldPlayerCell::registerLayout() {
         auto gridHeight = layout::heightOf(*grid, 38);
         auto constraints = layout::join({
             layout::edgesTo(*picture, *content, {}, layout::edges::top | layout::edges::centerX),
-            picture->widthAnchor().constraintEqualTo(picture->heightAnchor()),
+            layout::scaled(picture->widthAnchor(), picture->heightAnchor(), 1),
             pictureHeight,
             layout::edgesTo(*captain, *picture, {}, layout::edges::top),
             layout::after(*captain, *picture, -4),
@@ -369,14 +369,13 @@ void MatchDetailFieldPlayerCell::registerLayout() {
             layout::atMost(compact->bottomAnchor(), content->bottomAnchor()),
             layout::atMost(capsule->bottomAnchor(), content->bottomAnchor()),
             // The "+N" badge stands in the third icon's place (only two icons show beside it).
-            extra->centerYAnchor().constraintEqualTo(icons[2]->centerYAnchor()),
-            extra->centerXAnchor().constraintEqualTo(icons[2]->centerXAnchor()),
+            layout::centersOn(*extra, *icons[2]),
             layout::sizeOf(*extra, MatchDetailFieldExtraEventsView::CIRCLE_WIDTH, MatchDetailFieldExtraEventsView::CIRCLE_WIDTH),
             // Centred on the figure and as wide as one (its grid of four icons),
             // however wide the cell: in a wide cell (a line of one) it opens over
             // the figure, not at the cell's edge.
             layout::edgesTo(*container, *content, {}, layout::edges::top | layout::edges::centerX),
-            container->widthAnchor().constraint(content->widthAnchor(), 0, ui::LayoutRelation::lessThanOrEqual),
+            layout::atMost(container->widthAnchor(), content->widthAnchor()),
             layout::widthOf(*container, 88, 750),
             layout::edgesTo(*grid, *container, {0, 0, 4, 0}, layout::edges::bottom),
             layout::edgesTo(*grid, *container, {4, 8, 0, 8}, layout::edges::top | layout::edges::sides),
@@ -391,7 +390,7 @@ void MatchDetailFieldPlayerCell::registerLayout() {
             constraints.push_back(i == 0 ? layout::edgesTo(*icons[i], *picture, {}, layout::edges::top).front()
                                          : layout::below(*icons[i], *icons[i - 1]));
             constraints.push_back(layout::after(*icons[i], *picture, 2));
-            constraints.push_back(icons[i]->widthAnchor().constraintEqualTo(icons[i]->heightAnchor()));
+            constraints.push_back(layout::scaled(icons[i]->widthAnchor(), icons[i]->heightAnchor(), 1));
             constraints.push_back(layout::scaled(icons[i]->heightAnchor(), picture->heightAnchor(), 1.0 / 3, 0,
                                                  ui::LayoutRelation::lessThanOrEqual));
             constraints.push_back(layout::heightOf(*icons[i], 16, 750));

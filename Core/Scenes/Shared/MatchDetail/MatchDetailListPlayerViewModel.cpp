@@ -83,11 +83,10 @@ MatchDetailListDoublePlayerCellViewModel MatchDetailListDoublePlayerCellViewMode
     const MatchDetailListPlayerViewModelType& home, const MatchDetailListPlayerViewModelType& away, bool isCompact,
     MatchDetailMatchState matchState, bool isLastRow, bool showsPictures) {
     auto side = [&](const MatchDetailListPlayerViewModelType& type) -> std::optional<MatchDetailListPlayerViewModel> {
-        if (auto ghost = std::get_if<MatchDetailGhostPlayer>(&type.value))
-            return MatchDetailListPlayerViewModel::ghost(*ghost, isCompact);
-        const auto& slot = std::get<std::optional<MatchDetailPlayerData>>(type.value);
-        if (!slot) return std::nullopt;
-        return MatchDetailListPlayerViewModel::player(*slot, isCompact, matchState);
+        if (type.kind == MatchDetailListPlayerViewModelType::Kind::ghost)
+            return MatchDetailListPlayerViewModel::ghost(*type.ghostPlayer, isCompact);
+        if (!type.player) return std::nullopt;
+        return MatchDetailListPlayerViewModel::player(*type.player, isCompact, matchState);
     };
     MatchDetailListDoublePlayerCellViewModel model;
     model.homePlayerModel = side(home);

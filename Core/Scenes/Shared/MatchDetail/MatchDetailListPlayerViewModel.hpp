@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
+#include "Core/Helper/TaggedCases.hpp"
 #include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViewStates.hpp"
@@ -46,11 +46,19 @@ struct CORE_EXPORT MatchDetailListPlayerViewModel {
 };
 
 // One side of a double row: a line-up slot (empty without a player) or a ghost.
-struct MatchDetailListPlayerViewModelType {
-    std::variant<std::optional<MatchDetailPlayerData>, MatchDetailGhostPlayer> value{};
+struct MatchDetailListPlayerViewModelType : TaggedCases<MatchDetailListPlayerViewModelType> {
+    enum class Kind { normal, ghost };
+    Kind kind = Kind::normal;
+    // A slot's player; none for an empty slot.
+    std::optional<MatchDetailPlayerData> player;
+    std::optional<MatchDetailGhostPlayer> ghostPlayer;
 
-    static MatchDetailListPlayerViewModelType normal(std::optional<MatchDetailPlayerData> player) { return {std::move(player)}; }
-    static MatchDetailListPlayerViewModelType ghost(MatchDetailGhostPlayer player) { return {std::move(player)}; }
+    static MatchDetailListPlayerViewModelType normal(std::optional<MatchDetailPlayerData> player) {
+        return with(Kind::normal, &MatchDetailListPlayerViewModelType::player, std::move(player));
+    }
+    static MatchDetailListPlayerViewModelType ghost(MatchDetailGhostPlayer player) {
+        return with(Kind::ghost, &MatchDetailListPlayerViewModelType::ghostPlayer, std::move(player));
+    }
 };
 
 } // namespace drovo

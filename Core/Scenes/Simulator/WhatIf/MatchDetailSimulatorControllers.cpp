@@ -142,7 +142,7 @@ void MatchDetailSimulatorResultsController::loadView() {
     // with the header's back button at its top.
     collection->translatesAutoresizingMaskIntoConstraints = false;
     layout::activate({
-        collection->topAnchor().constraintEqualTo(root->safeAreaLayoutGuide().topAnchor()),
+        layout::edgesTo(*collection, root->safeAreaLayoutGuide(), {}, layout::edges::top),
         layout::edgesTo(*collection, *root, {}, layout::edges::sides | layout::edges::bottom),
     });
     collectionView = collection;
@@ -236,7 +236,7 @@ void MatchDetailSimulatorEditController::loadView() {
         layout::atMost(button->widthAnchor(), maxCalculateWidth),
         layout::heightOf(*button, 50),
         layout::edgesTo(*band, *root, {}, layout::edges::sides | layout::edges::bottom),
-        band->topAnchor().constraintEqualTo(button->topAnchor(), -16),
+        layout::edgesTo(*band, *button, {-16, 0, 0, 0}, layout::edges::top),
     });
     calculateButton = button;
     setView(root);

@@ -28,16 +28,24 @@ std::optional<VideoListAdvCellViewModel> VideoListAdvCellViewModel::make(const V
     return VideoListAdvCellViewModel{pictoran::DownloadableImageViewModel(url, url)};
 }
 
+VideoListCellType VideoListCellType::video(VideoCellViewModel viewModel) {
+    return with(Kind::video, &VideoListCellType::videoViewModel, std::move(viewModel));
+}
+
+VideoListCellType VideoListCellType::adv(VideoListAdvCellViewModel viewModel) {
+    return with(Kind::adv, &VideoListCellType::advViewModel, std::move(viewModel));
+}
+
 std::string VideoListCellType::identity() const {
-    if (auto v = video()) return std::to_string(v->id);
-    const auto& url = adv()->advImageViewModel.defaultImageURL;
+    if (kind == Kind::video) return std::to_string(videoViewModel->id);
+    const auto& url = advViewModel->advImageViewModel.defaultImageURL;
     return url ? url->absoluteString() : "-";
 }
 
 bool VideoListCellType::operator==(const VideoListCellType& other) const {
-    if (value.index() != other.value.index()) return false;
-    if (auto v = video()) return v->id == other.video()->id;
-    return adv()->advImageViewModel.defaultImageURL == other.adv()->advImageViewModel.defaultImageURL;
+    if (kind != other.kind) return false;
+    if (kind == Kind::video) return videoViewModel->id == other.videoViewModel->id;
+    return advViewModel->advImageViewModel.defaultImageURL == other.advViewModel->advImageViewModel.defaultImageURL;
 }
 
 std::string spokenDuration(const std::string& duration) {

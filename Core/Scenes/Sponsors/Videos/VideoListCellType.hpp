@@ -2,10 +2,11 @@
 // The rows and chips of the videos tab: a video row, the selected category's
 // banner heading the list, and a category chip. Values rebuilt from the feed
 // and the stored categories on every change.
+#include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
+#include "Core/Helper/TaggedCases.hpp"
 #include "Core/Scenes/Sponsors/Videos/VideoCellViewModel.hpp"
 #include "Core/Scenes/Sponsors/Videos/VideoListAdvCellViewModel.hpp"
 #include "CoreExport.hpp"
@@ -15,11 +16,15 @@ namespace drovo {
 
 // A list item: the banner or a video. Video rows are equal by identifier,
 // banners by their image address; the identity tells rows apart in animations.
-struct CORE_EXPORT VideoListCellType {
-    std::variant<VideoCellViewModel, VideoListAdvCellViewModel> value;
+struct CORE_EXPORT VideoListCellType : TaggedCases<VideoListCellType> {
+    enum class Kind { video, adv };
+    Kind kind = Kind::video;
+    std::optional<VideoCellViewModel> videoViewModel;
+    std::optional<VideoListAdvCellViewModel> advViewModel;
 
-    const VideoCellViewModel* video() const { return std::get_if<VideoCellViewModel>(&value); }
-    const VideoListAdvCellViewModel* adv() const { return std::get_if<VideoListAdvCellViewModel>(&value); }
+    static VideoListCellType video(VideoCellViewModel viewModel);
+    static VideoListCellType adv(VideoListAdvCellViewModel viewModel);
+
     std::string identity() const;
     bool operator==(const VideoListCellType& other) const;
 };

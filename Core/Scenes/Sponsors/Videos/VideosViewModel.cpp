@@ -199,7 +199,7 @@ std::vector<VideoListSection> VideosViewModel::makeVideoSections(const std::vect
         row.dateText = formatter.string(preview.modifiedAt);
         row.accesibilityLabel = row.titleText + ", " + spokenDuration(preview.duration) + ", " + row.dateText;
         row.imageTopMargin = (i != 0 || categoriesHidden) ? 16 : 0;
-        section.items.push_back(VideoListCellType{std::move(row)});
+        section.items.push_back(VideoListCellType::video(std::move(row)));
     }
     return {std::move(section)};
 }
@@ -212,7 +212,7 @@ std::vector<VideoListSection> VideosViewModel::insertBanner(std::vector<VideoLis
     if (!category) return sections;
     auto banner = VideoListAdvCellViewModel::make(*category);
     if (!banner) return sections;
-    sections.insert(sections.begin(), VideoListSection{"adv", {VideoListCellType{std::move(*banner)}}});
+    sections.insert(sections.begin(), VideoListSection{"adv", {VideoListCellType::adv(std::move(*banner))}});
     return sections;
 }
 
@@ -243,7 +243,7 @@ std::string VideosViewModel::categoryEventName(const VideoCategoryObject& catego
 }
 
 void VideosViewModel::handleSelection(const VideoListCellType& element, const std::vector<VideoPreview>& previews) {
-    if (auto row = element.video()) {
+    if (const auto& row = element.videoViewModel) {
         auto it = std::find_if(previews.begin(), previews.end(), [&](const VideoPreview& p) { return p.id == row->id; });
         if (it == previews.end()) return;
         auto presenter = referenceController.lock();

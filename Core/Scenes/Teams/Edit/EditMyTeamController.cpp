@@ -76,7 +76,7 @@ std::shared_ptr<ui::StackView> editMyTeamPicture(const std::shared_ptr<ui::View>
     auto column = layout::column(12, {picture, button}, layout::Align::center);
     auto full = layout::widthAs(*picture, *column, 0, where);
     full->priority = ui::LayoutPriority::defaultHigh;
-    layout::activate({picture->heightAnchor().constraintEqualTo(picture->widthAnchor()),
+    layout::activate({layout::scaled(picture->heightAnchor(), picture->widthAnchor(), 1, 0, ui::LayoutRelation::equal, where),
                       layout::atMost(picture->widthAnchor(), 180, where), full, layout::widthAs(*button, *column, 0, where)});
     return column;
 }
@@ -115,7 +115,7 @@ void EditMyTeamController::loadView() {
     auto secondButton = std::make_shared<ui::Button>();
     secondButton->accessibilityIdentifier = name + ".secondCoachButton";
     secondButton->accessibilityLabel = "Vice allenatore";
-    secondButton->heightAnchor().constraintEqualToConstant(editMyTeamFieldHeight)->setActive(true);
+    layout::heightOf(*secondButton, editMyTeamFieldHeight)->setActive(true);
     auto secondView = editMyTeamRow(editMyTeamCaption(name + ".secondCoachCaption", "Vice allenatore"), second, secondButton,
                                     editMyTeamFieldHeight);
     secondView->accessibilityIdentifier = name + ".secondCoachView";

@@ -67,9 +67,9 @@ void layOutShirtLogoEditor(ui::View& root, const ShirtLogoEditorParts& parts, st
         layout::edgesTo(*strip, *tabs, {}, layout::edges::top, where),
         layout::edgesTo(*strip, root, {}, layout::edges::sides | layout::edges::bottom, where),
         layout::edgesTo(*bottom, safe, {0, margin, 0, margin}, layout::edges::sides, where),
-        bottom->bottomAnchor().constraintEqualTo(tabs->topAnchor(), -8),
+        layout::above(*bottom, *tabs, 8, where),
         layout::edgesTo(*parts.collection, safe, {}, layout::edges::sides, where),
-        parts.collection->bottomAnchor().constraintEqualTo(bottom->topAnchor(), -8),
+        layout::above(*parts.collection, *bottom, 8, where),
         // As short as what shows in it: nothing when the banner is hidden.
         layout::heightOf(*bottom, 0, ui::LayoutPriority::defaultLow, where),
         layout::atLeast(parts.collection->heightAnchor(), 0, where),

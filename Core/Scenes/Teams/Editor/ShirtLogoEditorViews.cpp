@@ -118,9 +118,9 @@ void ShirtLogoEditorChoiceButton::build() {
         layout::edgesTo(*bottomBorderView, *this, {}, layout::edges::sides | layout::edges::bottom),
         layout::heightOf(*selectedBorderView, 2),
         layout::edgesTo(*selectedBorderView, *this, {}, layout::edges::sides),
-        selectedBorderView->bottomAnchor().constraintEqualTo(bottomBorderView->topAnchor()),
+        layout::above(*selectedBorderView, *bottomBorderView),
         layout::edgesTo(*titleLabel, *this, {}, layout::edges::top | layout::edges::sides),
-        titleLabel->bottomAnchor().constraintEqualTo(selectedBorderView->topAnchor()),
+        layout::above(*titleLabel, *selectedBorderView),
     });
 }
 

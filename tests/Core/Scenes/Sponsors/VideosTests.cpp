@@ -152,12 +152,12 @@ TEST_F(VideosTab, OneVisibleCategoryHidesTheBarAndTheFirstRowGetsItsMargin) {
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].model, "Videos");
     ASSERT_EQ(rows[0].items.size(), 2u);
-    const auto* first = rows[0].items[0].video();
+    const auto& first = rows[0].items[0].videoViewModel;
     ASSERT_TRUE(first);
     EXPECT_EQ(first->imageTopMargin, 16);
     EXPECT_EQ(first->dateText, "14/11/23 - 23:13") << "1700000000000 ms in Rome";
     EXPECT_EQ(first->accesibilityLabel, "Video 10, Durata, un minuto e 30 secondi, 14/11/23 - 23:13");
-    EXPECT_EQ(rows[0].items[1].video()->accesibilityLabel, "Video 11, , 14/11/23 - 23:13");
+    EXPECT_EQ(rows[0].items[1].videoViewModel->accesibilityLabel, "Video 11, , 14/11/23 - 23:13");
 }
 
 TEST_F(VideosTab, WithTheBarShownTheFirstRowIsFlushAndChipsShowTheSelection) {
@@ -169,8 +169,8 @@ TEST_F(VideosTab, WithTheBarShownTheFirstRowIsFlushAndChipsShowTheSelection) {
     latestRows(model, rows, bag);
     model.categories().subscribe([&](const std::vector<VideosCategoryCellViewModel>& c) { chips = c; }).disposed(bag);
     ASSERT_TRUE(pumpUntil([&] { return !rows.empty(); }));
-    EXPECT_EQ(rows[0].items[0].video()->imageTopMargin, 0);
-    EXPECT_EQ(rows[0].items[1].video()->imageTopMargin, 16);
+    EXPECT_EQ(rows[0].items[0].videoViewModel->imageTopMargin, 0);
+    EXPECT_EQ(rows[0].items[1].videoViewModel->imageTopMargin, 16);
     ASSERT_EQ(chips.size(), 2u);
     EXPECT_EQ(chips[0].backgroundColor, ui::Color::hex(0x0000FF)) << "the selected chip takes its watch colour";
     EXPECT_EQ(chips[0].descriptionColor, ui::Color::hex(0xFF0000));
@@ -200,7 +200,7 @@ TEST_F(VideosTab, ACategoryWithAnImageHeadsTheListWithOneBannerThatOpensItsAddre
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].model, "adv");
     ASSERT_EQ(rows[0].items.size(), 1u);
-    ASSERT_TRUE(rows[0].items[0].adv());
+    ASSERT_TRUE(rows[0].items[0].advViewModel);
     EXPECT_EQ(rows[0].items[0].identity(), "https://img.example/banner.gif");
 
     const auto opened = ui::Application::shared().openedURLs().size();
@@ -292,8 +292,8 @@ TEST_F(VideosTab, AFailedFeedShowsNoRowsAndRowsAreToldApartByIdentifier) {
 
     VideoCellViewModel a{7, "a", "1:00", std::nullopt, "d", "l", 0};
     VideoCellViewModel b{7, "other title", "2:00", std::nullopt, "e", "m", 16};
-    EXPECT_EQ(VideoListCellType{a}, VideoListCellType{b});
-    EXPECT_EQ(VideoListCellType{a}.identity(), "7");
+    EXPECT_EQ(VideoListCellType::video(a), VideoListCellType::video(b));
+    EXPECT_EQ(VideoListCellType::video(a).identity(), "7");
 }
 
 TEST_F(VideosTab, AFeedThatDoesNotLoadIsSaidOverTheListAndAskedAgainUntilItComes) {

@@ -252,7 +252,8 @@ TEST_F(LayoutShapes, AKitHelpersConstraintsNameTheScreensLine) {
         return names;
     };
     const auto headerNames = namedAt({header.button.get(), header.label.get(), header.chevron.get()});
-    EXPECT_EQ(headerNames.size(), 10u) << "the bar's top, sides and height, the name's two, the arrow's two and its two sizes";
+    EXPECT_EQ(headerNames.size(), 11u)
+        << "the bar's top, sides and height, the name's two and its end short of the arrow, the arrow's two and its two sizes";
     for (const auto& name : headerNames) EXPECT_EQ(name, file + headerLine);
     const auto boxNames = namedAt({box.get()});
     EXPECT_EQ(boxNames.size(), 3u) << "the centre across and the size";

@@ -152,8 +152,7 @@ void MarketsPlayTabBarController::viewDidLayoutSubviews() {
     if (!bannerBottom_) {
         layout::adopt(bannerView, *root);
         bannerBottom_ = bannerView->bottomAnchor().constraint(root->safeAreaBottomAnchor());
-        ui::LayoutConstraint::activate({bannerBottom_, bannerView->leadingAnchor().constraint(root->safeAreaLeadingAnchor()),
-                                        bannerView->trailingAnchor().constraint(root->safeAreaTrailingAnchor())});
+        layout::activate({bannerBottom_, layout::safeEdgesTo(*bannerView, *root, {}, layout::edges::sides)});
     }
     bannerBottom_->setConstant(-(barHeight - insets.bottom));
     // No solver: the frame the three constraints describe.

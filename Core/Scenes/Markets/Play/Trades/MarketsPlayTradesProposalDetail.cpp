@@ -434,7 +434,7 @@ void MarketsPlayTradesProposalDetailController::registerLayout() {
             layout::adopt(arrows, *arrowsRow);
             ::drovo::layout::activate({
                 ::drovo::layout::edgesTo(*arrows, *arrowsRow, {}, ::drovo::layout::edges::top | ::drovo::layout::edges::centerX),
-                arrowsRow->bottomAnchor().constraintEqualTo(arrows->bottomAnchor()),
+                layout::edgesTo(*arrowsRow, *arrows, {}, layout::edges::bottom),
             });
             auto receiver = std::make_shared<MarketsPlayTradesProposalDetailParticipantView>(
                 "MarketsPlayTradesProposalDetailController.receiverView", ui::Rect{});

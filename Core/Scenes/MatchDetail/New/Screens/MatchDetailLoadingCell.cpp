@@ -1,5 +1,6 @@
 #include "Core/Scenes/MatchDetail/New/Screens/MatchDetailLoadingCell.hpp"
 
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/Layer.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
@@ -15,8 +16,8 @@ void MatchDetailLoadingCell::setUp() {
     activityIndicatorView->accessibilityIdentifier = std::string(typeName) + ".activityIndicatorView";
     activityIndicatorView->translatesAutoresizingMaskIntoConstraints = false;
     addSubview(activityIndicatorView);
-    ui::LayoutConstraint::activate({activityIndicatorView->centerXAnchor().constraintEqualTo(centerXAnchor()),
-                                    activityIndicatorView->centerYAnchor().constraintEqualTo(centerYAnchor(), spinnerOffset)});
+    layout::centerX(activityIndicatorView, *this);
+    layout::centerY(activityIndicatorView, *this, spinnerOffset);
     activityIndicatorView->startAnimating();
     layer().cornerRadius = 10;
     layer().maskedCorners = ui::minXMinYCorner | ui::maxXMinYCorner;

@@ -60,9 +60,10 @@ using TabControllerCellKind = MatchDetailSharedCellType::Kind;
 
 template <class Cell, class Model>
 std::shared_ptr<ui::CollectionViewCell> tabConfiguredCell(ui::CollectionView& collection, ui::IndexPath path,
-                                                          const MatchDetailSharedCellType& item) {
+                                                          const MatchDetailSharedCellType& item,
+                                                          std::shared_ptr<const Model> MatchDetailSharedCellType::*member) {
     auto cell = collection.dequeue<Cell>(Cell::typeName, path);
-    if (auto model = item.model<Model>(); cell && model) cell->configure(*model);
+    if (const auto& model = item.*member; cell && model) cell->configure(*model);
     return cell;
 }
 
@@ -70,23 +71,24 @@ std::shared_ptr<ui::CollectionViewCell> tabCell(ui::CollectionView& collection, 
                                                 const MatchDetailSharedCellType& item) {
     switch (item.kind) {
     case TabControllerCellKind::navigationBar:
-        return tabConfiguredCell<MatchDetailNavigationBarCell, MatchDetailNavigationBarCellViewModel>(collection, path, item);
+        return tabConfiguredCell<MatchDetailNavigationBarCell>(collection, path, item,
+                                                               &MatchDetailSharedCellType::navigationBarModel);
     case TabControllerCellKind::singleTeamHeader:
-        return tabConfiguredCell<MatchDetailSingleTeamHeaderCell, MatchDetailSingleTeamHeaderCellViewModel>(collection, path,
-                                                                                                            item);
+        return tabConfiguredCell<MatchDetailSingleTeamHeaderCell>(collection, path, item,
+                                                                  &MatchDetailSharedCellType::singleTeamHeaderModel);
     case TabControllerCellKind::doubleTeamHeader:
-        return tabConfiguredCell<MatchDetailDoubleTeamHeaderCell, MatchDetailDoubleTeamHeaderCellViewModel>(collection, path,
-                                                                                                            item);
+        return tabConfiguredCell<MatchDetailDoubleTeamHeaderCell>(collection, path, item,
+                                                                  &MatchDetailSharedCellType::doubleTeamHeaderModel);
     case TabControllerCellKind::fieldPlayer: return nullptr; // the pitch tab's own
     case TabControllerCellKind::listSinglePlayer:
-        return tabConfiguredCell<MatchDetailListSinglePlayerCell, MatchDetailListSinglePlayerCellViewModel>(collection, path,
-                                                                                                            item);
+        return tabConfiguredCell<MatchDetailListSinglePlayerCell>(collection, path, item,
+                                                                  &MatchDetailSharedCellType::listSinglePlayerModel);
     case TabControllerCellKind::listDoublePlayer:
-        return tabConfiguredCell<MatchDetailListDoublePlayerCell, MatchDetailListDoublePlayerCellViewModel>(collection, path,
-                                                                                                            item);
+        return tabConfiguredCell<MatchDetailListDoublePlayerCell>(collection, path, item,
+                                                                  &MatchDetailSharedCellType::listDoublePlayerModel);
     case TabControllerCellKind::unavailable: {
         auto cell = collection.dequeue<MatchDetailUnavailableLineupCell>(MatchDetailUnavailableLineupCell::typeName, path);
-        auto model = item.model<MatchDetailUnavailableLineupCellViewModel>();
+        auto model = item.unavailableModel;
         if (!cell || !model) return cell;
         cell->contentView()->setBackgroundColor(model->backgroundColor);
         cell->configure(model->message, model->retry);
@@ -94,17 +96,17 @@ std::shared_ptr<ui::CollectionViewCell> tabCell(ui::CollectionView& collection, 
         return cell;
     }
     case TabControllerCellKind::partialSingleFooter:
-        return tabConfiguredCell<MatchDetailSingleTeamPartialResultsCell, MatchDetailSingleTeamPartialResultsCellViewModel>(
-            collection, path, item);
+        return tabConfiguredCell<MatchDetailSingleTeamPartialResultsCell>(collection, path, item,
+                                                                          &MatchDetailSharedCellType::partialSingleFooterModel);
     case TabControllerCellKind::partialDoubleFooter:
-        return tabConfiguredCell<MatchDetailDoubleTeamPartialResultsCell, MatchDetailDoubleTeamPartialResultsCellViewModel>(
-            collection, path, item);
+        return tabConfiguredCell<MatchDetailDoubleTeamPartialResultsCell>(collection, path, item,
+                                                                          &MatchDetailSharedCellType::partialDoubleFooterModel);
     case TabControllerCellKind::finalSingleFooter:
-        return tabConfiguredCell<MatchDetailSingleTeamFinalResultsCell, MatchDetailSingleTeamFinalResultsCellViewModel>(
-            collection, path, item);
+        return tabConfiguredCell<MatchDetailSingleTeamFinalResultsCell>(collection, path, item,
+                                                                        &MatchDetailSharedCellType::finalSingleFooterModel);
     case TabControllerCellKind::finalDoubleFooter:
-        return tabConfiguredCell<MatchDetailDoubleTeamFinalResultsCell, MatchDetailDoubleTeamFinalResultsCellViewModel>(
-            collection, path, item);
+        return tabConfiguredCell<MatchDetailDoubleTeamFinalResultsCell>(collection, path, item,
+                                                                        &MatchDetailSharedCellType::finalDoubleFooterModel);
     case TabControllerCellKind::loading:
         return collection.dequeue<MatchDetailLoadingCell>(MatchDetailLoadingCell::typeName, path);
     }
@@ -320,9 +322,9 @@ void MatchDetailTabController::handlePlayerTap(const ui::IndexPath& path, ui::Co
     auto shown = item(path);
     if (!shown || !state_->viewModel) return;
     std::optional<std::int64_t> playerId;
-    if (auto single = shown->model<MatchDetailListSinglePlayerCellViewModel>()) {
+    if (auto single = shown->listSinglePlayerModel) {
         playerId = single->playerModel.id;
-    } else if (auto pair = shown->model<MatchDetailListDoublePlayerCellViewModel>()) {
+    } else if (auto pair = shown->listDoublePlayerModel) {
         auto row = dynamic_cast<MatchDetailListDoublePlayerCell*>(&cell);
         if (!row) return;
         using Tapped = MatchDetailListDoublePlayerCell::LastPlayerTapped;

@@ -103,9 +103,9 @@ TEST_F(CalendarRowsTest, OneVersusAllHidesTheLowerTextAndWritesPointsWithG) {
     auto vm = row("m");
     EXPECT_TRUE(vm.bottomResultHidden);
     EXPECT_EQ(vm.resultText, "71.5");
-    EXPECT_EQ(CalendarCellType::make(*storedMatch("m"), CompetitionType::oneVersusAll, false, std::nullopt).kind(),
+    EXPECT_EQ(CalendarCellType::make(*storedMatch("m"), CompetitionType::oneVersusAll, false, std::nullopt).kind,
               CalendarCellType::Kind::singleTeam);
-    EXPECT_EQ(CalendarCellType::make(*storedMatch("m"), CompetitionType::directClash, false, std::nullopt).kind(),
+    EXPECT_EQ(CalendarCellType::make(*storedMatch("m"), CompetitionType::directClash, false, std::nullopt).kind,
               CalendarCellType::Kind::doubleTeam);
 }
 
@@ -186,12 +186,12 @@ TEST_F(CalendarRowsTest, HidingTheBottomBorderKeepsTheRowKind) {
     storeCompetition(1, CompetitionType::oneVersusAll, 1, {{1, 1, true, {{"m", 1, 0, 71, 0}}}});
     auto single = CalendarCellType::make(*storedMatch("m"), CompetitionType::oneVersusAll, false, std::nullopt);
     auto hidden = single.withBottomBorderHidden();
-    EXPECT_EQ(hidden.kind(), CalendarCellType::Kind::singleTeam);
-    ASSERT_TRUE(hidden.teamViewModel());
-    EXPECT_TRUE(hidden.teamViewModel()->bottomBorderHidden);
-    auto expected = *single.teamViewModel();
+    EXPECT_EQ(hidden.kind, CalendarCellType::Kind::singleTeam);
+    ASSERT_TRUE(hidden.teamViewModel);
+    EXPECT_TRUE(hidden.teamViewModel->bottomBorderHidden);
+    auto expected = *single.teamViewModel;
     expected.bottomBorderHidden = true;
-    EXPECT_EQ(*hidden.teamViewModel(), expected);
+    EXPECT_EQ(*hidden.teamViewModel, expected);
     EXPECT_DEBUG_DEATH(CalendarCellType::footer().withBottomBorderHidden(), "");
 }
 

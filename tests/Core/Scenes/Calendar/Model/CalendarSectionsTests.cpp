@@ -23,14 +23,14 @@ protected:
     }
     static std::vector<Kind> kinds(const CalendarSection& section) {
         std::vector<Kind> out;
-        for (const auto& row : section.items) out.push_back(row.kind());
+        for (const auto& row : section.items) out.push_back(row.kind);
         return out;
     }
     // The shown left team of each team row, in order.
     static std::vector<std::int64_t> teams(const CalendarSection& section) {
         std::vector<std::int64_t> out;
         for (const auto& row : section.items)
-            if (row.teamViewModel()) out.push_back(row.teamViewModel()->homeTeamId);
+            if (row.teamViewModel) out.push_back(row.teamViewModel->homeTeamId);
         return out;
     }
 };
@@ -61,12 +61,12 @@ TEST_F(CalendarSectionsTest, GroupDayOpensAndClosesABlockPerGroup) {
     auto section = sectionsOf(1).at(0);
     EXPECT_EQ(kinds(section), (std::vector<Kind>{Kind::header, Kind::doubleTeam, Kind::doubleTeam, Kind::footer, Kind::header,
                                                  Kind::doubleTeam, Kind::doubleTeam, Kind::footer}));
-    EXPECT_EQ(section.items[0].headerViewModel()->title, "calendar.group");
-    EXPECT_EQ(section.items[1].teamViewModel()->id, "a1");
-    EXPECT_FALSE(section.items[1].teamViewModel()->bottomBorderHidden);
-    EXPECT_TRUE(section.items[2].teamViewModel()->bottomBorderHidden);
-    EXPECT_EQ(section.items[5].teamViewModel()->id, "b1");
-    EXPECT_TRUE(section.items[6].teamViewModel()->bottomBorderHidden);
+    EXPECT_EQ(section.items[0].headerViewModel->title, "calendar.group");
+    EXPECT_EQ(section.items[1].teamViewModel->id, "a1");
+    EXPECT_FALSE(section.items[1].teamViewModel->bottomBorderHidden);
+    EXPECT_TRUE(section.items[2].teamViewModel->bottomBorderHidden);
+    EXPECT_EQ(section.items[5].teamViewModel->id, "b1");
+    EXPECT_TRUE(section.items[6].teamViewModel->bottomBorderHidden);
 }
 
 TEST_F(CalendarSectionsTest, DirectClashPutsTheUsersMatchFirst) {
@@ -77,10 +77,10 @@ TEST_F(CalendarSectionsTest, DirectClashPutsTheUsersMatchFirst) {
     auto section = sectionsOf(1).at(0);
     std::vector<std::string> ids;
     for (const auto& row : section.items)
-        if (row.teamViewModel()) ids.push_back(row.teamViewModel()->id);
+        if (row.teamViewModel) ids.push_back(row.teamViewModel->id);
     EXPECT_EQ(ids, (std::vector<std::string>{"m3", "m1", "m2", "m4"}));
     EXPECT_EQ(kinds(section).front(), Kind::header);
-    EXPECT_TRUE(section.items.front().headerViewModel()->titleHidden);
+    EXPECT_TRUE(section.items.front().headerViewModel->titleHidden);
     EXPECT_EQ(kinds(section).back(), Kind::footer);
     EXPECT_EQ(section.items.size(), 6u) << "one block";
 }
@@ -102,7 +102,7 @@ TEST_F(CalendarSectionsTest, BattleRoyaleShowsEachTeamOnceAndEndsWithItsFooter) 
     EXPECT_EQ(teams(sections[1]), (std::vector<std::int64_t>{2, 3, 4, 1}));
     EXPECT_EQ(kinds(sections[1]).size(), 6u);
     EXPECT_EQ(kinds(sections[1]).back(), Kind::footer);
-    EXPECT_TRUE(sections[1].items[4].teamViewModel()->bottomBorderHidden);
+    EXPECT_TRUE(sections[1].items[4].teamViewModel->bottomBorderHidden);
 }
 
 TEST_F(CalendarSectionsTest, OneTableDaysSortByHomePointsKeepingTies) {
@@ -111,7 +111,7 @@ TEST_F(CalendarSectionsTest, OneTableDaysSortByHomePointsKeepingTies) {
     auto section = sectionsOf(1).at(0);
     std::vector<std::string> ids;
     for (const auto& row : section.items)
-        if (row.teamViewModel()) ids.push_back(row.teamViewModel()->id);
+        if (row.teamViewModel) ids.push_back(row.teamViewModel->id);
     EXPECT_EQ(ids, (std::vector<std::string>{"top", "tieA", "tieB", "low"}));
 }
 

@@ -59,13 +59,13 @@ TEST_F(TeamCalendarTest, DaysBeyondTheStoredCalendarAreNotAvailable) {
     ASSERT_EQ(sections.size(), 38u);
     for (int i = 0; i < 10; ++i) {
         ASSERT_EQ(sections[i].items.size(), 1u);
-        EXPECT_EQ(sections[i].items[0].kind(), TeamCalendarKind::doubleTeam);
+        EXPECT_EQ(sections[i].items[0].kind, TeamCalendarKind::doubleTeam);
     }
     for (int i = 10; i < 38; ++i) {
         EXPECT_EQ(sections[i].model.leagueDay, i + 1);
         EXPECT_EQ(sections[i].model.leftTitle, std::to_string(i + 1) + "ª giornata");
         ASSERT_EQ(sections[i].items.size(), 1u);
-        EXPECT_EQ(sections[i].items[0].kind(), TeamCalendarKind::notAvailable);
+        EXPECT_EQ(sections[i].items[0].kind, TeamCalendarKind::notAvailable);
     }
     EXPECT_FALSE(model.competitionError().value());
 }

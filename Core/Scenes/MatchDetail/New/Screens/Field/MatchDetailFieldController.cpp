@@ -61,7 +61,7 @@ std::shared_ptr<ui::CollectionViewCell> MatchDetailFieldController::cell(ui::Col
                                                                          const MatchDetailSharedCellType& item) {
     if (item.kind != FieldControllerCellKind::fieldPlayer) return MatchDetailTabController::cell(collection, path, item);
     auto cell = collection.dequeue<MatchDetailFieldPlayerCell>(MatchDetailFieldPlayerCell::typeName, path);
-    if (auto model = item.model<MatchDetailFieldPlayerCellViewModel>(); cell && model) cell->configure(*model);
+    if (auto model = item.fieldPlayerModel; cell && model) cell->configure(*model);
     return cell;
 }
 
@@ -99,7 +99,7 @@ void MatchDetailFieldController::handleItemSelected(ui::CollectionViewCell& cell
         auto grid = player->eventCollectionViewContainer.lock();
         if (!grid || grid->isHidden()) {
             auto shown = item(path);
-            auto model = shown ? shown->model<MatchDetailFieldPlayerCellViewModel>() : nullptr;
+            auto model = shown ? shown->fieldPlayerModel : nullptr;
             if (model && !model->isGhost) viewModel->actionsRelay().accept(MatchDetailSharedActions::tapPlayer(model->id));
             return;
         }
@@ -119,7 +119,7 @@ void MatchDetailFieldController::handleLongTap(ui::GestureRecognizer& sender) {
     auto player = std::dynamic_pointer_cast<MatchDetailFieldPlayerCell>(collection->cellForItem(*path));
     auto shown = item(*path);
     if (!player || !shown || shown->kind != FieldControllerCellKind::fieldPlayer) return;
-    auto model = shown->model<MatchDetailFieldPlayerCellViewModel>();
+    auto model = shown->fieldPlayerModel;
     auto grid = player->eventCollectionViewContainer.lock();
     if (model && grid && grid->isHidden() && model->shouldShowEventsCollection) player->showEventsCollection();
 }

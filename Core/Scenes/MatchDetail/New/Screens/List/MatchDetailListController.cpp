@@ -101,12 +101,12 @@ void MatchDetailListController::willDisplayItem(ui::CollectionViewCell& cell, co
             if (auto view = blinkView.lock()) matchDetailListBlink(view);
     };
     if (auto row = dynamic_cast<MatchDetailListDoublePlayerCell*>(&cell)) {
-        auto pair = shown->model<MatchDetailListDoublePlayerCellViewModel>();
+        auto pair = shown->listDoublePlayerModel;
         if (!pair) return;
         if (pair->homePlayerModel) check(*pair->homePlayerModel, row->homePlayer.blinkView);
         if (pair->awayPlayerModel) check(*pair->awayPlayerModel, row->awayPlayer.blinkView);
     } else if (auto single = dynamic_cast<MatchDetailListSinglePlayerCell*>(&cell)) {
-        if (auto model = shown->model<MatchDetailListSinglePlayerCellViewModel>()) check(model->playerModel, single->blinkView);
+        if (auto model = shown->listSinglePlayerModel) check(model->playerModel, single->blinkView);
     }
 }
 

@@ -49,9 +49,11 @@ using SectionKind = MatchDetailSharedSectionType::Kind;
 
 template <class Cell, class Model>
 std::shared_ptr<ui::CollectionViewCell> shareConfiguredCell(ui::CollectionView& collection, ui::IndexPath path,
-                                                            const MatchDetailSharedCellType& item, const char* identifier) {
+                                                            const MatchDetailSharedCellType& item,
+                                                            std::shared_ptr<const Model> MatchDetailSharedCellType::*member,
+                                                            const char* identifier) {
     auto cell = collection.dequeue<Cell>(identifier, path);
-    auto model = item.model<Model>();
+    const auto& model = item.*member;
     if (cell && model) cell->configure(*model);
     return cell;
 }
@@ -60,32 +62,32 @@ std::shared_ptr<ui::CollectionViewCell> shareCell(ui::CollectionView& collection
                                                   const MatchDetailSharedCellType& item) {
     switch (item.kind) {
     case CellKind::singleTeamHeader:
-        return shareConfiguredCell<MatchDetailShareHeader, MatchDetailSingleTeamHeaderCellViewModel>(
-            collection, path, item, MatchDetailShareHeader::typeName);
+        return shareConfiguredCell<MatchDetailShareHeader>(
+            collection, path, item, &MatchDetailSharedCellType::singleTeamHeaderModel, MatchDetailShareHeader::typeName);
     case CellKind::doubleTeamHeader:
-        return shareConfiguredCell<MatchDetailShareHeader, MatchDetailDoubleTeamHeaderCellViewModel>(
-            collection, path, item, MatchDetailShareHeader::typeName);
+        return shareConfiguredCell<MatchDetailShareHeader>(
+            collection, path, item, &MatchDetailSharedCellType::doubleTeamHeaderModel, MatchDetailShareHeader::typeName);
     case CellKind::fieldPlayer: {
-        auto cell = shareConfiguredCell<MatchDetailFieldPlayerCell, MatchDetailFieldPlayerCellViewModel>(
-            collection, path, item, MatchDetailFieldPlayerCell::typeName);
+        auto cell = shareConfiguredCell<MatchDetailFieldPlayerCell>(
+            collection, path, item, &MatchDetailSharedCellType::fieldPlayerModel, MatchDetailFieldPlayerCell::typeName);
         if (cell) cell->layer().zPosition = 3;
         return cell;
     }
     case CellKind::listSinglePlayer: {
-        auto cell = shareConfiguredCell<MatchDetailListSinglePlayerCell, MatchDetailListSinglePlayerCellViewModel>(
-            collection, path, item, MatchDetailListSinglePlayerCell::typeName);
+        auto cell = shareConfiguredCell<MatchDetailListSinglePlayerCell>(
+            collection, path, item, &MatchDetailSharedCellType::listSinglePlayerModel, MatchDetailListSinglePlayerCell::typeName);
         if (cell) cell->layer().zPosition = 3;
         return cell;
     }
     case CellKind::listDoublePlayer: {
-        auto cell = shareConfiguredCell<MatchDetailListDoublePlayerCell, MatchDetailListDoublePlayerCellViewModel>(
-            collection, path, item, MatchDetailListDoublePlayerCell::typeName);
+        auto cell = shareConfiguredCell<MatchDetailListDoublePlayerCell>(
+            collection, path, item, &MatchDetailSharedCellType::listDoublePlayerModel, MatchDetailListDoublePlayerCell::typeName);
         if (cell) cell->layer().zPosition = 3;
         return cell;
     }
     case CellKind::unavailable: {
         auto cell = collection.dequeue<MatchDetailUnavailableLineupCell>(MatchDetailUnavailableLineupCell::typeName, path);
-        auto model = item.model<MatchDetailUnavailableLineupCellViewModel>();
+        auto model = item.unavailableModel;
         if (!cell || !model) return cell;
         cell->contentView()->setBackgroundColor(model->backgroundColor);
         cell->configure(model->message, {}); // a picture offers no retry

@@ -122,7 +122,7 @@ protected:
     static bool compactRow(const MatchDetailTabViewModel::Sections& sections) {
         for (const auto& section : sections)
             for (const auto& item : section.items)
-                if (auto bar = item.model<MatchDetailNavigationBarCellViewModel>()) return bar->isCompact;
+                if (auto bar = item.navigationBarModel) return bar->isCompact;
         return false;
     }
     void post(const MatchDetailSharedActions& action) {

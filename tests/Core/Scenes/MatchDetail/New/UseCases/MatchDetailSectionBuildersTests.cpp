@@ -100,10 +100,11 @@ protected:
         return m;
     }
     template <class Model>
-    static std::shared_ptr<const Model> only(const MatchDetailSharedSection& section) {
+    static std::shared_ptr<const Model> only(const MatchDetailSharedSection& section,
+                                             std::shared_ptr<const Model> MatchDetailSharedCellType::*member) {
         EXPECT_EQ(section.model.kind, MatchDetailSharedSectionType::Kind::footer);
         EXPECT_EQ(section.items.size(), 1u);
-        return section.items.empty() ? nullptr : section.items[0].model<Model>();
+        return section.items.empty() ? nullptr : section.items[0].*member;
     }
 
     MatchDetailGetFooterSectionUseCase footer;
@@ -162,7 +163,7 @@ TEST_F(SectionBuildersTest, StoredFooterAddsTheFactorAndFallsBackWithoutDetails)
     storeFactors({CompetitionType::directClash, 1.5});
     auto m = model();
     m.firstTeamDetail = buildersDetail(1, 70, 11);
-    auto two = only<MatchDetailDoubleTeamPartialResultsCellViewModel>(footer.executeStored(m));
+    auto two = only(footer.executeStored(m), &MatchDetailSharedCellType::partialDoubleFooterModel);
     ASSERT_TRUE(two);
     EXPECT_EQ(two->homeBonusPoints, "71.5");
     EXPECT_EQ(two->homeFieldFactor, "1.5");
@@ -176,7 +177,7 @@ TEST_F(SectionBuildersTest, StoredFooterAddsTheFactorAndFallsBackWithoutDetails)
 
     // A home side that is not a normal team gets no factor.
     m.teamStates.first = MatchTeamState::ghost;
-    two = only<MatchDetailDoubleTeamPartialResultsCellViewModel>(footer.executeStored(m));
+    two = only(footer.executeStored(m), &MatchDetailSharedCellType::partialDoubleFooterModel);
     EXPECT_TRUE(two->isFieldFactorContainerHidden);
     EXPECT_EQ(two->fieldFactorContainerHeight, 0);
     EXPECT_EQ(two->homeFieldFactor, "0");
@@ -185,16 +186,16 @@ TEST_F(SectionBuildersTest, StoredFooterAddsTheFactorAndFallsBackWithoutDetails)
     // Ten stored players have no starters' sum.
     m.firstTeamDetail = buildersDetail(1, 70, 10);
     m.isLive = true;
-    two = only<MatchDetailDoubleTeamPartialResultsCellViewModel>(footer.executeStored(m));
+    two = only(footer.executeStored(m), &MatchDetailSharedCellType::partialDoubleFooterModel);
     EXPECT_EQ(two->homePoints, "0");
     EXPECT_FALSE(two->isLiveLabelContainerHidden);
     m.isOneTeamMatch = true;
-    auto one = only<MatchDetailSingleTeamPartialResultsCellViewModel>(footer.executeStored(m));
+    auto one = only(footer.executeStored(m), &MatchDetailSharedCellType::partialSingleFooterModel);
     ASSERT_TRUE(one);
     EXPECT_EQ(one->points, "-");
     EXPECT_EQ(one->bonusPoints, "70");
     m.firstTeamDetail.reset();
-    one = only<MatchDetailSingleTeamPartialResultsCellViewModel>(footer.executeStored(m));
+    one = only(footer.executeStored(m), &MatchDetailSharedCellType::partialSingleFooterModel);
     EXPECT_EQ(one->bonusPoints, "-");
 }
 
@@ -212,7 +213,7 @@ TEST_F(SectionBuildersTest, LiveFooterSumsPlayedStartersBelowTheMarkers) {
     away.players[0] = buildersPlayer(21, 5.5, 4.5, PlayerKind::hasPlayed);
     auto m = model();
     m.isLive = true;
-    auto two = only<MatchDetailDoubleTeamPartialResultsCellViewModel>(footer.executeLive(m, home, away));
+    auto two = only(footer.executeLive(m, home, away), &MatchDetailSharedCellType::partialDoubleFooterModel);
     ASSERT_TRUE(two);
     EXPECT_EQ(two->homePoints, "13");
     EXPECT_EQ(two->homeBonusPoints, "17");
@@ -221,19 +222,20 @@ TEST_F(SectionBuildersTest, LiveFooterSumsPlayedStartersBelowTheMarkers) {
     EXPECT_EQ(two->awayBonusPoints, "4.5");
     EXPECT_EQ(two->footerTitle, "Totale parziali");
     EXPECT_FALSE(two->isLiveLabelContainerHidden);
-    EXPECT_EQ(only<MatchDetailDoubleTeamPartialResultsCellViewModel>(footer.executeToBeCalculated(m, home, away))->footerTitle,
-              "Altri punteggi");
+    EXPECT_EQ(
+        only(footer.executeToBeCalculated(m, home, away), &MatchDetailSharedCellType::partialDoubleFooterModel)->footerTitle,
+        "Altri punteggi");
 
     // A hidden home line-up counts nothing and carries no factor.
     home.state = TeamLineupState::hidden;
-    two = only<MatchDetailDoubleTeamPartialResultsCellViewModel>(footer.executeLive(m, home, away));
+    two = only(footer.executeLive(m, home, away), &MatchDetailSharedCellType::partialDoubleFooterModel);
     EXPECT_EQ(two->homePoints, "0");
     EXPECT_EQ(two->homeBonusPoints, "0");
     EXPECT_TRUE(two->isFieldFactorContainerHidden);
 
     // One team: no factor even where the competition has one.
     m.isOneTeamMatch = true;
-    auto one = only<MatchDetailSingleTeamPartialResultsCellViewModel>(footer.executeLive(m, away, {}));
+    auto one = only(footer.executeLive(m, away, {}), &MatchDetailSharedCellType::partialSingleFooterModel);
     ASSERT_TRUE(one);
     EXPECT_EQ(one->points, "5.5");
     EXPECT_EQ(one->bonusPoints, "4.5");
@@ -248,7 +250,7 @@ TEST_F(SectionBuildersTest, LineupsOnlyFooterNeedsALineupDate) {
     m.secondTeamDetail->actionType = 1;
     auto section = footer.executeLineupsOnly(m);
     ASSERT_TRUE(section);
-    auto two = only<MatchDetailDoubleTeamPartialResultsCellViewModel>(*section);
+    auto two = only(*section, &MatchDetailSharedCellType::partialDoubleFooterModel);
     ASSERT_TRUE(two);
     EXPECT_TRUE(two->isPointsContainerHidden);
     EXPECT_TRUE(two->isFieldFactorContainerHidden);
@@ -299,22 +301,18 @@ TEST_F(SectionBuildersTest, HeaderScoresLiveWithTheHomeFactorAndFinalWithTheTota
     auto section = header.execute(m, MatchDetailMatchState::live, home, away, relay, true);
     EXPECT_EQ(section.model.kind, MatchDetailSharedSectionType::Kind::header);
     ASSERT_EQ(section.items.size(), 1u);
-    auto live = section.items[0].model<MatchDetailDoubleTeamHeaderCellViewModel>();
+    auto live = section.items[0].doubleTeamHeaderModel;
     ASSERT_TRUE(live);
     EXPECT_EQ(live->partialResult, "17 - 15");
     EXPECT_EQ(live->homeTeamName, "Home FC");
     EXPECT_EQ(live->awayTeamName, "-");
     EXPECT_EQ(live->homeFormation, "3-4-3");
     home.state = TeamLineupState::hidden;
-    live = header.execute(m, MatchDetailMatchState::live, home, away, relay, true)
-               .items[0]
-               .model<MatchDetailDoubleTeamHeaderCellViewModel>();
+    live = header.execute(m, MatchDetailMatchState::live, home, away, relay, true).items[0].doubleTeamHeaderModel;
     EXPECT_EQ(live->partialResult, "0 - 15");
 
     m.firstTeamDetail = buildersDetail(1, 72.5);
-    auto final = header.execute(m, MatchDetailMatchState::finalResult, home, away, relay, false)
-                     .items[0]
-                     .model<MatchDetailDoubleTeamHeaderCellViewModel>();
+    auto final = header.execute(m, MatchDetailMatchState::finalResult, home, away, relay, false).items[0].doubleTeamHeaderModel;
     ASSERT_TRUE(final);
     EXPECT_EQ(final->result, "");
     EXPECT_EQ(final->postResult, "72.5 - 0");
@@ -322,16 +320,12 @@ TEST_F(SectionBuildersTest, HeaderScoresLiveWithTheHomeFactorAndFinalWithTheTota
     MatchDetail detail;
     detail.result = "1-1";
     m.matchDetail = detail;
-    final = header.execute(m, MatchDetailMatchState::finalResult, home, away, relay, false)
-                .items[0]
-                .model<MatchDetailDoubleTeamHeaderCellViewModel>();
+    final = header.execute(m, MatchDetailMatchState::finalResult, home, away, relay, false).items[0].doubleTeamHeaderModel;
     EXPECT_EQ(final->result, detail.resultText());
     EXPECT_EQ(final->postResult, "72.5 - 68");
     m.matchDetail->postResult = "5-4|R";
     ASSERT_TRUE(m.matchDetail->postResultText());
-    final = header.execute(m, MatchDetailMatchState::finalResult, home, away, relay, false)
-                .items[0]
-                .model<MatchDetailDoubleTeamHeaderCellViewModel>();
+    final = header.execute(m, MatchDetailMatchState::finalResult, home, away, relay, false).items[0].doubleTeamHeaderModel;
     EXPECT_EQ(final->postResult, *m.matchDetail->postResultText());
 
     // One team: the battle royale's own team, live without the factor.
@@ -340,9 +334,7 @@ TEST_F(SectionBuildersTest, HeaderScoresLiveWithTheHomeFactorAndFinalWithTheTota
     m.battleRoyaleState = {MatchDetailBattleRoyalState::Kind::battleRoyaleContainer, 2};
     // The team takes the second calendar state: a ghost first side would hide its name.
     m.teamStates = {MatchTeamState::ghost, MatchTeamState::normal};
-    auto single = header.execute(m, MatchDetailMatchState::live, away, {}, relay, true)
-                      .items[0]
-                      .model<MatchDetailSingleTeamHeaderCellViewModel>();
+    auto single = header.execute(m, MatchDetailMatchState::live, away, {}, relay, true).items[0].singleTeamHeaderModel;
     ASSERT_TRUE(single);
     EXPECT_EQ(single->teamName, "Second FC");
     EXPECT_EQ(single->partialResult, "15");
@@ -352,7 +344,7 @@ TEST_F(SectionBuildersTest, BenchRowsPairTheTwoBenchesWhereTheStatesAllow) {
     auto rows = bench.doubleTeamBenchRows(buildersTeam(14), buildersTeam(12), false, MatchDetailMatchState::live, true);
     ASSERT_EQ(rows.size(), 3u);
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        auto row = rows[i].model<MatchDetailListDoublePlayerCellViewModel>();
+        auto row = rows[i].listDoublePlayerModel;
         ASSERT_TRUE(row);
         EXPECT_EQ(rows[i].kind, MatchDetailSharedCellType::Kind::listDoublePlayer);
         EXPECT_EQ(row->homePlayerModel->id, static_cast<std::int64_t>(12 + i));
@@ -364,9 +356,9 @@ TEST_F(SectionBuildersTest, BenchRowsPairTheTwoBenchesWhereTheStatesAllow) {
     // Only the row at index 10 loses its bottom line.
     rows = bench.doubleTeamBenchRows(buildersTeam(23), buildersTeam(11), true, MatchDetailMatchState::live, true);
     ASSERT_EQ(rows.size(), 12u);
-    EXPECT_FALSE(rows[10].model<MatchDetailListDoublePlayerCellViewModel>()->isBottomLineVisible);
-    EXPECT_TRUE(rows[11].model<MatchDetailListDoublePlayerCellViewModel>()->isBottomLineVisible);
-    EXPECT_TRUE(rows[11].model<MatchDetailListDoublePlayerCellViewModel>()->arePlayerImagesHidden);
+    EXPECT_FALSE(rows[10].listDoublePlayerModel->isBottomLineVisible);
+    EXPECT_TRUE(rows[11].listDoublePlayerModel->isBottomLineVisible);
+    EXPECT_TRUE(rows[11].listDoublePlayerModel->arePlayerImagesHidden);
 
     const std::tuple<TeamLineupState, TeamLineupState, bool> pairs[] = {
         {TeamLineupState::available, TeamLineupState::absent, false},
@@ -386,8 +378,8 @@ TEST_F(SectionBuildersTest, BenchRowsPairTheTwoBenchesWhereTheStatesAllow) {
 
     auto single = bench.singleTeamBenchRows(buildersTeam(13), false, MatchDetailMatchState::live, false);
     ASSERT_EQ(single.size(), 2u);
-    EXPECT_TRUE(single[0].model<MatchDetailListSinglePlayerCellViewModel>()->isPlayerImageHidden);
-    EXPECT_EQ(single[1].model<MatchDetailListSinglePlayerCellViewModel>()->playerModel.id, 13);
+    EXPECT_TRUE(single[0].listSinglePlayerModel->isPlayerImageHidden);
+    EXPECT_EQ(single[1].listSinglePlayerModel->playerModel.id, 13);
     EXPECT_TRUE(
         bench.singleTeamBenchRows(buildersTeam(13, TeamLineupState::hidden), false, MatchDetailMatchState::live, true).empty());
 }

@@ -13,7 +13,7 @@ using ShareCellKind = MatchDetailSharedCellType::Kind;
 MatchDetailSharedSection shareSection(ShareSectionKind kind, std::vector<ShareCellKind> items = {}) {
     MatchDetailSharedSection section;
     section.model = MatchDetailSharedSectionType::of(kind);
-    for (auto item : items) section.items.push_back(MatchDetailSharedCellType{item, {}});
+    for (auto item : items) section.items.push_back(MatchDetailSharedCellType::of(item));
     return section;
 }
 

@@ -83,7 +83,7 @@ protected:
         MatchDetailGetNavigationBarCellUseCase useCase(leagues, competitions);
         auto cell = useCase.execute(model, teamState(first), teamState(second), actions, isField, isCompact);
         EXPECT_EQ(cell.kind, MatchDetailSharedCellType::Kind::navigationBar);
-        return cell.model<MatchDetailNavigationBarCellViewModel>();
+        return cell.navigationBarModel;
     }
 
     MatchDetailOtherMatchesFloatingViewModel otherMatches(const MatchDetailStaticModel& model) {

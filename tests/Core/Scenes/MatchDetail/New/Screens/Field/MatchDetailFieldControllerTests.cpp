@@ -51,14 +51,13 @@ protected:
         return std::dynamic_pointer_cast<MatchDetailFieldPlayerCell>(collection()->cellForItem({1, item}));
     }
     std::shared_ptr<const MatchDetailFieldPlayerCellViewModel> figureModel(int item) const {
-        return screen->sections().at(1).items.at(static_cast<std::size_t>(item)).model<MatchDetailFieldPlayerCellViewModel>();
+        return screen->sections().at(1).items.at(static_cast<std::size_t>(item)).fieldPlayerModel;
     }
     // The pitch slot of a player.
     int itemOf(std::int64_t playerId) const {
         const auto& items = screen->sections().at(1).items;
         for (std::size_t i = 0; i < items.size(); ++i)
-            if (auto model = items[i].model<MatchDetailFieldPlayerCellViewModel>();
-                model && model->id == playerId && !model->isGhost)
+            if (auto model = items[i].fieldPlayerModel; model && model->id == playerId && !model->isGhost)
                 return static_cast<int>(i);
         ADD_FAILURE() << "no figure of " << playerId;
         return 0;
@@ -134,7 +133,7 @@ TEST_F(FieldScreenTest, EachSideKeepsItsGoalkeeperInItsOwnGoalAndItsLinesInRoleO
     const auto& items = screen->sections().at(1).items;
     ASSERT_EQ(items.size(), 22u);
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const auto model = items[i].model<MatchDetailFieldPlayerCellViewModel>();
+        const auto model = items[i].fieldPlayerModel;
         ASSERT_TRUE(model);
         auto cell = figure(static_cast<int>(i));
         ASSERT_TRUE(cell) << "figure " << i;
@@ -230,8 +229,7 @@ TEST_F(FieldScreenTest, AGhostSidesFiguresOpenNothingWhileTheRealSidesStartersOp
     const auto& items = screen->sections().at(1).items;
     int ghost = -1;
     for (std::size_t i = 0; i < items.size() && ghost < 0; ++i)
-        if (auto model = items[i].model<MatchDetailFieldPlayerCellViewModel>(); model && model->isGhost)
-            ghost = static_cast<int>(i);
+        if (auto model = items[i].fieldPlayerModel; model && model->isGhost) ghost = static_cast<int>(i);
     ASSERT_GE(ghost, 0) << "the ghost side's placeholders stand on the pitch";
     ASSERT_TRUE(figure(ghost));
     actions.clear();

@@ -118,7 +118,7 @@ protected:
         return out;
     }
     static std::string unavailableText(const MatchDetailSharedCellType& item) {
-        auto model = item.model<MatchDetailUnavailableLineupCellViewModel>();
+        auto model = item.unavailableModel;
         EXPECT_TRUE(model);
         if (model) {
             EXPECT_TRUE(model->roundedCorners);
@@ -168,7 +168,7 @@ TEST_F(FieldSectionsTest, HiddenAwayTeamGivesItsMessageAfterTheHomeEleven) {
     const auto& pitch = sections[1];
     ASSERT_EQ(pitch.items.size(), 12u);
     for (std::size_t i = 0; i < 11; ++i) {
-        auto figure = pitch.items[i].model<MatchDetailFieldPlayerCellViewModel>();
+        auto figure = pitch.items[i].fieldPlayerModel;
         ASSERT_TRUE(figure);
         // The starters stay in their order: goalkeeper, then line by line.
         EXPECT_EQ(figure->id, static_cast<std::int64_t>(i + 1));
@@ -191,7 +191,7 @@ TEST_F(FieldSectionsTest, GhostTeamsAndTheRoleSystem) {
     ASSERT_EQ(pitch.items.size(), 11u);
     const auto& classic = MatchDetailGhostPlayer::classicPlayers();
     for (std::size_t i = 0; i < 11; ++i) {
-        auto figure = pitch.items[i].model<MatchDetailFieldPlayerCellViewModel>();
+        auto figure = pitch.items[i].fieldPlayerModel;
         ASSERT_TRUE(figure);
         EXPECT_TRUE(figure->isGhost);
         EXPECT_EQ(figure->imageURL, "match_detail_ghost_player_" + std::to_string(classic[i].id));
@@ -208,10 +208,8 @@ TEST_F(FieldSectionsTest, GhostTeamsAndTheRoleSystem) {
     EXPECT_EQ(stored[1].model.field->homeLayoutState, MatchDetailFieldLayoutFormationState::velandraAvailable("442"));
     EXPECT_EQ(stored[1].model.field->awayLayoutState, MatchDetailFieldLayoutFormationState::velandraAvailable("343"));
     // The away ghosts stand attack first, their goalkeeper last (at the bottom of the pitch).
-    EXPECT_EQ(stored[1].items[11].model<MatchDetailFieldPlayerCellViewModel>()->id,
-              MatchDetailGhostPlayer::velandraPlayers()[8].id);
-    EXPECT_EQ(stored[1].items[21].model<MatchDetailFieldPlayerCellViewModel>()->id,
-              MatchDetailGhostPlayer::velandraPlayers()[0].id);
+    EXPECT_EQ(stored[1].items[11].fieldPlayerModel->id, MatchDetailGhostPlayer::velandraPlayers()[8].id);
+    EXPECT_EQ(stored[1].items[21].fieldPlayerModel->id, MatchDetailGhostPlayer::velandraPlayers()[0].id);
 
     // No stored league: the classic system stands in.
     leagues->current.reset();
@@ -229,9 +227,9 @@ TEST_F(FieldSectionsTest, FinalResultEndsWithTheFinalCell) {
     EXPECT_EQ(sections.back().items[0].kind, FieldCellKind::finalDoubleFooter);
     EXPECT_EQ(sections[1].items.size(), 22u);
     // The away eleven from the halfway line: the two forwards first, the goalkeeper last.
-    EXPECT_EQ(sections[1].items[11].model<MatchDetailFieldPlayerCellViewModel>()->id, 29);
-    EXPECT_EQ(sections[1].items[12].model<MatchDetailFieldPlayerCellViewModel>()->id, 30);
-    EXPECT_EQ(sections[1].items[21].model<MatchDetailFieldPlayerCellViewModel>()->id, 20);
+    EXPECT_EQ(sections[1].items[11].fieldPlayerModel->id, 29);
+    EXPECT_EQ(sections[1].items[12].fieldPlayerModel->id, 30);
+    EXPECT_EQ(sections[1].items[21].fieldPlayerModel->id, 20);
 }
 
 TEST_F(FieldSectionsTest, AFiguresIconsCountBadgesAndCompressedForm) {

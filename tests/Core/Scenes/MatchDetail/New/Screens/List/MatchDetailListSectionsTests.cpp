@@ -94,7 +94,7 @@ protected:
         return out;
     }
     static std::pair<std::string, bool> message(const MatchDetailSharedCellType& item) {
-        auto model = item.model<MatchDetailUnavailableLineupCellViewModel>();
+        auto model = item.unavailableModel;
         EXPECT_TRUE(model);
         return model ? std::pair{model->message, model->roundedCorners} : std::pair{std::string(), false};
     }
@@ -162,7 +162,7 @@ TEST_F(ListSectionsTest, RowsPairTheSidesAndGhostsFollowTheRoleSystem) {
                                                listSectionsTeam(ListTeamKind::hidden, 0), false, MatchDetailMatchState::live);
     ASSERT_EQ(rows.size(), 11u);
     for (std::size_t i = 0; i < 11; ++i) {
-        auto row = rows[i].model<MatchDetailListDoublePlayerCellViewModel>();
+        auto row = rows[i].listDoublePlayerModel;
         ASSERT_TRUE(row);
         ASSERT_TRUE(row->homePlayerModel);
         EXPECT_EQ(row->homePlayerModel->id, static_cast<std::int64_t>(i + 1));
@@ -176,7 +176,7 @@ TEST_F(ListSectionsTest, RowsPairTheSidesAndGhostsFollowTheRoleSystem) {
     auto ghosts = useCase.doubleTeamStarterItems(
         listSectionsTeam(ListTeamKind::ghost), listSectionsTeam(ListTeamKind::available, 11), false, MatchDetailMatchState::live);
     ASSERT_EQ(ghosts.size(), 11u);
-    auto first = ghosts[0].model<MatchDetailListDoublePlayerCellViewModel>();
+    auto first = ghosts[0].listDoublePlayerModel;
     ASSERT_TRUE(first && first->homePlayerModel);
     EXPECT_TRUE(first->homePlayerModel->isGhost);
     EXPECT_EQ(first->homePlayerModel->name, MatchDetailGhostPlayer::velandraPlayers()[0].name);
@@ -185,12 +185,12 @@ TEST_F(ListSectionsTest, RowsPairTheSidesAndGhostsFollowTheRoleSystem) {
 TEST_F(ListSectionsTest, OneTeamRowsAndMessages) {
     auto rows = useCase.singleTeamStarterItems(listSectionsTeam(ListTeamKind::available, 14), true, MatchDetailMatchState::live);
     ASSERT_EQ(rows.size(), 11u);
-    auto last = rows[10].model<MatchDetailListSinglePlayerCellViewModel>();
+    auto last = rows[10].listSinglePlayerModel;
     ASSERT_TRUE(last);
     EXPECT_FALSE(last->isBottomLineVisible);
     EXPECT_TRUE(last->isPlayerImageHidden);
     EXPECT_TRUE(last->isCompact);
-    EXPECT_EQ(rows[9].model<MatchDetailListSinglePlayerCellViewModel>()->isBottomLineVisible, true);
+    EXPECT_EQ(rows[9].listSinglePlayerModel->isBottomLineVisible, true);
     EXPECT_EQ(
         useCase.singleTeamStarterItems(listSectionsTeam(ListTeamKind::available, 4), false, MatchDetailMatchState::live).size(),
         4u);
