@@ -294,7 +294,7 @@ struct SetLineupViewModel::Impl : std::enable_shared_from_this<Impl>, SetLineupS
         auto presenter = screen();
         if (!presenter) return rx::Observable<FormationPlayer>::empty();
         auto chooser = SetLineupChoosePlayerController::make(model);
-        presenter->present(setLineupChooserNavigation(chooser), true);
+        presenter->present(setLineupChooserSheet(chooser, *presenter), true);
         return model->playerSelected().asObservable();
     }
 
