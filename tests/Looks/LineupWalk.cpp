@@ -43,8 +43,7 @@ protected:
             backTo(editor);
         }
         // A substitution's player.
-        if (visit("SetLineupSwitchSelectionView.add", "switch-player", "SetLineupSwitchPlayerSelectionController"))
-            backTo(editor);
+        if (visit("SetLineupSwitchSelectionView.add", "switch-player", "BottomSheetController")) backTo(editor);
         // Emptying the line-up asks first.
         if (visit("SetLineupController.emptyButton", "empty-confirm", "GenericConfirmPopupController", true, 1)) {
             go("Annulla", 1);

@@ -1,9 +1,8 @@
 #pragma once
-// How the line-up's choosers stand over the editor: a player's and the
-// captains' in a bottom sheet without a bar; a switch's player full screen
-// under a bar that says what it picks for and closes with "Chiudi".
+// How the line-up's choosers stand over the editor: a player's, the
+// captains' and a switch's player in a bottom sheet without a bar; the
+// comparator's full screen.
 #include <memory>
-#include <string>
 
 namespace ui {
 class ViewController;
@@ -21,9 +20,5 @@ std::shared_ptr<ui::ViewController> setLineupChooserNavigation(const std::shared
 // rises to a strip under the top safe area of what `presenter` shows.
 std::shared_ptr<ui::ViewController> setLineupChooserSheet(const std::shared_ptr<ui::ViewController>& chooser,
                                                           ui::ViewController& presenter);
-
-// Shows `title` on the light bar over the chooser, with "Chiudi" on the right
-// (identifier "<typeName>.closeButton") dismissing what presented it.
-void setLineupChooserBar(ui::ViewController& chooser, const std::string& typeName, const std::string& title);
 
 } // namespace drovo
