@@ -89,6 +89,7 @@ protected:
 };
 
 TEST_F(SetLineupEditorTest, CoachAndAdministratorSeeTheirForms) {
+    installImageCatalogue(); // the roles toggle's picture, read by name
     struct Case {
         const char* name;
         bool isAdmin;
@@ -122,8 +123,9 @@ TEST_F(SetLineupEditorTest, CoachAndAdministratorSeeTheirForms) {
         EXPECT_EQ(driver.find("SetLineupController.velandraSimButton")->isHidden(), !velandraCoach);
         auto icon = driver.find<ui::ImageView>("SetLineupController.showRolesImageView");
         ASSERT_TRUE(icon);
-        EXPECT_EQ(icon->image,
-                  ui::Image::named(c.league == LeagueType::velandra ? "set_lineup_velandra_roles" : "set_lineup_classic_roles"));
+        ASSERT_TRUE(icon->image);
+        EXPECT_EQ(icon->image->name(),
+                  c.league == LeagueType::velandra ? "set_lineup_velandra_roles" : "set_lineup_classic_roles");
         // The toggle's picture is drawn at the toggle's size, not squeezed into it.
         if (velandraCoach) {
             const auto* artwork = imageCatalogueEntry("set_lineup_velandra_roles");
