@@ -226,8 +226,12 @@ void drawShirt(cairo_t* cr, double s, std::uint32_t colour, std::uint32_t second
         0.35, s / 40);
 }
 
+// A shirt's side in pixels: the home header shows it 120 points wide, so on a
+// 3× screen a smaller drawing is blown up blurred.
+constexpr int shirtPixels = 384;
+
 std::string shirt(std::uint32_t colour, std::uint32_t second) {
-    return drawnPng(64, 64, [&](cairo_t* cr, double s, double) { drawShirt(cr, s, colour, second); });
+    return drawnPng(shirtPixels, shirtPixels, [&](cairo_t* cr, double s, double) { drawShirt(cr, s, colour, second); });
 }
 
 // The sponsor's name on a dark band across the chest, where the shirts
@@ -250,9 +254,9 @@ void sponsorBand(cairo_t* cr, double s, const std::string& brand) {
                 0x111827);
 }
 
-// The shirt a team wears with its sponsor: drawn larger, so the name reads.
+// The shirt a team wears with its sponsor.
 std::string sponsoredShirt(std::uint32_t colour, std::uint32_t second, const std::string& brand) {
-    return drawnPng(128, 128, [&](cairo_t* cr, double s, double) {
+    return drawnPng(shirtPixels, shirtPixels, [&](cairo_t* cr, double s, double) {
         drawShirt(cr, s, colour, second);
         sponsorBand(cr, s, brand);
     });
@@ -637,7 +641,7 @@ std::string shirtDesign(const nlohmann::json& meta, const std::string& brand) {
     const auto first = designColour(meta, 0, 0xffffff), second = designColour(meta, 1, 0xffffff),
                third = designColour(meta, 2, 0xffffff);
     const int number = designNumber(meta, "forma");
-    return drawnPng(128, 128, [&](cairo_t* cr, double s, double) {
+    return drawnPng(shirtPixels, shirtPixels, [&](cairo_t* cr, double s, double) {
         cairo_scale(cr, s, s);
         shirtPath(cr, 1);
         source(cr, first);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -280,6 +281,21 @@ struct WebPage::Impl final : litehtml::document_container {
     std::vector<std::unique_ptr<WebPageFont>> fonts;
     GraphicsContext* target = nullptr;
     std::vector<int> clips;
+    // The words of a line as drawn so far. The layout places each word at a
+    // whole point, after the widths rounded up of the words and spaces before
+    // it, so the gaps between words would vary by up to a point. A word that
+    // follows the last one drawn on its line goes where that word, as drawn,
+    // and one space drawn the same way end instead.
+    struct TextRun {
+        int y = 0;
+        int layoutEnd = 0;   // where the layout ends the last word
+        double drawnEnd = 0; // where it was drawn to end
+        const WebPageFont* font = nullptr;
+    };
+    std::optional<TextRun> lastRun;
+    // Words are measured as a screen of three pixels a point draws them (a
+    // screen of one measures them whole points wide, which they are not there).
+    std::unique_ptr<GraphicsContext> measurer = GraphicsContext::tallyOnly(Size{1, 1}, 3);
 
     std::string absolute(const char* src, const char* base) const {
         const std::string reference = src ? src : "";
@@ -309,21 +325,42 @@ struct WebPage::Impl final : litehtml::document_container {
     }
     void delete_font(litehtml::uint_ptr) override {}
     int text_width(const litehtml::tchar_t* text, litehtml::uint_ptr hFont) override {
-        return int(std::ceil(GraphicsContext::measureText(text, reinterpret_cast<WebPageFont*>(hFont)->font).width));
+        return int(std::ceil(measurer->drawText(text, Point{}, reinterpret_cast<WebPageFont*>(hFont)->font, Color::clear())));
     }
     void draw_text(litehtml::uint_ptr, const litehtml::tchar_t* text, litehtml::uint_ptr hFont, litehtml::web_color color,
                    const litehtml::position& pos) override {
         if (!target) return;
         const auto& font = *reinterpret_cast<WebPageFont*>(hFont);
         const Color ink = webPageColorFrom(color);
-        target->drawText(text, Point{double(pos.x), double(pos.y)}, font.font, ink);
+        const double x = naturalX(pos, font);
+        const double end = target->drawText(text, Point{x, double(pos.y)}, font.font, ink);
+        const double w = end - x;
+        lastRun = TextRun{pos.y, pos.x + text_width(text, hFont), end, &font};
         if (font.decoration & (litehtml::font_decoration_underline | litehtml::font_decoration_linethrough)) {
-            const double w = GraphicsContext::measureText(text, font.font).width;
             const double y =
                 (font.decoration & litehtml::font_decoration_underline) ? pos.y + font.ascent + 1.5 : pos.y + font.ascent * 0.65;
             target->setFillColor(ink);
-            target->fill(Rect{double(pos.x), y, w, 1});
+            target->fill(Rect{x, y, w, 1});
         }
+    }
+    // Where a word drawn at `pos` starts: right after the last one (and the
+    // space between them, in the font the layout gave it) when it follows that
+    // word on the same line, else where the layout put it. Never more than
+    // half a point past the layout's place (a screen of other pixels draws a
+    // word a little wider), so a line stays inside its box.
+    double naturalX(const litehtml::position& pos, const WebPageFont& font) {
+        if (!lastRun || lastRun->y != pos.y || pos.x < lastRun->layoutEnd) return pos.x;
+        const int gap = pos.x - lastRun->layoutEnd;
+        double x = pos.x;
+        if (gap == 0) x = lastRun->drawnEnd;
+        else
+            for (const WebPageFont* spaceFont : {lastRun->font, &font})
+                if (text_width(" ", reinterpret_cast<litehtml::uint_ptr>(spaceFont)) == gap) {
+                    // A space draws no ink: drawn only for the width it takes at the target's scale.
+                    x = target->drawText(" ", Point{lastRun->drawnEnd, double(pos.y)}, spaceFont->font, Color::clear());
+                    break;
+                }
+        return std::min(x, pos.x + 0.5);
     }
     int pt_to_px(int pt) const override { return int(std::round(pt * 96.0 / 72.0)); }
     int get_default_font_size() const override { return 16; }
@@ -546,6 +583,7 @@ void WebPage::setImage(const std::string& url, ImagePtr image) {
 void WebPage::draw(GraphicsContext& context, Rect visible) const {
     if (!impl_->document) return;
     impl_->target = &context;
+    impl_->lastRun.reset();
     // The page's canvas: the root's background, or the body's when the root
     // has none, over all of it, however short its content; white without either.
     Color canvas = Color::white();

@@ -35,15 +35,15 @@ protected:
         // A starter tapped: who may come in for him.
         const std::string starter = firstText("SetLineupFieldPlayerCell.name");
         if (starter.empty()) ADD_FAILURE() << "the pitch shows no starter\n" << run("dump").text;
-        else if (visit(starter, "choose-player", "SetLineupChoosePlayerController")) swapIn();
-        // The captain's chooser, closed by its own button.
-        if (visit("SetLineupController.captainView", "choose-captain", "SetLineupChoosePlayerController")) {
-            go("SetLineupChoosePlayerController.closeButton", 1);
+        else if (visit(starter, "choose-player", "BottomSheetController")) swapIn();
+        // The captain's chooser, a sheet closed by a tap on the editor above it.
+        if (visit("SetLineupController.captainView", "choose-captain", "BottomSheetController")) {
+            go("BottomSheetController.topView", 1);
+            EXPECT_EQ(shown(), editor) << "a tap above the chooser closes it";
             backTo(editor);
         }
         // A substitution's player.
-        if (visit("SetLineupSwitchSelectionView.add", "switch-player", "SetLineupSwitchPlayerSelectionController"))
-            backTo(editor);
+        if (visit("SetLineupSwitchSelectionView.add", "switch-player", "BottomSheetController")) backTo(editor);
         // Emptying the line-up asks first.
         if (visit("SetLineupController.emptyButton", "empty-confirm", "GenericConfirmPopupController", true, 1)) {
             go("Annulla", 1);
@@ -52,10 +52,23 @@ protected:
         backToTabs();
     }
 
+    // The first text of `piece` in the sheet on top (on a tablet the editor
+    // beside it lists the same players under its dimmed cover).
+    std::string firstInSheet(const std::string& piece) {
+        bool inSheet = false;
+        for (const auto& line : run("dump").shownLines()) {
+            if (line.find("BottomSheetController.container") != std::string::npos) inSheet = true;
+            if (!inSheet || line.find(piece) == std::string::npos) continue;
+            const auto q = line.find('"');
+            if (q != std::string::npos) return line.substr(q + 1, line.find('"', q + 1) - q - 1);
+        }
+        return "";
+    }
+
     // The first player the chooser offers comes in: the pitch and the bench
     // after the swap.
     void swapIn() {
-        const std::string in = firstText("SetLineupChoosePlayerCell.name");
+        const std::string in = firstInSheet("SetLineupChoosePlayerCell.name");
         if (in.empty() || !go(in, 2) || shown() != editor) {
             ADD_FAILURE() << "the chooser swapped no player in\n" << run("dump").text;
             backTo(editor);

@@ -948,6 +948,20 @@ TEST_F(SampleBackendTest, DrawsThePicturesTheDataNames) {
         const auto* right = crest.value().at(48, 19);
         EXPECT_FALSE(left[0] == right[0] && left[1] == right[1] && left[2] == right[2]) << "one colour a half";
     }
+    // Every shirt, plain, sponsored or of a saved design, is drawn large enough
+    // for the home header's 120-point shirt on a 3× screen.
+    {
+        std::vector<std::string> shirts = {"/img/shirt/" + teams[0]["m"].get<std::string>(), "/img/shirt/maglia-70.png"};
+        for (const auto& team : teams)
+            if (team.contains("ms") && team["ms"].is_string() && !team["ms"].get<std::string>().empty())
+                shirts.push_back("/img/shirt/" + team["ms"].get<std::string>());
+        ASSERT_GT(shirts.size(), 2u) << "a sponsored shirt among them";
+        for (const auto& address : shirts) {
+            auto decoded = ui::ImageCodec::decode(fnd::dataFromString(send(backend, "GET", address).body));
+            ASSERT_TRUE(decoded.isSuccess()) << address;
+            EXPECT_GE(decoded.value().width, 360) << address;
+        }
+    }
     // Two teams' shirts differ: they are drawn in the teams' own colours.
     EXPECT_NE(send(backend, "GET", "/img/shirt/maglia-70.png").body, send(backend, "GET", "/img/shirt/maglia-71.png").body);
     // The hall of fame names a team's logo under the static resources: the same team logo, not a stand-in.

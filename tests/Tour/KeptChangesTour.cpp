@@ -85,7 +85,9 @@ TEST_F(TourTest, CaptainsChosenBeforeASwapStayOnTheirSlotsAreSavedAndShownAfterA
     auto choose = [&](const std::string& slot, const std::string& name) -> std::string {
         run("tap " + slot);
         auto chooser = run("wait 2");
-        EXPECT_EQ(chooser.name(), "SetLineupChoosePlayerController") << chooser.text;
+        // The chooser rises as a sheet over the editor.
+        EXPECT_EQ(chooser.name(), "BottomSheetController") << chooser.text;
+        EXPECT_NE(chooser.text.find("SetLineupChoosePlayerController.collectionView"), std::string::npos) << chooser.text;
         const auto offered = chooser.textsOf("SetLineupChoosePlayerCell.name");
         const std::string picked = !name.empty() ? name : offered.empty() ? "" : offered.front();
         scrollUntilShown(runLine, "SetLineupChoosePlayerController.collectionView", picked);

@@ -227,7 +227,9 @@ TEST_F(TourTest, AStarterSwappedInTheLineupEditorIsThereAfterARestart) {
     const auto out = before[1];
     run("tap " + out);
     auto choices = run("wait 2");
-    EXPECT_EQ(choices.name(), "SetLineupChoosePlayerController") << choices.text;
+    // The chooser rises as a sheet over the editor.
+    EXPECT_EQ(choices.name(), "BottomSheetController") << choices.text;
+    EXPECT_NE(choices.text.find("SetLineupChoosePlayerController.collectionView"), std::string::npos) << choices.text;
     const auto offered = textsOf(choices, "SetLineupChoosePlayerCell.name");
     ASSERT_FALSE(offered.empty()) << choices.text;
     const auto in = offered.front();

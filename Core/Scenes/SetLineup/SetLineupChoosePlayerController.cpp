@@ -1,7 +1,6 @@
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerController.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerViewModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupChooserBar.hpp"
 #include "Core/Scenes/SetLineup/SetLineupEditorCells.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -92,8 +91,19 @@ void SetLineupChoosePlayerController::viewDidLoad() {
         list->setDelegate(parts_);
     }
     BaseViewController::viewDidLoad();
-    if (viewModel_) setLineupChooserBar(*this, typeName, viewModel_->title());
 }
+
+void SetLineupChoosePlayerController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    if (auto stack = navigationController()) stack->setNavigationBarHidden(true, animated);
+}
+
+void SetLineupChoosePlayerController::viewDidDisappear(bool animated) {
+    BaseViewController::viewDidDisappear(animated);
+    if (auto stack = navigationController()) stack->setNavigationBarHidden(false, animated);
+}
+
+std::shared_ptr<ui::ScrollView> SetLineupChoosePlayerController::innerScrollView() const { return collectionView.lock(); }
 
 void SetLineupChoosePlayerController::bindOutputs() {
     auto list = collectionView.lock();

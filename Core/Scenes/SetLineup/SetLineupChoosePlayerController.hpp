@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
+#include "Core/ViewControllers/BottomSheet/BottomSheetControllerDelegate.hpp"
 
 namespace ui {
 class CollectionView;
@@ -16,8 +17,10 @@ class SetLineupChoosePlayerViewModel;
 // The player chooser of a pitch slot, a bench position or a captain: the
 // model's sections of rows (full rows for a coach, compact ones for an
 // administrator), dimmed rows ignore taps; a choice goes to the model, which
-// closes the screen. Identifiers "SetLineupChoosePlayerController.<outlet>".
-class CORE_EXPORT SetLineupChoosePlayerController : public BaseViewController {
+// closes the screen. It stands in a bottom sheet, its navigation bar hidden
+// while it shows (the statistics it pushes have theirs).
+// Identifiers "SetLineupChoosePlayerController.<outlet>".
+class CORE_EXPORT SetLineupChoosePlayerController : public BaseViewController, public BottomSheetControllerDelegate {
 public:
     static constexpr const char* typeName = "SetLineupChoosePlayerController";
     static std::shared_ptr<SetLineupChoosePlayerController> make(std::shared_ptr<SetLineupChoosePlayerViewModel> viewModel);
@@ -27,7 +30,12 @@ public:
     void loadView() override;
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
     void bindOutputs() override;
+
+    ui::Color topSheetColor() const override { return ui::Color::white(); }
+    std::shared_ptr<ui::ScrollView> innerScrollView() const override;
 
     std::weak_ptr<ui::CollectionView> collectionView;
 

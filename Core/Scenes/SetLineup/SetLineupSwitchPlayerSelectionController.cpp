@@ -2,7 +2,6 @@
 
 #include "Core/Model/PlayerRole.hpp"
 #include "Core/Scenes/SetLineup/SetLineupChoosePlayerCellViewModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupChooserBar.hpp"
 #include "Core/Scenes/SetLineup/SetLineupEditorCells.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchPlayerSelectionController.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchPlayerSelectionViewModel.hpp"
@@ -133,12 +132,25 @@ void SetLineupSwitchPlayerSelectionController::viewDidLoad() {
         });
     }
     BaseViewController::viewDidLoad();
-    if (viewModel_) setLineupChooserBar(*this, typeName, viewModel_->title());
     // The content's first height, as observing it from the start gives.
     if (auto list = collectionView.lock()) {
         list->layoutIfNeeded();
         followContentHeight(list->contentSize().height);
     }
+}
+
+void SetLineupSwitchPlayerSelectionController::viewWillAppear(bool animated) {
+    BaseViewController::viewWillAppear(animated);
+    if (auto stack = navigationController()) stack->setNavigationBarHidden(true, animated);
+}
+
+void SetLineupSwitchPlayerSelectionController::viewDidDisappear(bool animated) {
+    BaseViewController::viewDidDisappear(animated);
+    if (auto stack = navigationController()) stack->setNavigationBarHidden(false, animated);
+}
+
+std::shared_ptr<ui::ScrollView> SetLineupSwitchPlayerSelectionController::innerScrollView() const {
+    return collectionView.lock();
 }
 
 void SetLineupSwitchPlayerSelectionController::followContentHeight(double height) {

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
+#include "Core/ViewControllers/BottomSheet/BottomSheetControllerDelegate.hpp"
 
 namespace ui {
 class CollectionView;
@@ -16,8 +17,9 @@ class SetLineupSwitchPlayerSelectionViewModel;
 // (compact for an administrator; the current choice dimmed), the reason
 // when there is none, and in a Velandra league the roles the leaving
 // starter's slot takes. A pick goes to the model, which closes the screen.
+// It stands in a bottom sheet, its navigation bar hidden while it shows.
 // Identifiers "SetLineupSwitchPlayerSelectionController.<outlet>".
-class CORE_EXPORT SetLineupSwitchPlayerSelectionController : public BaseViewController {
+class CORE_EXPORT SetLineupSwitchPlayerSelectionController : public BaseViewController, public BottomSheetControllerDelegate {
 public:
     static constexpr const char* typeName = "SetLineupSwitchPlayerSelectionController";
     static std::shared_ptr<SetLineupSwitchPlayerSelectionController> make(
@@ -27,7 +29,12 @@ public:
     void loadView() override;
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
     void bindOutputs() override;
+
+    ui::Color topSheetColor() const override { return ui::Color::white(); }
+    std::shared_ptr<ui::ScrollView> innerScrollView() const override;
 
     std::weak_ptr<ui::CollectionView> collectionView;
     std::weak_ptr<ui::View> velandraHeaderContainer, emptyView, firstRoleContainer, secondRoleContainer, thirdRoleContainer;

@@ -265,7 +265,7 @@ struct SetLineupViewModel::Impl : std::enable_shared_from_this<Impl>, SetLineupS
         auto model =
             std::make_shared<SetLineupSwitchPlayerSelectionViewModel>(dataModel, availablePlayers, selectionType, type, isAdmin);
         auto list = SetLineupSwitchPlayerSelectionController::make(model);
-        presenter->present(setLineupChooserNavigation(list), true);
+        presenter->present(setLineupChooserSheet(list, *presenter), true);
     }
 
     Loaded loaded() const { return loadedRelay.value(); }
@@ -294,7 +294,7 @@ struct SetLineupViewModel::Impl : std::enable_shared_from_this<Impl>, SetLineupS
         auto presenter = screen();
         if (!presenter) return rx::Observable<FormationPlayer>::empty();
         auto chooser = SetLineupChoosePlayerController::make(model);
-        presenter->present(setLineupChooserNavigation(chooser), true);
+        presenter->present(setLineupChooserSheet(chooser, *presenter), true);
         return model->playerSelected().asObservable();
     }
 

@@ -12,6 +12,7 @@
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Reactive.hpp"
 #include "Platform/UI/ScrollView.hpp"
 
@@ -39,6 +40,10 @@ BottomSheetController::BottomSheetController(ClassName name, std::shared_ptr<ui:
       transitionObject(std::make_shared<BottomSheetControllerTransitionManager>()),
       injectedController(std::move(injected)) {
     delegate = std::dynamic_pointer_cast<BottomSheetControllerDelegate>(injectedController);
+    // Content wrapped in its own navigation stack speaks through its first screen.
+    if (auto stack = std::dynamic_pointer_cast<ui::NavigationController>(injectedController);
+        stack && delegate.expired() && !stack->viewControllers().empty())
+        delegate = std::dynamic_pointer_cast<BottomSheetControllerDelegate>(stack->viewControllers().front());
     modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
     transitioningDelegate = transitionObject;
 }

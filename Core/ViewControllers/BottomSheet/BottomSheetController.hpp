@@ -48,7 +48,7 @@ public:
     bool isDismissing = false;
     double containerHeight = 0;
     bool viewAppeared = false;
-    // The content, when it adopts the protocol.
+    // The content, when it adopts the protocol (for a navigation stack, its first screen).
     std::weak_ptr<BottomSheetControllerDelegate> delegate;
 
     std::optional<std::string> screenName() const override { return "bottom_sheet"; }

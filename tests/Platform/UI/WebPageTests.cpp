@@ -2,7 +2,10 @@
 // bounds put on hostile markup.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "Platform/UI/Font.hpp"
 #include "Platform/UI/GraphicsContext.hpp"
@@ -68,6 +71,40 @@ TEST(WebPage, DrawsBackgroundsTextAndImagesItIsGiven) {
     EXPECT_EQ(at(90, 10), (ui::RGBA{0, 0, 1, 1})); // the page's blue background
     EXPECT_EQ(at(3, 29), (ui::RGBA{1, 1, 0, 1}));  // the yellow image under the box
     EXPECT_EQ(at(13, 29), (ui::RGBA{0, 0, 1, 1})); // drawn once, at its size
+}
+
+// The gaps between the words of a line are one space wide each, whatever the
+// words' widths: words of underscores, which join, so each word is one inked
+// run that starts and ends alike.
+TEST(WebPage, TheWordsOfALineStandOneEqualSpaceApart) {
+    const std::string html = R"(<body style="margin:0"><p style="margin:0;font-size:16px">_ __ ___ ____ _____ ______ _______</p>
+<p style="margin:0;font-size:16px"><span>_ __</span> <span>___</span> ____</p></body>)";
+    constexpr double scale = 3;
+    ui::WebPage page(html, "http://127.0.0.1:9/", 320);
+    ui::GraphicsContext g(ui::Size{320, 60}, scale, true);
+    page.draw(g, ui::Rect{0, 0, 320, 60});
+    const ui::Bitmap drawn = g.makeBitmap();
+    // The gaps, in pixels, between the inked runs of columns in a band of rows.
+    auto gaps = [&](int top, int bottom) {
+        std::vector<int> out;
+        int lastInk = -1;
+        for (int x = 0; x < drawn.width; ++x) {
+            bool ink = false;
+            for (int y = top; y < bottom && !ink; ++y) ink = drawn.pixel(x, y).red < 0.5;
+            if (!ink) continue;
+            if (lastInk >= 0 && x - lastInk > 1) out.push_back(x - lastInk - 1);
+            lastInk = x;
+        }
+        return out;
+    };
+    for (const auto& [name, top, bottom, words] :
+         {std::tuple{"one font", 0, int(18 * scale), 7}, std::tuple{"runs of their own", int(20 * scale), int(38 * scale), 4}}) {
+        SCOPED_TRACE(name);
+        const auto between = gaps(top, bottom);
+        ASSERT_EQ(between.size(), std::size_t(words - 1)) << "one gap between each two words";
+        const auto [narrowest, widest] = std::minmax_element(between.begin(), between.end());
+        EXPECT_LE(*widest - *narrowest, 1) << "gaps from " << *narrowest << " to " << *widest << " pixels";
+    }
 }
 
 // The root's background, or the body's when the root has none, fills the

@@ -77,6 +77,11 @@ MedicalPlayerView::MedicalPlayerView(ui::Rect frame) : ui::View(frame) {
         label = std::make_shared<ui::Label>(ui::Rect{0, 0, 18, 18});
         label->accessibilityIdentifier = "MedicalPlayerView." + name + "RoleLabel";
         label->textColor = ui::Color::white();
+        // One to three letters ("P", "Cc", "Por") whole and centred in the square, as the other role badges.
+        label->font = ui::Font::named("Lato-Black", 10).value_or(ui::Font::system(10, ui::FontWeight::black));
+        label->textAlignment = ui::TextAlignment::center;
+        label->adjustsFontSizeToFitWidth = true;
+        label->minimumScaleFactor = 0.7;
         container->addSubview(label);
         addSubview(container);
     };

@@ -55,11 +55,16 @@ TEST_F(ChoosePlayerScreenTest, RowsHeadersAndTaps) {
     auto list = showChooser(false);
     ASSERT_TRUE(list);
     EXPECT_EQ(chooser->screenName(), "lineup_creation_add_player");
-    // The bar says what the chooser picks for and offers a way out.
+    // No bar while the chooser shows; the screen it pushes (a player's statistics) has it back.
+    EXPECT_TRUE(navigation->isNavigationBarHidden());
+    EXPECT_TRUE(chooser->navigationItem().rightBarButtonItems.empty());
+    navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+    dispatch::TestMode::runUntilIdle();
     EXPECT_FALSE(navigation->isNavigationBarHidden());
-    EXPECT_EQ(chooser->navigationItem().title, localizedString("set_lineup.choose_player.title.field"));
-    ASSERT_EQ(chooser->navigationItem().rightBarButtonItems.size(), 1u);
-    EXPECT_EQ(chooser->navigationItem().rightBarButtonItems.front()->title, localizedString("general.close"));
+    navigation->popViewController(false);
+    dispatch::TestMode::runUntilIdle();
+    EXPECT_TRUE(navigation->isNavigationBarHidden()) << "hidden again once the chooser is back";
+    chooser->view()->layoutIfNeeded();
     std::vector<std::int64_t> picked;
     rx::DisposeBag bag;
     model->playerSelected().asObservable().subscribe([&](const FormationPlayer& p) { picked.push_back(p.id); }).disposed(bag);

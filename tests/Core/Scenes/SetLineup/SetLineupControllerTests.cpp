@@ -89,6 +89,7 @@ protected:
 };
 
 TEST_F(SetLineupEditorTest, CoachAndAdministratorSeeTheirForms) {
+    installImageCatalogue(); // the roles toggle's picture, read by name
     struct Case {
         const char* name;
         bool isAdmin;
@@ -122,8 +123,9 @@ TEST_F(SetLineupEditorTest, CoachAndAdministratorSeeTheirForms) {
         EXPECT_EQ(driver.find("SetLineupController.velandraSimButton")->isHidden(), !velandraCoach);
         auto icon = driver.find<ui::ImageView>("SetLineupController.showRolesImageView");
         ASSERT_TRUE(icon);
-        EXPECT_EQ(icon->image,
-                  ui::Image::named(c.league == LeagueType::velandra ? "set_lineup_velandra_roles" : "set_lineup_classic_roles"));
+        ASSERT_TRUE(icon->image);
+        EXPECT_EQ(icon->image->name(),
+                  c.league == LeagueType::velandra ? "set_lineup_velandra_roles" : "set_lineup_classic_roles");
         // The toggle's picture is drawn at the toggle's size, not squeezed into it.
         if (velandraCoach) {
             const auto* artwork = imageCatalogueEntry("set_lineup_velandra_roles");
@@ -565,7 +567,7 @@ TEST_F(SetLineupEditorTest, ChosenCaptainsStayThroughTheSwapsOfOtherStarters) {
                 return "";
             }
             settle();
-            auto stack = std::dynamic_pointer_cast<ui::NavigationController>(presented());
+            auto stack = presentedChooserStack();
             auto chooser =
                 stack ? std::dynamic_pointer_cast<SetLineupChoosePlayerController>(stack->topViewController()) : nullptr;
             if (!chooser) return "";
@@ -619,6 +621,67 @@ TEST_F(SetLineupEditorTest, ChosenCaptainsStayThroughTheSwapsOfOtherStarters) {
         screen.reset();
         settle();
     }
+}
+
+// A pitch slot's chooser rises as a sheet over the editor, at either size, for
+// a coach and for an administrator: no navigation bar and no "Chiudi" in it,
+// the editor's top left in sight above it, each name beside its photo; a tap
+// on the dimmed editor closes it and leaves the slot as it was.
+TEST_F(SetLineupEditorTest, ThePlayerChooserIsASheetWithoutABarThatATapAboveCloses) {
+    for (const auto& size : bothSizes)
+        for (const bool isAdmin : {false, true}) {
+            SCOPED_TRACE(std::string(size.name) + (isAdmin ? ", administrator" : ", coach"));
+            useSize(size);
+            storeOpenable();
+            auto vm = show(isAdmin);
+            ASSERT_TRUE(vm);
+            fill(*vm);
+            ASSERT_TRUE(vm->dataModel()->fieldPlayer(4));
+            const auto before = vm->dataModel()->fieldPlayer(4)->id;
+            ASSERT_TRUE(collection("fieldCollectionView")->tapItem({0, 4}));
+            settle();
+            auto sheet = std::dynamic_pointer_cast<BottomSheetController>(presented());
+            auto stack = presentedChooserStack();
+            ASSERT_TRUE(sheet && stack);
+            auto chooser = std::dynamic_pointer_cast<SetLineupChoosePlayerController>(stack->topViewController());
+            ASSERT_TRUE(chooser);
+            EXPECT_TRUE(stack->isNavigationBarHidden());
+            UIDriver shown(sheet->view());
+            EXPECT_FALSE(shown.find(localizedString("general.close"))) << shown.dump();
+
+            auto body = shown.find("BottomSheetController.sheet");
+            ASSERT_TRUE(body);
+            const double top = body->convertToWindow({0, 0}).y;
+            EXPECT_GT(top, window->safeAreaInsets().top + 20) << "the editor stays in sight above the sheet";
+            EXPECT_NEAR(top + body->bounds().height(), window->bounds().height(), 0.5) << "the sheet stands on the bottom";
+
+            auto list = chooser->collectionView.lock();
+            ASSERT_TRUE(list);
+            EXPECT_DOUBLE_EQ(list->bounds().width(), window->bounds().width());
+            EXPECT_FALSE(list->bounces) << "the sheet knows the list: at its top a drag down moves the sheet";
+            auto cell = list->cellForItem({0, 0});
+            ASSERT_TRUE(cell);
+            cell->layoutIfNeeded();
+            const std::string kind = isAdmin ? "SetLineupChoosePlayerAdminCell" : "SetLineupChoosePlayerCell";
+            auto photo = UIDriver(cell).find(kind + ".photo");
+            auto name = UIDriver(cell).find<ui::Label>(kind + ".name");
+            ASSERT_TRUE(photo && name);
+            EXPECT_FALSE(name->text().value_or("").empty());
+            EXPECT_EQ(name->textAlignment, ui::TextAlignment::left);
+            const double gap = name->frame().minX() - photo->frame().maxX();
+            EXPECT_GE(gap, 0) << "the name clear of the photo";
+            EXPECT_LE(gap, 12) << "the name beside the photo";
+            EXPECT_GT(name->frame().midY(), photo->frame().minY());
+            EXPECT_LT(name->frame().midY(), photo->frame().maxY());
+
+            ASSERT_TRUE(UIDriver(window).tap("BottomSheetController.topView"));
+            settle();
+            EXPECT_FALSE(presented()) << "a tap above the sheet closes it";
+            EXPECT_EQ(vm->dataModel()->fieldPlayer(4)->id, before) << "closed without a pick";
+            navigation->popToRootViewController(false);
+            screen.reset();
+            settle();
+        }
 }
 
 TEST_F(SetLineupEditorTest, AnEmptyCaptainSlotShowsItsBadgeInADashedOutlineAndAPlayerTakesTheirPlace) {

@@ -48,6 +48,7 @@ protected:
 };
 
 TEST_F(SaveSheetsTest, OptionsRowsFollowTheirSwitches) {
+    installImageCatalogue(); // the rows' pictures, read by name
     // Only the all-competitions option offered, as for an administrator.
     auto model = std::make_shared<SetLineupSaveOptionsViewModel>(false, true, true, false);
     auto sheet = SetLineupSaveOptionsController::make(model);
@@ -63,12 +64,14 @@ TEST_F(SaveSheetsTest, OptionsRowsFollowTheirSwitches) {
     const ui::Color on(29 / 255.0, 66 / 255.0, 124 / 255.0);
     EXPECT_FALSE(toggle->isOn());
     EXPECT_EQ(box->backgroundColor(), assetColor("iceBlueTwo"));
-    EXPECT_EQ(icon->image, ui::Image::named("save-once"));
+    ASSERT_TRUE(icon->image);
+    EXPECT_EQ(icon->image->name(), "save-once");
 
     ASSERT_TRUE(driver.tap("SetLineupSaveOptionsController.competitionsSwitch"));
     EXPECT_TRUE(model->saveAllCompetitions().value());
     EXPECT_EQ(box->backgroundColor(), on);
-    EXPECT_EQ(icon->image, ui::Image::named("save-all"));
+    ASSERT_TRUE(icon->image);
+    EXPECT_EQ(icon->image->name(), "save-all");
     // The relay drives the switch back.
     model->saveAllCompetitions().accept(false);
     EXPECT_FALSE(toggle->isOn());

@@ -37,6 +37,7 @@
 #include "Core/Shell/ShellResources.hpp"
 #include "Core/View/Components/KitToastPresenter.hpp"
 #include "Core/View/Components/ToastView.hpp"
+#include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/UI/Application.hpp"
@@ -211,6 +212,11 @@ protected:
     std::shared_ptr<ui::ViewController> presented() const {
         if (auto over = navigation->presentedViewController()) return over;
         return screen ? screen->presentedViewController() : nullptr;
+    }
+    // The player chooser open over the editor: the navigation stack in its bottom sheet.
+    std::shared_ptr<ui::NavigationController> presentedChooserStack() const {
+        auto sheet = std::dynamic_pointer_cast<BottomSheetController>(presented());
+        return sheet ? std::dynamic_pointer_cast<ui::NavigationController>(sheet->injectedController) : nullptr;
     }
 
     std::size_t requestsTo(const std::string& path) const {

@@ -44,7 +44,7 @@ protected:
 
     // The selection list on top of the editor, none when it is not shown.
     std::shared_ptr<SetLineupSwitchPlayerSelectionController> selection() const {
-        auto stack = std::dynamic_pointer_cast<ui::NavigationController>(presented());
+        auto stack = presentedChooserStack();
         return stack ? std::dynamic_pointer_cast<SetLineupSwitchPlayerSelectionController>(stack->topViewController()) : nullptr;
     }
 
@@ -131,7 +131,8 @@ TEST_F(SetLineupSwitchSelectionTest, TheEditorShowsTheStripOnlyWithASwitchAndIts
     ASSERT_TRUE(driver.tap("Chi esce"));
     settle();
     auto list = selection();
-    ASSERT_TRUE(list) << "the candidates open over the editor";
+    ASSERT_TRUE(list) << "the candidates open over the editor, in a sheet";
+    EXPECT_TRUE(list->navigationController()->isNavigationBarHidden()) << "no bar while the list shows";
     EXPECT_EQ(rows(*list).size(), 11u);
     EXPECT_TRUE(UIDriver(list->view()).find("SetLineupSwitchPlayerSelectionController.velandraHeaderContainer")->isHidden());
     EXPECT_TRUE(UIDriver(list->view()).find("SetLineupSwitchPlayerSelectionController.emptyView")->isHidden());
@@ -152,8 +153,10 @@ TEST_F(SetLineupSwitchSelectionTest, TheEditorShowsTheStripOnlyWithASwitchAndIts
     pick(*list, "Player 6");
     settle();
     EXPECT_TRUE(selection()) << "the dimmed row did not close the list";
-    list->dismiss(false);
+    ASSERT_TRUE(UIDriver(window).tap("BottomSheetController.topView"));
     settle();
+    EXPECT_FALSE(selection()) << "a tap on the editor above the sheet closes the list";
+    EXPECT_EQ(card("field")->playerNameLabel.lock()->text(), std::optional<std::string>("Player 6")) << "without a pick";
 
     // The incoming player: the bench players the switch engine allows for him.
     ASSERT_TRUE(driver.tap("Chi entra"));
@@ -183,16 +186,11 @@ TEST_F(SetLineupSwitchSelectionTest, AnEmptyListSaysWhyAndKeepsItsHeightToTwoThi
               localizedString("set_lineup.switch.player_selection.no_lineup_without_malus"));
     EXPECT_EQ(list->collectionView.lock()->numberOfItems(0), 0);
     EXPECT_EQ(list->collectionViewMinimumHeight, 0) << "an empty list is as tall as its content";
-    // Full screen over the editor: the bar says which side it picks and closes it.
-    EXPECT_FALSE(list->navigationController()->isNavigationBarHidden());
-    EXPECT_EQ(list->navigationItem().title, localizedString("set_lineup_switch_bench_button"));
-    ASSERT_EQ(list->navigationItem().rightBarButtonItems.size(), 1u);
-    auto close = list->navigationItem().rightBarButtonItems.front();
-    EXPECT_EQ(close->title, localizedString("general.close"));
-    ASSERT_TRUE(close->action);
-    close->action(*close);
+    // No bar while it shows.
+    EXPECT_TRUE(list->navigationController()->isNavigationBarHidden());
+    EXPECT_TRUE(list->navigationItem().rightBarButtonItems.empty());
+    home->dismiss(false);
     settle();
-    EXPECT_FALSE(home->presentedViewController()) << "Chiudi closes the list without a pick";
 
     // Fifteen starters' worth of rows: more than two thirds of the screen.
     for (int slot = 0; slot < 11; ++slot) model->placeOnField(lineupPlayer(100 + slot, {R::C}), {0, slot});

@@ -393,7 +393,7 @@ TEST_F(ViewModelTest, SlotTapsOpenTheChooserAndPlacementsRedrawOnce) {
 
     vm->fieldIndexSelected().accept({0, 4});
     settle();
-    auto chooserStack = std::dynamic_pointer_cast<ui::NavigationController>(presented());
+    auto chooserStack = presentedChooserStack();
     ASSERT_TRUE(chooserStack);
     auto chooser = std::dynamic_pointer_cast<SetLineupChoosePlayerController>(chooserStack->topViewController());
     ASSERT_TRUE(chooser);

@@ -18,10 +18,12 @@
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/TableView.hpp"
+#include "Platform/UI/ViewRenderer.hpp"
 
 namespace drovo::test {
 namespace {
@@ -249,6 +251,38 @@ TEST_F(MedicalListTest, VelandraLeaguesShowUpToThreeBadges) {
     EXPECT_EQ(none.firstRoleText, "P");
     EXPECT_EQ(none.firstRoleContainerColor, ui::Color::clear());
     EXPECT_EQ(none.playerImageContainerColor, assetColor("onSurface").withAlpha(0.05));
+}
+
+// A badge's letters, one to three of them, stand whole and centred in its
+// 18-point square.
+TEST_F(MedicalListTest, EachBadgesLettersStandWholeInsideIt) {
+    MedicalPlayerView view(ui::Rect{0, 0, 62, 54});
+    for (const char* roles : {"P", "Cc", "Por"}) {
+        SCOPED_TRACE(roles);
+        MedicalPlayerViewModel model(drovo::Player{}, true);
+        model.isSecondRoleContainerHidden = model.isThirdRoleContainerHidden = false;
+        model.firstRoleText = roles;
+        model.secondRoleText = "Dd";
+        model.thirdRoleText = "W";
+        model.firstRoleContainerColor = model.secondRoleContainerColor = model.thirdRoleContainerColor = ui::Color::red();
+        view.configure(model);
+        view.layoutIfNeeded();
+        for (const auto& [box, label] :
+             {std::pair{view.firstRoleContainer, view.firstRoleLabel}, std::pair{view.secondRoleContainer, view.secondRoleLabel},
+              std::pair{view.thirdRoleContainer, view.thirdRoleLabel}}) {
+            const std::string text = label->text().value_or("");
+            const ui::Font drawn =
+                label->adjustsFontSizeToFitWidth
+                    ? ui::fontShrunkToFit(text, label->font, label->bounds().width(), label->minimumScaleFactor)
+                    : label->font;
+            const auto size = ui::GraphicsContext::measureText(text, drawn);
+            EXPECT_LE(size.width, box->bounds().width()) << text << " is wider than its badge";
+            EXPECT_LE(size.height, box->bounds().height()) << text << " is taller than its badge";
+            EXPECT_EQ(label->frame(), box->bounds()) << text;
+            EXPECT_EQ(label->textAlignment, ui::TextAlignment::center) << text;
+            EXPECT_LE(box->frame().maxX(), view.bounds().width()) << text << " leaves the player's place";
+        }
+    }
 }
 
 TEST_F(MedicalListTest, TheSponsorHeaderOpensOnlyWebLinksAndLogsItsTags) {
