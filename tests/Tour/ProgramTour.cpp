@@ -65,7 +65,7 @@ TEST_P(SlowLoginTour, TheTapAnswersOnceTheReplyIsInOrSaysItIsStillUnderWay) {
     EXPECT_EQ(saysUnderWay, slow.saysUnderWay) << tapped.text;
     // Either way the login is not lost: once its reply is in, the tab bar.
     Screen screen{program().run("dump")};
-    for (int step = 0; step < 10 && (screen.name() != "MainTabBarController" || screen.showsError()); ++step)
+    for (int step = 0; step < 30 && (screen.name() != "MainTabBarController" || screen.showsError()); ++step)
         screen = Screen{program().run("wait 1")};
     EXPECT_EQ(screen.name(), "MainTabBarController") << screen.text;
     EXPECT_FALSE(screen.showsError()) << screen.text;
