@@ -30,7 +30,7 @@ const char* usage() {
             "  --config FILE      the application's configuration file (JSON)\n"
             "  --tracking STATUS  the tracking answer to start with (kept in the data folder)\n"
             "  --virtual-clock    time moves only by the console's wait\n"
-            "  --reply-wait SECONDS  with --virtual-clock, how long a command waits for replies under way (30)\n"
+            "  --reply-wait SECONDS  with --virtual-clock, how long a command waits for replies under way (120)\n"
             "  --verbose          log lines on standard error, diagnostic lines on the console\n"
             "  --window           the screen in a desktop window too (mouse and keyboard as touches)\n"
             "  --tablet           a tablet's screen in place of a phone's\n"

@@ -15,8 +15,11 @@ struct Options {
     bool virtualClock = false;
     // With the virtual clock: the real seconds a command waits at most for
     // replies still under way before it answers (a reply the back-end holds
-    // then leaves its screen showing, the loader say, to the next commands).
-    double replyWaitSeconds = 30;
+    // then leaves its screen showing, the loader say, to the next commands,
+    // and the answer says so). Longer than a request's own time-out: a slow
+    // machine's reply is waited for, a back-end gone silent ends in the
+    // request's failure, which the program shows.
+    double replyWaitSeconds = 120;
     // Log lines echoed to standard error.
     bool verbose = false;
     // The screen in a desktop window besides the console (needs a display).

@@ -39,6 +39,7 @@
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/Audio/AudioDevice.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Dispatch/OutsideWork.hpp"
 #include "Platform/Dispatch/RunUntilQuiet.hpp"
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/FileManager.hpp"
@@ -121,11 +122,27 @@ std::filesystem::path programFile(const char* argv0) {
 std::shared_ptr<ui::Window> keyWindow() { return ui::Application::shared().keyWindow(); }
 
 // The real seconds a settle waits at most for replies under way (--reply-wait).
-double replyWaitSeconds = 30;
+double replyWaitSeconds = drovo::app::Options{}.replyWaitSeconds;
+
+// Replies still under way when the last settle stopped waiting for them.
+std::size_t repliesLeftUnderWay = 0;
 
 // With the virtual clock: runs what is ready until nothing new arrives from
 // the HTTP client's thread for a while (requests in flight settle first).
-void settleVirtual(double quietSeconds) { dispatch::runUntilQuiet(quietSeconds, std::max(quietSeconds, replyWaitSeconds)); }
+void settleVirtual(double quietSeconds) {
+    dispatch::runUntilQuiet(quietSeconds, std::max(quietSeconds, replyWaitSeconds));
+    repliesLeftUnderWay = dispatch::OutsideWork::count();
+}
+
+// A step that answers before its replies are in says so: a walk reading the
+// screen then would take a login still under way for one that did nothing.
+std::string repliesLeftUnderWayLine() {
+    if (repliesLeftUnderWay == 0) return {};
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%g", replyWaitSeconds);
+    return "error: " + std::to_string(repliesLeftUnderWay) + (repliesLeftUnderWay == 1 ? " reply" : " replies") +
+           " still under way after " + seconds + " s: the screen does not show what they bring yet\n";
+}
 
 // Settling waits for replies still under way (the HTTP client holds them as
 // outside work), so the quiet times only cover work that arrives unannounced.
@@ -174,7 +191,7 @@ void keepDiagnosticsOffConsole(const std::filesystem::path& logFile) {
 std::string landedText(ui::Console& console) {
     auto window = keyWindow();
     auto top = window ? ui::topScreen(*window) : nullptr;
-    return "landed: " + (top ? top->className() : std::string("(none)")) + "\n" + console.screen();
+    return "landed: " + (top ? top->className() : std::string("(none)")) + "\n" + console.screen() + repliesLeftUnderWayLine();
 }
 
 int runVirtual(ui::Console& console) {
@@ -397,7 +414,8 @@ int main(int argc, char** argv) {
                              if (virtualClock) waitVirtual(seconds);
                              else holdReal(seconds);
                              layOut();
-                         }});
+                         },
+                         repliesLeftUnderWayLine});
     const int status = options.virtualClock ? runVirtual(console) : runReal(console, options.window);
     print(std::string(drovo::applicationName()) + ": stopped\n");
     // Leaves at once: the application's objects live for the whole process.

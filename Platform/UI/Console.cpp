@@ -334,6 +334,7 @@ std::string Console::reply() {
     const auto& opened = Application::shared().openedURLs();
     for (; openedReported_ < opened.size(); ++openedReported_)
         out += "opened: " + opened[openedReported_].absoluteString() + "\n";
+    if (hooks_.underWay) out += hooks_.underWay();
     return out;
 }
 

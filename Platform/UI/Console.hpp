@@ -22,7 +22,9 @@
 // top screen's tree (help its list); an unknown command or a target that is not
 // on screen answers one line starting "error: " and changes nothing. A page
 // or another application the program opened since the last reply follows the
-// tree as "opened: <address>", as a person would see it come up.
+// tree as "opened: <address>", as a person would see it come up. A command
+// that stopped waiting for replies still under way ends its reply with an
+// "error: " line that says so: what it shows is not what they bring.
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -43,6 +45,10 @@ public:
         std::function<void()> settle;
         // Lets the clock move by that many seconds.
         std::function<void(double seconds)> wait;
+        // What the last settle or wait stopped waiting for while it was still
+        // under way (a reply not yet in), as the reply's last line; empty when
+        // nothing was, or without the hook.
+        std::function<std::string()> underWay;
     };
     struct Reply {
         std::string text;

@@ -52,15 +52,27 @@ protected:
     }
     MotionTour() : TourTest(underWay()) {}
 
+    // While the back-end holds a reply each step says so, and only that.
+    static constexpr const char* heldLine = "\nerror: 1 reply still under way after 1 s";
+    bool held = false;
+    Screen step(const std::string& line) {
+        if (!held) return run(line);
+        Screen screen{program().run(line)};
+        const auto at = screen.text.find(heldLine);
+        EXPECT_NE(at, std::string::npos) << "> " << line << "\n" << screen.text;
+        EXPECT_EQ(screen.text.find("\nerror: ", at + 1), std::string::npos) << screen.text;
+        return screen;
+    }
+
     // Two shots a fifth of a second apart: they differ, and only inside the
     // animation views shown.
     void movesInItsAnimations(const std::string& what, const std::map<std::string, ui::Point>& scrolled = {}) {
         SCOPED_TRACE(what);
-        const Screen screen = run("dump");
+        const Screen screen = step("dump");
         const auto boxes = shownRectsOf(screen, "AnimationView", scrolled);
         ASSERT_FALSE(boxes.empty()) << screen.text;
         const auto before = shot(what + "-1.png");
-        run("wait 0.2");
+        step("wait 0.2");
         const auto after = shot(what + "-2.png");
         ASSERT_FALSE(before.empty());
         const auto d = differenceOf(before, after, boxes);
@@ -83,17 +95,23 @@ TEST_F(MotionTour, TheLoaderAndTheHomesCardsMoveWhereTheirViewsStand) {
     run(std::string("type Login.username.field ") + sample::SampleBackend::demoUsername);
     run(std::string("type Login.password.field ") + sample::SampleBackend::demoPassword);
     backend().holdReplies("v1_utente/login");
-    run("tap Login.login");
-    const Screen waiting = run("wait 1");
+    held = true;
+    step("tap Login.login");
+    const Screen waiting = step("wait 1");
     EXPECT_EQ(backend().heldRequests(), 1) << "the login is under way";
     EXPECT_FALSE(waiting.linesWith("#ActivityIndicatorView.animation").empty()) << waiting.text;
     movesInItsAnimations("loader");
 
     // Let go, the login lands on the home.
+    // Let go, the login lands on the home: its replies, a second a step at
+    // most, are waited for until none is under way.
     backend().releaseReplies();
-    Screen home = run("wait 3");
-    for (int i = 0; i < 5 && home.name() != "MainTabBarController"; ++i) home = run("wait 1");
+    held = false;
+    Screen home{program().run("wait 3")};
+    for (int i = 0; i < 30 && (home.name() != "MainTabBarController" || home.showsError()); ++i)
+        home = Screen{program().run("wait 1")};
     ASSERT_EQ(home.name(), "MainTabBarController") << home.text;
+    ASSERT_FALSE(home.showsError()) << home.text;
     const Screen landed = run("dump");
     for (const auto& overlay : landed.linesWith("ActivityIndicatorView ("))
         EXPECT_NE(overlay.find("[transparent]"), std::string::npos) << "the loader is gone\n" << landed.text;
