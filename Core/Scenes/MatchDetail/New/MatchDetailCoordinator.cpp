@@ -23,11 +23,21 @@
 
 namespace drovo {
 
-MatchDetailCoordinator::MatchDetailCoordinator(std::shared_ptr<ui::ViewController> rootViewController,
+MatchDetailCoordinator::MatchDetailCoordinator(const std::shared_ptr<ui::ViewController>& rootViewController,
                                                std::shared_ptr<MatchDetailDIContainer> container)
-    : ui::Coordinator<MatchDetailRoute>(std::move(rootViewController)), diContainer(std::move(container)) {}
+    : ui::Coordinator<MatchDetailRoute>(nullptr), diContainer(std::move(container)), root_(rootViewController) {}
 
 MatchDetailCoordinator::~MatchDetailCoordinator() = default;
+
+void MatchDetailCoordinator::trigger(MatchDetailRoute route, std::function<void()> completion) {
+    auto self = shared_from_this(); // a route may end the last owner
+    auto root = rootViewController();
+    if (!root) {
+        if (completion) completion();
+        return;
+    }
+    prepareTransition(std::move(route)).perform(root, std::move(completion));
+}
 
 namespace {
 
@@ -56,14 +66,15 @@ ui::Transition MatchDetailCoordinator::prepareTransition(MatchDetailRoute route)
         return ui::Transition::present(
             diContainer->makeMatchSelectionController(route.staticModel, *route.actionsRelay, weakRouter()));
     case Kind::simulator: {
-        if (!route.staticModel || !route.response) return ui::Transition::none();
-        startMatchDetailSimulator(rootViewController(), diContainer->makeSimulatorDIContainer(), *route.staticModel,
-                                  *route.response);
+        auto root = rootViewController();
+        if (!root || !route.staticModel || !route.response) return ui::Transition::none();
+        startMatchDetailSimulator(root, diContainer->makeSimulatorDIContainer(), *route.staticModel, *route.response);
         return ui::Transition::none();
     }
     case Kind::showSelectionMenu: {
         if (!route.selectionMenu) return ui::Transition::none();
         auto presenter = rootViewController();
+        if (!presenter) return ui::Transition::none();
         while (presenter->presentedViewController()) presenter = presenter->presentedViewController();
         MatchDetailSelectionMenuController::present(presenter, route.selectionMenu);
         return ui::Transition::none();

@@ -3,7 +3,11 @@
 // the screen that opened it. It holds the scene's container; every `main`
 // hands the scene a strong router of it, so coordinator and container live as
 // long as the scene's screens and go with them. The selection sheet gets a
-// weak router only.
+// weak router only. The stack belongs to the opener and holds the scene's
+// screens, so the coordinator refers to it weakly: held strongly, stack,
+// screens and coordinator would keep one another (and the opener's screens
+// underneath) alive once the opener lets the stack go.
+#include <functional>
 #include <memory>
 
 #include "Core/Scenes/MatchDetail/New/MatchDetailRoute.hpp"
@@ -16,12 +20,19 @@ class MatchDetailDIContainer;
 
 class CORE_EXPORT MatchDetailCoordinator : public ui::Coordinator<MatchDetailRoute> {
 public:
-    MatchDetailCoordinator(std::shared_ptr<ui::ViewController> rootViewController,
+    MatchDetailCoordinator(const std::shared_ptr<ui::ViewController>& rootViewController,
                            std::shared_ptr<MatchDetailDIContainer> diContainer);
     ~MatchDetailCoordinator() override;
     ui::Transition prepareTransition(MatchDetailRoute route) override;
+    // On the opener's stack while it lasts; nothing once it has gone.
+    void trigger(MatchDetailRoute route, std::function<void()> completion = {}) override;
+    std::shared_ptr<ui::ViewController> viewController() const override { return rootViewController(); }
+    std::shared_ptr<ui::ViewController> rootViewController() const { return root_.lock(); }
 
     const std::shared_ptr<MatchDetailDIContainer> diContainer;
+
+private:
+    std::weak_ptr<ui::ViewController> root_;
 };
 
 } // namespace drovo

@@ -14,6 +14,7 @@
 
 #include "../../Calendar/CalendarTestSupport.hpp"
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Manager/Adv/AdvertisingManager.hpp"
 #include "Core/Manager/UserSessionManager.hpp"
 #include "Core/Persistence/RLM_Competizioni_Squadre.hpp"
 #include "Core/Persistence/RLM_Drovo.hpp"
@@ -49,6 +50,7 @@
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/Scenes/Shared/Views/DashboardNewsCellViewModel.hpp"
 #include "Core/Scenes/Teams/Shirt/EditTeamShirtController.hpp"
+#include "Core/Shell/LoadingScreen/LoadingScreenController.hpp"
 #include "Core/View/Components/ConfirmPopupConfiguration.hpp"
 #include "Core/View/Components/KitToastPresenter.hpp"
 #include "Core/View/Components/ToastView.hpp"
@@ -56,9 +58,13 @@
 #include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
+#include "Platform/Foundation/NotificationCenter.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/Services/AdServer.hpp"
+#include "Platform/Services/EnrichingBidder.hpp"
+#include "Platform/Services/SlotBidder.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionView.hpp"
@@ -92,6 +98,7 @@ protected:
         registerUIKitResources();
         ToastPresenter::setShared(std::make_shared<KitToastPresenter>());
         UserSessionManager::shared().restoreSession();
+        resetAdvertising();
         window = std::make_shared<ui::Window>();
         window->makeKeyAndVisible();
         settle();
@@ -101,12 +108,23 @@ protected:
         navigation.reset();
         screen.reset();
         window.reset();
+        resetAdvertising();
         settle();
         ui::Application::shared().setDeviceOrientation(ui::DeviceOrientation::portrait);
         applyServerConfiguration({});
         TimerManager::shared().setServerDate(std::nullopt);
         TimerManager::shared().setServerDateRelativeUptime(std::nullopt);
         CalendarTest::TearDown();
+    }
+    // A pending interstitial load holds the screen it is for, and the recording ad services never answer:
+    // each test starts and ends with a fresh cadence, or the tenth dashboard shown in this process would
+    // outlive its test.
+    static void resetAdvertising() {
+        AdvertisingManager::setShared(nullptr);
+        services::SlotBidder::setShared(nullptr);
+        services::EnrichingBidder::setShared(nullptr);
+        services::AdServer::setShared(nullptr);
+        fnd::UserDefaults::standard().removeObject(AdvertisingManager::interstitialCounterKey);
     }
     static void settle(double seconds = 1) {
         dispatch::TestMode::runUntilIdle();
@@ -497,6 +515,40 @@ TEST_F(DashboardScreenTest, TwoTapsOnAFormDayWithin50msOpenTheMatchOnce) {
     ASSERT_TRUE(day->tapGestureRecognizer->tap());
     settle();
     EXPECT_EQ(navigation->viewControllers().size(), 2u) << "match detail pushed once";
+}
+
+// The match a form day opens sits on the dashboard's stack: once the stack is
+// let go, nothing of either is left and a reload reaches no dashboard.
+TEST_F(DashboardScreenTest, AFormDaysMatchDetailGoesWithTheDashboardsStack) {
+    storeLeague(true, true);
+    show(ui::UserInterfaceIdiom::phone);
+    list()->scrollToItem({0, 2}, false);
+    list()->layoutIfNeeded();
+    auto day = UIDriver(screen).find<DashboardFormView>("DashboardFormView.0");
+    ASSERT_TRUE(day && day->tapGestureRecognizer);
+    ASSERT_TRUE(day->tapGestureRecognizer->tap());
+    day.reset();
+    settle();
+    ASSERT_EQ(navigation->viewControllers().size(), 2u);
+    std::weak_ptr<ui::ViewController> detail = navigation->topViewController();
+    std::weak_ptr<ui::NavigationController> stack = navigation;
+    std::weak_ptr<DashboardController> shown = screen;
+    std::weak_ptr<DashboardViewModel> viewModel = model;
+
+    window->setRootViewController(nullptr);
+    navigation.reset();
+    screen.reset();
+    model.reset();
+    settle();
+    EXPECT_TRUE(detail.expired()) << "the match detail";
+    EXPECT_TRUE(stack.expired()) << "the navigation stack";
+    EXPECT_TRUE(shown.expired()) << "the dashboard";
+    EXPECT_TRUE(viewModel.expired()) << "its view model";
+
+    const auto before = refreshes.size();
+    fnd::NotificationCenter::defaultCenter().post(fnd::Notification{LoadingScreenController::reloadServiceNotification, {}});
+    settle();
+    EXPECT_EQ(refreshes.size(), before) << "no refresh from a dropped dashboard";
 }
 
 TEST_F(DashboardScreenTest, TheTeamCardOpensTheUsersOwnLineupAsACoachEvenForAnAdministrator) {

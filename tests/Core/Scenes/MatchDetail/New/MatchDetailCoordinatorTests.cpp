@@ -43,7 +43,7 @@ protected:
         held = made;
     }
     void TearDown() override {
-        // The scene's strong routers hold the coordinator, which holds the stack: empty it.
+        // The scene's strong routers hold the coordinator: empty the stack so both go before the next test.
         if (navigation) {
             if (navigation->presentedViewController()) navigation->dismiss(false);
             navigation->setViewControllers({root}, false);
@@ -93,6 +93,25 @@ TEST_F(MatchDetailCoordinatorTest, MainPushesTheSceneWhichAloneKeepsTheCoordinat
     EXPECT_EQ(top(), root);
     EXPECT_TRUE(pumpUntil([&] { return coordinator.expired() && containerSeen.expired(); }))
         << "once the scene is popped, coordinator and container go";
+}
+
+// The stack is the opener's: letting it go with the scene on it ends the scene
+// and, once no one else holds it, the coordinator; a route meanwhile does nothing.
+TEST_F(MatchDetailCoordinatorTest, TheStackLetGoWithTheSceneOnItTakesSceneAndCoordinatorAlong) {
+    std::weak_ptr<ui::ViewController> scene = openScene();
+    ASSERT_FALSE(scene.expired());
+    std::weak_ptr<ui::NavigationController> stack = navigation;
+    window->setRootViewController(nullptr);
+    navigation.reset();
+    root.reset();
+    EXPECT_TRUE(pumpUntil([&] { return stack.expired() && scene.expired(); })) << "the coordinator does not hold the stack";
+
+    bool completed = false;
+    held->trigger(MatchDetailRoute::main({"m1", std::nullopt}, false), [&] { completed = true; });
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(held->viewController(), nullptr);
+    held.reset();
+    EXPECT_TRUE(pumpUntil([&] { return coordinator.expired() && containerSeen.expired(); }));
 }
 
 TEST_F(MatchDetailCoordinatorTest, TheSelectionSheetIsPresentedAndHoldsTheCoordinatorOnlyWeakly) {
