@@ -6,6 +6,7 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListController.hpp"
 #include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRoster.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRules.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesController.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidMarketTabBar.hpp"

@@ -10,6 +10,8 @@
 #include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRoster.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRules.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesController.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesViewModel.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
 #include "Core/View/Components/GenericStyleablePopupController.hpp"
 #include "Platform/UI/TabBarController.hpp"

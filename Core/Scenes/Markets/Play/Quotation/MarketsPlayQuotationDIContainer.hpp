@@ -15,7 +15,9 @@
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRoute.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationServices.hpp"
+#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesCellType.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
+#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesViewModel.hpp"
 
 namespace drovo {
 

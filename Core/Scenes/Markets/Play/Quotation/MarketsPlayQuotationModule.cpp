@@ -8,8 +8,10 @@
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationAvailablePurchases.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationServices.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesCellType.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesRows.hpp"
+#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesViewModel.hpp"
 #include "Core/View/Components/ModalNavigationController.hpp"
 #include "Platform/Rx/Rx.hpp"
 

@@ -17,6 +17,8 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayers.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsList.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsListController.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
 #include "Core/View/Components/GenericStyleablePopupController.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"

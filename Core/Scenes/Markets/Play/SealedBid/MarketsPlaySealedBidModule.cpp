@@ -8,6 +8,7 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidDIContainer.hpp"
 
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListController.hpp"
+#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesCellType.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidHub.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidList.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailController.hpp"

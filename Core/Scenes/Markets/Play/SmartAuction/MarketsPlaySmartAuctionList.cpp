@@ -1,4 +1,8 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionList.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionListCell.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionListController.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionListRefresher.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionListViewModel.hpp"
 
 #include <algorithm>
 #include <cmath>

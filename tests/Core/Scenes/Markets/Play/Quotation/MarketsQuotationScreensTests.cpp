@@ -17,6 +17,7 @@
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRoute.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsQuotationScreensTestSupport.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
+#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesCellType.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"

@@ -22,6 +22,8 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayers.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsList.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsListCell.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsRosterScreensTestSupport.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"

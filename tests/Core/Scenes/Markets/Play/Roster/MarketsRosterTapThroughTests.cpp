@@ -20,6 +20,8 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMovementsList.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchase.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayers.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsListCell.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsListController.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsRosterScreensTestSupport.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"

@@ -10,6 +10,7 @@
 #include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRoster.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHub.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRules.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesController.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardServices.hpp"
