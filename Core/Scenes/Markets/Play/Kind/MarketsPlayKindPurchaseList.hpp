@@ -96,30 +96,6 @@ struct MarketsPlayKindPurchaseScreen {
     bool hidesOverlay = true;
 };
 
-class CORE_EXPORT MarketsPlayKindPurchaseController : public BaseViewController {
-public:
-    MarketsPlayKindPurchaseController(MarketsPlayKindPurchaseScreen screen,
-                                      std::shared_ptr<MarketsPlayKindPurchaseViewModel> viewModel);
-    ~MarketsPlayKindPurchaseController() override;
-    std::optional<std::string> screenName() const override { return screen_.screenName; }
-    void loadView() override;
-    void bindOutputs() override;
-    void bindInputs() override;
-    void viewWillAppear(bool animated) override;
-    void viewDidLayoutSubviews() override;
-
-    std::shared_ptr<MarketsPlayFreeAgentsFilterView> filterView;
-    std::shared_ptr<ui::TableView> tableView;
-    std::shared_ptr<MarketsPlayEmptyView> emptyView;
-    const std::shared_ptr<MarketsPlayFreeAgentsShoppingCartButton> cartButton;
-
-private:
-    const MarketsPlayKindPurchaseScreen screen_;
-    const std::shared_ptr<MarketsPlayKindPurchaseViewModel> model_;
-    struct State;
-    std::shared_ptr<State> state_;
-};
-
 // The cart kinds' filter bar (the token market's too): the given sortings (the
 // first one the default), then the teams, the league's roles, the age and the
 // last panel (the value range; the token's purchasable players only).

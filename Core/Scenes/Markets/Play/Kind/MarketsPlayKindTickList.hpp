@@ -183,33 +183,6 @@ protected:
     rx::DisposeBag disposeBag_;
 };
 
-class CORE_EXPORT MarketsPlayKindTickListController : public BaseXIBController {
-public:
-    MarketsPlayKindTickListController(MarketsPlayKindTickListScreen screen, MarketsPlayKindTickListModel model);
-    ~MarketsPlayKindTickListController() override;
-
-    void loadView() override;
-    void viewDidLoad() override;
-    void viewDidLayoutSubviews() override;
-    void viewWillAppear(bool animated) override;
-    void bindOutputs() override;
-    void bindInputs() override;
-
-    std::shared_ptr<ui::TableView> tableView;
-    std::shared_ptr<ui::View> searchContainer;
-    std::shared_ptr<ui::SearchBar> searchBar;
-    std::shared_ptr<MarketsPlayEmptyView> emptyView;
-    std::shared_ptr<ui::Button> releaseButton;
-    // None where the button sits beside the search.
-    std::shared_ptr<ui::View> releaseButtonContainer;
-
-private:
-    const MarketsPlayKindTickListScreen screen_;
-    const MarketsPlayKindTickListModel model_;
-    struct State;
-    std::shared_ptr<State> state_;
-};
-
 // A screen's look under that class name, its rows of the `Cell` class.
 template <class Cell>
 MarketsPlayKindTickListScreen marketsPlayKindTickScreen(const char* typeName) {

@@ -63,13 +63,4 @@ public:
     rx::Observable<bool> showActivityIndicator() const;
 };
 
-class CORE_EXPORT MarketsPlayRosterReleasablePlayersController : public MarketsPlayKindTickListController {
-public:
-    static constexpr const char* typeName = "MarketsPlayRosterReleasablePlayersController";
-    explicit MarketsPlayRosterReleasablePlayersController(std::shared_ptr<MarketsPlayRosterReleasablePlayersViewModel> viewModel);
-    std::optional<std::string> screenName() const override { return analyticsName(MarketsType::admin, MarketsScreen::release); }
-
-    const std::shared_ptr<MarketsPlayRosterReleasablePlayersViewModel> viewModel;
-};
-
 } // namespace drovo

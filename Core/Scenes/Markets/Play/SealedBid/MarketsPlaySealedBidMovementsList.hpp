@@ -63,11 +63,4 @@ public:
     const std::shared_ptr<MarketsPlaySealedBidMovementsListUseCases> useCases;
 };
 
-// The shared list's screen under its own name, built in code, with the rounds' headers.
-class CORE_EXPORT MarketsPlaySealedBidMovementsListController : public MarketsPlayMovementsListController {
-public:
-    static constexpr const char* typeName = "MarketsPlaySealedBidMovementsListController";
-    explicit MarketsPlaySealedBidMovementsListController(std::shared_ptr<MarketsPlaySealedBidMovementsListViewModel> viewModel);
-};
-
 } // namespace drovo

@@ -67,16 +67,4 @@ private:
     struct State;
 };
 
-class CORE_EXPORT MarketsPlaySealedBidPurchaseController : public MarketsPlayBidPurchaseController {
-public:
-    static constexpr const char* typeName = "MarketsPlaySealedBidPurchaseController";
-    explicit MarketsPlaySealedBidPurchaseController(std::shared_ptr<MarketsPlaySealedBidPurchaseViewModel> viewModel);
-    void viewWillDisappear(bool animated) override;
-    std::optional<std::string> screenName() const override {
-        return analyticsName(MarketsType::sealedBid, MarketsScreen::freeAgency);
-    }
-
-    const std::shared_ptr<MarketsPlaySealedBidPurchaseViewModel> viewModel;
-};
-
 } // namespace drovo

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRunningList.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRunningListController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionListViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"

@@ -104,16 +104,4 @@ private:
     struct State;
 };
 
-class CORE_EXPORT MarketsPlaySmartAuctionPurchaseController : public MarketsPlayBidPurchaseController {
-public:
-    static constexpr const char* typeName = "MarketsPlaySmartAuctionPurchaseController";
-    explicit MarketsPlaySmartAuctionPurchaseController(std::shared_ptr<MarketsPlaySmartAuctionPurchaseViewModel> viewModel);
-    void viewDidDisappear(bool animated) override;
-    std::optional<std::string> screenName() const override {
-        return analyticsName(MarketsType::smartAuction, MarketsScreen::freeAgency);
-    }
-
-    const std::shared_ptr<MarketsPlaySmartAuctionPurchaseViewModel> viewModel;
-};
-
 } // namespace drovo

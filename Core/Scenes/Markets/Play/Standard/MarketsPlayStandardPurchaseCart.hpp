@@ -33,14 +33,6 @@ using MarketsPlayStandardPurchaseViewModel =
     MarketsPlayKindCartPurchaseViewModel<MarketsPlayStandardItem, MarketsPlayStandardRepository, MarketsPlayStandardRoute,
                                          MarketsPlayStandardSelection>;
 
-class CORE_EXPORT MarketsPlayStandardPurchaseController : public MarketsPlayKindPurchaseController {
-public:
-    static constexpr const char* typeName = "MarketsPlayStandardPurchaseController";
-    explicit MarketsPlayStandardPurchaseController(std::shared_ptr<MarketsPlayStandardPurchaseViewModel> viewModel);
-
-    const std::shared_ptr<MarketsPlayStandardPurchaseViewModel> viewModel;
-};
-
 // A row reports a removal or the price its field holds at the end of editing.
 using MarketsPlayStandardPurchaseCartActions = MarketsPlayRosterPurchaseCartActions;
 // The row of one player: his badge, name, club, price (none shows "-") and under badge.
@@ -75,15 +67,6 @@ public:
 private:
     struct Roster;
     std::shared_ptr<Roster> roster_;
-};
-
-class CORE_EXPORT MarketsPlayStandardPurchaseCartController
-    : public MarketsPlayKindCartControllerOf<MarketsPlayStandardPurchaseCartViewModel, MarketsPlayStandardPurchaseCartCell> {
-public:
-    static constexpr const char* typeName = "MarketsPlayStandardPurchaseCartController";
-    explicit MarketsPlayStandardPurchaseCartController(std::shared_ptr<MarketsPlayStandardPurchaseCartViewModel> viewModel);
-
-    std::shared_ptr<PrimaryLargeWithShadowButton>& purchaseButton = confirmButton;
 };
 
 } // namespace drovo

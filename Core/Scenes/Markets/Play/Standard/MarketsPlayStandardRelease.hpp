@@ -56,18 +56,6 @@ public:
     ui::StrongRouter<MarketsPlayStandardRoute> router;
 };
 
-class CORE_EXPORT MarketsPlayStandardReleasablePlayersController : public MarketsPlayKindTickListController {
-public:
-    static constexpr const char* typeName = "MarketsPlayStandardReleasablePlayersController";
-    explicit MarketsPlayStandardReleasablePlayersController(
-        std::shared_ptr<MarketsPlayStandardReleasablePlayersViewModel> viewModel);
-    std::optional<std::string> screenName() const override {
-        return analyticsName(MarketsType::standard, MarketsScreen::release);
-    }
-
-    const std::shared_ptr<MarketsPlayStandardReleasablePlayersViewModel> viewModel;
-};
-
 // The button is disabled and the summary empty until the first roster arrives.
 class CORE_EXPORT MarketsPlayStandardReleaseCartViewModel
     : public MarketsPlayKindCartModel<MarketsPlayRosterPurchaseCartCellViewModel> {
@@ -93,17 +81,6 @@ private:
     struct Roster;
     std::shared_ptr<Roster> roster_;
     rx::DisposeBag disposeBag_;
-};
-
-class CORE_EXPORT MarketsPlayStandardReleaseCartController
-    : public MarketsPlayKindCartControllerOf<MarketsPlayStandardReleaseCartViewModel, MarketsPlayRosterPurchaseCartCell> {
-public:
-    static constexpr const char* typeName = "MarketsPlayStandardReleaseCartController";
-    explicit MarketsPlayStandardReleaseCartController(std::shared_ptr<MarketsPlayStandardReleaseCartViewModel> viewModel);
-    // The roster's requests run while the screen shows its summary.
-    void bindOutputs() override;
-
-    std::shared_ptr<PrimaryLargeWithShadowButton>& releaseButton = confirmButton;
 };
 
 } // namespace drovo

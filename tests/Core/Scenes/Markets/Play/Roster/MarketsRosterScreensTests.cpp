@@ -16,6 +16,7 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCarts.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterDIContainer.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterHomeController.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMovementsList.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchase.hpp"
