@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "Core/Scenes/Markets/Create/MarketsCreateRounds.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"

@@ -10,9 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "Core/Scenes/Markets/MarketsForward.hpp"
-#include "Core/ViewControllers/Base/BaseXIBController.hpp"
-#include "CoreExport.hpp"
 #include "Platform/UI/Geometry.hpp"
 
 namespace drovo {

@@ -10,9 +10,7 @@
 #include <string>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
-#include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
-#include "Platform/Foundation/NotificationCenter.hpp"
 #include "Platform/Rx/Forward.hpp"
 
 namespace ui {

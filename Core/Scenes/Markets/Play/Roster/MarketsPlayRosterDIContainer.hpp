@@ -23,7 +23,6 @@
 #include "Platform/Foundation/URL.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/UI/Coordinator.hpp"
-#include "Platform/UI/TabBarController.hpp"
 
 namespace drovo {
 

@@ -14,13 +14,10 @@
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
-#include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "CoreExport.hpp"
-#include "Platform/Rx/Forward.hpp"
 #include "Platform/UI/AttributedString.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/SectionModel.hpp"
-#include "Platform/UI/TableViewCell.hpp"
 
 namespace drovo {
 

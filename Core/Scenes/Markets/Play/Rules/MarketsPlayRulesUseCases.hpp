@@ -10,16 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "Core/Helper/TaggedCases.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesCellType.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Date.hpp"
-#include "Platform/Rx/Forward.hpp"
-#include "Platform/Rx/PublishRelay.hpp"
-#include "Platform/UI/Color.hpp"
-#include "Platform/UI/SectionModel.hpp"
 
 namespace drovo {
 

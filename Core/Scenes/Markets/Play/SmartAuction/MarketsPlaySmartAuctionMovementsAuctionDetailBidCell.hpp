@@ -8,6 +8,7 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "CoreExport.hpp"
+#include "Platform/UI/TableViewCell.hpp"
 
 namespace drovo {
 
