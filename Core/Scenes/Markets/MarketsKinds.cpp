@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateItemType.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItem.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesServices.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Core/Manager/ConfigurationKey.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateItemType.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"

@@ -34,6 +34,7 @@
 #include "Core/Scenes/League/ParticipantsController.hpp"
 #include "Core/Scenes/Markets/List/MarketsListContainerController.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterDIContainer.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterHomeController.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceController.hpp"
 #include "Core/Scenes/Players/List/PlayersListController.hpp"
 #include "Core/Scenes/Players/List/PlayersListViewModel.hpp"

@@ -11,6 +11,8 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailController.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidServices.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovementsAuctionDetailController.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovementsAuctionDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionServices.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesDIContainer.hpp"

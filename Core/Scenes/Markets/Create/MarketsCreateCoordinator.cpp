@@ -3,6 +3,8 @@
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardQuotation.hpp"
 #include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardLiveAuction.hpp"
 #include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardPopups.hpp"
+#include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardSelectionPopupController.hpp"
+#include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardSliderPopupController.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRounds.hpp"
 #include "Core/Scenes/Markets/Create/Token/MarketsCreateWizardTokenExclusions.hpp"
 #include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardController.hpp"

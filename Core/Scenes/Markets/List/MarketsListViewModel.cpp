@@ -1,6 +1,7 @@
 #include "Core/Scenes/Markets/List/MarketsListViewModel.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateItemType.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListRepository.hpp"

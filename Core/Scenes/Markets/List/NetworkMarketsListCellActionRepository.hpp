@@ -3,6 +3,7 @@
 
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateItemType.hpp"
 #include "Core/Scenes/Markets/List/MarketsCoordinator.hpp"
 #include "Core/Scenes/Markets/List/MarketsCreateItemResult.hpp"
 #include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"

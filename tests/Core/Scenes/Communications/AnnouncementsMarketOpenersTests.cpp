@@ -8,6 +8,7 @@
 #include "CommunicationsTestSupport.hpp"
 #include "Core/Scenes/Communications/AnnouncementsCenterController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovementsAuctionDetailController.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
 #include "Core/Scenes/Shared/Communications/AnnouncementRecords.hpp"
 #include "Core/View/Components/ToastView.hpp"

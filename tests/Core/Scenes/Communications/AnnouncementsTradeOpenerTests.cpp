@@ -10,6 +10,7 @@
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetail.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetailController.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRoute.hpp"
 #include "Core/Scenes/Shared/Communications/AnnouncementRecords.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"

@@ -1,4 +1,6 @@
 #include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardPopups.hpp"
+#include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardSelectionPopupController.hpp"
+#include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardSliderPopupController.hpp"
 
 #include <cmath>
 
@@ -6,6 +8,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardLists.hpp"
+#include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardPopupController.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/View/Components/DisplaySmallLabel.hpp"

@@ -13,7 +13,6 @@
 
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
 #include "Core/Scenes/Markets/MarketsForward.hpp"
-#include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/UI/TableViewCell.hpp"
@@ -127,74 +126,6 @@ private:
     std::optional<MarketsCreateWizardSelectionPopupCellViewModel> row_;
 };
 
-// The wizard's popups: a card over the dimmed screen with the title, the
-// popup's own rows, then cancel and confirm. Confirm sends on the popup's
-// relay; either button closes the popup.
-class CORE_EXPORT MarketsCreateWizardPopupController : public BaseViewController {
-public:
-    std::weak_ptr<TitleMedium> titleLabel;
-    std::weak_ptr<ui::Button> cancelButton;
-    std::weak_ptr<ui::Button> confirmButton;
-    std::weak_ptr<ui::View> containerView;
-
-    void loadView() override;
-
-protected:
-    explicit MarketsCreateWizardPopupController(const char* className);
-    // The rows between the title and the buttons, with their outlets set.
-    virtual std::vector<ui::ViewPtr> makeRows() = 0;
-    // Confirm's tap on the relay, either button's closing; false without the buttons.
-    bool bindButtons(const rx::PublishRelay<rx::Void>& confirmRelay);
-    // Its constant moves the card up or down.
-    std::shared_ptr<ui::LayoutConstraint> cardCenter_;
-};
-
-class CORE_EXPORT MarketsCreateWizardSelectionPopupController : public MarketsCreateWizardPopupController {
-public:
-    explicit MarketsCreateWizardSelectionPopupController(std::shared_ptr<MarketsCreateWizardSelectionPopupViewModel> viewModel);
-
-    std::weak_ptr<ui::TableView> tableView;
-    const std::shared_ptr<MarketsCreateWizardSelectionPopupViewModel> viewModel;
-
-    // How far the card sits above its resting centre (0 at rest; negative while
-    // the keyboard would cover it).
-    double containerVerticalOffset = 0;
-
-    void viewDidLoad() override;
-    // The table as tall as its rows, measured in the pass that placed them.
-    void viewDidLayoutSubviews() override;
-    void bindOutputs() override;
-    void bindInputs() override;
-    // The card's lower edge 16 points above the keyboard when it would overlap it.
-    void keyboardWillShow(ui::Rect frame, double duration) override;
-    void keyboardWillHide(double duration) override;
-
-private:
-    class Link;
-    std::vector<ui::ViewPtr> makeRows() override;
-    void placeContainer();
-    std::shared_ptr<Link> link_;
-    std::shared_ptr<ui::LayoutConstraint> tableHeight_;
-};
-
 // ---- slider popup
-
-class CORE_EXPORT MarketsCreateWizardSliderPopupController : public MarketsCreateWizardPopupController {
-public:
-    explicit MarketsCreateWizardSliderPopupController(std::shared_ptr<MarketsCreateWizardSliderPopupViewModel> viewModel);
-
-    std::weak_ptr<ui::Slider> slider;
-    std::weak_ptr<ui::Label> valueLabel;
-    std::weak_ptr<LabelMedium> valueDescriptionLabel;
-    const std::shared_ptr<MarketsCreateWizardSliderPopupViewModel> viewModel;
-
-    void viewDidLoad() override;
-    void bindOutputs() override;
-    void bindInputs() override;
-    virtual void configureSlider();
-
-private:
-    std::vector<ui::ViewPtr> makeRows() override;
-};
 
 } // namespace drovo

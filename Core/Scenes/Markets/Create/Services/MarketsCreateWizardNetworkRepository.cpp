@@ -1,5 +1,13 @@
 #include "Core/Scenes/Markets/Create/Services/MarketsCreateWizardNetworkRepository.hpp"
 
+#include "Core/Scenes/Markets/Create/MarketsCreateHiddenReleasesItem.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateLiveAuctionItem.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateQuotationItem.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateSealedBidItem.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateSmartAuctionItem.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateStandardItem.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateTokenItem.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateTradesItem.hpp"
 #include "Core/Scenes/Markets/Create/Services/MarketsCreateServices.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Platform/Rx/Rx.hpp"

@@ -8,7 +8,15 @@
 #include <memory>
 #include <string>
 
+#include "Core/Scenes/Markets/Create/MarketsCreateHiddenReleasesItem.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateLiveAuctionItem.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateQuotationItem.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateSealedBidItem.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateSmartAuctionItem.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateStandardItem.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateTokenItem.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateTradesItem.hpp"
 #include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWireFields.hpp"
 #include "CoreExport.hpp"

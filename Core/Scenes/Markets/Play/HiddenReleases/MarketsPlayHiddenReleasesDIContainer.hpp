@@ -13,6 +13,7 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayKindDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRouteCases.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
+#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesCellType.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
 
 namespace drovo {

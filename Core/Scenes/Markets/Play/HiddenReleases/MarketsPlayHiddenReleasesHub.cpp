@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesHub.hpp"
+#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesHubController.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/Formatting.hpp"

@@ -105,14 +105,4 @@ public:
     ui::StrongRouter<MarketsPlayHiddenReleasesRoute> router;
 };
 
-// The released players under "Svincoli effettuati": full-width rows estimated 200 high, 20 below.
-class CORE_EXPORT MarketsPlayHiddenReleasesHubController : public MarketsPlayKindHubController {
-public:
-    static constexpr const char* typeName = "MarketsPlayHiddenReleasesHubController";
-    explicit MarketsPlayHiddenReleasesHubController(std::shared_ptr<MarketsPlayHiddenReleasesHubViewModel> viewModel);
-    ~MarketsPlayHiddenReleasesHubController() override;
-
-    const std::shared_ptr<MarketsPlayHiddenReleasesHubViewModel> viewModel;
-};
-
 } // namespace drovo

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesOpenMovements.hpp"
+#include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesOpenMovementsController.hpp"
 
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"

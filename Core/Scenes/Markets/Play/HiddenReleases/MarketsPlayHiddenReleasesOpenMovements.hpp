@@ -13,8 +13,6 @@
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItem.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
-#include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
 #include "Platform/UI/Coordinator.hpp"
@@ -48,33 +46,6 @@ private:
     MarketsPlayHiddenReleasesOpenMovementsViewModel(std::shared_ptr<State> state,
                                                     rx::Observable<MarketsPlayHiddenReleasesItem> item);
     static MarketsPlayKindSearchPolicy policy(const std::shared_ptr<const State>& state);
-    std::shared_ptr<State> state_;
-};
-
-class CORE_EXPORT MarketsPlayHiddenReleasesOpenMovementsController : public BaseXIBController {
-public:
-    static constexpr const char* typeName = "MarketsPlayHiddenReleasesOpenMovementsController";
-    explicit MarketsPlayHiddenReleasesOpenMovementsController(
-        std::shared_ptr<MarketsPlayHiddenReleasesOpenMovementsViewModel> viewModel);
-    ~MarketsPlayHiddenReleasesOpenMovementsController() override;
-
-    void loadView() override;
-    void viewDidLoad() override;
-    void viewDidAppear(bool animated) override;
-    void bindOutputs() override;
-    void bindInputs() override;
-    std::optional<std::string> screenName() const override {
-        return analyticsName(MarketsType::hiddenReleases, MarketsScreen::movementsFreeAgency);
-    }
-
-    std::shared_ptr<ui::TableView> tableView;
-    std::shared_ptr<MarketsPlayEmptyView> emptyView;
-    std::shared_ptr<LabelLarge> endDateLabel;
-    const std::shared_ptr<ui::ActivityIndicatorView> activityIndicator;
-    const std::shared_ptr<MarketsPlayHiddenReleasesOpenMovementsViewModel> viewModel;
-
-private:
-    struct State;
     std::shared_ptr<State> state_;
 };
 

@@ -7,6 +7,7 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromise.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromiseListController.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketInfo.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidView.hpp"

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementPage.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementPageController.hpp"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsRepository.hpp"
 
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayPagedMovementsRepository.hpp"
 #include "Platform/Rx/Rx.hpp"
 
 namespace drovo {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayPagedMovementsRepository.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOpeningDetail.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOpeningDetailController.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"

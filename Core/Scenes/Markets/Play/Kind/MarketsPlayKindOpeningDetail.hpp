@@ -11,7 +11,6 @@
 #include <optional>
 #include <string>
 
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailController.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
 #include "CoreExport.hpp"
@@ -39,22 +38,6 @@ public:
 private:
     struct Opening;
     std::shared_ptr<Opening> opening_;
-};
-
-// The page's screen, named after the kind's class.
-class CORE_EXPORT MarketsPlayKindOpeningDetailController : public MarketsPlayMovementDetailController {
-public:
-    MarketsPlayKindOpeningDetailController(const char* typeName,
-                                           std::shared_ptr<MarketsPlayKindOpeningDetailViewModel> viewModel);
-    // Its own name, not the shared screen's it builds on.
-    std::string className() const override { return typeName_; }
-    void bindOutputs() override;
-    void bindInputs() override;
-
-    const std::shared_ptr<MarketsPlayKindOpeningDetailViewModel> openingViewModel;
-
-private:
-    std::string typeName_;
 };
 
 } // namespace drovo

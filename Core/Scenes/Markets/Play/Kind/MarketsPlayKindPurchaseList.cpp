@@ -1,5 +1,6 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseList.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseController.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseRules.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
 

@@ -18,7 +18,6 @@
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
-#include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Combine.hpp"
@@ -94,30 +93,6 @@ struct MarketsPlayKindPurchaseScreen {
     bool isMarketTab = true;
     // The list loads without the overlay: a tab that says so hides a leftover one once bound.
     bool hidesOverlay = true;
-};
-
-class CORE_EXPORT MarketsPlayKindPurchaseController : public BaseViewController {
-public:
-    MarketsPlayKindPurchaseController(MarketsPlayKindPurchaseScreen screen,
-                                      std::shared_ptr<MarketsPlayKindPurchaseViewModel> viewModel);
-    ~MarketsPlayKindPurchaseController() override;
-    std::optional<std::string> screenName() const override { return screen_.screenName; }
-    void loadView() override;
-    void bindOutputs() override;
-    void bindInputs() override;
-    void viewWillAppear(bool animated) override;
-    void viewDidLayoutSubviews() override;
-
-    std::shared_ptr<MarketsPlayFreeAgentsFilterView> filterView;
-    std::shared_ptr<ui::TableView> tableView;
-    std::shared_ptr<MarketsPlayEmptyView> emptyView;
-    const std::shared_ptr<MarketsPlayFreeAgentsShoppingCartButton> cartButton;
-
-private:
-    const MarketsPlayKindPurchaseScreen screen_;
-    const std::shared_ptr<MarketsPlayKindPurchaseViewModel> model_;
-    struct State;
-    std::shared_ptr<State> state_;
 };
 
 // The cart kinds' filter bar (the token market's too): the given sortings (the

@@ -6,6 +6,7 @@
 
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
+#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesViewModel.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 
 namespace drovo {

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRunningList.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRunningListController.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"

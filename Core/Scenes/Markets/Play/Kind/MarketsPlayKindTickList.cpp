@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTickList.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTickListController.hpp"
 
 #include <algorithm>
 

@@ -24,13 +24,11 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "Core/View/Components/ToastView.hpp"
-#include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/Rx/Rx.hpp"
-#include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {
@@ -181,33 +179,6 @@ protected:
     const rx::BehaviorRelay<Rows> rows_{Rows{}};
     const rx::BehaviorRelay<std::optional<bool>> overlay_{std::nullopt};
     rx::DisposeBag disposeBag_;
-};
-
-class CORE_EXPORT MarketsPlayKindTickListController : public BaseXIBController {
-public:
-    MarketsPlayKindTickListController(MarketsPlayKindTickListScreen screen, MarketsPlayKindTickListModel model);
-    ~MarketsPlayKindTickListController() override;
-
-    void loadView() override;
-    void viewDidLoad() override;
-    void viewDidLayoutSubviews() override;
-    void viewWillAppear(bool animated) override;
-    void bindOutputs() override;
-    void bindInputs() override;
-
-    std::shared_ptr<ui::TableView> tableView;
-    std::shared_ptr<ui::View> searchContainer;
-    std::shared_ptr<ui::SearchBar> searchBar;
-    std::shared_ptr<MarketsPlayEmptyView> emptyView;
-    std::shared_ptr<ui::Button> releaseButton;
-    // None where the button sits beside the search.
-    std::shared_ptr<ui::View> releaseButtonContainer;
-
-private:
-    const MarketsPlayKindTickListScreen screen_;
-    const MarketsPlayKindTickListModel model_;
-    struct State;
-    std::shared_ptr<State> state_;
 };
 
 // A screen's look under that class name, its rows of the `Cell` class.

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayPagedMovementsRepository.hpp"
 
 #include <algorithm>
 #include <chrono>

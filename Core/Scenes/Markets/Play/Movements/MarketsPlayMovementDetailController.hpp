@@ -9,6 +9,7 @@
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementPage.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementPageController.hpp"
 
 namespace drovo {
 

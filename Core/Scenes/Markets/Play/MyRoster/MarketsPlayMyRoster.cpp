@@ -1,5 +1,6 @@
 #include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRoster.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
+#include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRosterController.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 
 #include <algorithm>

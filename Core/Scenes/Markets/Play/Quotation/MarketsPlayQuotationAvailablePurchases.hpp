@@ -17,14 +17,12 @@
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTeamSearchList.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRoute.hpp"
-#include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/URL.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Coordinator.hpp"
-#include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 
 namespace drovo {
@@ -97,34 +95,6 @@ private:
     rx::DisposeBag disposeBag_;
 };
 
-class CORE_EXPORT MarketsPlayQuotationRulesAvailablePurchasesController : public BaseViewController,
-                                                                          public ui::SearchBarDelegate {
-public:
-    static constexpr const char* typeName = "MarketsPlayQuotationRulesAvailablePurchasesController";
-    explicit MarketsPlayQuotationRulesAvailablePurchasesController(
-        std::shared_ptr<MarketsPlayQuotationRulesAvailablePurchasesViewModel> viewModel);
-    ~MarketsPlayQuotationRulesAvailablePurchasesController() override;
-    std::optional<std::string> screenName() const override { return "mkt_quo_admin_available_purch"; }
-    void loadView() override;
-    void viewDidLoad() override;
-    void bindOutputs() override;
-    void bindInputs() override;
-    void viewWillAppear(bool animated) override;
-    void searchBarTextDidBeginEditing(ui::SearchBar& bar) override;
-    void searchBarCancelButtonClicked(ui::SearchBar& bar) override;
-    void searchBarSearchButtonClicked(ui::SearchBar& bar) override;
-
-    std::shared_ptr<ui::TableView> tableView;
-    std::shared_ptr<MarketsPlayEmptyView> emptyView;
-    std::shared_ptr<ui::View> searchBarContainer;
-    std::shared_ptr<ui::SearchBar> searchBar;
-    const std::shared_ptr<MarketsPlayQuotationRulesAvailablePurchasesViewModel> viewModel;
-
-private:
-    struct State;
-    std::shared_ptr<State> state_;
-};
-
 struct CORE_EXPORT MarketsPlayQuotationRulesAvailablePurchasesPopupViewModel {
     std::string teamName;
     std::string coachName;
@@ -133,22 +103,6 @@ struct CORE_EXPORT MarketsPlayQuotationRulesAvailablePurchasesPopupViewModel {
     // The team as the league knows it ("-" and no logo for an unknown one).
     static MarketsPlayQuotationRulesAvailablePurchasesPopupViewModel make(const MarketsLeagueRepository& league,
                                                                           std::int64_t teamId, std::int64_t purchases);
-};
-
-class CORE_EXPORT MarketsPlayQuotationRulesAvailablePurchasesPopupController : public BaseViewController {
-public:
-    static constexpr const char* typeName = "MarketsPlayQuotationRulesAvailablePurchasesPopupController";
-    explicit MarketsPlayQuotationRulesAvailablePurchasesPopupController(
-        MarketsPlayQuotationRulesAvailablePurchasesPopupViewModel viewModel);
-    void loadView() override;
-    void bindOutputs() override;
-
-    std::shared_ptr<pictoran::DownloadableImageView> teamLogo;
-    std::shared_ptr<ui::Label> teamNameLabel;
-    std::shared_ptr<ui::Label> coachNameLabel;
-    std::shared_ptr<ui::Label> purchasesLabel;
-    std::shared_ptr<ui::Button> closeButton;
-    const MarketsPlayQuotationRulesAvailablePurchasesPopupViewModel viewModel;
 };
 
 } // namespace drovo

@@ -10,12 +10,17 @@
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartContainer.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartHubController.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseCartController.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseController.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRoute.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationServices.hpp"
+#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesCellType.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
+#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesViewModel.hpp"
 
 namespace drovo {
 

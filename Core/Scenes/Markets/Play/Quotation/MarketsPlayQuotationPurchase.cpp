@@ -1,4 +1,6 @@
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseCartController.hpp"
+#include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseController.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartConfirm.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartRows.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseController.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseRules.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCart.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseList.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
@@ -74,14 +73,6 @@ using MarketsPlayQuotationPurchaseViewModel =
     MarketsPlayKindCartPurchaseViewModel<MarketsPlayQuotationItem, MarketsPlayQuotationRepository, MarketsPlayQuotationRoute,
                                          MarketsPlayQuotationSelection>;
 
-class CORE_EXPORT MarketsPlayQuotationPurchaseController : public MarketsPlayKindPurchaseController {
-public:
-    static constexpr const char* typeName = "MarketsPlayQuotationPurchaseController";
-    explicit MarketsPlayQuotationPurchaseController(std::shared_ptr<MarketsPlayQuotationPurchaseViewModel> viewModel);
-
-    const std::shared_ptr<MarketsPlayQuotationPurchaseViewModel> viewModel;
-};
-
 // The roster before the cart, as the market item gives it.
 struct MarketsPlayRosterCounts {
     std::int64_t playersInRoster = 0;
@@ -129,15 +120,6 @@ public:
 
     // Input.
     const rx::PublishRelay<std::int64_t> removedPlayer;
-};
-
-class CORE_EXPORT MarketsPlayQuotationPurchaseCartController
-    : public MarketsPlayKindCartControllerOf<MarketsPlayQuotationPurchaseCartViewModel, MarketsPlayQuotationPurchaseCartCell> {
-public:
-    static constexpr const char* typeName = "MarketsPlayQuotationPurchaseCartController";
-    explicit MarketsPlayQuotationPurchaseCartController(std::shared_ptr<MarketsPlayQuotationPurchaseCartViewModel> viewModel);
-
-    std::shared_ptr<PrimaryLargeWithShadowButton>& purchaseButton = confirmButton;
 };
 
 } // namespace drovo

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersController.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTickListController.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketInfo.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"

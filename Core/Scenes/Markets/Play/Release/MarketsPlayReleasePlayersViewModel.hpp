@@ -137,13 +137,4 @@ public:
     std::string className() const override { return typeName; }
 };
 
-class CORE_EXPORT MarketsPlayReleasePlayersController : public MarketsPlayKindTickListController {
-public:
-    static constexpr const char* typeName = "MarketsPlayReleasePlayersController";
-    explicit MarketsPlayReleasePlayersController(std::shared_ptr<MarketsPlayReleasePlayersViewModel> viewModel);
-    std::optional<std::string> screenName() const override;
-
-    const std::shared_ptr<MarketsPlayReleasePlayersViewModel> viewModel;
-};
-
 } // namespace drovo

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromise.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromiseListController.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 
 #include "Core/Helper/AssetColor.hpp"

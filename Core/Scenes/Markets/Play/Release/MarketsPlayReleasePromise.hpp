@@ -15,7 +15,6 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
-#include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -114,29 +113,6 @@ public:
     void toggle(const MarketsPlayReleasablePlayer& player) const;
     // Writes the choice into the bid screen's relay; false without one.
     bool confirm() const;
-
-private:
-    struct State;
-    std::shared_ptr<State> state_;
-};
-
-class CORE_EXPORT MarketsPlayReleasePromiseListController : public BaseXIBController {
-public:
-    static constexpr const char* typeName = "MarketsPlayReleasePromiseListController";
-    explicit MarketsPlayReleasePromiseListController(std::shared_ptr<MarketsPlayReleasePromiseListViewModel> viewModel);
-    ~MarketsPlayReleasePromiseListController() override;
-
-    void loadView() override;
-    void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
-    void bindOutputs() override;
-    void bindInputs() override;
-    std::optional<std::string> screenName() const override { return viewModel->analyticsIdentifier; }
-
-    std::shared_ptr<ui::TableView> tableView;
-    std::shared_ptr<PrimaryLargeWithShadowButton> button;
-    std::shared_ptr<MarketsPlayEmptyView> emptyView;
-    const std::shared_ptr<MarketsPlayReleasePromiseListViewModel> viewModel;
 
 private:
     struct State;

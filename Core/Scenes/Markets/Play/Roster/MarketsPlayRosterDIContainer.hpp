@@ -23,7 +23,6 @@
 #include "Platform/Foundation/URL.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/UI/Coordinator.hpp"
-#include "Platform/UI/TabBarController.hpp"
 
 namespace drovo {
 
@@ -119,19 +118,5 @@ public:
 // The roster market's two-tab screen ("Gestione rose"): the teams and the
 // movements, or one team's purchase and release lists. Its market-play tab
 // bar stands 16 points taller than its natural height, read once.
-
-class CORE_EXPORT MarketsPlayRosterHomeController : public ui::TabBarController {
-public:
-    static constexpr const char* typeName = "MarketsPlayRosterHomeController";
-    MarketsPlayRosterHomeController();
-    ~MarketsPlayRosterHomeController() override;
-
-    void viewDidLoad() override;
-    void viewDidLayoutSubviews() override;
-
-    const std::shared_ptr<MarketsPlayTabBar> customTabBar;
-    // The bar's natural height, read on the first layout pass.
-    std::optional<double> defaultTabBarHeight;
-};
 
 } // namespace drovo

@@ -15,6 +15,7 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayPagedMovementsRepository.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketInfo.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"

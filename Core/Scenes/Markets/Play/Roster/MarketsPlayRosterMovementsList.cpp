@@ -1,10 +1,12 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMovementsList.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMovementsListController.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsList.hpp"
+#include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Foundation/Date.hpp"

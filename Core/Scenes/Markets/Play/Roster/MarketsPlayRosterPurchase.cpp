@@ -1,10 +1,12 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchase.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterPurchaseController.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseController.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseRules.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketRepositories.hpp"
 #include "Platform/Rx/Combine.hpp"

@@ -38,12 +38,4 @@ public:
     const rx::BehaviorRelay<MarketsPlayRosterPurchaseSelection> selectedPlayers;
 };
 
-class CORE_EXPORT MarketsPlayRosterPurchaseController : public MarketsPlayKindPurchaseController {
-public:
-    static constexpr const char* typeName = "MarketsPlayRosterPurchaseController";
-    explicit MarketsPlayRosterPurchaseController(std::shared_ptr<MarketsPlayRosterPurchaseViewModel> viewModel);
-
-    const std::shared_ptr<MarketsPlayRosterPurchaseViewModel> viewModel;
-};
-
 } // namespace drovo

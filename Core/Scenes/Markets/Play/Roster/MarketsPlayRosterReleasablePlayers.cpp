@@ -1,7 +1,9 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayers.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayersController.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTickListController.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketRepositories.hpp"

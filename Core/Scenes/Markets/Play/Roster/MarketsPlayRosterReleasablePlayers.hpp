@@ -15,7 +15,6 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCarts.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterDIContainer.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/UI/Coordinator.hpp"
@@ -61,15 +60,6 @@ public:
     rx::Observable<Rows> dataSource() const;
     rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
     rx::Observable<bool> showActivityIndicator() const;
-};
-
-class CORE_EXPORT MarketsPlayRosterReleasablePlayersController : public MarketsPlayKindTickListController {
-public:
-    static constexpr const char* typeName = "MarketsPlayRosterReleasablePlayersController";
-    explicit MarketsPlayRosterReleasablePlayersController(std::shared_ptr<MarketsPlayRosterReleasablePlayersViewModel> viewModel);
-    std::optional<std::string> screenName() const override { return analyticsName(MarketsType::admin, MarketsScreen::release); }
-
-    const std::shared_ptr<MarketsPlayRosterReleasablePlayersViewModel> viewModel;
 };
 
 } // namespace drovo

@@ -1,5 +1,10 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRules.hpp"
 #include "Core/Scenes/Markets/MarketsKinds.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesController.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesRoleCell.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesTeamCapCell.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesUnderCell.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 
 #include "Core/Helper/AssetColor.hpp"

@@ -1,5 +1,8 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsList.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsListCell.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsListController.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsListViewModel.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"

@@ -11,11 +11,8 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterDIContainer.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
-#include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/URL.hpp"
 #include "Platform/Rx/Forward.hpp"
@@ -118,76 +115,6 @@ struct CORE_EXPORT MarketsPlayRosterTeamsListUseCases {
     std::shared_ptr<MarketsPlayRosterGetDivisionsUseCase> divisionsUseCase;
     std::shared_ptr<MarketsPlayRosterTeamsListOpenOperationsUseCase> operationsUseCase;
     std::shared_ptr<MarketsPlayRosterTeamsListImportRosterUseCase> importUseCase;
-};
-
-class CORE_EXPORT MarketsPlayRosterTeamsListViewModel {
-public:
-    using Cells = std::vector<MarketsPlayRosterTeamsListCellViewModel>;
-    // Nothing runs until `refreshData` emits.
-    MarketsPlayRosterTeamsListViewModel(rx::BehaviorRelay<std::string> selectedDivision,
-                                        MarketsPlayRosterTeamsListUseCases useCases);
-    ~MarketsPlayRosterTeamsListViewModel();
-    MarketsPlayRosterTeamsListViewModel(const MarketsPlayRosterTeamsListViewModel&) = delete;
-    MarketsPlayRosterTeamsListViewModel& operator=(const MarketsPlayRosterTeamsListViewModel&) = delete;
-
-    // Inputs.
-    rx::PublishRelay<rx::Void>& importRoster() const;
-    rx::PublishRelay<rx::Void>& refreshData() const;
-    rx::PublishRelay<std::int64_t>& selectedTeamId() const;
-
-    // Outputs (main thread, latest value replayed).
-    rx::Observable<Cells> dataSource() const;
-    const std::vector<std::string>& divisions() const;
-    rx::Observable<MarketsPlayEmptyViewModel> emptyViewModel() const;
-    bool showDivisionSelector() const;
-
-    // Dependencies.
-    rx::BehaviorRelay<std::string>& selectedDivision() const;
-
-private:
-    struct State;
-    std::shared_ptr<State> state_;
-};
-
-// The movements' team row with the roster's state after the texts.
-class CORE_EXPORT MarketsPlayRosterTeamsListCell : public MarketsPlayTeamsSearchCell {
-public:
-    static constexpr const char* typeName = "MarketsPlayRosterTeamsListCell";
-    MarketsPlayRosterTeamsListCell();
-    std::string className() const override { return typeName; }
-    void configure(const MarketsPlayRosterTeamsListCellViewModel& model);
-
-    std::shared_ptr<ui::View> rosterStateContainer;
-    std::shared_ptr<ui::Label> rosterStateLabel;
-};
-
-// The teams tab of the roster market: the division's teams (logo, name,
-// manager, roster state), the closed market's message, the roster-import
-// button and, with more than one division, the division menu in the bar.
-// Built in code (identifiers "<Class>.<outlet>").
-class CORE_EXPORT MarketsPlayRosterTeamsListController : public BaseXIBController {
-public:
-    static constexpr const char* typeName = "MarketsPlayRosterTeamsListController";
-    explicit MarketsPlayRosterTeamsListController(std::shared_ptr<MarketsPlayRosterTeamsListViewModel> viewModel);
-    ~MarketsPlayRosterTeamsListController() override;
-
-    void loadView() override;
-    void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
-    void bindOutputs() override;
-    void bindInputs() override;
-    std::optional<std::string> screenName() const override { return analyticsName(MarketsType::admin, MarketsScreen::teamList); }
-
-    std::shared_ptr<ui::TableView> tableView;
-    std::shared_ptr<MarketsPlayEmptyView> emptyView;
-    std::shared_ptr<FloatingButton> importRosterButton;
-    std::shared_ptr<ui::MenuButton> divisionButton;
-    const std::shared_ptr<MarketsPlayRosterTeamsListViewModel> viewModel;
-
-private:
-    void setUpDivisionSelector();
-    struct State;
-    std::shared_ptr<State> state_;
 };
 
 } // namespace drovo

@@ -3,6 +3,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidKindItem.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesCellType.hpp"
 
 namespace drovo {
 

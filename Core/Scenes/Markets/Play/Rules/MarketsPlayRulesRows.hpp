@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesCellType.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
 #include "CoreExport.hpp"
 

@@ -10,6 +10,7 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindFlow.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayKindDIContainer.hpp"
+#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesCellType.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRoute.hpp"

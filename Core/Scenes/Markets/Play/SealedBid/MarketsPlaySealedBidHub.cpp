@@ -1,5 +1,6 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidHub.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidHubController.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 
 #include "Core/Helper/AssetColor.hpp"

@@ -70,12 +70,4 @@ public:
                                      std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase, Router router);
 };
 
-class CORE_EXPORT MarketsPlaySealedBidHubController
-    : public MarketsPlayKindBidHubController<MarketsPlaySealedBidHubViewModel, MarketsPlaySealedBidHubLayoutProvider> {
-public:
-    static constexpr const char* typeName = "MarketsPlaySealedBidHubController";
-    MarketsPlaySealedBidHubController(std::shared_ptr<MarketsPlaySealedBidHubViewModel> viewModel,
-                                      std::shared_ptr<MarketsPlaySealedBidHubLayoutProvider> layoutProvider);
-};
-
 } // namespace drovo

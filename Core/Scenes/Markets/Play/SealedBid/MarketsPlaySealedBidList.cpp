@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidList.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidListController.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/DateFormat.hpp"
@@ -10,6 +11,7 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUseCases.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMixedRows.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRunningListController.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidServices.hpp"

@@ -18,6 +18,7 @@
 #include "Core/Model/LeagueType.hpp"
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOpeningDetail.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOpeningDetailController.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRoute.hpp"

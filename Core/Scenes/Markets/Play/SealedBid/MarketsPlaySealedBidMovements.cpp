@@ -6,6 +6,7 @@
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayPagedMovementsRepository.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidServices.hpp"
 #include "Platform/Rx/Rx.hpp"
 

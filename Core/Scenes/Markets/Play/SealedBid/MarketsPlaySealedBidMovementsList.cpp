@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsList.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsListController.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 
 #include <algorithm>

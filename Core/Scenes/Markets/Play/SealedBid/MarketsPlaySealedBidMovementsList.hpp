@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListController.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsSections.hpp"
@@ -61,13 +60,6 @@ public:
     const rx::BehaviorRelay<MarketsPlaySealedBidItem> item;
     const std::shared_ptr<MarketsPlaySealedBidMovementsNetworkRepository> networkRepository;
     const std::shared_ptr<MarketsPlaySealedBidMovementsListUseCases> useCases;
-};
-
-// The shared list's screen under its own name, built in code, with the rounds' headers.
-class CORE_EXPORT MarketsPlaySealedBidMovementsListController : public MarketsPlayMovementsListController {
-public:
-    static constexpr const char* typeName = "MarketsPlaySealedBidMovementsListController";
-    explicit MarketsPlaySealedBidMovementsListController(std::shared_ptr<MarketsPlaySealedBidMovementsListViewModel> viewModel);
 };
 
 } // namespace drovo

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayPagedMovementsRepository.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
 #include "CoreExport.hpp"

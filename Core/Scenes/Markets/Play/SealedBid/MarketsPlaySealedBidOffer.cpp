@@ -1,4 +1,6 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidOffer.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidOfferController.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidOfferPopupController.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 
 #include "Core/Helper/AssetColor.hpp"

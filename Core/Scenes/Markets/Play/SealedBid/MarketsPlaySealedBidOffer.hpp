@@ -23,7 +23,6 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPopupController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Driver.hpp"
@@ -78,30 +77,6 @@ private:
     std::shared_ptr<Impl> impl_;
 };
 
-// The offer screen ("Crea una nuova busta" / "Modifica busta"): the round's
-// deadline, the player's card, the envelope indicator, the amount entry
-// ("Offerta", never 0), the release promise, the button and, for a change,
-// the navigation bar's delete button. A success toast closes the screen when
-// it goes.
-class CORE_EXPORT MarketsPlaySealedBidOfferController : public MarketsPlayKindBidScreenController {
-public:
-    static constexpr const char* typeName = "MarketsPlaySealedBidOfferController";
-    explicit MarketsPlaySealedBidOfferController(std::shared_ptr<MarketsPlaySealedBidOfferViewModel> viewModel);
-    ~MarketsPlaySealedBidOfferController() override;
-
-    void viewDidLoad() override;
-    void bindOutputs() override;
-    std::optional<std::string> screenName() const override;
-    // The navigation bar's delete button.
-    void deleteOffer();
-    static void registerLayout();
-
-    std::weak_ptr<ui::View> endDateContainer;
-    std::weak_ptr<ui::View> envelopeIndicatorContainer;
-    std::weak_ptr<LabelMedium> envelopeIndicatorDescriptionLabel;
-    const std::shared_ptr<MarketsPlaySealedBidOfferViewModel> viewModel;
-};
-
 // The popup shown once a new envelope has been accepted: "Busta creata con
 // successo!", the player with his club's full name, the amount, and the
 // sealed-bid sponsor picture (the bid markets' popup).
@@ -111,17 +86,6 @@ public:
     MarketsPlaySealedBidOfferPopupViewModel(const MarketsPlayGenericFreeAgent& player, std::int64_t bid, bool isVelandra,
                                             std::optional<std::int64_t> underAgeLimit,
                                             const std::shared_ptr<SectionSponsorGetSponsorItemUseCase>& sponsorUseCase);
-};
-
-class CORE_EXPORT MarketsPlaySealedBidOfferPopupController : public MarketsPlayBidPopupController {
-public:
-    static constexpr const char* typeName = "MarketsPlaySealedBidOfferPopupController";
-    explicit MarketsPlaySealedBidOfferPopupController(std::shared_ptr<MarketsPlaySealedBidOfferPopupViewModel> viewModel);
-    std::optional<std::string> screenName() const override {
-        return analyticsName(MarketsType::sealedBid, MarketsScreen::openSuccess);
-    }
-
-    const std::shared_ptr<MarketsPlaySealedBidOfferPopupViewModel> viewModel;
 };
 
 } // namespace drovo

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidPurchase.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidPurchaseController.hpp"
 
 #include <unordered_set>
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidRoutes.hpp"

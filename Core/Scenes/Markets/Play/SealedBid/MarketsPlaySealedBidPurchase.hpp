@@ -17,7 +17,6 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRoute.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseController.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Result.hpp"
 
@@ -65,18 +64,6 @@ public:
 
 private:
     struct State;
-};
-
-class CORE_EXPORT MarketsPlaySealedBidPurchaseController : public MarketsPlayBidPurchaseController {
-public:
-    static constexpr const char* typeName = "MarketsPlaySealedBidPurchaseController";
-    explicit MarketsPlaySealedBidPurchaseController(std::shared_ptr<MarketsPlaySealedBidPurchaseViewModel> viewModel);
-    void viewWillDisappear(bool animated) override;
-    std::optional<std::string> screenName() const override {
-        return analyticsName(MarketsType::sealedBid, MarketsScreen::freeAgency);
-    }
-
-    const std::shared_ptr<MarketsPlaySealedBidPurchaseViewModel> viewModel;
 };
 
 } // namespace drovo

@@ -7,6 +7,7 @@
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayStoredFreeAgentReader.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayPagedMovementsRepository.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidServices.hpp"
 #include "Platform/Rx/Observable.hpp"
 

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidViewModel.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidController.hpp"
 
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidEntry.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"

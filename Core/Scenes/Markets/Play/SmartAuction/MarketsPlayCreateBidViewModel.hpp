@@ -11,7 +11,6 @@
 
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidScreen.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRoute.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Driver.hpp"
@@ -65,25 +64,6 @@ public:
 
 private:
     std::shared_ptr<Impl> impl_;
-};
-
-// The create-bid screen ("Crea asta"): the player's header, the round's end,
-// the bid entry and automatic-bid blocks, the under badge, the confirm and
-// close buttons; the navigation bar hidden, the scroll view clear of the keyboard.
-class CORE_EXPORT MarketsPlayCreateBidController : public MarketsPlayKindBidScreenController {
-public:
-    static constexpr const char* typeName = "MarketsPlayCreateBidController";
-    explicit MarketsPlayCreateBidController(std::shared_ptr<MarketsPlayCreateBidViewModel> viewModel);
-    ~MarketsPlayCreateBidController() override;
-
-    void viewDidLoad() override;
-    void bindOutputs() override;
-    std::optional<std::string> screenName() const override {
-        return analyticsName(MarketsType::smartAuction, MarketsScreen::open);
-    }
-    static void registerLayout();
-
-    const std::shared_ptr<MarketsPlayCreateBidViewModel> viewModel;
 };
 
 } // namespace drovo

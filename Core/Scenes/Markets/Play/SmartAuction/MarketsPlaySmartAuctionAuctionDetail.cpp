@@ -1,5 +1,11 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionAuctionDetail.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovementsAuctionDetailBidCell.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovementsAuctionDetailController.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerCell.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovementsAuctionDetailReleasedPlayerSectionHeader.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionMovementsAuctionDetailViewModel.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/Formatting.hpp"

@@ -1,5 +1,6 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionHub.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionHubController.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 
 #include "Core/Helper/AssetColor.hpp"

@@ -68,12 +68,4 @@ public:
                                         std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase, Router router);
 };
 
-class CORE_EXPORT MarketsPlaySmartAuctionHubController
-    : public MarketsPlayKindBidHubController<MarketsPlaySmartAuctionHubViewModel, MarketsPlaySmartAuctionHubLayoutProvider> {
-public:
-    static constexpr const char* typeName = "MarketsPlaySmartAuctionHubController";
-    MarketsPlaySmartAuctionHubController(std::shared_ptr<MarketsPlaySmartAuctionHubViewModel> viewModel,
-                                         std::shared_ptr<MarketsPlaySmartAuctionHubLayoutProvider> layoutProvider);
-};
-
 } // namespace drovo

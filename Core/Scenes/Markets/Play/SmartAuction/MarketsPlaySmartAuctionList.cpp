@@ -1,4 +1,8 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionList.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionListCell.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionListController.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionListRefresher.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionListViewModel.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +23,7 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidRoutes.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMixedRows.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRunningListController.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"

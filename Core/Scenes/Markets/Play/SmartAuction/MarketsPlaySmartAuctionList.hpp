@@ -8,29 +8,18 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRunningList.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRoute.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnderViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
-#include "Core/View/Components/ToastView.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Date.hpp"
 #include "Platform/Foundation/Result.hpp"
-#include "Platform/Rx/BehaviorRelay.hpp"
-#include "Platform/Rx/DisposeBag.hpp"
-#include "Platform/Rx/Driver.hpp"
-#include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Color.hpp"
-#include "Platform/UI/Coordinator.hpp"
 #include "Platform/UI/SectionModel.hpp"
-#include "Platform/UI/TableViewCell.hpp"
 
 namespace fnd {
 class DateFormatter;
@@ -166,130 +155,11 @@ public:
     const std::shared_ptr<MarketsPlayRosterRepository> rosterRepository;
 };
 
-// When the running auctions are fetched again: on request from outside, and
-// on its own sooner the closer the next end is (every 30 seconds while it is a
-// minute or more away, down to every second at the end). It owns no network
-// code: the list's view model fetches for each `refreshData` and feeds every
-// result into `data`. At most one fetch at a time, one signal per 500 ms, and
-// nothing before the first `isPurchaseEnabled` nor while it is false. All of
-// it runs on the main thread; it lives as long as its holder.
-class CORE_EXPORT MarketsPlaySmartAuctionListRefresher {
-public:
-    MarketsPlaySmartAuctionListRefresher();
-
-    // The server clock: its now at once, then every second, while it is known.
-    const rx::Observable<fnd::Date> clock;
-    const rx::PublishRelay<fnd::Result<std::vector<MarketsPlaySmartAuction>>> data;
-    const rx::PublishRelay<rx::Void> externalRefresh;
-    const rx::PublishRelay<bool> isPurchaseEnabled;
-    const rx::BehaviorRelay<bool> isRefreshing{false};
-    // The clock's time when the last result arrived.
-    const rx::BehaviorRelay<std::optional<fnd::Date>> lastRefreshDate{std::nullopt};
-    const rx::PublishRelay<rx::Void> timeRefresh;
-    const rx::PublishRelay<rx::Void> refreshData;
-    rx::DisposeBag disposeBag;
-
-    // The earliest end not before `now` (an auction ending now counts); the
-    // distant future for a failure or when none is left.
-    static fnd::Date nextEnd(const fnd::Result<std::vector<MarketsPlaySmartAuction>>& result, fnd::Date now);
-    // Seconds left rounded half away from zero: 60 or more 30 s, 30 to 59
-    // 10 s, 6 to 29 5 s, else 1 s.
-    static std::int64_t refreshInterval(double secondsLeft);
-};
-
 // The running auctions ("In corso"): loads on the refresher's signals while
 // the market runs in the user's division (only the latest load counts),
 // splits the auctions into the followed ones and the others by the device's
 // store, filters them by the searched player, shows the server clock, and
 // opens the raise flow of a tapped auction after loading its detail and the
 // user's roster. A finished raise toasts and reloads.
-
-using MarketsPlaySmartAuctionListToast = std::pair<ToastView::ToastType, std::string>;
-
-struct MarketsPlaysmartAuctionListViewModelInput {
-    rx::PublishRelay<std::string> addAuctionToFavourites;
-    MarketsPlaySmartAuctionRaiseCompletionRelay completeRelay;
-    rx::PublishRelay<std::string> removeAuctionFromFavourites;
-    rx::PublishRelay<rx::Void> refreshData;
-    rx::BehaviorRelay<std::optional<std::string>> searchedText{std::nullopt};
-    rx::PublishRelay<std::string> selectedAuction;
-};
-
-struct MarketsPlaysmartAuctionListViewModelOutput {
-    rx::Driver<std::string> clock;
-    rx::Driver<std::vector<MarketsPlaySmartAuctionListSection>> dataSource;
-    rx::Driver<MarketsPlayEmptyViewModel> emptyViewModel;
-    rx::Driver<bool> isClockHidden;
-    rx::Driver<bool> isRefreshing;
-    rx::Driver<bool> isRefreshControlEnabled;
-    rx::Driver<bool> showActivityIndicator;
-    rx::Driver<std::optional<MarketsPlaySmartAuctionListToast>> toastMessage;
-};
-
-// What the list's model works with: its use cases.
-using MarketsPlaysmartAuctionListViewModelDependencies = MarketsPlaySmartAuctionListUseCases;
-
-class CORE_EXPORT MarketsPlaySmartAuctionListViewModel : public MarketsPlaysmartAuctionListViewModelInput,
-                                                         public MarketsPlaysmartAuctionListViewModelOutput {
-public:
-    MarketsPlaySmartAuctionListViewModel(rx::BehaviorRelay<MarketsPlaySmartAuctionItem> itemRelay,
-                                         std::shared_ptr<MarketsPlaySmartAuctionListRefresher> refresher,
-                                         ui::StrongRouter<MarketsPlaySmartAuctionRoute> router,
-                                         std::shared_ptr<MarketsPlaySmartAuctionListUseCases> useCases);
-    ~MarketsPlaySmartAuctionListViewModel();
-
-    struct Impl;
-
-private:
-    std::shared_ptr<Impl> impl_;
-};
-
-// The "In corso" tab: the server clock above the running auctions (followed
-// first), the search by player name, and a tap on an auction that opens its
-// raise. A row's trailing swipe follows or unfollows its auction; the rest is the running list's.
-class CORE_EXPORT MarketsPlaySmartAuctionListCell : public ui::TableViewCell {
-public:
-    static constexpr const char* typeName = "MarketsPlaySmartAuctionListCell";
-    MarketsPlaySmartAuctionListCell();
-    ~MarketsPlaySmartAuctionListCell() override;
-    std::string className() const override { return typeName; }
-    void prepareForReuse() override;
-    // An auction's row; the followed section's placeholder is the shared info row.
-    void configure(const MarketsPlaySmartAuctionListCellType& row);
-
-    std::shared_ptr<MarketsPlayPlayerView> playerView;
-    std::shared_ptr<ui::Label> playerNameLabel;
-    std::shared_ptr<ui::Label> teamAbbreviationLabel;
-    std::shared_ptr<ui::Label> endingTimeLabel;
-    std::shared_ptr<ui::View> winningBidContainer;
-    std::shared_ptr<ui::Label> winningTeamNameLabel;
-    std::shared_ptr<ui::Label> winningBidLabel;
-    std::shared_ptr<ui::Button> favouriteButton;
-    std::shared_ptr<MarketsPlayUnderView> underView;
-};
-
-class CORE_EXPORT MarketsPlaySmartAuctionListController : public MarketsPlayKindRunningListController {
-public:
-    static constexpr const char* typeName = "MarketsPlaySmartAuctionListController";
-    explicit MarketsPlaySmartAuctionListController(std::shared_ptr<MarketsPlaySmartAuctionListViewModel> viewModel);
-    ~MarketsPlaySmartAuctionListController() override;
-    void loadView() override;
-    void viewDidLoad() override;
-    void bindOutputs() override;
-    void bindInputs() override;
-    std::optional<std::string> screenName() const override {
-        return analyticsName(MarketsType::smartAuction, MarketsScreen::running);
-    }
-
-    std::shared_ptr<ui::Label> clockLabel;
-    std::shared_ptr<ui::SearchBar> searchBar;
-    // The search bar's own field.
-    std::shared_ptr<ui::TextField> searchField;
-    const std::shared_ptr<MarketsPlaySmartAuctionListViewModel> viewModel;
-
-private:
-    struct Rows;
-    std::shared_ptr<Rows> rows_;
-};
 
 } // namespace drovo

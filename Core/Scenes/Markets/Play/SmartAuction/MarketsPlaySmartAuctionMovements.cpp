@@ -3,6 +3,7 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRouters.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayPagedMovementsRepository.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionServices.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/Rx.hpp"

@@ -12,8 +12,7 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOpeningDetail.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListController.hpp"
-#include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Movements/MarketsPlayPagedMovementsRepository.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRoute.hpp"
@@ -60,37 +59,9 @@ CORE_EXPORT MarketsPlaySmartAuctionMovementsListType marketsPlaySmartAuctionMove
 CORE_EXPORT std::shared_ptr<MarketsPlayMovementsRouter> makeMarketsPlaySmartAuctionMovementsRouter(
     ui::StrongRouter<MarketsPlaySmartAuctionRoute> router);
 
-// A list of the market: the kinds' shared list, under the market's own name.
-class CORE_EXPORT MarketsPlaySmartAuctionMovementsListController : public MarketsPlayMovementsListController {
-public:
-    static constexpr const char* typeName = "MarketsPlaySmartAuctionMovementsListController";
-    // Its own name, not the shared screen's it builds on.
-    std::string className() const override { return typeName; }
-    explicit MarketsPlaySmartAuctionMovementsListController(std::shared_ptr<MarketsPlayMovementsListViewModel> viewModel)
-        : MarketsPlayMovementsListController(std::move(viewModel)) {}
-};
-
 // A team's or player's page: the shared detail, whose rows (cancelled ones too)
 // open the ended auction's detail, asked of the item's market.
 CORE_EXPORT MarketsPlayKindOpeningDetailViewModel::Open marketsPlaySmartAuctionClosedAuctionOpener(
     const MarketsPlaySmartAuctionItem& item, ui::WeakRouter<MarketsPlaySmartAuctionRoute> router);
-
-class CORE_EXPORT MarketsPlaySmartAuctionMovementDetailController : public MarketsPlayKindOpeningDetailController {
-public:
-    static constexpr const char* typeName = "MarketsPlaySmartAuctionMovementDetailController";
-    explicit MarketsPlaySmartAuctionMovementDetailController(std::shared_ptr<MarketsPlayKindOpeningDetailViewModel> viewModel)
-        : MarketsPlayKindOpeningDetailController(typeName, std::move(viewModel)) {}
-};
-
-// Tabs "markets.smart_auction.movements_auctions" and "markets_play.movements.releases".
-class CORE_EXPORT MarketsPlaySmartAuctionMovementsContainerController : public MarketsPlayMovementsContainerController {
-public:
-    static constexpr const char* typeName = "MarketsPlaySmartAuctionMovementsContainerController";
-    // Its own name, not the shared screen's it builds on.
-    std::string className() const override { return typeName; }
-    explicit MarketsPlaySmartAuctionMovementsContainerController(std::vector<std::shared_ptr<ui::ViewController>> controllers)
-        : MarketsPlayMovementsContainerController(
-              std::move(controllers), {"markets.smart_auction.movements_auctions", "markets_play.movements.releases"}) {}
-};
 
 } // namespace drovo

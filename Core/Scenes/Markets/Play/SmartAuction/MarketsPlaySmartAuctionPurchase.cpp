@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionPurchase.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionPurchaseController.hpp"
 
 #include <set>
 

@@ -20,7 +20,6 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayPlayerViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Result.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -102,18 +101,6 @@ public:
 
 private:
     struct State;
-};
-
-class CORE_EXPORT MarketsPlaySmartAuctionPurchaseController : public MarketsPlayBidPurchaseController {
-public:
-    static constexpr const char* typeName = "MarketsPlaySmartAuctionPurchaseController";
-    explicit MarketsPlaySmartAuctionPurchaseController(std::shared_ptr<MarketsPlaySmartAuctionPurchaseViewModel> viewModel);
-    void viewDidDisappear(bool animated) override;
-    std::optional<std::string> screenName() const override {
-        return analyticsName(MarketsType::smartAuction, MarketsScreen::freeAgency);
-    }
-
-    const std::shared_ptr<MarketsPlaySmartAuctionPurchaseViewModel> viewModel;
 };
 
 } // namespace drovo

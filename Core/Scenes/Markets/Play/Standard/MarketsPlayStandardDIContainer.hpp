@@ -6,10 +6,13 @@
 #include <memory>
 
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartContainer.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartHubController.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchaseCart.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchaseCartController.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchaseController.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRoute.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardServices.hpp"

@@ -2,7 +2,9 @@
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardDIContainer.hpp"
 
 #include "Core/Scenes/Markets/Play/MarketsPlayCoordinator.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardReleasablePlayersController.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRelease.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardReleaseCartController.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRepositories.hpp"
 #include "Platform/Rx/Rx.hpp"
 

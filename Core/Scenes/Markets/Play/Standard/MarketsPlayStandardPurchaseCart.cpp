@@ -1,4 +1,6 @@
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchaseCart.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchaseCartController.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchaseController.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 
 #include <algorithm>
@@ -7,6 +9,7 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindAmountCart.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartConfirm.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartRows.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseController.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseRules.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"

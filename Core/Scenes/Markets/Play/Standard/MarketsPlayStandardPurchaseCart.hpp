@@ -12,7 +12,6 @@
 #include <string>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCart.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseList.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCarts.hpp"
@@ -32,14 +31,6 @@ namespace drovo {
 using MarketsPlayStandardPurchaseViewModel =
     MarketsPlayKindCartPurchaseViewModel<MarketsPlayStandardItem, MarketsPlayStandardRepository, MarketsPlayStandardRoute,
                                          MarketsPlayStandardSelection>;
-
-class CORE_EXPORT MarketsPlayStandardPurchaseController : public MarketsPlayKindPurchaseController {
-public:
-    static constexpr const char* typeName = "MarketsPlayStandardPurchaseController";
-    explicit MarketsPlayStandardPurchaseController(std::shared_ptr<MarketsPlayStandardPurchaseViewModel> viewModel);
-
-    const std::shared_ptr<MarketsPlayStandardPurchaseViewModel> viewModel;
-};
 
 // A row reports a removal or the price its field holds at the end of editing.
 using MarketsPlayStandardPurchaseCartActions = MarketsPlayRosterPurchaseCartActions;
@@ -75,15 +66,6 @@ public:
 private:
     struct Roster;
     std::shared_ptr<Roster> roster_;
-};
-
-class CORE_EXPORT MarketsPlayStandardPurchaseCartController
-    : public MarketsPlayKindCartControllerOf<MarketsPlayStandardPurchaseCartViewModel, MarketsPlayStandardPurchaseCartCell> {
-public:
-    static constexpr const char* typeName = "MarketsPlayStandardPurchaseCartController";
-    explicit MarketsPlayStandardPurchaseCartController(std::shared_ptr<MarketsPlayStandardPurchaseCartViewModel> viewModel);
-
-    std::shared_ptr<PrimaryLargeWithShadowButton>& purchaseButton = confirmButton;
 };
 
 } // namespace drovo

@@ -1,9 +1,12 @@
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRelease.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardReleasablePlayersController.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardReleaseCartController.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindAmountCart.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartRows.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTickListController.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"

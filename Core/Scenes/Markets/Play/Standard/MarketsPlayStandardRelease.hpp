@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCart.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartModel.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterCarts.hpp"
@@ -23,7 +22,6 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterReleasablePlayers.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRoute.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -56,18 +54,6 @@ public:
     ui::StrongRouter<MarketsPlayStandardRoute> router;
 };
 
-class CORE_EXPORT MarketsPlayStandardReleasablePlayersController : public MarketsPlayKindTickListController {
-public:
-    static constexpr const char* typeName = "MarketsPlayStandardReleasablePlayersController";
-    explicit MarketsPlayStandardReleasablePlayersController(
-        std::shared_ptr<MarketsPlayStandardReleasablePlayersViewModel> viewModel);
-    std::optional<std::string> screenName() const override {
-        return analyticsName(MarketsType::standard, MarketsScreen::release);
-    }
-
-    const std::shared_ptr<MarketsPlayStandardReleasablePlayersViewModel> viewModel;
-};
-
 // The button is disabled and the summary empty until the first roster arrives.
 class CORE_EXPORT MarketsPlayStandardReleaseCartViewModel
     : public MarketsPlayKindCartModel<MarketsPlayRosterPurchaseCartCellViewModel> {
@@ -93,17 +79,6 @@ private:
     struct Roster;
     std::shared_ptr<Roster> roster_;
     rx::DisposeBag disposeBag_;
-};
-
-class CORE_EXPORT MarketsPlayStandardReleaseCartController
-    : public MarketsPlayKindCartControllerOf<MarketsPlayStandardReleaseCartViewModel, MarketsPlayRosterPurchaseCartCell> {
-public:
-    static constexpr const char* typeName = "MarketsPlayStandardReleaseCartController";
-    explicit MarketsPlayStandardReleaseCartController(std::shared_ptr<MarketsPlayStandardReleaseCartViewModel> viewModel);
-    // The roster's requests run while the screen shows its summary.
-    void bindOutputs() override;
-
-    std::shared_ptr<PrimaryLargeWithShadowButton>& releaseButton = confirmButton;
 };
 
 } // namespace drovo

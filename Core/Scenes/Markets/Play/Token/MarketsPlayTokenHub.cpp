@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHub.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHubController.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Manager/ServerClockTicker.hpp"

@@ -121,13 +121,4 @@ private:
     rx::BehaviorRelay<MarketsPlayTokenItem> itemRelay_;
 };
 
-class CORE_EXPORT MarketsPlayTokenHubController : public MarketsPlayKindHubController {
-public:
-    static constexpr const char* typeName = "MarketsPlayTokenHubController";
-    explicit MarketsPlayTokenHubController(std::shared_ptr<MarketsPlayTokenHubViewModel> viewModel);
-    ~MarketsPlayTokenHubController() override;
-
-    const std::shared_ptr<MarketsPlayTokenHubViewModel> viewModel;
-};
-
 } // namespace drovo

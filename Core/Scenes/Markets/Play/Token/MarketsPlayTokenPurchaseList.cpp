@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPurchaseList.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPurchaseController.hpp"
 
 #include <unordered_map>
 

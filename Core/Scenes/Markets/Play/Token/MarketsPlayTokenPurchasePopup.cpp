@@ -2,6 +2,7 @@
 #include "Core/Helper/ToastPresenter.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPurchasePopupController.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"

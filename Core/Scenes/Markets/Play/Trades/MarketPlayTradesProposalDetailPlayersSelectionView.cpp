@@ -1,3 +1,4 @@
+#include "Core/Scenes/Markets/Play/Trades/MarketPlayTradesProposalDetailPlayersSelectionView.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetail.hpp"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHub.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHubController.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"

@@ -72,16 +72,4 @@ public:
     const std::shared_ptr<MarketsPlayTradesProposalsListUseCases> useCases;
 };
 
-class CORE_EXPORT MarketsPlayTradesHubController : public MarketsPlayKindHubController {
-public:
-    static constexpr const char* typeName = "MarketsPlayTradesHubController";
-    MarketsPlayTradesHubController(std::shared_ptr<MarketsPlayTradesHubViewModel> viewModel,
-                                   std::shared_ptr<MarketsPlayTradesHubLayoutProvider> layoutProvider);
-    ~MarketsPlayTradesHubController() override;
-    void bindInputs() override;
-
-    const std::shared_ptr<MarketsPlayTradesHubViewModel> viewModel;
-    const std::shared_ptr<MarketsPlayTradesHubLayoutProvider> layoutProvider;
-};
-
 } // namespace drovo

@@ -1,4 +1,6 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesLists.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesMovementsListController.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesTeamMovementsController.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
@@ -6,6 +8,7 @@
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMixedRows.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementPageController.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRunningList.hpp"

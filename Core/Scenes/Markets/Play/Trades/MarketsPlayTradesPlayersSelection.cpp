@@ -1,6 +1,7 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesPlayersSelection.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesPlayersSelectionController.hpp"
 
 #include <algorithm>
 

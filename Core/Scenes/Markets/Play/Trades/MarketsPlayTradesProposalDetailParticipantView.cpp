@@ -1,3 +1,6 @@
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetailParticipantView.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketPlayTradesProposalDetailCreditsView.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketPlayTradesProposalDetailPlayersSelectionView.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetail.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetail.hpp"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTeamSearchList.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposeController.hpp"
 
 #include <algorithm>
 #include <utility>

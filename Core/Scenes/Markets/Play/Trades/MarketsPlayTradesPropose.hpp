@@ -23,8 +23,6 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRoute.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsType.hpp"
-#include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -105,32 +103,6 @@ private:
     struct State;
     std::shared_ptr<State> state_;
     rx::DisposeBag disposeBag_;
-};
-
-class CORE_EXPORT MarketsPlayTradesProposeController : public BaseXIBController {
-public:
-    static constexpr const char* typeName = "MarketsPlayTradesProposeController";
-    explicit MarketsPlayTradesProposeController(std::shared_ptr<MarketsPlayTradesProposeViewModel> viewModel);
-    ~MarketsPlayTradesProposeController() override;
-    std::optional<std::string> screenName() const override { return analyticsName(MarketsType::trades, MarketsScreen::teamList); }
-
-    void loadView() override;
-    void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
-    void viewDidLayoutSubviews() override;
-    void bindOutputs() override;
-    void bindInputs() override;
-
-    std::shared_ptr<MarketsPlayTradesProposeSearchView> searchView;
-    std::shared_ptr<ui::TableView> tableView;
-    std::shared_ptr<MarketsPlayEmptyView> emptyView;
-    const std::shared_ptr<MarketsPlayTradesProposeViewModel> viewModel;
-
-private:
-    // The list and the empty view under what the search view shows.
-    void layoutContent();
-    struct State;
-    std::shared_ptr<State> state_;
 };
 
 } // namespace drovo

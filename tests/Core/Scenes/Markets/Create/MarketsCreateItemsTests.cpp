@@ -3,8 +3,16 @@
 // needs them. Time stands still on the virtual clock.
 #include <gtest/gtest.h>
 
+#include "Core/Scenes/Markets/Create/MarketsCreateHiddenReleasesItem.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateLiveAuctionItem.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateQuotationItem.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateSealedBidItem.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateSmartAuctionItem.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateStandardItem.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateTestSupport.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateTokenItem.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateTradesItem.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 #include "support/DispatchTestMode.hpp"
 

@@ -9,6 +9,7 @@
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHub.hpp"
+#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHubController.hpp"
 #include "Platform/UI/Label.hpp"
 
 namespace drovo::test {

@@ -4,6 +4,11 @@
 
 #include "Core/Network/NetworkTestSupport.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateItemType.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateQuotationItem.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateStandardItem.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateTokenItem.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateTradesItem.hpp"
 #include "Core/Scenes/Markets/List/MarketsListRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListViewModel.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"

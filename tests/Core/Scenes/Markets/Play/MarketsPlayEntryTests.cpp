@@ -12,6 +12,7 @@
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHub.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRules.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRulesController.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionModule.hpp"

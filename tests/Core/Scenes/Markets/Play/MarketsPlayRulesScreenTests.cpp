@@ -5,8 +5,10 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayTestSupport.hpp"
 
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRounds.hpp"
+#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesCellType.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesController.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
+#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardDIContainer.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"

@@ -1,6 +1,8 @@
 // The selection and slider popups as an administrator uses them: presented
 // over the wizard, rows tapped and typed into, confirmed or cancelled.
 #include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardPopups.hpp"
+#include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardSelectionPopupController.hpp"
+#include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardSliderPopupController.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -6,6 +6,7 @@
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRoster.hpp"
+#include "Core/Scenes/Markets/Play/MyRoster/MarketsPlayMyRosterController.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHub.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardDIContainer.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"

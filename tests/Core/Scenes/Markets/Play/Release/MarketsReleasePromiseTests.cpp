@@ -8,6 +8,7 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromise.hpp"
+#include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromiseListController.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/BodyLarge.hpp"
 #include "Core/View/Components/LabelLarge.hpp"

@@ -18,6 +18,7 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementDetailController.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsList.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsListController.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidServices.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsSealedBidTestSupport.hpp"

@@ -11,6 +11,7 @@
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromise.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidOffer.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidOfferController.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidServices.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsSealedBidTestSupport.hpp"

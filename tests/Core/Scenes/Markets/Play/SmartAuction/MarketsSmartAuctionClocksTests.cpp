@@ -4,6 +4,7 @@
 
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionItem.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionList.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionListRefresher.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsSmartAuctionTestSupport.hpp"
 #include "Platform/Rx/Rx.hpp"
 

@@ -1,6 +1,7 @@
 // The smart-auction rules screen's rows and the four time texts.
 #include <gtest/gtest.h>
 
+#include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesCellType.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRules.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 #include "Platform/Foundation/TimeZone.hpp"

@@ -13,6 +13,8 @@
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchaseCart.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchaseController.hpp"
+#include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardReleasablePlayersController.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRelease.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
 #include "Core/View/Components/ModalNavigationController.hpp"

@@ -8,6 +8,7 @@
 #include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardPopups.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalCard.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetail.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalPopupController.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesTestSupport.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/LabelSmall.hpp"

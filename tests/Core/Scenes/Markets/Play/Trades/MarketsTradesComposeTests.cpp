@@ -8,7 +8,11 @@
 
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayBidPurchaseState.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketPlayTradesProposalDetailPlayersSelectionView.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetail.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetailController.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetailViewModel.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalPopupController.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesDetailScreenSupport.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/ToastView.hpp"

@@ -3,6 +3,7 @@
 // of a proposal being composed, where an amount on one dims the other.
 #include <gtest/gtest.h>
 
+#include "Core/Scenes/Markets/Play/Trades/MarketPlayTradesProposalDetailCreditsView.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetail.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesTestSupport.hpp"
 #include "Core/View/Components/LabelLarge.hpp"

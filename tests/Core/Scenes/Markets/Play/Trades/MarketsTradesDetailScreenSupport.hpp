@@ -8,9 +8,12 @@
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketPlayTradesProposalDetailCreditsView.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetail.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetailController.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetailParticipantView.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRoute.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesTestSupport.hpp"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetailController.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesDetailScreenSupport.hpp"
 #include "Core/View/Components/GenericStyleablePopupController.hpp"
 #include "Core/View/Components/LabelLarge.hpp"

@@ -8,6 +8,7 @@
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHub.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHubController.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesTestSupport.hpp"
 #include "Core/View/Components/LabelLarge.hpp"

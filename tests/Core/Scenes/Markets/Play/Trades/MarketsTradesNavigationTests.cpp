@@ -8,9 +8,11 @@
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHub.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHubController.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesItem.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesLists.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetail.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalPopupController.hpp"
 #include "Core/View/Components/ModalNavigationController.hpp"
 #include "Platform/UI/TabBarItem.hpp"
 

@@ -7,6 +7,7 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetail.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesTestSupport.hpp"
 #include "Core/View/Components/PopupViewModel.hpp"

@@ -13,6 +13,7 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesPropose.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposeController.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesServices.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesTestSupport.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"

@@ -10,6 +10,7 @@
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHub.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHubController.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesLists.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesServices.hpp"
