@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"

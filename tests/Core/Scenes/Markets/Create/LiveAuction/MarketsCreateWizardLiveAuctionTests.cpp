@@ -342,7 +342,9 @@ TEST_F(MarketsCreateLiveAuctionTest, TheCellsAndTheTeamsFollowTheScreensWidthWit
         auto plain = std::dynamic_pointer_cast<MarketsCreateWizardTeamsListCell>(table->cellForRow({0, 0}));
         auto wrapped = std::dynamic_pointer_cast<MarketsCreateWizardTeamsListCell>(table->cellForRow({0, 2}));
         EXPECT_EQ(plain->frame().height(), 72);
-        if (width < 500) EXPECT_GT(wrapped->frame().height(), 72) << "the long name on more lines";
+        if (width < 500) {
+            EXPECT_GT(wrapped->frame().height(), 72) << "the long name on more lines";
+        }
         for (const auto& row : {plain, wrapped}) EXPECT_NEAR(inWindow(*row->checkBoxButton.lock()).maxX(), width - 16, 1);
         EXPECT_EQ(lookFaults(), std::vector<std::string>{});
         navigation->popViewController(false);

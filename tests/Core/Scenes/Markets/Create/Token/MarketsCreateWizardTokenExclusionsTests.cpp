@@ -401,7 +401,9 @@ TEST_F(MarketsCreateTokenExclusionsTest, TheCellAndTheListFollowTheScreensWidthW
         auto wrapped = std::dynamic_pointer_cast<MarketsCreateWizardPlayerSelectionListCell>(table->cellForRow({0, 0}));
         auto plain = std::dynamic_pointer_cast<MarketsCreateWizardPlayerSelectionListCell>(table->cellForRow({0, 1}));
         EXPECT_EQ(plain->frame().height(), 72);
-        if (width < 500) EXPECT_GT(wrapped->frame().height(), 72) << "the long name on more lines";
+        if (width < 500) {
+            EXPECT_GT(wrapped->frame().height(), 72) << "the long name on more lines";
+        }
         for (const auto& row : {wrapped, plain}) EXPECT_NEAR(inWindow(*row->cancelButton.lock()).maxX(), width - 16, 1);
         // The search field likewise, today.
         EXPECT_EQ(
