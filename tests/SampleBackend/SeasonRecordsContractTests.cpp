@@ -116,7 +116,9 @@ TEST(SeasonRecordsContract, TheStandardHubsTopPlayersAreTheBestFreeAgentsOfEachR
                 lowestListed = std::min(lowestListed, top.quotation);
         const bool listed =
             std::any_of(item.topPlayers.begin(), item.topPlayers.end(), [&](const auto& t) { return t.id == p.id; });
-        if (!listed) EXPECT_LE(p.quotation, lowestListed) << p.name << " left out for a cheaper player";
+        if (!listed) {
+            EXPECT_LE(p.quotation, lowestListed) << p.name << " left out for a cheaper player";
+        }
     }
 }
 
