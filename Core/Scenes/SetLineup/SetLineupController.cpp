@@ -77,16 +77,16 @@ std::shared_ptr<ui::CollectionViewCell> setLineupEditorCell(ui::CollectionView& 
     if (item.isEmpty()) {
         if (bench) {
             auto cell = cv.dequeue<SetLineupAddBenchPlayerCell>(SetLineupAddBenchPlayerCell::typeName, p);
-            if (cell) cell->configure(*item.info());
+            if (cell) cell->configure(*item.info);
             return cell;
         }
         auto cell = cv.dequeue<SetLineupAddPlayerCell>(SetLineupAddPlayerCell::typeName, p);
-        if (cell) cell->configure(item.info()->roles);
+        if (cell) cell->configure(item.info->roles);
         return cell;
     }
     auto cell = bench ? cv.dequeue<SetLineupFieldPlayerCell>(SetLineupBenchPlayerCell::typeName, p)
                       : cv.dequeue<SetLineupFieldPlayerCell>(SetLineupFieldPlayerCell::typeName, p);
-    if (cell) cell->configure(item.playerViewModel());
+    if (cell) cell->configure(item.playerViewModel);
     return cell;
 }
 
@@ -190,8 +190,8 @@ struct SetLineupController::Parts : ui::CollectionViewDelegate,
             auto& source = field ? *fieldDataSource : *benchDataSource;
             if (!source.contains(p)) return {};
             const auto& item = source[p];
-            if (item.isEmpty() || !item.playerViewModel()) return {};
-            playerId = item.playerViewModel()->id();
+            if (item.isEmpty() || !item.playerViewModel) return {};
+            playerId = item.playerViewModel->id();
         } else if (playersDataSource && playersDataSource->contains(p)) {
             const auto& row = (*playersDataSource)[p];
             if (row) playerId = row->player.id;

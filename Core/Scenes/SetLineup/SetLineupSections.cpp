@@ -21,48 +21,34 @@ namespace drovo {
 const char* rawValue(SetLineupSectionModel model) { return model == SetLineupSectionModel::field ? "field" : "bench"; }
 
 SetLineupCellType SetLineupCellType::empty(SetLineupPositionCellViewModel info) {
-    return SetLineupCellType(Value(std::move(info)));
+    return with(Kind::empty, &SetLineupCellType::info, std::optional(std::move(info)));
 }
 
 SetLineupCellType SetLineupCellType::player(std::shared_ptr<SetLineupPlayerCellViewModel> player) {
-    return SetLineupCellType(Value(std::move(player)));
-}
-
-const std::shared_ptr<SetLineupPlayerCellViewModel>& SetLineupCellType::playerViewModel() const {
-    static const std::shared_ptr<SetLineupPlayerCellViewModel> none;
-    const auto* player = std::get_if<std::shared_ptr<SetLineupPlayerCellViewModel>>(&value_);
-    return player ? *player : none;
-}
-
-const SetLineupPositionCellViewModel* SetLineupCellType::info() const {
-    return std::get_if<SetLineupPositionCellViewModel>(&value_);
+    return with(Kind::player, &SetLineupCellType::playerViewModel, std::move(player));
 }
 
 std::string SetLineupCellType::identity() const {
-    if (const auto* position = info()) {
-        std::string text = position->id + " - " + std::to_string(position->index) + " - ";
-        for (auto role : position->roles) text += toRaw(role);
+    if (info) {
+        std::string text = info->id + " - " + std::to_string(info->index) + " - ";
+        for (auto role : info->roles) text += toRaw(role);
         return text;
     }
-    const auto& player = playerViewModel();
-    return player ? std::to_string(player->id()) : std::string();
+    return playerViewModel ? std::to_string(playerViewModel->id()) : std::string();
 }
 
 bool SetLineupCellType::operator==(const SetLineupCellType& other) const {
-    const auto* mine = info();
-    const auto* theirs = other.info();
-    if (mine && theirs) return mine->index == theirs->index && mine->roles == theirs->roles;
-    if (mine || theirs) return false;
-    const auto& a = playerViewModel();
-    const auto& b = other.playerViewModel();
+    if (info && other.info) return info->index == other.info->index && info->roles == other.info->roles;
+    if (info || other.info) return false;
+    const auto& a = playerViewModel;
+    const auto& b = other.playerViewModel;
     if (!a || !b) return a == b;
     return a->id() == b->id();
 }
 
 void SetLineupCellType::setRolesEnabled(bool enabled) const {
-    const auto& player = playerViewModel();
-    if (!player) return;
-    auto relay = player->rolesEnabled();
+    if (!playerViewModel) return;
+    auto relay = playerViewModel->rolesEnabled();
     if (relay.value() != enabled) relay.accept(enabled);
 }
 

@@ -8,10 +8,11 @@
 // by its id, index and roles. Pitch slots use indexes 0-10, empty bench
 // positions 50 and above, so the two never collide.
 #include <memory>
+#include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
+#include "Core/Helper/TaggedCases.hpp"
 #include "Core/Scenes/SetLineup/SetLineupPositionCellViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
@@ -31,16 +32,18 @@ enum class SetLineupSectionModel { field, bench };
 
 CORE_EXPORT const char* rawValue(SetLineupSectionModel model);
 
-class CORE_EXPORT SetLineupCellType {
-public:
+struct CORE_EXPORT SetLineupCellType : TaggedCases<SetLineupCellType> {
+    enum class Kind { empty, player };
+    Kind kind = Kind::empty;
+    // The slot of an empty item; none for a player.
+    std::optional<SetLineupPositionCellViewModel> info;
+    // Null for an empty slot.
+    std::shared_ptr<SetLineupPlayerCellViewModel> playerViewModel;
+
     static SetLineupCellType empty(SetLineupPositionCellViewModel info);
     static SetLineupCellType player(std::shared_ptr<SetLineupPlayerCellViewModel> player);
 
-    bool isEmpty() const { return std::holds_alternative<SetLineupPositionCellViewModel>(value_); }
-    // Null for an empty slot.
-    const std::shared_ptr<SetLineupPlayerCellViewModel>& playerViewModel() const;
-    // The slot of an empty item; null for a player.
-    const SetLineupPositionCellViewModel* info() const;
+    bool isEmpty() const { return kind == Kind::empty; }
 
     // A player's identifier in decimal; an empty slot's "id - index - roles"
     // (role codes joined without a separator).
@@ -50,11 +53,6 @@ public:
 
     // A player's role badges on or off (published only on a change).
     void setRolesEnabled(bool enabled) const;
-
-private:
-    using Value = std::variant<SetLineupPositionCellViewModel, std::shared_ptr<SetLineupPlayerCellViewModel>>;
-    explicit SetLineupCellType(Value value) : value_(std::move(value)) {}
-    Value value_;
 };
 
 struct SetLineupSection {

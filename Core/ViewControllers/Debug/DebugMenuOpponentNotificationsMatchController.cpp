@@ -1,5 +1,6 @@
 #include "Core/ViewControllers/Debug/DebugMenuOpponentNotificationsMatchController.hpp"
 
+#include "Core/Helper/TaggedCases.hpp"
 #include "Core/Manager/CurrentOpponentNotificationScope.hpp"
 #include "Core/Persistence/OpponentNotificationObject.hpp"
 #include "Core/ViewControllers/Debug/DebugMenuOpponentNotificationsListController.hpp"
@@ -16,7 +17,7 @@ namespace debug_menu_opponent_notifications_match_controller {
 
 // A row: a linked topic (none for a missing link), the note that there is
 // none, or the way to the other records.
-struct Row {
+struct Row : TaggedCases<Row> {
     enum class Kind { topic, noTopics, otherMatches };
     Kind kind = Kind::topic;
     std::optional<std::string> topic;
@@ -82,9 +83,10 @@ void DebugMenuOpponentNotificationsMatchController::viewDidLoad() {
     auto& topics = sections.front().items;
     if (object_ && !object_->topics.empty())
         for (const auto& topic : object_->topics.get())
-            topics.push_back({Row::Kind::topic, topic ? std::optional<std::string>(topic->identifier()) : std::nullopt});
-    else topics.push_back({Row::Kind::noTopics, std::nullopt});
-    if (showMore_) sections.push_back({"Altri incontri", {{Row::Kind::otherMatches, std::nullopt}}});
+            topics.push_back(
+                Row::with(Row::Kind::topic, &Row::topic, topic ? std::optional<std::string>(topic->identifier()) : std::nullopt));
+    else topics.push_back(Row::of(Row::Kind::noTopics));
+    if (showMore_) sections.push_back({"Altri incontri", {Row::of(Row::Kind::otherMatches)}});
     tableView()->setDataSource(rows_);
     rows_->apply(*tableView(), std::move(sections));
 }

@@ -50,7 +50,7 @@ TEST_F(SectionsTest, PitchHasElevenItemsWithMalusAndPlayers) {
     EXPECT_EQ(sections[0].items[0].identity(), "0 - 0 - P");
     EXPECT_EQ(sections[0].items[3].identity(), "3 - 3 - D");
     EXPECT_EQ(sections[0].items[4].identity(), "5");
-    EXPECT_TRUE(sections[0].items[4].playerViewModel()->malusHidden().value()) << "a midfielder on a midfield slot";
+    EXPECT_TRUE(sections[0].items[4].playerViewModel->malusHidden().value()) << "a midfielder on a midfield slot";
     EXPECT_EQ(sections[0].items[5].identity(), "6");
     EXPECT_EQ(sections[0].items[10].identity(), "10 - 10 - A");
 
@@ -71,8 +71,8 @@ TEST_F(SectionsTest, MalusFlagFollowsTheSlotRoles) {
     m->placeOnField(lineupPlayer(6, {R::A}), {0, 5});
     m->placeOnField(lineupPlayer(7, {R::A, R::C}), {0, 6});
     auto items = fieldSections("343", false, *m)[0].items;
-    EXPECT_FALSE(items[5].playerViewModel()->malusHidden().value()) << "no role in common";
-    EXPECT_TRUE(items[6].playerViewModel()->malusHidden().value()) << "one role in common";
+    EXPECT_FALSE(items[5].playerViewModel->malusHidden().value()) << "no role in common";
+    EXPECT_TRUE(items[6].playerViewModel->malusHidden().value()) << "one role in common";
 }
 
 TEST_F(SectionsTest, SequenceBenchGivesRolesOnEmptyPositions) {
@@ -86,12 +86,12 @@ TEST_F(SectionsTest, SequenceBenchGivesRolesOnEmptyPositions) {
     const auto& items = sections[0].items;
     ASSERT_EQ(items.size(), 7u);
     EXPECT_EQ(items[0].identity(), "20");
-    ASSERT_TRUE(items[1].info());
+    ASSERT_TRUE(items[1].info);
     EXPECT_EQ(items[1].identity(), "51 - 51 - D");
-    EXPECT_TRUE(items[1].info()->isInfinityHidden);
+    EXPECT_TRUE(items[1].info->isInfinityHidden);
     EXPECT_EQ(items[2].identity(), "21");
     EXPECT_EQ(items[3].identity(), "53 - 53 - C");
-    EXPECT_TRUE(items[6].info()->isInfinityHidden) << "a fixed bench never shows the marker";
+    EXPECT_TRUE(items[6].info->isInfinityHidden) << "a fixed bench never shows the marker";
 }
 
 TEST_F(SectionsTest, FreeBenchShowsTheInfinityMarkerOnItsLastRow) {
@@ -100,7 +100,7 @@ TEST_F(SectionsTest, FreeBenchShowsTheInfinityMarkerOnItsLastRow) {
     const auto items = benchSections(*m)[0].items;
     ASSERT_EQ(items.size(), 4u);
     EXPECT_EQ(items[3].identity(), "53 - 53 - ");
-    EXPECT_FALSE(items[3].info()->isInfinityHidden);
+    EXPECT_FALSE(items[3].info->isInfinityHidden);
 
     auto ordered = model(numberedBench());
     const auto orderedSections = benchSections(*ordered);
@@ -119,7 +119,7 @@ TEST_F(SectionsTest, EqualityAndIdentityRules) {
     m->placeOnField(lineupPlayer(5, {R::C}), {0, 5});
     const auto after = fieldSections("343", false, *m)[0].items[5];
     EXPECT_EQ(before.identity(), after.identity()) << "a moved player keeps his identity";
-    EXPECT_EQ(before.playerViewModel(), after.playerViewModel());
+    EXPECT_EQ(before.playerViewModel, after.playerViewModel);
     EXPECT_FALSE(before == a);
 }
 
@@ -138,14 +138,14 @@ TEST_F(SectionsTest, StreamsBuildOffTheMainThreadAndRolesToggleReemits) {
     dispatch::TestMode::runUntilIdle();
     ASSERT_EQ(pitch.size(), 1u);
     ASSERT_EQ(bench.size(), 1u);
-    const auto cell = pitch[0][0].items[4].playerViewModel();
+    const auto cell = pitch[0][0].items[4].playerViewModel;
     ASSERT_TRUE(cell);
     EXPECT_FALSE(cell->rolesEnabled().value());
 
     roles.accept(true);
     dispatch::TestMode::runUntilIdle();
     ASSERT_EQ(pitch.size(), 2u);
-    EXPECT_EQ(pitch[1][0].items[4].playerViewModel(), cell) << "the same list, not rebuilt";
+    EXPECT_EQ(pitch[1][0].items[4].playerViewModel, cell) << "the same list, not rebuilt";
     EXPECT_TRUE(cell->rolesEnabled().value());
     EXPECT_EQ(bench.size(), 1u);
 

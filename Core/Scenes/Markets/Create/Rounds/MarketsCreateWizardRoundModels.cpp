@@ -47,12 +47,13 @@ constexpr double marketsCreateQuarterHour = 900;
 template <class Row, class Round, class MakeRow>
 void marketsCreateFillRoundsList(MarketsCreateWizardRoundsList<Row>& list, const std::vector<Round>& rounds,
                                  const std::vector<Round>& savedRounds, const MakeRow& row) {
-    using Kind = typename MarketsCreateWizardRoundsListRow<Row>::Kind;
+    using ListRow = MarketsCreateWizardRoundsListRow<Row>;
+    using Kind = typename ListRow::Kind;
     list.counter = std::to_string(rounds.size()) + " / max " + std::to_string(marketsCreateMaxRounds);
-    if (rounds.empty()) list.rows.push_back({Kind::empty, std::nullopt});
+    if (rounds.empty()) list.rows.push_back(ListRow::of(Kind::empty));
     for (const auto& round : marketsCreateLatestFirst(rounds)) {
         const bool saved = std::find(savedRounds.begin(), savedRounds.end(), round) != savedRounds.end();
-        list.rows.push_back({Kind::item, row(round, !saved)});
+        list.rows.push_back(ListRow::with(Kind::item, &ListRow::viewModel, std::optional(row(round, !saved))));
     }
 }
 

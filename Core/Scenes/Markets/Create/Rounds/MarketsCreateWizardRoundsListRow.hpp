@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "Core/Helper/TaggedCases.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateRounds.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
@@ -23,7 +24,7 @@ struct MarketsCreateWizardRoundsListItemCellViewModel {
 
 // A list's row: a round's, or the placeholder while there is none.
 template <class Model>
-struct MarketsCreateWizardRoundsListRow {
+struct MarketsCreateWizardRoundsListRow : TaggedCases<MarketsCreateWizardRoundsListRow<Model>> {
     enum class Kind { item, empty };
     Kind kind = Kind::empty;
     std::optional<Model> viewModel;

@@ -55,7 +55,8 @@ struct MarketsPlayKindTeamSearchListViewModel::State
 
     SearchSections sectionsOf(const MarketsPlayKindSearchPolicy::BuildRows& build) const {
         MarketsPlayKindSearchSection section;
-        for (const auto& row : build()) section.items.push_back({SearchRow::Kind::movement, row, std::nullopt});
+        for (const auto& row : build())
+            section.items.push_back(SearchRow::with(SearchRow::Kind::movement, &SearchRow::movement, row));
         SearchSections sections;
         if (!section.items.empty() || policy.keepsEmptySection) sections.push_back(std::move(section));
         return sections;
@@ -64,7 +65,7 @@ struct MarketsPlayKindTeamSearchListViewModel::State
     SearchSections foundSections(const std::string& query) const {
         MarketsPlayKindSearchSection teams{MarketsPlayKindSearchSectionType::teams, {}};
         for (auto& team : marketsPlayFoundTeams(policy.teams(), query))
-            teams.items.push_back({SearchRow::Kind::team, nullptr, std::move(team)});
+            teams.items.push_back(SearchRow::with(SearchRow::Kind::team, &SearchRow::team, std::optional(std::move(team))));
         SearchSections sections;
         if (!teams.items.empty()) sections.push_back(std::move(teams));
         return sections;

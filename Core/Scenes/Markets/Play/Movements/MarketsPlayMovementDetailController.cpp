@@ -17,10 +17,9 @@ using DetailDataSource = ui::TableViewSectionedReloadDataSource<MarketsPlayMovem
 
 std::shared_ptr<ui::TableViewCell> movementDetailCell(ui::TableView& table, ui::IndexPath path,
                                                       const MarketsPlayMovementDetailSectionCellType& row) {
-    if (const auto* player = std::get_if<MarketsPlayMovementDetailPlayerCellViewModel>(&row))
-        return marketsPlayConfiguredRow<MarketsPlayMovementDetailPlayerCell>(table, path, *player);
-    return marketsPlayConfiguredRow<MarketsPlayMovementDetailTeamCell>(table, path,
-                                                                       std::get<MarketsPlayMovementDetailTeamCellViewModel>(row));
+    if (row.kind == MarketsPlayMovementDetailSectionCellType::Kind::player)
+        return marketsPlayConfiguredRow<MarketsPlayMovementDetailPlayerCell>(table, path, *row.playerModel);
+    return marketsPlayConfiguredRow<MarketsPlayMovementDetailTeamCell>(table, path, *row.teamModel);
 }
 
 } // namespace

@@ -1,12 +1,26 @@
 #pragma once
-#include <variant>
+// One row of a movement's detail: a team's player or a player's team.
+#include <optional>
 
+#include "Core/Helper/TaggedCases.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailPlayerCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailTeamCellViewModel.hpp"
 
 namespace drovo {
 
-using MarketsPlayMovementDetailSectionCellType =
-    std::variant<MarketsPlayMovementDetailTeamCellViewModel, MarketsPlayMovementDetailPlayerCellViewModel>;
+struct MarketsPlayMovementDetailSectionCellType : TaggedCases<MarketsPlayMovementDetailSectionCellType> {
+    enum class Kind { team, player };
+    Kind kind = Kind::team;
+    // The case's model; none in the other case's member.
+    std::optional<MarketsPlayMovementDetailTeamCellViewModel> teamModel;
+    std::optional<MarketsPlayMovementDetailPlayerCellViewModel> playerModel;
+
+    static MarketsPlayMovementDetailSectionCellType team(MarketsPlayMovementDetailTeamCellViewModel model) {
+        return with(Kind::team, &MarketsPlayMovementDetailSectionCellType::teamModel, std::optional(std::move(model)));
+    }
+    static MarketsPlayMovementDetailSectionCellType player(MarketsPlayMovementDetailPlayerCellViewModel model) {
+        return with(Kind::player, &MarketsPlayMovementDetailSectionCellType::playerModel, std::optional(std::move(model)));
+    }
+};
 
 } // namespace drovo

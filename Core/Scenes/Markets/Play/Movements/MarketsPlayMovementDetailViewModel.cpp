@@ -52,8 +52,8 @@ std::vector<MarketsPlayMovementDetailSection> movementDetailSections(const std::
         for (const auto& record : movements) values.push_back(record.json);
         for (const auto& [movement, winner] :
              marketsMovementsWithWinners(values, dateKey, *useCases.playRepository, league, *useCases.userRepository))
-            section.items.emplace_back(
-                MarketsPlayMovementDetailPlayerCellViewModel(movement, winner, winner.isUser, league.underLimit()));
+            section.items.push_back(MarketsPlayMovementDetailSectionCellType::player(
+                MarketsPlayMovementDetailPlayerCellViewModel(movement, winner, winner.isUser, league.underLimit())));
     } else {
         section.type = MarketsPlayMovementDetailSectionType::teams;
         for (const auto& record : movements) {
@@ -61,8 +61,8 @@ std::vector<MarketsPlayMovementDetailSection> movementDetailSections(const std::
             const auto movement = toMovement(record.json, dateKey);
             const auto team = league.team(movement.teamId);
             if (!team) continue;
-            section.items.emplace_back(
-                MarketsPlayMovementDetailTeamCellViewModel(movement, *team, useCases.userRepository->teamId() == team->id));
+            section.items.push_back(MarketsPlayMovementDetailSectionCellType::team(
+                MarketsPlayMovementDetailTeamCellViewModel(movement, *team, useCases.userRepository->teamId() == team->id)));
         }
     }
     if (section.items.empty()) return {};

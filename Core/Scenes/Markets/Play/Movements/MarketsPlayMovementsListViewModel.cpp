@@ -98,16 +98,15 @@ struct MarketsPlayMovementsListViewModel::State
             MarketsPlayMovementsListSectionModel section{SectionType::movements, {}, {}, {}, {}};
             const auto limit = useCases.leagueRepository->underLimit();
             for (const auto& [movement, winner] : pairs) {
-                Cell cell;
-                cell.kind = Cell::Kind::movement;
+                std::shared_ptr<const MarketsPlayMovementCellViewModel> model;
                 // The roster market's log is never cancelled and always shows its time.
                 if (kind && marketsKind(*kind).movements.log)
-                    cell.movement = std::make_shared<MarketsPlayMovementCellViewModel>(movement, winner, listType, limit);
+                    model = std::make_shared<MarketsPlayMovementCellViewModel>(movement, winner, listType, limit);
                 else
-                    cell.movement = std::make_shared<MarketsPlayMovementCellViewModel>(
-                        movement, winner, listType, deleteMovementRelay, marketState, kind.value_or(MarketsType::standard),
-                        limit);
-                section.items.push_back(std::move(cell));
+                    model = std::make_shared<MarketsPlayMovementCellViewModel>(movement, winner, listType, deleteMovementRelay,
+                                                                               marketState, kind.value_or(MarketsType::standard),
+                                                                               limit);
+                section.items.push_back(Cell::with(Cell::Kind::movement, &Cell::movement, std::move(model)));
             }
             content.push_back(std::move(section));
         }
@@ -135,17 +134,12 @@ struct MarketsPlayMovementsListViewModel::State
         Sections sections;
         MarketsPlayMovementsListSectionModel teams{SectionType::teams, {}, {}, {}, {}};
         for (auto& team : marketsPlayFoundTeams(useCases.leagueRepository->teams(division), query)) {
-            Cell cell;
-            cell.kind = Cell::Kind::team;
-            cell.team = std::move(team);
-            teams.items.push_back(std::move(cell));
+            teams.items.push_back(Cell::with(Cell::Kind::team, &Cell::team, std::optional(std::move(team))));
         }
         MarketsPlayMovementsListSectionModel players{SectionType::players, {}, {}, {}, {}};
         const auto limit = useCases.leagueRepository->underLimit();
         for (const auto& player : useCases.leagueRepository->players()) {
             if (!marketsPlayNameMatches(player.name, query)) continue;
-            Cell cell;
-            cell.kind = Cell::Kind::player;
             MarketsPlayPlayersSearchCellViewModel row;
             row.playerId = player.id;
             row.playerViewModel = std::make_shared<MarketsPlayPlayerViewModel>(player, leagueType == LeagueType::velandra,
@@ -153,8 +147,7 @@ struct MarketsPlayMovementsListViewModel::State
             row.playerName = player.name;
             row.teamAbbreviation = source.searchShowsClubAbbreviation ? player.teamAbbreviation : player.teamName;
             row.underViewModel = marketsPlayKindBidUnderBadge(limit, player.age);
-            cell.player = std::move(row);
-            players.items.push_back(std::move(cell));
+            players.items.push_back(Cell::with(Cell::Kind::player, &Cell::player, std::optional(std::move(row))));
         }
         if (!teams.items.empty()) sections.push_back(std::move(teams));
         if (!players.items.empty()) sections.push_back(std::move(players));

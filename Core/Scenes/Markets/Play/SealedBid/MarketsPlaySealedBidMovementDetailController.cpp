@@ -212,12 +212,12 @@ MarketsPlayKindOpeningDetailViewModel::Open marketsPlaySealedBidEnvelopeOpener(c
     return [item, useCases, subjectPlayerId, router](const Row& row) -> std::optional<rx::Observable<fnd::Result<Step>>> {
         std::optional<std::int64_t> playerId;
         fnd::Date endDate;
-        if (const auto* player = std::get_if<MarketsPlayMovementDetailPlayerCellViewModel>(&row)) {
-            playerId = player->playerViewModel.id;
-            endDate = player->endDate;
-        } else if (const auto* team = std::get_if<MarketsPlayMovementDetailTeamCellViewModel>(&row)) {
+        if (row.playerModel) {
+            playerId = row.playerModel->playerViewModel.id;
+            endDate = row.playerModel->endDate;
+        } else if (row.teamModel) {
             playerId = subjectPlayerId;
-            endDate = team->endDate;
+            endDate = row.teamModel->endDate;
         }
         if (!playerId) return std::nullopt;
         MarketsPlaySealedBidMovementDetailService service(item.id, item.division, *playerId,

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Helper/TaggedCases.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateRounds.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlayTeamsSearchCellViewModel.hpp"
 #include "CoreExport.hpp"
@@ -20,7 +21,7 @@ class MarketsPlayMovementCellViewModel;
 class MarketsPlaySealedBidMovement;
 
 // One row of the movement lists; exactly one member is set, as `kind` says.
-struct MarketsPlayMovementsListCellType {
+struct MarketsPlayMovementsListCellType : TaggedCases<MarketsPlayMovementsListCellType> {
     enum class Kind { movement, team, player };
     Kind kind = Kind::movement;
     std::shared_ptr<const MarketsPlayMovementCellViewModel> movement;

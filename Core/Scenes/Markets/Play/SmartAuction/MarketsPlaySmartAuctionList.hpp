@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Helper/TaggedCases.hpp"
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
@@ -77,15 +78,15 @@ CORE_EXPORT std::string title(MarketsPlaySmartAuctionListSectionType type);
 // Identity: the auction's identifier, "EmptyCell" for the placeholder.
 // Equal only when both are auctions with equal auction values: the
 // placeholder is redrawn at every update.
-struct CORE_EXPORT MarketsPlaySmartAuctionListCellType {
+struct CORE_EXPORT MarketsPlaySmartAuctionListCellType : TaggedCases<MarketsPlaySmartAuctionListCellType> {
     enum class Kind { auction, empty };
     Kind kind = Kind::empty;
     std::optional<MarketsPlaySmartAuctionListCellViewModel> model;
 
     static MarketsPlaySmartAuctionListCellType auctionRow(MarketsPlaySmartAuctionListCellViewModel model) {
-        return {Kind::auction, std::move(model)};
+        return with(Kind::auction, &MarketsPlaySmartAuctionListCellType::model, std::optional(std::move(model)));
     }
-    static MarketsPlaySmartAuctionListCellType empty() { return {Kind::empty, std::nullopt}; }
+    static MarketsPlaySmartAuctionListCellType empty() { return of(Kind::empty); }
     std::string identity() const { return model ? model->auction.id : "EmptyCell"; }
     bool operator==(const MarketsPlaySmartAuctionListCellType& other) const {
         return model && other.model && model->auction == other.model->auction;

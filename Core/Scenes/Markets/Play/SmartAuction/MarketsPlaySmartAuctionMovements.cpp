@@ -49,7 +49,8 @@ MarketsPlayKindOpeningDetailViewModel::Open marketsPlaySmartAuctionClosedAuction
     return [division = item.division, marketId = item.id,
             router](const Row& row) -> std::optional<rx::Observable<fnd::Result<Step>>> {
         std::string auctionId;
-        std::visit([&](const auto& cell) { auctionId = cell.movementId; }, row);
+        if (row.playerModel) auctionId = row.playerModel->movementId;
+        else if (row.teamModel) auctionId = row.teamModel->movementId;
         return marketsPlayAnswerAs<Step>(marketsPlaySmartAuctionClosedDetailRequest(division, marketId, auctionId),
                                          [router](const MarketsPlaySmartAuctionClosedDetail& detail) -> Step {
                                              return [router = router, detail]() mutable {

@@ -138,19 +138,19 @@ TEST_F(MarketsPlayMovementDetail, ATeamsRowsArePlayersInServerOrder) {
     ASSERT_EQ(sections.size(), 1u);
     EXPECT_EQ(sections[0].type, MarketsPlayMovementDetailSectionType::players);
     ASSERT_EQ(rows(), 3u); // the unknown player has no row
-    const auto& first = std::get<MarketsPlayMovementDetailPlayerCellViewModel>(sections[0].items[0]);
+    const auto& first = sections[0].items[0].playerModel.value();
     EXPECT_EQ(first.playerName, "Verdi");
     EXPECT_EQ(first.winningBidValue, "0");
     EXPECT_FALSE(first.isCreditsiconHidden);
     EXPECT_EQ(first.winningBidContainerColor, assetColor("D")); // the user's team
     EXPECT_EQ(first.winningBidContentColor, assetColor("onPrimary"));
     EXPECT_FALSE(first.underViewModel.has_value()); // 22, the limit 21
-    const auto& cancelled = std::get<MarketsPlayMovementDetailPlayerCellViewModel>(sections[0].items[1]);
+    const auto& cancelled = sections[0].items[1].playerModel.value();
     EXPECT_EQ(cancelled.winningBidValue, "Annullata dall'admin");
     EXPECT_EQ(cancelled.winningBidContainerColor, assetColor("surface2"));
     EXPECT_TRUE(cancelled.isCreditsiconHidden);
     EXPECT_TRUE(cancelled.underViewModel.has_value()); // 21, at the limit
-    const auto& other = std::get<MarketsPlayMovementDetailPlayerCellViewModel>(sections[0].items[2]);
+    const auto& other = sections[0].items[2].playerModel.value();
     EXPECT_EQ(other.winningBidContainerColor, assetColor("primaryContainer"));
     EXPECT_EQ(model->analyticsIdentifier(), std::optional<std::string>("mkt_bid_mov_closed_by_ft"));
     EXPECT_EQ(model->tableHeaderViewModel().header, "Dinamo");
@@ -166,11 +166,10 @@ TEST_F(MarketsPlayMovementDetail, APlayersRowsAreTeamsAndTheHeaderBadgeFollowsTh
           player(1), MarketsType::hiddenReleases);
     EXPECT_EQ(sections[0].type, MarketsPlayMovementDetailSectionType::teams);
     ASSERT_EQ(rows(), 2u); // no team, and an unknown team, have no row; the player is not compared
-    const auto& astori = std::get<MarketsPlayMovementDetailTeamCellViewModel>(sections[0].items[0]);
+    const auto& astori = sections[0].items[0].teamModel.value();
     EXPECT_EQ(astori.teamName, "Astori");
     EXPECT_EQ(astori.winningBidContainerColor, assetColor("primaryContainer"));
-    EXPECT_EQ(std::get<MarketsPlayMovementDetailTeamCellViewModel>(sections[0].items[1]).winningBidContainerColor,
-              assetColor("D"));
+    EXPECT_EQ(sections[0].items[1].teamModel.value().winningBidContainerColor, assetColor("D"));
     EXPECT_EQ(model->analyticsIdentifier(), std::optional<std::string>("mkt_hfa_mov_freeagency_by_sp"));
     EXPECT_EQ(model->tableHeaderViewModel().header, "Rossi");
     EXPECT_TRUE(model->tableHeaderViewModel().underViewModel.has_value()); // 21 at the limit 21
