@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Calculation/CalculationCoordinator.hpp"
+#include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseCoordinator.hpp"
 #include "Core/Scenes/Players/List/PlayersListCoordinator.hpp"
 #include "Core/Scenes/Players/List/PlayersListDIContainer.hpp"
 #include "Core/Scenes/Players/PlayerDetailController.hpp"
@@ -297,9 +299,10 @@ TEST_F(ProbableLineupsScreenTest, ASearchResultSelectsItsMatchAndClosesTheSearch
     EXPECT_EQ(results->tableView->contentInset.bottom, 0);
 }
 
-// Each coordinator started on the opener's stack: letting the stack go with its
-// screen on it takes stack, screen and (once no one else holds it) the
-// coordinator along; a route meanwhile does nothing and still completes.
+// Coordinators started on the opener's stack (the probable line-ups' and
+// others): letting the stack go with a screen of theirs on it takes stack,
+// screen and (once no one else holds it) the coordinator along; a route
+// meanwhile does nothing and still completes.
 TEST_F(ProbableLineupsTest, AStackLetGoWithACoordinatorsScreenOnItTakesScreenAndCoordinatorAlong) {
     struct Case {
         const char* name;
@@ -329,6 +332,20 @@ TEST_F(ProbableLineupsTest, AStackLetGoWithACoordinatorsScreenOnItTakesScreenAnd
              c->trigger(PlayersListRoute::all());
              return std::pair{std::shared_ptr<void>(c), std::function<void(std::function<void()>)>(
                                                             [c](auto done) { c->trigger(PlayersListRoute::all(), done); })};
+         }},
+        {"calculation",
+         [](const auto& stack) {
+             auto c = std::make_shared<CalculationCoordinator>(stack);
+             c->trigger(CalculationRoute::main);
+             return std::pair{std::shared_ptr<void>(c), std::function<void(std::function<void()>)>(
+                                                            [c](auto done) { c->trigger(CalculationRoute::main, done); })};
+         }},
+        {"leagues showcase",
+         [](const auto& stack) {
+             auto c = std::make_shared<LeaguesShowcaseCoordinator>(stack);
+             c->trigger(LeaguesShowcaseRoute::list());
+             return std::pair{std::shared_ptr<void>(c), std::function<void(std::function<void()>)>(
+                                                            [c](auto done) { c->trigger(LeaguesShowcaseRoute::list(), done); })};
          }},
     };
     for (const auto& c : cases) {
