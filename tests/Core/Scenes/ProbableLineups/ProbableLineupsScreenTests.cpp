@@ -26,6 +26,7 @@
 #include "Core/View/Components/SearchPlaceholderView.hpp"
 #include "Core/View/Components/SingleRoleView.hpp"
 #include "Core/ViewControllers/MainSearchController.hpp"
+#include "Core/ViewControllers/Tracking/TrackingCoordinator.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionView.hpp"
@@ -347,6 +348,14 @@ TEST_F(ProbableLineupsTest, AStackLetGoWithACoordinatorsScreenOnItTakesScreenAnd
              return std::pair{std::shared_ptr<void>(c), std::function<void(std::function<void()>)>(
                                                             [c](auto done) { c->trigger(LeaguesShowcaseRoute::list(), done); })};
          }},
+        {"tracking consent, presented",
+         [](const auto& stack) {
+             auto c = std::make_shared<TrackingCoordinator>(stack);
+             c->trigger(TrackingRoute::main(TrackingOrigin::loading));
+             return std::pair{std::shared_ptr<void>(c), std::function<void(std::function<void()>)>([c](auto done) {
+                                  c->trigger(TrackingRoute::main(TrackingOrigin::loading), done);
+                              })};
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -354,8 +363,9 @@ TEST_F(ProbableLineupsTest, AStackLetGoWithACoordinatorsScreenOnItTakesScreenAnd
         window->setRootViewController(stack);
         auto [coordinator, route] = c.start(stack);
         settle();
-        std::weak_ptr<ui::ViewController> screen = stack->topViewController();
-        ASSERT_EQ(stack->viewControllers().size(), 2u) << "its screen is pushed";
+        std::weak_ptr<ui::ViewController> screen =
+            stack->presentedViewController() ? stack->presentedViewController() : stack->topViewController();
+        ASSERT_NE(screen.lock(), stack->viewControllers().front()) << "its screen is shown";
         std::weak_ptr<ui::NavigationController> weakStack = stack;
         std::weak_ptr<void> weakCoordinator = coordinator;
         coordinator.reset();
