@@ -80,7 +80,7 @@ CalculationRoute CalculationRoute::pop() {
 
 CalculationCoordinator::CalculationCoordinator(std::shared_ptr<ui::ViewController> root,
                                                std::optional<CalculationRoute> initialRoute)
-    : ui::Coordinator<CalculationRoute>(std::move(root), std::move(initialRoute)) {
+    : ui::OpenersStackCoordinator<CalculationRoute>(root, std::move(initialRoute)) {
     // The view models read the flow's texts when they are made.
     registerCalculationResources();
 }

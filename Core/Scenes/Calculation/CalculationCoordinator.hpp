@@ -9,11 +9,11 @@
 #include "Core/Scenes/Calculation/Calculation.hpp"
 #include "Core/Scenes/Calculation/CalculationRoute.hpp"
 #include "CoreExport.hpp"
-#include "Platform/UI/Coordinator.hpp"
+#include "Platform/UI/OpenersStackCoordinator.hpp"
 
 namespace drovo {
 
-class CORE_EXPORT CalculationCoordinator : public ui::Coordinator<CalculationRoute> {
+class CORE_EXPORT CalculationCoordinator : public ui::OpenersStackCoordinator<CalculationRoute> {
 public:
     explicit CalculationCoordinator(std::shared_ptr<ui::ViewController> root,
                                     std::optional<CalculationRoute> initialRoute = std::nullopt);

@@ -7,7 +7,10 @@
 // profile first while the user's metadata "isProfileComplete" is not "true".
 // A failure shows a toast. The coordinator lives while a connection is
 // pending or a chat screen holds its router; it closes the chat service's
-// web socket when it goes.
+// web socket when it goes. The stack is the opener's and holds the chat's
+// screens, which hold the coordinator: it refers to the stack weakly, so a
+// stack let go with the chat on it takes screens and coordinator along, and a
+// route after that does nothing.
 #include <functional>
 #include <memory>
 
@@ -29,7 +32,8 @@ public:
     static constexpr const char* logFile = "Core/Coordinators/Chat/ChatCoordinator";
     using ConnectResult = fnd::Result<services::ChatUser>;
 
-    ChatCoordinator(std::shared_ptr<ui::NavigationController> navigationController, std::shared_ptr<ChatDIContainer> diContainer);
+    ChatCoordinator(const std::shared_ptr<ui::NavigationController>& navigationController,
+                    std::shared_ptr<ChatDIContainer> diContainer);
     ~ChatCoordinator() override;
 
     // The opening's objects, without connecting (the loading screen connects later).
@@ -43,8 +47,15 @@ public:
     void routeAfterLogin(const services::ChatUser& user);
 
     ui::Transition prepareTransition(ChatRoute route) override;
+    // On the opener's stack while it lasts; nothing once it has gone.
+    void trigger(ChatRoute route, std::function<void()> completion = {}) override;
+    std::shared_ptr<ui::ViewController> viewController() const override { return rootViewController(); }
+    std::shared_ptr<ui::ViewController> rootViewController() const { return root_.lock(); }
 
     const std::shared_ptr<ChatDIContainer> diContainer;
+
+private:
+    std::weak_ptr<ui::ViewController> root_;
 };
 
 } // namespace drovo

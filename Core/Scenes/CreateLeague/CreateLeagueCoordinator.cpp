@@ -18,7 +18,7 @@ namespace drovo {
 
 CreateLeagueCoordinator::CreateLeagueCoordinator(std::shared_ptr<ui::ViewController> root,
                                                  std::optional<CreateLeagueRoute> initialRoute)
-    : ui::Coordinator<CreateLeagueRoute>(std::move(root), std::move(initialRoute)) {}
+    : ui::OpenersStackCoordinator<CreateLeagueRoute>(root, std::move(initialRoute)) {}
 
 ui::Transition CreateLeagueCoordinator::prepareTransition(CreateLeagueRoute route) {
     switch (route.kind) {

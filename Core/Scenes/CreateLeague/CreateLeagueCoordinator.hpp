@@ -10,11 +10,11 @@
 #include "Core/Scenes/CreateLeague/CreateLeagueRoute.hpp"
 #include "Core/Scenes/CreateLeague/PassphraseController.hpp" // the participants' third tab
 #include "CoreExport.hpp"
-#include "Platform/UI/Coordinator.hpp"
+#include "Platform/UI/OpenersStackCoordinator.hpp"
 
 namespace drovo {
 
-class CORE_EXPORT CreateLeagueCoordinator : public ui::Coordinator<CreateLeagueRoute> {
+class CORE_EXPORT CreateLeagueCoordinator : public ui::OpenersStackCoordinator<CreateLeagueRoute> {
 public:
     explicit CreateLeagueCoordinator(std::shared_ptr<ui::ViewController> root,
                                      std::optional<CreateLeagueRoute> initialRoute = std::nullopt);

@@ -19,7 +19,7 @@ namespace drovo {
 
 SetupLeagueCoordinator::SetupLeagueCoordinator(std::shared_ptr<ui::ViewController> root,
                                                std::optional<SetupLeagueRoute> initialRoute)
-    : ui::Coordinator<SetupLeagueRoute>(std::move(root), std::move(initialRoute)) {}
+    : ui::OpenersStackCoordinator<SetupLeagueRoute>(root, std::move(initialRoute)) {}
 
 ui::Transition SetupLeagueCoordinator::prepareTransition(SetupLeagueRoute route) {
     switch (route) {

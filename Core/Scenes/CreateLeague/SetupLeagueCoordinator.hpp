@@ -9,11 +9,11 @@
 
 #include "Core/Scenes/CreateLeague/SetupLeagueRoute.hpp"
 #include "CoreExport.hpp"
-#include "Platform/UI/Coordinator.hpp"
+#include "Platform/UI/OpenersStackCoordinator.hpp"
 
 namespace drovo {
 
-class CORE_EXPORT SetupLeagueCoordinator : public ui::Coordinator<SetupLeagueRoute> {
+class CORE_EXPORT SetupLeagueCoordinator : public ui::OpenersStackCoordinator<SetupLeagueRoute> {
 public:
     explicit SetupLeagueCoordinator(std::shared_ptr<ui::ViewController> root,
                                     std::optional<SetupLeagueRoute> initialRoute = std::nullopt);

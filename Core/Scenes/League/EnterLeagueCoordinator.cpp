@@ -7,7 +7,7 @@ namespace drovo {
 
 EnterLeagueCoordinator::EnterLeagueCoordinator(std::shared_ptr<ui::ViewController> root,
                                                std::optional<EnterLeagueRoute> initialRoute)
-    : ui::Coordinator<EnterLeagueRoute>(std::move(root), std::move(initialRoute)) {}
+    : ui::OpenersStackCoordinator<EnterLeagueRoute>(root, std::move(initialRoute)) {}
 
 ui::Transition EnterLeagueCoordinator::prepareTransition(EnterLeagueRoute route) {
     switch (route.kind) {

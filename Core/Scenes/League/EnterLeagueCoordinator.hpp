@@ -7,11 +7,11 @@
 
 #include "Core/Scenes/League/EnterLeagueRoute.hpp"
 #include "CoreExport.hpp"
-#include "Platform/UI/Coordinator.hpp"
+#include "Platform/UI/OpenersStackCoordinator.hpp"
 
 namespace drovo {
 
-class CORE_EXPORT EnterLeagueCoordinator : public ui::Coordinator<EnterLeagueRoute> {
+class CORE_EXPORT EnterLeagueCoordinator : public ui::OpenersStackCoordinator<EnterLeagueRoute> {
 public:
     explicit EnterLeagueCoordinator(std::shared_ptr<ui::ViewController> root,
                                     std::optional<EnterLeagueRoute> initialRoute = std::nullopt);

@@ -15,7 +15,7 @@ namespace drovo {
 
 JoinLeagueCoordinator::JoinLeagueCoordinator(std::shared_ptr<ui::ViewController> root,
                                              std::optional<JoinLeagueRoute> initialRoute)
-    : ui::Coordinator<JoinLeagueRoute>(std::move(root), std::move(initialRoute)) {}
+    : ui::OpenersStackCoordinator<JoinLeagueRoute>(root, std::move(initialRoute)) {}
 
 ui::Transition JoinLeagueCoordinator::prepareTransition(JoinLeagueRoute route) {
     using Kind = JoinLeagueRoute::Kind;

@@ -8,11 +8,11 @@
 
 #include "Core/Scenes/League/JoinLeagueRoute.hpp"
 #include "CoreExport.hpp"
-#include "Platform/UI/Coordinator.hpp"
+#include "Platform/UI/OpenersStackCoordinator.hpp"
 
 namespace drovo {
 
-class CORE_EXPORT JoinLeagueCoordinator : public ui::Coordinator<JoinLeagueRoute> {
+class CORE_EXPORT JoinLeagueCoordinator : public ui::OpenersStackCoordinator<JoinLeagueRoute> {
 public:
     explicit JoinLeagueCoordinator(std::shared_ptr<ui::ViewController> root,
                                    std::optional<JoinLeagueRoute> initialRoute = std::nullopt);

@@ -9,9 +9,9 @@
 
 namespace drovo {
 
-ProbableLineupsCoordinator::ProbableLineupsCoordinator(std::shared_ptr<ui::ViewController> root,
+ProbableLineupsCoordinator::ProbableLineupsCoordinator(const std::shared_ptr<ui::ViewController>& root,
                                                        std::optional<ProbableLineupsRoute> initialRoute)
-    : ui::Coordinator<ProbableLineupsRoute>(std::move(root), std::move(initialRoute)) {}
+    : ui::OpenersStackCoordinator<ProbableLineupsRoute>(root, std::move(initialRoute)) {}
 
 ui::Transition ProbableLineupsCoordinator::prepareTransition(ProbableLineupsRoute route) {
     using K = ProbableLineupsRoute::Kind;

@@ -9,13 +9,13 @@
 #include "Core/Scenes/ProbableLineups/ProbableLineups.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsRoute.hpp"
 #include "CoreExport.hpp"
-#include "Platform/UI/Coordinator.hpp"
+#include "Platform/UI/OpenersStackCoordinator.hpp"
 
 namespace drovo {
 
-class CORE_EXPORT ProbableLineupsCoordinator : public ui::Coordinator<ProbableLineupsRoute> {
+class CORE_EXPORT ProbableLineupsCoordinator : public ui::OpenersStackCoordinator<ProbableLineupsRoute> {
 public:
-    explicit ProbableLineupsCoordinator(std::shared_ptr<ui::ViewController> root,
+    explicit ProbableLineupsCoordinator(const std::shared_ptr<ui::ViewController>& root,
                                         std::optional<ProbableLineupsRoute> initialRoute = std::nullopt);
     ui::Transition prepareTransition(ProbableLineupsRoute route) override;
 };

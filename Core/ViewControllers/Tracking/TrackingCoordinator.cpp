@@ -11,7 +11,7 @@ namespace drovo {
 TrackingCoordinatorDelegate::~TrackingCoordinatorDelegate() = default;
 
 TrackingCoordinator::TrackingCoordinator(std::shared_ptr<ui::ViewController> root)
-    : ui::Coordinator<TrackingRoute>(std::move(root)) {}
+    : ui::OpenersStackCoordinator<TrackingRoute>(root) {}
 
 TrackingCoordinator::~TrackingCoordinator() = default;
 

@@ -8,13 +8,13 @@
 
 #include "Core/ViewControllers/Tracking/TrackingRoute.hpp"
 #include "CoreExport.hpp"
-#include "Platform/UI/Coordinator.hpp"
+#include "Platform/UI/OpenersStackCoordinator.hpp"
 
 namespace drovo {
 
 class TrackingCoordinatorDelegate;
 
-class CORE_EXPORT TrackingCoordinator : public ui::Coordinator<TrackingRoute> {
+class CORE_EXPORT TrackingCoordinator : public ui::OpenersStackCoordinator<TrackingRoute> {
 public:
     using Origin = TrackingOrigin;
 

@@ -35,7 +35,7 @@ LeaguesShowcaseRoute LeaguesShowcaseRoute::detail(LeaguesShowcaseModel model) {
 
 LeaguesShowcaseCoordinator::LeaguesShowcaseCoordinator(std::shared_ptr<ui::ViewController> root,
                                                        std::optional<LeaguesShowcaseRoute> initialRoute)
-    : ui::Coordinator<LeaguesShowcaseRoute>(std::move(root), std::move(initialRoute)) {}
+    : ui::OpenersStackCoordinator<LeaguesShowcaseRoute>(root, std::move(initialRoute)) {}
 
 ui::Transition LeaguesShowcaseCoordinator::prepareTransition(LeaguesShowcaseRoute route) {
     using Kind = LeaguesShowcaseRoute::Kind;

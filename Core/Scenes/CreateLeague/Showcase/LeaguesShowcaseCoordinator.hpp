@@ -9,11 +9,11 @@
 
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseRoute.hpp"
 #include "CoreExport.hpp"
-#include "Platform/UI/Coordinator.hpp"
+#include "Platform/UI/OpenersStackCoordinator.hpp"
 
 namespace drovo {
 
-class CORE_EXPORT LeaguesShowcaseCoordinator : public ui::Coordinator<LeaguesShowcaseRoute> {
+class CORE_EXPORT LeaguesShowcaseCoordinator : public ui::OpenersStackCoordinator<LeaguesShowcaseRoute> {
 public:
     // The user default set once the tutorial has been shown.
     static constexpr const char* tutorialShownKey = "league_showcase_tutorial";

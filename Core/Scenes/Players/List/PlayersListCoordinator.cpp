@@ -13,7 +13,7 @@ namespace drovo {
 
 PlayersListCoordinator::PlayersListCoordinator(std::shared_ptr<ui::ViewController> rootViewController,
                                                std::shared_ptr<PlayersListDIContainer> container)
-    : ui::Coordinator<PlayersListRoute>(std::move(rootViewController)), diContainer(std::move(container)) {}
+    : ui::OpenersStackCoordinator<PlayersListRoute>(rootViewController), diContainer(std::move(container)) {}
 
 ui::Transition PlayersListCoordinator::prepareTransition(PlayersListRoute route) {
     using K = PlayersListRoute::Kind;

@@ -7,13 +7,13 @@
 
 #include "Core/Scenes/Players/List/PlayersListRoute.hpp"
 #include "CoreExport.hpp"
-#include "Platform/UI/Coordinator.hpp"
+#include "Platform/UI/OpenersStackCoordinator.hpp"
 
 namespace drovo {
 
 class PlayersListDIContainer;
 
-class CORE_EXPORT PlayersListCoordinator : public ui::Coordinator<PlayersListRoute> {
+class CORE_EXPORT PlayersListCoordinator : public ui::OpenersStackCoordinator<PlayersListRoute> {
 public:
     PlayersListCoordinator(std::shared_ptr<ui::ViewController> rootViewController,
                            std::shared_ptr<PlayersListDIContainer> diContainer);

@@ -34,7 +34,7 @@ std::shared_ptr<MedicalListUseCases> MedicalDIContainer::makeMedicalListUseCases
 
 MedicalCoordinator::MedicalCoordinator(std::shared_ptr<MedicalDIContainer> container, std::shared_ptr<ui::ViewController> root,
                                        std::optional<MedicalRoute> initialRoute)
-    : ui::Coordinator<MedicalRoute>(std::move(root), std::move(initialRoute)), diContainer(std::move(container)) {}
+    : ui::OpenersStackCoordinator<MedicalRoute>(root, std::move(initialRoute)), diContainer(std::move(container)) {}
 
 ui::Transition MedicalCoordinator::prepareTransition(MedicalRoute route) {
     switch (route.kind) {

@@ -9,11 +9,11 @@
 #include "Core/Scenes/ProbableLineups/Medical/MedicalDIContainer.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalRoute.hpp"
 #include "CoreExport.hpp"
-#include "Platform/UI/Coordinator.hpp"
+#include "Platform/UI/OpenersStackCoordinator.hpp"
 
 namespace drovo {
 
-class CORE_EXPORT MedicalCoordinator : public ui::Coordinator<MedicalRoute> {
+class CORE_EXPORT MedicalCoordinator : public ui::OpenersStackCoordinator<MedicalRoute> {
 public:
     MedicalCoordinator(std::shared_ptr<MedicalDIContainer> container, std::shared_ptr<ui::ViewController> root,
                        std::optional<MedicalRoute> initialRoute = std::nullopt);

@@ -11,13 +11,24 @@
 
 namespace drovo {
 
-MatchDetailSimulatorCoordinator::MatchDetailSimulatorCoordinator(std::shared_ptr<ui::ViewController> rootViewController,
+MatchDetailSimulatorCoordinator::MatchDetailSimulatorCoordinator(const std::shared_ptr<ui::ViewController>& rootViewController,
                                                                  std::shared_ptr<MatchDetailSimulatorDIContainer> diContainer,
                                                                  std::optional<MatchDetailSimulatorRoute> initialRoute)
-    : ui::Coordinator<MatchDetailSimulatorRoute>(std::move(rootViewController), std::move(initialRoute)),
-      diContainer(std::move(diContainer)) {}
+    : ui::Coordinator<MatchDetailSimulatorRoute>(nullptr, std::move(initialRoute)),
+      diContainer(std::move(diContainer)),
+      root_(rootViewController) {}
 
 MatchDetailSimulatorCoordinator::~MatchDetailSimulatorCoordinator() = default;
+
+void MatchDetailSimulatorCoordinator::trigger(MatchDetailSimulatorRoute route, std::function<void()> completion) {
+    auto self = shared_from_this(); // a route may end the last owner
+    auto root = rootViewController();
+    if (!root) {
+        if (completion) completion();
+        return;
+    }
+    prepareTransition(std::move(route)).perform(root, std::move(completion));
+}
 
 ui::Transition MatchDetailSimulatorCoordinator::prepareTransition(MatchDetailSimulatorRoute route) {
     using Kind = MatchDetailSimulatorRoute::Kind;

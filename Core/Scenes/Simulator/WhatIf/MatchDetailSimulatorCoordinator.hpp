@@ -4,7 +4,10 @@
 // pushes the results screen, `editVotes` the edit screen, `editPlayer`
 // presents the set-vote popup over the full screen with a cross-dissolve,
 // `back` pops the top screen. Only the results screen holds it strongly, so
-// the flow ends when that screen is popped.
+// the flow ends when that screen is popped. The stack belongs to match detail's
+// opener, so the coordinator refers to it weakly: a stack let go with the
+// results on it takes screens and coordinator along.
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -18,13 +21,20 @@ class MatchDetailSimulatorDIContainer;
 
 class CORE_EXPORT MatchDetailSimulatorCoordinator : public ui::Coordinator<MatchDetailSimulatorRoute> {
 public:
-    MatchDetailSimulatorCoordinator(std::shared_ptr<ui::ViewController> rootViewController,
+    MatchDetailSimulatorCoordinator(const std::shared_ptr<ui::ViewController>& rootViewController,
                                     std::shared_ptr<MatchDetailSimulatorDIContainer> diContainer,
                                     std::optional<MatchDetailSimulatorRoute> initialRoute = std::nullopt);
     ~MatchDetailSimulatorCoordinator() override;
     ui::Transition prepareTransition(MatchDetailSimulatorRoute route) override;
+    // On the opener's stack while it lasts; nothing once it has gone.
+    void trigger(MatchDetailSimulatorRoute route, std::function<void()> completion = {}) override;
+    std::shared_ptr<ui::ViewController> viewController() const override { return rootViewController(); }
+    std::shared_ptr<ui::ViewController> rootViewController() const { return root_.lock(); }
 
     const std::shared_ptr<MatchDetailSimulatorDIContainer> diContainer;
+
+private:
+    std::weak_ptr<ui::ViewController> root_;
 };
 
 } // namespace drovo

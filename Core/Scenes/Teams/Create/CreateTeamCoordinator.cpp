@@ -16,7 +16,7 @@ namespace drovo {
 
 CreateTeamCoordinator::CreateTeamCoordinator(std::shared_ptr<ui::ViewController> root,
                                              std::optional<CreateTeamRoute> initialRoute)
-    : ui::Coordinator<CreateTeamRoute>(std::move(root), std::move(initialRoute)) {}
+    : ui::OpenersStackCoordinator<CreateTeamRoute>(root, std::move(initialRoute)) {}
 
 bool CreateTeamCoordinator::isShirtWarningDue() {
     auto team = RLM_Fantasquadre::current();

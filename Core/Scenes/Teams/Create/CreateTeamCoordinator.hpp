@@ -10,11 +10,11 @@
 
 #include "Core/Scenes/Teams/Create/CreateTeamRoute.hpp"
 #include "CoreExport.hpp"
-#include "Platform/UI/Coordinator.hpp"
+#include "Platform/UI/OpenersStackCoordinator.hpp"
 
 namespace drovo {
 
-class CORE_EXPORT CreateTeamCoordinator : public ui::Coordinator<CreateTeamRoute> {
+class CORE_EXPORT CreateTeamCoordinator : public ui::OpenersStackCoordinator<CreateTeamRoute> {
 public:
     explicit CreateTeamCoordinator(std::shared_ptr<ui::ViewController> root,
                                    std::optional<CreateTeamRoute> initialRoute = std::nullopt);

@@ -44,6 +44,34 @@ TEST_F(ChatEntryTest, ACompleteProfileOpensTheChannelList) {
     EXPECT_FALSE(chat->isWebSocketOpen());
 }
 
+// The stack is the opener's: letting it go with the chat on it (a tab dropped,
+// a logout) ends the chat's screens and, once no one else holds it, the
+// coordinator and its web socket; a route meanwhile does nothing and completes.
+TEST_F(ChatEntryTest, TheStackLetGoWithTheChatOnItTakesScreensAndCoordinatorAlong) {
+    chat->seedUser(services::ChatUser{"12", "Mario1", std::nullopt, {{"isProfileComplete", "true"}}});
+    chat->scriptConnect(std::optional<fnd::Error>());
+    auto held = open();
+    std::weak_ptr<ChatCoordinator> coordinator = held;
+    std::weak_ptr<ui::ViewController> list = top();
+    ASSERT_TRUE(std::dynamic_pointer_cast<ChatChannelsListController>(list.lock()));
+    std::weak_ptr<ui::NavigationController> stack = navigation;
+    window->setRootViewController(nullptr);
+    navigation.reset();
+    home.reset();
+    settle();
+    EXPECT_TRUE(stack.expired()) << "the coordinator does not hold the stack";
+    EXPECT_TRUE(list.expired());
+
+    bool completed = false;
+    held->trigger(ChatRoute::newChat(), [&] { completed = true; });
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(held->viewController(), nullptr);
+    held.reset();
+    settle();
+    EXPECT_TRUE(coordinator.expired());
+    EXPECT_FALSE(chat->isWebSocketOpen());
+}
+
 TEST_F(ChatEntryTest, WithoutTheMetadataTheProfileComesFirst) {
     chat->seedUser(services::ChatUser{"12", "Mario1", std::nullopt, {{"isProfileComplete", "yes"}}});
     chat->scriptConnect(std::optional<fnd::Error>());

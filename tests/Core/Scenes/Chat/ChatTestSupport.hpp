@@ -85,10 +85,12 @@ protected:
     }
     void TearDown() override {
         dispatch::TestMode::advance(30);
-        // The chat's screens hold their coordinator, which holds the stack: leaving the chat ends it.
-        if (auto presented = navigation->presentedViewController()) navigation->dismiss(false);
-        navigation->setViewControllers({home}, false);
-        dispatch::TestMode::runUntilIdle();
+        // The chat's screens hold their coordinator: leaving the chat ends it (a test may have let the stack go).
+        if (navigation) {
+            if (auto presented = navigation->presentedViewController()) navigation->dismiss(false);
+            navigation->setViewControllers({home}, false);
+            dispatch::TestMode::runUntilIdle();
+        }
         window->setRootViewController(nullptr);
         navigation.reset();
         home.reset();

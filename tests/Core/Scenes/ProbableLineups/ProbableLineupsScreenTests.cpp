@@ -4,10 +4,16 @@
 // nothing.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Scenes/Calculation/CalculationCoordinator.hpp"
+#include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseCoordinator.hpp"
+#include "Core/Scenes/Players/List/PlayersListCoordinator.hpp"
+#include "Core/Scenes/Players/List/PlayersListDIContainer.hpp"
 #include "Core/Scenes/Players/PlayerDetailController.hpp"
+#include "Core/Scenes/ProbableLineups/Medical/MedicalCoordinator.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsCells.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsController.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsCoordinator.hpp"
@@ -20,6 +26,7 @@
 #include "Core/View/Components/SearchPlaceholderView.hpp"
 #include "Core/View/Components/SingleRoleView.hpp"
 #include "Core/ViewControllers/MainSearchController.hpp"
+#include "Core/ViewControllers/Tracking/TrackingCoordinator.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionView.hpp"
@@ -291,6 +298,91 @@ TEST_F(ProbableLineupsScreenTest, ASearchResultSelectsItsMatchAndClosesTheSearch
     EXPECT_FALSE(screen->searchController->isActive()) << "choosing a result closes the search";
     results->keyboardWillHide(0);
     EXPECT_EQ(results->tableView->contentInset.bottom, 0);
+}
+
+// Coordinators started on the opener's stack (the probable line-ups' and
+// others): letting the stack go with a screen of theirs on it takes stack,
+// screen and (once no one else holds it) the coordinator along; a route
+// meanwhile does nothing and still completes.
+TEST_F(ProbableLineupsTest, AStackLetGoWithACoordinatorsScreenOnItTakesScreenAndCoordinatorAlong) {
+    struct Case {
+        const char* name;
+        // Starts the coordinator on the stack; gives a route to trigger once the stack has gone.
+        std::function<std::pair<std::shared_ptr<void>, std::function<void(std::function<void()>)>>(
+            const std::shared_ptr<ui::NavigationController>&)>
+            start;
+    };
+    const Case cases[] = {
+        {"probable line-ups",
+         [](const auto& stack) {
+             auto c = std::make_shared<ProbableLineupsCoordinator>(stack);
+             c->trigger(ProbableLineupsRoute::main());
+             return std::pair{std::shared_ptr<void>(c), std::function<void(std::function<void()>)>(
+                                                            [c](auto done) { c->trigger(ProbableLineupsRoute::main(), done); })};
+         }},
+        {"medical list",
+         [](const auto& stack) {
+             auto c = std::make_shared<MedicalCoordinator>(std::make_shared<MedicalDIContainer>(), stack);
+             c->trigger(MedicalRoute::list);
+             return std::pair{std::shared_ptr<void>(c), std::function<void(std::function<void()>)>(
+                                                            [c](auto done) { c->trigger(MedicalRoute::list, done); })};
+         }},
+        {"players list",
+         [](const auto& stack) {
+             auto c = std::make_shared<PlayersListCoordinator>(stack, std::make_shared<PlayersListDIContainer>());
+             c->trigger(PlayersListRoute::all());
+             return std::pair{std::shared_ptr<void>(c), std::function<void(std::function<void()>)>(
+                                                            [c](auto done) { c->trigger(PlayersListRoute::all(), done); })};
+         }},
+        {"calculation",
+         [](const auto& stack) {
+             auto c = std::make_shared<CalculationCoordinator>(stack);
+             c->trigger(CalculationRoute::main);
+             return std::pair{std::shared_ptr<void>(c), std::function<void(std::function<void()>)>(
+                                                            [c](auto done) { c->trigger(CalculationRoute::main, done); })};
+         }},
+        {"leagues showcase",
+         [](const auto& stack) {
+             auto c = std::make_shared<LeaguesShowcaseCoordinator>(stack);
+             c->trigger(LeaguesShowcaseRoute::list());
+             return std::pair{std::shared_ptr<void>(c), std::function<void(std::function<void()>)>(
+                                                            [c](auto done) { c->trigger(LeaguesShowcaseRoute::list(), done); })};
+         }},
+        {"tracking consent, presented",
+         [](const auto& stack) {
+             auto c = std::make_shared<TrackingCoordinator>(stack);
+             c->trigger(TrackingRoute::main(TrackingOrigin::loading));
+             return std::pair{std::shared_ptr<void>(c), std::function<void(std::function<void()>)>([c](auto done) {
+                                  c->trigger(TrackingRoute::main(TrackingOrigin::loading), done);
+                              })};
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto stack = std::make_shared<ui::NavigationController>(std::make_shared<ui::ViewController>());
+        window->setRootViewController(stack);
+        auto [coordinator, route] = c.start(stack);
+        settle();
+        std::weak_ptr<ui::ViewController> screen =
+            stack->presentedViewController() ? stack->presentedViewController() : stack->topViewController();
+        ASSERT_NE(screen.lock(), stack->viewControllers().front()) << "its screen is shown";
+        std::weak_ptr<ui::NavigationController> weakStack = stack;
+        std::weak_ptr<void> weakCoordinator = coordinator;
+        coordinator.reset();
+        window->setRootViewController(navigation);
+        stack.reset();
+        settle();
+        EXPECT_TRUE(weakStack.expired()) << "the coordinator does not hold the stack";
+        EXPECT_TRUE(screen.expired());
+        ASSERT_FALSE(weakCoordinator.expired()) << "the route below still holds it";
+
+        bool completed = false;
+        route([&] { completed = true; });
+        EXPECT_TRUE(completed);
+        route = nullptr;
+        settle();
+        EXPECT_TRUE(weakCoordinator.expired());
+    }
 }
 
 } // namespace

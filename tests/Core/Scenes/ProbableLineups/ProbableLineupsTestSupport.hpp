@@ -33,7 +33,7 @@ protected:
                                   {"ps_indisponibili", server.url("/medical/{seasonId}/{matchDay}.json")}});
     }
     void TearDown() override {
-        navigation->popToRootViewController(false);
+        if (navigation) navigation->popToRootViewController(false); // a test may have let the stack go
         settle();
         TimerManager::shared().setCurrentDay(0);
         TimerManager::shared().setSeasonId(0);

@@ -344,6 +344,29 @@ TEST_F(WhatIfSimulatorTest, ThePopupEditsOnePlayerAndFailuresKeepTheEdits) {
     EXPECT_TRUE(weakCoordinator.expired());
 }
 
+// Match detail's stack is its opener's: letting it go with the results on it
+// ends the flow's screens and, once no one else holds it, the coordinator; a
+// route meanwhile does nothing and completes.
+TEST_F(WhatIfSimulatorTest, TheStackLetGoWithTheResultsOnItTakesScreensAndCoordinatorAlong) {
+    ASSERT_TRUE(std::dynamic_pointer_cast<MatchDetailSimulatorResultsController>(top()));
+    std::weak_ptr<ui::ViewController> results = top();
+    auto held = weakCoordinator.lock();
+    std::weak_ptr<ui::NavigationController> stack = navigation;
+    window->setRootViewController(nullptr);
+    navigation.reset();
+    settle();
+    EXPECT_TRUE(stack.expired()) << "the coordinator does not hold the stack";
+    EXPECT_TRUE(results.expired());
+
+    bool completed = false;
+    held->trigger(MatchDetailSimulatorRoute::main(model, first), [&] { completed = true; });
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(held->viewController(), nullptr);
+    held.reset();
+    settle();
+    EXPECT_TRUE(weakCoordinator.expired());
+}
+
 // The vote's row of the player a label names, on the screen shown.
 std::string simulatorVoteOf(const UIDriver& screen, const std::string& name) {
     for (auto view = screen.findByText(name); view; view = view->superview())
