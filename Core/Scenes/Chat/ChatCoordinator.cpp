@@ -55,7 +55,7 @@ std::optional<std::vector<std::shared_ptr<ui::ViewController>>> chatStackReplaci
 
 ChatCoordinator::ChatCoordinator(const std::shared_ptr<ui::NavigationController>& navigationController,
                                  std::shared_ptr<ChatDIContainer> container)
-    : ui::Coordinator<ChatRoute>(nullptr), diContainer(std::move(container)), root_(navigationController) {}
+    : ui::OpenersStackCoordinator<ChatRoute>(navigationController), diContainer(std::move(container)) {}
 
 ChatCoordinator::~ChatCoordinator() {
     chatCoordinatorLog("**** ChatCoordinator deinit");
@@ -117,16 +117,6 @@ void ChatCoordinator::routeAfterLogin(const services::ChatUser& user) {
     std::transform(value.begin(), value.end(), value.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (complete != user.metaData.end() && value == "true") trigger(ChatRoute::list());
     else trigger(ChatRoute::profile(user.profileURL, user.nickname, true));
-}
-
-void ChatCoordinator::trigger(ChatRoute route, std::function<void()> completion) {
-    auto self = shared_from_this(); // a route may end the last owner
-    auto root = rootViewController();
-    if (!root) {
-        if (completion) completion();
-        return;
-    }
-    prepareTransition(std::move(route)).perform(root, std::move(completion));
 }
 
 ui::Transition ChatCoordinator::prepareTransition(ChatRoute route) {

@@ -19,7 +19,7 @@
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Result.hpp"
 #include "Platform/Services/Chat/ChatGroupChannel.hpp"
-#include "Platform/UI/Coordinator.hpp"
+#include "Platform/UI/OpenersStackCoordinator.hpp"
 
 namespace ui {
 class NavigationController;
@@ -27,7 +27,7 @@ class NavigationController;
 
 namespace drovo {
 
-class CORE_EXPORT ChatCoordinator : public ui::Coordinator<ChatRoute> {
+class CORE_EXPORT ChatCoordinator : public ui::OpenersStackCoordinator<ChatRoute> {
 public:
     static constexpr const char* logFile = "Core/Coordinators/Chat/ChatCoordinator";
     using ConnectResult = fnd::Result<services::ChatUser>;
@@ -47,15 +47,8 @@ public:
     void routeAfterLogin(const services::ChatUser& user);
 
     ui::Transition prepareTransition(ChatRoute route) override;
-    // On the opener's stack while it lasts; nothing once it has gone.
-    void trigger(ChatRoute route, std::function<void()> completion = {}) override;
-    std::shared_ptr<ui::ViewController> viewController() const override { return rootViewController(); }
-    std::shared_ptr<ui::ViewController> rootViewController() const { return root_.lock(); }
 
     const std::shared_ptr<ChatDIContainer> diContainer;
-
-private:
-    std::weak_ptr<ui::ViewController> root_;
 };
 
 } // namespace drovo

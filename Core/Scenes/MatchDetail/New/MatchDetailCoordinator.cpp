@@ -25,19 +25,9 @@ namespace drovo {
 
 MatchDetailCoordinator::MatchDetailCoordinator(const std::shared_ptr<ui::ViewController>& rootViewController,
                                                std::shared_ptr<MatchDetailDIContainer> container)
-    : ui::Coordinator<MatchDetailRoute>(nullptr), diContainer(std::move(container)), root_(rootViewController) {}
+    : ui::OpenersStackCoordinator<MatchDetailRoute>(rootViewController), diContainer(std::move(container)) {}
 
 MatchDetailCoordinator::~MatchDetailCoordinator() = default;
-
-void MatchDetailCoordinator::trigger(MatchDetailRoute route, std::function<void()> completion) {
-    auto self = shared_from_this(); // a route may end the last owner
-    auto root = rootViewController();
-    if (!root) {
-        if (completion) completion();
-        return;
-    }
-    prepareTransition(std::move(route)).perform(root, std::move(completion));
-}
 
 namespace {
 

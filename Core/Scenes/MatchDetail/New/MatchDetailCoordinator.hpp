@@ -12,27 +12,20 @@
 
 #include "Core/Scenes/MatchDetail/New/MatchDetailRoute.hpp"
 #include "CoreExport.hpp"
-#include "Platform/UI/Coordinator.hpp"
+#include "Platform/UI/OpenersStackCoordinator.hpp"
 
 namespace drovo {
 
 class MatchDetailDIContainer;
 
-class CORE_EXPORT MatchDetailCoordinator : public ui::Coordinator<MatchDetailRoute> {
+class CORE_EXPORT MatchDetailCoordinator : public ui::OpenersStackCoordinator<MatchDetailRoute> {
 public:
     MatchDetailCoordinator(const std::shared_ptr<ui::ViewController>& rootViewController,
                            std::shared_ptr<MatchDetailDIContainer> diContainer);
     ~MatchDetailCoordinator() override;
     ui::Transition prepareTransition(MatchDetailRoute route) override;
-    // On the opener's stack while it lasts; nothing once it has gone.
-    void trigger(MatchDetailRoute route, std::function<void()> completion = {}) override;
-    std::shared_ptr<ui::ViewController> viewController() const override { return rootViewController(); }
-    std::shared_ptr<ui::ViewController> rootViewController() const { return root_.lock(); }
 
     const std::shared_ptr<MatchDetailDIContainer> diContainer;
-
-private:
-    std::weak_ptr<ui::ViewController> root_;
 };
 
 } // namespace drovo

@@ -14,21 +14,10 @@ namespace drovo {
 MatchDetailSimulatorCoordinator::MatchDetailSimulatorCoordinator(const std::shared_ptr<ui::ViewController>& rootViewController,
                                                                  std::shared_ptr<MatchDetailSimulatorDIContainer> diContainer,
                                                                  std::optional<MatchDetailSimulatorRoute> initialRoute)
-    : ui::Coordinator<MatchDetailSimulatorRoute>(nullptr, std::move(initialRoute)),
-      diContainer(std::move(diContainer)),
-      root_(rootViewController) {}
+    : ui::OpenersStackCoordinator<MatchDetailSimulatorRoute>(rootViewController, std::move(initialRoute)),
+      diContainer(std::move(diContainer)) {}
 
 MatchDetailSimulatorCoordinator::~MatchDetailSimulatorCoordinator() = default;
-
-void MatchDetailSimulatorCoordinator::trigger(MatchDetailSimulatorRoute route, std::function<void()> completion) {
-    auto self = shared_from_this(); // a route may end the last owner
-    auto root = rootViewController();
-    if (!root) {
-        if (completion) completion();
-        return;
-    }
-    prepareTransition(std::move(route)).perform(root, std::move(completion));
-}
 
 ui::Transition MatchDetailSimulatorCoordinator::prepareTransition(MatchDetailSimulatorRoute route) {
     using Kind = MatchDetailSimulatorRoute::Kind;

@@ -13,28 +13,21 @@
 
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorRoute.hpp"
 #include "CoreExport.hpp"
-#include "Platform/UI/Coordinator.hpp"
+#include "Platform/UI/OpenersStackCoordinator.hpp"
 
 namespace drovo {
 
 class MatchDetailSimulatorDIContainer;
 
-class CORE_EXPORT MatchDetailSimulatorCoordinator : public ui::Coordinator<MatchDetailSimulatorRoute> {
+class CORE_EXPORT MatchDetailSimulatorCoordinator : public ui::OpenersStackCoordinator<MatchDetailSimulatorRoute> {
 public:
     MatchDetailSimulatorCoordinator(const std::shared_ptr<ui::ViewController>& rootViewController,
                                     std::shared_ptr<MatchDetailSimulatorDIContainer> diContainer,
                                     std::optional<MatchDetailSimulatorRoute> initialRoute = std::nullopt);
     ~MatchDetailSimulatorCoordinator() override;
     ui::Transition prepareTransition(MatchDetailSimulatorRoute route) override;
-    // On the opener's stack while it lasts; nothing once it has gone.
-    void trigger(MatchDetailSimulatorRoute route, std::function<void()> completion = {}) override;
-    std::shared_ptr<ui::ViewController> viewController() const override { return rootViewController(); }
-    std::shared_ptr<ui::ViewController> rootViewController() const { return root_.lock(); }
 
     const std::shared_ptr<MatchDetailSimulatorDIContainer> diContainer;
-
-private:
-    std::weak_ptr<ui::ViewController> root_;
 };
 
 } // namespace drovo
