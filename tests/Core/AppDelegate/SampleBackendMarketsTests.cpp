@@ -3,6 +3,8 @@
 // demo league's markets from its ledger, each list kind its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Core/AppDelegate/StartupTestSupport.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
@@ -56,7 +58,17 @@ TEST_F(SampleBackendMarkets, TheLoadingDownloadsTheCompetitionDetail) {
     loadToEnd();
     auto details = sent("/v2_legaCompetizioni/completa");
     ASSERT_FALSE(details.empty()) << "the league's competition is newer than the stored nothing";
-    EXPECT_NE(details.front().query.find("id=101"), std::string::npos) << details.front().query;
+    // The league's competitions are asked for at once, so they may arrive in any order.
+    const bool asked101 = std::any_of(details.begin(), details.end(), [](const RecordedRequest& request) {
+        const auto& query = request.query;
+        for (std::size_t start = 0; start <= query.size();) {
+            const auto end = std::min(query.find('&', start), query.size());
+            if (query.compare(start, end - start, "id=101") == 0) return true;
+            start = end + 1;
+        }
+        return false;
+    });
+    EXPECT_TRUE(asked101) << details.size() << " asked, the first " << details.front().query;
     auto realm = RealmManager::shared().realm();
     ASSERT_TRUE(realm);
     auto stored = realm->object<RLM_CompetizioniDettaglio>(odb::PropertyValue(std::int64_t{101}));

@@ -59,7 +59,7 @@ protected:
         auto bundle = fnd::Bundle::fromJSON(backend.configurationJson());
         ASSERT_TRUE(bundle.isSuccess());
         fnd::Bundle::setMain(bundle.value());
-        ConfigurationValues::shared().update(RLM_Check());
+        resetConfiguration();
         for (const char* key : {AppDelegate::versionKey, AppDelegate::buildKey, AppDelegate::lastTimeBackgroundKey,
                                 LoadingScreenController::lastTimeSponsorLoadingKey, "reset_preference", "iFSPushCounter",
                                 "hide_video_notification_popup"})
@@ -104,11 +104,23 @@ protected:
         LeagueInfo::setHooks({});
         RLM_Login::replace(0, "", "", "");
         UserSessionManager::shared().restoreSession();
-        ConfigurationValues::shared().update(RLM_Check());
+        resetConfiguration();
         dispatch::TestMode::disable();
         services::TrackingAuthorization::setShared(nullptr);
         fnd::Bundle::setMain(previousBundle);
         RecordingServices::TearDown();
+    }
+
+    // The process-wide configuration as before any check, the last version
+    // seen included: a test's forced update is not taken for the next one's
+    // already seen version.
+    static void resetConfiguration() {
+        ConfigurationValues::shared().update(RLM_Check());
+        RLM_Check unseen;
+        auto entry = std::make_shared<RLM_Check_Update>();
+        entry->platform = "IOS";
+        unseen.update_version.append(entry);
+        ConfigurationValues::shared().update(unseen);
     }
 
     // The application as the program starts it.
