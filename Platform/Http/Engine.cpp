@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "Platform/Dispatch/OutsideWork.hpp"
+#include "Platform/Foundation/LogSink.hpp"
 #include "Platform/Http/SharedHeaderFields.hpp"
 #include "Platform/Http/URLError.hpp"
 
@@ -83,6 +84,8 @@ struct Transfer {
     // Failure flags the callbacks raise.
     bool headerTooLarge = false;
     bool writeFailed = false;
+    // Sent once more on a connection of its own after its reused ones died.
+    bool sentOnFreshConnection = false;
 
     // Idle time-out. Callbacks only run inside the engine's pass, so they
     // stamp activity with the pass's clock reading instead of reading the clock.
@@ -245,6 +248,38 @@ URLError::Code mapResult(CURLcode code, const Transfer& t) {
     }
 }
 
+// A failed transfer reaches the person as one short sentence; the log keeps
+// what the transport itself said (a reset, a refusal, a connection that died
+// on reuse), so the failure can be told apart afterwards. The address goes
+// without its query, which may carry keys.
+void logTransportFailure(Transfer& t, CURLcode code, URLError::Code mapped, bool sentAgain) {
+    const std::string& url = t.urlText;
+    std::string where = url.substr(0, url.find_first_of("?#"));
+    long localPort = 0, connects = 0;
+    curl_easy_getinfo(t.easy, CURLINFO_LOCAL_PORT, &localPort);
+    curl_easy_getinfo(t.easy, CURLINFO_NUM_CONNECTS, &connects);
+    std::string line = t.order.request.httpMethod() + " " + where + " failed (" + std::to_string(static_cast<long>(mapped)) +
+                       "): " + (t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(code)) + "; curl code " +
+                       std::to_string(static_cast<int>(code)) + ", local port " + std::to_string(localPort) + ", " +
+                       std::to_string(connects) + " new connection(s)" + (sentAgain ? "; sent again on a new connection" : "");
+    fnd::LogSink::write("Http", line);
+}
+
+// curl takes an idle connection the server has reset for a live one: it
+// tries the request there, and on the next idle connection when that dies,
+// and after five gives up ("Connection died") without opening a new one. A
+// request that went out only on such reused connections and got not one byte
+// of a reply was answered by no server: it may go once more, on a connection
+// of its own, as curl itself sends it again after one dead connection.
+bool diedOnlyOnReusedConnections(Transfer& t, CURLcode code) {
+    if (t.sentOnFreshConnection) return false;
+    if (code != CURLE_SEND_ERROR && code != CURLE_RECV_ERROR && code != CURLE_GOT_NOTHING) return false;
+    long connects = 0, status = 0;
+    curl_easy_getinfo(t.easy, CURLINFO_NUM_CONNECTS, &connects);
+    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+    return connects == 0 && status == 0 && t.headerBytes == 0 && t.received.empty();
+}
+
 // Transfers by the time their idle time-out is next due, with removal from
 // the middle when a transfer ends.
 class DeadlineHeap {
@@ -394,6 +429,9 @@ struct Engine::Impl {
     std::optional<URLError::Code> configure(Transfer& t);
     std::unique_ptr<Transfer> detach(std::uint64_t id);
     void finish(Transfer* t, CURLcode code);
+    // Adds the detached transfer again, from the start of its body, on a new
+    // connection; false (the transfer left as it was) when curl refuses it.
+    bool sendOnFreshConnection(std::unique_ptr<Transfer>& t);
     void fail(std::unique_ptr<Transfer> t, URLError::Code code);
     void drainDone();
     void expireIdle();
@@ -759,9 +797,29 @@ std::unique_ptr<Transfer> Engine::Impl::detach(std::uint64_t id) {
     return t;
 }
 
+bool Engine::Impl::sendOnFreshConnection(std::unique_ptr<Transfer>& t) {
+    if (t->bodyFile && std::fseek(t->bodyFile, 0, SEEK_SET) != 0) return false;
+    t->bodyOffset = 0;
+    t->errorBuffer[0] = '\0';
+    t->sentOnFreshConnection = true;
+    curl_easy_setopt(t->easy, CURLOPT_FRESH_CONNECT, 1L);
+    if (curl_multi_add_handle(multi, t->easy) != CURLM_OK) return false;
+    t->touch();
+    t->checkAt = t->lastActivity + t->timeout;
+    deadlines.push(t.get());
+    const auto id = t->id;
+    active.emplace(id, std::move(t));
+    return true;
+}
+
 void Engine::Impl::finish(Transfer* raw, CURLcode code) {
     std::unique_ptr<Transfer> t = detach(raw->id);
     if (!t) return;
+    if (code != CURLE_OK) {
+        const bool again = diedOnlyOnReusedConnections(*t, code);
+        logTransportFailure(*t, code, mapResult(code, *t), again);
+        if (again && sendOnFreshConnection(t)) return;
+    }
 
     TransferOutcome outcome;
     long status = 0;

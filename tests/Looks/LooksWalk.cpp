@@ -112,7 +112,7 @@ Screen LooksWalk::loginChecking(bool checkOnTheWay) {
     run(std::string("type Login.password.field ") + sample::SampleBackend::demoPassword);
     run("tap Login.login");
     const Screen tabs = run("wait 3");
-    EXPECT_EQ(tabs.name(), "MainTabBarController") << tabs.text;
+    EXPECT_EQ(tabs.name(), "MainTabBarController") << logTail() << tabs.text;
     return tabs;
 }
 

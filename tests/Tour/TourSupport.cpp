@@ -5,6 +5,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <deque>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -505,8 +506,20 @@ Screen TourTest::login() {
     run(std::string("type Login.password.field ") + sample::SampleBackend::demoPassword);
     run("tap Login.login");
     Screen screen = run("wait 3");
-    EXPECT_EQ(screen.name(), "MainTabBarController") << screen.text;
+    EXPECT_EQ(screen.name(), "MainTabBarController") << logTail() << screen.text;
     return screen;
+}
+
+std::string TourTest::logTail(std::size_t lines) const {
+    std::ifstream in(data_ / "Logs" / "drovo.log", std::ios::binary);
+    std::deque<std::string> last;
+    for (std::string line; std::getline(in, line);) {
+        last.push_back(std::move(line));
+        if (last.size() > lines) last.pop_front();
+    }
+    std::string out = "the program's log, its last " + std::to_string(last.size()) + " lines:\n";
+    for (const auto& line : last) out += "  " + line + "\n";
+    return out;
 }
 
 ui::Bitmap TourTest::shot(const std::string& name) {

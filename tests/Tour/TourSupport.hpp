@@ -144,6 +144,10 @@ protected:
     // From the onboarding on a fresh data folder: logs the demo user in and
     // answers the tab bar's screen.
     Screen login();
+    // The last lines of the program's log (its data folder's), for a failure
+    // message: what the program recorded of a step that went wrong, such as
+    // a request the transport gave up on.
+    std::string logTail(std::size_t lines = 30) const;
     // Sends a console line to the running program, expecting no "error: " reply.
     Screen run(const std::string& line);
     // Sends a line whose "error: " reply the tour expects.
