@@ -306,6 +306,12 @@ Arrival gather(int sock, std::string& arrived, std::size_t maxBody) {
 
 class ParkingServer;
 
+// Whether the socket has something to read (or has ended) at this moment.
+bool readableNow(int sock) {
+    pollfd fd{sock, POLLIN, 0};
+    return ::poll(&fd, 1, 0) > 0;
+}
+
 // The workers, and one thread that holds the connections with nothing to
 // read: a connection is handed to a worker only once its request arrives, and
 // closed when none comes in time. Connections that send nothing hold no
@@ -702,7 +708,11 @@ void ConnectionPool::watch() {
                 const int sock = fds[i].fd;
                 auto it = std::find_if(parked_.begin(), parked_.end(), [&](const Parked& p) { return p.sock == sock; });
                 if (it == parked_.end()) continue;
-                if (fds[i].revents != 0) ready.push_back(std::move(*it));
+                // A request that came after the poll, just as the connection's
+                // time ran out, is served: closing the connection with it unread
+                // would reset it, and the client (curl) takes a reset idle
+                // connection for a live one.
+                if (fds[i].revents != 0 || (it->until <= now && readableNow(sock))) ready.push_back(std::move(*it));
                 else if (it->until <= now) expired.push_back(sock);
                 else continue;
                 parked_.erase(it);
