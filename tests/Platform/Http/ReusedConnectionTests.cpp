@@ -61,6 +61,9 @@ public:
     }
     // The next request is read whole and its connection reset, unanswered.
     void resetAfterNextRequest() { resetNext_ = true; }
+    // The next request's connection is reset once its header is in, its body
+    // still on the way (a connection that dies mid-upload).
+    void resetOnNextHeader() { resetOnHeader_ = true; }
     std::size_t accepted() const { return accepted_; }
     // The bodies of the requests read, in order.
     std::vector<std::string> bodies() const {
@@ -98,6 +101,10 @@ private:
                 const auto length = arrived.find("Content-Length: ");
                 if (length != std::string::npos && length < end) body = std::stoul(arrived.substr(length + 16));
             }
+            if (end != std::string::npos && resetOnHeader_.exchange(false)) {
+                reset(socket);
+                break;
+            }
             if (end == std::string::npos || arrived.size() < end + 4 + body) {
                 const auto n = ::recv(socket, chunk, sizeof chunk, 0);
                 if (n <= 0) break;
@@ -134,7 +141,7 @@ private:
     std::size_t closed_ = 0;
     std::condition_variable closedChanged_;
     std::atomic<std::size_t> accepted_{0};
-    std::atomic<bool> stopping_{false}, resetNext_{false};
+    std::atomic<bool> stopping_{false}, resetNext_{false}, resetOnHeader_{false};
 };
 
 http::URLRequest requestFor(const std::string& url) { return http::URLRequest(*fnd::URL::fromString(url)); }
@@ -182,6 +189,23 @@ TEST(HttpReusedConnections, ARequestWhoseIdleConnectionsWereResetGoesOnANewOne) 
     EXPECT_EQ(bodies.back(), body);
     // Answered once: no earlier try reached a server that read it.
     EXPECT_EQ(std::count(bodies.begin(), bodies.end(), body), 1);
+}
+
+// A kept-alive connection that dies while the request's body is going out:
+// curl gives the send failure up at once; the request goes once more, on a
+// connection of its own, its body whole.
+TEST(HttpReusedConnections, ARequestWhoseReusedConnectionDiedMidUploadGoesOnANewOne) {
+    ResettingServer server;
+    http::Client client;
+    fillCache(client, server, 1);
+    server.resetOnNextHeader();
+    const std::string body(4 * 1024 * 1024, 'z');
+    const auto reply = sendAll(client, {postOf(server.url("/upload"), body)}).at(0);
+    EXPECT_FALSE(reply.error) << (reply.error ? reply.error->localizedDescription() : "");
+    EXPECT_EQ(server.accepted(), 2u);
+    const auto bodies = server.bodies();
+    ASSERT_EQ(bodies.size(), 2u);
+    EXPECT_EQ(bodies.back(), body);
 }
 
 // A connection made for the request itself that dies after the server read
