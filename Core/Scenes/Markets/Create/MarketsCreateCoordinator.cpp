@@ -85,7 +85,7 @@ std::shared_ptr<MarketsCreateWizardAuctionManagerListController> MarketsCreateDI
 
 MarketsCreateCoordinator::MarketsCreateCoordinator(std::shared_ptr<ui::ViewController> rootViewController,
                                                    std::shared_ptr<MarketsCreateDIContainer> container)
-    : ui::Coordinator<MarketsCreateRoute>(std::move(rootViewController)), diContainer(std::move(container)) {}
+    : ui::OpenersStackCoordinator<MarketsCreateRoute>(rootViewController), diContainer(std::move(container)) {}
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Coordinator.hpp"
+#include "Platform/UI/OpenersStackCoordinator.hpp"
 
 namespace drovo {
 
@@ -99,7 +100,8 @@ private:
     }
 };
 
-class CORE_EXPORT MarketsCreateCoordinator : public ui::Coordinator<MarketsCreateRoute> {
+// On its opener's stack, which it holds weakly (its screens hold it).
+class CORE_EXPORT MarketsCreateCoordinator : public ui::OpenersStackCoordinator<MarketsCreateRoute> {
 public:
     MarketsCreateCoordinator(std::shared_ptr<ui::ViewController> rootViewController,
                              std::shared_ptr<MarketsCreateDIContainer> diContainer);

@@ -77,7 +77,7 @@ std::shared_ptr<ui::NavigationBar> marketsCoordinatorStyleBar(const std::shared_
 } // namespace
 
 MarketsCoordinator::MarketsCoordinator(std::shared_ptr<ui::ViewController> root, std::optional<MarketsRoute> initialRoute)
-    : ui::Coordinator<MarketsRoute>(std::move(root), std::move(initialRoute)),
+    : ui::OpenersStackCoordinator<MarketsRoute>(root, std::move(initialRoute)),
       diContainer(std::make_shared<MarketsDIContainer>(std::make_shared<DefaultMarketsLeagueRepository>(),
                                                        std::make_shared<DefaultMarketsUserRepository>())) {
     // The feature's colours, pictures and layouts, wherever it is opened from.

@@ -20,6 +20,7 @@
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/UI/Coordinator.hpp"
+#include "Platform/UI/OpenersStackCoordinator.hpp"
 
 namespace drovo {
 
@@ -93,7 +94,8 @@ public:
     const std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase;
 };
 
-class CORE_EXPORT MarketsCoordinator : public ui::Coordinator<MarketsRoute> {
+// On its opener's stack, which it holds weakly (its screens hold it).
+class CORE_EXPORT MarketsCoordinator : public ui::OpenersStackCoordinator<MarketsRoute> {
 public:
     explicit MarketsCoordinator(std::shared_ptr<ui::ViewController> root,
                                 std::optional<MarketsRoute> initialRoute = std::nullopt);

@@ -116,7 +116,7 @@ std::shared_ptr<MarketsPlayHiddenReleasesDIContainer> MarketsPlayDIContainer::ma
 
 MarketsPlayCoordinator::MarketsPlayCoordinator(std::shared_ptr<ui::ViewController> rootViewController,
                                                std::shared_ptr<MarketsPlayDIContainer> container)
-    : ui::Coordinator<MarketsPlayRoute>(std::move(rootViewController)), diContainer(std::move(container)) {}
+    : ui::OpenersStackCoordinator<MarketsPlayRoute>(rootViewController), diContainer(std::move(container)) {}
 
 ui::Transition MarketsPlayCoordinator::prepareTransition(MarketsPlayRoute route) {
     using K = MarketsPlayRoute::Kind;

@@ -13,6 +13,7 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Coordinator.hpp"
+#include "Platform/UI/OpenersStackCoordinator.hpp"
 #include "Platform/UI/Transition.hpp"
 
 namespace drovo {
@@ -72,7 +73,8 @@ public:
     const std::shared_ptr<SectionSponsorGetSponsorItemUseCase> sponsorUseCase;
 };
 
-class CORE_EXPORT MarketsPlayCoordinator : public ui::Coordinator<MarketsPlayRoute> {
+// On its opener's stack, which it holds weakly (its screens hold it).
+class CORE_EXPORT MarketsPlayCoordinator : public ui::OpenersStackCoordinator<MarketsPlayRoute> {
 public:
     MarketsPlayCoordinator(std::shared_ptr<ui::ViewController> rootViewController,
                            std::shared_ptr<MarketsPlayDIContainer> diContainer);

@@ -14,14 +14,16 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
+#include "Platform/UI/OpenersStackCoordinator.hpp"
 
 namespace drovo {
 
 template <class Route>
-class MarketsPlayKindCoordinator : public ui::Coordinator<Route> {
+// On its opener's stack, which it holds weakly (its screens hold it).
+class MarketsPlayKindCoordinator : public ui::OpenersStackCoordinator<Route> {
 public:
     MarketsPlayKindCoordinator(std::shared_ptr<ui::ViewController> root, MarketsPlayKindFlow kindFlow)
-        : ui::Coordinator<Route>(std::move(root)), flow(std::move(kindFlow)) {}
+        : ui::OpenersStackCoordinator<Route>(root), flow(std::move(kindFlow)) {}
 
     ui::Transition prepareTransition(Route route) override {
         if (auto own = kindTransition(route)) return *own;

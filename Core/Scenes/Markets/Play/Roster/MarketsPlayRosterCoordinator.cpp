@@ -152,7 +152,7 @@ std::shared_ptr<ui::ViewController> MarketsPlayRosterDIContainer::makeReleaseCar
 
 MarketsPlayRosterCoordinator::MarketsPlayRosterCoordinator(std::shared_ptr<ui::ViewController> root,
                                                            std::shared_ptr<MarketsPlayRosterDIContainer> container)
-    : ui::Coordinator<MarketsPlayRosterRoute>(std::move(root)), diContainer(std::move(container)) {}
+    : ui::OpenersStackCoordinator<MarketsPlayRosterRoute>(root), diContainer(std::move(container)) {}
 
 ui::Transition MarketsPlayRosterCoordinator::prepareTransition(MarketsPlayRosterRoute route) {
     using K = MarketsPlayRosterRoute::Kind;

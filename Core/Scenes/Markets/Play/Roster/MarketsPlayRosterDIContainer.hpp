@@ -23,6 +23,7 @@
 #include "Platform/Foundation/URL.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/UI/Coordinator.hpp"
+#include "Platform/UI/OpenersStackCoordinator.hpp"
 
 namespace drovo {
 
@@ -106,7 +107,8 @@ public:
     const std::shared_ptr<RealmMarketsPlayRepository> playersRepository;
 };
 
-class CORE_EXPORT MarketsPlayRosterCoordinator : public ui::Coordinator<MarketsPlayRosterRoute> {
+// On its opener's stack, which it holds weakly (its screens hold it).
+class CORE_EXPORT MarketsPlayRosterCoordinator : public ui::OpenersStackCoordinator<MarketsPlayRosterRoute> {
 public:
     MarketsPlayRosterCoordinator(std::shared_ptr<ui::ViewController> root,
                                  std::shared_ptr<MarketsPlayRosterDIContainer> container);

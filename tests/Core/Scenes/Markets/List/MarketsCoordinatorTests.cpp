@@ -141,6 +141,34 @@ TEST_F(MarketsCoordinatorTest, TheScreensKeepTheCoordinatorUntilTheListIsLeft) {
     EXPECT_TRUE(logged("[MarketsCoordinator] **** MarketsCoordinator deinit"));
 }
 
+// The stack is the opener's: let go with the list on it (a tab dropped, a
+// logout), it takes the list and the coordinator along; a route meanwhile
+// does nothing and completes.
+TEST_F(MarketsCoordinatorTest, TheStackLetGoWithTheListOnItTakesScreensAndCoordinatorAlong) {
+    enterLeague(std::nullopt);
+    openMarkets();
+    ASSERT_TRUE(waitForIdleList());
+    auto held = weakCoordinator.lock();
+    ASSERT_TRUE(held);
+    std::weak_ptr<ui::ViewController> shown = container();
+    ASSERT_FALSE(shown.expired());
+    std::weak_ptr<ui::NavigationController> stack = navigation;
+    window->setRootViewController(nullptr);
+    navigation.reset();
+    first.reset();
+    settle();
+    EXPECT_TRUE(stack.expired()) << "the coordinator does not hold the stack";
+    EXPECT_TRUE(shown.expired());
+
+    bool completed = false;
+    held->trigger(MarketsRoute::list(), [&] { completed = true; });
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(held->viewController(), nullptr);
+    held.reset();
+    settle();
+    EXPECT_TRUE(weakCoordinator.expired());
+}
+
 TEST_F(MarketsCoordinatorTest, TwoOpeningsMakeTwoIndependentLists) {
     enterLeague(std::nullopt);
     openMarkets();

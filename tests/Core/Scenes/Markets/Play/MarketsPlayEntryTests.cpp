@@ -75,6 +75,25 @@ TEST_F(MarketsPlayEntry, EveryKindPushesItsTabBarOnTheListsStackAndATabletTheCon
     }
 }
 
+// The stack is the opener's: let go with a kind's screens on it (a tab
+// dropped, a logout), it takes them along, for every kind.
+TEST_F(MarketsPlayEntry, TheStackLetGoWithAKindsScreensOnItTakesThemAlong) {
+    enterLeague(std::nullopt);
+    for (const auto& route : marketsPlayEntryRoutes()) {
+        openStack();
+        play(route);
+        ASSERT_EQ(navigation->viewControllers().size(), 2u) << marketsPlayRouteName(route.kind);
+        std::weak_ptr<ui::ViewController> shown = navigation->topViewController();
+        std::weak_ptr<ui::NavigationController> stack = navigation;
+        window->setRootViewController(nullptr);
+        navigation.reset();
+        first.reset();
+        settle();
+        EXPECT_TRUE(stack.expired()) << marketsPlayRouteName(route.kind) << ": the coordinators do not hold the stack";
+        EXPECT_TRUE(shown.expired()) << marketsPlayRouteName(route.kind);
+    }
+}
+
 TEST_F(MarketsPlayEntry, TwoContainersOfOneItemShareOnlyTheListsServicesAndAskTheMarketsOwnRoster) {
     enterLeague(std::nullopt, {"A"});
     auto entry = makeEntry();
