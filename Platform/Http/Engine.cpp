@@ -252,7 +252,7 @@ URLError::Code mapResult(CURLcode code, const Transfer& t) {
 // what the transport itself said (a reset, a refusal, a connection that died
 // on reuse), so the failure can be told apart afterwards. The address goes
 // without its query, which may carry keys.
-void logTransportFailure(Transfer& t, CURLcode code, URLError::Code mapped, bool sentAgain) {
+void logTransportFailure(const Transfer& t, CURLcode code, URLError::Code mapped, bool sentAgain) {
     const std::string& url = t.urlText;
     std::string where = url.substr(0, url.find_first_of("?#"));
     long localPort = 0, connects = 0;
@@ -265,12 +265,13 @@ void logTransportFailure(Transfer& t, CURLcode code, URLError::Code mapped, bool
     fnd::LogSink::write("Http", line);
 }
 
-// curl takes an idle connection the server has reset for a live one: it
-// tries the request there, and on the next idle connection when that dies,
-// and after five gives up ("Connection died") without opening a new one. A
-// request that went out only on such reused connections and got not one byte
-// of a reply was answered by no server: it may go once more, on a connection
-// of its own, as curl itself sends it again after one dead connection.
+// curl sends a request again when a reused connection dies before the reply,
+// but not when it dies while the body goes out (the server closed the idle
+// connection as the head went out); and it takes an idle connection the server
+// has reset for a live one, giving up after five such without opening a new
+// one. A request that went out only on reused connections and got not one
+// byte of a reply was answered by no server: it may go once more, on a
+// connection of its own, as curl itself sends it again after a dead one.
 bool diedOnlyOnReusedConnections(Transfer& t, CURLcode code) {
     if (t.sentOnFreshConnection) return false;
     if (code != CURLE_SEND_ERROR && code != CURLE_RECV_ERROR && code != CURLE_GOT_NOTHING) return false;

@@ -508,9 +508,8 @@ private:
         ++accepted;
         if (!admit(sock)) return true;
         servedOn(sock, true);
-        pollfd fd{sock, POLLIN, 0};
         auto* p = pool.load();
-        const bool ready = ::poll(&fd, 1, 0) > 0;
+        const bool ready = readableNow(sock);
         if (!p || (ready && !guarded())) {
             std::string none;
             if (takeTurn(sock, none)) serve(sock, true);
