@@ -21,6 +21,7 @@
 #include "Core/Scenes/Dashboard/DashboardResources.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardHeaderViewModel.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardHeaderViews.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Foundation/LogSink.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Bitmap.hpp"
