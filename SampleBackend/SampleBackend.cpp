@@ -251,10 +251,17 @@ SampleBackend::SampleBackend(Options options)
     // from the others, and the memory of large bodies goes back once idle.
     server_.guardClients({});
     server_.releaseMemoryWhenIdle();
+    if (options_.stall) stalls_.arm(*options_.stall);
     server_.setFallback([this](const test::RecordedRequest& request) { return answer(request); });
 }
 
-SampleBackend::~SampleBackend() { server_.stop(); }
+SampleBackend::~SampleBackend() { stop(); }
+
+void SampleBackend::stop() {
+    // A stall under way would keep the server's workers from ending.
+    stalls_.release();
+    server_.stop();
+}
 
 std::filesystem::path SampleBackend::defaultFolder() { return sourceFolder() / "fixtures"; }
 
@@ -536,39 +543,17 @@ nlohmann::json SampleBackend::adHits() const {
     return hits.is_array() ? hits : nlohmann::json::array();
 }
 
-void SampleBackend::holdReplies(const std::string& prefix, double seconds) {
-    std::lock_guard lock(holdMutex_);
-    heldPrefix_ = prefix;
-    holdEnds_ = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                       std::chrono::duration<double>(std::clamp(seconds, 0.0, 600.0)));
-    holdChanged_.notify_all();
-}
+void SampleBackend::holdReplies(const std::string& prefix, double seconds) { stalls_.hold({"*", prefix}, seconds); }
 
-void SampleBackend::releaseReplies() {
-    std::lock_guard lock(holdMutex_);
-    heldPrefix_.reset();
-    holdChanged_.notify_all();
-}
+void SampleBackend::releaseReplies() { stalls_.release(); }
 
-int SampleBackend::heldRequests() const {
-    std::lock_guard lock(holdMutex_);
-    return heldRequests_;
-}
-
-void SampleBackend::waitWhileHeld(const std::string& path) {
-    std::unique_lock lock(holdMutex_);
-    const auto held = [&] { return heldPrefix_ && path.rfind(*heldPrefix_, 0) == 0; };
-    if (!held()) return;
-    ++heldRequests_;
-    // A hold ends when released, or at its deadline (a forgotten hold never stops the server).
-    while (held() && holdChanged_.wait_until(lock, holdEnds_) != std::cv_status::timeout) {}
-    --heldRequests_;
-}
+int SampleBackend::heldRequests() const { return stalls_.held(); }
 
 std::optional<test::Route> SampleBackend::answer(const test::RecordedRequest& request) {
     std::string path = request.path;
     if (!path.empty() && path.front() == '/') path.erase(0, 1);
-    waitWhileHeld(path);
+    // Its answer is made (and a write carried out) within its turn.
+    const auto turn = stalls_.enter(request.method, path);
     if (isChatPath(path)) return answerChat(*this, path, request);
     if (path.rfind(sample_backend_detail::messagingTopics, 0) == 0) return answerMessaging(path, request);
     if (auto it = routes_.find(path); it != routes_.end()) return answerMain(path, it->second, request);

@@ -34,6 +34,7 @@
 #include "SampleBackend/Markets.hpp"
 #include "SampleBackend/Season.hpp"
 #include "SampleBackend/SiteForms.hpp"
+#include "SampleBackend/Stall.hpp"
 #include "SampleBackend/State.hpp"
 #include "SampleBackend/Throttle.hpp"
 #include "support/LoopbackServer.hpp"
@@ -136,6 +137,10 @@ public:
         // demo's evening quiz. The tours and the look check's walks place it
         // far from what they reach, so the time of day they run at never shows it.
         std::optional<int> quizIn = std::nullopt;
+        // A stall armed from the start (see Stall.hpp): a person tries what
+        // the program shows when the server stops answering in the middle of
+        // an action (drovo-sample-backend --stall).
+        std::optional<Stall> stall = std::nullopt;
     };
 
     // A scenario the back-end can serve, with what it shows.
@@ -256,7 +261,7 @@ public:
     // value between two changes, another for another league.
     std::int64_t replyState(const League* league) const { return 1000 * (1 + state_.revision()) + (league ? league->id : 0); }
 
-    void stop() { server_.stop(); }
+    void stop();
 
     // Holds every request whose path (without the leading "/") starts with
     // `prefix` until `releaseReplies`, or until `seconds` pass: the program
@@ -265,6 +270,11 @@ public:
     void holdReplies(const std::string& prefix, double seconds = 60);
     void releaseReplies();
     int heldRequests() const;
+    // Arms a stall that begins at the first request of its route: held past
+    // the program's time-out, a write is carried out after the program gave
+    // up on it (Stall.hpp).
+    void armStall(const Stall& stall) { stalls_.arm(stall); }
+    bool stallArmed() const { return stalls_.armed(); }
 
     // What the site pages' forms sent.
     SiteForms& siteForms() { return siteForms_; }
@@ -290,13 +300,7 @@ private:
     std::map<std::string, MainRoute> routes_;
     MarketRoutes marketRoutes_;
     std::set<std::string> scenarioPaths_;
-    // Blocks the request's thread while its path is held.
-    void waitWhileHeld(const std::string& path);
-    mutable std::mutex holdMutex_;
-    std::condition_variable holdChanged_;
-    std::optional<std::string> heldPrefix_;
-    std::chrono::steady_clock::time_point holdEnds_;
-    int heldRequests_ = 0;
+    Stalls stalls_;
     mutable std::mutex scenarioMutex_;
     std::string scenario_;
     // The secret the document keys are made from, kept in the state.

@@ -6,9 +6,13 @@
 // default; negative: its matches are under way). --scenario NAME serves one
 // of the scenarios --help lists instead of the default season. --write-photos
 // DIR draws a few pictures into DIR (the program's photo library, its data
-// folder's "Photos"), leaving those already there.
+// folder's "Photos"), leaving those already there. --stall SECONDS stalls the
+// back-end that long once, from the first request of --stall-on ROUTE ("METHOD
+// PATH-PREFIX", any request without it): what comes meanwhile is answered
+// when it ends, in order (only ROUTE's requests with --stall-route-only).
 //   drovo-sample-backend [--state FILE] [--fixtures DIR] [--scenario NAME] [--write-config FILE]
-//                        [--kick-off-in MINUTES] [--write-photos DIR] [--help]
+//                        [--kick-off-in MINUTES] [--write-photos DIR]
+//                        [--stall SECONDS [--stall-on ROUTE] [--stall-route-only]] [--help]
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -34,19 +38,38 @@ bool sampleBackendMinutes(const std::string& text) {
     return std::abs(std::stoi(text)) <= 7 * 24 * 60;
 }
 
+// Seconds of a stall: more than 0, at most 600, at most to the millisecond.
+bool sampleBackendStallSeconds(const std::string& text, double& seconds) {
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789.") != std::string::npos) return false;
+    char* end = nullptr;
+    seconds = std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size() && seconds > 0 && seconds <= 600;
+}
+
 } // namespace
 
 void sampleBackendUsage(std::FILE* to) {
     using drovo::sample::SampleBackend;
     std::fprintf(to,
                  "usage: drovo-sample-backend [--state FILE] [--fixtures DIR] [--scenario NAME] "
-                 "[--write-config FILE] [--kick-off-in MINUTES] [--write-photos DIR] [--help]\nscenarios:\n");
+                 "[--write-config FILE] [--kick-off-in MINUTES] [--write-photos DIR]\n"
+                 "                            [--stall SECONDS [--stall-on ROUTE] [--stall-route-only]] [--help]\n"
+                 "  --stall SECONDS     once, the back-end answers nothing for that long (at most 600): what\n"
+                 "                      comes meanwhile is answered when it ends, in the order it came, as a\n"
+                 "                      server stopped and let go (a request given up on is still carried out)\n"
+                 "  --stall-on ROUTE    the stall begins at the first request of ROUTE, \"METHOD PATH-PREFIX\"\n"
+                 "                      (\"POST ms/market/v1/team/credits\", \"GET v1_lega\", \"* v1_\"); without\n"
+                 "                      it, at the first request of any kind\n"
+                 "  --stall-route-only  only the requests of ROUTE wait, the others are answered as ever\n"
+                 "scenarios:\n");
     for (const auto& s : SampleBackend::scenarios()) std::fprintf(to, "  %-18s %s\n", s.name, s.shows);
 }
 
 int main(int argc, char** argv) {
     using drovo::sample::SampleBackend;
-    std::string fixtures, scenario, configFile, stateFile, kickOffIn, photosFolder;
+    std::string fixtures, scenario, configFile, stateFile, kickOffIn, photosFolder, stallSeconds, stallOn;
+    bool stallRouteOnly = false;
+    double stallLength = 0;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         auto value = [&](std::string& into) {
@@ -65,6 +88,9 @@ int main(int argc, char** argv) {
         else if (arg == "--state") ok = value(stateFile);
         else if (arg == "--kick-off-in") ok = value(kickOffIn) && sampleBackendMinutes(kickOffIn);
         else if (arg == "--write-photos") ok = value(photosFolder) && !photosFolder.empty();
+        else if (arg == "--stall") ok = value(stallSeconds) && sampleBackendStallSeconds(stallSeconds, stallLength);
+        else if (arg == "--stall-on") ok = value(stallOn) && drovo::sample::RequestRoute::parse(stallOn).has_value();
+        else if (arg == "--stall-route-only") ok = stallRouteOnly = true;
         if (!ok) {
             sampleBackendUsage(stderr);
             return 2;
@@ -83,6 +109,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     options.scenario = scenario;
+    if ((!stallOn.empty() || stallRouteOnly) && stallSeconds.empty()) {
+        std::fprintf(stderr, "drovo-sample-backend: --stall-on and --stall-route-only go with --stall SECONDS\n");
+        return 2;
+    }
+    if (!stallSeconds.empty())
+        options.stall = drovo::sample::Stall{drovo::sample::RequestRoute::parse(stallOn.empty() ? "*" : stallOn).value(),
+                                             stallLength, stallRouteOnly};
     SampleBackend backend(options);
     if (!configFile.empty()) {
         // Written whole under another name, then moved: a reader never sees half of it.
@@ -101,6 +134,11 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, sampleBackendOnSignal);
     std::printf("drovo-sample-backend: serving %s (demo user %s / %s)\n", backend.base().c_str(), SampleBackend::demoUsername,
                 SampleBackend::demoPassword);
+    if (options.stall)
+        std::printf("drovo-sample-backend: stalls %g s from the first request of %s %s%s\n", options.stall->seconds,
+                    options.stall->from.method.c_str(),
+                    options.stall->from.prefix.empty() ? "(any path)" : options.stall->from.prefix.c_str(),
+                    options.stall->routeOnly ? ", that route only" : "");
     std::fflush(stdout);
     while (!sampleBackendStop) pause();
     backend.stop();
