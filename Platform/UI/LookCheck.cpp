@@ -1781,8 +1781,9 @@ namespace looks {
 void negativeSizeFaults(const Look& look, std::vector<LookFault>& faults) {
     const Walk& walk = look.walk;
     for (const auto& n : walk.negatives)
-        faults.push_back({"negative-size", n.name,
-                          "(" + num(n.at.x) + "," + num(n.at.y) + " " + num(n.size.width) + "x" + num(n.size.height) + ")"});
+        faults.push_back(
+            {"negative-size", n.name,
+             std::string("(") + num(n.at.x) + "," + num(n.at.y) + " " + num(n.size.width) + "x" + num(n.size.height) + ")"});
 }
 
 // A text or a control a person cannot see whole: past any of the screen's

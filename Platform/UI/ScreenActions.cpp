@@ -169,7 +169,7 @@ ActionResult screenActionsTapItem(BarButtonItem& item, const std::string& target
 
 // A point as a person reads it: whole points.
 std::string screenActionsPoint(Point p) {
-    return "(" + std::to_string(std::lround(p.x)) + ", " + std::to_string(std::lround(p.y)) + ")";
+    return std::string("(") + std::to_string(std::lround(p.x)) + ", " + std::to_string(std::lround(p.y)) + ")";
 }
 
 // A rectangle's corners taken into the root's points, as one upright rectangle.
