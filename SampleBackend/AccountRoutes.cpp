@@ -208,9 +208,9 @@ void addAccountRoutes(std::map<std::string, MainRoute>& routes) {
     routes["v1_utente/profilo"] = {Access::user, [](Call& call) { return userProfileJson(call); }};
     routes["v1_utente/ModificaProfilo"] = {Access::user,
                                            [](Call& call) {
+                                               // The favourite club, the province and the birth year are each
+                                               // optional: an empty one is an answer ("none"), not a fault.
                                                const auto team = call.text("squadra");
-                                               if (team.empty())
-                                                   throw Refusal{"UT10", "Il nome della squadra non può essere vuoto"};
                                                accounts::edit(call.backend.state(), call.account, [&](json& a) {
                                                    a["profile"]["squadra"] = team;
                                                    a["profile"]["provincia"] = call.text("provincia");

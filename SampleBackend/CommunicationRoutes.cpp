@@ -176,9 +176,10 @@ std::optional<test::Route> answerDocumentFile(SampleBackend& backend, const std:
     // The league's key, else a member's session with the league's token.
     const auto query = parseQuery(request.query);
     const auto given = query.count("k") ? query.at("k") : std::string();
+    // The caller's own membership: a league's token is no secret, whoever's session sends it.
     const League* byToken = backend.leagueByToken(request.header("lega_token"));
-    const bool member = byToken && std::to_string(byToken->id) == league && backend.isMember(*byToken) &&
-                        accounts::accountOfUserToken(backend.state(), request.header("user_token")) != 0;
+    const int account = accounts::accountOfUserToken(backend.state(), request.header("user_token"));
+    const bool member = byToken && std::to_string(byToken->id) == league && account != 0 && backend.isMember(*byToken, account);
     if (!member && !accounts::sameText(given, backend.documentKey(std::stoi(league))))
         return test::Route(403, {}, "Documento riservato ai membri della lega", "text/plain; charset=utf-8");
     const auto stored = backend.state().get(json::json_pointer("/documentFiles/" + league), json::object());

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <random>
 
 namespace drovo::sample {
@@ -298,6 +299,10 @@ void Season::makeCalendar(std::uint32_t seed) {
     // its forwards and midfielders.
     for (const auto& m : matches_) {
         if (stateOf(m.day) == DayState::future) continue;
+        // Each side's goals at the minutes its scorers scored them, and the grade of
+        // each side's goalkeeper: he concedes the other side's goals at those minutes.
+        std::array<std::vector<int>, 2> goalMinutes;
+        std::array<std::optional<std::pair<Player*, std::size_t>>, 2> keepers;
         for (int side = 0; side < 2; ++side) {
             const int clubId = side == 0 ? m.home : m.away;
             const int scored = side == 0 ? m.homeGoals : m.awayGoals;
@@ -325,6 +330,8 @@ void Season::makeCalendar(std::uint32_t seed) {
                 if (dice.chance(2)) g.red = 1, g.vote = 4.5, g.events.push_back({46 + dice.below(44), 2});
                 if (starters[i]->classicRole == "P") {
                     g.conceded = conceded;
+                    // Drawn still, so that every later draw of the season stays what it was;
+                    // the minutes are the other side's goals', set once both sides are drawn.
                     for (int goal = 0; goal < conceded; ++goal) g.events.push_back({1 + dice.below(90), 4});
                 }
                 if (g.minutes < 90) g.events.push_back({g.minutes, 14});
@@ -336,6 +343,7 @@ void Season::makeCalendar(std::uint32_t seed) {
                 grades[scorer].goals += 1;
                 grades[scorer].vote = std::min(8.0, grades[scorer].vote + 0.5);
                 grades[scorer].events.push_back({minute, 3});
+                goalMinutes[static_cast<std::size_t>(side)].push_back(minute);
                 if (dice.chance(60)) {
                     auto& assist = grades[starters.size() - 3 - static_cast<std::size_t>(dice.below(6))];
                     assist.assists += 1;
@@ -344,8 +352,17 @@ void Season::makeCalendar(std::uint32_t seed) {
             }
             for (std::size_t i = 0; i < starters.size(); ++i) {
                 std::stable_sort(grades[i].events.begin(), grades[i].events.end());
+                if (starters[i]->classicRole == "P")
+                    keepers[static_cast<std::size_t>(side)] = std::pair{starters[i], starters[i]->grades.size()};
                 starters[i]->grades.push_back(grades[i]);
             }
+        }
+        for (std::size_t side = 0; side < 2; ++side) {
+            if (!keepers[side]) continue;
+            auto& events = keepers[side]->first->grades[keepers[side]->second].events;
+            std::erase_if(events, [](const auto& event) { return event.second == 4; });
+            for (int minute : goalMinutes[1 - side]) events.push_back({minute, 4});
+            std::stable_sort(events.begin(), events.end());
         }
     }
     // Home and away alternate by round (a club moves round by round along its

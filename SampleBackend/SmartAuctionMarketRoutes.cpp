@@ -268,12 +268,25 @@ json* auctionOf(json& data, const std::string& id) {
     return nullptr;
 }
 
-json detailJson(const json& auction, const json& market, int user) {
+// The movement a closed auction left: its winner and price as settled (a
+// best bid whose team could not take the player is passed over), or, closed
+// unassigned, its leader's bid with the reason. None for a running auction.
+std::optional<json> settledMovement(const MarketBook& book, const std::string& marketId, const json& auction) {
+    if (!auction.value("closed", false)) return std::nullopt;
+    for (const auto& m : book.movements(marketId))
+        if (m.value("id", std::string()) == auction.value("id", std::string()) &&
+            (m.value("kind", std::string()) == "auction" || m.value("kind", std::string()) == "unassigned-auction"))
+            return m;
+    return std::nullopt;
+}
+
+// A running auction's best bid; a closed one's settled outcome, the one its movement names.
+json detailJson(const json& auction, const json& market, int user, const std::optional<json>& settled = std::nullopt) {
     const auto& last = auction["bids"].back();
     json out{{"id", auction["id"]},
              {"pid", auction["pid"]},
-             {"tid", last["tid"]},
-             {"cost", last["cost"]},
+             {"tid", settled ? (*settled)["tid"] : last["tid"]},
+             {"cost", settled ? (*settled)["cost"] : last["cost"]},
              {"eDate", movementDate(endOf(auction, market))},
              {"abid", ceilingOf(auction, user)},
              {"pidf", 0},
@@ -429,7 +442,7 @@ void addSmartAuctionMarketRoutes(MarketRoutes& routes) {
         const auto data = book.data(call.segment(1));
         const auto* auction = auctionOf(data, call.segment(2));
         if (!auction) throw MarketRefusal{404, "AB030", "Asta non trovata"};
-        return detailJson(*auction, market, call.teamId);
+        return detailJson(*auction, market, call.teamId, settledMovement(book, call.segment(1), *auction));
     }};
 
     routes["GET v1/smartauction/action/closed/detail/*/*/*"] = {[](MarketCall& call) {
@@ -441,7 +454,8 @@ void addSmartAuctionMarketRoutes(MarketRoutes& routes) {
         json bids = json::array();
         for (const auto& b : (*auction)["bids"])
             bids.push_back({{"tid", b["tid"]}, {"cost", b["cost"]}, {"date", movementDate(b["at"].get<std::int64_t>())}});
-        return json{{"auct", detailJson(*auction, market, call.teamId)}, {"bids", bids}};
+        return json{{"auct", detailJson(*auction, market, call.teamId, settledMovement(book, call.segment(1), *auction))},
+                    {"bids", bids}};
     }};
 
     routes["GET v1/smartauction/action/freeagency/*/*"] = {[](MarketCall& call) {
@@ -606,10 +620,11 @@ void addSmartAuctionMarketRoutes(MarketRoutes& routes) {
             auto* auction = auctionOf(book.data(id), call.segment(2));
             if (!auction || !auction->value("closed", false)) throw MarketRefusal{404, "AB030", "Asta non trovata"};
             if (auction->value("del", false)) throw MarketRefusal{409, "AB035", "L'asta è già annullata"};
-            const auto& last = (*auction)["bids"].back();
-            const int winner = last["tid"].get<int>();
-            // The purchase is undone: the player goes back to the free agents and the price to the team.
-            book.release(winner, (*auction)["pid"].get<int>(), last["cost"].get<int>());
+            const auto won = settledMovement(book, id, *auction);
+            if (!won) throw MarketRefusal{404, "AB030", "Asta non trovata"};
+            // The purchase is undone: the player goes back to the free agents and the price to the
+            // team that won him, which need not be the last bidder's.
+            book.release((*won)["tid"].get<int>(), (*auction)["pid"].get<int>(), (*won)["cost"].get<int>());
             (*auction)["del"] = true;
             (*auction)["tdel"] = 0;
             auto moves = book.movements(id);

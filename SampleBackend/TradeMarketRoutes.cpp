@@ -304,7 +304,12 @@ void addTradeMarketRoutes(MarketRoutes& routes) {
         auto book = settled(call, advanceAll);
         marketOf(book, call);
         auto data = static_cast<const MarketBook&>(book).data(call.segment(1));
-        return proposalJson(*proposalOf(data, call.segment(2)));
+        const auto& p = *proposalOf(data, call.segment(2));
+        // A proposal is its two teams' until it is accepted (then the league's movements list it):
+        // to anyone else it is one that does not exist.
+        if (p["senId"].get<int>() != call.teamId && p["recId"].get<int>() != call.teamId && p["status"] != accepted)
+            throw MarketRefusal{404, "TR05", "Proposta non trovata"};
+        return proposalJson(p);
     }};
 
     routes["GET v1/trades/sent/*/*"] = {[](MarketCall& call) {

@@ -184,6 +184,46 @@ TEST_F(AccountRecords, EachAccountSeesItsOwnRecordAndNoPasswordIsKeptInTheClear)
     EXPECT_EQ(saved.find(marcoToken), std::string::npos) << "a session token kept in the clear";
 }
 
+// The profile's three facts are each optional: a birth year chosen while no
+// favourite club is set is kept, as is clearing one; a call without a
+// session or without one of the facts changes nothing.
+TEST_F(AccountRecords, EachProfileFactIsKeptOnItsOwnAndAnEmptyOneIsAnAnswer) {
+    SampleBackend backend;
+    const auto signedIn = login(backend, "demo", "demo1234");
+    ASSERT_EQ(errorOf(signedIn), "");
+    const auto token = signedIn["data"]["utente"].value("utente_token", "");
+    struct Case {
+        const char* what;
+        json body;
+        std::string token;
+        bool kept;
+    } cases[] = {
+        {"a birth year without a favourite club",
+         {{"id", 3}, {"squadra", ""}, {"provincia", ""}, {"nascita", "1987"}},
+         token,
+         true},
+        {"a club with the year", {{"id", 3}, {"squadra", "Roma"}, {"provincia", "RM"}, {"nascita", "1987"}}, token, true},
+        {"the club cleared again", {{"id", 3}, {"squadra", ""}, {"provincia", "RM"}, {"nascita", "1987"}}, token, true},
+        {"no session", {{"id", 3}, {"squadra", "Lazio"}, {"provincia", "RM"}, {"nascita", "1950"}}, "", false},
+        {"a fact left out", {{"id", 3}, {"provincia", "TO"}, {"nascita", "1950"}}, token, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto before = backend.state().snapshot().dump();
+        const auto reply = call(backend, "PUT", "/v1_utente/ModificaProfilo", c.body, c.token);
+        if (!c.kept) {
+            EXPECT_NE(errorOf(reply), "") << reply.dump();
+            EXPECT_EQ(backend.state().snapshot().dump(), before);
+            continue;
+        }
+        ASSERT_EQ(errorOf(reply), "") << reply.dump();
+        const auto profile = call(backend, "GET", "/v1_utente/profilo", nullptr, token)["data"]["utente"];
+        EXPECT_EQ(profile["squadra"], c.body["squadra"]);
+        EXPECT_EQ(profile["provincia"], c.body["provincia"]);
+        EXPECT_EQ(profile["nascita"], c.body["nascita"]);
+    }
+}
+
 TEST_F(AccountRecords, AnOlderStatesClearPasswordsAndProfileEditsCarryOver) {
     const auto file = dir.path() / "state.json";
     std::ofstream(file) << json{{"user", {{"squadra", "Vecchia FC"}, {"provincia", "TO"}}},

@@ -788,6 +788,49 @@ TEST_F(SampleBackendTest, TellsOneSeasonInEveryReply) {
     for (const auto& m : live.parsed["data"]["inc"]) EXPECT_EQ(m["sto"], 4) << "ended";
 }
 
+// The live feed agrees with itself: a goalkeeper concedes a goal at the minute
+// the other side scored it, on played matchdays and on the one under way.
+TEST_F(SampleBackendTest, AGoalkeeperConcedesEachGoalAtTheMinuteTheOtherSideScoredIt) {
+    SampleBackend backend;
+    const auto& season = backend.season();
+    const int today = sample::Season::currentDay;
+    struct Day {
+        int day;
+        std::int64_t clock;
+    } days[] = {{1, 0}, {7, 0}, {13, 0}, {today - 1, 0}, {today, season.dayEnd(today)}};
+    int goals = 0;
+    for (const auto& d : days) {
+        SCOPED_TRACE(d.day);
+        auto with = headers("");
+        if (d.clock) with.emplace("Drovo-Clock", std::to_string(d.clock));
+        const auto live = send(backend, "GET", "/live/2024/live_" + std::to_string(d.day) + ".json", nullptr, with);
+        ASSERT_TRUE(live.parsed.is_object()) << live.body;
+        // Per club: the minutes its players scored, and the ones its goalkeeper conceded.
+        std::map<int, std::vector<int>> scored, conceded;
+        for (const auto& p : live.parsed["data"]["pl"]) {
+            const int club = p["id_s"];
+            for (std::size_t i = 0; i < p["bm"].size(); ++i) {
+                const int minute = std::abs(p["min"][i].get<int>());
+                if (p["bm"][i] == 3) scored[club].push_back(minute);
+                if (p["bm"][i] == 4 && p["r"] == "P") conceded[club].push_back(minute);
+            }
+        }
+        for (const auto& m : live.parsed["data"]["inc"]) {
+            const int home = m["id_a"], away = m["id_b"];
+            for (const auto& [keeper, other] : {std::pair{home, away}, std::pair{away, home}}) {
+                auto theirs = scored[other], against = conceded[keeper];
+                std::sort(theirs.begin(), theirs.end());
+                std::sort(against.begin(), against.end());
+                EXPECT_EQ(against, theirs) << "club " << keeper << " against " << other;
+                goals += static_cast<int>(theirs.size());
+            }
+            EXPECT_EQ(m["g_a"].get<std::size_t>(), scored[home].size());
+            EXPECT_EQ(m["g_b"].get<std::size_t>(), scored[away].size());
+        }
+    }
+    EXPECT_GT(goals, 10) << "the days checked have goals to check";
+}
+
 TEST_F(SampleBackendTest, TheCurrentMatchdayPlaysOnTheAskingProgramsClock) {
     SampleBackend backend;
     const auto& season = backend.season();

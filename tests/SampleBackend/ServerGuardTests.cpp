@@ -192,7 +192,9 @@ TEST(SampleBackendSessions, TheMarketsTokenIsTheLoginsOwnForOneLeague) {
     for (const auto& c : cases) {
         const auto [status, body] = currents(c.bearer);
         EXPECT_EQ(status, c.status) << c.what << ": " << body.dump();
-        if (c.status == 401) EXPECT_EQ(body.value("code", ""), "AU01") << c.what;
+        if (c.status == 401) {
+            EXPECT_EQ(body.value("code", ""), "AU01") << c.what;
+        }
     }
 }
 
@@ -229,6 +231,30 @@ TEST(SampleBackendDocuments, ADocumentGoesOnlyToItsLeaguesMembers) {
         otherKey = l.substr(l.find("?k=") + 3);
     }
     ASSERT_FALSE(otherKey.empty()) << other->body;
+    // League 9's own rules, and a paper stored there: its members' only.
+    std::string otherLink;
+    for (const auto& d : otherListed["data"]["docs"])
+        if (d.value("link", "").find("regolamento") != std::string::npos) otherLink = d.value("link", "");
+    ASSERT_FALSE(otherLink.empty()) << other->body;
+    const auto otherRules = otherLink.substr(backend.base().size(), otherLink.substr(backend.base().size()).find('?'));
+    httplib::MultipartFormDataItems otherForm{
+        {"payload", json{{"titolo", "Premi"}, {"testo", "I premi"}, {"nome_allegato", "premi"}, {"formato", "pdf"}}.dump(), "",
+         "application/json"},
+        {"file", "%PDF-1.4 segreto della lega", "premi.pdf", "application/pdf"}};
+    auto storedThere = client.Put("/v1_legaDocumenti/set", mainHeaders(session->userToken, "token-9"), otherForm);
+    ASSERT_TRUE(storedThere);
+    ASSERT_EQ(errorId(json::parse(storedThere->body, nullptr, false)), "") << storedThere->body;
+    std::string storedLink;
+    auto otherAgain = client.Get("/v1_legaDocumenti/lista", mainHeaders(session->userToken, "token-9"));
+    ASSERT_TRUE(otherAgain);
+    const auto otherNow = json::parse(otherAgain->body);
+    for (const auto& d : otherNow["data"]["docs"])
+        if (d.value("nome_allegato", "") == "premi") storedLink = d.value("link", "");
+    ASSERT_FALSE(storedLink.empty()) << otherAgain->body;
+    const auto storedThereBare = storedLink.substr(backend.base().size(), storedLink.substr(backend.base().size()).find('?'));
+    // The plain member plays league 7 only.
+    const auto member = backend.openSession(SampleBackend::memberUsername);
+    ASSERT_TRUE(member);
 
     struct Case {
         const char* what;
@@ -242,13 +268,19 @@ TEST(SampleBackendDocuments, ADocumentGoesOnlyToItsLeaguesMembers) {
         {"another league's key", bare + "?k=" + otherKey, {}, 403},
         {"another league's token with a session", bare, mainHeaders(session->userToken, "token-9"), 403},
         {"the old constant token", bare, mainHeaders("demo-token"), 403},
+        {"a member of the league, its own token", bare, mainHeaders(member->userToken), 200},
+        {"league 9's rules, its member's session", otherRules, mainHeaders(session->userToken, "token-9"), 200},
+        {"league 9's rules, a session of another league's", otherRules, mainHeaders(member->userToken, "token-9"), 403},
+        {"league 9's stored paper, a session of another league's", storedThereBare, mainHeaders(member->userToken, "token-9"),
+         403},
+        {"league 9's stored paper, its member's session", storedThereBare, mainHeaders(session->userToken, "token-9"), 200},
     };
     for (const auto& c : cases) {
         auto reply = client.Get(c.target, c.with);
         ASSERT_TRUE(reply) << c.what;
         EXPECT_EQ(reply->status, c.status) << c.what;
-        if (c.status == 200) EXPECT_NE(reply->body.find("segreto della lega"), std::string::npos) << c.what;
-        else EXPECT_EQ(reply->body.find("segreto"), std::string::npos) << c.what;
+        if (c.status == 200) EXPECT_NE(reply->body.find("%PDF-1.4"), std::string::npos) << c.what;
+        else EXPECT_EQ(reply->body.find("%PDF"), std::string::npos) << c.what;
     }
 }
 
@@ -455,6 +487,44 @@ TEST(SampleBackendRequests, ABodyLengthThatIsNoNumberIsAnsweredAtOnce) {
         ASSERT_GT(::recv(fd, reply, sizeof reply - 1, 0), 0) << length;
         EXPECT_EQ(std::string(reply).rfind("HTTP/1.1 400", 0), 0u) << length << ": " << reply;
         ::close(fd);
+    }
+}
+
+// Two lengths of one body that differ are refused at once, whichever is the
+// larger, and the change the body asks for is not made; the same length twice
+// is one length.
+TEST(SampleBackendRequests, TwoBodyLengthsThatDifferAreRefusedAtOnce) {
+    SampleBackend backend;
+    const auto token = backend.openSession(SampleBackend::demoUsername)->userToken;
+    const std::string body = json{{"id", 3}, {"squadra", ""}, {"provincia", "RM"}, {"nascita", "1990"}}.dump();
+    const auto size = body.size();
+    struct Case {
+        const char* what;
+        std::size_t first, second;
+        int status;
+    } cases[] = {
+        {"the last length larger", size, size + 20, 400},
+        {"the first length larger", size + 20, size, 400},
+        {"the same length twice", size, size, 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto before = backend.state().snapshot().dump();
+        const int fd = connectFrom("127.0.0.1", backend.server().port());
+        ASSERT_GE(fd, 0);
+        const std::string request =
+            "POST /v1_utente/ModificaProfilo HTTP/1.1\r\nHost: 127.0.0.1\r\napp_key: " + std::string(SampleBackend::apiKey) +
+            "\r\nuser_token: " + token + "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(c.first) +
+            "\r\nContent-Length: " + std::to_string(c.second) + "\r\n\r\n" + body;
+        ASSERT_EQ(::send(fd, request.data(), request.size(), MSG_NOSIGNAL), static_cast<ssize_t>(request.size()));
+        // Well before a read would give up on the missing bytes.
+        ASSERT_TRUE(endedByServer(fd, 1000));
+        char reply[64] = {};
+        ASSERT_GT(::recv(fd, reply, sizeof reply - 1, 0), 0);
+        EXPECT_EQ(std::string(reply).rfind("HTTP/1.1 " + std::to_string(c.status), 0), 0u) << reply;
+        ::close(fd);
+        if (c.status == 400) EXPECT_EQ(backend.state().snapshot().dump(), before) << "nothing changed";
+        else EXPECT_NE(backend.state().snapshot().dump(), before) << "the profile was saved";
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "SampleBackend/MarketsKinds.hpp"
 #include "SampleBackend/SampleBackend.hpp"
+#include "SampleBackend/TimedMarkets.hpp"
 #include "TimedMarketsClient.hpp"
 
 namespace drovo::test::settlement_tests {
@@ -95,11 +96,17 @@ protected:
 TEST_F(SettlementTest, TheCloseKeepsTheRosterWithinItsRulesAndEveryLoserKeepsWhy) {
     // The user's team with six strikers and room in its roster: the standard market sells and releases.
     for (int id : book().roster(user()))
-        if (role(id) == "A" && count(user(), "A") > 6) ASSERT_EQ(release(id).status, 200);
+        if (role(id) == "A" && count(user(), "A") > 6) {
+            ASSERT_EQ(release(id).status, 200);
+        }
     for (int id : cheapest("A"))
-        if (count(user(), "A") < 6) ASSERT_EQ(buy(id, 1).status, 200);
+        if (count(user(), "A") < 6) {
+            ASSERT_EQ(buy(id, 1).status, 200);
+        }
     for (int id : book().roster(user()))
-        if (role(id) == "C" && book().roster(user()).size() > 25) ASSERT_EQ(release(id).status, 200);
+        if (role(id) == "C" && book().roster(user()).size() > 25) {
+            ASSERT_EQ(release(id).status, 200);
+        }
     ASSERT_EQ(count(user(), "A"), 6);
     const int maximum = 8;
     // Credits enough for what follows.
@@ -232,6 +239,82 @@ TEST_F(SettlementTest, AnAuctionNoBidderCanTakeClosesUnassignedWithItsReasonAndO
     // The lists hold purchases and cancellations; an auction that sold nothing is not one.
     const auto moves = client.get("v1/smartauction/purchases/closed/" + auctions + "?lastId=")["auct"];
     EXPECT_TRUE(std::none_of(moves.begin(), moves.end(), [&](const json& m) { return m["pid"] == player; })) << moves;
+}
+
+} // namespace drovo::test::settlement_tests
+
+namespace drovo::test::settlement_tests {
+
+// The last bid is Demo FC's, but Demo FC cannot pay it when the auction ends:
+// the other side's bid before it wins. The detail, the movement and the hub
+// name one winner at one price, and annulling the auction undoes that purchase.
+TEST_F(SettlementTest, AClosedAuctionsDetailNamesTheSettledWinnerNotTheLastBid) {
+    const auto now = client.clock;
+    const int price = 35;
+    int player = 0;
+    for (int id : sample::freeAgentsInNoAction(book()))
+        if (!player && !sample::marketRoles(book(), id).empty() && !sample::refusalToTake(book(), rival(), id, price))
+            player = id;
+    ASSERT_NE(player, 0);
+    const int rivalCredits = book().credits(rival());
+    backend.state().change([&](json& doc) {
+        sample::MarketBook ledger(backend.season(), client.league(), doc, backend.marketAnchor());
+        ledger.setCredits(user(), 20);
+        auto& data = ledger.data("m-102");
+        if (!data.contains("auctions")) data["auctions"] = json::array();
+        data["auctions"].push_back({{"id", "a-passed-over"},
+                                    {"pid", player},
+                                    {"rndid", ""},
+                                    {"opened", now - 50 * minute},
+                                    {"bids", json::array({{{"tid", rival()}, {"cost", price}, {"at", now - 50 * minute}},
+                                                          {{"tid", user()}, {"cost", price + 1}, {"at", now - 45 * minute}}})},
+                                    {"closed", false}});
+    });
+    // Read a while after its end (its timeout after the last bid).
+    const auto closed = client.get("v1/smartauction/action/closed/detail/" + auctions + "/a-passed-over");
+    ASSERT_TRUE(closed.contains("auct")) << closed;
+    EXPECT_EQ(closed["auct"]["tid"], rival()) << closed;
+    EXPECT_EQ(closed["auct"]["cost"], price) << closed;
+    EXPECT_EQ(closed["bids"].size(), 2u) << "every bid still listed";
+    const auto opened = client.get("v1/smartauction/action/open/detail/" + auctions + "/a-passed-over");
+    EXPECT_EQ(opened["tid"], rival()) << opened;
+    EXPECT_EQ(opened["cost"], price) << opened;
+    const auto moves = client.get("v1/smartauction/purchases/closed/" + auctions + "?lastId=")["auct"];
+    bool listed = false;
+    for (const auto& m : moves)
+        if (m["id"] == "a-passed-over") {
+            listed = true;
+            EXPECT_EQ(m["tid"], closed["auct"]["tid"]);
+            EXPECT_EQ(m["cost"], closed["auct"]["cost"]);
+        }
+    EXPECT_TRUE(listed) << moves;
+    EXPECT_EQ(book().ownerOf(player), rival());
+    EXPECT_EQ(book().credits(rival()), rivalCredits - price);
+    EXPECT_EQ(book().credits(user()), 20);
+
+    // Refused calls leave the state as it was.
+    const auto before = backend.state().snapshot().dump();
+    struct Refused {
+        const char* what;
+        std::string method, path;
+        int status;
+    } refused[] = {
+        {"an auction no one opened", "GET", "v1/smartauction/action/closed/detail/" + auctions + "/a-none", 404},
+        {"another division", "GET", "v1/smartauction/action/closed/detail/B/m-102/a-passed-over", 404},
+        {"an annulment of an auction no one opened", "DELETE", "v1/smartauction/action/cancel/" + auctions + "/a-none", 404},
+    };
+    for (const auto& r : refused) {
+        const auto reply = client.send(r.method, r.path);
+        EXPECT_EQ(reply.status, r.status) << r.what << ": " << reply.body;
+        EXPECT_EQ(backend.state().snapshot().dump(), before) << r.what;
+    }
+
+    // Annulled: the player leaves the team that won him, which gets its price back.
+    const auto annulled = client.send("DELETE", "v1/smartauction/action/cancel/" + auctions + "/a-passed-over");
+    ASSERT_EQ(annulled.status, 200) << annulled.body;
+    EXPECT_EQ(book().ownerOf(player), 0);
+    EXPECT_EQ(book().credits(rival()), rivalCredits);
+    EXPECT_EQ(book().credits(user()), 20) << "Demo FC never paid";
 }
 
 } // namespace drovo::test::settlement_tests

@@ -296,3 +296,54 @@ TEST_F(CoachedTradeTest, AProposalToACoachedTeamWaitsForItsCoachWhoeverAsksAndOn
 }
 
 } // namespace drovo::test::trade_tests
+
+namespace drovo::test::trade_tests {
+
+// A proposal is read by its two teams; to a third it does not exist until it
+// is accepted, when the league's movements show it anyway. Reading changes nothing.
+TEST_F(CoachedTradeTest, AProposalIsReadOnlyByItsTwoTeamsUntilItIsAccepted) {
+    const auto start = client.clock;
+    member.clock = start;
+    const auto open = member.send("POST", "v1/trades/action/proposal/" + market, fairSwap(memberTeam, nobodys()));
+    ASSERT_EQ(open.status, 200) << open.body;
+    const std::string id = open.parsed["id"];
+    // Demo FC's proposal to the member, withdrawn: the two teams' still.
+    client.clock = start;
+    const auto withdrawn = client.send("POST", "v1/trades/action/proposal/" + market, fairSwap(demoTeam, memberTeam));
+    ASSERT_EQ(withdrawn.status, 200) << withdrawn.body;
+    const std::string withdrawnId = withdrawn.parsed["id"];
+    ASSERT_EQ(client.send("DELETE", "v1/trades/action/proposal/" + market + "/" + withdrawnId).status, 200);
+    // Whatever was due by now settled first, so that only the reads below could change the state.
+    client.clock = member.clock = start + second;
+    client.get("v1/trades/action/" + market);
+    struct Case {
+        const char* what;
+        TimedMarketsClient* who;
+        std::string id;
+        int status;
+    } cases[] = {
+        {"its sender, open", &member, id, 200},
+        {"a third team, open", &client, id, 404},
+        {"a third team, a number no proposal has", &client, "t-999999", 404},
+        {"the sender of one withdrawn", &client, withdrawnId, 200},
+        {"its recipient, withdrawn", &member, withdrawnId, 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto before = backend.state().snapshot().dump();
+        const auto read = c.who->send("GET", "v1/trades/proposal/" + market + "/" + c.id);
+        EXPECT_EQ(read.status, c.status) << read.body;
+        if (c.status == 404) {
+            EXPECT_EQ(read.code(), "TR05");
+            EXPECT_EQ(read.body.find("pofed"), std::string::npos) << "nothing of it shows";
+        } else EXPECT_EQ(read.parsed["id"], c.id);
+        EXPECT_EQ(backend.state().snapshot().dump(), before);
+    }
+    // A minute on the team no account coaches has accepted: the movements name it, and so may the proposal.
+    client.clock = start + 2 * 60 * second;
+    const auto accepted = client.send("GET", "v1/trades/proposal/" + market + "/" + id);
+    ASSERT_EQ(accepted.status, 200) << accepted.body;
+    EXPECT_EQ(accepted.parsed["status"], 4);
+}
+
+} // namespace drovo::test::trade_tests

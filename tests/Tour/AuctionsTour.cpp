@@ -15,6 +15,7 @@
 #include <chrono>
 
 #include "SampleBackend/SampleBackend.hpp"
+#include "SampleBackend/TimedMarkets.hpp"
 
 namespace drovo::tour {
 
@@ -135,6 +136,50 @@ TEST_F(AuctionsTour, TheOtherTeamOutbidsTheUserWhoRaisesBackAndWinsThePlayer) {
     hub = openTab("Hub");
     EXPECT_FALSE(hub.shows("Non ti sei aggiudicato nessuna asta")) << hub.text;
     EXPECT_TRUE(hub.shows(name)) << "the hub's latest won auctions\n" << hub.text;
+}
+
+// An auction whose last bid was Demo FC's, which Demo FC could not pay when it
+// ended: the player went to the other team's bid before it. The movement and
+// the detail a person opens from it both name that team and its price.
+TEST_F(AuctionsTour, AClosedAuctionsDetailNamesTheTeamThatWonItNotTheLastBid) {
+    const auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    constexpr std::int64_t minute = 60 * 1000;
+    const int price = 35;
+    int player = 0;
+    const auto& all = backend().season().players();
+    for (int id : sample::freeAgentsInNoAction(book()))
+        if (!player && !sample::marketRoles(book(), id).empty() && !sample::refusalToTake(book(), rivalTeam().id, id, price) &&
+            std::count_if(all.begin(), all.end(), [&](const auto& p) { return p.name == nameOf(id); }) == 1)
+            player = id;
+    ASSERT_NE(player, 0);
+    const int rival = rivalTeam().id, user = userTeam();
+    changeMarkets([&](sample::MarketBook& book) {
+        book.setCredits(user, 20);
+        auto& data = book.data("m-102");
+        if (!data.contains("auctions")) data["auctions"] = nlohmann::json::array();
+        data["auctions"].push_back(
+            {{"id", "a-passed-over"},
+             {"pid", player},
+             {"rndid", ""},
+             {"opened", now - 60 * minute},
+             {"bids", nlohmann::json::array({{{"tid", rival}, {"cost", price}, {"at", now - 60 * minute}},
+                                             {{"tid", user}, {"cost", price + 1}, {"at", now - 55 * minute}}})},
+             {"closed", false}});
+    });
+    login();
+    openMarket("Asta smart");
+    auto movements = openTab("Movimenti");
+    for (int i = 0; i < 5 && !movements.shows(nameOf(player)); ++i) movements = run("wait 1");
+    ASSERT_TRUE(movements.shows(nameOf(player))) << movements.text;
+    EXPECT_TRUE(inRoster(rival, player));
+    run("tap " + nameOf(player));
+    const auto detail = run("wait 2");
+    ASSERT_EQ(detail.name(), "MarketsPlaySmartAuctionMovementsAuctionDetailController") << detail.text;
+    const auto team = detail.textsOf("MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader.winningBidTeamNameLabel");
+    EXPECT_EQ(team, std::vector<std::string>{rivalTeam().name}) << detail.text;
+    EXPECT_EQ(numberOn(detail, "MarketsPlaySmartAuctionMovementsAuctionDetailTableViewHeader.winningBidCreditsLabel"), price)
+        << detail.text;
 }
 
 TEST_F(AuctionsTour, AnEnvelopeOfTheRunningRoundBuysThePlayerWhenTheRoundCloses) {

@@ -248,6 +248,9 @@ Arrival arrivalOf(const std::string& arrived, std::size_t maxBody, std::size_t* 
         auto trimmed = value;
         trimmed.erase(0, trimmed.find_first_not_of(" \t"));
         trimmed.erase(trimmed.find_last_not_of(" \t") + 1);
+        // Two lengths that differ frame no body: the worker refuses them at once,
+        // before either length's bytes are waited for.
+        if (length && *length != trimmed) return Arrival::toWorker;
         length = trimmed;
     }
     // Both framings at once are the worker's to refuse.
