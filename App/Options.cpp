@@ -1,5 +1,7 @@
 #include "App/Options.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -26,6 +28,7 @@ const char* usage() {
             "usage: drovo [--data-dir DIR] [--config FILE] [--tracking notDetermined|authorized|denied|restricted]\n"
             "             [--virtual-clock] [--reply-wait SECONDS] [--verbose] [--window] [--tablet] [--camera-picture FILE]\n"
             "             [--audio-in FILE] [--audio-out FILE] [--sound-card] [--microphone granted|denied]\n"
+            "             [--notifications notDetermined|authorized|denied] [--installed-app SCHEME]...\n"
             "  --data-dir DIR     folder of the database, caches and preferences\n"
             "  --config FILE      the application's configuration file (JSON)\n"
             "  --tracking STATUS  the tracking answer to start with (kept in the data folder)\n"
@@ -39,6 +42,10 @@ const char* usage() {
             "  --audio-out FILE   where the speaker's sound goes (a WAV file)\n"
             "  --sound-card       the system's sound card for what no file names (the default with --window)\n"
             "  --microphone ANSWER  the answer to the microphone's permission request (granted by default)\n"
+            "  --notifications ANSWER  the answer the phone keeps for the notifications' permission\n"
+            "                     (notDetermined by default: not asked yet; denied: refused, as in its settings)\n"
+            "  --installed-app SCHEME  an app taken as installed, by its links' scheme (ralvedo: the players\n"
+            "                     guide, which takes the players list's export); one option per app\n"
             "console ") +
         ui::Console::help();
     return text.c_str();
@@ -85,6 +92,29 @@ ParsedOptions parseOptions(int argc, char** argv) {
                 result.options.microphone = argv[++i];
                 if (result.options.microphone != "granted" && result.options.microphone != "denied")
                     result.error = "--microphone takes granted or denied";
+            }
+        } else if (arg == "--notifications") {
+            if (i + 1 >= argc) result.error = "--notifications needs a value";
+            else {
+                result.options.notifications = argv[++i];
+                if (result.options.notifications != "notDetermined" && result.options.notifications != "authorized" &&
+                    result.options.notifications != "denied")
+                    result.error = "--notifications takes notDetermined, authorized or denied";
+            }
+        } else if (arg == "--installed-app") {
+            if (i + 1 >= argc) result.error = "--installed-app needs a value";
+            else {
+                std::string scheme = argv[++i];
+                // A scheme as links write it: a letter, then letters, digits, "+", "-" or ".".
+                const bool valid = !scheme.empty() && std::isalpha(static_cast<unsigned char>(scheme[0])) &&
+                                   scheme.find_first_not_of(
+                                       "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-.") == std::string::npos;
+                if (!valid) result.error = "--installed-app takes a link's scheme, such as ralvedo";
+                else {
+                    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+                    result.options.installedApps.push_back(std::move(scheme));
+                }
             }
         } else if (arg == "--help" || arg == "-h") result.options.showHelp = true;
         else result.error = "unknown option " + std::string(arg);

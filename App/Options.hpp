@@ -2,6 +2,7 @@
 // Command-line options of the drovo program.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace drovo::app {
 
@@ -37,6 +38,12 @@ struct Options {
     bool soundCard = false;
     // The answer to the microphone's permission request: "granted" or "denied".
     std::string microphone = "granted";
+    // The person's answer to the notifications' permission ("notDetermined",
+    // "authorized", "denied"): not determined, the phone has not asked yet.
+    std::string notifications = "notDetermined";
+    // The link schemes of the other apps taken as installed on the phone
+    // ("ralvedo", the players guide): the program hands their links over.
+    std::vector<std::string> installedApps;
     bool showHelp = false;
 };
 
@@ -47,7 +54,8 @@ struct ParsedOptions {
 
 // --data-dir DIR (default: $XDG_DATA_HOME/drovo or ~/.local/share/drovo), --config FILE,
 // --tracking STATUS, --virtual-clock, --reply-wait SECONDS, --verbose, --window, --tablet, --camera-picture FILE,
-// --audio-in FILE, --audio-out FILE, --sound-card, --microphone granted|denied, --help.
+// --audio-in FILE, --audio-out FILE, --sound-card, --microphone granted|denied,
+// --notifications notDetermined|authorized|denied, --installed-app SCHEME (repeatable), --help.
 ParsedOptions parseOptions(int argc, char** argv);
 const char* usage();
 

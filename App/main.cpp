@@ -16,6 +16,7 @@
 #include <future>
 #include <iostream>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -52,6 +53,7 @@
 #include "Platform/Services/HttpMessaging.hpp"
 #include "Platform/Services/LogFile.hpp"
 #include "Platform/Services/LogFileBindings.hpp"
+#include "Platform/Services/LogFileUserNotificationCenter.hpp"
 #include "Platform/Services/WebPageHTTPLoader.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/ApplicationMain.hpp"
@@ -88,6 +90,14 @@ void installServiceStandIns(const drovo::app::Options& options) {
         std::fprintf(stderr, "drovo: %s\n", file.error().localizedDescription().c_str());
     } else {
         services::LogFileBindings::install(file.value());
+    }
+    // The notifications' permission as the person answered it on the phone.
+    if (auto center =
+            std::dynamic_pointer_cast<services::LogFileUserNotificationCenter>(services::UserNotificationCenter::shared())) {
+        using Status = services::NotificationAuthorizationStatus;
+        center->setAuthorizationStatus(options.notifications == "denied"       ? Status::denied
+                                       : options.notifications == "authorized" ? Status::authorized
+                                                                               : Status::notDetermined);
     }
     // A configured chat service (the sample back-end's) takes the chat.
     if (auto chat = fnd::Bundle::main()->infoString(services::HttpChatClient::configurationKey); chat && !chat->empty())
@@ -382,7 +392,10 @@ int main(int argc, char** argv) {
     drovo::VostrelinKeys::configureQuizLibrary();
     // The phone's own store application takes its links (the forced update's, the
     // review's): the console prints each as it is handed over.
-    ui::Application::shared().setOpenableSchemes({"itms-apps"});
+    // The other apps taken as installed take theirs too.
+    std::set<std::string> openable{"itms-apps"};
+    openable.insert(options.installedApps.begin(), options.installedApps.end());
+    ui::Application::shared().setOpenableSchemes(std::move(openable));
     sellovrin::host::WindowScene::setSystemSupportsScenes(false);
     sellovrin::host::Screen::setMainBounds(ui::Screen::main().bounds());
     ui::applicationMain({[] { return std::make_shared<drovo::AppDelegate>(); },

@@ -51,7 +51,7 @@ json lineupInfo(const Call& call, const Competition& competition, const Lineup& 
             {"modifica", saved.is_object() ? saved.value("modifica", std::string()) : std::string()},
             {"azione", 0},
             {"id_utente", Season::demoUserId},
-            {"is_insert", saved.is_object()},
+            {"is_insert", saved.is_object() && !saved.value("titolari", json::array()).empty()},
             {"tutte_comp", true},
             {"switch", 0},
             {"switchA", 0},
@@ -184,6 +184,18 @@ json matchTeam(const Call& call, int teamId, int day, const CalculationExtras& e
     json otherPoints = json::array({bonus});
     constexpr int otherPointKinds = 10;
     for (int kind = 1; kind < otherPointKinds; ++kind) otherPoints.push_back(0.0);
+    // A team that set no line-up sends no module, and the date of none.
+    if (lineup.starters.empty())
+        return {{"id", teamId},
+                {"t", 0.0},
+                {"az", 0},
+                {"ap", otherPoints},
+                {"pl", json::array()},
+                {"dt", "0001-01-01T00:00:00"},
+                {"v", 1},
+                {"sw", 0},
+                {"sa", 0},
+                {"sb", 0}};
     return {{"id", teamId},
             {"m", lineup.module},
             {"t", std::round((fielded.points + bonus) * 10) / 10},
@@ -304,10 +316,12 @@ void addLineupRoutes(std::map<std::string, MainRoute>& routes) {
             const auto saved =
                 call.backend.state().get(json::json_pointer("/lineups/" + std::to_string(call.league->id)), json::object());
             for (const auto& team : call.league->teams) {
-                // Every team of the demo but the user's has set its line-up for the current matchday.
-                const bool set = team.id != call.league->userTeamId ||
-                                 (saved.contains(std::to_string(team.id)) &&
-                                  saved[std::to_string(team.id)].contains(std::to_string(Season::currentDay)));
+                // Every team of the demo but the user's has set its line-up for the current
+                // matchday, unless one kept has no starters (a scenario's team that set none).
+                const auto kept = saved.value(
+                    json::json_pointer("/" + std::to_string(team.id) + "/" + std::to_string(Season::currentDay)), json());
+                const bool set =
+                    kept.is_object() ? !kept.value("titolari", json::array()).empty() : team.id != call.league->userTeamId;
                 out.push_back({{"id", team.id}, {"a", set ? 1 : -1}});
             }
             return out;

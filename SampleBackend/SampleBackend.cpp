@@ -241,7 +241,7 @@ SampleBackend::SampleBackend(Options options)
         if (std::filesystem::is_directory(options_.fixtures / options_.scenario))
             laySampleReplies(options_.fixtures / options_.scenario);
         scenario_ = options_.scenario;
-        changeScenarioMarkets(scenario_);
+        changeScenarioState(scenario_);
     }
     // What the tests read of the requests received, kept within bounds; and
     // no body larger than the largest upload (a chat file) is taken in.
@@ -428,6 +428,10 @@ const std::vector<SampleBackend::Scenario>& SampleBackend::scenarios() {
         {"battle-royale", "each league runs a battle royale too: every team meets every other on each matchday"},
         {"closed-auction", "the smart auction has two auctions that ended a day ago, their details in its movements"},
         {"promises", "the smart auction and the sealed bids ask a release promise with each bid"},
+        {"won-match", "the demo team won its matches of the last matchday: the home's card offers to share the win"},
+        {"shirt-shop", "the shirt shop is switched on: the home's header offers to buy the team's shirt"},
+        {"probable-promo", "the probable line-ups' promotion is switched on: a live match's detail opens with it, once"},
+        {"no-lineups", "two teams of the current matchday set no line-up: their match's simulator has none to play"},
     };
     return all;
 }
@@ -437,7 +441,8 @@ namespace {
 // folders of fixed replies, or change the season: "battle-royale").
 bool generatedScenario(const std::string& name) {
     for (const char* made : {"no-league", "quotation-markets", scenarios::shootOut, scenarios::postponedMatch,
-                             scenarios::newFeature, scenarios::closedAuction, scenarios::promises})
+                             scenarios::newFeature, scenarios::closedAuction, scenarios::promises, scenarios::wonMatch,
+                             scenarios::shirtShop, scenarios::probablePromo, scenarios::noLineups})
         if (name == made) return true;
     return false;
 }
@@ -459,13 +464,15 @@ bool SampleBackend::applyScenario(const std::string& name) {
     const bool fixed = std::filesystem::is_directory(options_.fixtures / name);
     if (fixed && !laySampleReplies(options_.fixtures / name)) return false;
     if (!fixed && !generatedScenario(name)) return false;
-    changeScenarioMarkets(name);
+    changeScenarioState(name);
     std::lock_guard lock(scenarioMutex_);
     scenario_ = name;
     return true;
 }
 
-void SampleBackend::changeScenarioMarkets(const std::string& name) {
+void SampleBackend::changeScenarioState(const std::string& name) {
+    if (name == scenarios::wonMatch || name == scenarios::noLineups)
+        state_.change([&](nlohmann::json& doc) { scenarios::changeLineups(name, season_, doc); });
     if (name != scenarios::closedAuction && name != scenarios::promises) return;
     state_.change([&](nlohmann::json& doc) {
         for (const auto& league : season_.leagues()) {
@@ -698,18 +705,20 @@ std::optional<test::Route> SampleBackend::answerStatic(const std::string& path, 
 }
 
 std::optional<std::string> SampleBackend::scenarioStaticReply(const std::string& path) const {
-    if (scenario() != scenarios::newFeature) return std::nullopt;
-    if (path == scenarios::newFeaturePath) return scenarios::newFeaturePages(base()).dump();
+    const auto name = scenario();
+    if (name == scenarios::newFeature && path == scenarios::newFeaturePath) return scenarios::newFeaturePages(base()).dump();
+    const auto entries = scenarios::checkConfiguration(name, base());
+    if (entries.empty()) return std::nullopt;
     if (path == "mini.json") {
         // A check of its own: a program that read the default one reads this one anew.
         auto stamps = nlohmann::json::parse(fixedStaticReply(season_, base(), path).value_or("[]"));
-        if (stamps.size() > 2) stamps[2] = "check-new-feature";
+        if (stamps.size() > 2) stamps[2] = "check-" + name;
         return stamps.dump();
     }
     if (path != "check.json") return std::nullopt;
-    // The default check with the new feature's entries.
+    // The default check with the scenario's entries.
     auto check = nlohmann::json::parse(fixedStaticReply(season_, base(), path).value_or("{}"));
-    for (const auto& entry : scenarios::newFeatureConfiguration(base())) check["configuration"].push_back(entry);
+    for (const auto& entry : entries) check["configuration"].push_back(entry);
     return check.dump();
 }
 

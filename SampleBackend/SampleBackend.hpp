@@ -192,7 +192,9 @@ public:
 
     // Serves a scenario of fixed replies (a folder of the fixtures), or one the
     // routes make ("no-league", "quotation-markets", "shoot-out",
-    // "postponed-match", "new-feature", "closed-auction", "promises") from now on; false (with nothing changed) for another name, or when the
+    // "postponed-match", "new-feature", "closed-auction", "promises",
+    // "won-match", "shirt-shop", "probable-promo", "no-lineups") from now on;
+    // false (with nothing changed) for another name, or when the
     // folder has no routes.json or a reply file is missing. The scenarios that
     // change the season are picked only by the options.
     bool applyScenario(const std::string& name);
@@ -287,8 +289,9 @@ private:
     test::Route answerMessaging(const std::string& path, const test::RecordedRequest& request);
     bool laySampleReplies(const std::filesystem::path& folder);
     std::string adsAndQuizConfiguration() const;
-    // The markets' changes of "closed-auction" and "promises" (none for another scenario).
-    void changeScenarioMarkets(const std::string& name);
+    // The markets' changes of "closed-auction" and "promises", the line-ups'
+    // of "won-match" and "no-lineups" (none for another scenario).
+    void changeScenarioState(const std::string& name);
 
     Options options_;
     // Const: the replies kept from their first request rely on it never changing.
@@ -308,7 +311,8 @@ private:
     // The static files that follow from the season and the address alone,
     // kept from their first request on (the season never changes once made).
     std::optional<std::string> fixedReply(const std::string& path);
-    // A static file the scenario served changes (the check of "new-feature"); none for the others.
+    // A static file the scenario served changes (the check of "new-feature",
+    // "shirt-shop" and "probable-promo"); none for the others.
     std::optional<std::string> scenarioStaticReply(const std::string& path) const;
     std::mutex onceMutex_;
     std::map<std::string, std::string> fixedReplies_;

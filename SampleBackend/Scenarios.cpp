@@ -1,6 +1,7 @@
 #include "SampleBackend/Scenarios.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "SampleBackend/TimedMarkets.hpp"
 
@@ -165,6 +166,123 @@ void changeMarkets(const std::string& scenario, MarketBook& book, std::int64_t a
                                         {"closed", false}});
         }
     }
+}
+
+namespace {
+
+// The leagues the demo user plays from the start (not the open one, joined later).
+std::vector<const League*> demoLeagues(const Season& season) {
+    std::vector<const League*> out;
+    for (const auto& league : season.leagues())
+        if (!league.open && league.team(league.userTeamId)) out.push_back(&league);
+    return out;
+}
+
+json savedLineup(const Lineup& lineup) {
+    json starters = json::array(), bench = json::array();
+    for (int id : lineup.starters) starters.push_back(std::to_string(id));
+    for (int id : lineup.bench) bench.push_back(std::to_string(id));
+    return {
+        {"modulo", lineup.module}, {"titolari", starters}, {"panchinari", bench}, {"capitani", json::array()}, {"modifica", ""}};
+}
+
+// The team's line-up of the day with the same shape (module, how many of each
+// role start, how long the bench is), its players of each role ranked by
+// their fantasy vote that day: the best first, or the weakest. One who did
+// not play ranks last either way, so the bench never gives a weak side a
+// better one.
+Lineup rankedLineup(const Season& season, const League& league, int teamId, int day, bool best) {
+    const Lineup shape = season.lineupOf(league, teamId, day);
+    const FantasyTeam* team = league.team(teamId);
+    if (!team) return shape;
+    Lineup out = shape;
+    out.starters.clear();
+    out.bench.clear();
+    for (const char* role : {"P", "D", "C", "A"}) {
+        std::size_t starting = 0;
+        for (int id : shape.starters)
+            if (const Player* p = season.player(id); p && p->classicRole == role) ++starting;
+        std::vector<const Player*> ofRole;
+        for (int id : team->roster)
+            if (const Player* p = season.player(id); p && p->classicRole == role) ofRole.push_back(p);
+        const auto vote = [&](const Player* p) {
+            const Grade* g = p->gradeOf(day);
+            return g && g->minutes > 0 ? std::optional<double>(g->fantasyVote()) : std::nullopt;
+        };
+        std::stable_sort(ofRole.begin(), ofRole.end(), [&](const Player* a, const Player* b) {
+            const auto va = vote(a), vb = vote(b);
+            if (va.has_value() != vb.has_value()) return va.has_value();
+            return va && (best ? *va > *vb : *va < *vb);
+        });
+        for (std::size_t i = 0; i < ofRole.size(); ++i) (i < starting ? out.starters : out.bench).push_back(ofRole[i]->id);
+    }
+    if (out.bench.size() > shape.bench.size()) out.bench.resize(shape.bench.size());
+    return out;
+}
+
+// The championship's first match of the current matchday that neither the
+// demo user's team nor the plain member's plays.
+const FantasyMatch* unwatchedMatch(const League& league) {
+    for (const auto& competition : league.competitions) {
+        if (competition.type != 1) continue;
+        for (const auto& m : competition.matches)
+            if (m.day == Season::currentDay && m.teamA != league.userTeamId && m.teamB != league.userTeamId &&
+                m.teamA != Season::memberTeamId && m.teamB != Season::memberTeamId)
+                return &m;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::vector<int> teamsWithoutLineup(const Season& season, const League& league) {
+    for (const League* demo : demoLeagues(season))
+        if (demo->id == league.id)
+            if (const FantasyMatch* m = unwatchedMatch(*demo)) return {m->teamA, m->teamB};
+    return {};
+}
+
+void changeLineups(const std::string& scenario, const Season& season, json& doc) {
+    if (scenario != wonMatch && scenario != noLineups) return;
+    for (const League* league : demoLeagues(season)) {
+        auto& kept = doc["lineups"][std::to_string(league->id)];
+        const auto keep = [&](const Lineup& lineup) {
+            auto& teamLineups = kept[std::to_string(lineup.teamId)];
+            // A line-up saved already (an earlier run's, or the person's own) stays.
+            if (!teamLineups.contains(std::to_string(lineup.day))) teamLineups[std::to_string(lineup.day)] = savedLineup(lineup);
+        };
+        if (scenario == noLineups) {
+            for (int team : teamsWithoutLineup(season, *league)) {
+                Lineup none;
+                none.teamId = team;
+                none.day = Season::currentDay;
+                keep(none);
+            }
+            continue;
+        }
+        const int day = Season::currentDay - 1;
+        const auto own = rankedLineup(season, *league, league->userTeamId, day, true);
+        keep(own);
+        const int ownGoals = Season::goalsOf(season.pointsOf(own));
+        for (const auto& competition : league->competitions)
+            for (const auto& m : competition.matches) {
+                if (m.day != day || (m.teamA != league->userTeamId && m.teamB != league->userTeamId)) continue;
+                const int rival = m.teamA == league->userTeamId ? m.teamB : m.teamA;
+                if (rival == league->userTeamId || !league->team(rival)) continue;
+                if (Season::goalsOf(season.pointsOf(season.lineupOf(*league, rival, day))) >= ownGoals)
+                    keep(rankedLineup(season, *league, rival, day, false));
+            }
+    }
+}
+
+json checkConfiguration(const std::string& scenario, const std::string& base) {
+    const auto entry = [](const char* code, const std::string& value) {
+        return json{{"cod", code}, {"value", value}, {"version", 0}, {"platform", "ALL"}};
+    };
+    if (scenario == shirtShop) return json::array({entry("abilita_carrello", "true")});
+    if (scenario == probablePromo) return json::array({entry("promo_probable_live", base + "/" + probablePromoPicture)});
+    if (scenario == newFeature) return newFeatureConfiguration(base);
+    return json::array();
 }
 
 json newFeatureConfiguration(const std::string& base) {

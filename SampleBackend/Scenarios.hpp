@@ -2,8 +2,10 @@
 // What the scenarios of the season add to the default season's replies, each
 // one thing the demo season never gets to: a cup tie settled on penalties, a
 // postponed match on the current matchday, a battle royale, a new feature's
-// pages on the home, markets with a closed auction or with release promises.
-// The routes ask for them only when their scenario is on.
+// pages on the home, markets with a closed auction or with release promises,
+// the demo team's win on the last matchday, the shirt shop or the probable
+// line-ups' promotion switched on, a match of the current matchday whose two
+// teams set no line-up. The routes ask for them only when their scenario is on.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +25,10 @@ inline constexpr const char* battleRoyale = "battle-royale";
 inline constexpr const char* newFeature = "new-feature";
 inline constexpr const char* closedAuction = "closed-auction";
 inline constexpr const char* promises = "promises";
+inline constexpr const char* wonMatch = "won-match";
+inline constexpr const char* shirtShop = "shirt-shop";
+inline constexpr const char* probablePromo = "probable-promo";
+inline constexpr const char* noLineups = "no-lineups";
 
 // A knock-out tie level on goals after the match, settled on penalties.
 struct ShootOut {
@@ -64,6 +70,25 @@ nlohmann::json battleRoyaleDays(const Competition& competition);
 // other side, which the market assigns at its next request; release promises
 // on the smart auction and the sealed bids.
 void changeMarkets(const std::string& scenario, MarketBook& book, std::int64_t anchor);
+
+// What "won-match" and "no-lineups" change in the line-ups the state keeps
+// (`doc`, the state's document), once (a state kept from an earlier run keeps
+// them): in each league the demo user plays, the user's team fields its best
+// players on the last played matchday and each of its opponents that day
+// that would still draw or win its weakest ones, so the user's team wins
+// every match of that day; or the two teams of the current matchday's first
+// championship match that neither the demo user nor the plain member
+// coaches keep a line-up with no player (none set).
+void changeLineups(const std::string& scenario, const Season& season, nlohmann::json& doc);
+// The teams that set no line-up for the current matchday in "no-lineups":
+// the two of that match, in its order (none in another league).
+std::vector<int> teamsWithoutLineup(const Season& season, const League& league);
+// The start-up check's entries a scenario adds: the shirt shop's switch for
+// "shirt-shop", the promotion's picture for "probable-promo", the new
+// feature's for "new-feature" (none for another scenario).
+nlohmann::json checkConfiguration(const std::string& scenario, const std::string& base);
+// The promotion's picture, under the back-end's address.
+inline constexpr const char* probablePromoPicture = "img/sponsor/probabili-320x480.png";
 
 // The start-up check's entries of the new feature's pages, and the pages.
 nlohmann::json newFeatureConfiguration(const std::string& base);

@@ -44,10 +44,11 @@ std::optional<fnd::Data> activityImagePNG(const std::vector<ActivityItem>& items
 }
 
 // A name not taken yet in the folder: "Condiviso.txt", "Condiviso 2.txt", ...
-std::filesystem::path activityFreeName(const std::filesystem::path& folder, const std::string& extension) {
+std::filesystem::path activityFreeName(const std::filesystem::path& folder, const std::string& extension,
+                                       const std::string& stem = "Condiviso") {
     for (int n = 1;; ++n) {
         // Appended piece by piece: g++ 12 takes `" " + std::string` for an overlapping copy (-Wrestrict).
-        std::string name = "Condiviso";
+        std::string name = stem;
         if (n > 1) {
             name += ' ';
             name += std::to_string(n);
@@ -56,6 +57,18 @@ std::filesystem::path activityFreeName(const std::filesystem::path& folder, cons
         auto path = folder / name;
         if (!fnd::FileManager::defaultManager().fileExists(path)) return path;
     }
+}
+
+// The first item that is a file on this device (a file link to a regular
+// file): it is shared as that file, by its name, not as its address.
+std::optional<std::filesystem::path> activityFile(const std::vector<ActivityItem>& items) {
+    for (const auto& item : items)
+        if (auto url = std::get_if<fnd::URL>(&item); url && url->isFileURL()) {
+            std::error_code error;
+            const std::filesystem::path path = url->path();
+            if (std::filesystem::is_regular_file(path, error)) return path;
+        }
+    return std::nullopt;
 }
 
 constexpr double shareSheetMargin = 16;
@@ -201,13 +214,21 @@ bool ActivityViewController::performSystemActivity(const std::string& activityTy
         complete(activityType, true);
         return true;
     }
-    // Save: the image as a PNG, else the texts as one text file.
+    // Save: the image as a PNG, else a shared file as itself under its own
+    // name, else the texts as one text file.
     auto& files = fnd::FileManager::defaultManager();
     const auto folder = filesFolder();
     auto result = files.createDirectory(folder);
+    const auto file = activityFile(items_);
     if (result.isSuccess()) {
         if (png) result = files.writeAtomically(activityFreeName(folder, ".png"), *png);
-        else result = files.writeAtomically(activityFreeName(folder, ".txt"), std::string_view(activityJoined(texts) + "\n"));
+        else if (file) {
+            auto content = files.contents(*file);
+            result = content.isFailure()
+                         ? fnd::VoidResult::failure(content.error())
+                         : files.writeAtomically(activityFreeName(folder, file->extension().string(), file->stem().string()),
+                                                 content.value());
+        } else result = files.writeAtomically(activityFreeName(folder, ".txt"), std::string_view(activityJoined(texts) + "\n"));
     }
     if (result.isFailure()) finish(activityType, false, result.error());
     else complete(activityType, true);
@@ -264,7 +285,8 @@ void ActivityViewController::loadView() {
     text->setFrame({textLeft, 8, 260, 48});
     text->autoresizingMask = flexibleWidth;
     const auto texts = activityTexts(items_);
-    text->setText(texts.empty() ? std::string("Immagine") : texts.front());
+    const auto file = activityFile(items_);
+    text->setText(file && textLeft < 64 ? file->filename().string() : texts.empty() ? std::string("Immagine") : texts.front());
     text->numberOfLines = 2;
     text->font = Font::system(15);
     preview->addSubview(text);

@@ -138,6 +138,11 @@ TEST(Program, RejectsBadCommandLinesAndUnreadableConfiguration) {
         {{"--reply-wait", "soon"}, 2, "--reply-wait takes 0 to 600 seconds, not \"soon\""},
         {{"--reply-wait", "-1"}, 2, "--reply-wait takes 0 to 600 seconds"},
         {{"--reply-wait", "601"}, 2, "--reply-wait takes 0 to 600 seconds"},
+        {{"--notifications"}, 2, "--notifications needs a value"},
+        {{"--notifications", "refused"}, 2, "--notifications takes notDetermined, authorized or denied"},
+        {{"--installed-app"}, 2, "--installed-app needs a value"},
+        {{"--installed-app", "ralvedo://"}, 2, "--installed-app takes a link's scheme"},
+        {{"--installed-app", "9lives"}, 2, "--installed-app takes a link's scheme"},
         {{"--data-dir", (tmp.path() / "d").string(), "--config", (tmp.path() / "missing.json").string()}, 1, "configuration"},
         {{"--data-dir", (tmp.path() / "d").string(), "--config", malformed.string()}, 1, "configuration"},
     };
@@ -161,4 +166,7 @@ TEST(Program, HelpListsEveryConsoleCommand) {
          {"  dump ", "  tap TARGET ", "  type TARGET TEXT ", "  clear TARGET ", "  scroll TARGET POINTS ", "  scroll TARGET X Y ",
           "  swipe TARGET DIRECTION ", "  drag FROM TO ", "  back ", "  wait SECONDS ", "  shot FILE ", "  help ", "  quit "})
         EXPECT_NE(text.find(std::string("\n") + command), std::string::npos) << command << "\n" << text;
+    // The stand-ins' answers a person may start with, each named.
+    for (const char* option : {"--tracking STATUS", "--microphone ANSWER", "--notifications ANSWER", "--installed-app SCHEME"})
+        EXPECT_NE(text.find(std::string("\n  ") + option), std::string::npos) << option << "\n" << text;
 }

@@ -1,44 +1,34 @@
 // The home tab's popups and sheets: the shirt's share screen and the share
-// sheet, the competition switch, the won match's card, and the two match
+// sheet, the competition switch, the won match's card (the back-end's
+// "won-match": the demo team won the last matchday), and the two match
 // cards' footer sheets (the last matchday's grades, the next one's probable
-// line-ups and medical list); with the shirt shop switched on in the
-// application's configuration, the header's shirt popup.
+// line-ups and medical list); with the shirt shop switched on (the back-end's
+// "shirt-shop"), the header's shirt popup.
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "Looks/ScreensWalk.hpp"
-#include "SampleBackend/StaticData.hpp"
+#include "SampleBackend/Scenarios.hpp"
 
 namespace drovo::tour {
 namespace {
 
-// A season of the demo whose last played matchday Demo FC won (2-0): its
-// card then offers the won match's card.
-sample::SampleBackend::Options seasonWonLastDay() {
+sample::SampleBackend::Options servingScenario(const char* name) {
     sample::SampleBackend::Options options;
-    options.seed = 2025;
+    options.scenario = name;
     return options;
+}
+
+// The header's views are named after its kind, which the size chooses.
+std::string headerOf(const Screen& screen) {
+    return screen.identifiers("DashboardHeaderView.shareButton").empty() ? "DashboardLegaHeaderView." : "DashboardHeaderView.";
 }
 
 class DashboardWalk : public ScreensWalk {
 public:
-    DashboardWalk() : ScreensWalk(seasonWonLastDay()) {}
+    DashboardWalk() : ScreensWalk(servingScenario(sample::scenarios::wonMatch)) {}
 
 protected:
-    // The back-end's configuration with the shirt shop on: the header then
-    // offers the cart.
-    void shirtShopOn() {
-        auto check = nlohmann::json::parse(*sample::fixedStaticReply(backend().season(), backend().base(), "check.json"));
-        check["configuration"].push_back({{"cod", "abilita_carrello"}, {"value", "true"}, {"version", 0}, {"platform", "ALL"}});
-        backend().server().route("/check.json", test::Route(200, {}, check.dump(), "application/json"));
-    }
-
-    // The header's views are named after its kind, which the size chooses.
-    std::string header() {
-        return run("dump").identifiers("DashboardHeaderView.shareButton").empty() ? "DashboardLegaHeaderView."
-                                                                                  : "DashboardHeaderView.";
-    }
+    std::string header() { return headerOf(run("dump")); }
 
     void headerPopups() {
         expect(header() + "shareButton", "DashboardShareController", "shirt-share");
@@ -49,13 +39,6 @@ protected:
             if (!go("Campionato Demo", 2)) back();
             if (run("dump").name() != "MainTabBarController") back();
         }
-    }
-
-    void shirtPopup() {
-        ASSERT_TRUE(go(header() + "buyShirtButton", 2)) << "no cart on the home's header\n" << run("dump").text;
-        check("shirt-popup");
-        back();
-        if (run("dump").name() != "MainTabBarController") back();
     }
 
     // The news' list, from the heading of the home's news.
@@ -89,17 +72,35 @@ protected:
 };
 
 TEST_P(DashboardWalk, TheHomePopupsAndSheetsLookAsExpected) {
-    shirtShopOn();
     const Screen tabs = loginChecking(false);
     ASSERT_EQ(tabs.name(), "MainTabBarController");
     headerPopups();
-    shirtPopup();
     matchCards();
     news();
     compareOrWrite("dashboard", 5);
 }
 
 DROVO_LOOKS_WALK(DashboardWalk);
+
+// The shirt shop switched on in the back-end's configuration: the header's
+// cart opens the shirt popup, which its own button closes.
+class ShirtShopWalk : public ScreensWalk {
+public:
+    ShirtShopWalk() : ScreensWalk(servingScenario(sample::scenarios::shirtShop)) {}
+};
+
+TEST_P(ShirtShopWalk, TheShirtPopupLooksAsExpected) {
+    ASSERT_EQ(loginChecking(false).name(), "MainTabBarController");
+    const std::string header = headerOf(run("dump"));
+    ASSERT_TRUE(go(header + "buyShirtButton", 2)) << "no cart on the home's header\n" << run("dump").text;
+    ASSERT_EQ(run("dump").name(), "DashboardShirtPopupController") << run("dump").text;
+    check("shirt-popup");
+    ASSERT_TRUE(go("DashboardShirtPopup.noBuy", 2)) << run("dump").text;
+    EXPECT_EQ(run("dump").name(), "MainTabBarController") << "the popup's own button leaves it open";
+    compareOrWrite("shirt-shop", 1);
+}
+
+DROVO_LOOKS_WALK(ShirtShopWalk);
 
 } // namespace
 } // namespace drovo::tour

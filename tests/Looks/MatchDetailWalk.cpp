@@ -2,21 +2,29 @@
 // picture, the compact pitch and list, the selection of another match with
 // its league and competition menus, the legend, the selfie tab with a photo of
 // the library over the match shared; and, with the
-// matchday under way, the probable line-ups' promotion (its picture named in
-// the back-end's configuration, which the demo's leaves out), the favourites
-// of the selection, the live legend, the simulator with a player left out,
-// the live Serie A tab and a club match's line-ups.
+// matchday under way, the probable line-ups' promotion (the back-end's
+// "probable-promo" switches it on), the favourites of the selection, the live
+// legend, the simulator with a player left out, the live Serie A tab and a
+// club match's line-ups; the simulator of a live match whose teams set no
+// line-up (the back-end's "no-lineups"); and the opponent's bell with the
+// notifications refused on the phone (the program's --notifications denied).
 #include <string>
-
-#include <nlohmann/json.hpp>
+#include <vector>
 
 #include "Looks/PlayWalk.hpp"
-#include "SampleBackend/StaticData.hpp"
+#include "SampleBackend/Scenarios.hpp"
 
 namespace drovo::tour {
 namespace {
 
 constexpr const char* match = "MatchDetailTabBarController";
+
+// The matchday under way, the back-end on the scenario.
+sample::SampleBackend::Options underWayIn(const char* scenario) {
+    auto options = PlayWalk::matchdayUnderWay();
+    options.scenario = scenario;
+    return options;
+}
 
 class PlayedMatchWalk : public PlayWalk {
 protected:
@@ -87,21 +95,10 @@ DROVO_LOOKS_WALK(PlayedMatchWalk);
 
 class LiveMatchWalk : public PlayWalk {
 public:
-    LiveMatchWalk() : PlayWalk(matchdayUnderWay()) {}
+    LiveMatchWalk() : PlayWalk(underWayIn(sample::scenarios::probablePromo)) {}
 
 protected:
-    // The back-end's configuration naming the promotion's picture.
-    void promotionConfigured() {
-        auto check = nlohmann::json::parse(*sample::fixedStaticReply(backend().season(), backend().base(), "check.json"));
-        check["configuration"].push_back({{"cod", "promo_probable_live"},
-                                          {"value", backend().base() + "/img/sponsor/probabili-320x480.png"},
-                                          {"version", 0},
-                                          {"platform", "ALL"}});
-        backend().server().route("/check.json", test::Route(200, {}, check.dump(), "application/json"));
-    }
-
     void walk() {
-        promotionConfigured();
         ASSERT_EQ(loginChecking(false).name(), "MainTabBarController");
         ASSERT_TRUE(go("Calendario") && go("Demo FC", 3)) << run("dump").text;
         if (run("dump").shows("Vai al live")) go("Vai al live", 3);
@@ -212,6 +209,68 @@ TEST_P(LiveMatchWalk, TheLiveMatchsPromotionSelectionLegendAndSerieALookAsExpect
 }
 
 DROVO_LOOKS_WALK(LiveMatchWalk);
+
+// The live match of Lega Demo's two teams that set no line-up: its simulator
+// says in a toast over the match that there is none to play, and opens nothing.
+class UnsetLineupsWalk : public PlayWalk {
+public:
+    UnsetLineupsWalk() : PlayWalk(underWayIn(sample::scenarios::noLineups)) {}
+};
+
+TEST_P(UnsetLineupsWalk, TheSimulatorsToastLooksAsExpected) {
+    const auto& season = backend().season();
+    const auto& league = season.leagues().front();
+    const auto teams = sample::scenarios::teamsWithoutLineup(season, league);
+    ASSERT_EQ(teams.size(), 2u);
+    const std::string home = league.team(teams[0])->name;
+    ASSERT_EQ(loginChecking(false).name(), "MainTabBarController");
+    ASSERT_TRUE(go("Calendario") && go(home, 3)) << run("dump").text;
+    if (run("dump").shows("Vai al live")) go("Vai al live", 3);
+    ASSERT_EQ(shown(), match) << run("dump").text;
+    check("match-no-lineups");
+    ASSERT_TRUE(go("MatchDetailDoubleTeamHeaderCell.simulator", 1)) << run("dump").text;
+    const Screen toast = run("dump");
+    EXPECT_TRUE(toast.shows("Formazioni non ancora disponibili")) << toast.text;
+    EXPECT_EQ(toast.name(), match) << "the simulator opened without line-ups";
+    check("simulator-no-lineups");
+    compareOrWrite("simulator-no-lineups", 2);
+}
+
+DROVO_LOOKS_WALK(UnsetLineupsWalk);
+
+// The notifications refused on the phone: the bell of the live match's
+// opponent tells where the setting is, in an alert its "Chiudi" closes.
+class RefusedNotificationsWalk : public PlayWalk {
+public:
+    RefusedNotificationsWalk() : PlayWalk(matchdayUnderWay()) {}
+};
+
+TEST_P(RefusedNotificationsWalk, TheOpponentsBellsAlertLooksAsExpected) {
+    std::vector<std::string> args{"--notifications", "denied"};
+    if (size() == "tablet") args.push_back("--tablet");
+    start(args);
+    run("wait 4");
+    ASSERT_TRUE(go("OnBoardingChoice.login", 1));
+    run(std::string("type Login.username.field ") + sample::SampleBackend::demoUsername);
+    run(std::string("type Login.password.field ") + sample::SampleBackend::demoPassword);
+    ASSERT_TRUE(go("Login.login", 3));
+    ASSERT_TRUE(go("Calendario") && go("Demo FC", 3)) << run("dump").text;
+    if (run("dump").shows("Vai al live")) go("Vai al live", 3);
+    ASSERT_EQ(shown(), match) << run("dump").text;
+    // The bell stands on the opponent's side only.
+    const auto bells = run("dump").identifiers("MatchDetailDoubleTeamHeaderCell.");
+    std::string bell;
+    for (const auto& id : bells)
+        if (id.find("Bell") != std::string::npos) bell = id;
+    ASSERT_FALSE(bell.empty()) << "the live match shows no bell\n" << run("dump").text;
+    ASSERT_TRUE(visit(bell, "opponent-bell-refused", "AlertController", true, 1));
+    EXPECT_TRUE(run("dump").shows("Procedi")) << run("dump").text;
+    ASSERT_TRUE(go("Chiudi", 1));
+    EXPECT_EQ(shown(), match);
+    compareOrWrite("notifications-refused", 1);
+}
+
+DROVO_LOOKS_WALK(RefusedNotificationsWalk);
 
 } // namespace
 } // namespace drovo::tour

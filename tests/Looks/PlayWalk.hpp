@@ -9,16 +9,17 @@
 namespace drovo::tour {
 
 class PlayWalk : public LooksWalk {
-protected:
-    PlayWalk() = default;
-    explicit PlayWalk(sample::SampleBackend::Options options) : LooksWalk(std::move(options)) {}
-
+public:
     // The matchday under way for half an hour already, its matches live.
     static sample::SampleBackend::Options matchdayUnderWay() {
         sample::SampleBackend::Options options;
         options.kickOffIn = -35;
         return options;
     }
+
+protected:
+    PlayWalk() = default;
+    explicit PlayWalk(sample::SampleBackend::Options options) : LooksWalk(std::move(options)) {}
 
     std::string shown() { return run("dump").name(); }
 

@@ -1,7 +1,9 @@
 // The players list with its sorting and filter panels open, a sort and a role
-// filter chosen, then reset; the released players with the guide app's export
-// popup; and the card of a player who played, scrolled to its charts and
-// the charts dragged to the season's start.
+// filter chosen, then reset; the released players with the guide app's
+// download popup, and with the guide app installed (the program's
+// --installed-app ralvedo) the share sheet of their list's file; and the card
+// of a player who played, scrolled to its charts and the charts dragged to
+// the season's start.
 #include <string>
 #include <vector>
 
@@ -61,6 +63,25 @@ protected:
         if (visit("PlayersListRalvedoButton", "released-export", 1)) back();
         toTabs();
     }
+
+    // The program started again with the guide app installed: the export
+    // hands the list's file to the share sheet instead.
+    void releasedExportShared() {
+        std::vector<std::string> args{"--installed-app", "ralvedo"};
+        if (size() == "tablet") args.push_back("--tablet");
+        start(args);
+        Screen tabs = run("wait 4");
+        for (int i = 0; i < 6 && tabs.name() != "MainTabBarController"; ++i) tabs = run("wait 1");
+        ASSERT_EQ(tabs.name(), "MainTabBarController") << tabs.text;
+        if (!openFromMenu("Svincolati")) return;
+        ASSERT_TRUE(go("PlayersListRalvedoButton", 2)) << run("dump").text;
+        const Screen sheet = run("dump");
+        ASSERT_EQ(sheet.name(), "ActivityViewController") << "the export opened no share sheet\n" << sheet.text;
+        check("released-export-share");
+        back();
+        EXPECT_EQ(run("dump").name(), "PlayersListController") << "the share sheet did not close";
+        toTabs();
+    }
 };
 
 TEST_P(PlayersWalk, ThePlayersListItsPanelsAndThePlayerCardLookAsExpected) {
@@ -68,6 +89,7 @@ TEST_P(PlayersWalk, ThePlayersListItsPanelsAndThePlayerCardLookAsExpected) {
     ASSERT_EQ(tabs.name(), "MainTabBarController");
     playersList();
     releasedPlayers();
+    releasedExportShared();
     compareOrWrite("players", 10);
 }
 

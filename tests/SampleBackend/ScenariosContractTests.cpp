@@ -2,6 +2,10 @@
 // what each scenario is about: a shoot-out's score and takers, the postponed
 // match of the current matchday in the calculation and the live file, a
 // battle royale's calendar and results, the new features' pages.
+#include <algorithm>
+#include <optional>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include <httplib.h>
@@ -15,10 +19,13 @@
 #include "Core/Network/Services/LeagueProfileService.hpp"
 #include "Core/Network/Services/PopupNewFeatureService.hpp"
 #include "Core/Scenes/Calculation/CalculationServices.hpp"
+#include "Core/Scenes/SetLineup/SetLineupAdminStatusService.hpp"
 #include "Core/Scenes/Shared/Live/FormationService.hpp"
 #include "Platform/UI/AnimationView.hpp"
 #include "Platform/UI/Bitmap.hpp"
+#include "SampleBackend/Replies.hpp"
 #include "SampleBackend/Scenarios.hpp"
+#include "support/TempDir.hpp"
 
 namespace drovo::test {
 namespace {
@@ -224,6 +231,128 @@ TEST(ScenariosContract, TheMarketsScenariosChangeTheMarketsOnce) {
     SampleBackend plain;
     EXPECT_EQ(ended(plain), 0);
     EXPECT_EQ(promised(plain, sample::MarketKind::smartAuction), 0);
+}
+
+// The demo team's matches of the last matchday, in every competition of the
+// league: how many it played and how many it won on goals.
+std::pair<int, int> lastDayWins(const SampleBackend& backend, const sample::League& league) {
+    int played = 0, won = 0;
+    for (const auto& competition : league.competitions) {
+        const auto calculated = sample::calculatedCompetition(backend.season(), backend.state(), league, competition);
+        for (const auto& m : calculated.matches) {
+            if (m.day != sample::Season::currentDay - 1 || (m.teamA != league.userTeamId && m.teamB != league.userTeamId))
+                continue;
+            ++played;
+            const bool home = m.teamA == league.userTeamId;
+            won += (home ? m.goalsA > m.goalsB : m.goalsB > m.goalsA) ? 1 : 0;
+        }
+    }
+    return {played, won};
+}
+
+TEST(ScenariosContract, AWonMatchGivesTheDemoTeamEachMatchOfTheLastMatchdayAndLastsOnItsState) {
+    TempDir tmp;
+    auto options = scenario(sample::scenarios::wonMatch);
+    options.stateFile = tmp.path() / "state.json";
+    std::pair<int, int> first;
+    {
+        SampleBackend backend(options);
+        for (const auto& league : backend.season().leagues()) {
+            if (league.open) continue;
+            const auto [played, won] = lastDayWins(backend, league);
+            EXPECT_GT(played, 0) << league.name;
+            EXPECT_EQ(won, played) << league.name;
+        }
+        first = lastDayWins(backend, *backend.season().league(7));
+        // The league's calendar tells the same win the home's card reads.
+        ASSERT_EQ(
+            check(backend, CompetitionDetailService(backend.season().league(7)->competitions.front().id, "token-7"), accepted()),
+            "");
+    }
+    // The default season gives the demo team no win that day.
+    SampleBackend plain;
+    const auto [played, won] = lastDayWins(plain, *plain.season().league(7));
+    EXPECT_EQ(played, first.first);
+    EXPECT_LT(won, played);
+    // Started again on its state without the scenario, the back-end keeps the win.
+    options.scenario.clear();
+    SampleBackend again(options);
+    EXPECT_EQ(lastDayWins(again, *again.season().league(7)), first);
+}
+
+TEST(ScenariosContract, NoLineupsLeavesTwoTeamsOfTheCurrentMatchdayWithoutOne) {
+    SampleBackend backend(scenario(sample::scenarios::noLineups));
+    const auto& league = *backend.season().league(7);
+    const auto teams = sample::scenarios::teamsWithoutLineup(backend.season(), league);
+    ASSERT_EQ(teams.size(), 2u);
+    for (int team : teams) {
+        EXPECT_NE(team, league.userTeamId);
+        EXPECT_NE(team, sample::Season::memberTeamId);
+        const auto lineup = sample::lineupFor(backend.season(), backend.state(), league, team, sample::Season::currentDay);
+        EXPECT_TRUE(lineup.starters.empty() && lineup.bench.empty()) << team;
+    }
+    // The administrator's list names them as teams still to set one; every other team of the demo has.
+    const SetLineupAdminStatusService status(
+        SetLineupAdminStatusServiceRequest{league.competitions.front().id, sample::Season::currentDay});
+    ASSERT_EQ(check(backend, status, accepted()), "");
+    int unset = 0;
+    for (const auto& row : payload(send(backend, status, Host::main, {}))) {
+        const int id = row.value("id", 0);
+        const bool without = std::find(teams.begin(), teams.end(), id) != teams.end() || id == league.userTeamId;
+        EXPECT_EQ(row.value("a", 0), without ? -1 : 1) << row.dump();
+        unset += row.value("a", 0) == -1;
+    }
+    EXPECT_EQ(unset, 3);
+    // Their match's line-ups send each side without a module, as a team that set none.
+    const auto& championship = league.competitions.front();
+    const FormationService formations(FormationRequest{std::to_string(championship.id), std::nullopt}, false);
+    ASSERT_EQ(check(backend, formations, accepted()), "");
+    int sides = 0;
+    const auto lineups = payload(send(backend, formations, Host::main, {}));
+    for (const auto& match : lineups["formazioni"])
+        for (const auto& team : match["sq"]) {
+            if (std::find(teams.begin(), teams.end(), team.value("id", 0)) == teams.end()) {
+                EXPECT_TRUE(team.contains("m")) << team.dump();
+                continue;
+            }
+            ++sides;
+            EXPECT_FALSE(team.contains("m")) << team.dump();
+            EXPECT_TRUE(team["pl"].empty()) << team.dump();
+            EXPECT_EQ(team.value("dt", std::string()), "0001-01-01T00:00:00");
+        }
+    EXPECT_EQ(sides, 2);
+    // The default season leaves no team of the demo without one.
+    SampleBackend plain;
+    for (int team : teams)
+        EXPECT_FALSE(sample::lineupFor(plain.season(), plain.state(), league, team, sample::Season::currentDay).starters.empty());
+}
+
+// The switches the check turns on, each by its scenario only.
+TEST(ScenariosContract, TheShirtShopAndTheProbablePromotionAreSwitchedOnByTheCheck) {
+    const auto valueOf = [](SampleBackend& backend, const char* code) -> std::optional<std::string> {
+        const auto check = json::parse(get(backend, "/check.json"));
+        for (const auto& entry : check["configuration"])
+            if (entry.value("cod", "") == code) return entry.value("value", "");
+        return std::nullopt;
+    };
+    SampleBackend shop(scenario(sample::scenarios::shirtShop));
+    EXPECT_EQ(valueOf(shop, "abilita_carrello"), "true");
+    EXPECT_EQ(valueOf(shop, "promo_probable_live"), std::nullopt);
+    SampleBackend promo(scenario(sample::scenarios::probablePromo));
+    const auto picture = valueOf(promo, "promo_probable_live");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(valueOf(promo, "abilita_carrello"), std::nullopt);
+    // The promotion's picture is one the back-end draws.
+    const auto png = get(promo, *picture);
+    EXPECT_EQ(png.substr(0, 4), "\x89PNG") << *picture;
+    // The check's stamp differs, so a program that read the default check reads this one anew.
+    SampleBackend plain;
+    EXPECT_NE(get(promo, "/mini.json"), get(plain, "/mini.json"));
+    EXPECT_EQ(valueOf(plain, "abilita_carrello"), std::nullopt);
+    EXPECT_EQ(valueOf(plain, "promo_probable_live"), std::nullopt);
+    // Switched on while the back-end runs, as the tours do.
+    ASSERT_TRUE(plain.applyScenario(sample::scenarios::shirtShop));
+    EXPECT_EQ(valueOf(plain, "abilita_carrello"), "true");
 }
 
 } // namespace

@@ -167,4 +167,31 @@ TEST_F(UserNotifications, TheProgramBindingIsUndecidedAndNotAvailable) {
     EXPECT_EQ(logLines().size(), 2u);
 }
 
+// The program started with the person's answer: the settings tell it, and a
+// request answers as the person did, without the "not available" error.
+TEST_F(UserNotifications, TheProgramBindingAnswersAsStartedWith) {
+    const struct {
+        NotificationStatus status;
+        const char* answer;
+    } cases[] = {{NotificationStatus::denied, "refused"}, {NotificationStatus::authorized, "granted"}};
+    for (const auto& c : cases) {
+        services::LogFileUserNotificationCenter binding(logFile(), c.status);
+        std::optional<NotificationStatus> status;
+        binding.getNotificationSettings([&](const services::NotificationSettings& s) { status = s.authorizationStatus; });
+        AuthorizationProbe probe;
+        binding.requestAuthorization(services::authorizationAlert, probe.completion());
+        drain();
+        EXPECT_EQ(status, c.status) << c.answer;
+        EXPECT_EQ(probe.answers, std::vector<std::string>{c.answer});
+        EXPECT_TRUE(probe.offMain);
+    }
+    // Changed while the program runs, as from the phone's settings.
+    services::LogFileUserNotificationCenter binding(logFile(), NotificationStatus::denied);
+    binding.setAuthorizationStatus(NotificationStatus::notDetermined);
+    AuthorizationProbe probe;
+    binding.requestAuthorization(services::authorizationAlert, probe.completion());
+    drain();
+    EXPECT_EQ(probe.answers, std::vector<std::string>{"refused+error"});
+}
+
 } // namespace

@@ -225,6 +225,22 @@ TEST_F(Sharing, TheDrawnSheetsRowsCopySaveRunTheApplicationsActivityAndCancel) {
     finger.lift({195, 100});
     EXPECT_FALSE(root->presentedViewController()) << "a click above the sheet closes it";
 
+    // A file of the device: shown by its name, not its address, and saved as
+    // itself under that name (a second save beside it).
+    const auto list = folder.path() / "tmp" / "Lega Demo.bvlist";
+    ASSERT_TRUE(files.createDirectory(list.parent_path()).isSuccess());
+    ASSERT_TRUE(files.writeAtomically(list, std::string_view("{\"players\":[2607]}")).isSuccess());
+    for (int i = 0; i < 2; ++i) {
+        present({fnd::URL::fileURL(list.string())});
+        EXPECT_TRUE(ui::ScreenActions(window).findByText("Lega Demo.bvlist")) << ui::dumpViewTree(*window);
+        touch("ActivityView.saveToFiles");
+    }
+    for (const char* name : {"Lega Demo.bvlist", "Lega Demo 2.bvlist"}) {
+        const auto copy = files.contents(saved / name);
+        ASSERT_TRUE(copy.isSuccess()) << name;
+        EXPECT_EQ(std::string(copy.value().begin(), copy.value().end()), "{\"players\":[2607]}");
+    }
+
     // Saving where no folder can be made: the error reaches the handler.
     present({std::string("x")});
     std::filesystem::remove_all(saved);
@@ -239,6 +255,8 @@ TEST_F(Sharing, TheDrawnSheetsRowsCopySaveRunTheApplicationsActivityAndCancel) {
                          "com.drovo.imageToApp done",
                          "none not done",
                          "none not done",
+                         std::string(ui::ActivityViewController::saveToFiles) + " done",
+                         std::string(ui::ActivityViewController::saveToFiles) + " done",
                          std::string(ui::ActivityViewController::saveToFiles) + " not done error",
                      }));
     window->setRootViewController(nullptr);
