@@ -5,10 +5,12 @@
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
+#include <map>
 #include <set>
 
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/UnansweredWrite.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Scenes/Teams/Credits/CreditsAddToAllController.hpp"
@@ -94,6 +96,19 @@ struct CreditsViewModel::State : std::enable_shared_from_this<State> {
     std::weak_ptr<ui::ViewController> referenceController;
     std::uint64_t loadGeneration = 0;
     bool saving = false;
+    // A save whose reply never came (timed out, cut off, unreadable): the
+    // server may have added its amounts. Until a read of the list shows
+    // whether it did, they are not sent again.
+    struct Unanswered {
+        std::vector<TeamCreditsUpdateRequestModel> sent;
+        // Each team's administrators' total as shown when the save went.
+        std::map<std::int64_t, std::int64_t> totalsBefore;
+    };
+    std::optional<Unanswered> unanswered;
+    // The list is being read to settle an unanswered save; then `saveAfterCheck`
+    // sends what the server turns out not to have.
+    bool checking = false;
+    bool saveAfterCheck = false;
     rx::DisposeBag disposeBag;
 
     // On the screen's own view, whose safe area ends over the buttons' bar:
@@ -122,9 +137,12 @@ struct CreditsViewModel::State : std::enable_shared_from_this<State> {
                         [weak, generation](fnd::Result<TeamListCreditsService::ResponseModel> result) {
                             auto self = weak.lock();
                             if (!self || generation != self->loadGeneration) return;
+                            self->checking = false;
                             // A list that failed to come is said, not shown as a league without
-                            // teams; the rows already shown stay, and the next appearance asks again.
+                            // teams; the rows already shown stay (with their amounts), and the
+                            // next appearance asks again.
                             if (result.isFailure()) {
+                                self->saveAfterCheck = false;
                                 self->toast(errorToastText(result.error()), ToastStyle::error);
                                 if (!self->rows) self->rows = Rows{};
                                 self->publish();
@@ -134,8 +152,11 @@ struct CreditsViewModel::State : std::enable_shared_from_this<State> {
                             if (result.isSuccess() && result.value().data)
                                 for (const auto& model : *result.value().data)
                                     next.push_back(std::make_shared<TeamCreditCellViewModel>(model));
+                            const bool settling = self->unanswered.has_value();
+                            if (settling) self->settle(next);
                             self->rows = std::move(next);
                             self->publish();
+                            if (settling) self->afterSettling();
                         });
     }
 
@@ -175,29 +196,40 @@ struct CreditsViewModel::State : std::enable_shared_from_this<State> {
 
     void saveAll() {
         if (!rows || saving) return;
+        if (checking || unanswered) {
+            // What the server holds first: the amounts it took are not sent twice.
+            saveAfterCheck = true;
+            if (!checking) check();
+            return;
+        }
         auto sent = CreditsViewModel::adjustments(*rows);
         if (sent.empty()) {
             toast(localizedString("credits.empty_error"), ToastStyle::error);
             return;
         }
+        Unanswered pending{sent, {}};
+        for (const auto& row : *rows) pending.totalsBefore[row->id] = row->totalAdminCredits.value();
         saving = true;
         std::weak_ptr<State> weak = shared_from_this();
         TeamCreditsUpdateService(sent).request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
-                                               [weak, sent](fnd::Result<TeamCreditsUpdateService::ResponseModel> result) {
+                                               [weak, pending](fnd::Result<TeamCreditsUpdateService::ResponseModel> result) {
                                                    auto self = weak.lock();
                                                    if (!self) return;
                                                    self->saving = false;
-                                                   self->saved(sent, result);
+                                                   self->saved(pending, result);
                                                });
     }
 
-    void saved(const std::vector<TeamCreditsUpdateRequestModel>& sent,
-               const fnd::Result<TeamCreditsUpdateService::ResponseModel>& result) {
+    void saved(const Unanswered& pending, const fnd::Result<TeamCreditsUpdateService::ResponseModel>& result) {
+        const auto& sent = pending.sent;
         if (result.isFailure()) {
             toast(errorToastText(result.error()), ToastStyle::error);
-            // The server may have applied what it could not describe: the
-            // amounts go, so that a retry cannot send them twice.
-            if (TeamCreditsUpdateService::isUndecodedReply(result.error())) reloadAfterChange();
+            // The server may have added what it did not answer or could not
+            // describe: the list read again says which amounts it took.
+            if (TeamCreditsUpdateService::isUndecodedReply(result.error()) || writeMayHaveArrived(result.error())) {
+                unanswered = pending;
+                check();
+            }
             return;
         }
         const auto& answer = result.value();
@@ -228,6 +260,57 @@ struct CreditsViewModel::State : std::enable_shared_from_this<State> {
     void reloadAfterChange() {
         LeagueInfo::shared().refresh(nullptr, false);
         refresh.accept(rx::Void{});
+    }
+
+    void check() {
+        checking = true;
+        refresh.accept(rx::Void{});
+    }
+
+    // What the list read after an unanswered save says: a team whose total
+    // moved had the amount taken (or changed by someone else: either way it is
+    // not sent again); the others keep what is typed in their rows.
+    enum class Settled { none, all, other };
+    Settled settled = Settled::none;
+    void settle(const Rows& next) {
+        bool all = true, none = true;
+        std::set<std::int64_t> taken;
+        for (const auto& team : unanswered->sent) {
+            const auto row = std::find_if(next.begin(), next.end(), [&](const auto& r) { return r->id == team.id; });
+            const auto before = unanswered->totalsBefore[team.id];
+            const auto now = row == next.end() ? before : (*row)->totalAdminCredits.value();
+            if (row == next.end() || now != before) taken.insert(team.id);
+            all = all && row != next.end() && now == before + team.bonusMalus;
+            none = none && row != next.end() && now == before;
+        }
+        if (rows)
+            for (const auto& old : *rows) {
+                if (taken.count(old->id) || old->editableCredits.value() < 1) continue;
+                for (const auto& row : next)
+                    if (row->id == old->id) {
+                        row->editableCredits.accept(old->editableCredits.value());
+                        row->isPositive.accept(old->isPositive.value());
+                    }
+            }
+        settled = all ? Settled::all : none ? Settled::none : Settled::other;
+    }
+
+    void afterSettling() {
+        const bool send = saveAfterCheck;
+        saveAfterCheck = false;
+        switch (settled) {
+        case Settled::none:
+            // Not taken: sent once more only when the administrator saves again.
+            if (send) {
+                unanswered.reset();
+                saveAll();
+            }
+            return;
+        case Settled::all: toast(localizedString("credits.updated_message"), ToastStyle::success); break;
+        case Settled::other: toast(localizedString("credits.update_error"), ToastStyle::error); break;
+        }
+        unanswered.reset();
+        LeagueInfo::shared().refresh(nullptr, false);
     }
 };
 

@@ -3,6 +3,8 @@
 // all teams chosen on the sheet, and the save sent to the markets address.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Fantasquadre_All.hpp"
@@ -15,6 +17,7 @@
 #include "Core/View/Components/ToastView.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
+#include "Platform/Http/URLError.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationBar.hpp"
@@ -334,7 +337,7 @@ TEST_F(CreditsEditorTest, MinusTwentyForAllReplacesEveryAmountAndSign) {
               json(R"([{"tid":1,"xbdg":-20,"divis":"A1"},{"tid":2,"xbdg":-20,"divis":""},{"tid":3,"xbdg":-20,"divis":""}])"));
 }
 
-TEST_F(CreditsEditorTest, AnEmptyReplyKeepsTheAmountsAndATruncatedOneReloads) {
+TEST_F(CreditsEditorTest, AnEmptyReplyKeepsTheAmounts) {
     server.route(updatePath, Route(200, {}, "[]"));
     openAndWait(3);
     ASSERT_TRUE(typeAmount(0, "10"));
@@ -343,15 +346,77 @@ TEST_F(CreditsEditorTest, AnEmptyReplyKeepsTheAmountsAndATruncatedOneReloads) {
     settle();
     EXPECT_EQ(requestsTo(creditsPath).size(), 1u);
     EXPECT_EQ(model->rows()[0]->editableCredits.value(), 10) << "kept for a retry";
+}
 
-    // A reply cut short: the server may have applied it, so nothing is kept to send twice.
-    settle(5);
+// A save whose reply never came whole may have been carried out: the list is
+// read again, and the amounts it shows taken are never sent twice.
+TEST_F(CreditsEditorTest, AReplyCutShortIsSettledByTheListReadAgainBeforeAnotherSave) {
+    openAndWait(3);
+    ASSERT_TRUE(typeAmount(0, "10"));
     server.route(updatePath, Route(200, {}, R"([{"tid":1,"budg":41)"));
+    // The list cannot be read either at first: the amount stays, but is not sent on trust.
+    server.route(creditsPath, Route(500, {}, "<html>down</html>", "text/html"));
+    ASSERT_TRUE(UIDriver(screen).tap("CreditsController.save"));
+    ASSERT_TRUE(pumpUntil([&] {
+        return toastShown() == "Il server non ha potuto rispondere alla richiesta: riprova più tardi.";
+    })) << toastShown();
+    EXPECT_EQ(requestsTo(creditsPath).size(), 2u);
+    EXPECT_EQ(amountShown(0), "10");
+
+    // The server had taken it (Aquile's total went from -30 to -20): the next
+    // save reads the list, shows the amount added, and sends nothing.
+    settle(5);
+    serveList("[" + creditsEntry(1, "Aquile", 410, -20) + "," + creditsEntry(2, "Bisonti", 410, 0) + "," +
+              creditsEntry(3, "Condor", 420, 15) + "]");
+    ASSERT_TRUE(UIDriver(screen).tap("CreditsController.save"));
+    ASSERT_TRUE(pumpUntil([&] { return toastShown() == localizedString("credits.updated_message"); }));
+    settle();
+    EXPECT_EQ(requestsTo(creditsPath).size(), 3u);
+    EXPECT_EQ(amountShown(0), "0");
+    EXPECT_EQ(UIDriver(row(0)).text("TeamCreditsCell.adminCredits"), "-20");
+    EXPECT_EQ(UIDriver(row(0)).text("TeamCreditsCell.currentCredits"), "410");
+    settle(5);
+    ASSERT_TRUE(UIDriver(screen).tap("CreditsController.save"));
+    settle();
+    EXPECT_EQ(toastShown(), localizedString("credits.empty_error"));
+    EXPECT_EQ(requestsTo(updatePath).size(), 1u) << "sent once";
+}
+
+TEST_F(CreditsEditorTest, ADroppedSaveTheServerDidNotTakeIsSentAgainOnlyOnceTheListSaysSo) {
+    openAndWait(3);
+    ASSERT_TRUE(typeAmount(0, "10"));
+    ASSERT_TRUE(typeAmount(1, "5"));
+    auto dropped = Route(200, {}, R"([{"tid":1,"budg":410,"xbdg":10,"divis":"A1","succ":true}])");
+    dropped.closeAfterBytes = 8;
+    const auto answered = Route(200, {},
+                                R"([{"tid":1,"budg":410,"xbdg":10,"divis":"A1","succ":true},)"
+                                R"({"tid":2,"budg":415,"xbdg":5,"divis":"","succ":true}])");
+    server.route(updatePath, dropped);
     ASSERT_TRUE(UIDriver(screen).tap("CreditsController.save"));
     ASSERT_TRUE(pumpUntil([&] { return requestsTo(creditsPath).size() == 2; }));
-    EXPECT_FALSE(toastShown().empty());
-    EXPECT_NE(toastShown(), localizedString("credits.updated_message"));
-    ASSERT_TRUE(pumpUntil([&] { return model->rows().size() == 3 && model->rows()[0]->editableCredits.value() == 0; }));
+    settle();
+    // The list shows the totals as they were: the amounts stay, and nothing more is sent by itself.
+    EXPECT_EQ(toastShown(), http::URLError::description(http::URLError::networkConnectionLost));
+    EXPECT_EQ(amountShown(0), "10");
+    EXPECT_EQ(amountShown(1), "5");
+    EXPECT_EQ(UIDriver(row(0)).text("TeamCreditsCell.adminCredits"), "-30");
+    settle(5);
+    EXPECT_EQ(requestsTo(updatePath).size(), 1u);
+
+    // Saved again (as soon as the list is asked, or later): the list first, then the amounts.
+    server.route(updatePath, answered);
+    ASSERT_TRUE(UIDriver(screen).tap("CreditsController.save"));
+    ASSERT_TRUE(pumpUntil([&] { return toastShown() == localizedString("credits.updated_message"); }));
+    std::vector<std::string> order;
+    for (const auto& request : server.requests())
+        if (request.path == creditsPath || request.path == updatePath) order.push_back(request.path);
+    const auto first = std::find(order.begin(), order.end(), updatePath);
+    const auto second = std::find(first + 1, order.end(), updatePath);
+    ASSERT_NE(second, order.end());
+    EXPECT_NE(std::find(first, second, creditsPath), second) << "the list was read between the two saves";
+    const auto sent = requestsTo(updatePath);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(json(sent[1].body), json(sent[0].body)) << "the same amounts, once more";
 }
 
 TEST_F(CreditsEditorTest, ARefusedTeamIsToldAndTheListReloads) {

@@ -1,0 +1,147 @@
+// The program against a server that stops answering for a while in the
+// middle of an action, as a phone meets one every day: the back-end stalls
+// from the action's request on, past the program's 60-s request time-out (on
+// the real clock, so these tours take a minute or more), and then answers
+// what came meanwhile in order, carrying out the write the program gave up on.
+// A command waits a second at most for replies, so each step reads the screen
+// while the server is still silent.
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "TourSupport.hpp"
+
+namespace drovo::tour {
+namespace stalled_server_tour {
+
+// Longer than the program's request time-out of 60 s, so the write times out first.
+constexpr double pastTheTimeOut = 66;
+constexpr const char* timedOut = "La richiesta è scaduta.";
+constexpr const char* creditsWrite = "ms/market/v1/team/credits";
+
+class StalledServerTour : public TourTest {
+protected:
+    // A console line answered as it stands: a step may end while replies are
+    // still under way ("error: N replies still under way"), and no other error.
+    Screen step(const std::string& line) {
+        Screen screen{program().run(line)};
+        const auto at = screen.text.find("\nerror: ");
+        if (at != std::string::npos) {
+            EXPECT_NE(screen.text.find(" still under way after ", at), std::string::npos) << "> " << line << "\n" << screen.text;
+        }
+        return screen;
+    }
+    static bool underWay(const Screen& screen) { return screen.text.find(" still under way after ") != std::string::npos; }
+
+    // Steps of half a second (each a second of real time while a reply is
+    // under way) until the screen shows the text; bounded only against a hang.
+    Screen stepUntilShown(const std::string& text, int steps = 240) {
+        Screen screen = step("dump");
+        for (int i = 0; i < steps && !screen.shows(text); ++i) screen = step("wait 0.5");
+        EXPECT_TRUE(screen.shows(text)) << "\"" << text << "\" never showed:\n" << screen.text;
+        return screen;
+    }
+    // Until no reply is under way any more.
+    Screen stepUntilAnswered(int steps = 240) {
+        Screen screen = step("wait 0.5");
+        for (int i = 0; i < steps && underWay(screen); ++i) screen = step("wait 0.5");
+        EXPECT_FALSE(underWay(screen)) << screen.text;
+        return screen;
+    }
+
+    // Logged in on the tab bar, each step waiting for its replies.
+    void logIn() {
+        start({"--reply-wait", "1"});
+        step("wait 4");
+        step("tap OnBoardingChoice.login");
+        step("wait 1");
+        step(std::string("type Login.username.field ") + sample::SampleBackend::demoUsername);
+        step(std::string("type Login.password.field ") + sample::SampleBackend::demoPassword);
+        step("tap Login.login");
+        Screen home = stepUntilAnswered();
+        for (int i = 0; i < 30 && (home.name() != "MainTabBarController" || underWay(home)); ++i) home = step("wait 1");
+        ASSERT_EQ(home.name(), "MainTabBarController") << logTail() << home.text;
+    }
+
+    // The side menu's entry (below its first screenful), opened, its replies in.
+    Screen openScrolledEntry(const std::string& entry) {
+        step("tap MainTabBar.sideMenu");
+        step("wait 1");
+        step("scroll SideMenu.table 2000");
+        step("tap " + entry);
+        return stepUntilAnswered();
+    }
+
+    // The text of the row's first line carrying the identifier, below the row's name.
+    static std::optional<std::string> inRow(const Screen& screen, const std::string& name, const std::string& identifier) {
+        const auto lines = screen.shownLines();
+        std::size_t at = 0;
+        while (at < lines.size() && lines[at].find("\"" + name + "\"") == std::string::npos) ++at;
+        for (++at; at < lines.size(); ++at) {
+            if (lines[at].find("#" + identifier + " ") == std::string::npos) continue;
+            const auto open = lines[at].find('"');
+            const auto close = open == std::string::npos ? open : lines[at].find('"', open + 1);
+            if (close == std::string::npos) return std::nullopt;
+            return lines[at].substr(open + 1, close - open - 1);
+        }
+        return std::nullopt;
+    }
+    static int number(const std::optional<std::string>& text) { return text ? std::stoi(*text) : -99999; }
+
+    std::size_t creditsWrites() {
+        std::size_t count = 0;
+        for (const auto& request : backend().server().requests())
+            if (request.method == "POST" && request.path == std::string("/") + creditsWrite) ++count;
+        return count;
+    }
+};
+
+} // namespace stalled_server_tour
+
+using stalled_server_tour::StalledServerTour;
+
+TEST_F(StalledServerTour, CreditsSavedAsTheServerStallsPastTheTimeOutAreAddedOnceWhateverTheRetry) {
+    using namespace stalled_server_tour;
+    logIn();
+    Screen credits = openScrolledEntry("Crediti");
+    ASSERT_EQ(credits.name(), "CreditsController") << credits.text;
+    const int adminBefore = number(inRow(credits, "Demo FC", "TeamCreditsCell.adminCredits"));
+    const int currentBefore = number(inRow(credits, "Demo FC", "TeamCreditsCell.currentCredits"));
+    ASSERT_GT(currentBefore, 0) << credits.text;
+
+    step("type TeamCreditsCell.amount 5");
+    backend().armStall({{"POST", creditsWrite}, pastTheTimeOut, false});
+    const auto tapped = std::chrono::steady_clock::now();
+    step("tap Salva");
+    EXPECT_FALSE(backend().stallArmed()) << "the save reached the server";
+    // The save times out: the person is told, and the amount is still typed.
+    Screen screen = stepUntilShown(timedOut);
+    EXPECT_GE(std::chrono::steady_clock::now() - tapped, std::chrono::seconds(55)) << "told at the request's time-out";
+    EXPECT_EQ(inRow(screen, "Demo FC", "TeamCreditsCell.amount"), "5") << screen.text;
+    // The person saves again at once, as one does after such a message,
+    // while the server is still silent.
+    step("tap Salva");
+
+    // The server answers again: the program has read what it holds, and
+    // shows the five added once, nothing left to send.
+    screen = stepUntilShown("Crediti aggiornati");
+    screen = stepUntilAnswered();
+    EXPECT_EQ(number(inRow(screen, "Demo FC", "TeamCreditsCell.adminCredits")), adminBefore + 5) << screen.text;
+    EXPECT_EQ(number(inRow(screen, "Demo FC", "TeamCreditsCell.currentCredits")), currentBefore + 5) << screen.text;
+    EXPECT_EQ(inRow(screen, "Demo FC", "TeamCreditsCell.amount"), "0") << screen.text;
+    EXPECT_EQ(creditsWrites(), 1u) << "the amounts were sent once";
+    step("wait 5");
+    step("tap Salva");
+    EXPECT_TRUE(stepUntilShown("Nessun importo da inviare").shows("Nessun importo da inviare"));
+
+    // Opened anew, the screen reads the server: the same totals.
+    step("back");
+    step("wait 1");
+    credits = openScrolledEntry("Crediti");
+    EXPECT_EQ(number(inRow(credits, "Demo FC", "TeamCreditsCell.adminCredits")), adminBefore + 5) << credits.text;
+    EXPECT_EQ(number(inRow(credits, "Demo FC", "TeamCreditsCell.currentCredits")), currentBefore + 5) << credits.text;
+    EXPECT_EQ(creditsWrites(), 1u);
+}
+
+} // namespace drovo::tour
