@@ -28,7 +28,17 @@ constexpr KindWord kindWords[] = {
     {"sealedbid", MarketKind::sealedBids},
     {"token", MarketKind::token},
     {"hiddenrelease", MarketKind::hiddenReleases},
+    // The administrator's roster market has no kind word: its paths have an empty segment there.
+    {"", MarketKind::roster},
 };
+
+// The kind a market keeps when the wizard of `wizard` saves it: its own. The
+// wizard has no roster market of its own and edits it as a quotation market.
+MarketKind savedKind(const json& stored, MarketKind wizard) {
+    const auto kind = stored.value("mType", 0);
+    if (wizard == MarketKind::quotation && kind == static_cast<int>(MarketKind::roster)) return MarketKind::roster;
+    return wizard;
+}
 
 // The end of a market: its end date, else its last round's.
 std::optional<std::int64_t> endOf(const json& market) {
@@ -149,8 +159,10 @@ json checkedRounds(MarketBook& book, const json& body, MarketKind kind, std::int
     return out;
 }
 
-// The checks of every kind, then the kind's own; the record to keep.
-json checkedRecord(const MarketCall& call, MarketBook& book, const json& body, MarketKind kind, const std::string& self) {
+// The checks of every kind, then the kind's own (those of the wizard that
+// sent it, `kind`); the record to keep, a market of `recordKind`.
+json checkedRecord(const MarketCall& call, MarketBook& book, const json& body, MarketKind kind, const std::string& self,
+                   MarketKind recordKind) {
     if (!body.is_object()) refuse("RQ01", "Richiesta non valida");
     json record = body;
     const auto title = body.contains("mLabl") && body["mLabl"].is_object() ? body["mLabl"].value("title", std::string()) : "";
@@ -260,12 +272,12 @@ json checkedRecord(const MarketCall& call, MarketBook& book, const json& body, M
     }
     // Kept for the refusal's text: the overlapped market points into it.
     const auto markets = book.markets();
-    if (const auto* other = overlapping(book, markets, division, kind, *start, endOf(record), self))
+    if (const auto* other = overlapping(book, markets, division, recordKind, *start, endOf(record), self))
         throw MarketRefusal{
             409, "MK70",
             "Il mercato si sovrappone a «" + (*other)["mLabl"].value("title", std::string()) + "» nella stessa divisione"};
     record["divis"] = division;
-    record["mType"] = static_cast<int>(kind);
+    record["mType"] = static_cast<int>(recordKind);
     if (!record.contains("brks")) record["brks"] = {{"brk", false}, {"abrkDp", false}, {"brkDp", false}, {"lbrk", false}};
     return record;
 }
@@ -286,7 +298,7 @@ void addMarketCreateRoutes(MarketRoutes& routes) {
             requireMarketAdmin(call);
             json created;
             call.change([&](MarketBook& book) {
-                auto record = checkedRecord(call, book, call.body, k, "");
+                auto record = checkedRecord(call, book, call.body, k, "", k);
                 for (const char* key : {"id", "lid", "tmstp", "vers"}) record.erase(key);
                 stamp(call, record, 1);
                 const auto id = book.addMarket(record);
@@ -299,13 +311,15 @@ void addMarketCreateRoutes(MarketRoutes& routes) {
             json modified;
             call.change([&](MarketBook& book) {
                 const auto id = call.body.is_object() ? call.body.value("id", std::string()) : std::string();
-                const auto& stored = book.marketOfKind(id, k);
+                const auto& stored = book.market(id);
+                const auto kept = savedKind(stored, k);
+                book.marketOfKind(id, kept);
                 if (call.body.value("lid", std::string()) != stored.value("lid", std::string()))
                     throw MarketRefusal{400, "MK71", "Il mercato non è di questa lega"};
                 if (call.body.value("vers", std::string()) != stored.value("vers", std::string("1")))
                     throw MarketRefusal{409, "MK72", "Il mercato è stato cambiato nel frattempo: riaprilo e riprova"};
                 if (MarketBook::phaseOf(stored, call.now()) == "expired") throw MarketRefusal{409, "MK04", "Il mercato è chiuso"};
-                auto record = checkedRecord(call, book, call.body, k, id);
+                auto record = checkedRecord(call, book, call.body, k, id, kept);
                 // A running market keeps its start: who already played in it played from then.
                 if (MarketBook::phaseOf(stored, call.now()) == "current") record["msDat"] = stored["msDat"];
                 const int version = std::stoi(stored.value("vers", std::string("1"))) + 1;
@@ -317,7 +331,13 @@ void addMarketCreateRoutes(MarketRoutes& routes) {
             });
             return modified;
         }};
-        routes["GET v1/" + w + "/*/*"] = {[k](MarketCall& call) { return call.book().marketOfKind(call.segment(1), k); }};
+        routes["GET v1/" + w + "/*/*"] = {[k](MarketCall& call) {
+            const auto book = call.book();
+            auto market = book.marketOfKind(call.segment(1), k);
+            if (market.value("divis", std::string("A")) != call.segment(0))
+                throw MarketRefusal{404, "MK01", "Mercato non trovato"};
+            return market;
+        }};
         // Close: the market ends now. Cancel: it ends now and what it left pending is dropped.
         for (const char* action : {"close", "updatedate"}) {
             const bool cancel = std::string(action) == "updatedate";

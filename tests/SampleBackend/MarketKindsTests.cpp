@@ -362,6 +362,52 @@ TEST_F(MarketKinds, TheWizardCreatesAndModifiesMarketsWithTheServersChecks) {
     EXPECT_EQ(send("POST", "v1/token/create", token).status, 200);
 }
 
+// The administrator's roster market has no kind word: it is read with an empty
+// kind segment and saved by the quotation wizard's request, and stays a roster
+// market. What the rest of the table refuses changes nothing.
+TEST_F(MarketKinds, TheRosterMarketIsReadWithoutAKindWordAndSavedAsTheQuotationWizardSendsIt) {
+    auto roster = ok(send("GET", "v1//A/m-105"));
+    ASSERT_EQ(roster["mType"], 9) << roster;
+    EXPECT_EQ(roster["mLabl"]["title"], "Gestione rose");
+    ASSERT_TRUE(roster.contains("prchs") && roster.contains("plys") && roster.contains("brks")) << roster;
+
+    auto changed = [](json body, const std::string& at, const json& value) {
+        body[json::json_pointer(at)] = value;
+        return body;
+    };
+    auto body = changed(roster, "/mLabl/title", "Rose di gennaio");
+    // The quotation wizard writes its purchases rule's kind in lower case.
+    body["prchs"] = {{"ptype", 1}, {"value", 8}};
+    const auto member = "Bearer " + accountMarketToken(backend, SampleBackend::memberUsername, 7);
+    const auto asMember = httplib::Headers{{"app_key", SampleBackend::apiKey}, {"Authorization", member}};
+    {
+        const auto before = backend.state().revision();
+        EXPECT_EQ(sendMarket(backend, "PUT", "v1/playerquotation/modify", body, asMember).code(), "AD01");
+        EXPECT_EQ(backend.state().revision(), before) << "a member's save changed the state";
+    }
+    expectRefused({
+        {"another division", "GET", "v1//B/m-105", nullptr, 404, "MK01"},
+        {"a quotation market without its kind word", "GET", "v1//A/m-104", nullptr, 404, "MK02"},
+        {"saved as a standard market", "PUT", "v1/standard/modify", body, 404, "MK02"},
+        {"a purchases rule the wizard has not", "PUT", "v1/playerquotation/modify", changed(body, "/prchs/ptype", 7), 400,
+         "MK68"},
+        {"a stale version", "PUT", "v1/playerquotation/modify", changed(body, "/vers", "0"), 409, "MK72"},
+    });
+
+    const auto saved = ok(send("PUT", "v1/playerquotation/modify", body));
+    EXPECT_EQ(saved["mType"], 9) << "still the roster market";
+    EXPECT_EQ(saved["mLabl"]["title"], "Rose di gennaio");
+    EXPECT_EQ(saved["prchs"]["value"], 8);
+    EXPECT_EQ(saved["vers"], "2");
+    EXPECT_EQ(saved["msDat"], roster["msDat"]) << "a running market keeps its start";
+    EXPECT_EQ(ok(send("GET", "v1//A/m-105"))["mLabl"]["title"], "Rose di gennaio");
+    EXPECT_EQ(ok(send("GET", "v1/overlaps/A/9")), true) << "the roster management still open";
+
+    // Closed from its menu, the roster management ends.
+    ok(send("DELETE", "v1//close/A/m-105"));
+    EXPECT_EQ(ok(send("GET", "v1/overlaps/A/9")), false);
+}
+
 // Every kind the wizard makes, in the bodies the wizard sends: created,
 // then modified as a scheduled market (the change read back), and each
 // kind's own values refused when out of the wizard's ranges.

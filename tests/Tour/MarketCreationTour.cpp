@@ -178,4 +178,42 @@ TEST_F(MarketCreationTour, TheScheduledMarketIsRenamedThroughTheWizardAndKeepsIt
     EXPECT_FALSE(list.shows("Buste di gennaio")) << list.text;
 }
 
+// The administrator's roster market, running: its row's "Modifica" opens the
+// quotation wizard on it, and the renamed market is saved and still the
+// roster market.
+TEST_F(MarketCreationTour, TheRosterMarketsModifyOpensTheWizardAndSavesIt) {
+    login();
+    const auto before = book().market("m-105");
+    openFromSideMenu("Mercati");
+    Screen list = waitFor("Gestione rose", 10);
+    for (int step = 0; step < 4 && !list.shows("Gestione rose"); ++step) list = run("scroll MarketsList.collectionView 450");
+    run("tap MarketsListCell.moreButton@Gestione rose");
+    run("wait 1");
+    run("tap Modifica");
+    auto wizard = run("wait 3");
+    ASSERT_EQ(wizard.name(), "MarketsCreateWizardController") << wizard.text;
+    EXPECT_FALSE(wizard.showsError()) << wizard.text;
+    EXPECT_TRUE(wizard.shows("Gestione rose")) << "the wizard opens on the market as it is\n" << wizard.text;
+    run("clear MarketsCreateWizardTextCell.textField");
+    run("type MarketsCreateWizardTextCell.textField Rose di gennaio");
+    for (int page = 0; page < 4 && !run("dump").shows("Salva"); ++page) {
+        run("tap Avanti");
+        run("wait 1");
+    }
+    run("tap Salva");
+    auto saved = run("wait 1");
+    EXPECT_TRUE(saved.shows("Mercato modificato")) << saved.text;
+
+    const auto after = book().market("m-105");
+    EXPECT_EQ(after["mLabl"]["title"], "Rose di gennaio");
+    EXPECT_EQ(after["mType"], static_cast<int>(sample::MarketKind::roster)) << "still the roster market";
+    EXPECT_EQ(after["msDat"], before["msDat"]);
+    EXPECT_EQ(after["meDat"], before["meDat"]);
+
+    list = run("wait 4");
+    ASSERT_EQ(list.name(), "MarketsListContainerController") << list.text;
+    list = waitFor("Rose di gennaio", 10);
+    EXPECT_TRUE(list.shows("Rose di gennaio")) << list.text;
+}
+
 } // namespace drovo::tour

@@ -59,7 +59,8 @@ struct MarketsKindRow {
     // (the kinds not played in the app).
     rx::Observable<fnd::Result<MarketsPlayRoute>> (*open)(const std::string& id, const std::string& division);
     MarketsKindListActions listActions;
-    // The wizard makes and modifies it (not the draft and the administrator's market, read as quotation items).
+    // The wizard has a kind of its own for it (not the draft and the administrator's market, made and
+    // modified as quotation items, whose item still tells its own kind).
     bool wizardEdits;
     // Its wizard's amounts are picked on a slider.
     bool wizardSliders;

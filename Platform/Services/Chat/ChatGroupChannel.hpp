@@ -41,7 +41,7 @@ enum class ChatMessageKind { user, file, admin };
 struct ChatBaseMessage {
     std::int64_t messageId = 0;
     std::string requestId;
-    // Milliseconds since 1970.
+    // Milliseconds since 1970; 0 when the service sent no time that can be read.
     std::int64_t createdAt = 0;
     // None for administrator messages.
     std::optional<ChatUser> sender;

@@ -86,7 +86,8 @@ ChatBaseMessage httpChatMessage(const json& wire) {
     ChatBaseMessage message;
     message.messageId = httpChatNumber(wire, "id");
     message.requestId = httpChatText(wire, "request_id");
-    message.createdAt = httpChatNumber(wire, "created_at");
+    // A time before 1970 is no time either: unknown, as a missing one.
+    message.createdAt = std::max<std::int64_t>(0, httpChatNumber(wire, "created_at"));
     if (wire.contains("sender") && wire.at("sender").is_object()) message.sender = httpChatUser(wire.at("sender"));
     message.message = httpChatText(wire, "message");
     message.customType = httpChatOptionalText(wire, "custom_type");

@@ -79,7 +79,8 @@ std::string ChatChannelsListCellViewModel::dateLabel(fnd::Date date, fnd::Date n
 ChatChannelsListCellViewModel::ChatChannelsListCellViewModel(const ChatChannel& channel) : title(channel.name) {
     if (!channel.unreadMessages.empty()) {
         const auto& last = channel.unreadMessages.back();
-        dateOfLastMessage = dateLabel(last.date, fnd::Date::now());
+        // A message whose time the chat service did not tell has no date to show, as no message has.
+        if (last.date.timeIntervalSince1970() > 0) dateOfLastMessage = dateLabel(last.date, fnd::Date::now());
         lastMessage = chatCellPreview(last, channel.channelType);
         isLastMessageFromUser = last.isFromUser;
         lastMessageStatus = last.messageStatus;

@@ -82,7 +82,8 @@ public:
     // Draft and the administrator's market open the quotation wizard (division "A").
     virtual std::shared_ptr<MarketsCreateWizardController> makeNewMarketWizard(MarketsType type, const std::string& division,
                                                                                MarketsCreateRouter router);
-    // None for an item whose kind has no wizard.
+    // Draft and the administrator's market in the quotation wizard too; none for an item that is
+    // not of its kind's item type.
     virtual std::shared_ptr<MarketsCreateWizardController> makeModifyMarketWizard(const MarketsCreateItem& item,
                                                                                   MarketsCreateWizardState state,
                                                                                   MarketsCreateRouter router);

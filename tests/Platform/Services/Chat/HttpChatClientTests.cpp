@@ -165,6 +165,48 @@ TEST_F(HttpChatClientTest, PagesThroughTheUsersChannels) {
     EXPECT_EQ(all[0]->myLastRead, -1);
 }
 
+// A channel's last message whose time cannot be read carries no time (0),
+// never a day of 1969 or 1970 a list would show; a readable one keeps its own.
+TEST_F(HttpChatClientTest, ALastMessageWhoseTimeCannotBeReadHasNone) {
+    connectDemo();
+    struct Case {
+        const char* what;
+        nlohmann::json createdAt;
+        std::int64_t kept;
+    } cases[] = {
+        {"a text", "ieri", 0},
+        {"a time before 1970", -86400000, 0},
+        {"none at all", nullptr, 0},
+        {"an object", {{"ms", 5}}, 0},
+        {"a readable time", 1704283200000, 1704283200000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        nlohmann::json message{
+            {"id", 5}, {"message", "Chi schiera Lautaro?"}, {"sender", {{"user_id", "4"}, {"nickname", "Rivale"}}}};
+        if (!c.createdAt.is_null()) message["created_at"] = c.createdAt;
+        const nlohmann::json page{
+            {"channels", {{{"id", "c7"}, {"url", "league-7"}, {"name", "Lega Demo"}, {"last_message", message}}}},
+            {"has_next", false}};
+        backend.server().route("/chat/v1/channels", test::Route(200, {}, page.dump(), "application/json"));
+        auto collection = client->createGroupChannelCollection({});
+        std::vector<ChatGroupChannelPtr> got;
+        bool done = false;
+        collection->loadMore([&](const auto& channels, const Error& error) {
+            EXPECT_FALSE(error);
+            if (channels) got = *channels;
+            done = true;
+        });
+        ASSERT_TRUE(pumpUntil([&] { return done; }));
+        backend.server().unroute("/chat/v1/channels");
+        ASSERT_EQ(got.size(), 1u);
+        ASSERT_TRUE(got[0]->lastMessage);
+        EXPECT_EQ(got[0]->lastMessage->createdAt, c.kept);
+        EXPECT_EQ(got[0]->lastMessage->message, "Chi schiera Lautaro?") << "the message itself stays";
+        collection->dispose();
+    }
+}
+
 TEST_F(HttpChatClientTest, ASentTextShowsPendingThenSentAndTheAnswerArrivesAsTimePasses) {
     connectDemo();
     auto channel = channelNamed("league-7");

@@ -14,7 +14,6 @@
 #include "Core/Scenes/Markets/Create/Services/MarketsCreateServices.hpp"
 #include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardController.hpp"
 #include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardViewModel.hpp"
-#include "Core/Scenes/Markets/MarketsKinds.hpp"
 
 namespace drovo {
 
@@ -75,9 +74,9 @@ std::shared_ptr<MarketsCreateWizardController> MarketsCreateDIContainer::makeNew
 std::shared_ptr<MarketsCreateWizardController> MarketsCreateDIContainer::makeModifyMarketWizard(const MarketsCreateItem& item,
                                                                                                 MarketsCreateWizardState state,
                                                                                                 MarketsCreateRouter router) {
-    const auto type = item.marketsType();
-    if (!marketsKind(type).wizardEdits) return nullptr;
-    return visitCreateItemType(createItemType(type), [&]<class Item>(std::type_identity<Item>) {
+    // The wizard of the item's own kind: the draft and the administrator's market, read as
+    // quotation items, are modified in the quotation wizard as they are made in it.
+    return visitCreateItemType(createItemType(item.marketsType()), [&]<class Item>(std::type_identity<Item>) {
         return marketsCreateModifyWizard<MarketsCreateStoreOf<Item>>(*this, item, state, router);
     });
 }

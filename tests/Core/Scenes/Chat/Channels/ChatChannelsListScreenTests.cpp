@@ -91,6 +91,23 @@ TEST_F(ChatListScreenTest, RowsComeVerifiedFirstThenNewestThenByName) {
     EXPECT_FALSE(row(3)->firstLetterOfTitleChatLabel->isHidden()) << "no picture: the initial";
 }
 
+// A last message whose time the chat service did not tell shows no date, as a
+// channel without one does, but its preview all the same.
+TEST_F(ChatListScreenTest, ALastMessageWithoutATimeShowsNoDate) {
+    chat->seedChannels(
+        {channelWith("untimed", "PrivateLeagueGroup", 0), channelWith("timed", "PrivateLeagueGroup", chatListNow)});
+    openList();
+    ASSERT_EQ(titles().size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        const auto cell = row(i);
+        const auto title = cell->titleChatLabel->text().value_or("");
+        SCOPED_TRACE(title);
+        EXPECT_EQ(cell->messageLabel->attributedText()->string, "nick-other: msg " + title);
+        const auto date = cell->messageDateLabel->text();
+        EXPECT_EQ(date.value_or("(none)"), title == "untimed" ? "(none)" : "12:00");
+    }
+}
+
 TEST_F(ChatListScreenTest, OwnMessagesShowTheirDeliveryStatus) {
     auto read = channelWith("read", "OneToOneGroup", chatListNow - chatListHour, "12");
     read->readReceipts = {{"other", chatListNow}};
