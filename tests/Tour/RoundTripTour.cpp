@@ -2,7 +2,10 @@
 // other; then the program and the back-end are ended and started again on the
 // same data, and each change is read on the screen where a person looks for
 // it. A row of the table is one change: how it is made, how its screen is
-// reached from the home, and what that screen must read.
+// reached from the home, and what that screen must read. A second table makes
+// its changes while the server stalls past the program's request time-out and
+// then carries them out: each is read once on the screen it was made on and
+// again after the restart, made once.
 #include "TourSupport.hpp"
 
 #include <filesystem>
@@ -57,10 +60,18 @@ struct Change {
     // The console lines that reach where it shows, from the home after the restart.
     std::vector<std::string> reach;
     std::vector<Read> read;
+    // What the screen the change was made on reads once it is made.
+    std::vector<Read> readMade = {};
 };
 
 // The link of the last mail the back-end sent, where a step says "$MAIL".
 constexpr const char* mailLink = "$MAIL";
+// A step "$STALL METHOD PATH-PREFIX" arms the back-end's stall: from that
+// route's next request it answers nothing for longer than the program's 60-s
+// request time-out, then answers what came in order (the write too).
+constexpr const char* stallStep = "$STALL ";
+constexpr double pastTheTimeOut = 66;
+std::string stallFrom(const std::string& route) { return stallStep + route; }
 
 std::vector<std::string> join(std::initializer_list<std::vector<std::string>> parts) {
     std::vector<std::string> out;
@@ -261,6 +272,24 @@ const std::vector<Change>& changes() {
     return table;
 }
 
+// Changes whose request the back-end holds past the program's time-out and
+// carries out once it answers again: the program finds out what the server
+// took before anything is sent twice. Each row's last step saves once more,
+// as a person told of the time-out does.
+const std::vector<Change>& timedOutChanges() {
+    static const std::vector<Change> table{
+        {"credits: five given to Demo FC, the save timed out and tapped again",
+         join({sideMenuEntry("Crediti", true),
+               {"type TeamCreditsCell.amount 5", "wait 1", stallFrom("POST ms/market/v1/team/credits"), "tap Salva", "wait 3",
+                "tap Salva", "wait 3"}}),
+         sideMenuEntry("Crediti", true),
+         {inRow({"#TeamCreditsCell.name", q("Demo FC")}, {"#TeamCreditsCell.adminCredits", q("5")})},
+         {inRow({"#TeamCreditsCell.name", q("Demo FC")}, {"#TeamCreditsCell.adminCredits", q("5")}),
+          inRow({"#TeamCreditsCell.name", q("Demo FC")}, {"#TeamCreditsCell.amount", q("0")})}},
+    };
+    return table;
+}
+
 // A piece "#X.y" is that identifier whole, not one it begins ("#X.yContainer").
 bool holds(const std::string& line, const std::string& piece) {
     return line.find(piece.starts_with("#") ? piece + " " : piece) != std::string::npos;
@@ -345,9 +374,44 @@ protected:
         return outbox.empty() ? std::string() : outbox.back().value("link", "");
     }
     Screen step(std::string line) {
+        if (line.starts_with(stallStep)) {
+            const auto route = sample::RequestRoute::parse(line.substr(std::string(stallStep).size()));
+            EXPECT_TRUE(route.has_value()) << line;
+            if (route) backend().armStall({*route, pastTheTimeOut, false});
+            return run("dump");
+        }
         if (const auto at = line.find(mailLink); at != std::string::npos)
             line.replace(at, std::string(mailLink).size(), lastMailLink());
         return run(line);
+    }
+
+    // Each change made from the home, the program and the back-end started
+    // again, and each change read where a person looks for it.
+    void makeThenRead(const std::vector<Change>& changes) {
+        for (const auto& change : changes) {
+            SCOPED_TRACE(std::string("making ") + change.name);
+            toHome();
+            Screen screen = run("dump");
+            for (const auto& line : change.make) screen = step(line);
+            if (!change.readMade.empty()) screen = run("dump");
+            for (const auto& read : change.readMade)
+                EXPECT_TRUE(reads(screen, read)) << change.name << ", once made: " << describe(read) << "\n" << screen.text;
+        }
+        toHome();
+
+        restartWithBackEnd();
+        Screen home = run("wait 4");
+        for (int waited = 0; waited < 6 && home.name() != "MainTabBarController"; ++waited) home = run("wait 1");
+        ASSERT_EQ(home.name(), "MainTabBarController") << home.text;
+
+        for (const auto& change : changes) {
+            SCOPED_TRACE(std::string("reading ") + change.name);
+            toHome();
+            Screen screen = run("dump");
+            for (const auto& line : change.reach) screen = step(line);
+            for (const auto& read : change.read)
+                EXPECT_TRUE(reads(screen, read)) << change.name << ": " << describe(read) << "\n" << screen.text;
+        }
     }
 };
 
@@ -360,28 +424,12 @@ TEST_F(RoundTripTour, EveryChangeIsReadWhereAPersonLooksAfterTheProgramAndTheBac
     std::filesystem::create_directories(dataFolder() / "Files");
     std::ofstream(dataFolder() / "Files" / "Calendario.pdf", std::ios::binary) << "%PDF-1.4\n% Calendario delle coppe\n%%EOF\n";
     login();
+    makeThenRead(round_trip_tour::changes());
+}
 
-    for (const auto& change : round_trip_tour::changes()) {
-        SCOPED_TRACE(std::string("making ") + change.name);
-        toHome();
-        for (const auto& line : change.make) step(line);
-    }
-    toHome();
-
-    restartWithBackEnd();
-    Screen home = run("wait 4");
-    for (int waited = 0; waited < 6 && home.name() != "MainTabBarController"; ++waited) home = run("wait 1");
-    ASSERT_EQ(home.name(), "MainTabBarController") << home.text;
-
-    for (const auto& change : round_trip_tour::changes()) {
-        SCOPED_TRACE(std::string("reading ") + change.name);
-        toHome();
-        Screen screen = run("dump");
-        for (const auto& line : change.reach) screen = step(line);
-        for (const auto& read : change.read)
-            EXPECT_TRUE(round_trip_tour::reads(screen, read)) << change.name << ": " << round_trip_tour::describe(read) << "\n"
-                                                              << screen.text;
-    }
+TEST_F(RoundTripTour, ChangesWhoseRepliesTimedOutAreMadeOnceAndReadAlikeOnTheirScreenAndAfterAStart) {
+    login();
+    makeThenRead(round_trip_tour::timedOutChanges());
 }
 
 } // namespace drovo::tour
