@@ -144,4 +144,35 @@ TEST_F(StalledServerTour, CreditsSavedAsTheServerStallsPastTheTimeOutAreAddedOnc
     EXPECT_EQ(creditsWrites(), 1u);
 }
 
+TEST_F(StalledServerTour, APenaltyAppliedAsTheServerStallsPastTheTimeOutIsEnteredOnceWhateverTheRetry) {
+    using namespace stalled_server_tour;
+    logIn();
+    Screen penalties = openScrolledEntry("Penalizzazioni");
+    ASSERT_EQ(penalties.name(), "PenaltiesExtraPointsController") << penalties.text;
+    const int pointsBefore = number(inRow(penalties, "Atletico Bar Sport", "PenaltiesExtraPointsHeaderCell.points"));
+    step("tap PenaltiesExtraPointsHeaderCell.edit");
+    step("wait 2");
+    step("type AddPenaltiesExtraPoints.points 3");
+    step("tap AddPenaltiesExtraPoints.minus");
+    step("type AddPenaltiesExtraPoints.reason Ritardo formazione");
+    backend().armStall({{"POST", "v1_legaCompetizioni/Penalizzazione"}, pastTheTimeOut, false});
+    step("tap AddPenaltiesExtraPoints.apply");
+    Screen screen = stepUntilShown(timedOut);
+    EXPECT_EQ(screen.textsOf("AddPenaltiesExtraPoints.points"), std::vector<std::string>{"3"}) << "the sheet stays as typed";
+    // Applied again at once, while the server is still silent.
+    step("tap AddPenaltiesExtraPoints.apply");
+
+    // Once the server answers, the program finds the penalty it entered:
+    // the sheet closes as after a reply, and the team has three points less, once.
+    stepUntilShown("Penalizzazione aggiunta");
+    screen = stepUntilAnswered();
+    EXPECT_TRUE(screen.linesWith("#AddPenaltiesExtraPoints.apply").empty()) << "the sheet closed\n" << screen.text;
+    EXPECT_EQ(number(inRow(screen, "Atletico Bar Sport", "PenaltiesExtraPointsHeaderCell.points")), pointsBefore - 3)
+        << screen.text;
+    std::size_t sent = 0;
+    for (const auto& request : backend().server().requests())
+        if (request.method == "POST" && request.path == "/v1_legaCompetizioni/Penalizzazione") ++sent;
+    EXPECT_EQ(sent, 1u) << "the penalty was sent once";
+}
+
 } // namespace drovo::tour

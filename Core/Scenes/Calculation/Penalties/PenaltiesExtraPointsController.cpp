@@ -96,6 +96,8 @@ struct PenaltiesExtraPointsViewModel::State {
     std::weak_ptr<ui::ViewController> referenceController;
     rx::Observable<std::optional<std::string>> competitionName;
     rx::Observable<std::vector<PenaltiesSection>> sections;
+    // The entries last listed, by team: what an addition's sheet knows was there before it.
+    PenaltiesGroups latestGroups;
     rx::DisposeBag disposeBag;
 };
 
@@ -128,6 +130,9 @@ PenaltiesExtraPointsViewModel::PenaltiesExtraPointsViewModel() : state_(std::mak
                               .startWith(PenaltiesListResponse{});
                       })
                       .map(&penaltiesGroups)
+                      .doOnNext([listed = std::weak_ptr<State>(state_)](const PenaltiesGroups& groups) {
+                          if (auto state = listed.lock()) state->latestGroups = groups;
+                      })
                       .startWith(PenaltiesGroups{});
 
     auto expanded = s.expandedTeams;
@@ -224,6 +229,10 @@ PenaltiesExtraPointsViewModel::PenaltiesExtraPointsViewModel() : state_(std::mak
             if (!presenter || std::get<0>(value) <= 0) return;
             auto model = std::make_shared<AddPenaltiesExtraPointsViewModel>(std::get<0>(value), std::get<1>(value),
                                                                             std::get<2>(value), state->addedModelRelay);
+            std::set<std::int64_t> known;
+            if (auto listed = state->latestGroups.find(std::get<0>(value)); listed != state->latestGroups.end())
+                for (const auto& entry : listed->second) known.insert(entry.id);
+            model->setKnownEntries(std::move(known));
             presenter->present(std::make_shared<BottomSheetController>(AddPenaltiesExtraPointsController::make(model)), true);
         })
         .disposed(s.disposeBag);

@@ -2,9 +2,12 @@
 #include "Core/Helper/ToastPresenter.hpp"
 
 #include <charconv>
+#include <cstdlib>
+#include <set>
 #include <tuple>
 
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/UnansweredWrite.hpp"
 #include "Core/Scenes/Shared/Competitions/CompetitionError.hpp"
 #include "Core/Scenes/Shared/Penalties/AddPenaltiesExtraPointsController.hpp"
 #include "Core/Scenes/Shared/Penalties/PenaltiesServices.hpp"
@@ -89,36 +92,102 @@ struct AddPenaltiesExtraPointsViewModel::Impl {
     rx::DisposeBag disposeBag;
     // The request running; a newer apply replaces it.
     rx::DisposeBag requestBag;
+    // The team's entries the list showed when the sheet opened.
+    std::set<std::int64_t> knownEntries;
+    // An entry sent whose reply never came: the server may have added it.
+    // Until the list read again shows whether it did, it is not sent again.
+    std::optional<PenaltiesAddRequest> unanswered;
+    bool checking = false, applyAfterCheck = false;
 };
 
 namespace {
 
+void addPenaltiesFailed(const std::shared_ptr<AddPenaltiesExtraPointsViewModel::Impl>& impl, const fnd::Error& error) {
+    auto controller = impl->referenceController.lock();
+    auto parent = controller ? controller->parent() : nullptr;
+    ToastPresenter::shared()->showOn(competitionRequestErrorText(error), ToastStyle::legacyError,
+                                     parent ? parent->view() : nullptr);
+}
+
+void addPenaltiesAdded(const std::shared_ptr<AddPenaltiesExtraPointsViewModel::Impl>& impl, const PenaltiesListModel& entry) {
+    ToastPresenter::shared()->show(localizedString("penalties_adding_succes"), ToastStyle::legacySuccess);
+    auto added = *impl->added;
+    if (auto controller = impl->referenceController.lock()) controller->dismiss(true);
+    added.accept(entry);
+}
+
+void addPenaltiesSend(const std::shared_ptr<AddPenaltiesExtraPointsViewModel::Impl>& impl);
+
+// Reads the competition's entries again after an entry sent without a reply:
+// one like it that the list did not show before is the server's taking it,
+// as if the reply had come; otherwise the sheet stays, and an apply waiting
+// for the read is sent now.
+void addPenaltiesCheck(const std::shared_ptr<AddPenaltiesExtraPointsViewModel::Impl>& impl) {
+    impl->checking = true;
+    impl->requestBag = rx::DisposeBag();
+    std::weak_ptr<AddPenaltiesExtraPointsViewModel::Impl> weak = impl;
+    PenaltiesListService(PenaltiesListRequest{impl->competitionId})
+        .requestObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
+        .subscribe(
+            [weak](const PenaltiesListService::ResponseModel& response) {
+                auto alive = weak.lock();
+                if (!alive || !alive->unanswered) return;
+                alive->checking = false;
+                const auto sent = *alive->unanswered;
+                const bool send = alive->applyAfterCheck;
+                alive->applyAfterCheck = false;
+                if (response.data)
+                    for (const auto& entry : *response.data)
+                        if (entry.teamId == sent.teamId && std::llabs(entry.malus) == std::llabs(sent.malus) &&
+                            entry.bonus == sent.bonus && entry.reasonDescription == sent.reason &&
+                            !alive->knownEntries.count(entry.id)) {
+                            alive->unanswered.reset();
+                            addPenaltiesAdded(alive, entry);
+                            return;
+                        }
+                if (send) {
+                    alive->unanswered.reset();
+                    addPenaltiesSend(alive);
+                }
+            },
+            [weak](const fnd::Error& error) {
+                auto alive = weak.lock();
+                if (!alive) return;
+                alive->checking = false;
+                alive->applyAfterCheck = false;
+                addPenaltiesFailed(alive, error);
+            })
+        .disposed(impl->requestBag);
+}
+
 void addPenaltiesSend(const std::shared_ptr<AddPenaltiesExtraPointsViewModel::Impl>& impl) {
     if (!impl->added || !impl->latestPoints) return;
+    if (impl->checking || impl->unanswered) {
+        // What the server holds first: an entry it took is not added twice.
+        impl->applyAfterCheck = true;
+        if (!impl->checking) addPenaltiesCheck(impl);
+        return;
+    }
     std::int64_t value = penaltiesNumber(impl->latestPoints->value_or(""));
     if (!impl->positive.value()) value = -value;
     auto request = PenaltiesAddRequest::make(impl->teamId, impl->competitionId, value, impl->reason.value().value_or(""));
     impl->requestBag = rx::DisposeBag();
     std::weak_ptr<AddPenaltiesExtraPointsViewModel::Impl> weak = impl;
-    PenaltiesAddService(std::move(request))
+    PenaltiesAddService(request)
         .requestObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
         .subscribe(
             [weak](const PenaltiesAddService::ResponseModel& response) {
                 auto alive = weak.lock();
                 if (!alive || !response.data) return;
-                ToastPresenter::shared()->show(localizedString("penalties_adding_succes"), ToastStyle::legacySuccess);
-                auto added = *alive->added;
-                const auto entry = *response.data;
-                if (auto controller = alive->referenceController.lock()) controller->dismiss(true);
-                added.accept(entry);
+                addPenaltiesAdded(alive, *response.data);
             },
-            [weak](const fnd::Error& error) {
+            [weak, request](const fnd::Error& error) {
                 auto alive = weak.lock();
                 if (!alive) return;
-                auto controller = alive->referenceController.lock();
-                auto parent = controller ? controller->parent() : nullptr;
-                ToastPresenter::shared()->showOn(competitionRequestErrorText(error), ToastStyle::legacyError,
-                                                 parent ? parent->view() : nullptr);
+                addPenaltiesFailed(alive, error);
+                if (!writeMayHaveArrived(error)) return;
+                alive->unanswered = request;
+                addPenaltiesCheck(alive);
             })
         .disposed(impl->requestBag);
 }
@@ -157,6 +226,10 @@ AddPenaltiesExtraPointsViewModel::AddPenaltiesExtraPointsViewModel(
 
 void AddPenaltiesExtraPointsViewModel::setReferenceController(const std::shared_ptr<ui::ViewController>& controller) {
     impl_->referenceController = controller;
+}
+
+void AddPenaltiesExtraPointsViewModel::setKnownEntries(std::set<std::int64_t> entries) {
+    impl_->knownEntries = std::move(entries);
 }
 
 AddPenaltiesExtraPointsViewModel::~AddPenaltiesExtraPointsViewModel() = default;

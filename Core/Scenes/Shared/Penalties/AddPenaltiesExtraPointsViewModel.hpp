@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "Core/Scenes/Shared/Penalties/PenaltiesListModel.hpp"
@@ -66,6 +67,10 @@ public:
     rx::Observable<std::string> teamName() const;
     // The sheet's content: closed after a success, the error toast's anchor.
     void setReferenceController(const std::shared_ptr<ui::ViewController>& controller);
+    // The team's entries the list shows: after an apply whose reply never
+    // came, an entry like the one sent that is not among them is the one the
+    // server added (the list is read again before the entry is sent twice).
+    void setKnownEntries(std::set<std::int64_t> entries);
 
     struct Impl;
 

@@ -271,6 +271,72 @@ TEST_F(PenaltiesTest, APenaltyIsSentThenTheListReloadsAndAFailureKeepsTheSheet) 
     EXPECT_EQ(requestsTo("/v1_lega/profilo").size(), profiles + 1);
 }
 
+// An entry whose reply never came may have been added: the list is read
+// again, and an entry like it that was not there before is the server's
+// taking it. Rossi United already has a penalty of 3 for "Ritardo" (entry 2):
+// one alike sent again is not mistaken for it.
+TEST_F(PenaltiesTest, AnEntryWhoseReplyDroppedIsLookedForInTheListBeforeItIsSentAgain) {
+    auto screen = open();
+    const auto openSheet = [&] {
+        EXPECT_TRUE(UIDriver(header(screen, 1)).tap("PenaltiesExtraPointsHeaderCell.edit"));
+        settle();
+        auto sheet = std::dynamic_pointer_cast<BottomSheetController>(navigation->presentedViewController());
+        auto add = sheet ? std::dynamic_pointer_cast<AddPenaltiesExtraPointsController>(sheet->injectedController) : nullptr;
+        EXPECT_TRUE(add);
+        if (!add) return add;
+        EXPECT_EQ(add->teamNameLabel->text().value_or(""), "Rossi United");
+        add->pointsTextField->type("3");
+        EXPECT_TRUE(UIDriver(add).tap("AddPenaltiesExtraPoints.minus"));
+        add->reasonTextField->type("Ritardo");
+        return add;
+    };
+    const char* const addPath = "/v1_legaCompetizioni/Penalizzazione";
+    const std::string created = R"({"id":9,"id_competizione":30,"id_squadra":12,"malus":3,"bonus":0,)"
+                                R"("motivo":"Ritardo","data":1700000000000})";
+    auto dropped = Route(200, {}, envelopeJson(true, 0, created), "application/json");
+    dropped.closeAfterBytes = 10;
+    const auto lists = [&] { return requestsTo("/v1_legaCompetizioni/listaPenalizzazioni").size(); };
+
+    // Not taken: the list holds only what it held; the sheet stays as typed and nothing is sent by itself.
+    server.route(addPath, dropped);
+    auto add = openSheet();
+    ASSERT_TRUE(add);
+    auto listed = lists();
+    ASSERT_TRUE(UIDriver(add).tap("AddPenaltiesExtraPoints.apply"));
+    ASSERT_TRUE(waitFor([&] { return lists() == listed + 1; }));
+    settle(5);
+    EXPECT_TRUE(navigation->presentedViewController());
+    EXPECT_EQ(add->pointsTextField->text(), "3");
+    EXPECT_EQ(add->reasonTextField->text(), "Ritardo");
+    EXPECT_EQ(requestsTo(addPath).size(), 1u);
+    // Applied again: the list first, then the entry once more, answered this time.
+    server.route(addPath, Route(200, {}, envelopeJson(true, 0, created), "application/json"));
+    listed = lists();
+    ASSERT_TRUE(UIDriver(add).tap("AddPenaltiesExtraPoints.apply"));
+    ASSERT_TRUE(pumpUntil([&] { return toastText() == "Penalizzazione aggiunta"; }));
+    EXPECT_EQ(requestsTo(addPath).size(), 2u);
+    EXPECT_GE(lists(), listed + 1) << "the list was read before the entry went again";
+    settle();
+    EXPECT_FALSE(navigation->presentedViewController());
+    settle(5);
+
+    // Taken: the list read again holds a new entry like the one sent, which is
+    // the one added; the sheet closes as after a reply, and it is not sent twice.
+    server.route(addPath, dropped);
+    add = openSheet();
+    ASSERT_TRUE(add);
+    serveEntries("id_competizione=30", R"([{"id":1,"id_competizione":30,"id_squadra":12,"malus":0,"bonus":2,)"
+                                       R"("motivo":"Fair play","data":1700000000000},)"
+                                       R"({"id":2,"id_competizione":30,"id_squadra":12,"malus":3,"bonus":0,)"
+                                       R"("motivo":"Ritardo","data":1700000000000},)" +
+                                           created + "]");
+    ASSERT_TRUE(UIDriver(add).tap("AddPenaltiesExtraPoints.apply"));
+    ASSERT_TRUE(pumpUntil([&] { return toastText() == "Penalizzazione aggiunta"; }));
+    settle();
+    EXPECT_FALSE(navigation->presentedViewController());
+    EXPECT_EQ(requestsTo(addPath).size(), 3u);
+}
+
 TEST_F(PenaltiesTest, AHeaderThatLooksEnabledOpensItsEntriesAfterTheCompetitionIsStoredAgain) {
     auto screen = open();
     ASSERT_DOUBLE_EQ(infoAlpha(screen, 1), 1.0);
