@@ -1,7 +1,9 @@
 #pragma once
 // What the markets feature does with each kind, one row a kind (MarketsKinds.cpp): the wizard's item
-// it edits, the release recoveries and the guide its wizard offers, and how the list opens one of its markets. The
+// it edits, the release recoveries and the guide its wizard offers, and how the list opens and plays one of
+// its markets. The
 // data other features read too (icon, names, path word, analytics codes) stand in MarketsType's table.
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,9 +17,15 @@ namespace fnd {
 template <typename T>
 class Result;
 }
+namespace ui {
+class Transition;
+class ViewController;
+} // namespace ui
 
 namespace drovo {
 
+class MarketsPlayDIContainer;
+struct MarketsPlayItem;
 struct MarketsPlayRoute;
 enum class MarketsCreateItemType;
 
@@ -31,21 +39,44 @@ enum class MarketsCreateRecoveries {
     none,           // the generic ones, at nothing by default (kinds the wizard does not create)
 };
 
-// How the markets list offers a running market's actions.
+// How the markets list plays one of the kind's markets.
+struct MarketsKindPlay {
+    // Asks for the market's item and answers it as the kind's play item, or the failure the list toasts
+    // (the kinds not played in the app).
+    rx::Observable<fnd::Result<std::shared_ptr<const MarketsPlayItem>>> (*open)(const std::string& id,
+                                                                                const std::string& division) = nullptr;
+    // Opens the kind's screens on its item: the kind's coordinator on the root's stack over the container made
+    // for the item. None for the kinds not played in the app.
+    ui::Transition (*handOver)(const MarketsPlayItem& item, const std::shared_ptr<ui::ViewController>& root,
+                               const MarketsPlayDIContainer& container) = nullptr;
+};
+
+// How the markets list offers a running market's actions: closed only, unless a row says otherwise.
 struct MarketsKindListActions {
-    bool pausable;    // paused and restarted by the administrator
-    bool cancellable; // cancelled as well as closed
-    const char* closeTitleKey;
-    const char* closeIcon;
-    const char* closeMessageKey;
-    const char* cancelMessageKey; // "" for none
+    bool pausable = false;    // paused and restarted by the administrator
+    bool cancellable = false; // cancelled as well as closed
+    const char* closeTitleKey = "markets.cell_close_action.title";
+    const char* closeIcon = "power";
+    const char* closeMessageKey = "popup.message_close";
+    const char* cancelMessageKey = ""; // "" for none
+};
+
+// What the wizard does with a kind.
+struct MarketsKindWizard {
+    // It has a kind of its own for it (not the draft and the administrator's market, made and modified
+    // as quotation items, whose item still tells its own kind).
+    bool edits = false;
+    // Its amounts are picked on sliders.
+    bool sliders = false;
+    // It asks for an ending date.
+    bool endingDate = false;
 };
 
 // What a kind's movements lists do.
 struct MarketsKindMovements {
-    bool log;          // a log: never cancelled, always timed, with its own empty texts
-    bool details;      // a closed movement opens its detail
-    bool adminCancels; // the administrator cancels a movement of a running market
+    bool log = false;          // a log: never cancelled, always timed, with its own empty texts
+    bool details = false;      // a closed movement opens its detail
+    bool adminCancels = false; // the administrator cancels a movement of a running market
 };
 
 struct MarketsKindRow {
@@ -55,22 +86,19 @@ struct MarketsKindRow {
     MarketsCreateRecoveries recoveries;
     // The configuration's key of the wizard's guide page; none for the kinds without a guide.
     std::optional<ConfigurationKey> guideKey;
-    // Asks for the market's item and answers the route to its screens, or the failure the list toasts
-    // (the kinds not played in the app).
-    rx::Observable<fnd::Result<MarketsPlayRoute>> (*open)(const std::string& id, const std::string& division);
+    MarketsKindPlay play;
     MarketsKindListActions listActions;
-    // The wizard has a kind of its own for it (not the draft and the administrator's market, made and
-    // modified as quotation items, whose item still tells its own kind).
-    bool wizardEdits;
-    // Its wizard's amounts are picked on a slider.
-    bool wizardSliders;
-    // Its wizard asks for an ending date.
-    bool wizardEndingDate;
+    MarketsKindWizard wizard;
     MarketsKindMovements movements;
     // The key of the roster rules' note of a role's winning bids; "" where the kind has none.
-    const char* winningRosterRuleKey;
+    const char* winningRosterRuleKey = "";
 };
 
 CORE_EXPORT const MarketsKindRow& marketsKind(MarketsType type);
+
+// Asks for the market's item and answers the route to its kind's screens, the route's kind the row's; or
+// the failure the list toasts.
+CORE_EXPORT rx::Observable<fnd::Result<MarketsPlayRoute>> openMarket(MarketsType type, const std::string& id,
+                                                                     const std::string& division);
 
 } // namespace drovo

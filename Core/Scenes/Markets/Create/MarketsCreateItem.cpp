@@ -148,7 +148,7 @@ MarketsCreateQuotationItem::MarketsCreateQuotationItem(const DTO& dto) {
 }
 
 MarketsType MarketsCreateQuotationItem::marketsType() const {
-    if (!marketsKind(type).wizardEdits) return type;
+    if (!marketsKind(type).wizard.edits) return type;
     return marketType;
 }
 

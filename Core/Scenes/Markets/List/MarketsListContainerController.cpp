@@ -37,11 +37,7 @@ MarketsListContainerViewModel::MarketsListContainerViewModel(ui::StrongRouter<Ma
 
 void MarketsListContainerViewModel::backButtonTapped() { router.trigger(MarketsRoute::goBack()); }
 
-std::vector<MarketsType> MarketsListContainerViewModel::offeredKinds() const {
-    if (allowsSamePlayers_) return {MarketsType::playerQuotation};
-    return {MarketsType::standard, MarketsType::trades, MarketsType::smartAuction, MarketsType::sealedBid,
-            MarketsType::hiddenReleases};
-}
+std::vector<MarketsType> MarketsListContainerViewModel::offeredKinds() const { return newMarketKinds(allowsSamePlayers_); }
 
 void MarketsListContainerViewModel::newMarket(MarketsType type) {
     router.trigger(MarketsRoute::newMarket(type, selectedDivision_.value()));

@@ -413,7 +413,7 @@ rx::Observable<fnd::VoidResult> MockMarketsListCellActionRepository::deleteMarke
 
 rx::Observable<MarketsPlayRouteResult> NetworkMarketsListPlayRepository::playRoute(MarketsType type, const std::string& id,
                                                                                    const std::string& division) {
-    return marketsKind(type).open(id, division);
+    return openMarket(type, id, division);
 }
 
 } // namespace drovo

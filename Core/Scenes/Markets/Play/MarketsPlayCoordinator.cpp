@@ -1,5 +1,6 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayCoordinator.hpp"
 
+#include "Core/Scenes/Markets/MarketsKinds.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesServices.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
@@ -37,31 +38,7 @@ std::shared_ptr<Container> marketsPlayKindContainer(const MarketsPlayDIContainer
                                        std::move(roster), shared.sponsorUseCase, item);
 }
 
-// The kind's coordinator on the same stack over the container made for the
-// route's item, its `main` triggered; it lives through its screens' strong
-// routers only. Nothing for an item of another type.
-template <class Coordinator, class Item, class Container, class Main>
-ui::Transition marketsPlayHandOver(const MarketsPlayRoute& route, const std::shared_ptr<ui::ViewController>& root,
-                                   const MarketsPlayDIContainer& shared,
-                                   std::shared_ptr<Container> (MarketsPlayDIContainer::*make)(const Item&) const, Main main) {
-    if (const auto* item = route.itemAs<Item>()) std::make_shared<Coordinator>(root, (shared.*make)(*item))->trigger(main);
-    return ui::Transition::none();
-}
-
 } // namespace
-
-const char* marketsPlayRouteName(MarketsPlayRoute::Kind kind) {
-    switch (kind) {
-    case MarketsPlayRoute::Kind::smartAuction: return "smartAuction";
-    case MarketsPlayRoute::Kind::token: return "token";
-    case MarketsPlayRoute::Kind::quotation: return "quotation";
-    case MarketsPlayRoute::Kind::standard: return "standard";
-    case MarketsPlayRoute::Kind::sealedBid: return "sealedBid";
-    case MarketsPlayRoute::Kind::trades: return "trades";
-    case MarketsPlayRoute::Kind::hiddenReleases: return "hiddenReleases";
-    }
-    return "";
-}
 
 MarketsPlayDIContainer::MarketsPlayDIContainer(std::shared_ptr<MarketsLeagueRepository> league,
                                                std::shared_ptr<MarketsUserRepository> user,
@@ -119,34 +96,9 @@ MarketsPlayCoordinator::MarketsPlayCoordinator(std::shared_ptr<ui::ViewControlle
     : ui::OpenersStackCoordinator<MarketsPlayRoute>(rootViewController), diContainer(std::move(container)) {}
 
 ui::Transition MarketsPlayCoordinator::prepareTransition(MarketsPlayRoute route) {
-    using K = MarketsPlayRoute::Kind;
-    using D = MarketsPlayDIContainer;
-    const auto& root = rootViewController();
-    const auto& c = *diContainer;
-    switch (route.kind) {
-    case K::smartAuction:
-        return marketsPlayHandOver<MarketsPlaySmartAuctionCoordinator>(route, root, c, &D::makeSmartAuctionDIContainer,
-                                                                       MarketsPlaySmartAuctionRoute::main());
-    case K::token:
-        return marketsPlayHandOver<MarketsPlayTokenCoordinator>(route, root, c, &D::makeTokenDIContainer,
-                                                                MarketsPlayTokenRoute{});
-    case K::quotation:
-        return marketsPlayHandOver<MarketsPlayQuotationCoordinator>(route, root, c, &D::makeQuotationDIContainer,
-                                                                    MarketsPlayQuotationRoute::main());
-    case K::standard:
-        return marketsPlayHandOver<MarketsPlayStandardCoordinator>(route, root, c, &D::makeStandardDIContainer,
-                                                                   MarketsPlayStandardRoute::main());
-    case K::sealedBid:
-        return marketsPlayHandOver<MarketsPlaySealedBidCoordinator>(route, root, c, &D::makeSealedBidDIContainer,
-                                                                    MarketsPlaySealedBidRoute::main());
-    case K::trades:
-        return marketsPlayHandOver<MarketsPlayTradesCoordinator>(route, root, c, &D::makeTradesDIContainer,
-                                                                 MarketsPlayTradesRoute::main());
-    case K::hiddenReleases:
-        return marketsPlayHandOver<MarketsPlayHiddenReleasesCoordinator>(route, root, c, &D::makeHiddenReleasesDIContainer,
-                                                                         MarketsPlayHiddenReleasesRoute::main());
-    }
-    return ui::Transition::none();
+    const auto handOver = marketsKind(route.kind).play.handOver;
+    if (!handOver || !route.item) return ui::Transition::none();
+    return handOver(*route.item, rootViewController(), *diContainer);
 }
 
 ui::Transition adaptiveNavigationTransition(std::shared_ptr<ui::ViewController> controller) {

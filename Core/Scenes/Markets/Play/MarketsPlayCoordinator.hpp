@@ -18,16 +18,15 @@
 
 namespace drovo {
 
-// The route into a running market: one case per playable kind, carrying the
-// kind's play item.
+// The route into a running market: its kind, whose row (MarketsKinds.hpp) hands
+// it over to the kind's screens, and the kind's play item.
 struct MarketsPlayRoute {
-    enum class Kind { smartAuction, token, quotation, standard, sealedBid, trades, hiddenReleases };
-    Kind kind = Kind::standard;
-    // The case's item (a MarketsPlay<Kind>Item of the case's kind).
+    MarketsType kind = MarketsType::standard;
+    // The kind's item (a MarketsPlay<Kind>Item of the route's kind).
     std::shared_ptr<const MarketsPlayItem> item;
 
     template <class Item>
-    static MarketsPlayRoute make(Kind kind, Item item) {
+    static MarketsPlayRoute make(MarketsType kind, Item item) {
         return {kind, std::make_shared<const Item>(std::move(item))};
     }
     // The item as its case's type; none for another type.
@@ -82,9 +81,6 @@ public:
 
     const std::shared_ptr<MarketsPlayDIContainer> diContainer;
 };
-
-// The case's name ("token", "quotation", ...).
-CORE_EXPORT const char* marketsPlayRouteName(MarketsPlayRoute::Kind kind);
 
 // The idiom is the key window's (a phone without one).
 CORE_EXPORT ui::Transition adaptiveNavigationTransition(std::shared_ptr<ui::ViewController> controller);

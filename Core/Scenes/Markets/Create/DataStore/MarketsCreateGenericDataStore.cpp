@@ -50,7 +50,7 @@ MarketsCreateWizardSelectionItem marketsCreateRecoverySelection(const MarketsRel
 }
 
 MarketsCreateWizardCellState marketsCreateEndingDateState(MarketsType type, const std::optional<fnd::Date>& endingDate) {
-    if (!marketsKind(type).wizardEndingDate) return MarketsCreateWizardCellState::normal();
+    if (!marketsKind(type).wizard.endingDate) return MarketsCreateWizardCellState::normal();
     if (!endingDate) return MarketsCreateWizardCellState::error("Devi selezionare una data di fine");
     if (*endingDate > fnd::Date::now()) return MarketsCreateWizardCellState::normal();
     return MarketsCreateWizardCellState::error("Devi selezionare una data successiva a quella attuale");

@@ -567,7 +567,7 @@ private:
                 router.trigger(MarketsCreateRoute::selectionPopup(std::move(model)));
             return;
         }
-        if (!marketsKind(dataSource->dataStore->marketType).wizardSliders) return;
+        if (!marketsKind(dataSource->dataStore->marketType).wizard.sliders) return;
         if (auto model = dataSource->sliderPopupViewModel(*item))
             router.trigger(MarketsCreateRoute::sliderPopup(std::move(model)));
     }

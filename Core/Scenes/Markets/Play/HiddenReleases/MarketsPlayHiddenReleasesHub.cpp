@@ -210,7 +210,7 @@ MarketsPlayHiddenReleasesHubController::MarketsPlayHiddenReleasesHubController(
           ClassName(typeName), model, std::make_shared<MarketsPlayKindHubLayoutProvider>(marketsPlayKindHubRowsSection(200)),
           [] {
               auto kind = marketsPlayKindHubKind<MarketsPlayHiddenReleasesHubPlayerCell, MarketsPlayHubPlayerRow>(
-                  *analyticsName(MarketsType::hiddenReleases, MarketsScreen::hub), std::string(typeName) + ".collectionView",
+                  analyticsName<MarketsType::hiddenReleases, MarketsScreen::hub>(), std::string(typeName) + ".collectionView",
                   {"Svincoli effettuati"});
               kind.stateCell =
                   marketsPlayKindHubCell<MarketsPlayHiddenReleasesHubCell, MarketsPlayHiddenReleasesHubCellViewModel>();

@@ -26,7 +26,7 @@ public:
     void bindOutputs() override;
     void bindInputs() override;
     std::optional<std::string> screenName() const override {
-        return analyticsName(MarketsType::hiddenReleases, MarketsScreen::movementsFreeAgency);
+        return analyticsName<MarketsType::hiddenReleases, MarketsScreen::movementsFreeAgency>();
     }
 
     std::shared_ptr<ui::TableView> tableView;

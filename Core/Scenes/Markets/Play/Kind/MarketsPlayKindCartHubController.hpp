@@ -23,7 +23,7 @@ public:
                                      std::shared_ptr<MarketsPlayQuotationHubLayoutProvider> layoutProvider)
         : MarketsPlayKindCartHubController::MarketsPlayKindBidHubController(
               typeName, std::move(viewModel), std::move(layoutProvider),
-              marketsPlayTopPlayersHubKind(*analyticsName(Kind::type, MarketsScreen::hub), Kind::hubCollection)) {}
+              marketsPlayTopPlayersHubKind(analyticsName<Kind::type, MarketsScreen::hub>(), Kind::hubCollection)) {}
 };
 
 } // namespace drovo

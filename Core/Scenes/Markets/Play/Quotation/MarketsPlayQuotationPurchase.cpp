@@ -71,7 +71,7 @@ template class MarketsPlayKindCartPurchaseViewModel<MarketsPlayQuotationItem, Ma
 MarketsPlayQuotationPurchaseController::MarketsPlayQuotationPurchaseController(
     std::shared_ptr<MarketsPlayQuotationPurchaseViewModel> model)
     : MarketsPlayKindPurchaseController(
-          {typeName, *analyticsName(MarketsType::playerQuotation, MarketsScreen::freeAgency), true, false}, model),
+          {typeName, analyticsName<MarketsType::playerQuotation, MarketsScreen::freeAgency>(), true, false}, model),
       viewModel(std::move(model)) {}
 
 MarketsPlayQuotationPurchaseCartCellViewModel::MarketsPlayQuotationPurchaseCartCellViewModel(
@@ -185,7 +185,7 @@ template class MarketsPlayKindCartControllerOf<MarketsPlayQuotationPurchaseCartV
 MarketsPlayQuotationPurchaseCartController::MarketsPlayQuotationPurchaseCartController(
     std::shared_ptr<MarketsPlayQuotationPurchaseCartViewModel> model)
     : MarketsPlayKindCartControllerOf({typeName,
-                                       *analyticsName(MarketsType::playerQuotation, MarketsScreen::cart),
+                                       analyticsName<MarketsType::playerQuotation, MarketsScreen::cart>(),
                                        "purchaseButton",
                                        "Acquista",
                                        localizedString("markets_play.quotation.purchase_cart.title"),

@@ -133,8 +133,9 @@ void MarketsPlayReleasePromiseView::configure(const std::shared_ptr<MarketsPlayR
 namespace {
 
 // The promise goes with a bid: the kinds that name their promise screen name it theirs, the others the auction's.
-MarketsType marketsPromiseKind(MarketsType type) {
-    return analyticsName(type, MarketsScreen::freePromise) ? type : MarketsType::smartAuction;
+std::string marketsPromiseAnalyticsName(MarketsType type) {
+    return analyticsName(type, MarketsScreen::freePromise)
+        .value_or(analyticsName<MarketsType::smartAuction, MarketsScreen::freePromise>());
 }
 
 } // namespace
@@ -148,7 +149,7 @@ struct MarketsPlayReleasePromiseListViewModel::State {
 MarketsPlayReleasePromiseListViewModel::MarketsPlayReleasePromiseListViewModel(
     std::vector<MarketsPlayReleasablePlayerViewModel> players, MarketsPlayPromiseRelay relay, bool isVelandra,
     MarketsType marketType)
-    : analyticsIdentifier(*analyticsName(marketsPromiseKind(marketType), MarketsScreen::freePromise)),
+    : analyticsIdentifier(marketsPromiseAnalyticsName(marketType)),
       temporarySelectedPlayer(std::nullopt),
       selectedPlayer(std::move(relay)),
       state_(std::make_shared<State>()) {

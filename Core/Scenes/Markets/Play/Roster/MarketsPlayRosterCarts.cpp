@@ -283,7 +283,7 @@ MarketsPlayKindCartScreen marketsRosterCartScreen(const char* typeName, std::str
 
 MarketsPlayRosterPurchaseCartController::MarketsPlayRosterPurchaseCartController(
     std::shared_ptr<MarketsPlayRosterPurchaseCartViewModel> model)
-    : MarketsPlayKindCartControllerOf(marketsRosterCartScreen(typeName, *analyticsName(MarketsType::admin, MarketsScreen::cart),
+    : MarketsPlayKindCartControllerOf(marketsRosterCartScreen(typeName, analyticsName<MarketsType::admin, MarketsScreen::cart>(),
                                                               "Acquista", "Acquista calciatori"),
                                       model, model->purchaseButtonTapped) {}
 
@@ -322,7 +322,7 @@ struct MarketsPlayRosterReleaseCartController::Chips : markets_play_roster_carts
 MarketsPlayRosterReleaseCartController::MarketsPlayRosterReleaseCartController(
     std::shared_ptr<MarketsPlayRosterReleaseCartViewModel> model)
     : MarketsPlayKindCartControllerOf(
-          marketsRosterCartScreen(typeName, *analyticsName(MarketsType::admin, MarketsScreen::trash), "Svincola", "Svincola"),
+          marketsRosterCartScreen(typeName, analyticsName<MarketsType::admin, MarketsScreen::trash>(), "Svincola", "Svincola"),
           model, model->releaseButtonTapped),
       chips_(std::make_shared<Chips>()) {}
 

@@ -70,7 +70,7 @@ MarketsPlayRosterPurchaseViewModel::MarketsPlayRosterPurchaseViewModel(
 
 MarketsPlayRosterPurchaseController::MarketsPlayRosterPurchaseController(
     std::shared_ptr<MarketsPlayRosterPurchaseViewModel> model)
-    : MarketsPlayKindPurchaseController({typeName, *analyticsName(MarketsType::admin, MarketsScreen::freeAgency), false, true},
+    : MarketsPlayKindPurchaseController({typeName, analyticsName<MarketsType::admin, MarketsScreen::freeAgency>(), false, true},
                                         model),
       viewModel(std::move(model)) {}
 

@@ -16,7 +16,7 @@ class CORE_EXPORT MarketsPlayRosterReleasablePlayersController : public MarketsP
 public:
     static constexpr const char* typeName = "MarketsPlayRosterReleasablePlayersController";
     explicit MarketsPlayRosterReleasablePlayersController(std::shared_ptr<MarketsPlayRosterReleasablePlayersViewModel> viewModel);
-    std::optional<std::string> screenName() const override { return analyticsName(MarketsType::admin, MarketsScreen::release); }
+    std::optional<std::string> screenName() const override { return analyticsName<MarketsType::admin, MarketsScreen::release>(); }
 
     const std::shared_ptr<MarketsPlayRosterReleasablePlayersViewModel> viewModel;
 };

@@ -30,7 +30,9 @@ public:
     void viewWillAppear(bool animated) override;
     void bindOutputs() override;
     void bindInputs() override;
-    std::optional<std::string> screenName() const override { return analyticsName(MarketsType::admin, MarketsScreen::teamList); }
+    std::optional<std::string> screenName() const override {
+        return analyticsName<MarketsType::admin, MarketsScreen::teamList>();
+    }
 
     std::shared_ptr<ui::TableView> tableView;
     std::shared_ptr<MarketsPlayEmptyView> emptyView;

@@ -122,7 +122,7 @@ MarketsPlaySealedBidHubController::MarketsPlaySealedBidHubController(
     : MarketsPlayKindBidHubController(
           typeName, std::move(model), std::move(provider),
           marketsPlayKindHubKind<MarketsPlaySealedBidHubEnvelopeCell, MarketsPlaySealedBidHubEnvelopeCellViewModel>(
-              *analyticsName(MarketsType::sealedBid, MarketsScreen::hub), "MarketsPlaySealedBidHub.collectionView",
+              analyticsName<MarketsType::sealedBid, MarketsScreen::hub>(), "MarketsPlaySealedBidHub.collectionView",
               {"Tornata corrente", "Prossime tornate"})) {}
 
 } // namespace drovo

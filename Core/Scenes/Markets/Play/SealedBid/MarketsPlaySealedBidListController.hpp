@@ -22,7 +22,7 @@ public:
     void viewDidLoad() override;
     void bindOutputs() override;
     std::optional<std::string> screenName() const override {
-        return analyticsName(MarketsType::sealedBid, MarketsScreen::running);
+        return analyticsName<MarketsType::sealedBid, MarketsScreen::running>();
     }
 
     std::shared_ptr<ui::View> viewForHeader(ui::TableView& table, int section) override;

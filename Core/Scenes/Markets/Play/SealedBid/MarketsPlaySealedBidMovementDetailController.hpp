@@ -78,7 +78,7 @@ public:
     void loadView() override;
     void viewWillAppear(bool animated) override;
     std::optional<std::string> screenName() const override {
-        return analyticsName(MarketsType::sealedBid, MarketsScreen::movementClosedDetail);
+        return analyticsName<MarketsType::sealedBid, MarketsScreen::movementClosedDetail>();
     }
     const std::shared_ptr<MarketsPlaySealedBidMovementDetailViewModel>& viewModel() const { return viewModel_; }
 

@@ -157,7 +157,7 @@ MarketsPlaySealedBidMovementsListController::MarketsPlaySealedBidMovementsListCo
     std::shared_ptr<MarketsPlaySealedBidMovementsListViewModel> model)
     : MarketsPlayMovementsListController(
           MarketsPlayMovementsListScreen{
-              typeName, typeName, true, *analyticsName(MarketsType::sealedBid, MarketsScreen::movementsClosed),
+              typeName, typeName, true, analyticsName<MarketsType::sealedBid, MarketsScreen::movementsClosed>(),
               // No inset on top: a round's header sticks at the inset's edge, over the first row the inset leaves under it.
               0, 80, false, std::nullopt,
               [](ui::TableView& table) {

@@ -170,7 +170,7 @@ MarketsPlaySealedBidOfferViewModel::~MarketsPlaySealedBidOfferViewModel() = defa
 using OfferVM = MarketsPlaySealedBidOfferViewModel;
 void OfferVM::close() const { impl_->router.trigger(MarketsPlaySealedBidRoute::pop()); }
 std::optional<std::string> OfferVM::analyticsIdentifier() const {
-    return impl_->isChange() ? "mkt_bid_update_bid" : *analyticsName(MarketsType::sealedBid, MarketsScreen::open);
+    return impl_->isChange() ? "mkt_bid_update_bid" : analyticsName<MarketsType::sealedBid, MarketsScreen::open>();
 }
 std::string OfferVM::buttonTitle() const { return impl_->isChange() ? "Modifica" : "Crea busta"; }
 bool OfferVM::isDeleteButtonHidden() const { return !impl_->isChange(); }

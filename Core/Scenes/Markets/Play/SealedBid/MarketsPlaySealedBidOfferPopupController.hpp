@@ -16,7 +16,7 @@ public:
     static constexpr const char* typeName = "MarketsPlaySealedBidOfferPopupController";
     explicit MarketsPlaySealedBidOfferPopupController(std::shared_ptr<MarketsPlaySealedBidOfferPopupViewModel> viewModel);
     std::optional<std::string> screenName() const override {
-        return analyticsName(MarketsType::sealedBid, MarketsScreen::openSuccess);
+        return analyticsName<MarketsType::sealedBid, MarketsScreen::openSuccess>();
     }
 
     const std::shared_ptr<MarketsPlaySealedBidOfferPopupViewModel> viewModel;

@@ -16,7 +16,7 @@ public:
     explicit MarketsPlaySealedBidPurchaseController(std::shared_ptr<MarketsPlaySealedBidPurchaseViewModel> viewModel);
     void viewWillDisappear(bool animated) override;
     std::optional<std::string> screenName() const override {
-        return analyticsName(MarketsType::sealedBid, MarketsScreen::freeAgency);
+        return analyticsName<MarketsType::sealedBid, MarketsScreen::freeAgency>();
     }
 
     const std::shared_ptr<MarketsPlaySealedBidPurchaseViewModel> viewModel;

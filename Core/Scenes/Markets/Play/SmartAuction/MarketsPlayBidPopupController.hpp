@@ -82,7 +82,7 @@ public:
     static constexpr const char* typeName = "MarketsPlaySmartAuctionCreatePopupController";
     explicit MarketsPlaySmartAuctionCreatePopupController(std::shared_ptr<MarketsPlaySmartAuctionCreatePopupViewModel> viewModel);
     std::optional<std::string> screenName() const override {
-        return analyticsName(MarketsType::smartAuction, MarketsScreen::openSuccess);
+        return analyticsName<MarketsType::smartAuction, MarketsScreen::openSuccess>();
     }
 
     const std::shared_ptr<MarketsPlaySmartAuctionCreatePopupViewModel> viewModel;

@@ -23,7 +23,7 @@ public:
     void viewDidLoad() override;
     void bindOutputs() override;
     std::optional<std::string> screenName() const override {
-        return analyticsName(MarketsType::smartAuction, MarketsScreen::open);
+        return analyticsName<MarketsType::smartAuction, MarketsScreen::open>();
     }
     static void registerLayout();
 

@@ -101,7 +101,7 @@ MarketsPlaySmartAuctionHubController::MarketsPlaySmartAuctionHubController(
     : MarketsPlayKindBidHubController(
           typeName, std::move(model), std::move(provider),
           marketsPlayKindHubKind<MarketsPlaySmartAuctionHubPlayerCell, MarketsPlaySmartAuctionHubPlayerCellViewModel>(
-              *analyticsName(MarketsType::smartAuction, MarketsScreen::hub), "MarketsPlaySmartAuctionHub.collectionView",
+              analyticsName<MarketsType::smartAuction, MarketsScreen::hub>(), "MarketsPlaySmartAuctionHub.collectionView",
               {"Ultime aste vinte"})) {}
 
 } // namespace drovo

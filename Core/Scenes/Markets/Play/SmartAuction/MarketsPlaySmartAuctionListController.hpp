@@ -23,7 +23,7 @@ public:
     void bindOutputs() override;
     void bindInputs() override;
     std::optional<std::string> screenName() const override {
-        return analyticsName(MarketsType::smartAuction, MarketsScreen::running);
+        return analyticsName<MarketsType::smartAuction, MarketsScreen::running>();
     }
 
     std::shared_ptr<ui::Label> clockLabel;

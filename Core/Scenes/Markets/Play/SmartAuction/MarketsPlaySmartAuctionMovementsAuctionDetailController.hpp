@@ -28,7 +28,7 @@ public:
     void viewWillLayoutSubviews() override;
     void bindOutputs() override;
     std::optional<std::string> screenName() const override {
-        return analyticsName(MarketsType::smartAuction, MarketsScreen::movementClosedDetail);
+        return analyticsName<MarketsType::smartAuction, MarketsScreen::movementClosedDetail>();
     }
     virtual void setupTableView();
 

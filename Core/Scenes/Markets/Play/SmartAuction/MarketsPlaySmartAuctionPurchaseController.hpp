@@ -19,7 +19,7 @@ public:
     explicit MarketsPlaySmartAuctionPurchaseController(std::shared_ptr<MarketsPlaySmartAuctionPurchaseViewModel> viewModel);
     void viewDidDisappear(bool animated) override;
     std::optional<std::string> screenName() const override {
-        return analyticsName(MarketsType::smartAuction, MarketsScreen::freeAgency);
+        return analyticsName<MarketsType::smartAuction, MarketsScreen::freeAgency>();
     }
 
     const std::shared_ptr<MarketsPlaySmartAuctionPurchaseViewModel> viewModel;

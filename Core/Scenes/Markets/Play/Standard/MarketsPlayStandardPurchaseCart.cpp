@@ -164,7 +164,7 @@ template class MarketsPlayKindCartControllerOf<MarketsPlayStandardPurchaseCartVi
 MarketsPlayStandardPurchaseCartController::MarketsPlayStandardPurchaseCartController(
     std::shared_ptr<MarketsPlayStandardPurchaseCartViewModel> model)
     : MarketsPlayKindCartControllerOf({typeName,
-                                       *analyticsName(MarketsType::standard, MarketsScreen::cart),
+                                       analyticsName<MarketsType::standard, MarketsScreen::cart>(),
                                        "purchaseButton",
                                        "Acquista",
                                        localizedString("markets_play.quotation.purchase_cart.title"),
@@ -181,7 +181,7 @@ template class MarketsPlayKindCartPurchaseViewModel<MarketsPlayStandardItem, Mar
 
 MarketsPlayStandardPurchaseController::MarketsPlayStandardPurchaseController(
     std::shared_ptr<MarketsPlayStandardPurchaseViewModel> model)
-    : MarketsPlayKindPurchaseController({typeName, *analyticsName(MarketsType::standard, MarketsScreen::freeAgency), true, true},
+    : MarketsPlayKindPurchaseController({typeName, analyticsName<MarketsType::standard, MarketsScreen::freeAgency>(), true, true},
                                         model),
       viewModel(std::move(model)) {}
 

@@ -18,7 +18,7 @@ public:
     explicit MarketsPlayStandardReleasablePlayersController(
         std::shared_ptr<MarketsPlayStandardReleasablePlayersViewModel> viewModel);
     std::optional<std::string> screenName() const override {
-        return analyticsName(MarketsType::standard, MarketsScreen::release);
+        return analyticsName<MarketsType::standard, MarketsScreen::release>();
     }
 
     const std::shared_ptr<MarketsPlayStandardReleasablePlayersViewModel> viewModel;

@@ -157,7 +157,7 @@ template class MarketsPlayKindCartControllerOf<MarketsPlayStandardReleaseCartVie
 MarketsPlayStandardReleaseCartController::MarketsPlayStandardReleaseCartController(
     std::shared_ptr<MarketsPlayStandardReleaseCartViewModel> model)
     : MarketsPlayKindCartControllerOf({typeName,
-                                       *analyticsName(MarketsType::standard, MarketsScreen::trash),
+                                       analyticsName<MarketsType::standard, MarketsScreen::trash>(),
                                        "releaseButton",
                                        "Svincola",
                                        "Svincola calciatori",

@@ -88,7 +88,7 @@ MarketsPlayTradesHubController::MarketsPlayTradesHubController(std::shared_ptr<M
     : MarketsPlayKindHubController(
           ClassName(typeName), model, provider,
           marketsPlayKindHubKind<MarketsPlayTradesHubProposalCell, MarketsPlayTradesHubProposalCellViewModel>(
-              *analyticsName(MarketsType::trades, MarketsScreen::hub), "MarketsPlayTradesHub.collectionView",
+              analyticsName<MarketsType::trades, MarketsScreen::hub>(), "MarketsPlayTradesHub.collectionView",
               {"Nuove proposte in arrivo"})),
       viewModel(std::move(model)),
       layoutProvider(std::move(provider)) {}

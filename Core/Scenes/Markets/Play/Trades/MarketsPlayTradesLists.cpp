@@ -292,7 +292,7 @@ MarketsPlayKindTeamSearchScreen tradesMovementsScreen() {
     MarketsPlayKindTeamSearchScreen screen;
     screen.typeName = MarketsPlayTradesMovementsListController::typeName;
     screen.outletPrefix = "MarketsPlayTradesMovementsList";
-    screen.screenName = *analyticsName(MarketsType::trades, MarketsScreen::movementsClosed);
+    screen.screenName = analyticsName<MarketsType::trades, MarketsScreen::movementsClosed>();
     screen.background = "surface";
     screen.movementHeight = 216;
     screen.debounce = std::chrono::milliseconds(200);

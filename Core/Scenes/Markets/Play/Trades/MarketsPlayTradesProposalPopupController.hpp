@@ -34,7 +34,7 @@ public:
     explicit MarketsPlayTradesProposalPopupController(std::shared_ptr<MarketsPlayTradesProposalPopupViewModel> viewModel);
     ~MarketsPlayTradesProposalPopupController() override;
     std::optional<std::string> screenName() const override {
-        return analyticsName(MarketsType::trades, MarketsScreen::openSuccess);
+        return analyticsName<MarketsType::trades, MarketsScreen::openSuccess>();
     }
     void loadView() override;
     void viewDidLoad() override;

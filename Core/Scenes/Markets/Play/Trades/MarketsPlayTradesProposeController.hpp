@@ -17,7 +17,9 @@ public:
     static constexpr const char* typeName = "MarketsPlayTradesProposeController";
     explicit MarketsPlayTradesProposeController(std::shared_ptr<MarketsPlayTradesProposeViewModel> viewModel);
     ~MarketsPlayTradesProposeController() override;
-    std::optional<std::string> screenName() const override { return analyticsName(MarketsType::trades, MarketsScreen::teamList); }
+    std::optional<std::string> screenName() const override {
+        return analyticsName<MarketsType::trades, MarketsScreen::teamList>();
+    }
 
     void loadView() override;
     void viewDidLoad() override;

@@ -38,7 +38,7 @@ inline std::shared_ptr<MarketsPlayStandardHubController> standardHubOn(
     if (!tabs || tabs->viewControllers().empty()) return nullptr;
     return std::dynamic_pointer_cast<MarketsPlayStandardHubController>(tabs->viewControllers().front());
 }
-using K = MarketsPlayRoute::Kind;
+using K = MarketsType;
 
 std::vector<MarketsPlayRoute> marketsPlayEntryRoutes() {
     using T = MarketsType;
@@ -46,7 +46,7 @@ std::vector<MarketsPlayRoute> marketsPlayEntryRoutes() {
     return {
         MarketsPlayRoute::make(K::smartAuction, S::item<MarketsPlaySmartAuctionItem>("1", "A", T::smartAuction)),
         MarketsPlayRoute::make(K::token, S::item<MarketsPlayTokenItem>("2", "A", T::token)),
-        MarketsPlayRoute::make(K::quotation, S::item<MarketsPlayQuotationItem>("3", "A", T::playerQuotation)),
+        MarketsPlayRoute::make(K::playerQuotation, S::item<MarketsPlayQuotationItem>("3", "A", T::playerQuotation)),
         MarketsPlayRoute::make(K::standard, S::item<MarketsPlayStandardItem>("4", "A", T::standard)),
         MarketsPlayRoute::make(K::sealedBid, S::item<MarketsPlaySealedBidItem>("5", "A", T::sealedBid)),
         MarketsPlayRoute::make(K::trades, S::item<MarketsPlayTradesItem>("6", "A", T::trades)),
@@ -62,12 +62,12 @@ TEST_F(MarketsPlayEntry, EveryKindPushesItsTabBarOnTheListsStackAndATabletTheCon
             openStack();
             play(route);
             const auto& stack = navigation->viewControllers();
-            ASSERT_EQ(stack.size(), 2u) << marketsPlayRouteName(route.kind);
+            ASSERT_EQ(stack.size(), 2u) << kindWord(route.kind);
             EXPECT_EQ(stack.front(), first);
             const bool container = std::dynamic_pointer_cast<MarketsPlayTabletContainerController>(stack.back()) != nullptr;
-            EXPECT_EQ(container, tablet && route.kind != K::token) << marketsPlayRouteName(route.kind);
+            EXPECT_EQ(container, tablet && route.kind != K::token) << kindWord(route.kind);
             if (!container) {
-                ASSERT_TRUE(tabBar()) << marketsPlayRouteName(route.kind);
+                ASSERT_TRUE(tabBar()) << kindWord(route.kind);
             }
             navigation->popToRootViewController(false);
             settle();
@@ -82,15 +82,15 @@ TEST_F(MarketsPlayEntry, TheStackLetGoWithAKindsScreensOnItTakesThemAlong) {
     for (const auto& route : marketsPlayEntryRoutes()) {
         openStack();
         play(route);
-        ASSERT_EQ(navigation->viewControllers().size(), 2u) << marketsPlayRouteName(route.kind);
+        ASSERT_EQ(navigation->viewControllers().size(), 2u) << kindWord(route.kind);
         std::weak_ptr<ui::ViewController> shown = navigation->topViewController();
         std::weak_ptr<ui::NavigationController> stack = navigation;
         window->setRootViewController(nullptr);
         navigation.reset();
         first.reset();
         settle();
-        EXPECT_TRUE(stack.expired()) << marketsPlayRouteName(route.kind) << ": the coordinators do not hold the stack";
-        EXPECT_TRUE(shown.expired()) << marketsPlayRouteName(route.kind);
+        EXPECT_TRUE(stack.expired()) << kindWord(route.kind) << ": the coordinators do not hold the stack";
+        EXPECT_TRUE(shown.expired()) << kindWord(route.kind);
     }
 }
 

@@ -53,13 +53,13 @@ protected:
         return nullptr;
     }
     template <class Item>
-    void open(MarketsPlayRoute::Kind kind, Item market) {
+    void open(MarketsType kind, Item market) {
         openStack();
         play(MarketsPlayRoute::make(kind, std::move(market)));
     }
 };
 
-using K = MarketsPlayRoute::Kind;
+using K = MarketsType;
 using T = MarketsType;
 
 TEST_F(MarketsPlayHubTest, AnAdministratorOfAnotherDivisionSeesTheHeaderTheEmptyStateAndWhyNothingMore) {

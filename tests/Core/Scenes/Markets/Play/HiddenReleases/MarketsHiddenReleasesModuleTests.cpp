@@ -56,7 +56,7 @@ protected:
             settle();
         }
         openStack();
-        play(MarketsPlayRoute::make(MarketsPlayRoute::Kind::hiddenReleases, value));
+        play(MarketsPlayRoute::make(MarketsType::hiddenReleases, value));
     }
     std::vector<std::string> tabTitles() const {
         std::vector<std::string> out;

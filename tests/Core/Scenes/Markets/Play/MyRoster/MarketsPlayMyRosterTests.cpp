@@ -38,7 +38,7 @@ protected:
         openStack();
         auto market = item<MarketsPlayStandardItem>("4", "A", MarketsType::standard);
         market.rosterOptions.underOptions = MarketsPlayRosterUnderOptions{2, 21};
-        play(MarketsPlayRoute::make(MarketsPlayRoute::Kind::standard, market));
+        play(MarketsPlayRoute::make(MarketsType::standard, market));
         auto tabs = tabBar();
         auto standardHub =
             tabs ? std::dynamic_pointer_cast<MarketsPlayStandardHubController>(tabs->viewControllers().front()) : nullptr;

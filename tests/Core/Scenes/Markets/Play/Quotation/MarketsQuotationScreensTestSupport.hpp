@@ -66,7 +66,7 @@ protected:
             settle();
         }
         openStack();
-        play(MarketsPlayRoute::make(MarketsPlayRoute::Kind::quotation, value));
+        play(MarketsPlayRoute::make(MarketsType::playerQuotation, value));
     }
     // Triggers the teams' look-up of the open market `value` on a coordinator of its own, as the rules do.
     void openLookUp(const MarketsPlayQuotationItem& value) {

@@ -87,7 +87,7 @@ protected:
 
 TEST_F(MarketsSealedBidModule, TheShellOpensTheTabsInOrderWithTheHubFirst) {
     openStack();
-    play(MarketsPlayRoute::make(MarketsPlayRoute::Kind::sealedBid, sealedMarket()));
+    play(MarketsPlayRoute::make(MarketsType::sealedBid, sealedMarket()));
     EXPECT_EQ(tabTitles(), (std::vector<std::string>{"Hub", "Crea", "In corso", "Svincola", "Movimenti"}));
     auto tabs = tabBar();
     EXPECT_EQ(tabs->viewControllers()[0]->tabBarItem().tag, 0);
@@ -104,7 +104,7 @@ TEST_F(MarketsSealedBidModule, TheShellOpensTheTabsInOrderWithTheHubFirst) {
 
 TEST_F(MarketsSealedBidModule, GoingBackFromTheHubPopsTheMarketAndReleasesCoordinatorAndContainer) {
     openStack();
-    play(MarketsPlayRoute::make(MarketsPlayRoute::Kind::sealedBid, sealedMarket()));
+    play(MarketsPlayRoute::make(MarketsType::sealedBid, sealedMarket()));
     auto hub = std::dynamic_pointer_cast<MarketsPlaySealedBidHubController>(tabBar()->viewControllers()[0]);
     ASSERT_TRUE(hub);
     std::weak_ptr<MarketsPlaySealedBidHubViewModel> weakModel = hub->viewModel;

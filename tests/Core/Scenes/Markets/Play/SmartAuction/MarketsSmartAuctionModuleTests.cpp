@@ -94,7 +94,7 @@ protected:
     void open(const MarketsPlaySmartAuctionItem& value) {
         leave();
         openStack();
-        play(MarketsPlayRoute::make(MarketsPlayRoute::Kind::smartAuction, value));
+        play(MarketsPlayRoute::make(MarketsType::smartAuction, value));
     }
     // The market's own coordinator on the stack, kept by the test to trigger routes.
     std::shared_ptr<MarketsPlaySmartAuctionCoordinator> coordinate(const MarketsPlaySmartAuctionItem& value) {

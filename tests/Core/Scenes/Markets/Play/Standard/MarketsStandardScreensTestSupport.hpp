@@ -61,7 +61,7 @@ protected:
     void open(const MarketsPlayStandardItem& value) {
         closeAll();
         openStack();
-        play(MarketsPlayRoute::make(MarketsPlayRoute::Kind::standard, value));
+        play(MarketsPlayRoute::make(MarketsType::standard, value));
     }
     std::shared_ptr<MarketsPlayTabBarController> tabs() const {
         if (auto bar = tabBar()) return bar;

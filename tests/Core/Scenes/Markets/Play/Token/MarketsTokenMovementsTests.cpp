@@ -63,7 +63,7 @@ protected:
     }
     void openMovements() {
         openStack();
-        play(MarketsPlayRoute::make(MarketsPlayRoute::Kind::token, tokenItem()));
+        play(MarketsPlayRoute::make(MarketsType::token, tokenItem()));
         ASSERT_TRUE(tabBar());
         tabBar()->setSelectedIndex(2);
         settle();

@@ -65,7 +65,7 @@ protected:
     }
     void open(const MarketsPlayTokenItem& market) {
         openStack();
-        play(MarketsPlayRoute::make(MarketsPlayRoute::Kind::token, market));
+        play(MarketsPlayRoute::make(MarketsType::token, market));
     }
     std::shared_ptr<MarketsPlayTokenHubController> tokenHub() const {
         auto tabs = tabBar();
@@ -157,7 +157,7 @@ TEST_F(MarketsTokenScreensTest, OnATabletTheHeadersBackButtonLeavesTheMarket) {
         "mLabl":{"title":"Gettoni"}},"mday":9,"prchs":4,"budg":50,"mstr":"209901011100"})");
     openStack();
     navigation->setNavigationBarHidden(true, false);
-    play(MarketsPlayRoute::make(MarketsPlayRoute::Kind::token, tokenItem()));
+    play(MarketsPlayRoute::make(MarketsType::token, tokenItem()));
     ASSERT_TRUE(tabBar()) << "the token market's tabs are pushed on a tablet too";
     EXPECT_TRUE(navigation->isNavigationBarHidden()) << "no bar, so no back button in it";
     auto header = hubCell<MarketsPlaySponsorTopCell>();

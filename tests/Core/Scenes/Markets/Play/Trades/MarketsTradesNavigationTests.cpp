@@ -32,7 +32,7 @@ protected:
             settle();
         }
         openStack();
-        play(MarketsPlayRoute::make(MarketsPlayRoute::Kind::trades, market()));
+        play(MarketsPlayRoute::make(MarketsType::trades, market()));
         auto hub = tradesHub();
         router = hub ? std::optional(hub->viewModel->router) : std::nullopt;
     }

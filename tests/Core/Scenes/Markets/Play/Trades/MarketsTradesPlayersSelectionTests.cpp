@@ -73,7 +73,7 @@ protected:
             settle();
         }
         openStack();
-        play(MarketsPlayRoute::make(MarketsPlayRoute::Kind::trades, item<MarketsPlayTradesItem>("m1", "A", MarketsType::trades)));
+        play(MarketsPlayRoute::make(MarketsType::trades, item<MarketsPlayTradesItem>("m1", "A", MarketsType::trades)));
         auto tabs = tabBar();
         if (!tabs) {
             auto tablet = std::dynamic_pointer_cast<MarketsPlayTabletContainerController>(navigation->topViewController());

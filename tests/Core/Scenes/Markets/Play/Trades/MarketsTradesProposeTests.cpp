@@ -110,7 +110,7 @@ protected:
 
 TEST_F(MarketsTradesPropose, TheScambiaTabOfAnOpenedMarketIsTheProposeScreen) {
     openStack();
-    play(MarketsPlayRoute::make(MarketsPlayRoute::Kind::trades, market()));
+    play(MarketsPlayRoute::make(MarketsType::trades, market()));
     auto tabs = tabBar();
     ASSERT_TRUE(tabs);
     ASSERT_GE(tabs->viewControllers().size(), 2u);
