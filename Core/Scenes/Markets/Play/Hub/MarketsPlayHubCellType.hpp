@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
@@ -27,6 +28,26 @@
 
 namespace drovo {
 
+struct MarketsPlayHiddenReleasesHubCellViewModel;
+struct MarketsPlayHubPlayerRow;
+struct MarketsPlayQuotationHubPlayerCellViewModel;
+struct MarketsPlaySealedBidHubEnvelopeCellViewModel;
+struct MarketsPlaySmartAuctionHubPlayerCellViewModel;
+struct MarketsPlayTokenHubStateCellViewModel;
+struct MarketsPlayTokenPlayerCellViewModel;
+struct MarketsPlayTradesHubProposalCellViewModel;
+
+// A kind's own row, which that kind's hub draws: the model of one of the kinds' hub cells, none for the
+// shared rows. A kind's hub with a cell of its own adds its model here.
+using MarketsPlayHubKindRow = std::variant<std::monostate, std::shared_ptr<const MarketsPlayHubPlayerRow>,
+                                           std::shared_ptr<const MarketsPlayHiddenReleasesHubCellViewModel>,
+                                           std::shared_ptr<const MarketsPlayQuotationHubPlayerCellViewModel>,
+                                           std::shared_ptr<const MarketsPlaySealedBidHubEnvelopeCellViewModel>,
+                                           std::shared_ptr<const MarketsPlaySmartAuctionHubPlayerCellViewModel>,
+                                           std::shared_ptr<const MarketsPlayTokenHubStateCellViewModel>,
+                                           std::shared_ptr<const MarketsPlayTokenPlayerCellViewModel>,
+                                           std::shared_ptr<const MarketsPlayTradesHubProposalCellViewModel>>;
+
 struct MarketsPlayHubCellType {
     // `kindState`: a kind's own state card in place of the shared one.
     enum class Kind { sponsorTop, hubState, info, kind, kindState };
@@ -34,8 +55,7 @@ struct MarketsPlayHubCellType {
     std::shared_ptr<const MarketsPlaySponsorTopCellViewModel> sponsorTop;
     std::shared_ptr<const MarketsPlayGenericHubStateCellViewModel> hubState;
     std::shared_ptr<const MarketsPlayInfoHubCellViewModel> info;
-    // A kind's own row, which that kind's hub draws.
-    std::shared_ptr<const void> kindRow;
+    MarketsPlayHubKindRow kindRow;
 };
 
 } // namespace drovo

@@ -244,7 +244,8 @@ MarketsPlayKindHubController::KindCell marketsPlayKindHubCell() {
             [](ui::CollectionView& collection, ui::IndexPath path,
                const MarketsPlayHubCellType& row) -> std::shared_ptr<ui::CollectionViewCell> {
                 auto cell = collection.dequeue<Cell>(Cell::typeName, path);
-                if (cell && row.kindRow) cell->configure(*std::static_pointer_cast<const Model>(row.kindRow));
+                const auto* model = std::get_if<std::shared_ptr<const Model>>(&row.kindRow);
+                if (cell && model && *model) cell->configure(**model);
                 return cell;
             }};
 }

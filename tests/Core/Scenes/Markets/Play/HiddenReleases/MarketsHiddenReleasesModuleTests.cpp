@@ -342,7 +342,7 @@ TEST_F(MarketsHiddenReleasesModuleTest, TheHubSaysWhenNoReleaseIsKnownAndAnother
     // The kind's own state card, the first section's row.
     auto card = [](const std::vector<MarketsPlayHiddenReleasesHubSection>& sections) {
         EXPECT_EQ(sections.at(0).items.at(0).kind, MarketsPlayHubCellType::Kind::kindState);
-        return std::static_pointer_cast<const MarketsPlayHiddenReleasesHubCellViewModel>(sections.at(0).items.at(0).kindRow);
+        return std::get<std::shared_ptr<const MarketsPlayHiddenReleasesHubCellViewModel>>(sections.at(0).items.at(0).kindRow);
     };
     MarketsPlayHubSectionsContext context{nullptr, std::make_shared<DefaultMarketsUserRepository>(), nullptr, {}};
     const auto running = marketsPlayHiddenReleasesHubSections(item, context, useCases, false);

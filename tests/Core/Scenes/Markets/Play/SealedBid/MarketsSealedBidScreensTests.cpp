@@ -135,7 +135,7 @@ TEST_F(MarketsSealedBidScreens, TheHubShowsEveryRunningRoundAndTheNextThreeInThe
     const auto& scheduled = sections[3].items;
     ASSERT_EQ(scheduled.size(), 3u) << "three of five";
     auto card = [&](std::size_t i) {
-        return std::static_pointer_cast<const MarketsPlaySealedBidHubEnvelopeCellViewModel>(scheduled[i].kindRow);
+        return std::get<std::shared_ptr<const MarketsPlaySealedBidHubEnvelopeCellViewModel>>(scheduled[i].kindRow);
     };
     EXPECT_EQ(card(0)->startDate, "01 Mar - 14:00");
     EXPECT_EQ(card(2)->startDate, "01 Mar - 15:30") << "s3, in the item's order";

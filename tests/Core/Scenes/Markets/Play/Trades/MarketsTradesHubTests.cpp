@@ -83,10 +83,10 @@ TEST_F(MarketsTradesHub, APhoneShowsHeaderStateAndProposalsATabletStateAndPropos
     auto sections = hub->sections(withTwoProposals());
     EXPECT_EQ(kinds(sections), (std::vector<K>{K::header, K::hubState, K::kind}));
     ASSERT_EQ(sections.back().items.size(), 2u);
-    auto first = std::static_pointer_cast<const MarketsPlayTradesHubProposalCellViewModel>(sections.back().items[0].kindRow);
+    auto first = std::get<std::shared_ptr<const MarketsPlayTradesHubProposalCellViewModel>>(sections.back().items[0].kindRow);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->proposalViewModel.dateText, "In attesa di risposta") << "sent by the user's team";
-    auto second = std::static_pointer_cast<const MarketsPlayTradesHubProposalCellViewModel>(sections.back().items[1].kindRow);
+    auto second = std::get<std::shared_ptr<const MarketsPlayTradesHubProposalCellViewModel>>(sections.back().items[1].kindRow);
     EXPECT_EQ(second->proposalViewModel.dateText, "Rispondi all'offerta");
 
     useTablet();
