@@ -1,11 +1,15 @@
 // The chat through the console against the demo's chat service: the bar
 // button opens the channel list, the league's channel takes a text that
 // shows at once, the other member's answer arrives only as the program's
-// clock moves, and a direct channel opens with a member of the league.
+// clock moves, and a direct channel opens with a member of the league; a
+// message sent while the service stalls shows no check mark until it answers.
 #include "TourSupport.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -20,6 +24,27 @@ namespace {
 std::string chatTourBookedAnswer(sample::SampleBackend& backend) {
     const auto answers = backend.state().get(nlohmann::json::json_pointer("/chat/answers"), nlohmann::json::array());
     return answers.empty() ? std::string() : answers.back().value("text", "");
+}
+
+// The status icons of the bubbles that show the text, from the top: the
+// first status line after each line of the text ("" for a bubble without one).
+std::vector<std::string> chatTourStatusesOf(const Screen& screen, const std::string& text) {
+    const auto lines = screen.shownLines();
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].find("\"" + text + "\"") == std::string::npos || lines[i].find("#ChannelChat.text") != std::string::npos)
+            continue;
+        std::string status;
+        for (std::size_t j = i + 1; j < lines.size(); ++j) {
+            if (lines[j].find("\"" + text + "\"") != std::string::npos) break;
+            if (lines[j].find("#ChatBaseMessageCell.status") == std::string::npos) continue;
+            const auto at = lines[j].find("[image ");
+            if (at != std::string::npos) status = lines[j].substr(at + 7, lines[j].find(']', at) - at - 7);
+            break;
+        }
+        out.push_back(status);
+    }
+    return out;
 }
 
 } // namespace
@@ -165,6 +190,58 @@ TEST_F(TourTest, OnTheRealClockAHeldPressRecordsForTheHoldAndEndsWithIt) {
     EXPECT_TRUE(recorded.shows("00:02")) << "the recording's length\n" << recorded.text;
     const auto later = run("wait 2");
     EXPECT_TRUE(later.shows("00:02") && !later.shows("00:04")) << "it ended with the press\n" << later.text;
+}
+
+// The chat service stalls while a message is sent: past the request's
+// time-out the bubble shows its clock and no check mark, and the text does
+// not come back to the field; the same text sent again meanwhile adds no
+// bubble; once the service answers the message has its check mark, shows
+// once, and the service holds it once, also after the conversation is
+// opened again.
+TEST_F(TourTest, AMessageSentWhileTheServiceStallsShowsNoCheckMarkUntilItAnswersAndIsPostedOnce) {
+    login();
+    const auto& league = backend().season().leagues().front();
+    run("tap MainTabBar.chat");
+    waitFor(league.name, 10);
+    run("tap " + league.name);
+    run("wait 1");
+    const std::string text = "Chi porta le birre sabato?";
+    backend().holdReplies("chat/v1/messages/send", 180);
+    run("type ChannelChat.text " + text);
+    run("tap ChannelChat.send");
+    auto sending = run("wait 1");
+    EXPECT_EQ(chatTourStatusesOf(sending, text), std::vector<std::string>{"clock"}) << sending.text;
+
+    // Past the send's time-out (20 s): still waiting, nothing shown as sent, nothing to send again.
+    auto late = run("wait 25");
+    EXPECT_EQ(chatTourStatusesOf(late, text), std::vector<std::string>{"clock"}) << late.text;
+    for (const auto& field : late.linesWith("#ChannelChat.text "))
+        EXPECT_EQ(field.find(text), std::string::npos) << "the text stays out of the field\n" << late.text;
+    // The person sends the same text again: it waits with the first.
+    run("type ChannelChat.text " + text);
+    run("tap ChannelChat.send");
+    auto again = run("wait 2");
+    EXPECT_EQ(chatTourStatusesOf(again, text), std::vector<std::string>{"clock"}) << again.text;
+
+    backend().releaseReplies();
+    Screen answered = run("wait 1");
+    for (int step = 0; step < 10 && chatTourStatusesOf(answered, text) == std::vector<std::string>{"clock"}; ++step)
+        answered = run("wait 1");
+    const auto statuses = chatTourStatusesOf(answered, text);
+    ASSERT_EQ(statuses.size(), 1u) << "the message shows once\n" << answered.text;
+    EXPECT_TRUE(statuses[0].rfind("chat_status-", 0) == 0) << "a check mark once the service has it\n" << answered.text;
+    EXPECT_FALSE(answered.showsError()) << answered.text;
+    const auto stored = backend().state().get(nlohmann::json::json_pointer("/chat/messages/league-" + std::to_string(league.id)),
+                                              nlohmann::json::array());
+    EXPECT_EQ(
+        std::count_if(stored.begin(), stored.end(), [&](const nlohmann::json& m) { return m.value("message", "") == text; }), 1)
+        << stored.dump();
+
+    run("back");
+    run("wait 1");
+    run("tap " + league.name);
+    const auto reopened = run("wait 2");
+    EXPECT_EQ(chatTourStatusesOf(reopened, text).size(), 1u) << reopened.text;
 }
 
 } // namespace drovo::tour

@@ -6,6 +6,7 @@
 #include "Core/Scenes/Communications/CommunicationNewControllerDelegate.hpp"
 #include "Core/Scenes/Communications/CommunicationRecords.hpp"
 #include "Core/Scenes/Communications/CommunicationServices.hpp"
+#include "Core/Scenes/Communications/CommunicationsLook.hpp"
 #include "Core/Scenes/Communications/CommunicationsSupport.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/TextField.hpp"
@@ -68,6 +69,14 @@ void CommunicationNewController::send() {
                      saveEnded(weak, result.isFailure() ? &result.error() : nullptr,
                                !result.isFailure() && result.value().data.value_or(false));
                  });
+}
+
+void CommunicationNewController::lookFor(const Sent& sent, std::function<void(fnd::Result<bool>)> done) {
+    communicationsLookFor<CommunicationListService>(
+        &CommunicationListResponse::coms, std::function<bool(const Communication&)>([sent](const Communication& record) {
+            return holdsSent(sent, record.title, record.text, "", record.date);
+        }),
+        std::move(done));
 }
 
 void CommunicationNewController::saved() {

@@ -37,6 +37,7 @@ protected:
                                                     const std::shared_ptr<ui::TextView>& text) override;
     void send() override;
     void saved() override;
+    void lookFor(const Sent& sent, std::function<void(fnd::Result<bool>)> done) override;
 };
 
 } // namespace drovo

@@ -22,8 +22,12 @@ public:
     std::string path() const { return "v1_legaComunicazioni/lista"; }
     http::HTTPMethod method() const { return http::HTTPMethod::get; }
     std::optional<CommunicationsRequest> queryRequest() const { return query; }
+    bool usesStoredReplies() const { return !fresh; }
+    bool shouldCacheDataResponse() const { return !fresh; }
 
     std::optional<CommunicationsRequest> query;
+    // What the server holds now, never a stored reply (nor kept as one).
+    bool fresh = false;
 };
 
 class CORE_EXPORT CommunicationCreateService : public DrovoService<CommunicationCreateService, ResponseWrapper<bool>> {

@@ -5,7 +5,10 @@
 #include "Core/Scenes/Communications/CommunicationsSupport.hpp"
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Layout.hpp"
+#include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Foundation/JsonError.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
+#include "Platform/Http/URLError.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Layer.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
@@ -14,11 +17,38 @@
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/TextView.hpp"
 
+#include <cmath>
+#include <ctime>
+#include <utility>
+
 namespace drovo {
 
 namespace {
 
 constexpr double communicationsFormMinimumTextHeight = 50;
+// How much earlier than the program's clock the server may date a record.
+constexpr double communicationsFormClockSlack = 5 * 60;
+// Seconds between two looks while the server does not answer them.
+constexpr double communicationsFormLookAgainAfter = 5;
+
+// A failure after which the server may hold what was sent: its reply timed
+// out, was cut off, or came but could not be read.
+bool communicationsFormReplyLost(const fnd::Error& error) {
+    if (error.domain() == fnd::json::errorDomain) return true;
+    return http::URLError::is(error, http::URLError::timedOut) ||
+           http::URLError::is(error, http::URLError::networkConnectionLost) ||
+           http::URLError::is(error, http::URLError::badServerResponse);
+}
+
+// "yyyy-MM-ddTHH:mm:ss" in UTC.
+std::string communicationsFormUTCText(double seconds) {
+    const std::time_t at = static_cast<std::time_t>(std::floor(seconds));
+    std::tm parts{};
+    gmtime_r(&at, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &parts);
+    return text;
+}
 
 } // namespace
 
@@ -133,13 +163,73 @@ void CommunicationsFormController::save() {
     if (!isValid()) return communicationsToast(localizedString(texts_.emptyKey), true);
     if (!readyToSend()) return;
     saving_ = true;
+    // The server may hold the last one: it is read before anything goes again.
+    if (unsettled_) return lookForUnsettled(true);
+    sending_ = sentNow();
     send();
+}
+
+CommunicationsFormController::Sent CommunicationsFormController::sentNow() const {
+    Sent sent;
+    if (auto title = titleTextField.lock()) sent.title = title->text();
+    if (auto text = textView.lock()) sent.text = text->text();
+    sent.at = dispatch::Clock::now();
+    return sent;
+}
+
+bool CommunicationsFormController::holdsSent(const Sent& sent, const std::optional<std::string>& title,
+                                             const std::optional<std::string>& text, const std::string& attachmentName,
+                                             const std::string& date) {
+    if (title.value_or("") != sent.title || text.value_or("") != sent.text || attachmentName != sent.attachmentName) return false;
+    // Both in one fixed form: their order is their texts' order.
+    return date.substr(0, 19) >= communicationsFormUTCText(sent.at - communicationsFormClockSlack);
+}
+
+void CommunicationsFormController::lookForUnsettled(bool forSave) {
+    if (forSave) saveAfterLook_ = true;
+    if (looking_ || !unsettled_) return;
+    looking_ = true;
+    std::weak_ptr<CommunicationsFormController> weak = std::static_pointer_cast<CommunicationsFormController>(shared_from_this());
+    lookFor(*unsettled_, [weak](fnd::Result<bool> found) {
+        auto screen = weak.lock();
+        if (!screen) return;
+        screen->looking_ = false;
+        const bool forSave = std::exchange(screen->saveAfterLook_, false);
+        if (found.isFailure()) {
+            // Still nothing known: the form waits, and looks again a little later.
+            if (forSave) {
+                screen->saving_ = false;
+                communicationsErrorToast(found.error());
+            }
+            dispatch::Queue::main()->asyncAfter(communicationsFormLookAgainAfter, [weak] {
+                if (auto again = weak.lock(); again && !again->looking_) again->lookForUnsettled(false);
+            });
+            return;
+        }
+        if (found.value()) {
+            // The server took it: that was the save.
+            screen->unsettled_.reset();
+            screen->saving_ = false;
+            return screen->saved();
+        }
+        if (!forSave) return;
+        // Not there: the save the person asked for goes now.
+        screen->unsettled_.reset();
+        screen->sending_ = screen->sentNow();
+        screen->send();
+    });
 }
 
 void CommunicationsFormController::saveEnded(const std::weak_ptr<CommunicationsFormController>& form, const fnd::Error* failure,
                                              bool confirmed) {
     auto screen = form.lock();
     if (screen) screen->saving_ = false;
+    if (failure && screen && communicationsFormReplyLost(*failure)) {
+        // Neither saved nor failed: the server's list tells which.
+        screen->unsettled_ = screen->sending_;
+        communicationsErrorToast(*failure);
+        return screen->lookForUnsettled(false);
+    }
     if (failure) return communicationsErrorToast(*failure);
     // Not confirmed: the input stays for another try.
     if (!confirmed) return communicationsToast(localizedString("general.error"), true);

@@ -4,12 +4,19 @@
 // a body text that shows a placeholder while empty and grows with what is
 // typed, over a bar of cancel and save that rides above the keyboard. Each
 // screen gives its own rows, texts and sending; a save runs once at a time,
-// and only a confirmed one tells the list (which closes the form).
+// and only a confirmed one tells the list (which closes the form). A save
+// whose reply never came (timed out, cut off, unreadable) is looked for in
+// the server's list, at once and before the next save sends anything: found,
+// it is a confirmed save; not there, the form stays for another try.
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
+
+#include "Platform/Foundation/Result.hpp"
 
 namespace fnd {
 class Error;
@@ -84,6 +91,23 @@ protected:
     virtual void send() = 0;
     // A confirmed save: the list hears of it.
     virtual void saved() = 0;
+    // What a save sends, as the server's list would hold it, and when it went.
+    struct Sent {
+        std::string title, text;
+        // The document's file name.
+        std::string attachmentName;
+        // Seconds since 1970 on the program's clock.
+        double at = 0;
+    };
+    virtual Sent sentNow() const;
+    // Reads what the server holds; `done` hears on the main queue whether it
+    // holds the sent record, or the read's failure.
+    virtual void lookFor(const Sent& sent, std::function<void(fnd::Result<bool>)> done) = 0;
+    // Whether a record of the list of that title, text, file name and date
+    // ("yyyy-MM-dd'T'HH:mm:ss...", UTC) is the sent one: the same words, dated
+    // from shortly before it went (the two clocks may differ a little) on.
+    static bool holdsSent(const Sent& sent, const std::optional<std::string>& title, const std::optional<std::string>& text,
+                          const std::string& attachmentName, const std::string& date);
     // The end of a save: a failure (the error) or a reply that does not
     // confirm it is said, and the form stays as it is for another try.
     static void saveEnded(const std::weak_ptr<CommunicationsFormController>& form, const fnd::Error* failure, bool confirmed);
@@ -91,9 +115,16 @@ protected:
     const Texts texts_;
 
 private:
+    // Looks for the save whose reply never came; `forSave`: a save waits on it.
+    void lookForUnsettled(bool forSave);
+
     std::shared_ptr<ui::TextFieldDelegate> titleLink_;
     std::shared_ptr<ui::TextViewDelegate> textLink_;
     bool saving_ = false;
+    // The save under way, and the one whose reply never came.
+    Sent sending_;
+    std::optional<Sent> unsettled_;
+    bool looking_ = false, saveAfterLook_ = false;
 };
 
 } // namespace drovo

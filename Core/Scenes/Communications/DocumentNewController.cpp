@@ -9,6 +9,7 @@
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
+#include "Core/Scenes/Communications/CommunicationsLook.hpp"
 #include "Core/Scenes/Communications/CommunicationsSupport.hpp"
 #include "Core/Scenes/Communications/DocumentNewControllerDelegate.hpp"
 #include "Core/Scenes/Communications/DocumentRecords.hpp"
@@ -198,6 +199,19 @@ void DocumentNewController::send() {
                     saveEnded(weak, result.isFailure() ? &result.error() : nullptr,
                               !result.isFailure() && result.value().data.value_or(false));
                 });
+}
+
+CommunicationsFormController::Sent DocumentNewController::sentNow() const {
+    auto sent = CommunicationsFormController::sentNow();
+    if (selectedFileURL) sent.attachmentName = selectedFileURL->filename().string();
+    return sent;
+}
+
+void DocumentNewController::lookFor(const Sent& sent, std::function<void(fnd::Result<bool>)> done) {
+    communicationsLookFor<DocumentsService>(&Docs::docs, std::function<bool(const Document&)>([sent](const Document& record) {
+        return holdsSent(sent, record.title, record.text, record.attachmentName, record.date);
+    }),
+                                            std::move(done));
 }
 
 void DocumentNewController::saved() {

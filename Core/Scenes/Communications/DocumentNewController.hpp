@@ -57,6 +57,8 @@ protected:
     bool readyToSend() override;
     void send() override;
     void saved() override;
+    Sent sentNow() const override;
+    void lookFor(const Sent& sent, std::function<void(fnd::Result<bool>)> done) override;
 };
 
 } // namespace drovo

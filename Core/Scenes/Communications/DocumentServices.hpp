@@ -24,8 +24,12 @@ public:
     std::string path() const { return "v1_legaDocumenti/lista"; }
     http::HTTPMethod method() const { return http::HTTPMethod::get; }
     std::optional<DocumentsRequest> queryRequest() const { return query; }
+    bool usesStoredReplies() const { return !fresh; }
+    bool shouldCacheDataResponse() const { return !fresh; }
 
     std::optional<DocumentsRequest> query;
+    // What the server holds now, never a stored reply (nor kept as one).
+    bool fresh = false;
 };
 
 class CORE_EXPORT DocumentDeleteService : public DrovoService<DocumentDeleteService, ResponseWrapper<bool>> {

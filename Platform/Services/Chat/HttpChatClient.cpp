@@ -10,6 +10,7 @@
 #include "Platform/Foundation/Base64.hpp"
 #include "Platform/Foundation/URL.hpp"
 #include "Platform/Foundation/UUID.hpp"
+#include "Platform/Http/URLError.hpp"
 #include "Platform/Http/URLRequest.hpp"
 #include "Platform/Http/URLSession.hpp"
 
@@ -167,6 +168,19 @@ std::vector<ChatGroupChannelPtr> httpChatChannels(const json& reply) {
 
 std::int64_t httpChatNow() { return static_cast<std::int64_t>(dispatch::Clock::now() * 1000); }
 
+// A failure after which the service may well hold what was sent: its reply
+// timed out, was cut off or could not be read.
+bool httpChatReplyLost(const fnd::Error& error) {
+    if (error.domain() == httpChatErrorDomain) return error.code() >= 200 && error.code() < 300;
+    return http::URLError::is(error, http::URLError::timedOut) ||
+           http::URLError::is(error, http::URLError::networkConnectionLost) ||
+           http::URLError::is(error, http::URLError::badServerResponse);
+}
+
+// How far before a message's own time the service's copy is looked for: the
+// two clocks may differ by that much.
+constexpr std::int64_t httpChatClockSlack = 5 * 60 * 1000;
+
 } // namespace
 
 // -- The shared state and the wire --
@@ -187,6 +201,31 @@ struct HttpChatClient::Impl : std::enable_shared_from_this<Impl> {
     std::vector<std::weak_ptr<Messages>> conversations;
     // Request identifiers of the messages being sent.
     std::set<std::string> sending;
+    // Sends whose reply never came, by request identifier, until the
+    // service's messages tell whether it took them.
+    struct Unsettled {
+        std::string url;
+        ChatBaseMessage pending;
+        // The send's and those of the same text sent again meanwhile.
+        std::vector<ChatClientSendCompletion> completions;
+        fnd::Error error;
+        // When the service first answered a look that did not hold it.
+        std::optional<double> missingSince;
+        bool looking = false;
+    };
+    std::map<std::string, Unsettled> unsettled;
+    std::shared_ptr<dispatch::Timer> settleTimer;
+
+    // Keeps the send pending and looks for it among the service's messages.
+    void settleLater(const std::string& url, const ChatBaseMessage& pending, ChatClientSendCompletion completion,
+                     const fnd::Error& error);
+    // The same text already waiting in the channel: the send waits with it.
+    std::optional<ChatBaseMessage> joinUnsettled(const std::string& url, const ChatBaseMessage& message,
+                                                 const ChatClientSendCompletion& completion);
+    void lookForUnsettled();
+    void settleFrom(const std::string& requestId, const std::optional<json>& reply, const std::optional<fnd::Error>& error);
+    // Tells the channel's live collections how a send ended.
+    void reportSettled(const std::string& url, const ChatBaseMessage& answer);
 
     bool isOpen() const {
         std::lock_guard lock(mutex);
@@ -206,7 +245,7 @@ struct HttpChatClient::Impl : std::enable_shared_from_this<Impl> {
         }
         http::URLRequest request(*url);
         request.setHTTPMethod(method);
-        request.setTimeoutInterval(20);
+        request.setTimeoutInterval(options.requestTimeout);
         if (authorised) {
             std::optional<std::string> current;
             {
@@ -462,10 +501,19 @@ public:
         {
             std::lock_guard lock(mutex_);
             if (disposed_) return;
+            const bool failed = message.sendingStatus == ChatSendingStatus::failed;
             if (change == Change::deleted) {
                 known_.erase(message.requestId);
-            } else {
-                known_.insert(message.requestId);
+            } else if (change == Change::updated && !known_.count(message.requestId)) {
+                // A send that ended after this collection started: new here,
+                // unless it failed.
+                if (failed) return;
+                change = Change::added;
+            }
+            if (change != Change::deleted) {
+                // A failed send is not the service's: should its copy come after all, it is new.
+                if (failed) known_.erase(message.requestId);
+                else known_.insert(message.requestId);
                 if (message.messageId > 0) newest_ = std::max(newest_, message.messageId);
             }
             delegate = delegate_.lock();
@@ -595,6 +643,94 @@ std::vector<std::shared_ptr<HttpChatClient::Messages>> HttpChatClient::Impl::liv
     for (const auto& weak : conversations)
         if (auto live = weak.lock(); live && live->channelURL() == channelURL) out.push_back(live);
     return out;
+}
+
+void HttpChatClient::Impl::settleLater(const std::string& url, const ChatBaseMessage& pending,
+                                       ChatClientSendCompletion completion, const fnd::Error& error) {
+    std::lock_guard lock(mutex);
+    Unsettled entry{url, pending, {}, error, std::nullopt, false};
+    if (completion) entry.completions.push_back(std::move(completion));
+    unsettled.insert_or_assign(pending.requestId, std::move(entry));
+    if (settleTimer) return;
+    std::weak_ptr<Impl> weak = weak_from_this();
+    settleTimer = dispatch::Timer::scheduled(queue, options.pollInterval, true, [weak](dispatch::Timer&) {
+        if (auto self = weak.lock()) self->lookForUnsettled();
+    });
+}
+
+std::optional<ChatBaseMessage> HttpChatClient::Impl::joinUnsettled(const std::string& url, const ChatBaseMessage& message,
+                                                                   const ChatClientSendCompletion& completion) {
+    std::lock_guard lock(mutex);
+    for (auto& [id, entry] : unsettled)
+        if (entry.url == url && entry.pending.kind == ChatMessageKind::user && message.kind == ChatMessageKind::user &&
+            entry.pending.message == message.message) {
+            if (completion) entry.completions.push_back(completion);
+            return entry.pending;
+        }
+    return std::nullopt;
+}
+
+void HttpChatClient::Impl::lookForUnsettled() {
+    std::vector<std::pair<std::string, std::string>> looks;
+    {
+        std::lock_guard lock(mutex);
+        for (auto& [id, entry] : unsettled) {
+            if (entry.looking) continue;
+            entry.looking = true;
+            const auto from = std::max<std::int64_t>(0, entry.pending.createdAt - httpChatClockSlack);
+            looks.emplace_back(
+                id, httpChatQuery({{"channel", entry.url}, {"around", std::to_string(from)}, {"prev", "0"}, {"next", "200"}}));
+        }
+    }
+    std::weak_ptr<Impl> weak = weak_from_this();
+    for (const auto& [id, query] : looks)
+        call("GET", "messages", query, std::nullopt,
+             [weak, id](const std::optional<json>& reply, const std::optional<fnd::Error>& error) {
+                 if (auto self = weak.lock()) self->settleFrom(id, reply, error);
+             });
+}
+
+void HttpChatClient::Impl::settleFrom(const std::string& requestId, const std::optional<json>& reply,
+                                      const std::optional<fnd::Error>& error) {
+    std::optional<ChatBaseMessage> answer;
+    Unsettled entry;
+    {
+        std::lock_guard lock(mutex);
+        auto found = unsettled.find(requestId);
+        if (found == unsettled.end()) return;
+        found->second.looking = false;
+        // No answer yet: the next look asks again.
+        if (error || !reply) return;
+        for (const auto& message : httpChatMessages(*reply))
+            if (message.requestId == requestId) answer = message;
+        if (!answer) {
+            const double now = dispatch::Clock::now();
+            auto& since = found->second.missingSince;
+            if (!since) since = now;
+            if (now - *since < options.settleSpan) return;
+        }
+        entry = std::move(found->second);
+        unsettled.erase(found);
+        sending.erase(requestId);
+        if (unsettled.empty() && settleTimer) {
+            settleTimer->invalidate();
+            settleTimer.reset();
+        }
+    }
+    if (!answer) {
+        auto failed = entry.pending;
+        failed.sendingStatus = ChatSendingStatus::failed;
+        reportSettled(entry.url, failed);
+        for (const auto& completion : entry.completions) completion(failed, entry.error);
+        return;
+    }
+    if (!answer->sender) answer->sender = entry.pending.sender;
+    reportSettled(entry.url, *answer);
+    for (const auto& completion : entry.completions) completion(answer, std::nullopt);
+}
+
+void HttpChatClient::Impl::reportSettled(const std::string& url, const ChatBaseMessage& answer) {
+    for (const auto& live : liveConversations(url)) live->report(HttpChatClient::Messages::Change::updated, answer);
 }
 
 // -- The client --
@@ -765,10 +901,16 @@ std::optional<ChatBaseMessage> httpChatSend(const std::shared_ptr<HttpChatClient
             if (completion) impl->post([completion] { completion(std::nullopt, httpChatNotConnected()); });
             return std::nullopt;
         }
+    }
+    const auto url = channel.channelURL;
+    // Sent again while the service has not told whether it took the first:
+    // it is the same message, and it ends as that one does.
+    if (auto waiting = impl->joinUnsettled(url, pending, completion)) return waiting;
+    {
+        std::lock_guard lock(impl->mutex);
         pending.sender = impl->user;
         impl->sending.insert(pending.requestId);
     }
-    const auto url = channel.channelURL;
     impl->post([impl, url, pending] {
         for (const auto& live : impl->liveConversations(url)) live->report(HttpChatClient::Messages::Change::added, pending);
     });
@@ -787,6 +929,10 @@ std::optional<ChatBaseMessage> httpChatSend(const std::shared_ptr<HttpChatClient
             if (answer.requestId.empty()) answer.requestId = pending.requestId;
             if (!answer.sender) answer.sender = pending.sender;
             if (answer.message.empty()) answer.message = pending.message;
+        } else if (impl && error && httpChatReplyLost(*error)) {
+            // The service may hold it: neither sent nor failed until its messages tell.
+            impl->settleLater(url, pending, completion, *error);
+            return;
         } else {
             answer.sendingStatus = ChatSendingStatus::failed;
         }

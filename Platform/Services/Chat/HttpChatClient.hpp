@@ -7,7 +7,11 @@
 // list, live message collections the messages after their newest one, and
 // report what changed to their delegates. Messages being sent come to the
 // channel's live collections as pending and are then updated as sent or
-// failed. Completions and events come on the client's own serial queue.
+// failed. A send whose reply never came (timed out, cut off, unreadable)
+// stays pending, and its completion waits, until the service's messages
+// tell: there, it is sent; still missing once the service has answered for
+// a while, it failed. The same text sent again meanwhile waits with it.
+// Completions and events come on the client's own serial queue.
 // Safe from any thread.
 #include <cstdint>
 #include <map>
@@ -35,6 +39,12 @@ public:
     struct Options {
         // Seconds between two polls of a live collection.
         double pollInterval = 1.0;
+        // Seconds a request waits for its reply.
+        double requestTimeout = 20;
+        // Seconds the service must have answered, without a message whose
+        // send's reply never came, before that send counts as failed: what
+        // it got before then it has stored or dropped by then.
+        double settleSpan = 60;
     };
 
     // `baseURL`: the service's address, such as "http://127.0.0.1:8080/chat/".

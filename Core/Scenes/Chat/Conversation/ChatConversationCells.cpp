@@ -157,6 +157,7 @@ ChatBaseMessageCell::ChatBaseMessageCell()
     dateLabel->textColor = chatMessageDateGrey();
     authorNameLabel->numberOfLines = 1;
     authorNameLabel->textColor = ui::Color::systemBlue();
+    messageInfoImageView->accessibilityIdentifier = "ChatBaseMessageCell.status";
     setBackgroundColor(ui::Color());
     setupViews();
 }

@@ -37,8 +37,12 @@ std::shared_ptr<ChatMessagesSendbirdRepository> ChatMessagesSendbirdRepository::
             auto group = self ? self->state_->groupChannel : nullptr;
             std::vector<ChatMessage> mapped;
             mapped.reserve(list.size());
-            for (const auto& message : list)
+            for (const auto& message : list) {
+                // A send that failed is not in the conversation: it would read as sent, and its text
+                // goes back to where it was typed.
+                if (message.sendingStatus == services::ChatSendingStatus::failed) continue;
                 mapped.push_back(makeChatMessage(message, group ? messageStatus(*group, message) : ChatMessageStatus::unknown));
+            }
             return mapped;
         })
         .subscribe([relay](const std::vector<ChatMessage>& mapped) { relay.accept(mapped); })

@@ -1,7 +1,11 @@
 // Writing a communication: the author line, the placeholder, validation, the
 // insert (once at a time, a false answer kept as an error), the growing text
-// view and the keyboard, and the way back to the reloaded list.
+// view and the keyboard, and the way back to the reloaded list; an insert
+// whose reply was lost is looked for in the list before anything goes again.
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <ctime>
 
 #include "CommunicationsTestSupport.hpp"
 #include "Core/Persistence/RLM_Fantasquadre_All.hpp"
@@ -20,6 +24,23 @@ namespace drovo::test {
 namespace {
 
 constexpr const char* kInsertPath = "/v1_legaComunicazioni/inserisci";
+
+// A record's date as the server writes it, that many seconds from now on the program's clock.
+std::string recordDateFromNow(double seconds) {
+    const std::time_t at = static_cast<std::time_t>(std::floor(dispatch::Clock::now() + seconds));
+    std::tm parts{};
+    gmtime_r(&at, &parts);
+    char text[40];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S.0000", &parts);
+    return text;
+}
+
+// An insert answered true, its reply cut off after a few bytes: the server took it, the reply is lost.
+Route cutOffInsert() {
+    Route reply(200, {}, communicationsFlagJson(true), "application/json");
+    reply.closeAfterBytes = 3;
+    return reply;
+}
 
 class CommunicationNewTest : public CommunicationsTest {
 protected:
@@ -145,6 +166,74 @@ TEST_F(CommunicationNewTest, AFalseOrFailedInsertKeepsTheScreenAndItsInput) {
         EXPECT_EQ(textView()->text(), "Testo");
     }
     EXPECT_EQ(requestsTo(kInsertPath).size(), 2u);
+}
+
+// The insert's reply is lost: the toast says so and the form stays, and the
+// list is read at once. The server holds the post by the second save: that
+// save sends nothing and returns to the list, which reloads; a post of the
+// same words from before the save is another one.
+TEST_F(CommunicationNewTest, AnInsertWhoseReplyWasLostIsFoundInTheListAndASecondSaveSendsNothing) {
+    openFromList();
+    write("Festa", "Sabato pizza");
+    server.route(kInsertPath, cutOffInsert());
+    ASSERT_TRUE(driver().tap("CommunicationNew.save"));
+    ASSERT_TRUE(pumpUntil([&] { return !toastText().empty() && !screen->isSaving(); }));
+    ASSERT_TRUE(pumpUntil([&] { return requestsTo(listPath).size() == 2; })) << "the list read after the lost reply";
+    settle();
+    EXPECT_NE(toastText(), "communication_success");
+    EXPECT_EQ(top(), screen);
+    EXPECT_EQ(screen->titleTextField.lock()->text(), "Festa");
+    EXPECT_EQ(textView()->text(), "Sabato pizza");
+    EXPECT_NE(requestsTo(listPath)[1].query.find("data=1970010100000000"), std::string::npos);
+
+    // Now the server lists it (beside an older post of the same words).
+    server.route(listPath, Route(200, {},
+                                 communicationsPageJson(
+                                     {communicationJson("Festa", recordDateFromNow(-86400), 1, R"("testo":"Sabato pizza")"),
+                                      communicationJson("Festa", recordDateFromNow(0), 1, R"("testo":"Sabato pizza")")},
+                                     communicationsFirstCursor),
+                                 "application/json"));
+    ToastView::hideBanner(false);
+    ASSERT_TRUE(driver().tap("CommunicationNew.save"));
+    ASSERT_TRUE(pumpUntil([&] { return top() == list && requestsTo(listPath).size() >= 4; }));
+    settle();
+    EXPECT_EQ(requestsTo(kInsertPath).size(), 1u) << "the second save sent nothing";
+    EXPECT_EQ(toastText(), "communication_success");
+}
+
+// The lost post is not in the list: a save sends it again; while the list
+// cannot be read, a save sends nothing and says why.
+TEST_F(CommunicationNewTest, AnInsertWhoseReplyWasLostAndThatTheListLacksGoesAgainOnlyOnceTheListIsRead) {
+    openFromList();
+    write("Festa", "Sabato pizza");
+    // Only an older post of the same words: not the lost one.
+    server.route(listPath, Route(200, {},
+                                 communicationsPageJson(
+                                     {communicationJson("Festa", recordDateFromNow(-86400), 1, R"("testo":"Sabato pizza")")},
+                                     communicationsFirstCursor),
+                                 "application/json"));
+    server.route(kInsertPath, cutOffInsert());
+    ASSERT_TRUE(driver().tap("CommunicationNew.save"));
+    ASSERT_TRUE(pumpUntil([&] { return requestsTo(listPath).size() == 2 && !screen->isSaving(); }));
+    settle();
+
+    server.route(listPath, Route(500, {}, "", "text/plain"));
+    ToastView::hideBanner(false);
+    ASSERT_TRUE(driver().tap("CommunicationNew.save"));
+    ASSERT_TRUE(pumpUntil([&] { return requestsTo(listPath).size() == 3 && !screen->isSaving(); }));
+    settle();
+    EXPECT_FALSE(toastText().empty()) << "the failed read is said";
+    EXPECT_EQ(requestsTo(kInsertPath).size(), 1u) << "nothing goes while the server's list is unknown";
+    EXPECT_EQ(top(), screen);
+
+    server.route(listPath, Route(200, {}, communicationsPageJson({}, communicationsFirstCursor), "application/json"));
+    server.route(kInsertPath, Route(200, {}, communicationsFlagJson(true), "application/json"));
+    ToastView::hideBanner(false);
+    ASSERT_TRUE(driver().tap("CommunicationNew.save"));
+    ASSERT_TRUE(pumpUntil([&] { return top() == list; }));
+    settle();
+    EXPECT_EQ(requestsTo(kInsertPath).size(), 2u);
+    EXPECT_EQ(toastText(), "communication_success");
 }
 
 TEST_F(CommunicationNewTest, TheTextGrowsWithItsContentAndTheButtonsFollowTheKeyboard) {

@@ -4,6 +4,8 @@
 // the six parts and the way back to the reloaded list.
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include <fstream>
 
 #include "CommunicationsTestSupport.hpp"
@@ -205,6 +207,46 @@ TEST_F(DocumentNewTest, AFalseAnswerKeepsTheFormForAnotherTry) {
     EXPECT_EQ(top(), screen);
     EXPECT_EQ(attachmentLine(), "Rules.pdf");
     EXPECT_FALSE(screen->isSaving());
+}
+
+// The upload's reply is lost: the form and its file stay, and a second save
+// reads the list first; the server holds the document (its name, title and
+// text, dated since the save): nothing is uploaded again and the list shows it.
+TEST_F(DocumentNewTest, AnUploadWhoseReplyWasLostIsFoundInTheListAndASecondSaveUploadsNothing) {
+    openFromList();
+    write("Regolamento", "Le regole");
+    ASSERT_TRUE(attach(file("Rules.pdf", 64)));
+    Route cut(200, {}, communicationsFlagJson(true), "application/json");
+    cut.closeAfterBytes = 3;
+    server.route(kDocumentsSet, cut);
+    ASSERT_TRUE(driver().tap("DocumentNew.save"));
+    ASSERT_TRUE(pumpUntil([&] { return requestsTo(kDocumentsList).size() == 2 && overlayCount() == 0 && !screen->isSaving(); }));
+    settle();
+    EXPECT_EQ(top(), screen);
+    EXPECT_EQ(attachmentLine(), "Rules.pdf");
+    EXPECT_NE(toastText(), "document_success");
+
+    const std::time_t now = static_cast<std::time_t>(dispatch::Clock::now());
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    char date[40];
+    std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%S.0000", &parts);
+    server.route(
+        kDocumentsList,
+        Route(200, {},
+              R"({"success":true,"update":true,"data":{"docs":[{"id_lega":12,"titolo":"Regolamento","testo":"Le regole",)"
+              R"("nome_allegato":"Rules.pdf","data":")" +
+                  std::string(date) +
+                  R"(","formato":"pdf","id_utente":3,"visibile":true,"link":"http://x/Rules.pdf"}],)"
+                  R"("last_data":")" +
+                  std::string(communicationsFirstCursor) + R"("}})",
+              "application/json"));
+    ToastView::hideBanner(false);
+    ASSERT_TRUE(driver().tap("DocumentNew.save"));
+    ASSERT_TRUE(pumpUntil([&] { return top() == list; }));
+    settle();
+    EXPECT_EQ(requestsTo(kDocumentsSet).size(), 1u) << "nothing uploaded again";
+    EXPECT_EQ(toastText(), "document_success");
 }
 
 TEST_F(DocumentNewTest, AMemberHasNoCreateButton) {

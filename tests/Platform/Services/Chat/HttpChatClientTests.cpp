@@ -2,7 +2,9 @@
 // loopback HTTP: connection with the login's token, the channel list page by
 // page, a conversation whose sends show pending then sent and whose polls
 // bring the other member's answer as virtual time passes, files with their
-// thumbnails, refusals passed on, direct channels and the channel settings.
+// thumbnails, refusals passed on, direct channels and the channel settings;
+// a send whose reply never came stays pending until the service's messages
+// tell whether it took it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "Platform/Foundation/Base64.hpp"
+#include "Platform/Http/URLError.hpp"
 #include "Platform/Services/Chat/HttpChatClient.hpp"
 #include "SampleBackend/SampleBackend.hpp"
 #include "support/DispatchTestMode.hpp"
@@ -286,6 +289,132 @@ TEST_F(HttpChatClientTest, ASendWhoseReplyIsSpoiledKeepsTheLocalTimeAndText) {
     ASSERT_TRUE(sent.message);
     EXPECT_GT(sent.message->messageId, 0);
     EXPECT_GT(sent.message->createdAt, 0);
+}
+
+// A late service: the send's reply times out (half a second here) while the
+// service holds it; the message stays pending, the same text sent again waits
+// with it, and once the service has stored it the look at its messages makes
+// it sent, once, here and in a conversation opened meanwhile.
+TEST_F(HttpChatClientTest, ASendWhoseReplyTimedOutStaysPendingUntilTheServiceShowsItAndIsStoredOnce) {
+    client = HttpChatClient::make(backend.base() + "/chat/", {1.0, 0.5, 20});
+    connectDemo();
+    auto channel = channelNamed("league-7");
+    ASSERT_TRUE(channel);
+    auto events = std::make_shared<HttpChatConversationEvents>();
+    auto collection = client->createMessageCollection(*channel, 0, {});
+    collection->setDelegate(events);
+    bool started = false;
+    collection->start({}, [&](const auto&, const Error&) { started = true; });
+    ASSERT_TRUE(pumpUntil([&] { return started; }));
+
+    backend.holdReplies("chat/v1/messages/send", 30);
+    Sent first, again;
+    auto pending = client->sendUserMessage(*channel, "Porto io le pizze", into(first));
+    ASSERT_TRUE(pending);
+    ASSERT_TRUE(pumpUntil([&] { return backend.heldRequests() == 1; }));
+    // Past the request's time-out: neither sent nor failed.
+    pumpUntil([&] { return first.done; }, 1.5);
+    EXPECT_FALSE(first.done) << "a reply that never came is no failure";
+    ASSERT_EQ(events->added.size(), 1u);
+    EXPECT_EQ(events->added[0].sendingStatus, ChatSendingStatus::pending);
+    EXPECT_TRUE(events->updated.empty());
+
+    auto repeated = client->sendUserMessage(*channel, "Porto io le pizze", into(again));
+    ASSERT_TRUE(repeated);
+    EXPECT_EQ(repeated->requestId, pending->requestId) << "the same text waits with the first";
+    // A conversation opened meanwhile, from the service's messages (without it yet).
+    auto reopenedEvents = std::make_shared<HttpChatConversationEvents>();
+    auto reopened = client->createMessageCollection(*channel, 0, {});
+    reopened->setDelegate(reopenedEvents);
+    started = false;
+    reopened->start({}, [&](const auto&, const Error&) { started = true; });
+    ASSERT_TRUE(pumpUntil([&] { return started; }));
+    // Looks while the service holds the send find nothing: still pending.
+    for (int step = 0; step < 3; ++step) {
+        dispatch::TestMode::advance(1);
+        pumpUntil([] { return false; }, 0.1);
+    }
+    EXPECT_FALSE(first.done);
+    EXPECT_EQ(events->added.size(), 1u) << "nothing new while it waits";
+
+    backend.releaseReplies();
+    const auto stored = [&] {
+        return backend.state().get(nlohmann::json::json_pointer("/chat/messages/league-7"), nlohmann::json::array());
+    };
+    ASSERT_TRUE(pumpUntil([&] { return stored().size() == 1; }));
+    for (int step = 0; step < 5 && !(first.done && again.done); ++step) {
+        dispatch::TestMode::advance(1);
+        pumpUntil([&] { return first.done && again.done; }, 1);
+    }
+    ASSERT_TRUE(first.done && again.done);
+    EXPECT_FALSE(first.error);
+    EXPECT_FALSE(again.error);
+    ASSERT_TRUE(first.message);
+    EXPECT_GT(first.message->messageId, 0);
+    ASSERT_EQ(events->updated.size(), 1u);
+    EXPECT_EQ(events->updated[0].requestId, pending->requestId);
+    EXPECT_EQ(events->updated[0].sendingStatus, ChatSendingStatus::succeeded);
+    ASSERT_EQ(reopenedEvents->added.size(), 1u) << "new to the conversation opened meanwhile";
+    EXPECT_EQ(reopenedEvents->added[0].requestId, pending->requestId);
+
+    // Polls never bring it again; the service holds it once.
+    for (int step = 0; step < 3; ++step) {
+        dispatch::TestMode::advance(1);
+        pumpUntil([] { return false; }, 0.1);
+    }
+    for (const auto* seen : {events.get(), reopenedEvents.get()})
+        EXPECT_EQ(std::count_if(seen->added.begin(), seen->added.end(),
+                                [&](const ChatBaseMessage& m) { return m.requestId == pending->requestId; }),
+                  1);
+    ASSERT_EQ(stored().size(), 1u) << stored().dump();
+    EXPECT_EQ(stored()[0].value("message", ""), "Porto io le pizze");
+}
+
+// A send whose reply timed out and that the service never stored fails once
+// the service has answered without it for the settle span; the same text
+// then goes as a new message.
+TEST_F(HttpChatClientTest, ASendWhoseReplyTimedOutAndThatTheServiceNeverGotFailsOnceItHasAnsweredAWhile) {
+    client = HttpChatClient::make(backend.base() + "/chat/", {1.0, 0.5, 5});
+    connectDemo();
+    auto channel = channelNamed("league-7");
+    ASSERT_TRUE(channel);
+    auto events = std::make_shared<HttpChatConversationEvents>();
+    auto collection = client->createMessageCollection(*channel, 0, {});
+    collection->setDelegate(events);
+    bool started = false;
+    collection->start({}, [&](const auto&, const Error&) { started = true; });
+    ASSERT_TRUE(pumpUntil([&] { return started; }));
+
+    // A reply that comes too late, from a service that keeps nothing of it.
+    test::Route late(200, {}, R"({"message": {"id": 1}})", "application/json");
+    late.delaySeconds = 3;
+    backend.server().route("/chat/v1/messages/send", late);
+    Sent sent;
+    auto pending = client->sendUserMessage(*channel, "Chi porta il pallone?", into(sent));
+    ASSERT_TRUE(pending);
+    pumpUntil([&] { return sent.done; }, 1.5);
+    ASSERT_FALSE(sent.done);
+    int waited = 0;
+    for (; waited < 10 && !sent.done; ++waited) {
+        dispatch::TestMode::advance(1);
+        pumpUntil([&] { return sent.done; }, 0.5);
+    }
+    ASSERT_TRUE(sent.done);
+    EXPECT_GE(waited, 5) << "not before the service has answered for the settle span";
+    ASSERT_TRUE(sent.error);
+    EXPECT_TRUE(http::URLError::is(*sent.error, http::URLError::timedOut)) << sent.error->localizedDescription();
+    ASSERT_FALSE(events->updated.empty());
+    EXPECT_EQ(events->updated.back().requestId, pending->requestId);
+    EXPECT_EQ(events->updated.back().sendingStatus, ChatSendingStatus::failed);
+
+    backend.server().unroute("/chat/v1/messages/send");
+    Sent retry;
+    auto second = client->sendUserMessage(*channel, "Chi porta il pallone?", into(retry));
+    ASSERT_TRUE(second);
+    EXPECT_NE(second->requestId, pending->requestId);
+    ASSERT_TRUE(pumpUntil([&] { return retry.done; }));
+    EXPECT_FALSE(retry.error);
+    EXPECT_EQ(backend.state().get(nlohmann::json::json_pointer("/chat/messages/league-7"), nlohmann::json::array()).size(), 1u);
 }
 
 TEST_F(HttpChatClientTest, FilesTravelWithTheirPayloadAndABadOneIsRefused) {

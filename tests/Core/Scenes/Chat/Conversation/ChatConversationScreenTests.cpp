@@ -314,7 +314,7 @@ TEST_F(ChannelChatScreenTest, FailedSendsToastAndKeepEveryRow) {
     screen->viewModel->sendImage(ui::Image::withBitmap(bitmap, 0.01), std::string("Ciao"));
     settle();
     EXPECT_EQ(toastText(), "Invio non riuscito");
-    EXPECT_EQ(itemCount(), before + 1) << "every row stays; the failed one shows too";
+    EXPECT_EQ(itemCount(), before) << "every row stays; the failed one is not shown, as it would read as sent";
 
     screen->viewModel->sendMessage("");
     settle();
