@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -192,13 +193,15 @@ TEST_F(TourTest, OnTheRealClockAHeldPressRecordsForTheHoldAndEndsWithIt) {
     EXPECT_TRUE(later.shows("00:02") && !later.shows("00:04")) << "it ended with the press\n" << later.text;
 }
 
-// The chat service stalls while a message is sent: past the request's
-// time-out the bubble shows its clock and no check mark, and the text does
-// not come back to the field; the same text sent again meanwhile adds no
-// bubble; once the service answers the message has its check mark, shows
-// once, and the service holds it once, also after the conversation is
-// opened again.
+// The back-end stalls (every request held) from a message's send: while it
+// is unanswered, past the send's time-out (20 s), the bubble shows its clock
+// and never a check mark, and the text does not come back to the field; the
+// same text sent again meanwhile adds no bubble; once the back-end answers
+// the message has its check mark, shows once, and the back-end holds it
+// once, also after the conversation is opened again.
 TEST_F(TourTest, AMessageSentWhileTheServiceStallsShowsNoCheckMarkUntilItAnswersAndIsPostedOnce) {
+    // Each console line answers after a second at most, replies still under way.
+    start({"--reply-wait", "1"});
     login();
     const auto& league = backend().season().leagues().front();
     run("tap MainTabBar.chat");
@@ -206,30 +209,37 @@ TEST_F(TourTest, AMessageSentWhileTheServiceStallsShowsNoCheckMarkUntilItAnswers
     run("tap " + league.name);
     run("wait 1");
     const std::string text = "Chi porta le birre sabato?";
-    backend().holdReplies("chat/v1/messages/send", 180);
-    run("type ChannelChat.text " + text);
-    run("tap ChannelChat.send");
-    auto sending = run("wait 1");
-    EXPECT_EQ(chatTourStatusesOf(sending, text), std::vector<std::string>{"clock"}) << sending.text;
+    const auto held = [&](const std::string& line) { return Screen{program().run(line)}; };
+    backend().armStall({{"POST", "chat/v1/messages/send"}, 40, false});
+    held("type ChannelChat.text " + text);
+    held("tap ChannelChat.send");
+    const auto began = std::chrono::steady_clock::now();
+    const auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(); };
+    ASSERT_FALSE(backend().stallArmed()) << "the send began the stall";
 
-    // Past the send's time-out (20 s): still waiting, nothing shown as sent, nothing to send again.
-    auto late = run("wait 25");
-    EXPECT_EQ(chatTourStatusesOf(late, text), std::vector<std::string>{"clock"}) << late.text;
+    // Past the send's time-out: still waiting, nothing shown as sent, nothing to send again.
+    Screen late = held("wait 1");
+    while (seconds() < 24) {
+        EXPECT_EQ(chatTourStatusesOf(late, text), std::vector<std::string>{"clock"}) << seconds() << " s\n" << late.text;
+        if (chatTourStatusesOf(late, text) != std::vector<std::string>{"clock"}) break;
+        late = held("wait 1");
+    }
     for (const auto& field : late.linesWith("#ChannelChat.text "))
         EXPECT_EQ(field.find(text), std::string::npos) << "the text stays out of the field\n" << late.text;
     // The person sends the same text again: it waits with the first.
-    run("type ChannelChat.text " + text);
-    run("tap ChannelChat.send");
-    auto again = run("wait 2");
+    held("type ChannelChat.text " + text);
+    held("tap ChannelChat.send");
+    auto again = held("wait 1");
     EXPECT_EQ(chatTourStatusesOf(again, text), std::vector<std::string>{"clock"}) << again.text;
+    EXPECT_GT(backend().heldRequests(), 0) << "still stalled";
 
-    backend().releaseReplies();
-    Screen answered = run("wait 1");
-    for (int step = 0; step < 10 && chatTourStatusesOf(answered, text) == std::vector<std::string>{"clock"}; ++step)
-        answered = run("wait 1");
+    // The back-end answers again (40 s after the send).
+    Screen answered = again;
+    while (seconds() < 75 && chatTourStatusesOf(answered, text) == std::vector<std::string>{"clock"}) answered = held("wait 1");
+    answered = run("wait 2");
     const auto statuses = chatTourStatusesOf(answered, text);
     ASSERT_EQ(statuses.size(), 1u) << "the message shows once\n" << answered.text;
-    EXPECT_TRUE(statuses[0].rfind("chat_status-", 0) == 0) << "a check mark once the service has it\n" << answered.text;
+    EXPECT_TRUE(statuses[0].rfind("chat_status-", 0) == 0) << "a check mark once the back-end has it\n" << answered.text;
     EXPECT_FALSE(answered.showsError()) << answered.text;
     const auto stored = backend().state().get(nlohmann::json::json_pointer("/chat/messages/league-" + std::to_string(league.id)),
                                               nlohmann::json::array());

@@ -8,6 +8,7 @@
 // again after the restart, made once.
 #include "TourSupport.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -34,6 +35,8 @@ struct Read {
         // The anchor's line lies above the line on the screen (the pieces'
         // first is each line's "#identifier").
         above,
+        // Exactly one line holds them all (nothing shown twice).
+        once,
     };
     Kind kind;
     std::vector<std::string> anchor;
@@ -42,6 +45,7 @@ struct Read {
 
 Read shown(std::vector<std::string> line) { return {Read::Kind::shown, {}, std::move(line)}; }
 Read absent(std::vector<std::string> line) { return {Read::Kind::absent, {}, std::move(line)}; }
+Read once(std::vector<std::string> line) { return {Read::Kind::once, {}, std::move(line)}; }
 Read inRow(std::vector<std::string> anchor, std::vector<std::string> line) {
     return {Read::Kind::inRow, std::move(anchor), std::move(line)};
 }
@@ -286,6 +290,26 @@ const std::vector<Change>& timedOutChanges() {
          {inRow({"#TeamCreditsCell.name", q("Demo FC")}, {"#TeamCreditsCell.adminCredits", q("5")})},
          {inRow({"#TeamCreditsCell.name", q("Demo FC")}, {"#TeamCreditsCell.adminCredits", q("5")}),
           inRow({"#TeamCreditsCell.name", q("Demo FC")}, {"#TeamCreditsCell.amount", q("0")})}},
+        // The send waits for the back-end (its clock kept past its own 20-s
+        // time-out), which holds it once; the bubble then has its check mark.
+        {"a chat message sent while the back-end stalls past the send's time-out",
+         join({leagueChat,
+               {"type ChannelChat.text Chi arbitra la finale?", stallFrom("POST chat/v1/messages/send"), "tap ChannelChat.send",
+                "wait 3"}}),
+         leagueChat,
+         {once({q("Chi arbitra la finale?")})},
+         {once({q("Chi arbitra la finale?")}), shown({"#ChatBaseMessageCell.status", "[image chat_status-"}),
+          absent({"#ChatBaseMessageCell.status", "[image clock]"})}},
+        // The form reads the list once the back-end answers again: the post
+        // is there, so the form closes as after a confirmed save.
+        {"a post saved while the back-end stalls past the insert's time-out",
+         join({sideMenuEntry("Comunicazioni", true),
+               {"tap Communications.new", "wait 2", "type CommunicationNew.title Torneo di fine girone",
+                "type CommunicationNew.text Iscrizioni entro venerdi", stallFrom("POST v1_legaComunicazioni/inserisci"),
+                "tap CommunicationNew.save", "wait 3"}}),
+         sideMenuEntry("Comunicazioni", true),
+         {once({"#CommunicationCell.title", q("Torneo di fine girone")})},
+         {once({"#CommunicationCell.title", q("Torneo di fine girone")})}},
     };
     return table;
 }
@@ -326,6 +350,7 @@ std::string describe(const Read& read) {
     case Read::Kind::absent: return "absent: " + list(read.line);
     case Read::Kind::inRow: return "in the row of " + list(read.anchor) + ": " + list(read.line);
     case Read::Kind::above: return list(read.anchor) + " above " + list(read.line);
+    case Read::Kind::once: return "once: " + list(read.line);
     }
     return {};
 }
@@ -350,6 +375,8 @@ bool reads(const Screen& screen, const Read& read) {
         const auto upper = topOf(screen, read.anchor), lower = topOf(screen, read.line);
         return upper && lower && *upper < *lower;
     }
+    case Read::Kind::once:
+        return std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return holdsAll(line, read.line); }) == 1;
     }
     return false;
 }
