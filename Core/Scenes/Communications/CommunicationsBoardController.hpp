@@ -51,6 +51,7 @@ public:
 
     void loadView() override;
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
 
     virtual void setupNavigationBar();
     virtual void loadPage(const std::string& cursor);
@@ -81,6 +82,8 @@ private:
     // The last load failed: an empty list says so instead of "none".
     bool loadFailed_ = false;
     bool deleting_ = false;
+    // A form left with a save the server may hold: read the list again on showing.
+    bool reloadWhenShown_ = false;
 };
 
 } // namespace drovo

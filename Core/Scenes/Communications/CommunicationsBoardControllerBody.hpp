@@ -2,10 +2,12 @@
 // The members of the notice board's lists, for the .cpp of each list, which
 // gives its kind's services and screens and makes the list's class.
 #include <cstdint>
+#include <utility>
 
 #include "Core/Helper/CursorPages.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Communications/CommunicationsBoardController.hpp"
+#include "Core/Scenes/Communications/CommunicationsFormController.hpp"
 #include "Core/Scenes/Communications/CommunicationsPagedRows.hpp"
 #include "Core/Scenes/Communications/CommunicationsPages.hpp"
 #include "Core/Scenes/Communications/CommunicationsSupport.hpp"
@@ -75,6 +77,12 @@ void CommunicationsBoardController<Kind>::viewDidLoad() {
         });
     }
     loadPage(communicationsFirstCursor);
+}
+
+template <class Kind>
+void CommunicationsBoardController<Kind>::viewWillAppear(bool animated) {
+    BaseXIBController::viewWillAppear(animated);
+    if (std::exchange(reloadWhenShown_, false)) reload();
 }
 
 template <class Kind>
@@ -175,7 +183,15 @@ void CommunicationsBoardController<Kind>::newItem() {
     if (!nav) return;
     std::shared_ptr<typename Kind::NewDelegate> self =
         std::static_pointer_cast<CommunicationsBoardController>(shared_from_this());
-    nav->pushViewController(Kind::newScreen(self), true);
+    auto screen = Kind::newScreen(self);
+    if (auto form = std::dynamic_pointer_cast<CommunicationsFormController>(screen)) {
+        std::weak_ptr<CommunicationsBoardController> weak =
+            std::static_pointer_cast<CommunicationsBoardController>(shared_from_this());
+        form->leftUnsettled = [weak] {
+            if (auto list = weak.lock()) list->reloadWhenShown_ = true;
+        };
+    }
+    nav->pushViewController(screen, true);
 }
 
 template <class Kind>

@@ -99,6 +99,11 @@ void CommunicationsFormController::viewDidLoad() {
     observeKeyboardNotifications();
 }
 
+void CommunicationsFormController::viewWillDisappear(bool animated) {
+    BaseXIBController::viewWillDisappear(animated);
+    if (unsettled_ && leftUnsettled) leftUnsettled();
+}
+
 void CommunicationsFormController::setupViews() {
     std::weak_ptr<CommunicationsFormController> weak = std::static_pointer_cast<CommunicationsFormController>(shared_from_this());
     if (auto text = textView.lock()) {

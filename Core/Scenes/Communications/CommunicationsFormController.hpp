@@ -50,6 +50,7 @@ public:
 
     void loadView() override;
     void viewDidLoad() override;
+    void viewWillDisappear(bool animated) override;
 
     virtual void setupViews();
     virtual bool isValid() const;
@@ -80,6 +81,9 @@ public:
     std::weak_ptr<ui::Button> saveButton;
     std::weak_ptr<ui::ScrollView> scrollView;
     double bottomViewHeight = 50;
+    // Told when the form goes out of sight with a save the server may hold:
+    // the list reads itself again when it shows.
+    std::function<void()> leftUnsettled;
 
 protected:
     // The form's rows from the top, the title and the body text among them.

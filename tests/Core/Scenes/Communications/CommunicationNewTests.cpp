@@ -236,6 +236,35 @@ TEST_F(CommunicationNewTest, AnInsertWhoseReplyWasLostAndThatTheListLacksGoesAga
     EXPECT_EQ(toastText(), "communication_success");
 }
 
+// Left with a save whose reply was lost, the form has the list read again
+// when it shows, so the post the server took is there and not written twice.
+TEST_F(CommunicationNewTest, AFormLeftAfterALostReplyHasTheListReadAgain) {
+    openFromList();
+    write("Festa", "Sabato pizza");
+    server.route(kInsertPath, cutOffInsert());
+    ASSERT_TRUE(driver().tap("CommunicationNew.save"));
+    ASSERT_TRUE(pumpUntil([&] { return requestsTo(listPath).size() == 2 && !screen->isSaving(); }));
+    settle();
+    server.route(listPath,
+                 Route(200, {},
+                       communicationsPageJson({communicationJson("Festa", recordDateFromNow(0), 1, R"("testo":"Sabato pizza")")},
+                                              communicationsFirstCursor),
+                       "application/json"));
+    ASSERT_TRUE(driver().tap("CommunicationNew.cancel"));
+    ASSERT_TRUE(pumpUntil([&] { return top() == list && requestsTo(listPath).size() == 3 && list->items().size() == 1; }));
+    settle();
+    EXPECT_EQ(list->items()[0].title, std::optional<std::string>("Festa"));
+    EXPECT_EQ(requestsTo(kInsertPath).size(), 1u);
+
+    // A plain cancel reads nothing again.
+    ASSERT_TRUE(list->navigationItem().rightBarButtonItems[0]->tap());
+    settle();
+    ASSERT_TRUE(driver().tap("CommunicationNew.cancel"));
+    settle();
+    EXPECT_EQ(top(), list);
+    EXPECT_EQ(requestsTo(listPath).size(), 3u);
+}
+
 TEST_F(CommunicationNewTest, TheTextGrowsWithItsContentAndTheButtonsFollowTheKeyboard) {
     openFromList();
     textView()->setContentSize({358, 20});
