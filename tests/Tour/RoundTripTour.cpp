@@ -294,8 +294,10 @@ const std::vector<Change>& timedOutChanges() {
         // time-out), which holds it once; the bubble then has its check mark.
         {"a chat message sent while the back-end stalls past the send's time-out",
          join({leagueChat,
+               // The send and the looks that follow it each give up after 20 s: the back-end's answer is
+               // waited for (while requests are under way a wait lasts as long as it says).
                {"type ChannelChat.text Chi arbitra la finale?", stallFrom("POST chat/v1/messages/send"), "tap ChannelChat.send",
-                "wait 3"}}),
+                "wait 30", "wait 30", "wait 15"}}),
          leagueChat,
          {once({q("Chi arbitra la finale?")})},
          {once({q("Chi arbitra la finale?")}), shown({"#ChatBaseMessageCell.status", "[image chat_status-"}),
