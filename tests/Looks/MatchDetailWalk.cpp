@@ -7,7 +7,9 @@
 // legend, the simulator with a player left out, the live Serie A tab and a
 // club match's line-ups; the simulator of a live match whose teams set no
 // line-up (the back-end's "no-lineups"); and the opponent's bell with the
-// notifications refused on the phone (the program's --notifications denied).
+// notifications refused on the phone (the program's --notifications denied);
+// and, each once more on a second start over the stored data, the list tab
+// scrolled to its bench.
 #include <string>
 #include <vector>
 
@@ -88,6 +90,7 @@ protected:
 
 TEST_P(PlayedMatchWalk, APlayedMatchsSharingSelectionLegendAndSelfieLookAsExpected) {
     walk();
+    listBenchAfterRestart([this] { return go("Dinamo Pizzeria", 3); }, "list-bench-restarted");
     compareOrWrite("match-played", 7);
 }
 
@@ -205,6 +208,7 @@ protected:
 
 TEST_P(LiveMatchWalk, TheLiveMatchsPromotionSelectionLegendAndSerieALookAsExpected) {
     walk();
+    listBenchAfterRestart([this] { return go("Calendario") && go("Demo FC", 3); }, "list-bench-live-restarted");
     compareOrWrite("match-live", 5);
 }
 

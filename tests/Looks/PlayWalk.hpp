@@ -2,6 +2,7 @@
 // Steps shared by the walks over the game's screens (line-ups, a match's
 // detail, the calculation, the competitions): open a screen, check it, and
 // come back to where the walk stood.
+#include <functional>
 #include <string>
 
 #include "Looks/LooksWalk.hpp"
@@ -58,6 +59,30 @@ protected:
             if (q != std::string::npos) return line.substr(q + 1, line.find('"', q + 1) - q - 1);
         }
         return "";
+    }
+
+    // A second start on the stored data (the stored match shown first, then
+    // the fresh one): the match `open` reaches from the tab bar, its list tab
+    // scrolled until its bench shows, checked as `step`.
+    void listBenchAfterRestart(const std::function<bool()>& open, const std::string& step) {
+        restart();
+        for (int i = 0; i < 8 && shown() != "MainTabBarController"; ++i) run("wait 1");
+        if (!open() || shown() != "MatchDetailTabBarController") {
+            ADD_FAILURE() << step << ": the match does not open again\n" << run("dump").text;
+            return;
+        }
+        if (!go("match_detail_list_tabbar_icon")) {
+            ADD_FAILURE() << step << ": the match has no list tab\n" << run("dump").text;
+            return;
+        }
+        bool bench = false;
+        for (int i = 0; i < 12 && !(bench = run("dump").shows("PANCHINA")); ++i)
+            run("scroll MatchDetailListController.collectionView 300");
+        EXPECT_TRUE(bench) << step << ": no bench on the list\n" << run("dump").text;
+        run("scroll MatchDetailListController.collectionView 250");
+        run("wait 1");
+        check(step);
+        backToTabs();
     }
 
     // The line-up editor of the league shown, from the home tab.

@@ -233,6 +233,16 @@ double listRowHeightOf(const std::weak_ptr<ui::LayoutConstraint>& weak, double o
     return constraint ? constraint->constant() : otherwise;
 }
 
+// A height the row's own layout reads to place a part by its frame. Never
+// activated: a part the solver owned would take back, on a later pass, the
+// frame it solved at the width the row was first drawn at (a row filled from
+// the stored match, then from the fresh one, showed its pills over the names).
+std::shared_ptr<ui::LayoutConstraint> listRowMeasure(ui::View& part, double height) {
+    auto measure = layout::heightOf(part, height);
+    measure->priority = 999;
+    return measure;
+}
+
 // A row is as tall as its parts (placed by their frames): what the list
 // measures when it sizes its rows.
 void listRowKeepHeight(ui::View& content) {
@@ -268,11 +278,8 @@ ListRowPart listRowMakePart(ui::View& content, const std::string& p, double x, d
     part.events =
         std::make_shared<ui::CollectionView>(ui::Rect{48, 42, width - 100, 18}, std::make_shared<ui::CollectionViewFlowLayout>());
     part.events->accessibilityIdentifier = p + "EventsCollectionView";
-    // The row lays the icons out by its frames at the height this holds; below
-    // required, so a new height is no conflict before the next layout pass.
-    part.eventsHeight = layout::heightOf(*part.events, 18);
-    part.eventsHeight->priority = 999;
-    part.eventsHeight->setActive(true);
+    // The row lays the icons out by its frames at the height this holds.
+    part.eventsHeight = listRowMeasure(*part.events, 18);
     box.addSubview(part.events);
     part.pill = listRowAdd<MatchDetailVerticalPillView>(box, p + "PillView", ui::Rect{width - 44, 12, 36, 36});
     part.bottomSpacer = listRowAdd<ui::View>(box, p + "BottomSpacerView", ui::fromNib, ui::Rect{8, 59, width - 16, 1});
@@ -545,6 +552,7 @@ void MatchDetailListDoublePlayerCell::registerLayout() {
             std::static_pointer_cast<ListRowPartContainer>(part.container)->onLayout = [weak, away] {
                 if (auto self = weak.lock()) listRowLayOutDoubleSide(*self, away ? self->awayPlayer : self->homePlayer);
             };
+            cell->measures_.push_back(part.eventsHeight);
             Side& side = away ? cell->awayPlayer : cell->homePlayer;
             side = {part.container, part.imageContainer, part.bottomSpacer, part.blink, empty,        part.name, part.roles,
                     part.image,     part.events,         part.eventsHeight, part.pill,  part.captain, notPlayed};
@@ -555,10 +563,9 @@ void MatchDetailListDoublePlayerCell::registerLayout() {
         central->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
         cell->centralSpacerView = central;
         // Both pills take its height at the row's layout pass.
-        auto pillHeight = layout::heightOf(*cell->homePlayer.pillView.lock(), listRowPillHeight);
-        pillHeight->priority = 999;
-        pillHeight->setActive(true);
+        auto pillHeight = listRowMeasure(*cell->homePlayer.pillView.lock(), listRowPillHeight);
         cell->pillHeightConstraint = pillHeight;
+        cell->measures_.push_back(pillHeight);
         return cell;
     });
 }
@@ -670,9 +677,7 @@ void MatchDetailListSinglePlayerCell::registerLayout() {
             listRowAdd<LabelMedium>(*part.container, name + ".notPlayedLabel", ui::fromNib, ui::Rect{48, 42, 80, 16});
         notPlayed->setText("Non entrato");
         notPlayed->setHidden(true);
-        auto pillHeight = layout::heightOf(*part.pill, listRowPillHeight);
-        pillHeight->priority = 999;
-        pillHeight->setActive(true);
+        auto pillHeight = listRowMeasure(*part.pill, listRowPillHeight);
         cell->containerView = part.container;
         cell->playerImageContainer = part.imageContainer;
         cell->bottomSpacerView = part.bottomSpacer;
@@ -683,6 +688,7 @@ void MatchDetailListSinglePlayerCell::registerLayout() {
         cell->eventsCollectionView = part.events;
         cell->eventsCollectionHeight = part.eventsHeight;
         cell->pillHeightConstraint = pillHeight;
+        cell->measures_ = {part.eventsHeight, pillHeight};
         cell->pillView = part.pill;
         cell->captainImageView = part.captain;
         cell->notPlayedLabel = notPlayed;

@@ -130,6 +130,8 @@ private:
     double currentCornerRadius_ = 0;
     MatchDetailListCornerMask cornerMask_{};
     std::shared_ptr<MatchDetailListEventsSource> homeEvents_, awayEvents_;
+    // The heights the outlets name, never activated: kept by the row.
+    std::vector<std::shared_ptr<ui::LayoutConstraint>> measures_;
 };
 
 class CORE_EXPORT MatchDetailListSinglePlayerCell : public ui::CollectionViewCell {
@@ -170,6 +172,8 @@ private:
     double currentCornerRadius_ = 0;
     MatchDetailListCornerMask cornerMask_{};
     std::shared_ptr<MatchDetailListEventsSource> events_;
+    // The heights the outlets name, never activated: kept by the row.
+    std::vector<std::shared_ptr<ui::LayoutConstraint>> measures_;
 };
 
 // The blink of a player whose live data changed: alpha 0, then 0.4 s
