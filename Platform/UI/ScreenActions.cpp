@@ -89,14 +89,21 @@ bool screenActionsRecognise(View& v, const View& tapped, bool& hasRecognizer) {
 }
 
 ActionResult screenActionsTapView(const std::shared_ptr<View>& v, const std::string& target) {
-    bool hasRecognizer = false;
+    bool hasRecognizer = false, passedThrough = false;
     for (auto p = v; p; p = p->superview()) {
         // A web page's text: the link showing it.
         if (auto web = std::dynamic_pointer_cast<WebView>(p)) {
             if (web->tapLink(target)) return ActionResult::success();
             return ActionResult::failure("no link \"" + target + "\" on the page");
         }
-        if (auto control = std::dynamic_pointer_cast<Control>(p)) {
+        auto control = std::dynamic_pointer_cast<Control>(p);
+        // A control that takes no touches of its own (a row's check mark that
+        // only shows the row's state) lets the finger through to what holds it.
+        if (control && !control->isUserInteractionEnabled()) {
+            passedThrough = true;
+            continue;
+        }
+        if (control) {
             // As under a finger, a tap recogniser of a view inside the control
             // (a bar's item), or of the control itself (a card that opens a
             // chooser), takes the tap before the control, innermost first.
@@ -135,7 +142,7 @@ ActionResult screenActionsTapView(const std::shared_ptr<View>& v, const std::str
     // innermost first (a bar's bell).
     for (auto p = v; p; p = p->superview())
         if (screenActionsRecognise(*p, *v, hasRecognizer)) return ActionResult::success();
-    if (hasRecognizer) return ActionResult::failure("\"" + target + "\" cannot be tapped now");
+    if (hasRecognizer || passedThrough) return ActionResult::failure("\"" + target + "\" cannot be tapped now");
     return ActionResult::failure("no control \"" + target + "\"");
 }
 

@@ -66,8 +66,8 @@ protected:
         for (int i = 0; i < 10 && !run("dump").shows(day); ++i) run("scroll CalculationController.tableView 300");
         if (!visit(day, "postponed-day", "CalculationDetailController")) return;
         if (!visit("6 d'ufficio", "default-grades", "CalculationDefaultGradeController")) return;
-        // A tap on the row ticks it.
-        go("CalculationDefaultGradeCell.match", 1);
+        // A tap on the row's check mark ticks it.
+        go("CalculationDefaultGradeCell.checkBox", 1);
         check("default-grades-chosen");
         visit("Assegna", "postponed-day-chosen", "CalculationDetailController");
         backToTabs();

@@ -243,6 +243,32 @@ TEST_F(Controls, AContainerWithInteractionOffKeepsTapsFromEveryControlInsideIt) 
     }
 }
 
+// A control that only shows its row's state (interaction off on itself) lets a
+// tap by its name through to the recogniser of what holds it, as a finger on
+// it would; with the holder taking no touches either, the tap is refused.
+TEST_F(Controls, ATapOnAControlTakingNoTouchesGoesToWhatHoldsIt) {
+    auto screen = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 200});
+    auto row = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 56});
+    auto mark = std::make_shared<ui::Button>(ui::Rect{16, 16, 24, 24});
+    mark->accessibilityIdentifier = "row.mark";
+    mark->setUserInteractionEnabled(false);
+    int markTaps = 0, rowTaps = 0;
+    mark->addAction(ui::touchUpInside, [&](ui::Control&) { ++markTaps; });
+    row->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([&](ui::GestureRecognizer&) { ++rowTaps; }));
+    row->addSubview(mark);
+    screen->addSubview(row);
+    ui::ScreenActions actions(screen);
+
+    EXPECT_TRUE(actions.tap("row.mark"));
+    EXPECT_EQ(rowTaps, 1) << "the row took the tap";
+    EXPECT_EQ(markTaps, 0) << "the mark takes no touches";
+    row->setUserInteractionEnabled(false);
+    const auto refused = actions.tap("row.mark");
+    EXPECT_FALSE(refused);
+    EXPECT_THAT(refused.error, testing::HasSubstr("cannot be tapped now"));
+    EXPECT_EQ(rowTaps, 1);
+}
+
 TEST_F(Controls, DelegateCanRefuseChangesAndReturn) {
     struct LimitDelegate : ui::TextFieldDelegate {
         int returns = 0;

@@ -120,7 +120,15 @@ TEST_F(CalculationDetailTest, CalculatingSendsTheTickedMatchesAndTheExtrasThenRe
     EXPECT_FALSE(cellAt<CalculationDefaultGradeCell>(gradesTable, 0)->checkBox.lock()->isChecked());
     ASSERT_TRUE(tapOn(cellAt<CalculationDefaultGradeCell>(gradesTable, 1)));
     settle();
-    ASSERT_TRUE(tapOn(cellAt<CalculationDefaultGradeCell>(gradesTable, 0)));
+    // The first by its check mark, the whole row being the tap target: named
+    // at the console, then a finger on it unticks it, and once more ticks it.
+    ASSERT_TRUE(UIDriver(cellAt<CalculationDefaultGradeCell>(gradesTable, 0)).tap("CalculationDefaultGradeCell.checkBox"));
+    settle();
+    EXPECT_TRUE(cellAt<CalculationDefaultGradeCell>(gradesTable, 0)->checkBox.lock()->isChecked());
+    ASSERT_TRUE(tapOn(cellAt<CalculationDefaultGradeCell>(gradesTable, 0)->checkBox.lock()));
+    settle();
+    EXPECT_FALSE(cellAt<CalculationDefaultGradeCell>(gradesTable, 0)->checkBox.lock()->isChecked());
+    ASSERT_TRUE(tapOn(cellAt<CalculationDefaultGradeCell>(gradesTable, 0)->checkBox.lock()));
     settle();
     EXPECT_TRUE(cellAt<CalculationDefaultGradeCell>(gradesTable, 0)->checkBox.lock()->isChecked());
     EXPECT_TRUE(cellAt<CalculationDefaultGradeCell>(gradesTable, 1)->checkBox.lock()->isChecked());
