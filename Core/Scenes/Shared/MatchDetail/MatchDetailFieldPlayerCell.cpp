@@ -243,15 +243,29 @@ void MatchDetailFieldPlayerCell::layoutSubviews() {
     // The line: the shown figures level with this one. Whichever of them is
     // laid out last sizes them all, so a figure laid out while another still
     // held an old name (a reused cell, the compact pitch rebuilt) follows.
+    // Level where the pitch puts them, not where their frames stand now: a
+    // figure is laid out before it is moved to its place (the first showing
+    // took the whole pitch for one line, and a refresh then sized them anew).
+    auto* pitch = dynamic_cast<ui::CollectionView*>(list.get());
+    const auto placedTop = [pitch](MatchDetailFieldPlayerCell& cell) {
+        if (pitch)
+            if (const auto path = pitch->indexPathForCell(cell))
+                if (const auto placed = pitch->layoutAttributesForItem(*path)) return placed->frame.minY();
+        return cell.frame().minY();
+    };
+    const double top = placedTop(*this);
     std::vector<MatchDetailFieldPlayerCell*> line;
     for (const auto& sibling : list->subviews()) {
         auto* cell = dynamic_cast<MatchDetailFieldPlayerCell*>(sibling.get());
-        if (cell && !cell->isHidden() && cell->playerNameLabel.lock() && std::abs(cell->frame().minY() - frame().minY()) <= 1)
+        if (cell && !cell->isHidden() && cell->playerNameLabel.lock() && std::abs(placedTop(*cell) - top) <= 1)
             line.push_back(cell);
     }
     const ui::Font own = name->font->withSize(nameSize_);
     double scale = 1;
     for (auto* cell : line) {
+        // Each name measured against the width its figure gives it now, not
+        // the one it was drawn at before the pitch sized the figure.
+        cell->contentView()->layoutIfNeeded();
         const auto other = cell->playerNameLabel.lock();
         const double width = other->bounds().width();
         const std::string text = other->text().value_or("");
