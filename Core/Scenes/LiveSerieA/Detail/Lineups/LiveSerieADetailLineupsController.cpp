@@ -405,6 +405,11 @@ void LiveSerieADetailLineupsController::registerLayout() {
                 lineupsFollowWidth(*v);
                 content.addSubview(v);
             }
+            // Its height constraint hands the strip to the solver, where the
+            // row's width no longer moves it: it is held under its own name
+            // (the away one at the name's end), at any width.
+            layout::activate({layout::edgesTo(*strip, *playerName, {22, away ? 19.0 : 0.0, 0, away ? 0.0 : 19.0},
+                                              layout::edges::top | layout::edges::sides)});
             if (away) {
                 cell->awayBackgroundView = background;
                 cell->awayRolesStackView = roles;
