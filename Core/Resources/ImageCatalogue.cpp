@@ -237,6 +237,22 @@ void medicalBoardBottom(ui::GraphicsContext& c, ui::Size s) {
     c.fillPath();
 }
 
+// The mark on a shared shirt: laid over the whole picture, so it is light and
+// mostly clear, the shirt read through it; a faint ring with the share glyph
+// in the lower corner.
+void shareWatermark(ui::GraphicsContext& c, ui::Size s) {
+    const double side = std::min(s.width, s.height);
+    const ui::Color mark(1, 1, 1, 0.55);
+    c.setStrokeColor(ui::Color(1, 1, 1, 0.3));
+    c.setLineWidth(side * 0.02);
+    c.beginPath();
+    c.addEllipse({side * 0.04, side * 0.04, side * 0.92, side * 0.92});
+    c.strokePath();
+    const double glyphSide = side * 0.22;
+    const ui::Font font(imageCatalogueFontFamily, glyphSide);
+    c.drawText(utf8(0xe80d), {side * 0.7, side * 0.7}, font, mark);
+}
+
 ImageCatalogueEntry glyph(const char* name, char32_t codePoint) {
     ImageCatalogueEntry e;
     e.glyph = name;
@@ -311,7 +327,7 @@ std::vector<ImageCatalogueEntry> makeCatalogue() {
         {"SwitchNonEffettuato", glyph("published_with_changes", 0xf232), {24, 24}, ink(0xD93A2B)},
         {"TrePuntiVerticaliFilled", glyph("more_vert", 0xe5d4), {24, 24}, tmpl},
         {"Uscito", glyph("arrow_downward", 0xe5db), {24, 24}, ink(0xD93A2B)},
-        {"WzFiligranaShare", glyph("share", 0xe80d), {48, 48}, tmpl},
+        {"WzFiligranaShare", drawn(shareWatermark), {300, 300}, ink(0)},
         {"admin.icon", glyph("admin_panel_settings", 0xef3d), {24, 24}, ink(0x1169F7)},
         {"advices_footer", glyph("tips_and_updates", 0xe79a), {28, 28}, tmpl},
         {"announcements_switch_off", glyph("toggle_off", 0xe9f5), {44, 44}, ink(0x6B7280)},

@@ -89,6 +89,28 @@ TEST(ImageCatalogue, EveryEntryDrawsAPictureOfItsSize) {
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << ::testing::PrintToString(faults);
 }
 
+// The shared shirt's watermark is laid over the whole picture: the shirt must
+// read through it, so it is mostly clear and what it draws is light.
+TEST(ImageCatalogue, TheShareWatermarkIsLightAndMostlyClear) {
+    const auto art = drovo::imageCatalogueArtwork("WzFiligranaShare");
+    ASSERT_TRUE(art && art->draw);
+    const auto picture = ui::renderImage(art->size, 1, false, art->draw);
+    const auto& b = *picture->bitmap();
+    int clear = 0, dark = 0, opaque = 0;
+    for (int y = 0; y < b.height; ++y)
+        for (int x = 0; x < b.width; ++x) {
+            const auto p = b.pixel(x, y);
+            if (p.alpha < 0.05) ++clear;
+            if (p.alpha > 0.1 && (p.red < 0.8 || p.green < 0.8 || p.blue < 0.8)) ++dark;
+            if (p.alpha > 0.8) ++opaque;
+        }
+    const int all = b.width * b.height;
+    EXPECT_GT(clear, all * 9 / 10) << "the shirt shows through most of it";
+    EXPECT_EQ(dark, 0) << "nothing dark over the shirt";
+    EXPECT_EQ(opaque, 0) << "nothing hides the shirt";
+    EXPECT_GT(all - clear, all / 100) << "still a mark to see";
+}
+
 TEST(ImageCatalogue, GlyphsAreTheIconFontsOwnAndItsFaceIsInstalled) {
     std::map<std::string, char32_t> font;
     std::istringstream in(readFile(fontCodepointList));
