@@ -16,7 +16,8 @@ namespace account_tour {
 class AccountTour : public TourTest {
 protected:
     // From the onboarding to the recovery screen, the address typed and sent.
-    Screen recover(const std::string& address) {
+    // The recovery asked for an address, or for a username on the form's second segment.
+    Screen recover(const std::string& address, bool byUsername = false) {
         start();
         run("wait 4");
         run("tap OnBoardingChoice.login");
@@ -24,6 +25,7 @@ protected:
         run("tap Login.recover");
         Screen screen = run("wait 1");
         EXPECT_EQ(screen.name(), "RecoverPasswordController") << screen.text;
+        if (byUsername) run("tap Username");
         run("type RecoverPassword.text.field " + address);
         run("tap RecoverPassword.recover");
         return run("wait 3");
@@ -69,20 +71,32 @@ protected:
 
 using account_tour::AccountTour;
 
-TEST_F(AccountTour, RecoveringAPasswordAnswersAlikeForAnAddressWithOrWithoutAnAccount) {
-    for (const char* typed : {"demo@example.org", "nessuno@example.org"}) {
-        SCOPED_TRACE(typed);
-        const Screen screen = recover(typed);
-        EXPECT_TRUE(screen.shows(std::string("Ti abbiamo inviato un'e-mail per reimpostare la password all'indirizzo ") + typed))
+// The answer tells what was asked for and where the mail goes, never an
+// account's address nor whether one exists: a username reads as a name, not
+// as the address the mail went to.
+TEST_F(AccountTour, RecoveringAPasswordAnswersAlikeForAnAddressOrUsernameWithOrWithoutAnAccount) {
+    struct Ask {
+        const char* typed;
+        bool byUsername;
+    };
+    for (const Ask ask :
+         {Ask{"demo@example.org", false}, Ask{"nessuno@example.org", false}, Ask{"membro", true}, Ask{"nessuno", true}}) {
+        SCOPED_TRACE(ask.typed);
+        const Screen screen = recover(ask.typed, ask.byUsername);
+        EXPECT_TRUE(screen.shows(std::string("Se ") + ask.typed +
+                                 " corrisponde a un account, ti abbiamo inviato un'e-mail per reimpostare la password "
+                                 "all'indirizzo dell'account."))
             << screen.text;
         EXPECT_EQ(screen.name(), "ConfirmationMailController") << screen.text;
+        EXPECT_EQ(screen.text.find("membro@example.org"), std::string::npos) << screen.text;
         for (const char* technical : {"NSCocoaErrorDomain", "HttpResponseValidation", "Error Domain"})
             EXPECT_EQ(screen.text.find(technical), std::string::npos) << screen.text;
     }
-    // Only the account's own address got the mail.
+    // Only the accounts' own addresses got the mail.
     const auto outbox = backend().state().get(nlohmann::json::json_pointer("/outbox"), nlohmann::json::array());
-    ASSERT_EQ(outbox.size(), 1u) << outbox.dump();
+    ASSERT_EQ(outbox.size(), 2u) << outbox.dump();
     EXPECT_EQ(outbox[0].value("to", ""), "demo@example.org");
+    EXPECT_EQ(outbox[1].value("to", ""), "membro@example.org");
 }
 
 // The code of a password reset is the mail's own: a person reads the mail in
