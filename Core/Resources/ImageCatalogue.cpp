@@ -163,6 +163,25 @@ void pitch(ui::GraphicsContext& c, ui::Size s, bool whole) {
 }
 void wholePitch(ui::GraphicsContext& c, ui::Size s) { pitch(c, s, true); }
 void halfPitch(ui::GraphicsContext& c, ui::Size s) { pitch(c, s, false); }
+// The suggested formations' pitch: its lines split its height into as many
+// equal rows as the formation has (four to seven), each a figure with its
+// name under it, so no marking may cross a row where a name can fall: the
+// areas are shallow strips along the goal line, under the goalkeeper's
+// picture, and the halfway line is the foot of the frame, without its circle.
+void suggestedFormationPitch(ui::GraphicsContext& c, ui::Size s) {
+    constexpr int stripes = 8;
+    for (int i = 0; i < stripes; ++i)
+        fillRect(c, {0, s.height * i / stripes, s.width, s.height / stripes + 0.5}, i % 2 ? 0x3E9A4A : 0x47A854);
+    const double m = std::min(s.width, s.height) * pitchLinesInset;
+    const ui::Rect f{m, m, s.width - 2 * m, s.height - 2 * m};
+    c.setStrokeColor(ui::Color(1, 1, 1, 0.85));
+    c.setLineWidth(std::max(1.0, f.width() / 150));
+    c.stroke(f);
+    const double boxW = f.width() * 0.6, boxH = s.height * 0.03;
+    const double smallW = f.width() * 0.3, smallH = s.height * 0.012;
+    c.stroke({f.midX() - boxW / 2, f.minY(), boxW, boxH});
+    c.stroke({f.midX() - smallW / 2, f.minY(), smallW, smallH});
+}
 
 // A victory card's background: a deep blue wash, a gold cup and confetti, under white texts.
 void victoryBackground(ui::GraphicsContext& c, ui::Size s) {
@@ -688,6 +707,7 @@ std::vector<ImageCatalogueEntry> makeCatalogue() {
         {"set_lineup_classic_roles", drawn(classicRoles), {40, 40}, ink(0)},
         {"set_lineup_velandra_roles", drawn(velandraRoles), {40, 40}, ink(0)},
         {"set_lineup_field", drawn(halfPitch), {375, 400}, ink(0)},
+        {"suggested_formation_field", drawn(suggestedFormationPitch), {375, 400}, ink(0)},
         {"match_detail_single_team_field", drawn(halfPitch), {375, 400}, ink(0)},
         {"match_detail_double_team_field", drawn(wholePitch), {375, 640}, ink(0)},
         {"dashboardfield", drawn(wholePitch), {20, 30}, ink(0)},

@@ -145,7 +145,7 @@ void DFSuggestedFormationController::loadView() {
     strip->accessibilityIdentifier = name + ".modulesCollectionView";
     auto picture = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{});
     picture->accessibilityIdentifier = name + ".fieldImageView";
-    picture->image = ui::Image::named("set_lineup_field");
+    picture->image = ui::Image::named("suggested_formation_field");
     fieldLayout = std::make_shared<DeployFormationFieldCollectionLayout>();
     auto pitch = std::make_shared<ui::CollectionView>(ui::Rect{}, fieldLayout);
     pitch->accessibilityIdentifier = name + ".fieldCollectionView";

@@ -111,6 +111,31 @@ TEST(ImageCatalogue, TheShareWatermarkIsLightAndMostlyClear) {
     EXPECT_GT(all - clear, all / 100) << "still a mark to see";
 }
 
+// The suggested formations' pitch holds four to seven equal rows of figures,
+// each with its name under it: inside its frame, no white line crosses the
+// pitch below the shallow areas along its goal line.
+TEST(ImageCatalogue, TheSuggestedFormationsPitchDrawsNoLineWhereANameCanFall) {
+    const auto art = drovo::imageCatalogueArtwork("suggested_formation_field");
+    ASSERT_TRUE(art && art->draw);
+    const auto picture = ui::renderImage(art->size, 1, false, art->draw);
+    const auto& b = *picture->bitmap();
+    const auto white = [&](int x, int y) {
+        const auto p = b.pixel(x, y);
+        return p.red > 0.7 && p.green > 0.7 && p.blue > 0.7;
+    };
+    int lines = 0;
+    for (int y = b.height * 8 / 100; y < b.height * 94 / 100; ++y)
+        for (int x = b.width / 10; x < b.width * 9 / 10; ++x) lines += white(x, y) ? 1 : 0;
+    EXPECT_EQ(lines, 0);
+    // Still a pitch: its frame and its goal's area at the top.
+    bool area = false;
+    for (int y = b.height * 6 / 100; y < b.height * 8 / 100; ++y) area = area || white(b.width * 35 / 100, y);
+    EXPECT_TRUE(area) << "the goal's area";
+    int frame = 0;
+    for (int y = 0; y < b.height; ++y) frame += white(b.width * 5 / 100, y) ? 1 : 0;
+    EXPECT_GT(frame, b.height * 8 / 10) << "the frame's side";
+}
+
 TEST(ImageCatalogue, GlyphsAreTheIconFontsOwnAndItsFaceIsInstalled) {
     std::map<std::string, char32_t> font;
     std::istringstream in(readFile(fontCodepointList));
