@@ -1,6 +1,6 @@
 // The line-up editor's secondary screens: its menus and sheets, the
-// choosers of a player (and the line-up once he is swapped in), a captain
-// and a substitution, the comparator; then
+// choosers of a player (a forward's, and the line-up once a player is
+// swapped in), a captain and a substitution, the comparator; then
 // the save flow and the administrator's line-ups with their matchday picker.
 #include <string>
 
@@ -32,6 +32,12 @@ protected:
         if (visit("SetLineupController.chooseModuleButton", "formations", "", true, 1)) backTo(editor);
         if (visit("SetLineupController.benchInfoButton", "bench-info", "", true, 1)) backTo(editor);
         if (visit("SetLineupController.rosterButton", "roster", "SetLineupRosterController")) backTo(editor);
+        // A forward's chooser (the pitch lists its starters line by line,
+        // forwards last): the other starters of his role, who cannot come
+        // in, dimmed with their role badges.
+        const auto starters = run("dump").textsOf("SetLineupFieldPlayerCell.name");
+        if (starters.size() < 11) ADD_FAILURE() << "the pitch shows no eleven\n" << run("dump").text;
+        else if (visit(starters[10], "choose-forward", "BottomSheetController")) backTo(editor);
         // A starter tapped: who may come in for him.
         const std::string starter = firstText("SetLineupFieldPlayerCell.name");
         if (starter.empty()) ADD_FAILURE() << "the pitch shows no starter\n" << run("dump").text;
