@@ -2,11 +2,15 @@
 // insert is held says nothing until the request's time-out (60 s) and then
 // its toast, keeps the form, and once the back-end has carried the insert out
 // a second save sends nothing: the list shows the post once, as the back-end
-// holds it.
+// holds it. A document uploaded while the whole back-end stalls shows its
+// loader, then the time-out's toast, and once the back-end answers the form
+// finds it in the list and closes: uploaded once.
 #include "TourSupport.hpp"
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -64,6 +68,47 @@ TEST_F(TourTest, APostSavedWhileTheBackEndStallsIsPostedOnceAfterASecondSave) {
     EXPECT_EQ(posts(), 1) << "posted once";
     const auto rows = list.textsOf("CommunicationCell.title");
     EXPECT_EQ(std::count(rows.begin(), rows.end(), title), 1) << list.text;
+}
+
+TEST_F(TourTest, ADocumentUploadedWhileTheBackEndStallsIsUploadedOnce) {
+    std::filesystem::create_directories(dataFolder() / "Files");
+    std::ofstream(dataFolder() / "Files" / "Calendario.pdf", std::ios::binary) << "%PDF-1.4\n% Calendario delle coppe\n%%EOF\n";
+    start({"--reply-wait", "1"});
+    login();
+    const auto held = [&](const std::string& line) { return Screen{program().run(line)}; };
+    for (const char* line :
+         {"tap MainTabBar.sideMenu", "wait 1", "scroll SideMenu.table 2000", "tap Documenti", "wait 3", "tap Documents.new",
+          "wait 2", "type DocumentNew.title Calendario coppe", "type DocumentNew.text Le date delle coppe",
+          "tap DocumentNew.attach", "wait 2", "tap Calendario.pdf", "wait 2"})
+        run(line);
+    const auto leagueId = std::to_string(backend().season().leagues().front().id);
+    const auto uploads = [&] {
+        const auto stored =
+            backend().state().get(nlohmann::json::json_pointer("/documents/" + leagueId), nlohmann::json::array());
+        return std::count_if(stored.begin(), stored.end(),
+                             [](const nlohmann::json& d) { return d.value("titolo", "") == "Calendario coppe"; });
+    };
+
+    // Every request waits, the upload's and the list's read after its time-out too.
+    backend().armStall({{"PUT", "v1_legaDocumenti/set"}, 70, false});
+    held("tap DocumentNew.save");
+    const auto began = std::chrono::steady_clock::now();
+    const auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(); };
+    const auto loading = held("wait 1");
+    EXPECT_FALSE(loading.linesWith("#ActivityIndicatorView.animation").empty()) << "the upload's loader\n" << loading.text;
+    Screen screen = loading;
+    while (seconds() < 100 && !screen.shows("La richiesta è scaduta.")) screen = held("wait 1");
+    ASSERT_TRUE(screen.shows("La richiesta è scaduta.")) << screen.text;
+    EXPECT_EQ(screen.name(), "DocumentNewController") << "the form stays while nothing is known\n" << screen.text;
+    EXPECT_EQ(uploads(), 0) << "still held";
+
+    // The back-end answers: the upload is carried out, and the list read after it finds it.
+    while (seconds() < 130 && (screen.name() != "DocumentsListController" || screen.textsOf("DocumentCell.title").empty()))
+        screen = held("wait 1");
+    ASSERT_EQ(screen.name(), "DocumentsListController") << screen.text;
+    EXPECT_EQ(uploads(), 1);
+    const auto rows = screen.textsOf("DocumentCell.title");
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), "Calendario coppe"), 1) << screen.text;
 }
 
 } // namespace drovo::tour
