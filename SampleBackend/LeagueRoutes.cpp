@@ -61,13 +61,15 @@ json profileJson(const Call& call) {
             if (entry.contains("malus") && entry["malus"].is_number_integer())
                 penalty += std::abs(entry["malus"].get<std::int64_t>());
         }
-        // The table after the played matchdays, best first; a seat nobody has
-        // made a team of has played nothing and stands last, without a place.
+        // The table after the played matchdays, best first; the free seat, while
+        // nobody has made a team of it or its team has yet to play a counted
+        // matchday, has played nothing and stands last, without a place.
         int position = 1;
         auto rows = call.backend.season().standings(c);
         auto awaiting = [&](const Standing& row) {
             const auto* team = league.team(row.teamId);
-            return team && seatAwaitingTeam(call.backend.state(), league, *team);
+            return team && (seatAwaitingTeam(call.backend.state(), league, *team) ||
+                            (seatFirstRound(call.backend.state(), league, c, row.teamId) && row.played == 0));
         };
         std::stable_partition(rows.begin(), rows.end(), [&](const Standing& row) { return !awaiting(row); });
         for (auto row : rows) {
@@ -496,36 +498,41 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
         },
         true,
         {"attiva"}};
-    routes["v1_lega/anagrafica"] = {Access::league,
-                                    [](Call& call) {
-                                        const auto name = call.text("squadra");
-                                        if (name.empty()) throw Refusal{"SQ10", "Il nome della squadra non è valido"};
-                                        const auto* team = call.league->team(call.league->userTeamId);
-                                        if (!team) throw Refusal{"SQ01", "Squadra non trovata"};
-                                        // The user becomes the team's coach, the legal note accepted: a free
-                                        // seat (the open league's) is the user's team from now on.
-                                        auto coaches = currentCoaches(call, *team);
-                                        bool coaching = false;
-                                        for (auto& coach : coaches)
-                                            if (coach.value("id", 0) == Season::demoUserId) coach["nl"] = true, coaching = true;
-                                        if (!coaching) {
-                                            const auto coachName = call.text("allenatore");
-                                            const json coach{
-                                                {"id", Season::demoUserId},
-                                                {"t", 0},
-                                                {"nl", true},
-                                                {"n", coachName.empty() ? std::string(SampleBackend::demoUsername) : coachName}};
-                                            coaches.insert(coaches.begin(), coach);
-                                        }
-                                        call.backend.state().change([&](json& doc) {
-                                            auto& record = doc["teams"][std::to_string(team->id)];
-                                            record["name"] = name;
-                                            record["coaches"] = coaches;
-                                        });
-                                        return userProfileJson(call);
-                                    },
-                                    true,
-                                    {"tipo", "squadra", "nome", "cognome", "allenatore"}};
+    routes["v1_lega/anagrafica"] = {
+        Access::league,
+        [](Call& call) {
+            const auto name = call.text("squadra");
+            if (name.empty()) throw Refusal{"SQ10", "Il nome della squadra non è valido"};
+            const auto* team = call.league->team(call.league->userTeamId);
+            if (!team) throw Refusal{"SQ01", "Squadra non trovata"};
+            // The user becomes the team's coach, the legal note accepted: a free
+            // seat (the open league's) is the user's team from now on.
+            auto coaches = currentCoaches(call, *team);
+            bool coaching = false;
+            for (auto& coach : coaches)
+                if (coach.value("id", 0) == Season::demoUserId) coach["nl"] = true, coaching = true;
+            if (!coaching) {
+                const auto coachName = call.text("allenatore");
+                const json coach{{"id", Season::demoUserId},
+                                 {"t", 0},
+                                 {"nl", true},
+                                 {"n", coachName.empty() ? std::string(SampleBackend::demoUsername) : coachName}};
+                coaches.insert(coaches.begin(), coach);
+            }
+            // A team made now for the free seat has played nothing: what its seat
+            // did before (the rounds calculated by now) is not its past.
+            const bool made = seatAwaitingTeam(call.backend.state(), *call.league, *team);
+            const auto firstRounds = made ? seatFirstRounds(call.backend.state(), *call.league) : json();
+            call.backend.state().change([&](json& doc) {
+                auto& record = doc["teams"][std::to_string(team->id)];
+                record["name"] = name;
+                record["coaches"] = coaches;
+                if (made) record["firstRounds"] = firstRounds;
+            });
+            return userProfileJson(call);
+        },
+        true,
+        {"tipo", "squadra", "nome", "cognome", "allenatore"}};
 
     // Invites: sent ones wait until someone joins with the code.
     routes["v2_lega/invita"] = {Access::league,

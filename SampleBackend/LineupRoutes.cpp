@@ -348,7 +348,8 @@ void addLineupRoutes(std::map<std::string, MainRoute>& routes) {
             const auto extras =
                 CalculationExtras::ofRound(call.backend.state(), *call.league, competition, roundOf(competition, day));
             for (const auto& m : competition.matches) {
-                if (m.day != day) continue;
+                // A team resting has no line-up to face.
+                if (m.day != day || isRest(m)) continue;
                 json formation{
                     {"id", std::to_string(m.id)},
                     {"op", 0},

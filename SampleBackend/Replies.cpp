@@ -135,10 +135,29 @@ Competition calculatedCompetition(const Season& season, const State& state, cons
         calculated.push_back(roundCalculated(state, league, competition, static_cast<int>(i + 1)));
         extras.push_back(CalculationExtras::ofRound(state, league, competition, static_cast<int>(i + 1)));
     }
+    // The free seat had no team before its team was made: in those rounds it
+    // rested, and so did the team it would have met, each in a rest of its own.
+    const int seat = league.open ? league.userTeamId : 0;
+    if (const auto seatFrom = seat ? seatFirstRound(state, league, competition, seat) : std::nullopt) {
+        std::vector<FantasyMatch> matches;
+        for (const auto& m : out.matches) {
+            const auto at = std::find(out.roundDays.begin(), out.roundDays.end(), m.day);
+            if ((m.teamA != seat && m.teamB != seat) || at - out.roundDays.begin() + 1 >= *seatFrom) {
+                matches.push_back(m);
+                continue;
+            }
+            auto rest = m;
+            rest.teamA = seat, rest.teamB = restingSide;
+            matches.push_back(rest);
+            rest.id = m.id + otherRestOffset, rest.teamA = m.teamA == seat ? m.teamB : m.teamA;
+            matches.push_back(rest);
+        }
+        out.matches = std::move(matches);
+    }
     for (auto& m : out.matches) {
         const auto at = std::find(out.roundDays.begin(), out.roundDays.end(), m.day);
         const auto round = static_cast<std::size_t>(at - out.roundDays.begin());
-        m.played = at != out.roundDays.end() && calculated[round];
+        m.played = at != out.roundDays.end() && calculated[round] && !isRest(m);
         m.pointsA = m.played ? extras[round].pointsOf(season, lineupFor(season, state, league, m.teamA, m.day)) : 0;
         m.pointsB = m.played ? extras[round].pointsOf(season, lineupFor(season, state, league, m.teamB, m.day)) : 0;
         m.goalsA = m.played ? Season::goalsOf(m.pointsA) : 0;
@@ -259,6 +278,32 @@ bool seatAwaitingTeam(const State& state, const League& league, const FantasyTea
     if (!league.open || team.id != league.userTeamId || !team.name.empty()) return false;
     const auto name = state.get(nlohmann::json::json_pointer("/teams/" + std::to_string(team.id) + "/name"));
     return !name.is_string() || name.get<std::string>().empty();
+}
+
+std::optional<int> seatFirstRound(const State& state, const League& league, const Competition& competition, int teamId) {
+    const auto* team = league.team(teamId);
+    if (!league.open || teamId != league.userTeamId || !team) return std::nullopt;
+    const int none = static_cast<int>(competition.roundDays.size()) + 1;
+    if (seatAwaitingTeam(state, league, *team)) return none;
+    const auto kept = state.get(
+        nlohmann::json::json_pointer("/teams/" + std::to_string(teamId) + "/firstRounds/" + std::to_string(competition.id)));
+    if (kept.is_number_integer()) return kept.get<int>();
+    // A team made before its first rounds were kept: the rounds of the matchdays played by then.
+    int first = 1;
+    while (first < none && Season::stateOf(competition.roundDays[static_cast<std::size_t>(first - 1)]) == DayState::played)
+        ++first;
+    return first;
+}
+
+nlohmann::json seatFirstRounds(const State& state, const League& league) {
+    nlohmann::json out = nlohmann::json::object();
+    for (const auto& c : league.competitions) {
+        int first = 1;
+        for (int round = 1; round <= static_cast<int>(c.roundDays.size()); ++round)
+            if (roundCalculated(state, league, c, round)) first = round + 1;
+        out[std::to_string(c.id)] = first;
+    }
+    return out;
 }
 
 nlohmann::json teamJson(const Season& season, const State& state, const League& league, const FantasyTeam& team) {
@@ -431,8 +476,9 @@ nlohmann::json competitionDetailJson(const Season& season, const League& league,
                                {"idc", c.id},
                                {"ida", m.teamA},
                                {"idb", m.teamB},
-                               {"ra", false},
-                               {"rb", false},
+                               // The side facing the resting placeholder rests.
+                               {"ra", m.teamB == restingSide},
+                               {"rb", m.teamA == restingSide},
                                {"res", played ? std::to_string(m.goalsA) + "-" + std::to_string(m.goalsB) : ""},
                                {"se", !played                ? ""
                                       : m.goalsA > m.goalsB  ? "1"

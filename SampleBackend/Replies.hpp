@@ -2,6 +2,7 @@
 // The season's records in the forms the application reads them, shared by
 // the routes: fantasy teams, players, calendars, line-ups and live files.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -35,6 +36,12 @@ Lineup lineupFor(const Season& season, const State& state, const League& league,
 // history calculated every played matchday; since then the administrator
 // calculates and cancels rounds (the state's "calculated" and "cancelled").
 bool roundCalculated(const State& state, const League& league, const Competition& competition, int round);
+// A match's side that is no team: the team on the other side rests that day.
+constexpr int restingSide = -1;
+// A rest of the team the free seat would have met takes the identifier of the
+// seat's match plus this (match identifiers stay far below it).
+constexpr int otherRestOffset = 1000000;
+inline bool isRest(const FantasyMatch& m) { return m.teamA == restingSide || m.teamB == restingSide; }
 // The competition as calculated: the matches of calculated rounds played and
 // scored with the line-ups the teams fielded, the others not played; a cup
 // has its winner once its final is calculated.
@@ -46,6 +53,14 @@ std::string teamShownName(const State& state, const FantasyTeam& team);
 // A free seat nobody has made a team of yet (the open league's, taken or
 // not): it has no results, no place in the table and no shirt until then.
 bool seatAwaitingTeam(const State& state, const League& league, const FantasyTeam& team);
+// The free seat's first round of the competition that counts for its team:
+// the first after the rounds calculated when the team was made (none while
+// it waits for its team); none for any other team, all of whose rounds count.
+// Before it the seat had no matches: its opponents of those rounds rested.
+std::optional<int> seatFirstRound(const State& state, const League& league, const Competition& competition, int teamId);
+// What the team made for the free seat keeps: the first round of each
+// competition that counts for it, the ones calculated by now being before it.
+nlohmann::json seatFirstRounds(const State& state, const League& league);
 nlohmann::json playerJson(const Season& season, const Player& player);
 // A player's chance, in percent, of playing on the day: how often he played
 // in his club's last ten played matchdays before it, kept off the certain ends.

@@ -122,7 +122,8 @@ std::string competitionsBody(const SampleBackend& backend, const Season& season,
         body += "<h2>" + siteEscaped(name) + "</h2><p>" + competitionDescription(competition) + ", dalla " +
                 std::to_string(competition.firstDay) + "ª alla " + std::to_string(competition.lastDay) +
                 "ª giornata.</p><table><tr><th>Squadra</th><th>G</th><th>Punti</th></tr>";
-        for (const auto& standing : season.standings(competition)) {
+        // The table of the results as calculated, the one the program's standings show.
+        for (const auto& standing : season.standings(calculatedCompetition(season, backend.state(), league, competition))) {
             const auto* team = league.team(standing.teamId);
             body += "<tr><td>" + siteEscaped(team ? teamShownName(backend.state(), *team) : std::string("?")) +
                     "</td><td class=\"punti\">" + std::to_string(standing.played) + "</td><td class=\"punti\">" +

@@ -137,7 +137,10 @@ TEST_F(KeptAnswersTest, TheOpenLeaguesSeatIsNoOnesTeamUntilTheUserCreatesItThere
     EXPECT_EQ(mine["idu"], sample::Season::demoUserId);
     EXPECT_EQ(mine["nu"], "Mister Rossi");
     EXPECT_NE(mine["m"], "");
-    EXPECT_GT(seatRow()["pos"], 0);
+    // A team made now has played nothing yet: still no place and no results.
+    const auto made = seatRow();
+    for (const char* figure : {"pos", "g", "p", "v", "n", "pr", "s_p"})
+        EXPECT_EQ(made[figure], 0) << figure << " " << made.dump();
     ASSERT_EQ(mine["all"].size(), 1u) << mine.dump();
     EXPECT_EQ(mine["all"][0]["id"], sample::Season::demoUserId);
     EXPECT_EQ(mine["all"][0]["t"], 0);
@@ -148,6 +151,118 @@ TEST_F(KeptAnswersTest, TheOpenLeaguesSeatIsNoOnesTeamUntilTheUserCreatesItThere
     data(send("PUT", "/v1_lega/anagrafica",
               {{"tipo", 0}, {"squadra", "Demo FC"}, {"nome", "Mario"}, {"cognome", "Rossi"}, {"allenatore", "Altro"}}));
     EXPECT_EQ(teamOf(data(send("GET", "/v1_lega/squadre")), demo.userTeamId)["all"], before);
+}
+
+// The team made for the open league's free seat has no past: in the rounds
+// calculated before it the seat rested, and so did the team it would have met,
+// so the
+// table, the calendar and the team's own row agree that it played nothing, and
+// the other teams' tables add up to their calendars. Its first matchday
+// counts once calculated. What is refused changes nothing.
+TEST_F(KeptAnswersTest, ANewTeamOfTheFreeSeatHasNoPastUntilItsFirstMatchdayIsCalculated) {
+    const auto& season = backend.season();
+    const auto& open = *season.league(11);
+    const int seat = open.userTeamId;
+    data(send("POST", "/v3_lega/UnisciLegaCodice", {{"codice", "APERTA0011"}}, headers("")));
+    const json team{{"tipo", 0}, {"squadra", "Nuova Squadra"}, {"nome", "Mario"}, {"cognome", "Rossi"}, {"allenatore", "Mister"}};
+    {
+        auto unnamed = team;
+        unnamed["squadra"] = "";
+        const auto before = backend.state().snapshot().dump();
+        const auto refused = send("PUT", "/v1_lega/anagrafica", unnamed, headers("token-11"));
+        EXPECT_FALSE(refused.parsed.value("success", true)) << refused.body;
+        EXPECT_EQ(backend.state().snapshot().dump(), before) << "a refused team changed the state";
+    }
+    data(send("PUT", "/v1_lega/anagrafica", team, headers("token-11")));
+
+    const auto& championship = open.competitions.front();
+    const auto id = std::to_string(championship.id);
+    auto table = [&](std::int64_t clock = 0) {
+        const auto answer = data(send("GET", "/v1_lega/profilo", nullptr, headers("token-11", clock)));
+        for (const auto& c : answer["lega"]["competizioni"])
+            if (c["id"] == championship.id) return c["squadre"];
+        return json::array();
+    };
+    auto calendar = [&](std::int64_t clock = 0) {
+        return data(send("GET", "/v2_legaCompetizioni/completa?id=" + id, nullptr, headers("token-11", clock)))["cale"]["cinc"];
+    };
+    // Per team: the matches with a result and the points they gave, as the calendar shows them.
+    struct Tally {
+        int played = 0, points = 0;
+    };
+    auto tallies = [](const json& days) {
+        std::map<int, Tally> out;
+        for (const auto& day : days)
+            for (const auto& m : day["inc"]) {
+                if (m["res"] == "") continue;
+                out[m["ida"]].played++, out[m["idb"]].played++;
+                out[m["ida"]].points += m["pca"].get<int>(), out[m["idb"]].points += m["pcb"].get<int>();
+            }
+        return out;
+    };
+    struct Moment {
+        const char* what;
+        std::int64_t clock;
+        bool calculate;
+        int seatPlayed;
+    } moments[] = {
+        {"made during the current matchday", 0, false, 0},
+        {"its first matchday calculated", season.dayEnd(sample::Season::currentDay) + 60000, true, 1},
+    };
+    for (const auto& moment : moments) {
+        SCOPED_TRACE(moment.what);
+        if (moment.calculate) {
+            const auto before = backend.state().snapshot().dump();
+            const auto early =
+                send("POST", "/v1_legaCalcolo/calcola", {{"id_competizione", championship.id}, {"giornata_lega", 20}},
+                     headers("token-11", season.dayStart(sample::Season::currentDay)));
+            EXPECT_FALSE(early.parsed.value("success", true)) << "not before its matches end";
+            EXPECT_EQ(backend.state().snapshot().dump(), before);
+            data(send("POST", "/v1_legaCalcolo/calcola", {{"id_competizione", championship.id}, {"giornata_lega", 20}},
+                      headers("token-11", moment.clock)));
+        }
+        const auto rows = table(moment.clock);
+        const auto days = calendar(moment.clock);
+        const auto shown = tallies(days);
+        ASSERT_EQ(rows.size(), 8u) << rows.dump();
+        std::set<int> places;
+        for (const auto& row : rows) {
+            const int team = row["id"];
+            const auto& tally = shown.count(team) ? shown.at(team) : Tally{};
+            EXPECT_EQ(row["g"], tally.played) << row.dump();
+            EXPECT_EQ(row["p"], tally.points) << row.dump();
+            if (team != seat) places.insert(row["pos"].get<int>());
+        }
+        const auto& seatRow = rows.back();
+        ASSERT_EQ(seatRow["id"], seat) << "the team without a past stands last\n" << rows.dump();
+        EXPECT_EQ(seatRow["g"], moment.seatPlayed);
+        EXPECT_EQ(seatRow["pos"], moment.seatPlayed ? 8 : 0) << "a place only once it has played";
+        EXPECT_EQ(places, (std::set<int>{1, 2, 3, 4, 5, 6, 7})) << rows.dump();
+        // The matchdays before its team: the seat rested, and so did the team it would have met,
+        // without a result; the other three matches were played.
+        for (const auto& day : days) {
+            if (day["ga"].get<int>() >= sample::Season::currentDay) continue;
+            int rests = 0, played = 0;
+            bool seatRested = false;
+            for (const auto& m : day["inc"]) {
+                const bool rest = m["idb"] == -1;
+                EXPECT_EQ(m["ra"], rest) << m.dump();
+                EXPECT_EQ(m["rb"], false) << m.dump();
+                if (rest) {
+                    ++rests;
+                    seatRested = seatRested || m["ida"] == seat;
+                    EXPECT_EQ(m["res"], "") << m.dump();
+                } else {
+                    played += m["res"] != "";
+                    EXPECT_NE(m["ida"], seat) << m.dump();
+                    EXPECT_NE(m["idb"], seat) << m.dump();
+                }
+            }
+            EXPECT_EQ(rests, 2) << day["ga"];
+            EXPECT_EQ(played, 3) << day["ga"];
+            EXPECT_TRUE(seatRested) << day["ga"];
+        }
+    }
 }
 
 TEST_F(KeptAnswersTest, TheHallOfFamePageNamesTheCupWinnerOnlyOnceItsFinalIsCalculated) {

@@ -112,6 +112,14 @@ TEST_F(TourTest, TheOpenLeaguesTeamFormLeftAsksForTheTeamAgainUntilItIsCreated) 
     ASSERT_EQ(home.name(), "MainTabBarController") << home.text;
     EXPECT_TRUE(home.shows("Nuova Squadra")) << home.text;
     EXPECT_FALSE(home.shows("Completa la tua squadra")) << home.text;
+    // A team made now has played nothing: no place, no figures, and no last match (its seat
+    // rested on the matchdays before it).
+    EXPECT_EQ(home.textsOf("DashboardLegaHeaderView.standings"), std::vector<std::string>{"-"}) << home.text;
+    for (const char* figure : {"totalPoints", "games", "standingsPoints"})
+        EXPECT_EQ(home.textsOf(std::string("DashboardLegaHeaderView.") + figure), std::vector<std::string>{"0"}) << figure << "\n"
+                                                                                                                 << home.text;
+    EXPECT_TRUE(home.linesWith("#DashboardTwoTeamCell.result ").empty()) << "no result of a match it never played\n" << home.text;
+    EXPECT_TRUE(home.shows("In questa giornata la tua squadra riposa")) << home.text;
 }
 
 TEST_F(TourTest, TheHallOfFamesPageNamesNoCupWinnerWhileTheFinalWaitsForItsCalculation) {
