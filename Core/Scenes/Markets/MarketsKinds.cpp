@@ -73,7 +73,8 @@ Opening openDraft(const std::string&, const std::string&) {
     return notPlayedHere("Non ancora implementato", "Questo mercato non si gioca nell'app");
 }
 Opening openAdmin(const std::string&, const std::string&) {
-    return notPlayedHere("Non ancora implementato", "La Gestione rose si apre dal menu laterale");
+    return notPlayedHere("Non ancora implementato",
+                         "Le rose le gestiscono gli amministratori della lega, dalla voce Rose del menu laterale");
 }
 
 using C = MarketsCreateItemType;

@@ -7,7 +7,10 @@
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
 #include "Core/View/Layout.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/Layer.hpp"
 #include "Platform/UI/MenuButton.hpp"
 #include "Platform/UI/StackView.hpp"
 
@@ -98,11 +101,23 @@ MarketsCreateWizardMaxNumberCell::MarketsCreateWizardMaxNumberCell(ui::Rect fram
     auto frameView = marketsPlayNamed<ui::StackView>("MarketsCreateWizardMaxNumberCell.container");
     frameView->setFrame({16, 32, width, 104});
     frameView->axis = ui::StackView::Axis::vertical;
+    // A box a person sees as the choice's control, as the wizard's other boxes.
+    frameView->setBackgroundColor(assetColor("surface2"));
+    frameView->layer().cornerRadius = 16;
     auto menuButton = marketsPlayNamed<ui::MenuButton>("MarketsCreateWizardMaxNumberCell.button", ui::Rect{0, 0, width, 52});
     auto buttonText =
-        marketsPlayNamed<LabelLarge>("MarketsCreateWizardMaxNumberCell.buttonLabel", ui::Rect{16, 0, width - 32, 52});
+        marketsPlayNamed<LabelLarge>("MarketsCreateWizardMaxNumberCell.buttonLabel", ui::Rect{16, 0, width - 56, 52});
     buttonText->setUserInteractionEnabled(false);
+    buttonText->autoresizingMask = ui::flexibleWidth;
     menuButton->addSubview(buttonText);
+    // The menu's chevron at the box's trailing side.
+    auto chevron = marketsPlayNamed<ui::ImageView>("MarketsCreateWizardMaxNumberCell.chevron", ui::Rect{width - 40, 14, 24, 24});
+    chevron->image = ui::Image::systemNamed("chevron.down");
+    chevron->contentMode = ui::ContentMode::scaleAspectFit;
+    chevron->setTintColor(assetColor("onSurface"));
+    chevron->setUserInteractionEnabled(false);
+    chevron->autoresizingMask = ui::flexibleLeftMargin;
+    menuButton->addSubview(chevron);
     auto input = std::make_shared<MarketsCreateWizardIntInputView>(ui::Rect{0, 52, width, 52});
     frameView->addArrangedSubview(menuButton);
     frameView->addArrangedSubview(input);
@@ -153,9 +168,16 @@ void MarketsCreateWizardMaxNumberCell::configure(const MarketsCreateWizardMaxNum
     }
     if (auto label = errorLabel.lock()) label->setText(model->error);
     if (auto label = descriptionLabel.lock()) label->setText(model->description);
+    // The box as tall as what it shows: the choice, and the number's field
+    // under it for a fixed maximum.
+    double bottom = 32 + (model->isIntInputViewEnabled ? 52 : 104);
+    if (auto frameView = container.lock()) {
+        auto frame = frameView->frame();
+        frame.size.height = bottom - frame.origin.y;
+        frameView->setFrame(frame);
+    }
     // Under the box the error, then the description beneath it: each line
     // shown takes its own place, so the two never cover each other.
-    double bottom = 136;
     const std::pair<std::shared_ptr<ui::View>, bool> lines[] = {
         {errorLabelContainer.lock(), model->isErrorLabelContainerHidden},
         {descriptionLabelContainer.lock(), model->isDescriptionLabelContainerHidden}};
@@ -166,7 +188,7 @@ void MarketsCreateWizardMaxNumberCell::configure(const MarketsCreateWizardMaxNum
         line->setFrame({line->frame().origin.x, bottom, line->frame().width(), lineHeight});
         bottom += lineHeight;
     }
-    if (height_) height_->setConstant(std::max(168.0, bottom + 8));
+    if (height_) height_->setConstant(bottom + 8);
 }
 
 } // namespace drovo

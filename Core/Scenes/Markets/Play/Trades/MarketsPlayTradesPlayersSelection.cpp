@@ -31,8 +31,12 @@ namespace drovo {
 
 namespace {
 
-// The widths of the rows' three values, which the header's columns share.
+// The widths of the rows' three values, which the header's columns share, the
+// gaps between them, and the last one's distance from the row's trailing edge
+// (the card's 16-point margin and its own 8).
 constexpr double playersSelectionColumns[] = {36, 40, 54};
+constexpr double playersSelectionGaps[] = {4, 6};
+constexpr double playersSelectionTrailing = 16 + 8;
 
 } // namespace
 
@@ -116,6 +120,9 @@ MarketsTradesPlayersSelectionCell::MarketsTradesPlayersSelectionCell()
     thirdValueContainer->layer().cornerRadius = 8;
     thirdValue = marketsPlayFramedOutlet<ui::Label>(*thirdValueContainer, typeName, "thirdValue", {4, 6, 46, 20});
     thirdValue->textAlignment = ui::TextAlignment::center;
+    // Centred in their columns, under the header's centred titles.
+    firstValue->textAlignment = ui::TextAlignment::center;
+    secondValue->textAlignment = ui::TextAlignment::center;
     // Placed by the layout's frames (a roster laid out by constraints costs too much on each
     // change), worked out again from the row's width at each layout (layoutSubviews).
 }
@@ -126,7 +133,9 @@ void MarketsTradesPlayersSelectionCell::layoutSubviews() {
     contentView()->setFrame({0, 0, width, bounds().height()});
     const double card = std::max(0.0, width - 32);
     containerView->setFrame({16, 4, card, 72});
-    const double third = card - 8 - 54, second = third - 6 - 40, first = second - 4 - 36;
+    const auto* widths = playersSelectionColumns;
+    const double third = card - 8 - widths[2], second = third - playersSelectionGaps[1] - widths[1],
+                 first = second - playersSelectionGaps[0] - widths[0];
     thirdValueContainer->setFrame({third, 20, 54, 32});
     secondValue->setFrame({second, 26, 40, 20});
     firstValue->setFrame({first, 26, 36, 20});
@@ -215,8 +224,11 @@ void MarketsPlayTradesPlayersSelectionController::loadView() {
         columns[i]->textAlignment = ui::TextAlignment::center;
         markets_layout::fixSize(*columns[i], playersSelectionColumns[i], -1);
     }
+    // Each title over its column of values: the same widths, gaps and trailing margin as the rows'.
     auto headings = markets_layout::row(12, {playersColumnLabel, columns[0], columns[1], columns[2]});
-    markets_layout::pin(headings, *tableHeader, {8, 32, 8, 32});
+    headings->setCustomSpacing(playersSelectionGaps[0], columns[0]);
+    headings->setCustomSpacing(playersSelectionGaps[1], columns[1]);
+    markets_layout::pin(headings, *tableHeader, {8, 32, 8, playersSelectionTrailing});
     tableView->setFrame({});
     markets_layout::pinToSafeArea(tableView, *root);
     emptyView = marketsPlayFramedOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {});

@@ -67,8 +67,9 @@ std::shared_ptr<ui::StackView> bidScreen(ui::View& root, const std::shared_ptr<u
     auto content = column(12, {});
     adopt(content, *scroll);
     layout::activate({
-        layout::safeEdgesTo(*scroll, root, {}, layout::edges::top | layout::edges::sides, where),
-        layout::below(*confirm, *scroll, 12, where),
+        // The button floats over the scrolled content, which the screen's
+        // bottom inset lets scroll clear of it.
+        layout::safeEdgesTo(*scroll, root, {}, layout::edges::all, where),
         layout::safeEdgesTo(*confirm, root, {0, screenMargin, screenMargin, screenMargin}, edges::sides | edges::bottom, where),
         layout::heightOf(*confirm, 52, required, where),
         // The content's edges give the scrolled size (not the scroll view's

@@ -35,7 +35,7 @@ CORE_EXPORT std::shared_ptr<ui::View> screenRoot();
 // delegate's end of editing) before the tap's action reads the amounts.
 CORE_EXPORT void endsEditingOnTouch(ui::Control& control);
 
-// The bid screens: the scroll view over the root's safe area above the
+// The bid screens: the scroll view over the root's safe area under the
 // confirm button (pinned to the bottom at the margins), its content the stack
 // answered, as wide as the scroll view less the margins.
 CORE_EXPORT std::shared_ptr<ui::StackView> bidScreen(ui::View& root, const std::shared_ptr<ui::ScrollView>& scroll,

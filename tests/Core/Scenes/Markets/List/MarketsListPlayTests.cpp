@@ -65,7 +65,8 @@ TEST_F(MarketsListPlay, KindsWithoutAPlayModuleFailAtOnceWithoutARequest) {
     EXPECT_EQ(toastText(), "Questo mercato non si gioca nell'app");
     ASSERT_TRUE(driver().tap("Market 9"));
     settle(0.1);
-    EXPECT_EQ(toastText(), "La Gestione rose si apre dal menu laterale") << "the roster market";
+    EXPECT_EQ(toastText(), "Le rose le gestiscono gli amministratori della lega, dalla voce Rose del menu laterale")
+        << "the roster market";
     EXPECT_EQ(server.requestCount(), before) << "nothing leaves the device";
     EXPECT_FALSE(playHub(*navigation));
     settle();
