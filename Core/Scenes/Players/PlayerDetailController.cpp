@@ -26,8 +26,9 @@ namespace drovo {
 
 namespace {
 
-// The header ends a margin under its figures' captions.
-constexpr double playerDetailHeaderHeight = 240;
+// The header ends a margin under its figures' captions; all of it but the
+// collapsed bar's 60 points scrolls away (the 220 of `topConstant`).
+constexpr double playerDetailHeaderHeight = 280;
 // Where the season's figures start in the scrolled content: under the header
 // at its collapsed height when scrolled to the top, and a little under it
 // fully open (220 points lower).

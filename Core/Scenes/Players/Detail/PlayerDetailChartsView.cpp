@@ -120,6 +120,58 @@ double unreachedBonusShare(const PlayerDetailChartsViewModel& model) {
     return std::max(0.0, least);
 }
 
+// The part of the malus side, under the day's number, that no bar of the
+// season reaches: a column ends 8 points under its lowest malus and its value
+// (or under the stubs of the days without either).
+double unreachedMalusShare(const PlayerDetailChartsViewModel& model) {
+    constexpr double side = barsColumnHeight - 120, valueLine = 4 + 16, margin = 8;
+    double reach = 0;
+    for (const auto& cell : model.bonusCells) {
+        if (!cell) continue;
+        if (cell->malus) {
+            const double empty = cell->negativeConstraint == 1
+                                     ? barsFullHeight
+                                     : cell->negativeConstraint * PlayerDetailBarChartCell::scalingFactor * barsFullHeight;
+            reach = std::max(reach, std::clamp(barsFullHeight - empty, 0.0, barsFullHeight) + valueLine);
+        } else if (!cell->bonus) {
+            reach = std::max(reach, (1 - PlayerDetailBarChartCell::noDataScalingFactor) * barsFullHeight);
+        }
+    }
+    return std::max(0.0, side - reach - margin);
+}
+
+// What each colour of the attendance strip means, in a row under it.
+void playerChartsAttendanceLegend(ui::StackView& legend) {
+    struct Entry {
+        const char* text;
+        ui::Color colour;
+    };
+    const Entry entries[] = {{"Intera gara", playerChartsRGB(144, 221, 126)},
+                             {"Parte di gara", playerChartsRGB(255, 200, 75)},
+                             {"In panchina", playerChartsRGB(203, 119, 255)},
+                             {"Non in campo", playerChartsRGB(255, 108, 108)}};
+    legend.axis = ui::StackView::Axis::horizontal;
+    legend.alignment = ui::StackView::Alignment::center;
+    legend.spacing = 10;
+    int index = 0;
+    for (const auto& entry : entries) {
+        auto square = std::make_shared<ui::View>(ui::Rect{0, 0, 12, 12});
+        square->accessibilityIdentifier = "PlayerDetail.attendanceLegend.symbol" + std::to_string(index);
+        square->setBackgroundColor(entry.colour);
+        layout::fixSize(*square, 12, 12);
+        auto label = playerChartsLabel("PlayerDetail.attendanceLegend.text" + std::to_string(index), {});
+        label->font = latoFont(LatoFace::medium, 11);
+        label->textColor = playerChartsRGB(85, 85, 85);
+        label->setText(std::string(entry.text));
+        legend.addArrangedSubview(layout::row(4, {square, label}, layout::Align::center));
+        ++index;
+    }
+    // The entries at their own widths from the leading edge; the rest of the row is empty.
+    auto rest = std::make_shared<ui::View>();
+    rest->accessibilityIdentifier = "PlayerDetail.attendanceLegend.rest";
+    legend.addArrangedSubview(rest);
+}
+
 } // namespace
 
 // ---- cells
@@ -251,6 +303,7 @@ PlayerDetailChartsView::PlayerDetailChartsView(ui::Rect frame) : ui::View(frame)
     noAttendanceDataLabel->setText(localizedString("no_data"));
     attendanceLegendView = std::make_shared<ui::StackView>();
     attendanceLegendView->accessibilityIdentifier = "PlayerDetail.attendanceLegend";
+    playerChartsAttendanceLegend(*attendanceLegendView);
     // One under the other, each as tall as it needs: the two rows from edge
     // to edge, the rest 16 in from the sides; a part left hidden takes no room.
     collectionViewHeightConstraint = layout::heightOf(*collectionView, 220);
@@ -354,10 +407,9 @@ void PlayerDetailChartsView::bind(const PlayerDetailChartsViewModel& model) {
     playerChartsShow(*noAttendanceDataLabel, model.isAttendaceChartDataEmpty);
     // The bars' column ends under the season's lowest malus: the share of the
     // malus side no day reaches would stand blank under every bar.
-    if (!noBars && model.bonusCells.front())
+    if (!noBars)
         if (auto flow = std::dynamic_pointer_cast<ui::CollectionViewFlowLayout>(collectionView->collectionViewLayout())) {
-            const double unreached =
-                model.bonusCells.front()->bottomConstraint * PlayerDetailBarChartCell::scalingFactor * barsFullHeight;
+            const double unreached = unreachedMalusShare(model);
             flow->itemSize.height = std::clamp(barsColumnHeight - unreached - unreachedBonusShare(model),
                                                barsColumnHeight - 2 * barsFullHeight, barsColumnHeight);
             collectionViewHeightConstraint->setConstant(flow->itemSize.height);

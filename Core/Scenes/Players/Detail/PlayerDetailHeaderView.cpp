@@ -102,27 +102,29 @@ PlayerDetailHeaderView::PlayerDetailHeaderView(ui::Rect frame) : GradientView(fr
         addSubview(made);
         return made;
     };
-    playerImage = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{16, 60, 100, 100});
+    playerImage = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{16, 72, 120, 120});
     playerImage->accessibilityIdentifier = "PlayerDetail.photo";
     addSubview(playerImage);
-    nameLabel = label("name", {132, 70, frame.size.width - 148, 36});
-    teamLabel = label("team", {132, 110, frame.size.width - 148, 20});
+    nameLabel = label("name", {152, 84, frame.size.width - 168, 36});
+    teamLabel = label("team", {152, 124, frame.size.width - 168, 20});
     nameLabel->autoresizingMask = ui::flexibleWidth;
+    // The open header's size: a tablet's never collapses, so never sets it.
+    nameLabel->font = latoFont(LatoFace::bold, 30);
     teamLabel->autoresizingMask = ui::flexibleWidth;
-    ageLabel = label("age", {16, 180, 80, 20});
-    footLabel = label("foot", {104, 180, 80, 20});
-    heightLabel = label("height", {192, 180, 80, 20});
-    quotationLabel = label("quotation", {280, 180, 80, 20});
+    ageLabel = label("age", {16, 212, 80, 20});
+    footLabel = label("foot", {104, 212, 80, 20});
+    heightLabel = label("height", {192, 212, 80, 20});
+    quotationLabel = label("quotation", {280, 212, 80, 20});
     // Each detail's caption under it: a bare "N.D. 177 22" does not say which is which.
     std::vector<std::shared_ptr<ui::View>> captions;
     for (const auto& [name, x] : {std::pair{"age", 16.0}, {"foot", 104.0}, {"height", 192.0}, {"quotation", 280.0}}) {
-        auto caption = label(std::string(name) + "Caption", {x, 200, 84, 16});
+        auto caption = label(std::string(name) + "Caption", {x, 232, 84, 16});
         caption->setText(localizedString(std::string("player_detail.") + name + "_caption"));
         caption->font = latoFont(LatoFace::medium, 11);
         caption->textColor = ui::Color(1, 1, 1, 0.8);
         captions.push_back(caption);
     }
-    rolesView = std::make_shared<PlayerDetailRolesView>(ui::Rect{132, 136, 60, 64});
+    rolesView = std::make_shared<PlayerDetailRolesView>(ui::Rect{152, 150, 60, 64});
     rolesView->accessibilityIdentifier = "PlayerDetail.roles";
     addSubview(rolesView);
     // The details row, the club and the badges fade as the header collapses.
@@ -156,10 +158,10 @@ void PlayerDetailHeaderView::applyCollapseProgress(double progress) {
     nameLabel->font = latoFont(LatoFace::bold, 18 + 12 * (1 - progress));
     // The photo shrinks into the collapsed bar and the name follows it there.
     const double p = std::clamp(progress, 0.0, 1.0);
-    const double side = 100 - 60 * p;
-    playerImage->setFrame({16, 60 - 50 * p, side, side});
-    const double nameX = 132 - 68 * p;
-    nameLabel->setFrame({nameX, 70 - 58 * p, std::max(0.0, bounds().width() - nameX - 16), 36});
+    const double side = 120 - 80 * p;
+    playerImage->setFrame({16, 72 - 62 * p, side, side});
+    const double nameX = 152 - 88 * p;
+    nameLabel->setFrame({nameX, 84 - 72 * p, std::max(0.0, bounds().width() - nameX - 16), 36});
     gradientLocations = {0, 1 + 1.8 * progress};
     gradientLayer()->locations = gradientLocations;
     for (auto& view : hidingAnimationViews) {

@@ -26,6 +26,8 @@ PlayersFilterBarLayout layout() {
     layout.searchPlaceholder = localizedString("players_list.search.placeholder");
     layout.sections = {Section::division, Section::teams, Section::championships, Section::roles, Section::range, Section::age};
     layout.statisticsHeadings = {"FM"};
+    // An average such as 4.44 and a value such as 100 read as two figures.
+    layout.statisticsColumnSpacing = 52;
     layout.ageTitle = localizedString("players_list.age_filter.title");
     layout.ageMinimum = 20;
     return layout;

@@ -62,11 +62,11 @@ void PlayersListCell::layoutSubviews() {
     ui::TableViewCell::layoutSubviews();
     // The row's width (its content may not be sized yet).
     const double width = bounds().width();
-    // As the filter bar's column titles: the first 92 points from the trailing edge, the second 52.
-    const double first = width - 92, second = width - 52;
+    // As the filter bar's column titles: the first 104 points from the trailing edge, the second 52.
+    const double first = width - 104, second = width - 52;
     // The first figure ends 8 points before the second starts: "4.44" and
-    // "100" read as two figures, the wider one shrunk to its column.
-    firstStatisticsLabel->setFrame({first, 20, 32, 20});
+    // "100" read as two figures, a wider one shrunk to its column.
+    firstStatisticsLabel->setFrame({first, 20, 44, 20});
     secondStatisticsLabel->setFrame({second, 20, 40, 20});
     championshipIcon->setFrame({first - 20, 8, 16, 16});
     const double textEnd = first - 24;

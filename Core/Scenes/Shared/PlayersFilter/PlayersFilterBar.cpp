@@ -214,7 +214,7 @@ PlayersFilterBar::PlayersFilterBar(ui::Rect frame, const PlayersFilterBarLayout&
         stretch(thirdViewContainer);
     }
 
-    // The column headers, the statistics ones 40 points apart from the right; placed by fitToPanels.
+    // The column headers, the statistics ones the layout's spacing apart from the right; placed by fitToPanels.
     playersColumnHeader = outlet<LabelMedium>(prefix, *this, "playersColumnHeader", {16, 0, 200, 20});
     playersColumnHeader->setText("Calciatore");
     std::shared_ptr<LabelMedium>* statistics[] = {&firstStatisticsColumnHeader, &secondStatisticsColumnHeader,
@@ -223,8 +223,9 @@ PlayersFilterBar::PlayersFilterBar(ui::Rect frame, const PlayersFilterBarLayout&
     static const char* const names[] = {"firstStatisticsColumnHeader", "secondStatisticsColumnHeader",
                                         "thirdStatisticsColumnHeader"};
     for (std::size_t k = 0; k < columns; ++k) {
-        const double x = width - 52 - 40 * static_cast<double>(columns - 1 - k);
-        *statistics[k] = outlet<LabelMedium>(prefix, *this, names[k], {x, 0, k + 1 == columns ? 40.0 : 36.0, 20});
+        const double spacing = layout.statisticsColumnSpacing;
+        const double x = width - 52 - spacing * static_cast<double>(columns - 1 - k);
+        *statistics[k] = outlet<LabelMedium>(prefix, *this, names[k], {x, 0, k + 1 == columns ? 40.0 : spacing - 4, 20});
         trailing(*statistics[k]);
         if (k < layout.statisticsHeadings.size()) (*statistics[k])->setText(layout.statisticsHeadings[k]);
     }

@@ -57,6 +57,8 @@ struct PlayersFilterBarLayout {
     std::vector<PlayersFilterBarSection> sections;
     // The statistics columns' fixed headings; one more column follows, its heading the view model's.
     std::vector<std::string> statisticsHeadings;
+    // From one statistics column's heading to the next, as the rows space their figures.
+    double statisticsColumnSpacing = 40;
     // The host's third button in the row and its panel under the search row.
     bool hostPanel = false;
     std::string ageTitle;

@@ -95,7 +95,7 @@ TEST_F(PlayerDetailScreenTest, OpensWithTheStoredPlayerAndSlidesIntoPlace) {
     EXPECT_DOUBLE_EQ(card->scrollView->contentInset.top, 220);
     EXPECT_DOUBLE_EQ(offset(*card), -220);
     EXPECT_TRUE(card->isCollapseInstalled());
-    EXPECT_DOUBLE_EQ(card->headerViewHeightConstant, 240);
+    EXPECT_DOUBLE_EQ(card->headerViewHeightConstant, 280) << "all but the collapsed 60 points scroll away";
 
     // Charts: three bars, the last one at the right edge; the legend reads Voto, Fantavoto, S.V.
     auto& charts = *card->chartsView;
@@ -168,6 +168,10 @@ TEST_F(PlayerDetailScreenTest, ThePartsFollowOneAnotherAndTheQuotationLineTakesA
     window->layoutIfNeeded();
     const auto top = [&](const ui::View& v) { return v.convertToWindow({0, 0}).y; };
     const auto bottom = [&](const ui::View& v) { return v.convertToWindow({0, v.bounds().height()}).y; };
+    auto season = UIDriver(card).find("PlayerDetail.season");
+    ASSERT_TRUE(season);
+    EXPECT_GE(top(*season), bottom(*card->headerView)) << "the figures start under the open header";
+    EXPECT_LE(top(*season) - bottom(*card->headerView), 16) << "a band under the header";
     auto lastCaption = UIDriver(card).find("PlayerDetail.penaltiesDescription");
     ASSERT_TRUE(lastCaption);
     EXPECT_LE(bottom(*card->statsView) - bottom(*lastCaption), 20) << "the figures' box ends under its last row";
@@ -195,6 +199,54 @@ TEST_F(PlayerDetailScreenTest, ThePartsFollowOneAnotherAndTheQuotationLineTakesA
     finger.stroke(middle, {middle.x + line.plotRect().width() / 2, middle.y}, {});
     EXPECT_LT(line.visibleXRange()->min, before - 3);
     EXPECT_NEAR(top(line), 300, 1) << "the card did not scroll under the sideways drag";
+}
+
+// A season of bonuses only: the bars' column ends under the stubs of the
+// days without either, not a malus side's height lower; the attendance
+// strip's legend tells what its colours mean.
+TEST_F(PlayerDetailScreenTest, ABonusOnlySeasonsBarsEndUnderTheirStubsAndTheStripsColoursAreExplained) {
+    std::vector<std::int64_t> days, attendance, quotations;
+    std::vector<double> bonus(10, 0), malus(10, 0), grades(10, 6);
+    for (int day = 1; day <= 10; ++day) {
+        days.push_back(day);
+        attendance.push_back(day % 4);
+        quotations.push_back(10);
+    }
+    bonus[2] = 3;
+    bonus[6] = 6;
+    storeSeason({days, attendance, quotations, grades, bonus, malus});
+    auto card = open();
+    ASSERT_TRUE(card);
+    auto& charts = *card->chartsView;
+    window->layoutIfNeeded();
+    const auto top = [&](const ui::View& v) { return v.convertToWindow({0, 0}).y; };
+    const auto bottom = [&](const ui::View& v) { return v.convertToWindow({0, v.bounds().height()}).y; };
+    auto stub = std::dynamic_pointer_cast<PlayerDetailBarChartCell>(charts.collectionView->cellForItem({0, 0}));
+    ASSERT_TRUE(stub);
+    stub->layoutIfNeeded();
+    EXPECT_LE(bottom(*charts.collectionView) - bottom(*stub->negativeValuesBar), 12) << "no malus side under the stubs";
+    EXPECT_LE(top(*charts.barChartView) - bottom(*charts.collectionView), 24);
+
+    ASSERT_FALSE(charts.attendanceLegendView->isHidden());
+    UIDriver legend(charts.attendanceLegendView);
+    const std::vector<std::string> meanings{"Intera gara", "Parte di gara", "In panchina", "Non in campo"};
+    const ui::Color colours[] = {ui::Color(144 / 255.0, 221 / 255.0, 126 / 255.0), ui::Color(1, 200 / 255.0, 75 / 255.0),
+                                 ui::Color(203 / 255.0, 119 / 255.0, 1), ui::Color(1, 108 / 255.0, 108 / 255.0)};
+    for (std::size_t i = 0; i < meanings.size(); ++i) {
+        SCOPED_TRACE(meanings[i]);
+        auto text = legend.find("PlayerDetail.attendanceLegend.text" + std::to_string(i));
+        auto square = legend.find("PlayerDetail.attendanceLegend.symbol" + std::to_string(i));
+        ASSERT_TRUE(text && square);
+        EXPECT_EQ(legend.text("PlayerDetail.attendanceLegend.text" + std::to_string(i)), meanings[i]);
+        EXPECT_EQ(square->backgroundColor(), colours[i]) << "the colour of its squares in the strip";
+        EXPECT_GT(square->bounds().width(), 0);
+        EXPECT_LE(bottom(*text), bottom(*charts.attendanceLegendView) + 0.5) << "whole inside the legend's row";
+    }
+    for (int day = 0; day < 4; ++day) {
+        auto cell = std::dynamic_pointer_cast<PlayerDetailAttendanceCell>(charts.attendanceCollectionView->cellForItem({0, day}));
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->attendanceView->backgroundColor(), colours[(day + 1) % 4]) << "day " << day + 1;
+    }
 }
 
 // A long season opens on its latest matchday at the row's right margin, and
@@ -282,13 +334,13 @@ TEST_F(PlayerDetailScreenTest, TheHeaderFollowsTheScrollAndSnapsWhenReleasedHalf
     scroll.setContentOffset({0, -110});
     EXPECT_DOUBLE_EQ(PlayerDetailController::collapseProgress(-110), 0.5);
     EXPECT_DOUBLE_EQ(card->playerNameLeading->constant(), 64);
-    EXPECT_DOUBLE_EQ(card->headerViewHeight->constant(), 240 - (240 - 60) / 2.0);
+    EXPECT_DOUBLE_EQ(card->headerViewHeight->constant(), 280 - (280 - 60) / 2.0);
     EXPECT_DOUBLE_EQ(card->headerView->nameLabel->font->pointSize(), 24);
     EXPECT_DOUBLE_EQ(card->headerView->teamLabel->alpha(), 0);
     EXPECT_DOUBLE_EQ(card->headerView->footLabel->alpha(), 0);
 
     scroll.setContentOffset({0, -219.9995});
-    EXPECT_DOUBLE_EQ(card->headerViewHeight->constant(), 240);
+    EXPECT_DOUBLE_EQ(card->headerViewHeight->constant(), 280);
     EXPECT_DOUBLE_EQ(card->headerView->nameLabel->font->pointSize(), 30);
     // Open, the details row reads whole on the gradient.
     for (const auto& label : {card->headerView->footLabel, card->headerView->heightLabel, card->headerView->quotationLabel})
@@ -304,7 +356,7 @@ TEST_F(PlayerDetailScreenTest, TheHeaderFollowsTheScrollAndSnapsWhenReleasedHalf
         settle();
         EXPECT_DOUBLE_EQ(offset(*card), release.landsAt);
     }
-    EXPECT_DOUBLE_EQ(card->headerViewHeight->constant(), 240);
+    EXPECT_DOUBLE_EQ(card->headerViewHeight->constant(), 280);
 }
 
 TEST_F(PlayerDetailScreenTest, OnATabletTheHeaderKeepsItsHeight) {
@@ -318,8 +370,8 @@ TEST_F(PlayerDetailScreenTest, OnATabletTheHeaderKeepsItsHeight) {
     EXPECT_DOUBLE_EQ(card->scrollViewToTopConstraint->constant(), 220);
     card->scrollView->drag({0, 150});
     settle();
-    EXPECT_DOUBLE_EQ(card->headerViewHeight->constant(), 240);
-    EXPECT_DOUBLE_EQ(card->headerView->frame().height(), 240);
+    EXPECT_DOUBLE_EQ(card->headerViewHeight->constant(), 280);
+    EXPECT_DOUBLE_EQ(card->headerView->frame().height(), 280);
 }
 
 } // namespace
