@@ -31,13 +31,17 @@
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
+#include "Platform/UI/Window.hpp"
 
 namespace drovo {
 
 namespace {
 
-bool isPad(const ui::ViewController& controller) {
-    return controller.traitCollection().userInterfaceIdiom == ui::UserInterfaceIdiom::pad;
+// The device's idiom, from its window: the screen is laid out before its view
+// is in the window, and out of it a view's traits are a phone's.
+bool isPad(const ui::ViewController&) {
+    auto window = ui::Application::shared().keyWindow();
+    return window && window->windowTraits().userInterfaceIdiom == ui::UserInterfaceIdiom::pad;
 }
 
 std::shared_ptr<ui::Button> makeFilterButton(const std::string& title, ui::Identifier::Set identifier) {
@@ -233,10 +237,15 @@ void MedicalListController::setupLayout() {
 
     const auto& board = topBoardImageView;
     std::vector<ui::LayoutConstraintPtr> constraints;
-    if (pad)
+    if (pad) {
         constraints = layout::join({layout::edgesTo(*board, root, {}, layout::edges::centerX), layout::widthOf(*board, 400),
                                     layout::atMost(bottomBoardImageView->bottomAnchor(), root.bottomAnchor(), -20)});
-    else
+        // Down to that limit when nothing holds it shorter: its centre strip
+        // alone is a few points tall, and the list inside it would have no room.
+        auto reach = layout::edgesTo(*bottomBoardImageView, root, {0, 0, 20, 0}, layout::edges::bottom);
+        for (auto& c : reach) c->priority = ui::LayoutPriority::defaultLow;
+        constraints.insert(constraints.end(), reach.begin(), reach.end());
+    } else
         constraints = layout::join({
             layout::edgesTo(*board, root, {0, 10, 0, 10}, layout::edges::sides),
             layout::edgesTo(*bottomBoardImageView, root, {0, 0, 20, 0}, layout::edges::bottom),

@@ -184,6 +184,31 @@ TEST_F(MedicalListTest, TheBoardSpansThePhoneAndEachRowIsAsTallAsItsReport) {
         << "the whole report inside its row";
 }
 
+// On a tablet the board is 400 points wide in the screen's middle, on the
+// tablet's colour, and still reaches down to 20 points above the screen's
+// bottom, so its list has room for its rows.
+TEST_F(MedicalListTest, OnATabletTheBoardIsNarrowAndCentredOnTheTabletsColour) {
+    window->setFrame({0, 0, 820, 1180});
+    ui::TraitCollection traits = window->windowTraits();
+    traits.userInterfaceIdiom = ui::UserInterfaceIdiom::pad;
+    window->setTraits(traits);
+    window->layoutIfNeeded();
+    storePlayer(12, "Dodici", "D");
+    answerMedical("[{\"teamId\":1,\"teamName\":\"A\",\"teamLogo\":\"a\",\"teamLogoDark\":\"b\",\"unavailables\":[" +
+                  entry(12, "Breve", "") + "]}]");
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    const auto root = screen->view()->bounds();
+    ASSERT_DOUBLE_EQ(root.width(), 820);
+    EXPECT_EQ(screen->view()->backgroundColor(), ui::Color(68 / 255.0, 133 / 255.0, 159 / 255.0));
+    const auto board = screen->topBoardImageView->frame();
+    EXPECT_DOUBLE_EQ(board.width(), 400);
+    EXPECT_DOUBLE_EQ(board.midX(), root.width() / 2);
+    EXPECT_DOUBLE_EQ(screen->bottomBoardImageView->frame().maxY(), root.height() - 20);
+    EXPECT_GT(screen->tableView->frame().height(), 400) << "the list has the board's room";
+    EXPECT_EQ(titles(*screen->tableView), std::vector<std::string>{"Dodici"});
+}
+
 TEST_F(MedicalListTest, AFailureShowsOneToastAndTheEmptyState) {
     for (const std::string& body : std::vector<std::string>{"[]", "[{\"teamId\":1}]"}) {
         SCOPED_TRACE(body);
