@@ -1,5 +1,6 @@
 #include "Core/Scenes/Dashboard/Cards/DashboardCompetitionWinCell.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/Persistence/RLM_Competizioni.hpp"
 #include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
@@ -14,6 +15,7 @@
 #include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/Layer.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/ViewSnapshot.hpp"
 
@@ -110,12 +112,19 @@ void DashboardCompetitionWinCell::registerLayout() {
     ShirtLogoView::registerLayout();
     ui::LayoutBuilderRegistry::shared().registerNib(typeName, [](ui::NibOwner) -> std::shared_ptr<ui::View> {
         auto cell = std::make_shared<DashboardCompetitionWinCell>(ui::fromNib, ui::Rect{0, 0, dashboardCardLayoutWidth, 474});
+        // The card's white is the content view's: the shared copy clears it.
+        cell->contentView()->setBackgroundColor(ui::Color::white());
+        cell->contentView()->layer().cornerRadius = 8;
         auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, dashboardCardLayoutWidth, 474});
         container->accessibilityIdentifier = "DashboardCompetitionWinCell.container";
         cell->contentView()->addSubview(container);
         cell->containerView = container;
+        // Confetti over the whole card, behind what it tells.
         auto animation = std::make_shared<ui::AnimationView>(ui::fromNib, ui::Rect{0, 0, dashboardCardLayoutWidth, 474});
+        animation->accessibilityIdentifier = "DashboardCompetitionWinCell.animation";
+        animation->contentMode = ui::ContentMode::scaleAspectFill;
         animation->loopMode = ui::AnimationLoopMode::loop;
+        animation->setAnimationNamed("competitionWin");
         container->addSubview(animation);
         cell->animationView = animation;
         auto labelBox = std::make_shared<ui::View>(ui::fromNib, ui::Rect{16, 24, dashboardCardLayoutWidth - 32, 30});
@@ -123,21 +132,29 @@ void DashboardCompetitionWinCell::registerLayout() {
         cell->competitionLabelContainer = labelBox;
         cell->competitionNameLabel = competitionWinLabel(*labelBox, "DashboardCompetitionWinCell.competition",
                                                          {0, 0, dashboardCardLayoutWidth - 32, 30}, 18);
-        auto badge = std::make_shared<ShirtLogoView>(ui::Rect{79, 80, 200, 200});
+        // The logo and the shirt as large as the box holds them, in its middle.
+        auto badge = std::make_shared<ShirtLogoView>(ui::Rect{19, 74, dashboardCardLayoutWidth - 38, 178});
+        badge->accessibilityIdentifier = "DashboardCompetitionWinCell.badge";
+        badge->fitsPairToBounds = true;
         container->addSubview(badge);
         cell->shirtLogoView = badge;
         cell->teamNameLabel =
-            competitionWinLabel(*container, "DashboardCompetitionWinCell.team", {16, 300, dashboardCardLayoutWidth - 32, 28}, 22);
+            competitionWinLabel(*container, "DashboardCompetitionWinCell.team", {16, 276, dashboardCardLayoutWidth - 32, 28}, 22);
         cell->managerNameLabel = competitionWinLabel(*container, "DashboardCompetitionWinCell.managers",
-                                                     {16, 332, dashboardCardLayoutWidth - 32, 20}, 14);
-        auto share = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{109, 400, 140, 44});
+                                                     {16, 308, dashboardCardLayoutWidth - 32, 20}, 14);
+        const double shareWidth = 160, shareX = (dashboardCardLayoutWidth - shareWidth) / 2;
+        auto share = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{shareX, 372, shareWidth, 44});
         share->accessibilityIdentifier = "DashboardCompetitionWinCell.share";
         share->setTitle("Condividi");
+        share->setTitleColor(ui::Color::white());
+        share->setBackgroundColor(assetColor("azul"));
+        share->layer().cornerRadius = 8;
         container->addSubview(share);
         cell->shareButton = share;
-        auto logo = std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{139, 400, 80, 44});
+        auto logo = std::make_shared<ui::ImageView>(ui::fromNib, ui::Rect{shareX + 40, 372, 80, 44});
         logo->accessibilityIdentifier = "DashboardCompetitionWinCell.logo";
         logo->image = ui::Image::named("drovo_logo");
+        logo->contentMode = ui::ContentMode::scaleAspectFit;
         logo->setHidden(true);
         container->addSubview(logo);
         cell->logoImage = logo;

@@ -1,5 +1,7 @@
 #include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
 
+#include <algorithm>
+
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Model/Team.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
@@ -89,7 +91,20 @@ ShirtLogoView::ShirtLogoView(ui::FromNib nib, ui::Rect frame) : ui::View(nib, fr
 
 void ShirtLogoView::layoutSubviews() {
     ui::View::layoutSubviews();
-    const double height = bounds().size.height;
+    double height = bounds().size.height;
+    if (fitsPairToBounds) {
+        // Two circles of one side, the second 0.8 of a side after the first.
+        const double side = std::max(0.0, std::min(height, bounds().size.width / 1.8));
+        const double x = (bounds().size.width - 1.8 * side) / 2, y = (height - side) / 2;
+        const auto place = [side](const std::weak_ptr<ui::View>& container,
+                                  const std::weak_ptr<pictoran::DownloadableImageView>& image, double left, double top) {
+            if (auto view = container.lock()) view->setFrame({left, top, side, side});
+            if (auto view = image.lock()) view->setFrame({0.5, 0.5, std::max(0.0, side - 1), std::max(0.0, side - 1)});
+        };
+        place(leftContainerView, leftImageView, x, y);
+        place(rightContainerView, rightImageView, x + 0.8 * side, y);
+        height = side;
+    }
     shirtLogoRound(rightImageView, (height - 1) * 0.5);
     shirtLogoRound(leftImageView, (height - 1) * 0.5);
     shirtLogoRound(leftContainerView, height * 0.5);

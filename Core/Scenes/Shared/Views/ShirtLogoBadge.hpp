@@ -39,6 +39,9 @@ public:
     std::weak_ptr<pictoran::DownloadableImageView> rightImageView;
     std::weak_ptr<ui::View> leftContainerView;
     std::weak_ptr<ui::View> rightContainerView;
+    // Set by a layout file: the pair as large as the view holds it, centred
+    // (a card's big badge), instead of its layout file's 72 by 40 at the top left.
+    bool fitsPairToBounds = false;
 
     void layoutSubviews() override;
     static void registerLayout();

@@ -32,7 +32,9 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/StackView.hpp"
+#include "Platform/UI/Window.hpp"
 #include "support/LocalizedTexts.hpp"
 #include "support/ServerConfiguration.hpp"
 #include "support/ShellTest.hpp"
@@ -260,6 +262,55 @@ TEST_F(DashboardCardsScreensTest, TheWinnerCardNamesItsManagersAndSharesACleanCo
     cell->layoutIfNeeded();
     EXPECT_EQ(driver.text("DashboardCompetitionWinCell.competition"), "CAMPIONE");
     subscription.dispose();
+}
+
+// The winner card is drawn as a card: white on the home's background, the
+// logo and the shirt as large as their box holds them and in its middle at
+// the phone's width and at a tablet column's, the share button readable, the
+// confetti drawn; none of it a fault the look check finds.
+TEST_F(DashboardCardsScreensTest, TheWinnerCardIsACardWithItsBadgeFillingItsBoxAndAReadableShareButton) {
+    RLM_Fantasquadre team;
+    team.id = 7;
+    team.nome = "Leoni";
+    RLM_Competizioni competition;
+    competition.nome = "Coppa";
+    rx::PublishRelay<DashboardShareImage> share;
+    DashboardCompetitionWinCellViewModel model(team, competition, share);
+    for (const double width : {358.0, 386.0}) {
+        SCOPED_TRACE(width);
+        auto cell = cardsScreensLoad<DashboardCompetitionWinCell>();
+        ASSERT_NE(cell, nullptr);
+        auto window = std::make_shared<ui::Window>();
+        window->setFrame({0, 0, width + 32, 600});
+        window->setBackgroundColor(ui::Color(0.89, 0.92, 0.96));
+        window->makeKeyAndVisible();
+        cell->setFrame({16, 60, width, 474});
+        window->addSubview(cell);
+        cell->configure(model);
+        window->layoutIfNeeded();
+        EXPECT_EQ(cell->contentView()->backgroundColor(), ui::Color::white()) << "the card's own white";
+        auto badge = cell->shirtLogoView.lock();
+        ASSERT_TRUE(badge);
+        auto logo = badge->leftContainerView.lock(), shirt = badge->rightContainerView.lock();
+        ASSERT_TRUE(logo && shirt);
+        const auto inBadge = [&](const ui::View& v) {
+            const auto origin = v.convert(ui::Point{0, 0}, badge.get());
+            return ui::Rect{origin.x, origin.y, v.bounds().width(), v.bounds().height()};
+        };
+        const auto left = inBadge(*logo), right = inBadge(*shirt);
+        EXPECT_NEAR((left.minX() + right.maxX()) / 2, badge->bounds().width() / 2, 0.5) << "the pair in its box's middle";
+        EXPECT_NEAR(left.midY(), badge->bounds().height() / 2, 0.5);
+        EXPECT_GE(std::max(right.maxX() - left.minX(), left.height()) + 1,
+                  std::min(badge->bounds().width(), 1.8 * badge->bounds().height()))
+            << "as large as the box holds it";
+        auto button = cell->shareButton.lock();
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->backgroundColor(), assetColor("azul"));
+        EXPECT_EQ(button->currentTitleColor(), ui::Color::white());
+        for (const auto& fault : ui::checkLooks(*window))
+            EXPECT_EQ(fault.view.find("DashboardCompetitionWinCell"), std::string::npos)
+                << fault.kind << " " << fault.view << " " << fault.detail;
+    }
 }
 
 TEST_F(DashboardCardsScreensTest, TheSeasonEndCountdownAndTheShopButton) {
