@@ -52,6 +52,8 @@ nlohmann::json check(const std::string& base) {
         entry("privacy", base + "/" + SitePages::privacyPath),
         // The program's own identifier in the application store (the forced update's link).
         entry("drovo_appstore_identifier", "1100000001"),
+        // The companion guide's, whose page the released players' export offers when it is missing.
+        entry("ralvedo_appstore_identifier", "1100000004"),
     });
     nlohmann::json resources = nlohmann::json::array({
         entry("campionati", base + "/data/campionati.json", 1),
@@ -187,15 +189,32 @@ nlohmann::json videos(const Season& season, const std::string& base, int categor
 nlohmann::json probableTeam(const Season& season, int clubId, int day) {
     nlohmann::json starters = nlohmann::json::array(), bench = nlohmann::json::array();
     const std::pair<const char*, int> shape[] = {{"P", 1}, {"D", 4}, {"C", 4}, {"A", 2}};
+    // The editors' note names the least sure of the eleven.
+    const Player* doubt = nullptr;
+    int doubtChance = 101;
     for (const auto& [role, count] : shape) {
         int taken = 0;
         for (const auto& p : season.players()) {
             if (p.clubId != clubId || p.classicRole != role) continue;
-            (taken++ < count ? starters : bench).push_back({{"id", p.id}, {"p", playingChance(p, day)}});
+            const int chance = playingChance(p, day);
+            const bool starts = taken++ < count;
+            (starts ? starters : bench).push_back({{"id", p.id}, {"p", chance}});
+            if (starts && chance < doubtChance) {
+                doubt = &p;
+                doubtChance = chance;
+            }
         }
     }
+    const Club* club = season.club(clubId);
+    std::string comment = "<p>";
+    // The row names the club over it: the note starts with its manager.
+    if (club) comment += "<b>" + club->manager + "</b> conferma il 4-4-2 della vigilia. ";
+    if (doubt)
+        comment += "Il dubbio è " + doubt->name + ", in campo al " + std::to_string(doubtChance) +
+                   "%: in caso di forfait tocca a chi parte dalla panchina.";
+    comment += "</p>";
     return {{"id", clubId},
-            {"c", ""},
+            {"c", comment},
             {"m", "442"},
             {"t", starters},
             {"p", bench},
@@ -358,9 +377,10 @@ std::optional<std::string> fixedStaticReply(const Season& season, const std::str
     if (path == "check.json") return check(base).dump();
     // The players and their pictures moved to other numbers once (they count from
     // Season::firstPlayerId): the second stamps tell a data folder of before to
-    // download them again.
+    // download them again; the check's second one, its configuration with the
+    // guide's store identifier.
     if (path == "mini.json")
-        return nlohmann::json::array({"players-2", "images-2", "check-1", "timer-1", std::to_string(Season::seasonId),
+        return nlohmann::json::array({"players-2", "images-2", "check-2", "timer-1", std::to_string(Season::seasonId),
                                       std::to_string(Season::days), "videos-1", ""})
             .dump();
     if (path == "data/campionati.json") return R"([{"id_camp":1,"camp":"Serie A","nazione":"IT","sigla":"SA","logo":"a.png"}])";

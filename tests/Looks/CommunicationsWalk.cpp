@@ -77,7 +77,9 @@ protected:
     void refusedEmpty(const std::string& entry, const std::string& newButton, const std::string& save, const std::string& why) {
         if (!openFromMenu(entry)) return;
         if (go(newButton, 2)) {
-            if (go(save, 1)) EXPECT_EQ(checkAfterTopToast("refused-" + entry), why);
+            if (go(save, 1)) {
+                EXPECT_EQ(checkAfterTopToast("refused-" + entry), why);
+            }
         }
         toTabs();
     }
@@ -89,7 +91,7 @@ TEST_P(CommunicationsWalk, TheInboxActivityLogAndRefusedFormsLookAsExpected) {
     inbox();
     adminLog();
     refusedEmpty("Comunicazioni", "Communications.new", "CommunicationNew.save", "Scrivi il testo della comunicazione");
-    refusedEmpty("Documenti", "Documents.new", "DocumentNew.save", "Scegli un documento da caricare");
+    refusedEmpty("Documenti", "Documents.new", "DocumentNew.save", "Scrivi il titolo e la descrizione del documento");
     documents();
     compareOrWrite("communications", 7);
 }

@@ -133,6 +133,57 @@ TEST_F(TourTest, CaptainsChosenBeforeASwapStayOnTheirSlotsAreSavedAndShownAfterA
     EXPECT_EQ(editor.textsOf("SetLineupCaptainView.vice.name"), std::vector<std::string>{"Valli Alessio"}) << editor.text;
 }
 
+// A one-to-one chat started from "Nuova chat" and written in is on the channel
+// list once back there, and after a restart of the program and the back-end;
+// one opened and left without a message is not listed (a direct channel shows
+// once it has a last message), and opening it again reaches the same channel.
+TEST_F(TourTest, ADirectChatWrittenInIsListedInTheSessionAndAfterARestartAndAnEmptyOneIsNot) {
+    login();
+    const auto& league = backend().season().leagues().front();
+    const auto member = [&](std::size_t team) {
+        std::string name = league.teams.at(team).owner;
+        if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+        return name;
+    };
+    const std::string written = member(1), silent = member(2);
+    ASSERT_NE(written, silent);
+    run("tap MainTabBar.chat");
+    waitFor(league.name, 10);
+    const auto openDirect = [&](const std::string& name) {
+        run("tap ChatChannelsList.newChat");
+        waitFor(name, 5);
+        run("tap " + name);
+        auto direct = run("wait 2");
+        EXPECT_EQ(direct.name(), "ChannelChatController") << direct.text;
+    };
+    openDirect(silent);
+    run("back");
+    openDirect(written);
+    run("type ChannelChat.text Ci sentiamo per lo scambio?");
+    run("tap ChannelChat.send");
+    waitFor("Ci sentiamo per lo scambio?", 5);
+    run("back");
+    auto list = waitFor(written, 5);
+    EXPECT_EQ(list.name(), "ChatChannelsListController") << list.text;
+    EXPECT_EQ(list.textsOf("ChatChannelsListCell.title").size(), 3u) << "the two leagues' channels and the written one\n"
+                                                                     << list.text;
+    const auto titles = list.textsOf("ChatChannelsListCell.title");
+    EXPECT_EQ(std::count(titles.begin(), titles.end(), silent), 0) << "no message, not listed\n" << list.text;
+
+    restartWithBackEnd();
+    run("wait 4");
+    run("tap MainTabBar.chat");
+    auto again = waitFor(written, 10);
+    EXPECT_EQ(again.name(), "ChatChannelsListController") << again.text;
+    const auto kept = again.textsOf("ChatChannelsListCell.title");
+    EXPECT_EQ(std::count(kept.begin(), kept.end(), written), 1) << again.text;
+    EXPECT_EQ(std::count(kept.begin(), kept.end(), silent), 0) << again.text;
+    // The silent one is one channel still: opened again, no second is made.
+    openDirect(silent);
+    const auto channels = backend().state().get(nlohmann::json::json_pointer("/chat/channels"), nlohmann::json::array());
+    EXPECT_EQ(channels.size(), 2u) << channels.dump();
+}
+
 TEST_F(TourTest, TheLeagueAndCompetitionOrdersDraggedStayOnReopeningAndAfterARestart) {
     login();
     auto leagueList = [this] {

@@ -222,6 +222,26 @@ TEST_F(LeagueTour, TheFootersEntriesTheAppsCardTheMatchTitleAndAVideoEachLeadSom
     EXPECT_EQ(run("wait 1").name(), "MainTabBarController");
 }
 
+// The released players handed to the guide app, which is not installed: its
+// popup invites to download it, and "Sì" opens the guide's page in the store,
+// named by the identifier the back-end's configuration gives.
+TEST_F(LeagueTour, TheReleasedPlayersExportOffersTheGuidesStorePageWithItsIdentifier) {
+    login();
+    auto released = openFromSideMenu("Svincolati");
+    ASSERT_EQ(released.name(), "PlayersListController") << released.text;
+    run("tap PlayersListRalvedoButton");
+    auto popup = run("wait 2");
+    EXPECT_EQ(popup.name(), "GenericStyleablePopupController") << popup.text;
+    // The page opens once the popup has closed.
+    auto tapped = run("tap Sì");
+    auto closed = run("wait 1");
+    auto opened = openedIn(tapped);
+    for (const auto& address : openedIn(closed)) opened.push_back(address);
+    EXPECT_EQ(opened, std::vector<std::string>{"itms-apps://apps.drovo.example/it/app/id1100000004"})
+        << tapped.text << closed.text;
+    EXPECT_EQ(closed.name(), "PlayersListController") << "the popup closed, the list stays";
+}
+
 TEST_F(LeagueTour, TheHomeShowsTheLeaguesSponsorCardAndItsTapOpensTheSponsorsPage) {
     const auto home = login();
     // The card of the sponsor configuration's home slot, its picture fetched.
