@@ -61,6 +61,8 @@ public:
     void save();
     void cancel();
     bool isSaving() const { return saving_; }
+    // A read of the server's list for a save whose reply never came is under way.
+    bool isLookingForLostSave() const { return looking_; }
 
     // The text view's hooks (placeholder and growth) and the title's return key.
     void textViewDidBeginEditing();

@@ -178,7 +178,8 @@ TEST_F(CommunicationNewTest, AnInsertWhoseReplyWasLostIsFoundInTheListAndASecond
     server.route(kInsertPath, cutOffInsert());
     ASSERT_TRUE(driver().tap("CommunicationNew.save"));
     ASSERT_TRUE(pumpUntil([&] { return !toastText().empty() && !screen->isSaving(); }));
-    ASSERT_TRUE(pumpUntil([&] { return requestsTo(listPath).size() == 2; })) << "the list read after the lost reply";
+    ASSERT_TRUE(pumpUntil([&] { return requestsTo(listPath).size() == 2 && !screen->isLookingForLostSave(); }))
+        << "the list read after the lost reply";
     settle();
     EXPECT_NE(toastText(), "communication_success");
     EXPECT_EQ(top(), screen);
@@ -214,13 +215,15 @@ TEST_F(CommunicationNewTest, AnInsertWhoseReplyWasLostAndThatTheListLacksGoesAga
                                  "application/json"));
     server.route(kInsertPath, cutOffInsert());
     ASSERT_TRUE(driver().tap("CommunicationNew.save"));
-    ASSERT_TRUE(pumpUntil([&] { return requestsTo(listPath).size() == 2 && !screen->isSaving(); }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return requestsTo(listPath).size() == 2 && !screen->isSaving() && !screen->isLookingForLostSave(); }));
     settle();
 
     server.route(listPath, Route(500, {}, "", "text/plain"));
     ToastView::hideBanner(false);
     ASSERT_TRUE(driver().tap("CommunicationNew.save"));
-    ASSERT_TRUE(pumpUntil([&] { return requestsTo(listPath).size() == 3 && !screen->isSaving(); }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return requestsTo(listPath).size() == 3 && !screen->isSaving() && !screen->isLookingForLostSave(); }));
     settle();
     EXPECT_FALSE(toastText().empty()) << "the failed read is said";
     EXPECT_EQ(requestsTo(kInsertPath).size(), 1u) << "nothing goes while the server's list is unknown";
@@ -243,7 +246,8 @@ TEST_F(CommunicationNewTest, AFormLeftAfterALostReplyHasTheListReadAgain) {
     write("Festa", "Sabato pizza");
     server.route(kInsertPath, cutOffInsert());
     ASSERT_TRUE(driver().tap("CommunicationNew.save"));
-    ASSERT_TRUE(pumpUntil([&] { return requestsTo(listPath).size() == 2 && !screen->isSaving(); }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return requestsTo(listPath).size() == 2 && !screen->isSaving() && !screen->isLookingForLostSave(); }));
     settle();
     server.route(listPath,
                  Route(200, {},

@@ -220,7 +220,10 @@ TEST_F(DocumentNewTest, AnUploadWhoseReplyWasLostIsFoundInTheListAndASecondSaveU
     cut.closeAfterBytes = 3;
     server.route(kDocumentsSet, cut);
     ASSERT_TRUE(driver().tap("DocumentNew.save"));
-    ASSERT_TRUE(pumpUntil([&] { return requestsTo(kDocumentsList).size() == 2 && overlayCount() == 0 && !screen->isSaving(); }));
+    ASSERT_TRUE(pumpUntil([&] {
+        return requestsTo(kDocumentsList).size() == 2 && overlayCount() == 0 && !screen->isSaving() &&
+               !screen->isLookingForLostSave();
+    }));
     settle();
     EXPECT_EQ(top(), screen);
     EXPECT_EQ(attachmentLine(), "Rules.pdf");
