@@ -2,8 +2,9 @@
 // sheet, the competition switch, the won match's card (the back-end's
 // "won-match": the demo team won the last matchday), and the two match
 // cards' footer sheets (the last matchday's grades, the next one's probable
-// line-ups and medical list); with the shirt shop switched on (the back-end's
-// "shirt-shop"), the header's shirt popup.
+// line-ups and medical list), and the cup's home with its winner's card;
+// with the shirt shop switched on (the back-end's "shirt-shop"), the
+// header's shirt popup.
 #include <string>
 
 #include "Looks/ScreensWalk.hpp"
@@ -39,6 +40,35 @@ protected:
             if (!go("Campionato Demo", 2)) back();
             if (run("dump").name() != "MainTabBarController") back();
         }
+    }
+
+    // The cup's home once its winner is named: the winner's card, then back
+    // to the league's championship.
+    void cupWinner() {
+        if (!go(header() + "competitionView", 2)) {
+            ADD_FAILURE() << "no competition switch on the home's header\n" << run("dump").text;
+            return;
+        }
+        go("Coppa Demo", 2);
+        if (run("dump").name() != "MainTabBarController") back();
+        run("wait 2");
+        bool shown = false;
+        for (int i = 0; i < 6 && !shown; ++i) {
+            shown = !run("dump").textsOf("DashboardCompetitionWinCell.team").empty() &&
+                    !run("dump").identifiers("DashboardCompetitionWinCell.share").empty();
+            if (!shown) run("scroll DashboardController.collectionView 300");
+        }
+        // The whole card on screen, its share button included.
+        run("scroll DashboardController.collectionView 350");
+        run("wait 1");
+        EXPECT_TRUE(shown) << "the cup's home shows no winner's card\n" << run("dump").text;
+        if (shown) check("cup-winner");
+        run("scroll DashboardController.collectionView -5000");
+        if (go(header() + "competitionView", 2)) {
+            go("Campionato Demo", 2);
+            if (run("dump").name() != "MainTabBarController") back();
+        }
+        run("wait 2");
     }
 
     // The news' list, from the heading of the home's news.
@@ -77,7 +107,8 @@ TEST_P(DashboardWalk, TheHomePopupsAndSheetsLookAsExpected) {
     headerPopups();
     matchCards();
     news();
-    compareOrWrite("dashboard", 5);
+    cupWinner();
+    compareOrWrite("dashboard", 6);
 }
 
 DROVO_LOOKS_WALK(DashboardWalk);
