@@ -1,4 +1,5 @@
 #include "Platform/UI/AnimationView.hpp"
+#include "Platform/UI/ActivityIndicatorView.hpp"
 
 #include <algorithm>
 #include <bit>
@@ -249,6 +250,10 @@ struct DamageWalk {
             addPlayer(*player);
             if (whole) return;
         }
+        if (auto* spinner = dynamic_cast<const ActivityIndicatorView*>(&view); spinner && spinner->isAnimating()) {
+            addSpinner(*spinner, intersected(box, shows));
+            if (whole) return;
+        }
         const bool clips = view.clipsToBounds() || dynamic_cast<const ScrollView*>(&view);
         const Rect inside = clips ? intersected(box, shows) : shows;
         if (clips && (inside.width() <= 0 || inside.height() <= 0)) return;
@@ -287,6 +292,22 @@ struct DamageWalk {
             keep(under.maxX(), under.minY(), part.maxX(), under.maxY());
         }
         parts = std::move(left);
+    }
+
+    // A turning spinner: its box, in the step its spokes moved on.
+    void addSpinner(const ActivityIndicatorView& spinner, const Rect& shown) {
+        for (const View* v = &spinner; v && v != &root; v = v->superview().get())
+            if (!v->transform().isIdentity()) {
+                whole = true;
+                return;
+            }
+        const long long step = spinner.headSpoke();
+        const PlayerFrame* last = nullptr;
+        if (seen)
+            if (auto it = seen->find(&spinner); it != seen->end()) last = &it->second;
+        now[&spinner] = PlayerFrame{step, nullptr};
+        if (last && last->frame == step) return;
+        if (shown.width() > 0 && shown.height() > 0) parts.push_back(shown);
     }
 
     void addPlayer(const AnimationView& player) {
@@ -339,9 +360,9 @@ struct DamageWalk {
 };
 } // namespace
 
-// The animation views are the tree's only pictures drawn from the clock;
-// view animations are the presentations' tracks.
-bool pictureMoves(const View& root) { return presentationsMoving() || playsWhereItShows(root); }
+// The animation views and the turning spinners are the tree's only pictures
+// drawn from the clock; view animations are the presentations' tracks.
+bool pictureMoves(const View& root) { return presentationsMoving() || playsWhereItShows(root) || spinnerTurnsWhereItShows(root); }
 
 std::optional<Rect> pictureDamage(const View& root, PlayerFrames* seen) {
     DamageWalk walk(root, seen, 0);

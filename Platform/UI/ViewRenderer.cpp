@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Platform/Foundation/DateFormatter.hpp"
+#include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/AnimationView.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/ChartView.hpp"
@@ -762,6 +763,29 @@ void drawToolbar(const Pen& pen, const Toolbar& bar, Rect b) {
     }
 }
 
+// Spokes round the centre, the head spoke darkest and those behind it fading.
+void drawSpinner(const Pen& pen, const ActivityIndicatorView& spinner, Rect b) {
+    const double side = std::min(b.width(), b.height());
+    if (side <= 0) return;
+    const RGBA ink = spinner.color.value_or(Color(RGBA{0.47, 0.47, 0.5, 1})).resolved(pen.style);
+    const double width = std::max(2.0, side * 0.09), outer = side / 2 - width / 2, inner = side * 0.22;
+    const int head = spinner.headSpoke(), spokes = ActivityIndicatorView::spokes;
+    pen.g.saveState();
+    pen.g.setLineWidth(width);
+    pen.g.setLineCap(LineCap::round);
+    for (int i = 0; i < spokes; ++i) {
+        const int behind = (head - i + spokes) % spokes;
+        const double angle = -M_PI / 2 + 2 * M_PI * i / spokes;
+        const double dx = std::cos(angle), dy = std::sin(angle);
+        pen.g.setStrokeColor(Color(RGBA{ink.red, ink.green, ink.blue, ink.alpha * (1 - 0.8 * behind / (spokes - 1))}));
+        pen.g.beginPath();
+        pen.g.moveTo({b.width() / 2 + inner * dx, b.height() / 2 + inner * dy});
+        pen.g.lineTo({b.width() / 2 + outer * dx, b.height() / 2 + outer * dy});
+        pen.g.strokePath();
+    }
+    pen.g.restoreState();
+}
+
 void drawProgress(const Pen& pen, const ProgressView& view, Rect b) {
     const double h = std::min(b.height(), 4.0);
     pen.fillColor(view.trackTintColor.value_or(Color(RGBA{0.89, 0.89, 0.91, 1})));
@@ -1431,6 +1455,7 @@ void drawContent(const Pen& pen, View& view, Rect b) {
     else if (auto* segments = dynamic_cast<SegmentedControl*>(&view)) drawSegments(pen, *segments, b);
     else if (auto* dots = dynamic_cast<PageControl*>(&view)) drawPageControl(pen, *dots, b);
     else if (auto* progress = dynamic_cast<ProgressView*>(&view)) drawProgress(pen, *progress, b);
+    else if (auto* spinner = dynamic_cast<ActivityIndicatorView*>(&view)) drawSpinner(pen, *spinner, b);
     else if (auto* slider = dynamic_cast<Slider*>(&view)) drawSlider(pen, *slider, b);
     else if (auto* range = dynamic_cast<RangeSlider*>(&view)) drawRangeSlider(pen, *range, b);
     else if (auto* map = dynamic_cast<MapView*>(&view)) drawMap(pen, *map, b);

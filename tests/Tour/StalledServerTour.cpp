@@ -6,10 +6,13 @@
 // A command waits a second at most for replies, so each step reads the screen
 // while the server is still silent.
 #include <chrono>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "Platform/UI/Bitmap.hpp"
+#include "Platform/UI/Geometry.hpp"
 #include "TourSupport.hpp"
 
 namespace drovo::tour {
@@ -88,6 +91,28 @@ protected:
         return std::nullopt;
     }
     static int number(const std::optional<std::string>& text) { return text ? std::stoi(*text) : -99999; }
+
+    // The phone's pixels a point in the program's shots.
+    static constexpr double shotScale = 3;
+    // How many pixels inside the box differ between two shots, and how many
+    // inside it are not the white of the card.
+    struct Drawn {
+        int changed = 0;
+        int inked = 0;
+    };
+    static Drawn drawnIn(const ui::Bitmap& a, const ui::Bitmap& b, const ui::Rect& box) {
+        Drawn d;
+        if (a.width != b.width || a.height != b.height) return {-1, -1};
+        for (int y = static_cast<int>(box.minY() * shotScale); y < static_cast<int>(box.maxY() * shotScale); ++y)
+            for (int x = static_cast<int>(box.minX() * shotScale); x < static_cast<int>(box.maxX() * shotScale); ++x) {
+                if (x < 0 || y < 0 || x >= a.width || y >= a.height) continue;
+                const auto* p = a.at(x, y);
+                const auto* q = b.at(x, y);
+                if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) >= 24) ++d.changed;
+                if (p[0] + p[1] + p[2] < 3 * 230) ++d.inked;
+            }
+        return d;
+    }
 
     std::size_t creditsWrites() {
         std::size_t count = 0;
@@ -173,6 +198,42 @@ TEST_F(StalledServerTour, APenaltyAppliedAsTheServerStallsPastTheTimeOutIsEntere
     for (const auto& request : backend().server().requests())
         if (request.method == "POST" && request.path == "/v1_legaCompetizioni/Penalizzazione") ++sent;
     EXPECT_EQ(sent, 1u) << "the penalty was sent once";
+}
+
+// Opened while the server is silent, the match detail is the white card with
+// its large spinner, drawn and turning, until the match comes.
+TEST_F(StalledServerTour, TheMatchDetailOpenedAsTheServerStallsShowsItsSpinnerTurning) {
+    using namespace stalled_server_tour;
+    const auto& league = *backend().season().league(7);
+    const auto& championship = league.competitions.front();
+    std::string rival;
+    for (const auto& match : championship.matches)
+        if (match.day == sample::Season::currentDay - 1 && (match.teamA == 70 || match.teamB == 70))
+            rival = league.team(match.teamA == 70 ? match.teamB : match.teamA)->name;
+    ASSERT_FALSE(rival.empty());
+    logIn();
+    // The previous matchday's match, from the home's first card, its replies held a while.
+    backend().armStall({{"*", ""}, 20, false});
+    step("tap " + rival);
+    Screen screen = step("wait 1");
+    ASSERT_TRUE(underWay(screen)) << "the match is still on its way\n" << screen.text;
+    const auto spinners = shownRectsOf(screen, "#MatchDetailLoadingCell.activityIndicatorView");
+    ASSERT_FALSE(spinners.empty()) << screen.text;
+    EXPECT_FALSE(screen.linesWith("#MatchDetailLoadingCell.activityIndicatorView").front().find("[animating]") ==
+                 std::string::npos)
+        << screen.text;
+    const auto before = shot("match-detail-1.png");
+    step("wait 0.3");
+    const auto after = shot("match-detail-2.png");
+    ASSERT_FALSE(before.empty());
+    const auto drawn = drawnIn(before, after, spinners.front());
+    EXPECT_GT(drawn.inked, 100) << "the spinner is drawn on the card";
+    EXPECT_GT(drawn.changed, 50) << "and it turns";
+
+    // Once the server answers, the match replaces the card.
+    backend().releaseReplies();
+    screen = stepUntilAnswered();
+    EXPECT_TRUE(screen.linesWith("#MatchDetailLoadingCell.activityIndicatorView").empty()) << screen.text;
 }
 
 } // namespace drovo::tour

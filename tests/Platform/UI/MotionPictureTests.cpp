@@ -1,12 +1,15 @@
 // Motion as the screen shows it: a view animation's picture moves through the
 // values in between on the clock (its curve, a spring), while the view's own
 // values are final at once; a push slides the new screen in, a sheet rises,
-// and once done the picture is the settled screen's.
+// and once done the picture is the settled screen's; a spinner is drawn and
+// turns while it animates.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/UI/ActivityIndicatorView.hpp"
+#include "Platform/UI/AnimationView.hpp"
 #include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/PresentedValues.hpp"
@@ -127,6 +130,56 @@ TEST_F(MotionPictures, APushSlidesTheNewScreenInAndASheetRises) {
     EXPECT_GT(sheetTop, 10);
     dispatch::TestMode::advance(1);
     EXPECT_TRUE(near(picture(), width / 2, 5, red));
+}
+
+// A spinner shows its spokes and turns in steps on the clock while it
+// animates: the window redraws its box at each step and nothing between
+// two; stopped, it is gone.
+TEST_F(MotionPictures, ASpinnerIsDrawnAndTurnsInItsBoxWhileItAnimates) {
+    auto root = screen(white);
+    window->setRootViewController(root);
+    window->makeKeyAndVisible();
+    auto spinner = std::make_shared<ui::ActivityIndicatorView>(ui::ActivityIndicatorView::Style::large);
+    spinner->setFrame({100, 100, 37, 37});
+    root->view()->addSubview(spinner);
+    spinner->startAnimating();
+    window->layoutIfNeeded();
+    const ui::Rect box = spinner->frame();
+    const auto inked = [&](const ui::Bitmap& b) {
+        int count = 0;
+        for (int y = 0; y < b.height; ++y)
+            for (int x = 0; x < b.width; ++x)
+                if (!near(b, x, y, white)) {
+                    ++count;
+                    EXPECT_TRUE(x >= box.minX() && x < box.maxX() && y >= box.minY() && y < box.maxY()) << x << "," << y;
+                }
+        return count;
+    };
+    const auto before = picture();
+    EXPECT_GT(inked(before), 60) << "the spokes are drawn";
+    EXPECT_TRUE(ui::pictureMoves(*window));
+    ui::PlayerFrames seen;
+    (void)ui::pictureDamageParts(*window, 1, &seen);
+
+    dispatch::TestMode::advance(1.0 / ui::ActivityIndicatorView::spokes);
+    const auto damage = ui::pictureDamageParts(*window, 1, &seen);
+    ASSERT_TRUE(damage.has_value());
+    ASSERT_EQ(damage->size(), 1u);
+    EXPECT_EQ(damage->front(), box) << "its box is drawn anew";
+    const auto after = picture();
+    int changed = 0;
+    for (int y = 0; y < after.height; ++y)
+        for (int x = 0; x < after.width; ++x)
+            if (std::abs(after.at(x, y)[0] - before.at(x, y)[0]) > 24) ++changed;
+    EXPECT_GT(changed, 10) << "the head moved on a spoke";
+    dispatch::TestMode::advance(0.01);
+    const auto between = ui::pictureDamageParts(*window, 1, &seen);
+    ASSERT_TRUE(between.has_value());
+    EXPECT_TRUE(between->empty()) << "between two steps nothing is drawn";
+
+    spinner->stopAnimating();
+    EXPECT_FALSE(ui::pictureMoves(*window));
+    EXPECT_EQ(inked(picture()), 0);
 }
 
 } // namespace motion_pictures
