@@ -523,11 +523,17 @@ void addLeagueRoutes(std::map<std::string, MainRoute>& routes) {
             // did before (the rounds calculated by now) is not its past.
             const bool made = seatAwaitingTeam(call.backend.state(), *call.league, *team);
             const auto firstRounds = made ? seatFirstRounds(call.backend.state(), *call.league) : json();
+            // Its competitions' calendars change with it (its matches from now on): a stamp
+            // past every copy downloaded before has them asked for again.
+            const auto changed = call.backend.replyState(call.league) + 1;
             call.backend.state().change([&](json& doc) {
                 auto& record = doc["teams"][std::to_string(team->id)];
                 record["name"] = name;
                 record["coaches"] = coaches;
-                if (made) record["firstRounds"] = firstRounds;
+                if (!made) return;
+                record["firstRounds"] = firstRounds;
+                for (const auto& c : call.league->competitions)
+                    doc["competitionChanged"][leagueKey(call)][std::to_string(c.id)] = changed;
             });
             return userProfileJson(call);
         },

@@ -173,10 +173,21 @@ TEST_F(KeptAnswersTest, ANewTeamOfTheFreeSeatHasNoPastUntilItsFirstMatchdayIsCal
         EXPECT_FALSE(refused.parsed.value("success", true)) << refused.body;
         EXPECT_EQ(backend.state().snapshot().dump(), before) << "a refused team changed the state";
     }
-    data(send("PUT", "/v1_lega/anagrafica", team, headers("token-11")));
-
     const auto& championship = open.competitions.front();
     const auto id = std::to_string(championship.id);
+    // The stamp of the competitions' records, which the program compares with the copy it keeps.
+    auto stamps = [&] {
+        std::map<int, json> out;
+        const auto answer = data(send("GET", "/v1_lega/profilo", nullptr, headers("token-11")));
+        for (const auto& c : answer["lega"]["competizioni"]) out[c["id"].get<int>()] = c["state"];
+        return out;
+    };
+    const auto before = stamps();
+    data(send("PUT", "/v1_lega/anagrafica", team, headers("token-11")));
+    const auto after = stamps();
+    ASSERT_EQ(after.size(), open.competitions.size());
+    for (const auto& [competition, stamp] : after)
+        EXPECT_NE(stamp, before.at(competition)) << "the calendar with the new team is asked for again: " << competition;
     auto table = [&](std::int64_t clock = 0) {
         const auto answer = data(send("GET", "/v1_lega/profilo", nullptr, headers("token-11", clock)));
         for (const auto& c : answer["lega"]["competizioni"])

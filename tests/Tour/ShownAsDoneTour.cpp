@@ -120,6 +120,14 @@ TEST_F(TourTest, TheOpenLeaguesTeamFormLeftAsksForTheTeamAgainUntilItIsCreated) 
                                                                                                                  << home.text;
     EXPECT_TRUE(home.linesWith("#DashboardTwoTeamCell.result ").empty()) << "no result of a match it never played\n" << home.text;
     EXPECT_TRUE(home.shows("In questa giornata la tua squadra riposa")) << home.text;
+    // The standings agree: the new team stands last, without a place.
+    run("tap Classifica");
+    const auto standings = run("wait 3");
+    const auto places = standings.textsOf("RankingExtendedCell.position");
+    ASSERT_EQ(places.size(), 8u) << standings.text;
+    EXPECT_EQ(places.back(), "-") << standings.text;
+    EXPECT_EQ(std::count(places.begin(), places.end(), "-"), 1) << standings.text;
+    EXPECT_EQ(std::count(places.begin(), places.end(), "0"), 0) << standings.text;
 }
 
 TEST_F(TourTest, TheHallOfFamesPageNamesNoCupWinnerWhileTheFinalWaitsForItsCalculation) {

@@ -57,7 +57,8 @@ ui::Color RankingCellViewModel::neutralColor() { return ui::Color(138 / 255.0, 1
 RankingCellViewModel::RankingCellViewModel(const RLM_Competizioni_Squadre& row, std::optional<CompetitionType> competitionType,
                                            std::optional<double> highest, std::optional<double> lowest) {
     teamIdentifier = row.id();
-    position = std::to_string(row.pos());
+    // A team without a place (one that has played nothing yet) is stored at 0: it has no rank to show.
+    position = row.pos() == 0 ? std::string("-") : std::to_string(row.pos());
     team = rankingCellTeamName(teamIdentifier);
     totalPoints = rankingNumberText(row.s_p());
     totalPointsColor = rankingCellTotalColor(row.s_p(), highest, lowest);

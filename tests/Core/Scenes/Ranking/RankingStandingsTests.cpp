@@ -157,6 +157,14 @@ TEST_F(RankingStandingsTest, StoredRowsShowTheServersFiguresAndColours) {
     for (const auto& row : equal.at(0).items) EXPECT_EQ(row.totalPointsColor, rankingStandingsGrey);
     storeRanking(3, CompetitionType::calendar, {}, {});
     EXPECT_TRUE(storedStandingSections(*storedCompetition(3), relay).empty());
+
+    // A team the server gives no place (0: it has played nothing yet) shows no rank.
+    storeRanking(4, CompetitionType::calendar, {{1, 1, 3, 70, "-", 0, 0, 1}, {2, 0, 0, 0, "-", 0, 0, 0}}, {});
+    const auto unplaced = storedStandingSections(*storedCompetition(4), relay);
+    ASSERT_EQ(unplaced.at(0).items.size(), 2u);
+    EXPECT_EQ(unplaced[0].items[0].position, "1");
+    EXPECT_EQ(unplaced[0].items[1].position, "-");
+    EXPECT_EQ(unplaced[0].items[1].playedGames, "0");
 }
 
 TEST_F(RankingStandingsTest, SectionLayoutsFollowTheFormat) {
