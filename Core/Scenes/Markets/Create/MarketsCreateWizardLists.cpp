@@ -67,13 +67,13 @@ ListButton listButton(ui::View& frame, const std::shared_ptr<ui::View>& text, co
     auto count = marketsPlayNamed<LabelLarge>(id + outlets[3], ui::Rect{});
     count->textAlignment = ui::TextAlignment::center;
     count->textColor = assetColor("onPrimary");
-    markets_layout::pin(count, *countBox);
+    layout::pin(count, *countBox);
     auto end = std::make_shared<ui::View>(ui::Rect{});
-    markets_layout::pin(countBox, *end);
+    layout::pin(countBox, *end);
     layout::adopt(plus, *end);
     layout::adopt(text, *button);
     layout::adopt(end, *button);
-    markets_layout::pin(button, frame);
+    layout::pin(button, frame);
     layout::activate({
         layout::atLeast(frame.heightAnchor(), minHeight),
         layout::edgesTo(*text, *button, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
@@ -125,7 +125,7 @@ MarketsCreateKindWizRowCell::MarketsCreateKindWizRowCell(const MarketsCreateKind
         valueLabels.push_back(value);
         if (column.caption.empty()) {
             // In the columns of the captioned rows of the other list.
-            markets_layout::fixSize(*value, column.width, -1);
+            layout::fixSize(*value, column.width, -1);
             trailing.push_back(value);
             continue;
         }
@@ -134,9 +134,9 @@ MarketsCreateKindWizRowCell::MarketsCreateKindWizRowCell(const MarketsCreateKind
         caption->textAlignment = ui::TextAlignment::center;
         captionLabels.push_back(caption);
         // The value under its caption in a column of the width, so that the rows' columns line up.
-        auto captioned = markets_layout::column(2, {caption, value});
+        auto captioned = layout::column(2, {caption, value});
         captioned->alignment = ui::StackView::Alignment::center;
-        markets_layout::fixSize(*captioned, column.width, -1);
+        layout::fixSize(*captioned, column.width, -1);
         trailing.push_back(captioned);
     }
     std::shared_ptr<ui::Button> tapArea;
@@ -184,7 +184,7 @@ MarketsCreateKindWizRowCell::MarketsCreateKindWizRowCell(const MarketsCreateKind
     parts.spacing = {16, 16, 12, 2};
     ui::View* holder = contentView().get();
     if (tapArea) {
-        markets_layout::pin(tapArea, *contentView());
+        layout::pin(tapArea, *contentView());
         holder = tapArea.get();
     }
     markets_layout::row(*holder, parts);
@@ -231,16 +231,16 @@ void MarketsCreateKindListController::loadView() {
     auto table = marketsPlayNamed<ui::TableView>(id + "tableView", ui::Rect{}, ui::TableViewStyle::plain);
     table->setBackgroundColor(ui::Color::clear());
     table->contentInset.top = table->contentInset.bottom = 8;
-    markets_layout::selfSizingRows(*table, 72);
-    markets_layout::pinToSafeArea(table, *root);
+    layout::selfSizingRows(*table, 72);
+    layout::pinToSafeArea(table, *root);
     if (!look_.placeholderOutlet.empty()) {
         auto label = marketsPlayNamed<BodyLarge>(id + "placeHolderLabel", ui::Rect{});
         label->numberOfLines = 0;
         label->textAlignment = ui::TextAlignment::center;
         label->textColor = assetColor("onSurface");
-        auto stack = markets_layout::column(0, {label});
+        auto stack = layout::column(0, {label});
         stack->accessibilityIdentifier = id + look_.placeholderOutlet;
-        markets_layout::pinToSafeArea(stack, *root, {48, 24, 0, 24}, markets_layout::edges::top | markets_layout::edges::sides);
+        layout::pinToSafeArea(stack, *root, {48, 24, 0, 24}, layout::edges::top | layout::edges::sides);
         placeholder = stack;
         placeHolderLabel = label;
     }

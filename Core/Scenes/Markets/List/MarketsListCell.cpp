@@ -164,7 +164,7 @@ void MarketsListCell::registerLayout() {
         // As close under the icon as the texts above allow.
         auto snug = layout::below(*lower, *icon, 10);
         snug->priority = ui::LayoutPriority::defaultLow;
-        ui::LayoutConstraint::activate({snug});
+        layout::activate({snug});
         cell->containerView = container;
         cell->colorView = color;
         cell->marketIconImage = icon;

@@ -78,7 +78,7 @@ void MarketsListToolbarItem::updateTextAlignment() {
     label->textAlignment = regular ? ui::TextAlignment::left : ui::TextAlignment::center;
     if (!centred_ || !leading_) return;
     ui::LayoutConstraint::deactivate({regular ? centred_ : leading_});
-    ui::LayoutConstraint::activate({regular ? leading_ : centred_});
+    layout::activate({regular ? leading_ : centred_});
 }
 
 void MarketsListToolbarItem::didMoveToWindow() {

@@ -60,7 +60,7 @@ void MarketsSplitController::applyToolbarMode() {
     if (!toolbar) return;
     toolbarBottomContainerConstraint =
         toolbar->bottomAnchor().constraintEqualTo(view()->safeAreaTopAnchor(), belowTopToolbarBottom);
-    ui::LayoutConstraint::activate({toolbarBottomContainerConstraint});
+    layout::activate({toolbarBottomContainerConstraint});
 }
 
 void MarketsSplitController::placeTablesHeader() {
@@ -72,7 +72,7 @@ void MarketsSplitController::placeTablesHeader() {
     if (auto back = backButton_.lock()) back->setHidden(!pad);
     const bool column = isRegularInBoth();
     ui::LayoutConstraint::deactivate(column ? compactPlacement_ : padPlacement_);
-    ui::LayoutConstraint::activate(column ? padPlacement_ : compactPlacement_);
+    layout::activate({column ? padPlacement_ : compactPlacement_});
     if (auto content = contentContainerView.lock())
         content->setBackgroundColor(column ? assetColor("surface") : std::optional<ui::Color>{});
 }
@@ -137,7 +137,7 @@ void MarketsSplitController::registerLayout() {
                 layout::edgesTo(*content, safe, {0, 0, 0, 16}, layout::edges::trailing),
                 layout::edgesTo(*content, *root, {0, 0, 16, 0}, layout::edges::bottom),
             });
-            ui::LayoutConstraint::activate(owner.compactPlacement_);
+            layout::activate({owner.compactPlacement_});
             owner.ipadTitleLabel = title;
             owner.backButton_ = back;
             owner.toolbarContainerView = toolbar;

@@ -74,7 +74,7 @@ void marketsPlayShowMovementFeedback(const rx::Observable<bool>& overlay,
 std::shared_ptr<ui::TableView> marketsPlayRowsTable(ui::View& root, const std::string& owner) {
     auto table = marketsPlayNamed<ui::TableView>(owner + ".tableView", ui::Rect{}, ui::TableViewStyle::plain);
     table->setBackgroundColor(ui::Color::clear());
-    markets_layout::selfSizingRows(*table, 80);
+    layout::selfSizingRows(*table, 80);
     root.addSubview(table);
     return table;
 }

@@ -109,8 +109,8 @@ void MarketsPlayInfoRow::makeInfo(ui::View& content, const std::string& owner) {
     labelContainer->layer().cornerRadius = 12;
     label = marketsPlayFramedOutlet<BodyLarge>(*labelContainer, owner, "label", {});
     label->numberOfLines = 0;
-    markets_layout::pin(label, *labelContainer, {12, 16, 12, 16});
-    markets_layout::pin(labelContainer, content, {16, 16, 16, 16});
+    layout::pin(label, *labelContainer, {12, 16, 12, 16});
+    layout::pin(labelContainer, content, {16, 16, 16, 16});
 }
 
 void MarketsPlayInfoRow::configure(const MarketsPlayTableInfoCellViewModel& model) {
@@ -123,7 +123,7 @@ void MarketsPlayInfoRow::configure(const MarketsPlayTableInfoCellViewModel& mode
 
 MarketsPlayGenericTableViewHeader::MarketsPlayGenericTableViewHeader() {
     label = marketsPlayFramedOutlet<LabelMedium>(*contentView(), "MarketsPlayGenericTableViewHeader.label", {});
-    markets_layout::pin(label, *contentView(), {8, 16, 8, 16});
+    layout::pin(label, *contentView(), {8, 16, 8, 16});
 }
 
 } // namespace drovo

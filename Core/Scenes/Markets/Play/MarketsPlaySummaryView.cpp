@@ -42,7 +42,7 @@ MarketsPlaySummaryView::MarketsPlaySummaryView(ui::Rect frame) : ui::View(frame)
     marketsSummaryBox("credits", "dollarsign.circle", creditsContainer, creditsIcon, creditsLabel);
     marketsSummaryBox("playersCount", "person.2", playersCountContainer, playersCountIcon, playersCountLabel);
     rosterSummaryView = marketsPlayNamed<MarketsPlayRosterSummaryView>("MarketsPlaySummaryView.rosterSummaryView");
-    auto content = markets_layout::contentHolder(*this);
+    auto content = layout::contentHolder(*this);
     content->addSubview(creditsContainer);
     content->addSubview(playersCountContainer);
     content->addSubview(rosterSummaryView);
@@ -70,7 +70,7 @@ MarketsPlaySummaryView::MarketsPlaySummaryView(ui::Rect frame) : ui::View(frame)
         layout::after(*rosterSummaryView, *playersCountContainer, 8),
         layout::edgesTo(*rosterSummaryView, *content, {}, layout::edges::top | layout::edges::bottom | layout::edges::trailing),
     });
-    ui::LayoutConstraint::activate(constraints);
+    layout::activate({constraints});
 
     auto tapsInto = [](const rx::PublishRelay<rx::Void>& taps) {
         return std::make_shared<ui::TapGestureRecognizer>([taps](ui::GestureRecognizer&) { taps.accept(rx::Void{}); });
@@ -213,7 +213,7 @@ MarketsPlayRosterSummaryView::MarketsPlayRosterSummaryView(ui::Rect frame) : ui:
         narrow->priority = ui::LayoutPriority::defaultLow;
         narrow->setActive(true);
     }
-    auto content = markets_layout::contentHolder(*this);
+    auto content = layout::contentHolder(*this);
     content->addSubview(row);
     layout::activate({
         layout::edgesTo(*row, *content, {}, layout::edges::leading | layout::edges::centerY),

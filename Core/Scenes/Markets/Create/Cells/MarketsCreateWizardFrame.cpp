@@ -54,7 +54,7 @@ MarketsCreateWizardCellContainer::MarketsCreateWizardCellContainer(ui::Rect fram
     stack->axis = ui::StackView::Axis::vertical;
     stack->spacing = 4;
     addPinnedToOwnEdges(*this, stack);
-    ui::LayoutConstraint::activate({layout::atLeast(input->heightAnchor(), 52)});
+    layout::activate({layout::atLeast(input->heightAnchor(), 52)});
     titleContainer = title;
     titleLabel = titleText;
     inputContainer = input;

@@ -258,8 +258,8 @@ MarketsCreateWizardPurchasesCell::MarketsCreateWizardPurchasesCell(ui::Rect fram
     auto typeButton = marketsPlayNamed<ui::MenuButton>(id + "purchaseTypeButton", ui::Rect{});
     typeButton->showsMenuAsPrimaryAction = true;
     typeButton->setTitleColor(assetColor("onSurface"), ui::controlStateNormal);
-    markets_layout::pin(typeButton, *typeFrame);
-    ui::LayoutConstraint::activate({layout::heightOf(*typeFrame, 52)});
+    layout::pin(typeButton, *typeFrame);
+    layout::activate({layout::heightOf(*typeFrame, 52)});
     auto numberTitle = quotationText<TitleMedium>(id + "purchasesNumberDescriptionLabel");
     numberTitle->setText("Numero acquisti");
     auto fieldFrame = quotationBox(id + "textFieldContainer");
@@ -267,10 +267,10 @@ MarketsCreateWizardPurchasesCell::MarketsCreateWizardPurchasesCell(ui::Rect fram
     field->textAlignment = ui::TextAlignment::center;
     field->textColor = assetColor("onPrimaryContainer");
     field->layer().cornerRadius = 12;
-    markets_layout::pin(field, *fieldFrame);
-    markets_layout::fixSize(*fieldFrame, 80, 44);
+    layout::pin(field, *fieldFrame);
+    layout::fixSize(*fieldFrame, 80, 44);
     marketsCreateNumberPad(field, link_, "Fatto");
-    auto numberLine = markets_layout::row(12, {numberTitle, fieldFrame});
+    auto numberLine = layout::row(12, {numberTitle, fieldFrame});
     numberLine->alignment = ui::StackView::Alignment::center;
     auto error = quotationText<LabelSmall>(id + "errorLabel", "error");
     auto customFrame = quotationBox(id + "customTeamsContainer");
@@ -279,9 +279,9 @@ MarketsCreateWizardPurchasesCell::MarketsCreateWizardPurchasesCell(ui::Rect fram
     auto custom = markets_create_lists::listButton(
         *customFrame, customText, id,
         {"customTeamsButton", "customPlusImage", "customTeamsNumberLabelContainer", "customTeamsNumberLabel"}, 52, 40);
-    auto fixedPart = markets_layout::column(8, {numberLine, error, customFrame});
+    auto fixedPart = layout::column(8, {numberLine, error, customFrame});
     fixedPart->accessibilityIdentifier = id + "fixedPurchasesContainer";
-    markets_layout::pin(markets_layout::column(8, {typeTitle, typeFrame, fixedPart}), *contentView(), {0, 16, 8, 16});
+    layout::pin(layout::column(8, {typeTitle, typeFrame, fixedPart}), *contentView(), {0, 16, 8, 16});
     purchasesNumberTypeDescriptionLabel = typeTitle;
     purchasesNumberDescriptionLabel = numberTitle;
     customTeamsDescriptionLabel = customText;
@@ -377,7 +377,7 @@ MarketsCreateWizardPlayersAvailabilityCell::MarketsCreateWizardPlayersAvailabili
         {"limitedRosters", "Escludi calciatori presenti in un numero massimo di squadre", limitedRostersDescriptionLabel,
          limitedRostersCheckView, limitedRostersButton},
     };
-    markets_layout::Views lines{heading};
+    layout::Views lines{heading};
     for (auto& row : rows) {
         // The line's button holds its mark and its text.
         auto line = marketsPlayNamed<ui::Button>(id + row.name + "Button", ui::Rect{});
@@ -398,8 +398,8 @@ MarketsCreateWizardPlayersAvailabilityCell::MarketsCreateWizardPlayersAvailabili
         row.check = check;
         row.button = line;
     }
-    auto choices = markets_layout::column(4, lines);
-    markets_layout::pin(choices, content, {0, 16, 0, 16}, markets_layout::edges::top | markets_layout::edges::sides);
+    auto choices = layout::column(4, lines);
+    layout::pin(choices, content, {0, 16, 0, 16}, layout::edges::top | layout::edges::sides);
     auto field = marketsPlayNamed<MarketsCreateWizardSelectionPopupCellTextField>(id + "textField", ui::Rect{});
     field->textAlignment = ui::TextAlignment::center;
     field->textColor = assetColor("onPrimaryContainer");

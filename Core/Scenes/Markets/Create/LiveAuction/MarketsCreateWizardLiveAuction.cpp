@@ -169,9 +169,9 @@ std::shared_ptr<LabelSmall> liveAuctionLayOutCell(ui::CollectionViewCell& cell, 
     error->textColor = assetColor("error");
     box->layer().cornerRadius = 12;
     box->setBackgroundColor(assetColor("surface"));
-    ui::LayoutConstraint::activate({layout::atLeast(box->heightAnchor(), 52)});
-    markets_layout::pin(button, *box);
-    markets_layout::pin(markets_layout::column(4, {title, box, error}), content, {0, 16, 8, 16});
+    layout::activate({layout::atLeast(box->heightAnchor(), 52)});
+    layout::pin(button, *box);
+    layout::pin(layout::column(4, {title, box, error}), content, {0, 16, 8, 16});
     return error;
 }
 
@@ -201,14 +201,14 @@ MarketsCreateWizardParticipantsCell::MarketsCreateWizardParticipantsCell(ui::Rec
     auto count = marketsPlayNamed<LabelLarge>(id + "counterLabel", ui::Rect{});
     count->textAlignment = ui::TextAlignment::center;
     count->textColor = assetColor("onPrimary");
-    markets_layout::pin(count, *counter, {4, 8, 4, 8});
+    layout::pin(count, *counter, {4, 8, 4, 8});
     auto chevron = std::make_shared<ui::ImageView>(ui::Rect{});
     chevron->image = ui::Image::systemNamed("chevron.right");
     chevron->setTintColor(assetColor("primary"));
-    markets_layout::fixSize(*chevron, 16, 24);
-    auto end = markets_layout::row(12, {counter, chevron});
+    layout::fixSize(*chevron, 16, 24);
+    auto end = layout::row(12, {counter, chevron});
     end->alignment = ui::StackView::Alignment::center;
-    markets_layout::pin(end, *button, {0, 0, 0, 16}, markets_layout::edges::trailing);
+    layout::pin(end, *button, {0, 0, 0, 16}, layout::edges::trailing);
     layout::activate({layout::edgesTo(*end, *button, {}, layout::edges::centerY), layout::atLeast(counter->widthAnchor(), 40)});
     auto error = liveAuctionLayOutCell(*this, title, container, button);
     participantsTitle = title;
@@ -257,7 +257,7 @@ MarketsCreateWizardAuctionManagerCell::MarketsCreateWizardAuctionManagerCell(ui:
     choice->numberOfLines = 0;
     choice->textColor = assetColor("onSurface");
     auto button = marketsPlayNamed<ui::Button>(id + "auctionManagerButton", ui::Rect{});
-    markets_layout::pin(choice, *button, {12, 16, 12, 16});
+    layout::pin(choice, *button, {12, 16, 12, 16});
     auto error = liveAuctionLayOutCell(*this, title, container, button);
     cellTitle = title;
     selectManagerLabel = choice;

@@ -205,7 +205,7 @@ void MarketsCreateWizardPopupController::loadView() {
     // Below the safe area's top unless a keyboard lifts it higher.
     auto belowTop = layout::atLeast(card->topAnchor(), root->safeAreaLayoutGuide().topAnchor(), 16);
     belowTop->priority = ui::LayoutPriority::defaultHigh;
-    ui::LayoutConstraint::activate({belowTop});
+    layout::activate({belowTop});
     setView(root);
     titleLabel = title;
     cancelButton = cancel;
@@ -278,7 +278,7 @@ std::vector<ui::ViewPtr> MarketsCreateWizardSelectionPopupController::makeRows()
     // As high as a choice's row lays out its two lines and its field.
     table->rowHeight = 56;
     tableHeight_ = layout::heightOf(*table, 280);
-    ui::LayoutConstraint::activate({tableHeight_});
+    layout::activate({tableHeight_});
     tableView = table;
     return {table};
 }
@@ -386,7 +386,7 @@ std::vector<ui::ViewPtr> MarketsCreateWizardSliderPopupController::makeRows() {
     words->textAlignment = ui::TextAlignment::center;
     words->numberOfLines = 0;
     auto bar = marketsPlayNamed<ui::Slider>("MarketsCreateWizardSliderPopupController.slider", ui::Rect{});
-    ui::LayoutConstraint::activate({layout::heightOf(*bar, 40)});
+    layout::activate({layout::heightOf(*bar, 40)});
     valueLabel = value;
     valueDescriptionLabel = words;
     slider = bar;

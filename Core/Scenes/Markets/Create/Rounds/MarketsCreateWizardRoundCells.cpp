@@ -78,7 +78,7 @@ void roundsCellLayOutItem(ui::View& content, const std::vector<std::shared_ptr<u
                           MarketsCreateWizardRoundsRolesView& badges, ui::View& separator, ui::Button& remove) {
     for (ui::View* view : std::initializer_list<ui::View*>{&badges, &separator, &remove})
         view->translatesAutoresizingMaskIntoConstraints = false;
-    auto dates = markets_layout::column(6, columns);
+    auto dates = layout::column(6, columns);
     layout::adopt(dates, content);
     for (const auto& column : columns)
         if (auto stack = std::dynamic_pointer_cast<ui::StackView>(column))
@@ -262,7 +262,7 @@ void roundsListCellBuild(ListCell& cell, const char* descriptionKey, const std::
     cell.roundsNumberLabel = number;
     auto table = roundsCellView<ui::TableView>(content, id + "tableView", ui::Rect{}, ui::TableViewStyle::plain);
     // A round's dates wrap where the row is narrow: its row grows with them.
-    markets_layout::selfSizingRows(*table, 64);
+    layout::selfSizingRows(*table, 64);
     table->template registerClass<ItemCell>(ItemCell::typeName);
     table->template registerClass<EmptyCell>(EmptyCell::typeName);
     table->setDataSource(source);
@@ -378,7 +378,7 @@ std::pair<std::shared_ptr<ui::View>, std::shared_ptr<PrimaryLargeButton>> Market
     const std::string id = className() + ".";
     auto [roles, caption, badges, edit] = roundsCellRoles(holder, id);
     auto create = roundsCellView<PrimaryLargeButton>(holder, id + "button", ui::fromNib, ui::Rect{});
-    markets_layout::fixSize(*create, -1, 48);
+    layout::fixSize(*create, -1, 48);
     rolesDescriptionLabel = caption;
     rolesView = badges;
     rolesButton = edit;
@@ -406,13 +406,13 @@ MarketsCreateWizardNewRoundCell::MarketsCreateWizardNewRoundCell(ui::Rect frame)
     auto description = roundsCellWrapping(roundsCellView<ui::Label>(content, id + "descriptionLabel"));
     auto endDescription = roundsCellWrapping(roundsCellView<ui::Label>(content, id + "roundEndDescriptionLabel"));
     auto picker = roundsCellView<ui::DatePicker>(content, id + "datePicker");
-    markets_layout::fixSize(*picker, -1, 40);
+    layout::fixSize(*picker, -1, 40);
     auto [roles, create] = makeRolesAndButton(content);
     // The form's pieces one under the other at the cell's width, the row as
     // high as they are.
-    auto form = markets_layout::column(8, {start, description, endDescription, picker, roles, create});
+    auto form = layout::column(8, {start, description, endDescription, picker, roles, create});
     form->setCustomSpacing(16, roles);
-    markets_layout::pin(form, content, {8, 16, 8, 16});
+    layout::pin(form, content, {8, 16, 8, 16});
     startDateLabel = start;
     descriptionLabel = description;
     roundEndDescriptionLabel = endDescription;
@@ -457,7 +457,7 @@ MarketsCreateWizardRoundsListItemCell::MarketsCreateWizardRoundsListItemCell() {
     const std::string id = roundsRowFrame(*this);
     auto endCaption = marketsPlayNamed<ui::Label>(id + "endRoundDescriptionLabel");
     auto endTime = marketsPlayNamed<ui::Label>(id + "endRoundTimeLabel");
-    roundsRowParts(*this, {markets_layout::column(4, {endCaption, endTime})});
+    roundsRowParts(*this, {layout::column(4, {endCaption, endTime})});
     endRoundDescriptionLabel = endCaption;
     endRoundTimeLabel = endTime;
     if (auto label = endRoundDescriptionLabel.lock()) label->setText(localizedString("markets_wizard.rounds_end_description"));
@@ -508,12 +508,12 @@ MarketsCreateWizardNewSealedBidRoundCell::MarketsCreateWizardNewSealedBidRoundCe
     auto day = roundsCellView<LabelLarge>(*placeholder, id + "dayPlaceholder", ui::Rect{});
     auto hour = roundsCellView<LabelLarge>(*placeholder, id + "hourPlaceholder", ui::Rect{});
     day->textAlignment = hour->textAlignment = ui::TextAlignment::center;
-    auto dayAndHour = markets_layout::row(8, {day, hour});
+    auto dayAndHour = layout::row(8, {day, hour});
     dayAndHour->distribution = ui::StackView::Distribution::fillEqually;
-    markets_layout::pin(dayAndHour, *placeholder);
+    layout::pin(dayAndHour, *placeholder);
     auto endPicker = roundsCellView<ui::DatePicker>(*endColumn, id + "endDatePicker");
-    markets_layout::pin(endPicker, *endColumn);
-    markets_layout::pin(placeholder, *endColumn);
+    layout::pin(endPicker, *endColumn);
+    layout::pin(placeholder, *endColumn);
     // Over the picker, whose faint date would show through: opaque boxes that let the touches through to it.
     endColumn->bringSubviewToFront(placeholder);
     placeholder->setUserInteractionEnabled(false);
@@ -522,23 +522,23 @@ MarketsCreateWizardNewSealedBidRoundCell::MarketsCreateWizardNewSealedBidRoundCe
         label->layer().cornerRadius = 8;
         label->setClipsToBounds(true);
     }
-    markets_layout::fixSize(*startPicker, -1, 40);
-    markets_layout::fixSize(*endColumn, -1, 40);
+    layout::fixSize(*startPicker, -1, 40);
+    layout::fixSize(*endColumn, -1, 40);
     auto [roles, create] = makeRolesAndButton(box);
     // The two dates side by side in half the form's width each, their titles
     // on one row over their pickers on the next (a title in two lines keeps
     // the pickers level); the rest one under the other; the box as high as
     // they are, the row 8 points around it.
-    auto titles = markets_layout::row(10, {startTitle, endTitle});
+    auto titles = layout::row(10, {startTitle, endTitle});
     titles->distribution = ui::StackView::Distribution::fillEqually;
     titles->alignment = ui::StackView::Alignment::bottom;
-    auto pickers = markets_layout::row(10, {startPicker, endColumn});
+    auto pickers = layout::row(10, {startPicker, endColumn});
     pickers->distribution = ui::StackView::Distribution::fillEqually;
-    auto form = markets_layout::column(8, {marketStart, description, titles, pickers, roles, create});
+    auto form = layout::column(8, {marketStart, description, titles, pickers, roles, create});
     form->setCustomSpacing(4, titles);
     form->setCustomSpacing(16, roles);
-    markets_layout::pin(form, box, {8, 8, 8, 8});
-    markets_layout::pin(container, *contentView(), {8, 8, 8, 8});
+    layout::pin(form, box, {8, 8, 8, 8});
+    layout::pin(container, *contentView(), {8, 8, 8, 8});
     startMarketLabel = marketStart;
     descriptionLabel = description;
     startRoundTitle = startTitle;
@@ -615,8 +615,7 @@ MarketsCreateWizardSealedBidRoundsListItemCell::MarketsCreateWizardSealedBidRoun
     auto startTime = marketsPlayNamed<TitleMedium>(id + "startRoundTimeLabel", ui::Rect{});
     auto endCaption = marketsPlayNamed<LabelMedium>(id + "endRoundDescriptionLabel", ui::Rect{});
     auto endTime = marketsPlayNamed<TitleMedium>(id + "endRoundTimeLabel", ui::Rect{});
-    roundsRowParts(*this,
-                   {markets_layout::column(4, {startCaption, startTime}), markets_layout::column(4, {endCaption, endTime})});
+    roundsRowParts(*this, {layout::column(4, {startCaption, startTime}), layout::column(4, {endCaption, endTime})});
     startRoundDescriptionLabel = startCaption;
     startRoundTimeLabel = startTime;
     endRoundDescriptionLabel = endCaption;

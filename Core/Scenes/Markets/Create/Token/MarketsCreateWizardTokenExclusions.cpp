@@ -235,8 +235,8 @@ MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell
     heading->numberOfLines = 0;
     heading->textColor = ink;
     auto control = marketsPlayNamed<ui::Switch>(id + "toggle", ui::Rect{});
-    markets_layout::fixSize(*control, 51, 31);
-    auto head = markets_layout::row(12, {heading, control});
+    layout::fixSize(*control, 51, 31);
+    auto head = layout::row(12, {heading, control});
     head->alignment = ui::StackView::Alignment::center;
     // A threshold: its box, its text and its number field on one line, its error under them.
     struct Threshold {
@@ -250,7 +250,7 @@ MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell
         Threshold t;
         t.box = marketsPlayNamed<CheckBoxButton>(id + prefix + "CheckBoxButton", ui::Rect{});
         markets_create_lists::styleCheckBox(*t.box);
-        markets_layout::fixSize(*t.box, 24, 24);
+        layout::fixSize(*t.box, 24, 24);
         t.text = marketsPlayNamed<TitleMedium>(id + prefix + "CheckBoxTitle", ui::Rect{});
         t.text->numberOfLines = 0;
         t.text->textColor = ink;
@@ -260,8 +260,8 @@ MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell
         // A tinted box, as the wizard's other fields: an empty one on the white row would show nothing of itself.
         t.field->setBackgroundColor(assetColor("surface2"));
         t.field->layer().cornerRadius = 8;
-        markets_layout::fixSize(*t.field, 88, 40);
-        t.line = markets_layout::row(12, {t.box, t.text, t.field});
+        layout::fixSize(*t.field, 88, 40);
+        t.line = layout::row(12, {t.box, t.text, t.field});
         t.line->alignment = ui::StackView::Alignment::center;
         t.error = marketsPlayNamed<LabelSmall>(id + prefix + "CheckBoxErrorLabel", ui::Rect{});
         t.error->numberOfLines = 0;
@@ -285,11 +285,11 @@ MarketsCreateWizardPlayersToExcludeCell::MarketsCreateWizardPlayersToExcludeCell
     box->layer().cornerRadius = 12;
     box->setBackgroundColor(assetColor("surface"));
     // While the exclusions are off the switch shows alone: the thresholds and the players' button go with them.
-    auto boxes = markets_layout::column(8, {first.line, first.error, second.line, second.error, specific});
+    auto boxes = layout::column(8, {first.line, first.error, second.line, second.error, specific});
     boxes->accessibilityIdentifier = id + "checkBoxStackView";
     boxes->setCustomSpacing(16, second.error);
-    markets_layout::pin(markets_layout::column(16, {head, boxes}), *box, {16, 16, 16, 16});
-    markets_layout::pin(box, *contentView(), {0, 16, 0, 16});
+    layout::pin(layout::column(16, {head, boxes}), *box, {16, 16, 16, 16});
+    layout::pin(box, *contentView(), {0, 16, 0, 16});
     container = box;
     title = heading;
     toggle = control;

@@ -133,7 +133,7 @@ void MarketsCreateWizardProgressBar::select(int index) {
     }
     if (progressBarConstraint) ui::LayoutConstraint::deactivate({progressBarConstraint});
     progressBarConstraint = makeFillConstraint(*items[static_cast<std::size_t>(index)]);
-    if (progressBarConstraint) ui::LayoutConstraint::activate({progressBarConstraint});
+    if (progressBarConstraint) layout::activate({progressBarConstraint});
 }
 
 std::shared_ptr<ui::LayoutConstraint> MarketsCreateWizardProgressBar::makeFillConstraint(

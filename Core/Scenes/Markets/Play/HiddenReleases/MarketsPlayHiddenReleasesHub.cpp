@@ -150,18 +150,18 @@ MarketsPlayHiddenReleasesHubCell::MarketsPlayHiddenReleasesHubCell() : MarketsPl
         auto caption = std::make_shared<LabelMedium>();
         caption->setText(text);
         value = marketsPlayOutlet<LabelLarge>(*infoContainer, owner, name);
-        return markets_layout::column(2, {caption, value});
+        return layout::column(2, {caption, value});
     };
     auto closeColumn = column("Chiusura", closeDateLabel, "closeDateLabel");
     auto activeColumn = column("Svincoli", activeOperationsLabel, "activeOperationsLabel");
     remainingOperationsContainer = marketsPlayOutlet<ui::View>(*infoContainer, owner, "remainingOperationsContainer");
-    markets_layout::pin(column("Rimanenti", remainingOperationsLabel, "remainingOperationsLabel"), *remainingOperationsContainer);
+    layout::pin(column("Rimanenti", remainingOperationsLabel, "remainingOperationsLabel"), *remainingOperationsContainer);
     markets_layout::hubHead(content,
                             {marketIconContainer, marketIcon, marketNameLabel, marketTypeLabel, infoButton, summaryView});
-    markets_layout::pin(infoContainer, content, {0, 16, 16, 16}, markets_layout::edges::sides | markets_layout::edges::bottom);
-    auto remainingColumn = markets_layout::boxed(remainingOperationsContainer, {});
-    markets_layout::pin(markets_layout::evenRow(8, {closeColumn, activeColumn, remainingColumn}), *infoContainer);
-    ui::LayoutConstraint::activate({layout::below(*infoContainer, *summaryView, 8)});
+    layout::pin(infoContainer, content, {0, 16, 16, 16}, layout::edges::sides | layout::edges::bottom);
+    auto remainingColumn = layout::boxed(remainingOperationsContainer, {});
+    layout::pin(layout::evenRow(8, {closeColumn, activeColumn, remainingColumn}), *infoContainer);
+    layout::activate({layout::below(*infoContainer, *summaryView, 8)});
     // The kind's icon and name are the card's own.
     marketIcon->image = ui::Image::named(iconName(MarketsType::hiddenReleases));
     marketTypeLabel->setText(localizedDescription(MarketsType::hiddenReleases));

@@ -172,11 +172,11 @@ void MarketsPlayHiddenReleasesOpenMovementsController::loadView() {
     tableView = marketsPlayRowsTable(*root, typeName);
     emptyView = marketsPlayOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView");
     // The closing date under the bars, the movements below it down to the tab bar.
-    namespace e = markets_layout::edges;
-    markets_layout::pinToSafeArea(endCaption, *root, {8, 16, 0, 16}, e::top | e::sides);
-    markets_layout::pinToSafeArea(endDateLabel, *root, {0, 16, 0, 16}, e::sides);
-    markets_layout::pinToSafeArea(tableView, *root, {}, e::sides | e::bottom);
-    markets_layout::pinToSafeArea(emptyView, *root, {}, e::sides | e::bottom);
+    namespace e = layout::edges;
+    layout::pinToSafeArea(endCaption, *root, {8, 16, 0, 16}, e::top | e::sides);
+    layout::pinToSafeArea(endDateLabel, *root, {0, 16, 0, 16}, e::sides);
+    layout::pinToSafeArea(tableView, *root, {}, e::sides | e::bottom);
+    layout::pinToSafeArea(emptyView, *root, {}, e::sides | e::bottom);
     layout::activate({
         layout::below(*endDateLabel, *endCaption, 2),
         layout::below(*tableView, *endDateLabel, 8),

@@ -159,7 +159,7 @@ MarketsPlayGenericHubStateCell::MarketsPlayGenericHubStateCell() : MarketsPlayHu
     // The icon, the name over the kind and the information button on one
     // line; the summary under them, behind it its container; the operations
     // counter at the end under the summary (a hidden one takes no room).
-    markets_layout::pin(operationLabel, *operationsContainer);
+    layout::pin(operationLabel, *operationsContainer);
     markets_layout::hubHead(content,
                             {marketIconContainer, marketIcon, marketNameLabel, marketTypeLabel, infoButton, summaryView});
     operationsBottom_ = operationsContainer->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -16);
@@ -203,9 +203,9 @@ MarketsPlayInfoHubCell::MarketsPlayInfoHubCell() {
 // ---- section header
 
 MarketsPlayHubGenericHeader::MarketsPlayHubGenericHeader() {
-    auto content = markets_layout::contentHolder(*this);
+    auto content = layout::contentHolder(*this);
     label = marketsPlayOutlet<LabelMedium>(*content, typeName, "label");
-    markets_layout::pin(label, *content, {8, 16, 8, 16});
+    layout::pin(label, *content, {8, 16, 8, 16});
 }
 
 // ---- sponsor header
@@ -221,7 +221,7 @@ MarketsPlaySponsorTopCell::MarketsPlaySponsorTopCell() {
     // White, to read on the markets' blue image and on a sponsor's picture.
     backButton->setTintColor(ui::Color::white());
     // The image fills the cell; the back button under the status bar at its start.
-    markets_layout::pin(imageView, content);
+    layout::pin(imageView, content);
     layout::activate({
         layout::edgesTo(*backButton, content, {48, 16, 0, 0}, layout::edges::top | layout::edges::leading),
         layout::sizeOf(*backButton, 40, 40),

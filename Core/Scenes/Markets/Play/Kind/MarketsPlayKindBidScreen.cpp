@@ -53,12 +53,11 @@ std::shared_ptr<V> bidHeaderOutlet(std::weak_ptr<V>& outlet, const std::string& 
 std::shared_ptr<ui::View> MarketsPlayBidScreenHeaderOutlets::buildHeader(const std::string& owner,
                                                                          const std::shared_ptr<MarketsPlayUnderView>& under,
                                                                          bool figures) {
-    namespace layout = markets_layout;
     auto photo = bidHeaderOutlet(playerImageView, owner, "playerImageView");
     layout::fixSize(*photo, 80, 80);
     layout::Views chips = buildRoleChips(owner);
     if (under) {
-        layout::fitUnderBadge(under);
+        markets_layout::fitUnderBadge(under);
         chips.push_back(under);
     }
     auto roles = layout::row(4, chips);
@@ -88,9 +87,9 @@ std::shared_ptr<ui::View> MarketsPlayBidScreenHeaderOutlets::buildHeader(const s
                                    figure(xevpLabel, xevpDescriptionLabel, "xevp")});
         row->distribution = ui::StackView::Distribution::fillEqually;
         column->addArrangedSubview(row);
-        ui::LayoutConstraint::activate({layout::widthAs(*row, *column)});
+        layout::activate({layout::widthAs(*row, *column)});
     }
-    ui::LayoutConstraint::activate(
+    layout::activate(
         {layout::atMost(name->widthAnchor(), column->widthAnchor()), layout::atMost(team->widthAnchor(), column->widthAnchor())});
     return column;
 }
@@ -175,21 +174,21 @@ MarketsPlayKindBidScreenController::Frame MarketsPlayKindBidScreenController::bu
 std::shared_ptr<ui::View> MarketsPlayKindBidScreenController::buildCloseButton(ui::View& root) {
     auto close = outlet(root, "closeButton", closeButton);
     marketsPlayBidScreenCloseButton(*close);
-    return markets_layout::atTrailingEdge(close, 32, 32);
+    return layout::atTrailingEdge(close, 32, 32);
 }
 
 std::shared_ptr<ui::StackView> MarketsPlayKindBidScreenController::buildEndDate(ui::View& root) {
     auto title = outlet(root, "endDateDescriptionLabel", endDateDescriptionLabel);
     auto end = outlet(root, "endDateLabel", endDateLabel);
     end->textAlignment = ui::TextAlignment::right;
-    return markets_layout::row(8, {title, end});
+    return layout::row(8, {title, end});
 }
 
 std::vector<std::shared_ptr<ui::View>> MarketsPlayKindBidScreenController::buildEntry(ui::View& root, bool withAutoBid) {
     auto bid = outlet(root, "bidView", bidView);
     auto promise = outlet(root, "releasePromiseView", releasePromiseView);
     // As tall as its title over the chosen player's card, the taller of its two looks.
-    markets_layout::fixSize(*promise, -1, 100);
+    layout::fixSize(*promise, -1, 100);
     std::vector<std::shared_ptr<ui::View>> blocks{bid, promise};
     if (withAutoBid) blocks.push_back(outlet(root, "autoBidView", autoBidView));
     return blocks;

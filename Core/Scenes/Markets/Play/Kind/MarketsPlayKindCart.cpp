@@ -27,12 +27,12 @@ void MarketsPlayKindCartController::loadView() {
     markets_layout::endsEditingOnTouch(*confirmButton);
     root->addSubview(confirmButton);
     // The summary under the bar, the button above the screen's bottom, the list between them.
-    namespace e = markets_layout::edges;
-    markets_layout::pin(summaryView, *summaryViewContainer, {8, 16, 8, 16});
-    markets_layout::pinToSafeArea(summaryViewContainer, *root, {}, e::top | e::sides);
-    markets_layout::pinToSafeArea(tableView, *root, {}, e::sides);
-    markets_layout::pinToSafeArea(emptyView, *root, {}, e::sides);
-    markets_layout::pinToSafeArea(confirmButton, *root, {0, 16, 20, 16}, e::bottom | e::sides);
+    namespace e = layout::edges;
+    layout::pin(summaryView, *summaryViewContainer, {8, 16, 8, 16});
+    layout::pinToSafeArea(summaryViewContainer, *root, {}, e::top | e::sides);
+    layout::pinToSafeArea(tableView, *root, {}, e::sides);
+    layout::pinToSafeArea(emptyView, *root, {}, e::sides);
+    layout::pinToSafeArea(confirmButton, *root, {0, 16, 20, 16}, e::bottom | e::sides);
     tableTop_ = layout::below(*tableView, *summaryViewContainer);
     layout::activate({
         // As high as the hub's strip: its boxes are one line of text and an icon.

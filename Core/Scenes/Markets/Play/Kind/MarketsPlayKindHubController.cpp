@@ -117,8 +117,8 @@ void MarketsPlayKindHubController::loadView() {
                                                                             MarketsPlayHubGenericHeader::typeName);
     root->addSubview(collectionView);
     if (state_->kind.headerOnEveryDevice) {
-        markets_layout::pinToSafeArea(collectionView, *root, {}, markets_layout::edges::sides | markets_layout::edges::bottom);
-        markets_layout::pin(collectionView, *root, {}, markets_layout::edges::top);
+        layout::pinToSafeArea(collectionView, *root, {}, layout::edges::sides | layout::edges::bottom);
+        layout::pin(collectionView, *root, {}, layout::edges::top);
         collectionView->contentInsetAdjustmentBehavior = ui::ContentInsetAdjustmentBehavior::never;
     } else {
         if (!marketsPlayIsPhone()) collectionView->contentInset.top = 16;

@@ -145,12 +145,12 @@ void MarketsPlayKindPurchaseController::loadView() {
     root->addSubview(filterView);
     root->filter = filterView;
     // The list under the filter bar (moved down by an open panel), down to the tab bar.
-    namespace e = markets_layout::edges;
-    markets_layout::pinToSafeArea(tableView, *root, {}, e::sides | e::bottom);
-    markets_layout::pinToSafeArea(emptyView, *root, {}, e::sides | e::bottom);
+    namespace e = layout::edges;
+    layout::pinToSafeArea(tableView, *root, {}, e::sides | e::bottom);
+    layout::pinToSafeArea(emptyView, *root, {}, e::sides | e::bottom);
     auto tableTop = tableView->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), listTop);
     auto emptyTop = emptyView->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), listTop);
-    ui::LayoutConstraint::activate({tableTop, emptyTop});
+    layout::activate({tableTop, emptyTop});
     filterView->keepListBelow({tableTop, emptyTop});
     setView(root);
 }

@@ -37,7 +37,7 @@ std::vector<std::shared_ptr<ui::View>> MarketsPlayRoleBadgeOutlets::buildRoleChi
     buildRoleBadges(owner, [&chips](const std::shared_ptr<ui::Label>& label, int) {
         label->font = ui::Font::system(12, ui::FontWeight::semibold);
         label->textAlignment = ui::TextAlignment::center;
-        auto box = markets_layout::boxed(label, {2, 8, 2, 8});
+        auto box = layout::boxed(label, {2, 8, 2, 8});
         box->layer().cornerRadius = 4;
         chips.push_back(box);
         return box;

@@ -22,7 +22,7 @@ MarketsPlayKindSquadTickedRow::MarketsPlayKindSquadTickedRow(const MarketsPlayKi
     playerNameLabel = marketsPlayOutlet<TitleMedium>(*containerView, owner, "playerNameLabel");
     teamAbbreviationLabel = marketsPlayOutlet<LabelMedium>(*containerView, owner, "teamAbbreviationLabel");
     underView = marketsPlayOutlet<MarketsPlayUnderView>(*containerView, owner, "underView", {0, 0, look.underWidth, 20});
-    markets_layout::Views trailing;
+    layout::Views trailing;
     if (look.valueBox) {
         releaseValueContainer = marketsPlayOutlet<ui::View>(*containerView, owner, look.valueBox);
         if (look.bodyValue) releaseValueLabel = marketsPlayOutlet<BodyLarge>(*releaseValueContainer, owner, look.value);

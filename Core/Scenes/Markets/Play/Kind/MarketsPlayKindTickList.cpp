@@ -204,12 +204,12 @@ void MarketsPlayKindTickListController::loadView() {
         return;
     }
     // The search and the button on one line under the bars, the list below down to the tab bar.
-    namespace e = markets_layout::edges;
-    markets_layout::pin(searchBar, *searchContainer);
-    markets_layout::pinToSafeArea(searchContainer, *root, {8, 16, 0, 0}, e::top | e::leading);
-    markets_layout::pinToSafeArea(releaseButton, *root, {0, 0, 0, 16}, e::trailing);
-    markets_layout::pinToSafeArea(tableView, *root, {}, e::sides | e::bottom);
-    markets_layout::pinToSafeArea(emptyView, *root, {}, e::sides | e::bottom);
+    namespace e = layout::edges;
+    layout::pin(searchBar, *searchContainer);
+    layout::pinToSafeArea(searchContainer, *root, {8, 16, 0, 0}, e::top | e::leading);
+    layout::pinToSafeArea(releaseButton, *root, {0, 0, 0, 16}, e::trailing);
+    layout::pinToSafeArea(tableView, *root, {}, e::sides | e::bottom);
+    layout::pinToSafeArea(emptyView, *root, {}, e::sides | e::bottom);
     layout::activate({
         layout::heightOf(*searchContainer, 44),
         layout::after(*releaseButton, *searchContainer, 14),

@@ -272,7 +272,7 @@ void MarketsPlayMyRosterController::registerLayout() {
             auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
             table->accessibilityIdentifier = "MarketsPlayMyRoster.tableView";
             table->setBackgroundColor(ui::Color::clear());
-            markets_layout::selfSizingRows(*table, 72);
+            layout::selfSizingRows(*table, 72);
             auto header = marketsPlayNamed<ui::View>("MarketsPlayMyRoster.tableViewHeader", ui::Rect{0, 0, 0, 32});
             auto column = [&header](const std::string& name, const std::string& text) {
                 auto label = marketsPlayNamed<LabelMedium>("MarketsPlayMyRoster." + name);
@@ -305,12 +305,12 @@ void MarketsPlayMyRosterController::registerLayout() {
             root->addSubview(table);
             root->addSubview(empty);
             // The roles' chips under the bars, the players below them down to the screen's bottom.
-            namespace e = markets_layout::edges;
-            markets_layout::pin(roles, *container, {12, 0, 12, 0});
-            markets_layout::pinToSafeArea(container, *root, {}, e::top | e::sides);
-            markets_layout::pinToSafeArea(table, *root, {}, e::sides | e::bottom);
-            markets_layout::pinToSafeArea(empty, *root, {}, e::sides | e::bottom);
-            ui::LayoutConstraint::activate({
+            namespace e = layout::edges;
+            layout::pin(roles, *container, {12, 0, 12, 0});
+            layout::pinToSafeArea(container, *root, {}, e::top | e::sides);
+            layout::pinToSafeArea(table, *root, {}, e::sides | e::bottom);
+            layout::pinToSafeArea(empty, *root, {}, e::sides | e::bottom);
+            layout::activate({
                 layout::heightOf(*container, 56),
                 layout::below(*table, *container),
                 layout::below(*empty, *container),

@@ -136,8 +136,7 @@ MarketsPlayQuotationRulesAvailablePurchasesController::MarketsPlayQuotationRules
 MarketsPlayQuotationRulesAvailablePurchasesController::~MarketsPlayQuotationRulesAvailablePurchasesController() = default;
 
 void MarketsPlayQuotationRulesAvailablePurchasesController::loadView() {
-    namespace layout = markets_layout;
-    auto root = layout::screenRoot();
+    auto root = markets_layout::screenRoot();
     const std::string p = std::string(typeName) + ".";
     searchBarContainer = marketsPlayNamed<ui::View>(p + "searchBarContainer");
     searchBar = marketsPlayNamed<ui::SearchBar>(p + "searchBar");
@@ -153,7 +152,7 @@ void MarketsPlayQuotationRulesAvailablePurchasesController::loadView() {
     tableView->setDelegate(state_);
     layout::pinToSafeArea(layout::column(0, {searchBarContainer, tableView}), *root);
     emptyView = marketsPlayNamed<MarketsPlayEmptyView>(p + "emptyView");
-    layout::emptyStateOver(emptyView, *root, *tableView);
+    markets_layout::emptyStateOver(emptyView, *root, *tableView);
     setView(root);
 }
 
@@ -217,7 +216,6 @@ MarketsPlayQuotationRulesAvailablePurchasesPopupController::MarketsPlayQuotation
 }
 
 void MarketsPlayQuotationRulesAvailablePurchasesPopupController::loadView() {
-    namespace layout = markets_layout;
     // A card centred on the dimmed screen.
     auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(ui::Color::black().withAlpha(0.4));

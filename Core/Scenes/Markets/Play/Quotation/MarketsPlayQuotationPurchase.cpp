@@ -86,7 +86,6 @@ MarketsPlayQuotationPurchaseCartCellViewModel::MarketsPlayQuotationPurchaseCartC
       underViewModel(marketsPlayKindBidUnderBadge(underAgeLimit, player.age)) {}
 
 MarketsPlayQuotationPurchaseCartCell::MarketsPlayQuotationPurchaseCartCell() {
-    namespace layout = markets_layout;
     auto& content = *contentView();
     playerView = marketsPlayOutlet<MarketsPlayPlayerView>(content, typeName, "playerView");
     playerName = marketsPlayOutlet<TitleMedium>(content, typeName, "playerName");
@@ -101,7 +100,7 @@ MarketsPlayQuotationPurchaseCartCell::MarketsPlayQuotationPurchaseCartCell() {
     tappableButton->setTintColor(assetColor("error"));
     layout::fixSize(*tappableButton, 44, 40);
     underView->setHidden(true);
-    layout::row(content, playerView, 56, {playerName, teamName, underView}, {playerValue, tappableButton});
+    markets_layout::row(content, playerView, 56, {playerName, teamName, underView}, {playerValue, tappableButton});
 }
 
 void MarketsPlayQuotationPurchaseCartCell::prepareForReuse() {

@@ -58,7 +58,7 @@ MarketsPlayReleasePromiseViewModel::~MarketsPlayReleasePromiseViewModel() = defa
 rx::PublishRelay<rx::Void>& MarketsPlayReleasePromiseViewModel::addPlayerTapped() const { return state_->addPlayerTapped; }
 
 MarketsPlayReleasePromiseView::MarketsPlayReleasePromiseView(ui::Rect frame) : ui::View(frame) {
-    auto content = markets_layout::contentHolder(*this);
+    auto content = layout::contentHolder(*this);
     releasePromiseTitleLabel = marketsPlayOutlet<TitleMedium>(*content, typeName, "releasePromiseTitleLabel");
     buttonContainer = marketsPlayOutlet<ui::View>(*content, typeName, "buttonContainer");
     buttonContainer->layer().cornerRadius = 12;
@@ -76,13 +76,13 @@ MarketsPlayReleasePromiseView::MarketsPlayReleasePromiseView(ui::Rect frame) : u
     releaseValueLabel = marketsPlayOutlet<BodyLarge>(*releaseValueContainer, typeName, "releaseValueLabel");
     removePlayerButton = marketsPlayOutlet<ui::Button>(*playerContainer, typeName, "removePlayerButton", {0, 0, 28, 28});
     // The title on top; under it either the add button's box or the chosen player's row.
-    namespace e = markets_layout::edges;
-    markets_layout::pin(releasePromiseTitleLabel, *content, {}, e::top | e::sides);
-    markets_layout::pin(buttonContainer, *content, {}, e::sides);
-    markets_layout::pin(playerContainer, *content, {}, e::sides);
-    markets_layout::pin(buttonTitleLabel, *buttonContainer, {14, 16, 14, 16});
-    markets_layout::pin(releaseValueLabel, *releaseValueContainer, {5, 8, 5, 8});
-    ui::LayoutConstraint::activate({
+    namespace e = layout::edges;
+    layout::pin(releasePromiseTitleLabel, *content, {}, e::top | e::sides);
+    layout::pin(buttonContainer, *content, {}, e::sides);
+    layout::pin(playerContainer, *content, {}, e::sides);
+    layout::pin(buttonTitleLabel, *buttonContainer, {14, 16, 14, 16});
+    layout::pin(releaseValueLabel, *releaseValueContainer, {5, 8, 5, 8});
+    layout::activate({
         layout::below(*buttonContainer, *releasePromiseTitleLabel, 8),
         layout::below(*playerContainer, *releasePromiseTitleLabel, 8),
     });
@@ -229,11 +229,11 @@ void MarketsPlayReleasePromiseListController::loadView() {
     // The list under the bars and down to the button above the screen's
     // bottom: no row lies beneath the button, which reads dimmed until a
     // player is chosen.
-    namespace e = markets_layout::edges;
-    markets_layout::pinToSafeArea(tableView, *root, {}, e::top | e::sides);
-    markets_layout::pinToSafeArea(emptyView, *root, {}, e::all);
-    markets_layout::pinToSafeArea(button, *root, {0, 16, 20, 16}, e::bottom | e::sides);
-    ui::LayoutConstraint::activate({layout::heightOf(*button, 52), layout::below(*button, *tableView, 8)});
+    namespace e = layout::edges;
+    layout::pinToSafeArea(tableView, *root, {}, e::top | e::sides);
+    layout::pinToSafeArea(emptyView, *root, {}, e::all);
+    layout::pinToSafeArea(button, *root, {0, 16, 20, 16}, e::bottom | e::sides);
+    layout::activate({layout::heightOf(*button, 52), layout::below(*button, *tableView, 8)});
     setView(root);
 }
 

@@ -346,12 +346,12 @@ void MarketsPlayRosterReleaseCartController::loadView() {
     auto root = view();
     root->addSubview(collectionViewContainer);
     // The presets' row between the summary and the list.
-    markets_layout::pin(collectionView, *collectionViewContainer, {8, 0, 8, 0});
-    markets_layout::pinToSafeArea(collectionViewContainer, *root, {}, markets_layout::edges::sides);
+    layout::pin(collectionView, *collectionViewContainer, {8, 0, 8, 0});
+    layout::pinToSafeArea(collectionViewContainer, *root, {}, layout::edges::sides);
     tableTop_->setActive(false);
     tableTop_ = layout::below(*tableView, *collectionViewContainer);
     presetsHeight_ = layout::heightOf(*collectionViewContainer, 52);
-    ui::LayoutConstraint::activate({
+    layout::activate({
         layout::below(*collectionViewContainer, *summaryView, 8),
         presetsHeight_,
         tableTop_,

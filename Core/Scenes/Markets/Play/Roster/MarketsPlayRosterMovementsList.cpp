@@ -78,7 +78,7 @@ void MarketsPlayRosterMovementsListController::viewDidLoad() {
     auto root = view();
     root->addSubview(divisionButtonContainer);
     // The division's chip at the start of a strip under the bars.
-    markets_layout::pinToSafeArea(divisionButtonContainer, *root, {}, markets_layout::edges::top | markets_layout::edges::sides);
+    layout::pinToSafeArea(divisionButtonContainer, *root, {}, layout::edges::top | layout::edges::sides);
     layout::activate({
         layout::heightOf(*divisionButtonContainer, 44),
         layout::edgesTo(*divisionButton, *divisionButtonContainer, {0, 16, 0, 0},

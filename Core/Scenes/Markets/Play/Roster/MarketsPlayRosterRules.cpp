@@ -182,8 +182,8 @@ MarketsPlayRosterRulesRoleCell::MarketsPlayRosterRulesRoleCell() {
     separator = marketsPlayOutlet<ui::View>(content, p, "separator");
     separator->setBackgroundColor(assetColor("outline"));
     // The count's box, the role over the players in auction, the rule at the end; a hairline under the row.
-    markets_layout::pin(playersInAuctionLabel, *playersInAuctionContainer);
-    markets_layout::pin(rulesLabel, *rulesContainer, {2, 6, 2, 6});
+    layout::pin(playersInAuctionLabel, *playersInAuctionContainer);
+    layout::pin(rulesLabel, *rulesContainer, {2, 6, 2, 6});
     layout::activate({
         layout::edgesTo(*currentPlayersContainer, content, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
         layout::atLeast(currentPlayersContainer->topAnchor(), content.topAnchor(), 10),
@@ -238,7 +238,7 @@ void MarketsPlayRosterRulesUnderCell::configure(const MarketsPlayRosterRulesUnde
 MarketsPlayRosterRulesTeamCapCell::MarketsPlayRosterRulesTeamCapCell() {
     descriptionLabel = marketsPlayOutlet<LabelMedium>(*contentView(), "MarketsPlayRosterRulesTeamCapCell", "descriptionLabel");
     descriptionLabel->numberOfLines = 0;
-    markets_layout::pin(descriptionLabel, *contentView(), {12, 16, 12, 16});
+    layout::pin(descriptionLabel, *contentView(), {12, 16, 12, 16});
 }
 
 void MarketsPlayRosterRulesTeamCapCell::configure(const MarketsPlayRosterRulesTeamCapCellViewModel& model) {
@@ -305,7 +305,7 @@ void MarketsPlayRosterRulesController::registerLayout() {
             table->accessibilityIdentifier = "MarketsPlayRosterRules.tableView";
             table->setBackgroundColor(assetColor("surface"));
             table->layer().cornerRadius = 16;
-            markets_layout::selfSizingRows(*table, 56);
+            layout::selfSizingRows(*table, 56);
             auto close = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{});
             close->accessibilityIdentifier = "MarketsPlayRosterRules.closeButton";
             close->setImage(ui::Image::systemNamed("xmark"), ui::controlStateNormal);

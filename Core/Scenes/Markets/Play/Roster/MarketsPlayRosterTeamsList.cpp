@@ -215,7 +215,7 @@ MarketsPlayRosterTeamsListCell::MarketsPlayRosterTeamsListCell()
     rosterStateContainer = marketsPlayOutlet<ui::View>(content, typeName, "rosterStateContainer");
     rosterStateContainer->layer().cornerRadius = 8;
     rosterStateLabel = marketsPlayOutlet<LabelMedium>(*rosterStateContainer, typeName, "rosterStateLabel");
-    markets_layout::pin(rosterStateLabel, *rosterStateContainer, {4, 6, 4, 6});
+    layout::pin(rosterStateLabel, *rosterStateContainer, {4, 6, 4, 6});
     markets_layout::row(content, {.badge = logoImageView,
                                   .badgeSide = 48,
                                   .texts = {teamNameLabel, managerNameLabel},
@@ -252,18 +252,18 @@ void MarketsPlayRosterTeamsListController::loadView() {
     auto root = markets_layout::screenRoot();
     tableView = marketsPlayNamed<ui::TableView>(std::string(typeName) + ".tableView", ui::Rect{}, ui::TableViewStyle::plain);
     tableView->setBackgroundColor(ui::Color::clear());
-    markets_layout::selfSizingRows(*tableView, 72);
+    layout::selfSizingRows(*tableView, 72);
     root->addSubview(tableView);
     emptyView = marketsPlayOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView");
     importRosterButton = std::make_shared<FloatingButton>(ui::fromNib, ui::Rect{});
     importRosterButton->accessibilityIdentifier = std::string(typeName) + ".importRosterButton";
     root->addSubview(importRosterButton);
     // The teams under the bars down to the tab bar; the import button floats at the end above the tab bar.
-    namespace e = markets_layout::edges;
-    markets_layout::pinToSafeArea(tableView, *root, {}, e::all);
-    markets_layout::pinToSafeArea(emptyView, *root, {}, e::all);
+    namespace e = layout::edges;
+    layout::pinToSafeArea(tableView, *root, {}, e::all);
+    layout::pinToSafeArea(emptyView, *root, {}, e::all);
     // The button is as large as its pill, which narrows as the list scrolls.
-    markets_layout::pinToSafeArea(importRosterButton, *root, {0, 0, 16, 16}, e::bottom | e::trailing);
+    layout::pinToSafeArea(importRosterButton, *root, {0, 0, 16, 16}, e::bottom | e::trailing);
     setView(root);
 }
 

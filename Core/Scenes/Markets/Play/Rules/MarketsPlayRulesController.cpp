@@ -57,7 +57,7 @@ void marketsPlayLayOutRoundRow(ui::View& content, const std::vector<std::shared_
 
 MarketsPlayRulesSectionHeader::MarketsPlayRulesSectionHeader() {
     label = marketsPlayFramedOutlet<TitleSmall>(*contentView(), "MarketsPlayRulesSectionHeader.label", {});
-    markets_layout::pin(label, *contentView(), {8, 16, 4, 16});
+    layout::pin(label, *contentView(), {8, 16, 4, 16});
 }
 
 MarketsPlayRulesBasicCell::MarketsPlayRulesBasicCell() {
@@ -128,7 +128,7 @@ void MarketsPlayRulesSealedBidRoundCell::configure(const MarketsPlayRulesSealedB
 
 MarketsPlayRulesQuotationPurchasesCell::MarketsPlayRulesQuotationPurchasesCell() {
     label = marketsPlayFramedOutlet<TitleSmall>(*contentView(), "MarketsPlayRulesQuotationPurchasesCell.label", {});
-    markets_layout::pin(label, *contentView(), {16, 16, 16, 16});
+    layout::pin(label, *contentView(), {16, 16, 16, 16});
     label->setText(localizedString("markets_play.rules.quotation_purchases.title"));
 }
 
@@ -191,7 +191,7 @@ MarketsPlayRulesHeaderView::MarketsPlayRulesHeaderView(ui::Rect frame) : ui::Vie
     imageContainer->addSubview(imageView);
     headerLabel = marketsPlayNamed<TitleMedium>("MarketsPlayRulesHeaderView.headerLabel");
     subHeaderLabel = marketsPlayNamed<LabelMedium>("MarketsPlayRulesHeaderView.subHeaderLabel");
-    auto content = markets_layout::contentHolder(*this);
+    auto content = layout::contentHolder(*this);
     content->addSubview(imageContainer);
     content->addSubview(headerLabel);
     content->addSubview(subHeaderLabel);
@@ -275,12 +275,12 @@ void MarketsPlayRulesController::registerLayout() {
             auto header = std::make_shared<MarketsPlayRulesHeaderView>();
             auto table = marketsPlayNamed<ui::TableView>("MarketsPlayRules.tableView", ui::Rect{}, ui::TableViewStyle::grouped);
             table->setBackgroundColor(ui::Color::clear());
-            markets_layout::selfSizingRows(*table, 72);
+            layout::selfSizingRows(*table, 72);
             // The header under the bars, the rules below it down to the screen's bottom.
-            namespace e = markets_layout::edges;
-            markets_layout::pinToSafeArea(header, *root, {}, e::top | e::sides);
-            markets_layout::pinToSafeArea(table, *root, {}, e::sides | e::bottom);
-            ui::LayoutConstraint::activate({
+            namespace e = layout::edges;
+            layout::pinToSafeArea(header, *root, {}, e::top | e::sides);
+            layout::pinToSafeArea(table, *root, {}, e::sides | e::bottom);
+            layout::activate({
                 layout::heightOf(*header, 88),
                 layout::below(*table, *header),
             });

@@ -73,7 +73,6 @@ MarketsPlaySealedBidHubLayoutProvider::MarketsPlaySealedBidHubLayoutProvider()
     : MarketsPlayKindHubLayoutProvider(marketsPlayKindHubRowsSection(118)) {}
 
 MarketsPlaySealedBidHubEnvelopeCell::MarketsPlaySealedBidHubEnvelopeCell() {
-    namespace layout = markets_layout;
     auto& content = *contentView();
     indicatorView = marketsPlayOutlet<ui::View>(content, typeName, "indicatorView");
     envelopeImage = marketsPlayOutlet<ui::ImageView>(content, typeName, "envelopeImage");

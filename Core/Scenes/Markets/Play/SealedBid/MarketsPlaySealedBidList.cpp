@@ -255,7 +255,6 @@ struct MarketsPlaySealedBidListController::Rows : SealedListSource {
 };
 
 MarketsPlaySealedBidListCell::MarketsPlaySealedBidListCell() {
-    namespace layout = markets_layout;
     auto& content = *contentView();
     makePlayer(typeName, false);
     playerNameLabel->numberOfLines = 0;
@@ -269,8 +268,8 @@ MarketsPlaySealedBidListCell::MarketsPlaySealedBidListCell() {
     addOfferIcon = marketsPlayOutlet<ui::ImageView>(content, typeName, "addOfferIcon");
     addOfferIcon->image = ui::Image::named("markets_play_add_offer_icon");
     layout::fixSize(*addOfferIcon, 24, 24);
-    layout::row(content, playerView, 64, {playerNameLabel, teamAbbreviationLabel, underView},
-                {currentBidContainer, addOfferIcon});
+    markets_layout::row(content, playerView, 64, {playerNameLabel, teamAbbreviationLabel, underView},
+                        {currentBidContainer, addOfferIcon});
 }
 
 MarketsPlaySealedBidListCell::~MarketsPlaySealedBidListCell() = default;
@@ -298,7 +297,6 @@ MarketsPlaySealedBidListController::MarketsPlaySealedBidListController(std::shar
 MarketsPlaySealedBidListController::~MarketsPlaySealedBidListController() = default;
 
 void MarketsPlaySealedBidListController::loadView() {
-    namespace layout = markets_layout;
     loadRunningList([this](ui::View& root) { layout::pinToSafeArea(tableView, root); });
     // The header's height is its frame's; the round's line follows the table's width.
     tableViewHeader = std::make_shared<ui::View>(ui::Rect{0, 0, 0, 48});

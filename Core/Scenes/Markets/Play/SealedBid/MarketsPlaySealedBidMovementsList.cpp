@@ -124,7 +124,6 @@ MarketsPlaySealedBidMovementsListViewModel::MarketsPlaySealedBidMovementsListVie
 // ---- header
 
 MarketsPlaySealedBidMovementsListSectionHeader::MarketsPlaySealedBidMovementsListSectionHeader() {
-    namespace layout = markets_layout;
     auto add = [this](const std::string& name, double size, ui::FontWeight weight) {
         auto label = std::make_shared<ui::Label>();
         label->accessibilityIdentifier = std::string(typeName) + "." + name;

@@ -229,7 +229,6 @@ void MarketsPlaySealedBidOfferController::bindOutputs() {
 void MarketsPlaySealedBidOfferController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<MarketsPlaySealedBidOfferController>(
         typeName, [](MarketsPlaySealedBidOfferController& owner) {
-            namespace layout = markets_layout;
             auto [root, content] = owner.buildFrame();
             auto end = owner.kept(owner.buildEndDate(*root), "endDateContainer", owner.endDateContainer);
             auto under = owner.outlet(*root, "underView", owner.underView);

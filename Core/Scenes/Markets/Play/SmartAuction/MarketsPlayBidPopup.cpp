@@ -38,7 +38,6 @@ MarketsPlayBidPopupController::MarketsPlayBidPopupController(const char* typeNam
 MarketsPlayBidPopupController::~MarketsPlayBidPopupController() = default;
 
 void MarketsPlayBidPopupController::loadView() {
-    namespace layout = markets_layout;
     auto root = std::make_shared<ui::View>();
     sponsorImageView = marketsPlayOutlet<pictoran::DownloadableImageView>(*root, typeName_, "sponsorImageView");
     sponsorImageView->setUserInteractionEnabled(true);
@@ -67,8 +66,8 @@ void MarketsPlayBidPopupController::loadView() {
     player->alignment = ui::StackView::Alignment::center;
     // Without a sponsor picture its strip would stay an empty band on top of the card: the title opens it.
     if (model_ && marketsPlayHasSponsorPicture(model_->sponsorItem))
-        layout::popupCard(*root, {titleLabel, player, closeButton}, sponsorImageView, 80);
-    else layout::popupCard(*root, {titleLabel, player, closeButton});
+        markets_layout::popupCard(*root, {titleLabel, player, closeButton}, sponsorImageView, 80);
+    else markets_layout::popupCard(*root, {titleLabel, player, closeButton});
     setView(root);
 }
 

@@ -62,7 +62,6 @@ MarketsPlaySmartAuctionHubLayoutProvider::MarketsPlaySmartAuctionHubLayoutProvid
     : MarketsPlayKindHubLayoutProvider(marketsPlayKindHubRowsSection(88)) {}
 
 MarketsPlaySmartAuctionHubPlayerCell::MarketsPlaySmartAuctionHubPlayerCell() {
-    namespace layout = markets_layout;
     auto& content = *contentView();
     playerView = marketsPlayOutlet<MarketsPlayPlayerView>(content, typeName, "playerView");
     playerNameLabel = marketsPlayOutlet<TitleMedium>(content, typeName, "playerNameLabel");
@@ -83,7 +82,7 @@ MarketsPlaySmartAuctionHubPlayerCell::MarketsPlaySmartAuctionHubPlayerCell() {
     layout::pin(notAssignedReasonLabel, *adminContainer, {4, 8, 4, 8});
     layout::fixSize(*adminContainer, 150, -1);
     for (const auto& label : {playerNameLabel, teamLabel}) label->textColor = assetColor("onSurface");
-    layout::row(content, playerView, 64, {playerNameLabel, teamLabel, underView}, {creditsContainer, adminContainer});
+    markets_layout::row(content, playerView, 64, {playerNameLabel, teamLabel, underView}, {creditsContainer, adminContainer});
 }
 
 MarketsPlaySmartAuctionHubPlayerCell::~MarketsPlaySmartAuctionHubPlayerCell() = default;

@@ -510,7 +510,6 @@ MarketsPlaySmartAuctionListViewModel::MarketsPlaySmartAuctionListViewModel(
 MarketsPlaySmartAuctionListViewModel::~MarketsPlaySmartAuctionListViewModel() = default;
 
 MarketsPlaySmartAuctionListCell::MarketsPlaySmartAuctionListCell() {
-    namespace layout = markets_layout;
     auto& content = *contentView();
     playerView = marketsPlayOutlet<MarketsPlayPlayerView>(content, typeName, "playerView");
     playerNameLabel = marketsPlayOutlet<ui::Label>(content, typeName, "playerNameLabel");
@@ -534,8 +533,8 @@ MarketsPlaySmartAuctionListCell::MarketsPlaySmartAuctionListCell() {
     winningBidContainer->layer().cornerRadius = 8;
     layout::fixSize(*winningBidContainer, 96, -1);
     favouriteButton = marketsPlayOutlet<ui::Button>(content, typeName, "favouriteButton");
-    layout::row(content, playerView, 64, {playerNameLabel, teamAbbreviationLabel, underView, endingTimeLabel},
-                {winningBidContainer});
+    markets_layout::row(content, playerView, 64, {playerNameLabel, teamAbbreviationLabel, underView, endingTimeLabel},
+                        {winningBidContainer});
     // Following is the row's swipe; the star stays out of sight.
     favouriteButton->setHidden(true);
 }
@@ -658,7 +657,6 @@ MarketsPlaySmartAuctionListController::~MarketsPlaySmartAuctionListController() 
 
 void MarketsPlaySmartAuctionListController::loadView() {
     loadRunningList([this](ui::View& root) {
-        namespace layout = markets_layout;
         searchBar = marketsPlayOutlet<ui::SearchBar>(root, typeName, "searchBar");
         searchField = searchBar->searchTextField();
         clockLabel = marketsPlayOutlet<ui::Label>(root, typeName, "clockLabel");

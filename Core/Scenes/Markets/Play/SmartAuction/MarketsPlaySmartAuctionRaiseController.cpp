@@ -266,7 +266,6 @@ void MarketsPlaySmartAuctionRaiseController::bindOutputs() {
 void MarketsPlaySmartAuctionRaiseController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<MarketsPlaySmartAuctionRaiseController>(
         typeName, [](MarketsPlaySmartAuctionRaiseController& owner) {
-            namespace layout = markets_layout;
             auto [root, content] = owner.buildFrame();
             auto close = owner.buildCloseButton(*root);
             auto under = owner.outlet(*root, "underView", owner.underView);

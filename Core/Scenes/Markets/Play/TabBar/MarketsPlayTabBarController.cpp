@@ -79,7 +79,7 @@ void MarketsPlayTabBarBannerView::setUp() {
     if (heightConstraint) return;
     heightConstraint = layout::heightOf(*imageView, 0);
     layout::fill(imageView, *this);
-    ui::LayoutConstraint::activate({heightConstraint});
+    layout::activate({heightConstraint});
     addGestureRecognizer(tapRecognizer);
 }
 
@@ -370,10 +370,10 @@ void MarketsPlayTabletContainerController::registerLayout() {
             back->setImage(ui::Image::named("markets_nav_bar_back_icon"), ui::controlStateNormal);
             back->setTintColor(assetColor("primary"));
             // The back button and the bar under the status bar across the screen, the content below them to the bottom.
-            namespace e = markets_layout::edges;
-            markets_layout::pinToSafeArea(back, *root, {10, 8, 0, 0}, e::top | e::leading);
-            markets_layout::pinToSafeArea(bar, *root, {}, e::top | e::trailing);
-            markets_layout::pin(area, *root, {}, e::sides | e::bottom);
+            namespace e = layout::edges;
+            layout::pinToSafeArea(back, *root, {10, 8, 0, 0}, e::top | e::leading);
+            layout::pinToSafeArea(bar, *root, {}, e::top | e::trailing);
+            layout::pin(area, *root, {}, e::sides | e::bottom);
             layout::activate({
                 layout::sizeOf(*back, 44, 44),
                 layout::after(*bar, *back),

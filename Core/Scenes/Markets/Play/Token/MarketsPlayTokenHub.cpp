@@ -199,7 +199,6 @@ MarketsPlayTokenHubViewModel::MarketsPlayTokenHubViewModel(rx::BehaviorRelay<Mar
 MarketsPlayTokenHubViewModel::~MarketsPlayTokenHubViewModel() = default;
 
 MarketsPlayTokenHubStateCell::MarketsPlayTokenHubStateCell() {
-    namespace layout = markets_layout;
     auto& content = *contentView();
     const std::string p = std::string(typeName) + ".";
     // A card raised over the header's last 20 points (its section's inset): drawn above the image,
@@ -298,7 +297,6 @@ void MarketsPlayTokenHubStateCell::configure(const MarketsPlayTokenHubStateCellV
 }
 
 MarketsPlayTokenPlayerCell::MarketsPlayTokenPlayerCell() {
-    namespace layout = markets_layout;
     auto& content = *contentView();
     const std::string p = "MarketsPlayTokenPlayerCell.";
     playerView = marketsPlayOutlet<MarketsPlayPlayerView>(content, p + "playerView");
@@ -308,7 +306,7 @@ MarketsPlayTokenPlayerCell::MarketsPlayTokenPlayerCell() {
     matchDayLabel = marketsPlayOutlet<ui::Label>(content, p + "matchDayLabel");
     teamLabel->font = matchDayLabel->font = ui::Font::system(13);
     for (const auto& label : {playerNameLabel, teamLabel, matchDayLabel}) label->textColor = assetColor("onSurface");
-    layout::row(content, playerView, 64, {playerNameLabel, teamLabel, matchDayLabel}, {});
+    markets_layout::row(content, playerView, 64, {playerNameLabel, teamLabel, matchDayLabel}, {});
 }
 
 void MarketsPlayTokenPlayerCell::configure(const MarketsPlayTokenPlayerCellViewModel& model) {

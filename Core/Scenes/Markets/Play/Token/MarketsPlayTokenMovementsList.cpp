@@ -315,7 +315,7 @@ MarketsPlayTokenTeamMovementsListController::~MarketsPlayTokenTeamMovementsListC
 void MarketsPlayTokenTeamMovementsListController::loadView() {
     auto root = std::make_shared<ui::View>();
     root->setBackgroundColor(assetColor("surface2"));
-    markets_layout::pinToSafeArea(tableView, *root);
+    layout::pinToSafeArea(tableView, *root);
     markets_layout::emptyStateOver(emptyView, *root, *tableView);
     setView(root);
 }

@@ -73,7 +73,6 @@ MarketsPlayTokenPurchasePopupController::MarketsPlayTokenPurchasePopupController
 MarketsPlayTokenPurchasePopupController::~MarketsPlayTokenPurchasePopupController() = default;
 
 void MarketsPlayTokenPurchasePopupController::loadView() {
-    namespace layout = markets_layout;
     auto root = std::make_shared<ui::View>();
     // The avatar's parts in a box of the list's avatar, named after the popup.
     auto avatar = std::make_shared<MarketsPlayTokenPlayerView>(typeName, ui::Font::system(11, ui::FontWeight::semibold));
@@ -93,7 +92,7 @@ void MarketsPlayTokenPurchasePopupController::loadView() {
     layout::fixSize(*closeButton, -1, 48);
     auto top = layout::column(12, {avatar, nameLabel, stateView});
     top->alignment = ui::StackView::Alignment::center;
-    auto card = layout::popupCard(*root, {top, purchaseButton, closeButton});
+    auto card = markets_layout::popupCard(*root, {top, purchaseButton, closeButton});
     card->accessibilityIdentifier = std::string(typeName) + ".card";
     setView(std::move(root));
 }

@@ -146,7 +146,6 @@ void MarketsPlayTokenPlayerView::layoutSubviews() {
 MarketsPlayTokenPlayerView::~MarketsPlayTokenPlayerView() = default;
 
 MarketsPlayTokenPurchaseCell::MarketsPlayTokenPurchaseCell() {
-    namespace layout = markets_layout;
     auto& content = *contentView();
     const std::string p = "MarketsPlayTokenPurchaseCell.";
     playerView = marketsPlayOutlet<MarketsPlayTokenPlayerView>(content, p + "playerView");
@@ -160,12 +159,12 @@ MarketsPlayTokenPurchaseCell::MarketsPlayTokenPurchaseCell() {
     thirdStatisticsLabel = marketsPlayOutlet<LabelLarge>(content, p + "thirdStatisticsLabel", {0, 0, 40, 0});
     for (const auto& label : {firstStatisticsLabel, secondStatisticsLabel, thirdStatisticsLabel})
         label->textAlignment = ui::TextAlignment::center;
-    layout::row(content, {.badge = playerView,
-                          .badgeSide = 64,
-                          .texts = {nameLabel, layout::atLeadingEdge(stateView)},
-                          .trailing = {firstStatisticsLabel, secondStatisticsLabel, thirdStatisticsLabel},
-                          .cardInsets = {0, 8, 0, 4},
-                          .spacing = layout::cardRowSpacing});
+    markets_layout::row(content, {.badge = playerView,
+                                  .badgeSide = 64,
+                                  .texts = {nameLabel, layout::atLeadingEdge(stateView)},
+                                  .trailing = {firstStatisticsLabel, secondStatisticsLabel, thirdStatisticsLabel},
+                                  .cardInsets = {0, 8, 0, 4},
+                                  .spacing = markets_layout::cardRowSpacing});
 }
 
 MarketsPlayTokenPurchaseCell::~MarketsPlayTokenPurchaseCell() = default;
@@ -186,7 +185,6 @@ void MarketsPlayTokenPurchaseCell::configure(const MarketsPlayTokenPurchaseCellV
 }
 
 MarketsPlayTokenMovementCell::MarketsPlayTokenMovementCell() {
-    namespace layout = markets_layout;
     auto& content = *contentView();
     const std::string p = "MarketsPlayTokenMovementCell.";
     playerView = marketsPlayOutlet<MarketsPlayPlayerView>(content, p + "playerView");
@@ -210,7 +208,7 @@ MarketsPlayTokenMovementCell::MarketsPlayTokenMovementCell() {
     deleteButton->setImage(ui::Image::systemNamed("trash"));
     deleteButton->setTintColor(assetColor("error"));
     layout::fixSize(*deleteButton, 32, 32);
-    layout::row(content, playerView, 64, {playerNameLabel, playerTeamLabel, purchaseRow}, {deleteButton});
+    markets_layout::row(content, playerView, 64, {playerNameLabel, playerTeamLabel, purchaseRow}, {deleteButton});
 }
 
 MarketsPlayTokenMovementCell::~MarketsPlayTokenMovementCell() = default;

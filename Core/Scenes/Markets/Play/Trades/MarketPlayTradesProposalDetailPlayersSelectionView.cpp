@@ -229,7 +229,6 @@ MarketPlayTradesProposalDetailPlayersSelectionView::MarketPlayTradesProposalDeta
     : ui::View(frame), state_(std::make_shared<State>()) {
     const std::string& p = name;
     accessibilityIdentifier = name;
-    namespace kinds = markets_layout;
     auto select = marketsPlayFramedOutlet<ui::View>(*this, p, "selectButtonContainer", {});
     select->layer().cornerRadius = 8;
     select->layer().borderWidth = 2;
@@ -243,8 +242,8 @@ MarketPlayTradesProposalDetailPlayersSelectionView::MarketPlayTradesProposalDeta
     selectLabel->textAlignment = ui::TextAlignment::center;
     selectLabel->setUserInteractionEnabled(false);
     selectButtonLabel = selectLabel;
-    kinds::pin(selectTap, *select);
-    kinds::pin(selectLabel, *select, {12, 16, 12, 16});
+    layout::pin(selectTap, *select);
+    layout::pin(selectLabel, *select, {12, 16, 12, 16});
     if (auto label = selectButtonLabel.lock()) label->setText("Seleziona");
     auto holder = marketsPlayFramedOutlet<ui::View>(*this, p, "collectionViewContainer", {});
     collectionViewContainer = holder;
@@ -260,14 +259,14 @@ MarketPlayTradesProposalDetailPlayersSelectionView::MarketPlayTradesProposalDeta
     collection->contentInset = {0, 16, 0, 16};
     // At rest the first item lies at the leading inset, as the list shows it before any scroll.
     collection->setContentOffset({-16, 0});
-    kinds::pin(collection, *holder);
-    kinds::fixSize(*holder, -1, 132);
+    layout::pin(collection, *holder);
+    layout::fixSize(*holder, -1, 132);
     collectionView = collection;
     // The select button at its own width, from the leading margin.
-    auto selectRow = kinds::atLeadingEdge(select, {0, 16, 0, 16});
+    auto selectRow = layout::atLeadingEdge(select, {0, 16, 0, 16});
     state_->selectRow = selectRow;
     // Pinned to the view by its maker (pinContent), once the view is owned.
-    addSubview(kinds::column(0, {selectRow, holder}));
+    addSubview(layout::column(0, {selectRow, holder}));
     state_->dataSource = std::make_shared<MarketsTradesPlayersDataSource>(
         [](MarketsTradesPlayersDataSource&, ui::CollectionView& view, ui::IndexPath path,
            const MarketPlayTradesProposalDetailPlayersSelectionCellType& item) -> std::shared_ptr<ui::CollectionViewCell> {

@@ -14,8 +14,8 @@ MarketsPlayTradesHubProposalCell::MarketsPlayTradesHubProposalCell() {
     auto& content = *contentView();
     proposalView = std::make_shared<MarketsPlayTradesProposalView>(ui::Rect{});
     proposalView->accessibilityIdentifier = "MarketsPlayTradesHubProposalCell.proposalView";
-    markets_layout::pin(proposalView, content, {0, 16, 0, 16});
-    markets_layout::pinContent(*proposalView);
+    layout::pin(proposalView, content, {0, 16, 0, 16});
+    layout::pinContent(*proposalView);
 }
 
 void MarketsPlayTradesHubProposalCell::prepareForReuse() {

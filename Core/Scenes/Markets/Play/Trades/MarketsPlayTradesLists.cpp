@@ -197,7 +197,7 @@ void MarketsPlayTradesProposalsListController::loadView() {
     root->setBackgroundColor(assetColor("surface"));
     tableView = marketsPlayNamed<ui::TableView>(p + "tableView", ui::Rect{}, ui::TableViewStyle::plain);
     tableView->setBackgroundColor(assetColor("surface"));
-    markets_layout::pinToSafeArea(tableView, *root);
+    layout::pinToSafeArea(tableView, *root);
     emptyView = marketsPlayNamed<MarketsPlayEmptyView>(p + "emptyView", ui::Rect{});
     markets_layout::emptyStateOver(emptyView, *root, *tableView);
     setView(root);

@@ -222,23 +222,23 @@ void MarketsPlayTradesPlayersSelectionController::loadView() {
     const std::shared_ptr<ui::Label> columns[] = {gamesPlayedColumnLabel, averageFantasyGradeColumnLabel, xevpColumnLabel};
     for (std::size_t i = 0; i < 3; ++i) {
         columns[i]->textAlignment = ui::TextAlignment::center;
-        markets_layout::fixSize(*columns[i], playersSelectionColumns[i], -1);
+        layout::fixSize(*columns[i], playersSelectionColumns[i], -1);
     }
     // Each title over its column of values: the same widths, gaps and trailing margin as the rows'.
-    auto headings = markets_layout::row(12, {playersColumnLabel, columns[0], columns[1], columns[2]});
+    auto headings = layout::row(12, {playersColumnLabel, columns[0], columns[1], columns[2]});
     headings->setCustomSpacing(playersSelectionGaps[0], columns[0]);
     headings->setCustomSpacing(playersSelectionGaps[1], columns[1]);
-    markets_layout::pin(headings, *tableHeader, {8, 32, 8, playersSelectionTrailing});
+    layout::pin(headings, *tableHeader, {8, 32, 8, playersSelectionTrailing});
     tableView->setFrame({});
-    markets_layout::pinToSafeArea(tableView, *root);
+    layout::pinToSafeArea(tableView, *root);
     emptyView = marketsPlayFramedOutlet<MarketsPlayEmptyView>(*root, typeName, "emptyView", {});
     markets_layout::emptyStateOver(emptyView, *root, *tableView);
     selectButton =
         marketsPlayNamed<PrimaryLargeWithShadowButton>(std::string(typeName) + ".selectButton", ui::fromNib, ui::Rect{});
     // Over the list's end, at the margins above the safe area's bottom.
-    namespace e = markets_layout::edges;
-    markets_layout::pinToSafeArea(selectButton, *root, {0, 16, 16, 16}, e::sides | e::bottom);
-    markets_layout::fixSize(*selectButton, -1, 52);
+    namespace e = layout::edges;
+    layout::pinToSafeArea(selectButton, *root, {0, 16, 16, 16}, e::sides | e::bottom);
+    layout::fixSize(*selectButton, -1, 52);
     setView(root);
 }
 

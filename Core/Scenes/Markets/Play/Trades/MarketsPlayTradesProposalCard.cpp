@@ -178,7 +178,6 @@ void MarketsPlayTradesProposalParticipantView::configure(const MarketsPlayTrades
 }
 
 MarketsPlayTradesProposalView::MarketsPlayTradesProposalView(ui::Rect frame) : ui::View(frame) {
-    namespace layout = markets_layout;
     const std::string p = "MarketsPlayTradesProposalView.";
     // The card follows its cell's width: the two sides share it, the state over them, the date under.
     container = marketsPlayOutlet<GradientView>(*this, p + "container");
@@ -201,7 +200,7 @@ MarketsPlayTradesProposalView::MarketsPlayTradesProposalView(ui::Rect frame) : u
     for (const auto& side : {senderView, receiverView}) layout::fixSize(*side, -1, 112);
     auto sides = ::drovo::layout::evenRow(0, {senderView, receiverView});
     auto stateRow = layout::atLeadingEdge(stateContainer);
-    ui::LayoutConstraint::activate({layout::atLeast(stateRow->heightAnchor(), 24)});
+    layout::activate({layout::atLeast(stateRow->heightAnchor(), 24)});
     layout::pin(layout::column(8, {stateRow, sides, dateContainer}), *container, {8, 8, 8, 8});
     // The container fills the card once the card is owned: its maker calls pinContent.
 }
@@ -239,8 +238,8 @@ MarketsPlayTradesProposalTableCell::MarketsPlayTradesProposalTableCell() {
     auto& content = *contentView();
     setBackgroundColor(ui::Color::clear());
     proposalView = marketsPlayOutlet<MarketsPlayTradesProposalView>(content, "MarketsPlayTradesProposalTableCell.proposalView");
-    markets_layout::pin(proposalView, content, {8, 16, 8, 16});
-    markets_layout::pinContent(*proposalView);
+    layout::pin(proposalView, content, {8, 16, 8, 16});
+    layout::pinContent(*proposalView);
 }
 
 void MarketsPlayTradesProposalTableCell::prepareForReuse() {

@@ -122,7 +122,6 @@ MarketPlayTradesProposalDetailCreditsView::MarketPlayTradesProposalDetailCredits
     typing->setHidden(true);
     amount->setHidden(true);
     // One of the three shows at a time, filling the view.
-    namespace layout = markets_layout;
     box->layer().cornerRadius = 8;
     // The field draws its own frame, the amount centred in it as the stored one is.
     field->layer().cornerRadius = 8;
@@ -155,7 +154,7 @@ MarketPlayTradesProposalDetailCreditsView::MarketPlayTradesProposalDetailCredits
 std::shared_ptr<MarketPlayTradesProposalDetailCreditsView> MarketPlayTradesProposalDetailCreditsView::make(
     const std::string& name) {
     auto view = std::make_shared<MarketPlayTradesProposalDetailCreditsView>(name);
-    markets_layout::pinContent(*view);
+    layout::pinContent(*view);
     // The keyboard's toolbar: "done" ends the editing.
     auto done = std::make_shared<ui::Button>();
     done->setTitle(localizedString("done"));
@@ -409,7 +408,6 @@ void MarketsPlayTradesProposalDetailController::bindInputs() {
 void MarketsPlayTradesProposalDetailController::registerLayout() {
     ui::LayoutBuilderRegistry::shared().registerNibFor<MarketsPlayTradesProposalDetailController>(
         typeName, [](MarketsPlayTradesProposalDetailController& owner) {
-            namespace layout = markets_layout;
             auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
             root->setBackgroundColor(assetColor("background"));
             auto scroll = marketsPlayFramedOutlet<ui::ScrollView>(*root, typeName, "scrollView", {});
@@ -452,7 +450,7 @@ void MarketsPlayTradesProposalDetailController::registerLayout() {
             owner.sendProposalButtonContainer = sendContainer;
             auto send = std::make_shared<PrimaryLargeWithShadowButton>(ui::fromNib, ui::Rect{});
             send->accessibilityIdentifier = std::string(typeName) + ".sendProposalButton";
-            layout::endsEditingOnTouch(*send);
+            markets_layout::endsEditingOnTouch(*send);
             layout::pin(send, *sendContainer, {4, 0, 4, 0});
             layout::fixSize(*send, -1, 52);
             owner.sendProposalButton = send;
@@ -471,7 +469,7 @@ void MarketsPlayTradesProposalDetailController::registerLayout() {
             auto content = layout::column(
                 8, {layout::boxed(banner, {8, 16, 0, 16}), sender, arrowsRow, receiver, layout::boxed(buttons, {0, 16, 16, 16})});
             layout::pin(content, *scroll);
-            ui::LayoutConstraint::activate({layout::widthAs(*content, *scroll)});
+            layout::activate({layout::widthAs(*content, *scroll)});
             return root;
         });
 }
@@ -486,7 +484,6 @@ MarketsPlayTradesProposalPopupController::MarketsPlayTradesProposalPopupControll
 MarketsPlayTradesProposalPopupController::~MarketsPlayTradesProposalPopupController() = default;
 
 void MarketsPlayTradesProposalPopupController::loadView() {
-    namespace layout = markets_layout;
     auto root = std::make_shared<ui::View>();
     sponsorImageView = marketsPlayOutlet<pictoran::DownloadableImageView>(*root, typeName, "sponsorImageView");
     sponsorImageView->setUserInteractionEnabled(true);
@@ -503,8 +500,8 @@ void MarketsPlayTradesProposalPopupController::loadView() {
     layout::fixSize(*closeButton, -1, 44);
     // Without a sponsor picture its strip would stay an empty band over the title.
     if (marketsPlayHasSponsorPicture(viewModel->sponsorItem))
-        layout::popupCard(*root, {titleLabel, sides, closeButton}, sponsorImageView, 120);
-    else layout::popupCard(*root, {titleLabel, sides, closeButton});
+        markets_layout::popupCard(*root, {titleLabel, sides, closeButton}, sponsorImageView, 120);
+    else markets_layout::popupCard(*root, {titleLabel, sides, closeButton});
     setView(root);
 }
 

@@ -108,7 +108,6 @@ MarketsPlayTradesProposalDetailParticipantViewModel::MarketsPlayTradesProposalDe
 MarketsPlayTradesProposalDetailParticipantView::MarketsPlayTradesProposalDetailParticipantView(const std::string& name,
                                                                                                ui::Rect frame)
     : ui::View(frame) {
-    namespace layout = markets_layout;
     accessibilityIdentifier = name;
     auto logo = marketsPlayFramedOutlet<pictoran::DownloadableImageView>(*this, name, "teamLogoImage", {});
     teamLogoImage = logo;

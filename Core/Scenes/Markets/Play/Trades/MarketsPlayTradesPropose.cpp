@@ -199,7 +199,6 @@ MarketsPlayTradesProposeSearchView::MarketsPlayTradesProposeSearchView(ui::Rect 
     summaryView = marketsPlayFramedOutlet<MarketsPlaySummaryView>(*summaryContainer, typeName, "summaryView", {});
     // The bar and its button across the top, the strip under them, at the view's width (its own
     // anchors: they take part once the screen owns the view).
-    namespace layout = markets_layout;
     layout::pin(summaryView, *summaryContainer, {8, 16, summaryHeight - 64, 16});
     for (const auto& view : std::initializer_list<std::shared_ptr<ui::View>>{searchBar, summaryButton, summaryContainer})
         view->translatesAutoresizingMaskIntoConstraints = false;

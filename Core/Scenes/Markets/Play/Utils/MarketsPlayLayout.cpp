@@ -29,7 +29,8 @@ constexpr float textHugging = LayoutPriority::defaultLow - 100;
 void keepFrameSize(ui::View& view, const std::source_location& where) {
     if (!view.translatesAutoresizingMaskIntoConstraints) return;
     const auto frame = view.frame();
-    fixSize(view, frame.width() > 0 ? frame.width() : -1, frame.height() > 0 ? frame.height() : -1, required, where);
+    layout::fixSize(view, frame.width() > 0 ? frame.width() : -1, frame.height() > 0 ? frame.height() : -1, layout::required,
+                    where);
 }
 
 } // namespace
@@ -42,9 +43,9 @@ std::shared_ptr<ui::View> screenRoot() {
 
 void pinHubCollection(ui::View& root, ui::View& collection, std::source_location where) {
     const auto view = collection.shared_from_this();
-    pinToSafeArea(view, root, {}, edges::sides | edges::bottom, where);
-    if (marketsPlayIsPhone()) pin(view, root, {}, edges::top, where);
-    else pinToSafeArea(view, root, {}, edges::top, where);
+    layout::pinToSafeArea(view, root, {}, layout::edges::sides | layout::edges::bottom, where);
+    if (marketsPlayIsPhone()) layout::pin(view, root, {}, layout::edges::top, where);
+    else layout::pinToSafeArea(view, root, {}, layout::edges::top, where);
     // The header runs under the status bar from the top: no inset for the safe
     // area, which would change as the tabs show and hide the navigation bar
     // and leave the header lower on return.
@@ -62,20 +63,21 @@ void endsEditingOnTouch(ui::Control& control) {
 std::shared_ptr<ui::StackView> bidScreen(ui::View& root, const std::shared_ptr<ui::ScrollView>& scroll,
                                          const std::shared_ptr<ui::Button>& confirm, std::source_location where) {
     endsEditingOnTouch(*confirm);
-    adopt(scroll, root);
-    adopt(confirm, root);
-    auto content = column(12, {});
-    adopt(content, *scroll);
+    layout::adopt(scroll, root);
+    layout::adopt(confirm, root);
+    auto content = layout::column(12, {});
+    layout::adopt(content, *scroll);
     layout::activate({
         // The button floats over the scrolled content, which the screen's
         // bottom inset lets scroll clear of it.
         layout::safeEdgesTo(*scroll, root, {}, layout::edges::all, where),
-        layout::safeEdgesTo(*confirm, root, {0, screenMargin, screenMargin, screenMargin}, edges::sides | edges::bottom, where),
-        layout::heightOf(*confirm, 52, required, where),
+        layout::safeEdgesTo(*confirm, root, {0, screenMargin, screenMargin, screenMargin},
+                            layout::edges::sides | layout::edges::bottom, where),
+        layout::heightOf(*confirm, 52, layout::required, where),
         // The content's edges give the scrolled size (not the scroll view's
         // own height, which would squeeze the sheet); its width the scroll view's.
         layout::edgesTo(*content, scroll->contentLayoutGuide(), {screenMargin, screenMargin, screenMargin, screenMargin},
-                        edges::all, where),
+                        layout::edges::all, where),
         layout::widthAs(*content, scroll->frameLayoutGuide(), -2 * screenMargin, where),
     });
     return content;
@@ -85,10 +87,10 @@ std::shared_ptr<ui::View> purchaseList(ui::View& root, const std::shared_ptr<ui:
                                        const std::shared_ptr<ui::View>& list, const std::shared_ptr<ui::View>& empty,
                                        std::source_location where) {
     auto holder = std::make_shared<ui::View>();
-    pinToSafeArea(holder, root, {}, edges::all, where);
-    adopt(list, *holder);
+    layout::pinToSafeArea(holder, root, {}, layout::edges::all, where);
+    layout::adopt(list, *holder);
     // The list starts at the bar's bottom, wherever an open panel moves it.
-    auto listTop = layout::edgesTo(*list, *holder, {closedHeight, 0, 0, 0}, edges::top, where).front();
+    auto listTop = layout::edgesTo(*list, *holder, {closedHeight, 0, 0, 0}, layout::edges::top, where).front();
     layout::activate({
         listTop,
         layout::edgesTo(*list, *holder, {}, layout::edges::leading | layout::edges::trailing | layout::edges::bottom, where),
@@ -102,28 +104,28 @@ std::shared_ptr<ui::View> purchaseList(ui::View& root, const std::shared_ptr<ui:
 }
 
 void emptyStateOver(const std::shared_ptr<ui::View>& empty, ui::View& holder, ui::View& list, std::source_location where) {
-    adopt(empty, holder);
+    layout::adopt(empty, holder);
     layout::activate({
         layout::edgesTo(*empty, list, {32, 0, 0, 0}, layout::edges::top | layout::edges::sides, where),
-        layout::heightOf(*empty, 300, required, where),
+        layout::heightOf(*empty, 300, layout::required, where),
     });
 }
 
-std::shared_ptr<ui::View> popupCard(ui::View& root, const Views& views, const std::shared_ptr<ui::View>& topPicture,
+std::shared_ptr<ui::View> popupCard(ui::View& root, const layout::Views& views, const std::shared_ptr<ui::View>& topPicture,
                                     double pictureHeight, std::source_location where) {
     root.setBackgroundColor(ui::Color::black().withAlpha(0.4));
     auto card = std::make_shared<ui::View>();
     card->setBackgroundColor(assetColor("surface"));
     card->layer().cornerRadius = 16;
     card->setClipsToBounds(true);
-    adopt(card, root);
-    auto inside = column(12, views);
+    layout::adopt(card, root);
+    auto inside = layout::column(12, views);
     if (topPicture) {
-        fixSize(*topPicture, -1, pictureHeight, required, where);
-        auto whole = column(16, {topPicture, boxed(inside, {0, 16, 16, 16}, where)});
-        pin(whole, *card, {}, edges::all, where);
+        layout::fixSize(*topPicture, -1, pictureHeight, layout::required, where);
+        auto whole = layout::column(16, {topPicture, layout::boxed(inside, {0, 16, 16, 16}, where)});
+        layout::pin(whole, *card, {}, layout::edges::all, where);
     } else {
-        pin(inside, *card, {24, 16, 16, 16}, edges::all, where);
+        layout::pin(inside, *card, {24, 16, 16, 16}, layout::edges::all, where);
     }
     auto preferred = layout::widthOf(*card, 360, ui::LayoutPriority::defaultHigh, where);
     layout::activate({
@@ -160,7 +162,7 @@ void fitUnderBadge(const std::shared_ptr<ui::View>& view) {
 void valueBox(ui::View& box, ui::View& value, ui::View& icon, std::source_location where) {
     box.layer().cornerRadius = 8;
     layout::activate({
-        layout::edgesTo(value, box, {5, 8, 5, 0}, edges::top | edges::leading | edges::bottom, where),
+        layout::edgesTo(value, box, {5, 8, 5, 0}, layout::edges::top | layout::edges::leading | layout::edges::bottom, where),
         // The coin's glyph begins at its image's edge: a gap so it does not touch the figure.
         layout::after(icon, value, 6, where),
         layout::edgesTo(icon, value, {}, layout::edges::centerY, where),
@@ -170,24 +172,24 @@ void valueBox(ui::View& box, ui::View& value, ui::View& icon, std::source_locati
 }
 
 void picker(ui::View& root, const PickerParts& parts, std::source_location where) {
-    pin(parts.searchBar, *parts.searchContainer, {0, 8, 0, 8}, edges::all, where);
-    pinToSafeArea(parts.searchContainer, root, {8, 0, 0, 0}, edges::top | edges::sides, where);
-    pinToSafeArea(parts.list, root, {}, edges::sides, where);
-    pinToSafeArea(parts.empty, root, {}, edges::sides, where);
+    layout::pin(parts.searchBar, *parts.searchContainer, {0, 8, 0, 8}, layout::edges::all, where);
+    layout::pinToSafeArea(parts.searchContainer, root, {8, 0, 0, 0}, layout::edges::top | layout::edges::sides, where);
+    layout::pinToSafeArea(parts.list, root, {}, layout::edges::sides, where);
+    layout::pinToSafeArea(parts.empty, root, {}, layout::edges::sides, where);
     auto out = layout::join({
-        layout::heightOf(*parts.searchContainer, 44, required, where),
+        layout::heightOf(*parts.searchContainer, 44, layout::required, where),
         layout::below(*parts.list, *parts.searchContainer, 8, where),
-        layout::edgesTo(*parts.empty, *parts.list, {}, edges::top | edges::bottom, where),
+        layout::edgesTo(*parts.empty, *parts.list, {}, layout::edges::top | layout::edges::bottom, where),
     });
     if (parts.buttonContainer && parts.button) {
-        pin(parts.button, *parts.buttonContainer, {8, 16, 16, 16}, edges::all, where);
-        pinToSafeArea(parts.buttonContainer, root, {}, edges::bottom | edges::sides, where);
-        out.push_back(layout::heightOf(*parts.button, parts.buttonHeight, required, where));
+        layout::pin(parts.button, *parts.buttonContainer, {8, 16, 16, 16}, layout::edges::all, where);
+        layout::pinToSafeArea(parts.buttonContainer, root, {}, layout::edges::bottom | layout::edges::sides, where);
+        out.push_back(layout::heightOf(*parts.button, parts.buttonHeight, layout::required, where));
         out.push_back(layout::below(*parts.buttonContainer, *parts.list, 0, where));
     } else {
-        out.push_back(layout::safeEdgesTo(*parts.list, root, {}, edges::bottom, where).front());
+        out.push_back(layout::safeEdgesTo(*parts.list, root, {}, layout::edges::bottom, where).front());
     }
-    LayoutConstraint::activate(out);
+    layout::activate({out});
 }
 
 void hubHead(ui::View& content, const HubHeadParts& parts, std::source_location where) {
@@ -199,9 +201,9 @@ void hubHead(ui::View& content, const HubHeadParts& parts, std::source_location 
     auto& summary = *parts.summary;
     // The card's top rises into the sponsor's picture above it: its content starts below that.
     constexpr double topInset = 20;
-    pin(parts.summary, content, {0, 16, 0, 16}, edges::sides, where);
+    layout::pin(parts.summary, content, {0, 16, 0, 16}, layout::edges::sides, where);
     layout::activate({
-        layout::edgesTo(box, content, {topInset + 4, 16, 0, 0}, edges::top | edges::leading, where),
+        layout::edgesTo(box, content, {topInset + 4, 16, 0, 0}, layout::edges::top | layout::edges::leading, where),
         layout::sizeOf(box, 40, 40, where),
         layout::centersOn(icon, box, where),
         layout::sizeOf(icon, 24, 24, where),
@@ -216,16 +218,16 @@ void hubHead(ui::View& content, const HubHeadParts& parts, std::source_location 
         layout::atMost(kind.trailingAnchor(), info.leadingAnchor(), -8, where),
         layout::atLeast(summary.topAnchor(), box.bottomAnchor(), 12, where),
         layout::atLeast(summary.topAnchor(), kind.bottomAnchor(), 8, where),
-        layout::heightOf(summary, 48, required, where),
+        layout::heightOf(summary, 48, layout::required, where),
     });
 }
 
 void row(ui::View& content, const Row& parts, std::source_location where) {
     const auto& s = parts.spacing;
     ui::View* holder = &content;
-    Insets around{s.ends, s.sides, s.ends, s.sides};
+    layout::Insets around{s.ends, s.sides, s.ends, s.sides};
     if (parts.card && parts.card.get() != &content) {
-        pin(parts.card, content, parts.cardInsets, edges::all, where);
+        layout::pin(parts.card, content, parts.cardInsets, layout::edges::all, where);
         holder = parts.card.get();
     } else {
         around = {around.top + parts.cardInsets.top, around.left + parts.cardInsets.left, around.bottom + parts.cardInsets.bottom,
@@ -237,18 +239,18 @@ void row(ui::View& content, const Row& parts, std::source_location where) {
         fitUnderBadge(view);
         keepFrameSize(*view, where);
     };
-    Views lines;
+    layout::Views lines;
     auto besideLast = [&](const std::shared_ptr<ui::View>& under) {
         sized(under);
         if (lines.empty()) {
-            lines.push_back(atLeadingEdge(under, {}, where));
+            lines.push_back(layout::atLeadingEdge(under, {}, where));
             return;
         }
         lines.back()->setContentCompressionResistancePriority(LayoutPriority::defaultLow - 1,
                                                               ui::LayoutConstraintAxis::horizontal);
-        auto pair = row(4, {lines.back(), under});
+        auto pair = layout::row(4, {lines.back(), under});
         pair->alignment = ui::StackView::Alignment::center;
-        lines.back() = atLeadingEdge(pair, {}, where);
+        lines.back() = layout::atLeadingEdge(pair, {}, where);
     };
     for (const auto& text : parts.texts) {
         if (!text) continue;
@@ -261,33 +263,33 @@ void row(ui::View& content, const Row& parts, std::source_location where) {
         lines.push_back(text);
     }
     if (parts.besideLastText) besideLast(parts.besideLastText);
-    auto texts = column(s.texts, lines);
+    auto texts = layout::column(s.texts, lines);
     texts->alignment = ui::StackView::Alignment::fill;
-    Views across{parts.badge, texts};
+    layout::Views across{parts.badge, texts};
     for (const auto& view : parts.trailing) {
         if (!view) continue;
         sized(view);
         across.push_back(view);
     }
-    auto line = row(s.gap, across);
+    auto line = layout::row(s.gap, across);
     line->alignment = ui::StackView::Alignment::center;
-    fixSize(*parts.badge, parts.badgeSide, parts.badgeSide, required, where);
+    layout::fixSize(*parts.badge, parts.badgeSide, parts.badgeSide, layout::required, where);
     // The texts take what the badge and the trailing views leave.
     texts->setContentHuggingPriority(LayoutPriority::defaultLow - 1, ui::LayoutConstraintAxis::horizontal);
     texts->setContentCompressionResistancePriority(LayoutPriority::defaultLow - 1, ui::LayoutConstraintAxis::horizontal);
-    adopt(line, *holder);
+    layout::adopt(line, *holder);
     layout::activate({
         layout::atLeast(line->topAnchor(), holder->topAnchor(), around.top, where),
         line->centerYAnchor().constraintEqualTo(holder->centerYAnchor(), (around.top - around.bottom) / 2),
-        layout::edgesTo(*line, *holder, {0, around.left, 0, around.right}, edges::sides, where),
+        layout::edgesTo(*line, *holder, {0, around.left, 0, around.right}, layout::edges::sides, where),
     });
-    auto hug = layout::edgesTo(*line, *holder, {0, 0, around.bottom, 0}, edges::bottom, where).front();
+    auto hug = layout::edgesTo(*line, *holder, {0, 0, around.bottom, 0}, layout::edges::bottom, where).front();
     hug->priority = LayoutPriority::defaultHigh;
-    LayoutConstraint::activate({hug});
+    layout::activate({hug});
 }
 
-void row(ui::View& content, const std::shared_ptr<ui::View>& badge, double badgeSide, const Views& texts, const Views& trailing,
-         std::source_location where) {
+void row(ui::View& content, const std::shared_ptr<ui::View>& badge, double badgeSide, const layout::Views& texts,
+         const layout::Views& trailing, std::source_location where) {
     row(content, Row{.badge = badge, .badgeSide = badgeSide, .texts = texts, .trailing = trailing}, where);
 }
 

@@ -6,7 +6,9 @@
 // frame, the free agents' lists, the pickers, the popups' card, the hubs' head
 // and the one shape every market's row shares (a badge, the texts stacked
 // beside it, the trailing values), as high as its content needs. Each names
-// the constraints it makes after the screen's line that asked for it.
+// the constraints it makes after the screen's line that asked for it. They
+// are called by this namespace's name; the shapes every screen shares stay
+// `layout::` (Core/View/Layout.hpp).
 #include <memory>
 #include <optional>
 #include <source_location>
@@ -20,11 +22,6 @@ class Control;
 } // namespace ui
 
 namespace drovo::markets_layout {
-
-// The shapes every screen shares (Core/View/Layout.hpp), named here too; `row`
-// is said again so that the markets' own overloads add to the shared ones.
-using namespace layout;
-using layout::row;
 
 // A play screen's root view: the app's background colour; its container
 // gives it the screen's size.
@@ -67,7 +64,7 @@ CORE_EXPORT void picker(ui::View& root, const PickerParts& parts, std::source_lo
 // The popups: the root dimmed, the card (answered) centred on it at most
 // 360 points wide and 24 in from the screen's sides, the views stacked in it
 // at the insets (a sponsor's picture given at the card's top edge to edge).
-CORE_EXPORT std::shared_ptr<ui::View> popupCard(ui::View& root, const Views& views,
+CORE_EXPORT std::shared_ptr<ui::View> popupCard(ui::View& root, const layout::Views& views,
                                                 const std::shared_ptr<ui::View>& topPicture = nullptr, double pictureHeight = 0,
                                                 std::source_location where = std::source_location::current());
 
@@ -119,16 +116,16 @@ inline constexpr RowSpacing cardRowSpacing{8, 8, 8, 4};
 struct Row {
     std::shared_ptr<ui::View> badge;
     double badgeSide = 64;
-    Views texts;
-    Views trailing;
+    layout::Views texts;
+    layout::Views trailing;
     std::shared_ptr<ui::View> besideLastText;
     std::shared_ptr<ui::View> card;
-    Insets cardInsets;
+    layout::Insets cardInsets;
     RowSpacing spacing;
 };
 CORE_EXPORT void row(ui::View& content, const Row& parts, std::source_location where = std::source_location::current());
 // The plain list row: the badge, the texts, the trailing views.
-CORE_EXPORT void row(ui::View& content, const std::shared_ptr<ui::View>& badge, double badgeSide, const Views& texts,
-                     const Views& trailing, std::source_location where = std::source_location::current());
+CORE_EXPORT void row(ui::View& content, const std::shared_ptr<ui::View>& badge, double badgeSide, const layout::Views& texts,
+                     const layout::Views& trailing, std::source_location where = std::source_location::current());
 
 } // namespace drovo::markets_layout
