@@ -17,8 +17,10 @@ enum class TextStyle { largeTitle, title1, title2, title3, headline, body, callo
 class UI_EXPORT Font {
 public:
     static constexpr const char* systemFamily = ".SystemUI";
+    // The size of text nothing gives a font: a label's, a text field's.
+    static constexpr double defaultPointSize = 17;
 
-    Font() : Font(systemFamily, 17, FontWeight::regular) {}
+    Font() : Font(systemFamily, defaultPointSize, FontWeight::regular) {}
     Font(std::string name, double size, FontWeight weight = FontWeight::regular)
         : name_(std::move(name)), size_(size), weight_(weight) {}
 

@@ -41,7 +41,7 @@ public:
     const std::optional<AttributedString>& attributedText() const { return attributedText_; }
     void setAttributedText(std::optional<AttributedString> text);
 
-    SizingValue<Font> font{this, Font::system(17)};
+    SizingValue<Font> font{this, Font::system(Font::defaultPointSize)};
     Color textColor = Color::label();
     std::optional<Color> highlightedTextColor;
     TextAlignment textAlignment = TextAlignment::natural;

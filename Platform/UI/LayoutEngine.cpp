@@ -116,7 +116,7 @@ struct TextMetrics {
 TextMetrics textMetrics(const View* v) {
     double ps = 0;
     if (auto* label = dynamic_cast<const Label*>(v)) ps = label->effectiveFont().pointSize();
-    else if (auto* field = dynamic_cast<const TextField*>(v)) ps = field->font ? field->font->pointSize() : 17;
+    else if (auto* field = dynamic_cast<const TextField*>(v)) ps = field->effectiveFont().pointSize();
     else if (auto* button = dynamic_cast<const Button*>(v)) ps = button->titleFont().pointSize();
     else return {};
     return {true, ps, ps * 1.2};
@@ -227,7 +227,12 @@ struct LayoutSolveRows {
     };
     struct StackUse {
         std::weak_ptr<View> stack;
-        std::string signature;
+        // Its arrangement as the rows were made from it: its stamp (which its
+        // settings and methods move, as every view's told values do) and its
+        // margins (a plain field of every view, compared as the guides' are).
+        std::uint64_t arrangement = 0;
+        EdgeInsets margins;
+        bool dropped = false;     // gone from the tree with no rows: erased below
         std::vector<int> members; // the stack's node and its arranged views'
         std::vector<Solver::ConstraintId> ids;
     };
@@ -865,7 +870,7 @@ struct LayoutSolveBuild : LayoutSolveRows {
             bool any = false;
             for (auto& a : stack->arrangedSubviews())
                 if (!a->isHidden() && a->superview_ == stack) any = true;
-            stacks.push_back(StackUse{stack->weak_from_this(), stack->layoutSignature(), {}, {}});
+            stacks.push_back(StackUse{stack->weak_from_this(), stack->arrangementStamp(), stack->layoutMargins, false, {}, {}});
             if (!any) continue;
             if (stack == root) rootReached = true;
             StackUse& use = stacks.back();
@@ -982,7 +987,7 @@ struct LayoutSolveChanges : LayoutSolveBuild {
         for (auto& use : stacks) {
             if (use.members.empty()) {
                 auto stack = use.stack.lock();
-                if (!stack || leaving(stack.get())) use.signature.clear(); // dropped below
+                if (!stack || leaving(stack.get())) use.dropped = true;
                 continue;
             }
             const bool a = out[static_cast<std::size_t>(use.members.front())];
@@ -1007,7 +1012,7 @@ struct LayoutSolveChanges : LayoutSolveBuild {
                 for (auto id : use.ids) solver.removeConstraint(id);
         stacks.erase(std::remove_if(stacks.begin(), stacks.end(),
                                     [&](const StackUse& use) {
-                                        return use.members.empty() ? use.signature.empty()
+                                        return use.members.empty() ? use.dropped
                                                                    : out[static_cast<std::size_t>(use.members.front())] != 0;
                                     }),
                      stacks.end());
@@ -1154,10 +1159,17 @@ struct LayoutSolveChanges : LayoutSolveBuild {
 
 struct LayoutSolveUpkeep : LayoutSolveChanges {
     // -- Keeping up --
+    // A stack tells its changes (its arrangement stamp moves, as told values
+    // move the tree's stamps), so its stamp is all there is to compare; its
+    // margins and the guides' insets are plain fields every view has (the
+    // safe area's read through the bars), so they alone are compared by value
+    // on every pass.
     bool stacksAndGuidesAsSeen() {
         for (auto& s : stacks) {
             auto stack = s.stack.lock();
-            if (!stack || static_cast<StackView*>(stack.get())->layoutSignature() != s.signature) return false;
+            if (!stack) return false;
+            const auto& now = static_cast<const StackView&>(*stack);
+            if (now.arrangementStamp() != s.arrangement || now.layoutMargins != s.margins) return false;
         }
         for (auto& g : guides) {
             View* v = node(g.node).view;
@@ -1611,7 +1623,8 @@ void applyToSubviews(View& view, bool force) {
 namespace {
 // A view's last fitting solve and its answer: asked again with the same
 // target while nothing it read changed (a list measuring a row more than
-// once in a pass), it answers without solving.
+// once in a pass), it answers without solving. Only the main thread measures
+// (checked below), so one table serves.
 struct KeptFitting {
     std::weak_ptr<View> view;
     std::unique_ptr<LayoutEngineState> state;
@@ -1620,7 +1633,7 @@ struct KeptFitting {
     float horizontal = 0, vertical = 0;
     std::optional<Size> answer;
 };
-thread_local std::unordered_map<const View*, KeptFitting> keptFittings;
+std::unordered_map<const View*, KeptFitting> keptFittings;
 
 std::uint64_t shapeOf(const View& v) {
     std::uint64_t h = 0xcbf29ce484222325ull;
@@ -1631,6 +1644,7 @@ std::uint64_t shapeOf(const View& v) {
 
 std::optional<Size> fittingSize(const View& view, Size target, float horizontalPriority, float verticalPriority) {
     if (!enabled()) return std::nullopt;
+    checkMainThread("a fitting size");
     auto& v = const_cast<View&>(view);
     if (!hasConstraintsOrStacks(&v)) return std::nullopt;
     const std::uint64_t shape = shapeOf(v);

@@ -1,10 +1,12 @@
 #pragma once
-// A view's setting that its natural size depends on (a label's font or line
-// count, an image view's image, a border): it reads as the value, and only
-// assigning a different one changes it, which tells the layout engine that
-// its view's tree measures its natural sizes again (the engine measures them
-// only when told; another tree is not told). Its members are read through
-// `->` or `get()`: a member changed in place would tell no one.
+// A view's setting that its layout depends on, told to the layout engine when
+// it changes: it reads as the value, and only assigning a different one
+// changes it, which calls `tell` with its view. A `SizingValue` (a label's
+// font or line count, an image view's image, a border) tells that its view's
+// tree measures its natural sizes again (the engine measures them only when
+// told; another tree is not told); a stack's settings tell that it arranges
+// its views anew (StackView.hpp). Its members are read through `->` or
+// `get()`: a member changed in place would tell no one.
 #include <type_traits>
 #include <utility>
 
@@ -20,20 +22,20 @@ namespace layout_engine {
 UI_EXPORT void naturalSizeInputChanged(View& view);
 } // namespace layout_engine
 
-template <class T>
-class SizingValue {
+template <class T, void (*tell)(View&)>
+class ToldValue {
 public:
-    // `owner`: the view whose natural size reads the value.
-    explicit SizingValue(View* owner, T value = T{}) : owner_(owner), value_(std::move(value)) {}
+    // `owner`: the view whose layout reads the value.
+    explicit ToldValue(View* owner, T value = T{}) : owner_(owner), value_(std::move(value)) {}
     // Bound to its view: copied out only as the value.
-    SizingValue(const SizingValue&) = delete;
-    SizingValue& operator=(const SizingValue& other) { return *this = other.value_; }
-    SizingValue& operator=(T value) {
+    ToldValue(const ToldValue&) = delete;
+    ToldValue& operator=(const ToldValue& other) { return *this = other.value_; }
+    ToldValue& operator=(T value) {
         if constexpr (requires { value_ == value; }) {
             if (value_ == value) return *this;
         }
         value_ = std::move(value);
-        layout_engine::naturalSizeInputChanged(*owner_);
+        tell(*owner_);
         return *this;
     }
 
@@ -47,15 +49,18 @@ public:
         else return &value_;
     }
     decltype(auto) operator*() const { return *value_; }
-    explicit operator bool() const { return static_cast<bool>(value_); }
+    explicit operator bool() const requires(!std::is_same_v<T, bool>) { return static_cast<bool>(value_); }
     // A number or an enumeration compares as the plain field did (as its
     // value: a comparison of its own would be ambiguous with mixed numbers).
-    bool operator==(const SizingValue& other) const requires std::is_class_v<T> { return value_ == other.value_; }
+    bool operator==(const ToldValue& other) const requires std::is_class_v<T> { return value_ == other.value_; }
     bool operator==(const T& other) const requires std::is_class_v<T> { return value_ == other; }
 
 private:
     View* owner_;
     T value_;
 };
+
+template <class T>
+using SizingValue = ToldValue<T, &layout_engine::naturalSizeInputChanged>;
 
 } // namespace ui

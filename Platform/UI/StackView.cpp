@@ -6,6 +6,14 @@
 
 namespace ui {
 
+namespace layout_engine {
+void arrangementChanged(View& view) {
+    auto& stack = static_cast<StackView&>(view);
+    ++stack.arrangementStamp_;
+    inputsChanged(stack);
+}
+} // namespace layout_engine
+
 StackView::StackView(std::vector<ViewPtr> views) {
     for (auto& v : views) addArrangedSubview(std::move(v));
 }
@@ -19,19 +27,23 @@ void StackView::insertArrangedSubview(ViewPtr view, std::size_t index) {
     view->translatesAutoresizingMaskIntoConstraints = false;
     if (view->superview().get() != this) addSubview(view);
     setNeedsLayout();
+    layout_engine::arrangementChanged(*this);
     layout_engine::structureChanged(*this);
 }
 
 void StackView::removeArrangedSubview(const ViewPtr& view) {
     arranged_.erase(std::remove(arranged_.begin(), arranged_.end(), view), arranged_.end());
     setNeedsLayout();
+    layout_engine::arrangementChanged(*this);
     layout_engine::structureChanged(*this);
 }
 
 void StackView::setCustomSpacing(double s, const ViewPtr& after) {
+    if (after && customSpacingAfter(*after) == s) return;
     std::erase_if(customSpacing_, [&](const auto& e) { return e.first.expired() || e.first.lock() == after; });
     customSpacing_.emplace_back(after, s);
     setNeedsLayout();
+    layout_engine::arrangementChanged(*this);
 }
 
 std::optional<double> StackView::customSpacingAfter(const View& view) const {
@@ -40,53 +52,11 @@ std::optional<double> StackView::customSpacingAfter(const View& view) const {
     return std::nullopt;
 }
 
-namespace {
-
-template <typename T>
-void appendBytes(std::string& out, const T& value) {
-    out.append(reinterpret_cast<const char*>(&value), sizeof value);
-}
-
-} // namespace
-
-// Built on every layout pass for every stack the last solve used, so it holds
-// the values' bytes rather than their text (formatting them took a tenth of
-// the program's time on screens of many stacks). Exact: a change in any digit
-// rebuilds the solve.
-std::string StackView::layoutSignature() const {
-    struct Head {
-        int axis, alignment, distribution, relative;
-        double spacing, top, left, bottom, right;
-    };
-    const Head head{static_cast<int>(axis),
-                    static_cast<int>(alignment),
-                    static_cast<int>(distribution),
-                    isLayoutMarginsRelativeArrangement ? 1 : 0,
-                    spacing,
-                    layoutMargins.top,
-                    layoutMargins.left,
-                    layoutMargins.bottom,
-                    layoutMargins.right};
-    struct Entry {
-        const View* view;
-        double spacing;
-        long long hidden, custom; // no padding: every byte compared is a value's
-    };
-    static_assert(sizeof(Head) == 4 * sizeof(int) + 5 * sizeof(double) && sizeof(Entry) == 32);
-    std::string sig;
-    sig.reserve(sizeof head + arranged_.size() * sizeof(Entry));
-    appendBytes(sig, head);
-    for (auto& v : arranged_) {
-        const auto custom = customSpacingAfter(*v);
-        appendBytes(sig, Entry{v.get(), custom.value_or(0), v->isHidden() ? 1 : 0, custom ? 1 : 0});
-    }
-    return sig;
-}
-
 void StackView::willRemoveSubview(View* subview) {
     arranged_.erase(
         std::remove_if(arranged_.begin(), arranged_.end(), [subview](const ViewPtr& v) { return v.get() == subview; }),
         arranged_.end());
+    layout_engine::arrangementChanged(*this);
     layout_engine::structureChanged(*this);
 }
 

@@ -52,7 +52,7 @@ std::optional<std::string> TextField::placeholder() const {
 }
 
 Size TextField::intrinsicContentSize() const {
-    const Font f = font.get().value_or(Font::system(17));
+    const Font f = effectiveFont();
     std::string shown = text_.empty() ? placeholder().value_or("") : text_;
     const double border = borderStyle == BorderStyle::none ? 0 : 7;
     double width = shown.empty() ? 0 : std::ceil(GraphicsContext::measureText(shown, f).width);

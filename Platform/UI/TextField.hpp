@@ -88,6 +88,8 @@ public:
     void setPlaceholderTextColor(const Color& color);
 
     SizingValue<std::optional<Font>> font{this};
+    // The font it draws and is measured in: its own, or the system font.
+    Font effectiveFont() const { return font.get().value_or(Font::system(Font::defaultPointSize)); }
     std::optional<Color> textColor;
     TextAlignment textAlignment = TextAlignment::natural;
     SizingValue<BorderStyle> borderStyle{this, BorderStyle::none};

@@ -9,6 +9,7 @@
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/LayoutDirection.hpp"
 #include "Platform/UI/LayoutEngine.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/ViewController.hpp"
 #include "Platform/UI/Window.hpp"
 
@@ -236,8 +237,15 @@ void View::setAlpha(double a) {
 }
 
 void View::setHidden(bool hidden) {
-    if (hidden != hidden_) noteAnimatableChange();
+    if (hidden == hidden_) return;
+    noteAnimatableChange();
     hidden_ = hidden;
+    // A stack collapses its hidden views out of its arrangement.
+    if (auto* stack = dynamic_cast<StackView*>(superview_)) {
+        const auto& arranged = stack->arrangedSubviews();
+        if (std::any_of(arranged.begin(), arranged.end(), [this](const ViewPtr& v) { return v.get() == this; }))
+            layout_engine::arrangementChanged(*stack);
+    }
 }
 
 void View::setBackgroundColor(std::optional<Color> c) {

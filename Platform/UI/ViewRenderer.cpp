@@ -572,8 +572,7 @@ void drawTextField(const Pen& pen, TextField& field, Rect b) {
         box = box.insetBy({0, field.leftView->bounds().width(), 0, 0});
     if (field.rightView && field.rightView->superview().get() == &field)
         box = box.insetBy({0, 0, 0, field.rightView->bounds().width()});
-    TextLook look{
-        field.font.get().value_or(Font::system(17)), field.textColor.value_or(Color::label()), field.textAlignment, 1, false, 0};
+    TextLook look{field.effectiveFont(), field.textColor.value_or(Color::label()), field.textAlignment, 1, false, 0};
     std::string text = field.text();
     if (text.empty()) {
         text = field.placeholder().value_or("");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "Platform/UI/Label.hpp"
@@ -220,6 +222,101 @@ TEST_F(Stacks, AStackPinnedByConstraintsAddedToItsHolderFillsIt) {
     EXPECT_EQ(s->frame(), (ui::Rect{0, 0, 20, 44}));
     EXPECT_EQ(views[0]->frame().width(), 20);
     EXPECT_EQ(views[1]->frame().maxY(), 44);
+}
+
+// Each change to a stack reaches a layout that has already placed it, as the
+// stack tells the engine: its views end where a stack made with the change
+// from the start puts them, in a window's pass and in a fitting size asked
+// again (a self-sizing row's, whose answer is kept while nothing changes).
+TEST_F(Stacks, EachChangeOfAStackReachesTheLayoutAfterItsFirstPass) {
+    using Views = std::vector<std::shared_ptr<Sized>>;
+    struct Case {
+        const char* what;
+        bool inMargins; // the arrangement keeps to the margins before the change
+        std::function<void(ui::StackView&, Views&)> change;
+        bool fittingMoves = true;
+    };
+    const std::vector<Case> cases = {
+        {"axis", false, [](ui::StackView& s, Views&) { s.axis = ui::StackView::Axis::vertical; }},
+        {"alignment", false, [](ui::StackView& s, Views&) { s.alignment = A::center; }, false},
+        {"distribution", false, [](ui::StackView& s, Views&) { s.distribution = D::fillEqually; }},
+        {"spacing", false, [](ui::StackView& s, Views&) { s.spacing = 20; }},
+        {"kept to the margins", false, [](ui::StackView& s, Views&) { s.isLayoutMarginsRelativeArrangement = true; }},
+        {"margins", true,
+         [](ui::StackView& s, Views&) {
+             s.layoutMargins = {2, 6, 2, 6};
+         }},
+        {"a custom spacing", false, [](ui::StackView& s, Views& v) { s.setCustomSpacing(25, v[0]); }},
+        {"a custom spacing changed", false, [](ui::StackView& s, Views& v) { s.setCustomSpacing(1, v[1]); }},
+        {"a view hidden", false, [](ui::StackView&, Views& v) { v[1]->setHidden(true); }},
+        {"a view shown", false, [](ui::StackView&, Views& v) { v[3]->setHidden(false); }},
+        {"a view taken out", false, [](ui::StackView& s, Views& v) { s.removeArrangedSubview(v[0]); }},
+    };
+    // A row of views 50, 70, 30 and 40 wide, 10 apart and 5 after the
+    // second, the last hidden, with margins 4 and 12.
+    auto make = [](Views& views, bool inMargins) {
+        auto s = std::make_shared<ui::StackView>();
+        s->layoutMargins = {4, 12, 4, 12};
+        s->isLayoutMarginsRelativeArrangement = inMargins;
+        s->spacing = 10;
+        for (ui::Size size : {ui::Size{50, 20}, ui::Size{70, 30}, ui::Size{30, 10}, ui::Size{40, 10}}) {
+            views.push_back(std::make_shared<Sized>(size));
+            s->addArrangedSubview(views.back());
+        }
+        s->setCustomSpacing(5, views[1]);
+        views[3]->setHidden(true);
+        return s;
+    };
+    // Where the stack shows its views (one taken out is the stack's no more).
+    auto framesOf = [](const ui::StackView& s) {
+        std::vector<ui::Rect> frames;
+        for (auto& v : s.arrangedSubviews()) frames.push_back(v->isHidden() ? ui::Rect{} : v->frame());
+        return frames;
+    };
+    // The row pinned inside a holder that takes its size from it.
+    auto held = [](const std::shared_ptr<ui::StackView>& row) {
+        row->translatesAutoresizingMaskIntoConstraints = false;
+        auto holder = std::make_shared<ui::View>(ui::Rect{0, 0, 300, 100});
+        holder->addSubview(row);
+        ui::LayoutConstraint::activate({row->leadingAnchor().constraintEqualTo(holder->leadingAnchor()),
+                                        row->topAnchor().constraintEqualTo(holder->topAnchor()),
+                                        holder->trailingAnchor().constraintEqualTo(row->trailingAnchor()),
+                                        holder->bottomAnchor().constraintEqualTo(row->bottomAnchor())});
+        return holder;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Views changed, fresh;
+        auto s = make(changed, c.inMargins);
+        s->setFrame({0, 0, 300, 40});
+        window->addSubview(s);
+        window->layoutIfNeeded();
+        const auto before = framesOf(*s);
+        c.change(*s, changed);
+        window->layoutIfNeeded();
+        auto reference = make(fresh, c.inMargins);
+        c.change(*reference, fresh);
+        reference->setFrame({0, 50, 300, 40});
+        window->addSubview(reference);
+        window->layoutIfNeeded();
+        EXPECT_NE(framesOf(*s), before) << "the change moves a view";
+        EXPECT_EQ(framesOf(*s), framesOf(*reference));
+        s->removeFromSuperview();
+        reference->removeFromSuperview();
+
+        Views measured, measuredFresh;
+        auto row = make(measured, c.inMargins);
+        auto holder = held(row);
+        const auto sizeBefore = holder->systemLayoutSizeFitting(ui::layoutFittingCompressedSize);
+        c.change(*row, measured);
+        const auto sizeAfter = holder->systemLayoutSizeFitting(ui::layoutFittingCompressedSize);
+        auto freshRow = make(measuredFresh, c.inMargins);
+        c.change(*freshRow, measuredFresh);
+        EXPECT_EQ(sizeAfter, held(freshRow)->systemLayoutSizeFitting(ui::layoutFittingCompressedSize));
+        if (c.fittingMoves) {
+            EXPECT_NE(sizeAfter, sizeBefore) << "the change moves the fitting size";
+        }
+    }
 }
 
 TEST_F(Stacks, LabelsOnTheirFirstBaseline) {
