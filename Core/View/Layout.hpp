@@ -7,6 +7,17 @@
 // constraint a helper makes is named by the helper and the line that called it
 // ("pin Core/Scenes/Chat/ChatController.cpp:120"), so a broken one is found
 // at once (the layout pass logs a broken constraint by its identifier).
+//
+// A screen uses one of two forms, by what it places:
+// - The placing helpers (fill, pin, pinToSafeArea, center, fixSize, boxed,
+//   atLeadingEdge, ...) for a view that one holder places on its own: they
+//   adopt the view and activate at once.
+// - The constraint shapes (edgesTo, safeEdgesTo, below, after, sizeOf,
+//   widthAs, atLeast, scaled, ...) in one `activate({...})` list for views
+//   placed against each other or against guides, and for any constraint made
+//   from anchors by hand; a list built up in a loop is activated the same way
+//   (`activate({list})`), and `join` keeps one to change later.
+// A screen never calls the platform's `LayoutConstraint::activate` itself.
 #include <initializer_list>
 #include <memory>
 #include <source_location>

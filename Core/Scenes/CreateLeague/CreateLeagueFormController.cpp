@@ -64,7 +64,7 @@ std::shared_ptr<FormIconTextField> makeCreateLeagueField(ui::Identifier::Set ide
             const auto centred = layout::centersOn(*spinner, *status, where);
             pins.insert(pins.end(), centred.begin(), centred.end());
         }
-        ui::LayoutConstraint::activate(pins);
+        layout::activate({pins});
     }
     field->accessibilityIdentifier = ui::Identifier::Set(identifier.text + "Container", identifier.where);
     if (auto inner = field->textField.lock()) inner->accessibilityIdentifier = std::move(identifier);

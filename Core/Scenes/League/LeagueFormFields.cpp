@@ -65,7 +65,7 @@ void placeLeagueColumn(ui::View& holder, const std::vector<std::shared_ptr<ui::V
         });
         constraints.insert(constraints.end(), spreadRules.begin(), spreadRules.end());
     }
-    ui::LayoutConstraint::activate(constraints);
+    layout::activate({constraints});
 }
 
 ui::Color leagueFormInk() { return {25 / 255.0, 28 / 255.0, 36 / 255.0}; }

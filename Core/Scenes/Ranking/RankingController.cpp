@@ -66,7 +66,7 @@ void rankingControllerPin(ui::View& row, ui::View& view, double leading, double 
     const unsigned which = layout::edges::leading | layout::edges::centerY | (trailing >= 0 ? layout::edges::trailing : 0u);
     auto pins = layout::edgesTo(view, row, {0, leading, 0, trailing}, which, where);
     if (height >= 0) pins.push_back(layout::heightOf(view, height, layout::required, where));
-    ui::LayoutConstraint::activate(pins);
+    layout::activate({pins});
 }
 
 std::shared_ptr<ui::Label> rankingControllerLabel(ui::Rect frame, ui::Identifier::Set identifier, const std::string& text) {

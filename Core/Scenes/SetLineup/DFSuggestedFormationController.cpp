@@ -188,7 +188,7 @@ void DFSuggestedFormationController::loadView() {
              layout::scaled(pitch->widthAnchor(), picture->widthAnchor(), 1 - 2 * pitchLinesInset, 0),
          }))
         constraints.push_back(c);
-    ui::LayoutConstraint::activate(constraints);
+    layout::activate({constraints});
     modulesCollectionView = strip;
     fieldImageView = picture;
     fieldCollectionView = pitch;

@@ -538,7 +538,7 @@ void SetLineupController::loadView() {
     } else {
         constraints.push_back(scroll->leadingAnchor().constraintEqualTo(root->leadingAnchor()));
     }
-    ui::LayoutConstraint::activate(constraints);
+    layout::activate({constraints});
     gradientView = gradient;
     scrollView = scroll;
     headerContainer = header;

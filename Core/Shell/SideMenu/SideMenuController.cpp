@@ -490,21 +490,23 @@ void SideMenuController::registerLayout() {
         namespace edge = layout::edges;
         header->accessibilityIdentifier = "SideMenu.header";
         applyBrandGradient(*header);
-        // The header's texts sit on its bottom edge, so they stay put as the
-        // safe area above them grows the header.
-        auto makeLabel = [&header](ui::Identifier::Set identifier, LatoFace face, double size, ui::EdgeInsets at,
-                                   double lineHeight) {
+        auto makeLabel = [](ui::Identifier::Set identifier, LatoFace face, double size, double lineHeight) {
             auto label = std::make_shared<ui::Label>(ui::fromNib);
             label->accessibilityIdentifier = std::move(identifier);
             label->font = latoFont(face, size);
             label->textColor = ui::Color::white();
-            layout::pin(label, *header, at, edge::sides | edge::bottom);
             layout::fixSize(*label, -1, lineHeight);
             return label;
         };
-        auto username = makeLabel("SideMenu.username", LatoFace::bold, 18, {0, 20, 78, 20}, 22);
-        auto email = makeLabel("SideMenu.email", LatoFace::medium, 13, {0, 20, 58, 20}, 18);
-        auto leagueName = makeLabel("SideMenu.leagueName", LatoFace::semiBold, 15, {0, 20, 16, 56}, 22);
+        auto username = makeLabel("SideMenu.username", LatoFace::bold, 18, 22);
+        auto email = makeLabel("SideMenu.email", LatoFace::medium, 13, 18);
+        auto leagueName = makeLabel("SideMenu.leagueName", LatoFace::semiBold, 15, 22);
+        // The header's texts in one column on its bottom edge, so they stay put
+        // as the safe area above them grows the header: the user's name and
+        // e-mail, and 20 under them the league's name, clear of the chevron.
+        auto texts = layout::column(2, {username, email, layout::boxed(leagueName, {0, 0, 0, 36})});
+        texts->setCustomSpacing(20, email);
+        layout::pin(texts, *header, {0, 20, 16, 20}, edge::sides | edge::bottom);
         auto chevron = std::make_shared<ui::ImageView>(ui::fromNib);
         chevron->accessibilityIdentifier = "SideMenu.chevron";
         chevron->image = ui::Image::named("side_menu_chevron");

@@ -265,7 +265,7 @@ void ToastView::show(const std::string& message, ToastType type, const std::shar
         layout::edgesTo(*st.stack, box, {16, 16, 16, 16}),
     });
     st.constraints.insert(st.constraints.end(), placed.begin(), placed.end());
-    ui::LayoutConstraint::activate(st.constraints);
+    layout::activate({st.constraints});
     st.restingConstraint = box.bottomAnchor().constraintEqualTo(host->safeAreaBottomAnchor(), -10);
     st.constraints.push_back(st.restingConstraint);
 

@@ -173,7 +173,7 @@ std::shared_ptr<ui::View> calendarCellsBuildSingle(Cell& cell, const std::string
             layout::after(*points, *names, 8),
         });
     }
-    ui::LayoutConstraint::activate(constraints);
+    layout::activate({constraints});
     cell.containerView = container;
     cell.logoImageView = logo;
     cell.teamLabel = team;

@@ -122,7 +122,7 @@ void ChatChannelDetailInfoCardView::setupConstraints() {
     // The switch keeps its own width; the arrow is narrower than its picture and shrinks it to fit.
     if (accessory == switchView)
         accessory->setContentCompressionResistancePriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
-    ui::LayoutConstraint::activate(constraints);
+    layout::activate({constraints});
 }
 
 void ChatChannelDetailInfoCardView::updateTitle(bool isUserBlocked) {

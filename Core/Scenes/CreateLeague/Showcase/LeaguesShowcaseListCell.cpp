@@ -109,7 +109,7 @@ LeaguesShowcaseListCell::LeaguesShowcaseListCell(ui::TableViewCellStyle style, s
     });
     if (auto title = outlets.titleLabel.lock())
         constraints.push_back(layout::atMost(title->trailingAnchor(), sponsorship->leadingAnchor(), -8));
-    ui::LayoutConstraint::activate(constraints);
+    layout::activate({constraints});
     sponsorshipImageView = sponsorship;
 }
 

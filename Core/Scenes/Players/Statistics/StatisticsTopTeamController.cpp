@@ -136,7 +136,7 @@ StatisticsTopTeamCell::StatisticsTopTeamCell()
         constraints.push_back(layout::heightOf(*figures[i], 20));
         if (i + 1 < 4) constraints.push_back(layout::before(*figures[i], *figures[i + 1], 4));
     }
-    ui::LayoutConstraint::activate(constraints);
+    layout::activate({constraints});
     // What waking from the layout does.
     collectionView->registerNib(MatchDetailPlayerImagesCollectionCell::typeName, MatchDetailPlayerImagesCollectionCell::typeName);
 }

@@ -284,7 +284,7 @@ void MedicalListController::setupLayout() {
              layout::below(*emptyStateLabel, *emptyStateImageView, 10),
          }))
         constraints.push_back(std::move(c));
-    ui::LayoutConstraint::activate(constraints);
+    layout::activate({constraints});
 }
 
 void MedicalListController::viewDidLoad() {

@@ -21,7 +21,7 @@ protected:
     void installOwnEdges() {
         auto pending = std::move(pending_);
         pending_.clear();
-        for (auto& make : pending) ui::LayoutConstraint::activate(make());
+        for (auto& make : pending) layout::activate({make()});
     }
     // Adds the subview with its edges the insets away from the view's own.
     void addPinnedToOwnEdges(ui::View& self, const std::shared_ptr<ui::View>& subview, ui::EdgeInsets insets = {},

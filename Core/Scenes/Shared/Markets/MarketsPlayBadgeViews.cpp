@@ -95,7 +95,7 @@ MarketsPlayPlayerView::MarketsPlayPlayerView(ui::Rect frame) : ui::View(frame) {
         });
         before = box.get();
     }
-    ui::LayoutConstraint::activate(constraints);
+    layout::activate({constraints});
 }
 
 void MarketsPlayPlayerView::layoutSubviews() {

@@ -409,7 +409,7 @@ void MatchDetailFieldPlayerCell::registerLayout() {
                                                  ui::LayoutRelation::lessThanOrEqual));
             constraints.push_back(layout::heightOf(*icons[i], 16, 750));
         }
-        ui::LayoutConstraint::activate(constraints);
+        layout::activate({constraints});
         cell->eventCollectionView = grid;
         cell->eventCollectionViewContainer = container;
         cell->eventCollectionViewHeightConstraint = gridHeight;

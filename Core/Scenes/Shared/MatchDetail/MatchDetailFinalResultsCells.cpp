@@ -110,10 +110,10 @@ MatchDetailFinalResultsOtherPointsView::MatchDetailFinalResultsOtherPointsView(u
     rightLabel->textAlignment = ui::TextAlignment::right;
     auto left = finalResultsBox(p + ".leftPointView", leftLabel);
     auto right = finalResultsBox(p + ".rightPointView", rightLabel);
-    for (auto* column : {left.get(), right.get()}) ui::LayoutConstraint::activate({layout::widthOf(*column, 64)});
+    for (auto* column : {left.get(), right.get()}) layout::activate({layout::widthOf(*column, 64)});
     auto row = layout::row(8, {left, title, right});
     layout::pin(row, *this);
-    ui::LayoutConstraint::activate({layout::atLeast(row->heightAnchor(), 24)});
+    layout::activate({layout::atLeast(row->heightAnchor(), 24)});
     leftPointView = left;
     leftPointLabel = leftLabel;
     titleLabel = title;
@@ -190,7 +190,7 @@ MatchDetailDoubleTeamFinalResultsCell::MatchDetailDoubleTeamFinalResultsCell() :
     auto awayBox = finalResultsBox(p + ".awayPointsContainer", awayPoints);
     for (auto* total : {homePoints.get(), awayPoints.get()}) {
         total->textAlignment = ui::TextAlignment::center;
-        ui::LayoutConstraint::activate({layout::atLeast(total->heightAnchor(), 36)});
+        layout::activate({layout::atLeast(total->heightAnchor(), 36)});
     }
     auto homeFormation = finalResultsMake<HeadLineSmall>(p + ".homeFormationLabel");
     auto awayFormation = finalResultsMake<HeadLineSmall>(p + ".awayFormationLabel");

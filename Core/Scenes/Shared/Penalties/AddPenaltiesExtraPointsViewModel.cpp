@@ -374,7 +374,7 @@ void AddPenaltiesExtraPointsController::loadView() {
          std::initializer_list<std::shared_ptr<ui::View>>{teamNameLabel, pointsTextField, plusButton, minusButton,
                                                           reasonTextField, charactersCountLabel, applyButton, editReasonButton})
         root->addSubview(v);
-    ui::LayoutConstraint::activate(constraints);
+    layout::activate({constraints});
     bottomHeightConstant = addPenaltiesSheetHeight - addPenaltiesContentBottom;
     bottomHeight = bottomHeightConstant;
     std::weak_ptr<ui::ViewController> weakSelf = weak_from_this();

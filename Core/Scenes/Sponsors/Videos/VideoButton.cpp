@@ -1,5 +1,6 @@
 #include "Core/Scenes/Sponsors/Videos/VideoButton.hpp"
 
+#include "Core/View/Layout.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -32,7 +33,7 @@ void VideoButton::activateImageConstraints() {
     using A = ui::LayoutAttribute;
     using R = ui::LayoutRelation;
     std::weak_ptr<ui::View> image = imageView;
-    ui::LayoutConstraint::activate({
+    layout::activate({
         std::make_shared<ui::LayoutConstraint>(image, A::width, R::equal, image, A::height, 1, 0),
         std::make_shared<ui::LayoutConstraint>(image, A::centerY, R::equal, control, A::centerY, 1, 0),
         // The play triangle sits slightly right of centre.

@@ -68,9 +68,12 @@ void TeamDetailController::loadView() {
     indicator->accessibilityIdentifier = name + ".rosterIndicator";
     rosterArea->addSubview(indicator);
     rosterArea->addGestureRecognizer(rosterTapRecognizer);
-    for (ui::ViewPtr v : {ui::ViewPtr(badge), ui::ViewPtr(teamName), ui::ViewPtr(coaches), ui::ViewPtr(creditsCaption),
-                          ui::ViewPtr(credits), ui::ViewPtr(rosterArea)})
-        header->addSubview(v);
+    // Two columns: the badge with the credits 30 under it, and beside it the
+    // team's and the coaches' names; the roster's entry on the credits' line.
+    auto badgeAndCredits = layout::column(2, {badge, creditsCaption, credits}, layout::Align::leading);
+    badgeAndCredits->setCustomSpacing(30, badge);
+    auto names = layout::column(4, {teamName, coaches});
+    for (ui::ViewPtr v : {ui::ViewPtr(badgeAndCredits), ui::ViewPtr(names), ui::ViewPtr(rosterArea)}) header->addSubview(v);
     auto container = std::make_shared<ui::View>();
     container->accessibilityIdentifier = name + ".tabs";
     root->addSubview(header);
@@ -81,20 +84,12 @@ void TeamDetailController::loadView() {
     layout::activate({
         layout::edgesTo(*header, *root, {}, layout::edges::top | layout::edges::sides),
         header->bottomAnchor().constraintEqualTo(top, 160),
-        layout::safeEdgesTo(*badge, *root, {20, 0, 0, 0}, layout::edges::top),
-        layout::safeEdgesTo(*badge, *root, {0, 16, 0, 0}, layout::edges::leading),
+        layout::safeEdgesTo(*badgeAndCredits, *root, {20, 16, 0, 0}, layout::edges::top | layout::edges::leading),
         layout::sizeOf(*badge, 72, 40),
-        layout::safeEdgesTo(*teamName, *root, {16, 0, 0, 0}, layout::edges::top),
-        layout::after(*teamName, *badge, 12),
-        layout::safeEdgesTo(*teamName, *root, {0, 0, 0, 16}, layout::edges::trailing),
-        layout::below(*coaches, *teamName, 4),
-        layout::edgesTo(*coaches, *teamName, {}, layout::edges::sides),
-        layout::safeEdgesTo(*creditsCaption, *root, {90, 0, 0, 0}, layout::edges::top),
-        layout::edgesTo(*creditsCaption, *badge, {}, layout::edges::leading),
-        layout::below(*credits, *creditsCaption, 2),
-        layout::edgesTo(*credits, *badge, {}, layout::edges::leading),
-        layout::safeEdgesTo(*rosterArea, *root, {90, 0, 0, 0}, layout::edges::top),
-        layout::edgesTo(*rosterArea, *teamName, {}, layout::edges::trailing),
+        layout::safeEdgesTo(*names, *root, {16, 0, 0, 16}, layout::edges::top | layout::edges::trailing),
+        layout::after(*names, *badge, 12),
+        layout::edgesTo(*rosterArea, *creditsCaption, {}, layout::edges::top),
+        layout::edgesTo(*rosterArea, *names, {}, layout::edges::trailing),
         layout::sizeOf(*rosterArea, 144, 56),
         layout::centersOn(*indicator, *rosterArea),
         layout::sizeOf(*indicator, 32, 32),

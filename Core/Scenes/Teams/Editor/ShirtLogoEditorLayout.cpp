@@ -94,7 +94,7 @@ void layOutShirtLogoEditor(ui::View& root, const ShirtLogoEditorParts& parts, st
             layout::heightOf(*parts.progress, 4, layout::required, where),
         }));
     constraints.push_back(layout::below(*parts.collection, *parts.preview, band + 12, where));
-    ui::LayoutConstraint::activate(constraints);
+    layout::activate({constraints});
 }
 
 } // namespace drovo

@@ -187,6 +187,25 @@ TEST_F(SideMenuScreen, TheHeaderShowsTheUserTheLeagueAndTheVersionAndEachRoleIts
     EXPECT_EQ(table()->tableFooterView(), menu->footerView);
 }
 
+// The header's texts stand in one column on its bottom edge, 20 in from its
+// sides: the name and the e-mail 2 apart, the league's name 20 under them
+// and clear of the chevron's corner.
+TEST_F(SideMenuScreen, TheHeaderTextsStandInOneColumnOnItsBottomEdge) {
+    storeUser(1, true, {{userId, 1, "Mario"}});
+    openMenu();
+    window->layoutIfNeeded();
+    auto header = menu->chevronView.lock()->superview();
+    const double width = header->bounds().width(), height = header->bounds().height();
+    auto placed = [&](const std::weak_ptr<ui::Label>& label) {
+        auto view = label.lock();
+        const ui::Point origin = view->superview()->convert(view->frame().origin, header.get());
+        return ui::Rect{origin, view->frame().size};
+    };
+    EXPECT_EQ(placed(menu->usernameLabel), (ui::Rect{20, height - 78 - 22, width - 40, 22}));
+    EXPECT_EQ(placed(menu->emailLabel), (ui::Rect{20, height - 58 - 18, width - 40, 18}));
+    EXPECT_EQ(placed(menu->leagueNameLabel), (ui::Rect{20, height - 16 - 22, width - 76, 22}));
+}
+
 TEST_F(SideMenuScreen, TheMainAdministratorGetsCreditsPenaltiesAndWhatsappAndAMemberNoneOfThem) {
     storeUser(1, true, {{userId, 0, "Mario"}});
     setShowVostrelin("TRUE", server.url("/"));

@@ -47,7 +47,7 @@ TEST_F(LayoutShapes, EdgesCentresAndSizesPlaceViewsAsTheirAnchorsWould) {
     const auto kept = layout::join({layout::edgesTo(*dot, *body, {0, 0, 0, 10}, layout::edges::trailing | layout::edges::centerY),
                                     layout::sizeOf(*dot, 8, 8)});
     ASSERT_EQ(kept.size(), 4u) << "the edge, the centre and the two sizes, in order";
-    ui::LayoutConstraint::activate(kept);
+    layout::activate({kept});
     holder->layoutIfNeeded();
     EXPECT_EQ(band->frame(), (ui::Rect{20, 10, 240, 50}));
     EXPECT_EQ(body->frame(), (ui::Rect{0, 65, 300, 120}));

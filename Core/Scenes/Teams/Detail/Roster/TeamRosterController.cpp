@@ -46,7 +46,7 @@ void TeamRosterController::loadView() {
         columns.push_back(column->centerYAnchor().constraintEqualTo(header_->centerYAnchor()));
         trailing += 48;
     }
-    ui::LayoutConstraint::activate(columns);
+    layout::activate({columns});
     auto empty = std::make_shared<EmptyTableView>();
     empty->accessibilityIdentifier = name + ".emptyView";
     empty->setHidden(true);

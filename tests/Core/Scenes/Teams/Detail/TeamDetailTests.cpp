@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Core/Scenes/Calendar/Team/TeamCalendarController.hpp"
+#include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
 #include "Core/Scenes/Teams/Detail/Roster/TeamRosterController.hpp"
 #include "Core/Scenes/Teams/Detail/TeamDetailController.hpp"
 #include "Core/Scenes/Teams/TeamsTestSupport.hpp"
@@ -50,6 +51,37 @@ TEST_F(TeamDetailTest, TheHeaderShowsTheStoredTeam) {
     auto other = openDetail(8);
     EXPECT_EQ(other->completeRosterIndicator.lock()->image->name(), "roster-incomplete");
     EXPECT_FALSE(navigation->isNavigationBarHidden());
+}
+
+// The header's texts in their two columns under the bar: the badge with the
+// credits under it at the leading edge, the names beside the badge out to the
+// trailing margin, the roster's entry at that margin on the credits' line.
+TEST_F(TeamDetailTest, TheHeaderPlacesItsTextsInTwoColumnsUnderTheBar) {
+    save(makeTeam(7, "Aquile", {{1, "Mario"}}));
+    enterLeague(7, 5, {7});
+    auto detail = openDetail(7);
+    ASSERT_TRUE(detail);
+    auto root = detail->view();
+    const double top = root->safeAreaInsets().top, width = root->bounds().width();
+    auto placed = [&](const std::shared_ptr<ui::View>& view) {
+        const ui::Point origin = view->superview()->convert(view->frame().origin, root.get());
+        return ui::Rect{origin.x, origin.y - top, view->frame().width(), view->frame().height()};
+    };
+    const auto badge = placed(detail->shirtLogoView.lock());
+    const auto name = placed(detail->teamLabel.lock());
+    const auto coaches = placed(detail->playerLabel.lock());
+    const auto caption = placed(detail->creditsLabel.lock());
+    const auto credits = placed(detail->creditsValueLabel.lock());
+    const auto roster = placed(detail->completeRosterIndicator.lock()->superview());
+    EXPECT_EQ(badge, (ui::Rect{16, 20, 72, 40}));
+    EXPECT_EQ(name.origin, (ui::Point{100, 16}));
+    EXPECT_EQ(name.maxX(), width - 16);
+    EXPECT_GT(name.height(), 0);
+    EXPECT_EQ(coaches.origin, (ui::Point{100, name.maxY() + 4}));
+    EXPECT_EQ(coaches.width(), name.width());
+    EXPECT_EQ(caption.origin, (ui::Point{16, 90}));
+    EXPECT_EQ(credits.origin, (ui::Point{16, caption.maxY() + 2}));
+    EXPECT_EQ(roster, (ui::Rect{width - 16 - 144, 90, 144, 56}));
 }
 
 TEST_F(TeamDetailTest, TheRosterCardOpensOnlyWhereRostersAreVisible) {

@@ -58,7 +58,7 @@ MatchDetailFieldSponsorView::MatchDetailFieldSponsorView(ui::Rect frame) : ui::C
     };
     auto top = band("topButton", true);
     auto bottom = band("bottomButton", false);
-    ui::LayoutConstraint::activate(constraints);
+    layout::activate({constraints});
     fieldImageView = image;
     topButton = top;
     bottomButton = bottom;

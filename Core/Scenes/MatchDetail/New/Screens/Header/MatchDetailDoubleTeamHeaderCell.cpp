@@ -326,7 +326,7 @@ void MatchDetailDoubleTeamHeaderCell::registerLayout() {
                                    Align::trailing);
         // The names take their column's width.
         for (auto [column, teamName] : {std::pair{home.get(), homeName.get()}, std::pair{away.get(), awayName.get()}})
-            ui::LayoutConstraint::activate({layout::widthAs(*teamName, *column)});
+            layout::activate({layout::widthAs(*teamName, *column)});
 
         // Before the match the middle of the header reads "VS".
         auto vs = label("vs");
@@ -346,7 +346,7 @@ void MatchDetailDoubleTeamHeaderCell::registerLayout() {
         for (auto* text : {partial.get(), result.get(), post.get()}) text->textAlignment = ui::TextAlignment::center;
         auto final = box("final", {result, post});
         auto middle = layout::column(0, {versus, waiting, calculator, live, final}, Align::center);
-        ui::LayoutConstraint::activate({layout::widthOf(*middle, 104)});
+        layout::activate({layout::widthOf(*middle, 104)});
 
         auto dots = named(std::make_shared<MatchDetailDoubleTeamHeaderPenaltiesView>(ui::fromNib, ui::Rect{0, 0, 160, 24}),
                           "penaltiesView");
@@ -364,7 +364,7 @@ void MatchDetailDoubleTeamHeaderCell::registerLayout() {
 
         auto row = layout::row(8, {home, middle, away}, Align::top);
         auto column = layout::column(8, {row, penalties}, Align::center);
-        ui::LayoutConstraint::activate({layout::widthAs(*row, *column), layout::widthAs(*away, *home)});
+        layout::activate({layout::widthAs(*row, *column), layout::widthAs(*away, *home)});
         column->translatesAutoresizingMaskIntoConstraints = false;
         content->addSubview(column);
         auto bottom = content->bottomAnchor().constraintEqualTo(column->bottomAnchor(), headerFieldBottomSpace);

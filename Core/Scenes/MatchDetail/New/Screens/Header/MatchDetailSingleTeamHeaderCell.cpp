@@ -144,7 +144,7 @@ void MatchDetailSingleTeamHeaderCell::registerLayout() {
         auto partial = named(std::make_shared<ui::Label>(ui::fromNib, ui::Rect{}), "partial");
         auto simulator = named(std::make_shared<MatchDetailHeaderSimulatorButton>(ui::fromNib, ui::Rect{}), "simulator");
         auto height = layout::heightOf(*simulator, 0);
-        ui::LayoutConstraint::activate({height, layout::widthOf(*simulator, 120)});
+        layout::activate({height, layout::widthOf(*simulator, 120)});
         auto live = named(layout::column(4, {partial, simulator}, Align::leading), "live");
         auto info = named(layout::column(4, {calculator, waiting, points, live}, Align::leading), "info");
         auto column = layout::column(12, {team, info});

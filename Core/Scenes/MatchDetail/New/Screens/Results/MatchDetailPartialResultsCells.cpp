@@ -51,7 +51,7 @@ std::shared_ptr<ui::View> partialResultsCellsTitleRow(const std::string& cell, s
     liveText->setText("LIVE");
     liveText->textAlignment = ui::TextAlignment::right;
     layout::pin(liveText, *live, {}, layout::edges::all, where);
-    ui::LayoutConstraint::activate({layout::widthOf(*live, 64, layout::required, where)});
+    layout::activate({layout::widthOf(*live, 64, layout::required, where)});
     titleOutlet = title;
     liveOutlet = live;
     return layout::row(8, {title, live});
@@ -71,7 +71,7 @@ std::shared_ptr<ui::View> partialResultsCellsCaptions(const std::string& cell, c
 template <class View>
 std::shared_ptr<View> partialResultsCellsFigure(const std::string& cell, const std::string& outlet) {
     auto label = partialResultsCellsMake<View>(cell, outlet);
-    ui::LayoutConstraint::activate({layout::atLeast(label->heightAnchor(), 40)});
+    layout::activate({layout::atLeast(label->heightAnchor(), 40)});
     return label;
 }
 
