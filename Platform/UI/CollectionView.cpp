@@ -77,8 +77,7 @@ void CollectionView::loadCounts() {
     counts_.clear();
     auto ds = dataSource();
     if (!ds) return;
-    int sections = std::max(0, ds->numberOfSections(*this));
-    for (int s = 0; s < sections; ++s) counts_.push_back(std::max(0, ds->numberOfItems(*this, s)));
+    counts_ = visible_cells::counts(ds->numberOfSections(*this), [&](int s) { return ds->numberOfItems(*this, s); });
 }
 
 void CollectionView::ensureLoaded() {
@@ -182,9 +181,7 @@ void CollectionView::performBatchUpdates(const std::function<void()>& updates, s
     if (updateDepth_++ == 0) pending();
     if (updates) updates();
     if (--updateDepth_ == 0 && pending_) afterChange();
-    if (completion)
-        dispatch::Queue::main()->asyncAfter(View::areAnimationsEnabled() ? 0.3 : 0,
-                                            [completion = std::move(completion)] { completion(true); });
+    visible_cells::completeBatch(std::move(completion));
 }
 
 void CollectionView::applyChangeset(const Changeset& change) {
@@ -203,26 +200,9 @@ void CollectionView::applyChangeset(const Changeset& change) {
     }
     lastChangeset_ = change;
     ++batchCount_;
-    auto old = std::move(visible_);
-    visible_.clear();
-    for (auto& [p, c] : old) {
-        IndexPath to = ChangesetMapping::map(change, oldCounts, p);
-        if (to.section < 0) recycleCell(p, c);
-        else visible_[to] = c;
-    }
-    for (auto& p : change.updatedItems) {
-        auto it = visible_.find(p);
-        if (it == visible_.end()) continue;
-        auto c = it->second;
-        visible_.erase(it);
-        recycleCell(p, c);
-    }
-    std::set<IndexPath> selected;
-    for (auto& p : selected_) {
-        IndexPath to = ChangesetMapping::map(change, oldCounts, p);
-        if (to.section >= 0) selected.insert(to);
-    }
-    selected_ = std::move(selected);
+    visible_cells::carryThrough(visible_, change, oldCounts,
+                                [this](const IndexPath& p, const std::shared_ptr<CollectionViewCell>& c) { recycleCell(p, c); });
+    selected_ = visible_cells::carrySelection(selected_, change, oldCounts);
     for (auto& [k, v] : supplementary_) {
         v->removeFromSuperview();
         supplementaries_.put(v->reuseIdentifier(), v);
@@ -261,7 +241,6 @@ void CollectionView::updateVisible() {
 }
 
 bool CollectionView::placeVisible() {
-    bool remeasured = false;
     auto ds = dataSource();
     auto d = delegate();
     auto attributes = layout_->layoutAttributesForElements(visibleRect());
@@ -276,37 +255,26 @@ bool CollectionView::placeVisible() {
             deco[{a.representedElementKind, a.indexPath}] = a;
         }
     }
-    for (auto it = visible_.begin(); it != visible_.end();) {
-        if (!cells.count(it->first)) {
-            auto [p, c] = *it;
-            it = visible_.erase(it);
-            recycleCell(p, c);
-        } else {
-            ++it;
-        }
-    }
-    for (auto& [p, a] : cells) {
-        auto& slot = visible_[p];
-        bool fresh = !slot;
-        if (fresh && ds) slot = ds->cellForItem(*this, p);
-        if (!slot) {
-            visible_.erase(p);
-            continue;
-        }
-        if (auto priorities = layout_->selfSizingPriorities(p); priorities && (fresh || !layout_->measuredSize(p))) {
-            auto fitted = layout_engine::fittingSize(*slot->contentView(), a.frame.size, priorities->first, priorities->second);
-            if (fitted && fitted->width > 0 && fitted->height > 0) {
-                layout_->setMeasuredSize(p, *fitted);
-                if (*fitted != a.frame.size) remeasured = true;
+    bool remeasured = visible_cells::show(
+        *this, visible_, selected_, cells, [&](const IndexPath& p) { return ds ? ds->cellForItem(*this, p) : nullptr; },
+        [&](const IndexPath& p, CollectionViewCell& cell, bool fresh) {
+            const auto& a = cells.at(p);
+            bool measured = false;
+            if (auto priorities = layout_->selfSizingPriorities(p); priorities && (fresh || !layout_->measuredSize(p))) {
+                auto fitted =
+                    layout_engine::fittingSize(*cell.contentView(), a.frame.size, priorities->first, priorities->second);
+                if (fitted && fitted->width > 0 && fitted->height > 0) {
+                    layout_->setMeasuredSize(p, *fitted);
+                    if (*fitted != a.frame.size) measured = true;
+                }
             }
-        }
-        slot->applyLayoutAttributes(a);
-        slot->setSelected(selected_.count(p) != 0);
-        if (fresh) {
-            if (!slot->superview()) addSubview(slot);
-            if (d) d->willDisplayCell(*this, *slot, p);
-        }
-    }
+            cell.applyLayoutAttributes(a);
+            return measured;
+        },
+        [this](const IndexPath& p, const std::shared_ptr<CollectionViewCell>& c) { recycleCell(p, c); },
+        [&](const IndexPath& p, CollectionViewCell& cell) {
+            if (d) d->willDisplayCell(*this, cell, p);
+        });
     for (auto it = supplementary_.begin(); it != supplementary_.end();) {
         if (!supp.count(it->first)) {
             it->second->removeFromSuperview();
@@ -488,10 +456,7 @@ bool CollectionView::tapItem(IndexPath p) {
     return true;
 }
 
-std::any CollectionView::modelAnyAt(IndexPath p) const {
-    auto ds = std::dynamic_pointer_cast<SectionedViewDataSource>(dataSource_.lock());
-    return ds ? ds->modelAt(p) : std::any{};
-}
+std::any CollectionView::modelAnyAt(IndexPath p) const { return visible_cells::modelAt(dataSource_, p); }
 
 // -- Drag and drop --
 

@@ -68,8 +68,7 @@ void TableView::loadCounts() {
     counts_.clear();
     auto ds = dataSource();
     if (!ds) return;
-    int sections = std::max(0, ds->numberOfSections(*this));
-    for (int s = 0; s < sections; ++s) counts_.push_back(std::max(0, ds->numberOfRows(*this, s)));
+    counts_ = visible_cells::counts(ds->numberOfSections(*this), [&](int s) { return ds->numberOfRows(*this, s); });
 }
 
 void TableView::ensureLoaded() {
@@ -184,11 +183,7 @@ void TableView::performBatchUpdates(const std::function<void()>& updates, std::f
     beginUpdates();
     if (updates) updates();
     endUpdates();
-    if (completion) {
-        // The batch's animation runs as a view animation does: on the clock.
-        dispatch::Queue::main()->asyncAfter(View::areAnimationsEnabled() ? 0.3 : 0,
-                                            [completion = std::move(completion)] { completion(true); });
-    }
+    visible_cells::completeBatch(std::move(completion));
 }
 
 void TableView::applyChangeset(const Changeset& change) {
@@ -211,29 +206,9 @@ void TableView::applyChangeset(const Changeset& change) {
     measuredRows_.clear();
     measuredHeaders_.clear();
     measuredFooters_.clear();
-    // Keep the cells of rows that survive, at their new positions; reloaded,
-    // deleted and moved-away rows give their cells back for reuse.
-    auto old = std::move(visible_);
-    visible_.clear();
-    for (auto& [p, cell] : old) {
-        IndexPath to = ChangesetMapping::map(change, oldCounts, p);
-        if (to.section < 0) recycle(p, cell);
-        else visible_[to] = cell;
-    }
-    std::set<IndexPath> selected;
-    for (auto& p : selected_) {
-        IndexPath to = ChangesetMapping::map(change, oldCounts, p);
-        if (to.section >= 0) selected.insert(to);
-    }
-    selected_ = std::move(selected);
-    // Updated rows are asked for again (their positions are after the change).
-    for (auto& p : change.updatedItems) {
-        auto it = visible_.find(p);
-        if (it == visible_.end()) continue;
-        auto cell = it->second;
-        visible_.erase(it);
-        recycle(p, cell);
-    }
+    visible_cells::carryThrough(visible_, change, oldCounts,
+                                [this](const IndexPath& p, const std::shared_ptr<TableViewCell>& cell) { recycle(p, cell); });
+    selected_ = visible_cells::carrySelection(selected_, change, oldCounts);
     for (auto& m : {&headers_, &footers_}) {
         for (auto& [s, v] : *m) v->removeFromSuperview();
         m->clear();
@@ -402,7 +377,6 @@ void TableView::updateVisibleCells() {
 }
 
 bool TableView::placeVisible() {
-    bool remeasured = false;
     auto ds = dataSource();
     auto d = delegate();
     Rect visible = visibleRect();
@@ -417,39 +391,26 @@ bool TableView::placeVisible() {
                 wanted.insert({s, static_cast<int>(r)});
         }
     }
-    for (auto it = visible_.begin(); it != visible_.end();) {
-        if (!wanted.count(it->first)) {
-            auto [p, cell] = *it;
-            it = visible_.erase(it);
-            recycle(p, cell);
-        } else {
-            ++it;
-        }
-    }
-    for (auto& p : wanted) {
-        auto& slot = visible_[p];
-        bool fresh = !slot;
-        if (fresh && ds) slot = ds->cellForRow(*this, p);
-        if (!slot) {
-            visible_.erase(p);
-            continue;
-        }
-        auto& g = geometry_[static_cast<std::size_t>(p.section)];
-        const auto item = static_cast<std::size_t>(p.item);
-        if (g.rowAutomatic[item] && (fresh || !measuredRows_.count(p))) {
-            const double h = measure(*slot->contentView());
-            if (h > 0) {
-                measuredRows_[p] = h;
-                if (h != g.rowHeights[item]) remeasured = true;
+    bool remeasured = visible_cells::show(
+        *this, visible_, selected_, wanted, [&](const IndexPath& p) { return ds ? ds->cellForRow(*this, p) : nullptr; },
+        [&](const IndexPath& p, TableViewCell& cell, bool fresh) {
+            auto& g = geometry_[static_cast<std::size_t>(p.section)];
+            const auto item = static_cast<std::size_t>(p.item);
+            bool measured = false;
+            if (g.rowAutomatic[item] && (fresh || !measuredRows_.count(p))) {
+                const double h = measure(*cell.contentView());
+                if (h > 0) {
+                    measuredRows_[p] = h;
+                    if (h != g.rowHeights[item]) measured = true;
+                }
             }
-        }
-        slot->setFrame({0, g.rowTops[item], rowWidth(), g.rowHeights[item]});
-        slot->setSelected(selected_.count(p) != 0);
-        if (fresh) {
-            if (!slot->superview()) addSubview(slot);
-            if (d) d->willDisplayCell(*this, *slot, p);
-        }
-    }
+            cell.setFrame({0, g.rowTops[item], rowWidth(), g.rowHeights[item]});
+            return measured;
+        },
+        [this](const IndexPath& p, const std::shared_ptr<TableViewCell>& cell) { recycle(p, cell); },
+        [&](const IndexPath& p, TableViewCell& cell) {
+            if (d) d->willDisplayCell(*this, cell, p);
+        });
     // The headers and footers of sections scrolled out of sight leave, as their rows do.
     auto offScreen = [&](int s) {
         if (s >= static_cast<int>(geometry_.size())) return true;
@@ -733,10 +694,7 @@ bool TableView::tapRow(IndexPath p) {
     return true;
 }
 
-std::any TableView::modelAnyAt(IndexPath p) const {
-    auto ds = std::dynamic_pointer_cast<SectionedViewDataSource>(dataSource_.lock());
-    return ds ? ds->modelAt(p) : std::any{};
-}
+std::any TableView::modelAnyAt(IndexPath p) const { return visible_cells::modelAt(dataSource_, p); }
 
 // -- Editing --
 

@@ -306,6 +306,276 @@ ui::Size SetLineupController::benchItemSize(double width) {
     return {side, side};
 }
 
+namespace {
+
+using SetLineupViews = std::initializer_list<ui::ViewPtr>;
+
+void setLineupPlacedByConstraints(SetLineupViews views) {
+    for (const auto& v : views) v->translatesAutoresizingMaskIntoConstraints = false;
+}
+
+constexpr double setLineupMargin = 16;
+
+// The header: the countdown, the matchday and the "more" button in a row.
+struct SetLineupHeader {
+    std::shared_ptr<ui::View> header = setLineupEditorView<ui::View>("headerContainer", {});
+    std::shared_ptr<ui::View> timerBox = setLineupEditorView<ui::View>("timerContainer", {});
+    std::shared_ptr<ui::Label> timer = setLineupEditorView<ui::Label>("timerLabel", {});
+    std::shared_ptr<ui::Label> day = setLineupEditorView<ui::Label>("leagueDayLabel", {});
+    std::shared_ptr<ui::Button> more = setLineupEditorButton("moreButton", {});
+
+    SetLineupHeader() {
+        timerBox->layer().cornerRadius = 14;
+        timer->textAlignment = ui::TextAlignment::center;
+        timerBox->addSubview(timer);
+        day->textColor = assetColor("onPrimary");
+        day->textAlignment = ui::TextAlignment::right;
+        more->setImage(ui::Image::named("set_lineup_more"));
+        more->setTintColor(assetColor("onPrimary"));
+        more->accessibilityLabel = localizedString("set_lineup.more");
+        header->addSubview(timerBox);
+        header->addSubview(day);
+        header->addSubview(more);
+        setLineupPlacedByConstraints({header, timerBox, timer, day, more});
+    }
+
+    layout::Constraints rules(ui::View& column, const layout::Constraint& height) const {
+        const double margin = setLineupMargin;
+        return layout::join({
+            layout::edgesTo(*header, column, {}, layout::edges::top | layout::edges::sides),
+            height,
+            layout::edgesTo(*timerBox, *header, {0, margin, 0, 0}, layout::edges::leading | layout::edges::centerY),
+            layout::sizeOf(*timerBox, 120, 28),
+            layout::edgesTo(*timer, *timerBox),
+            layout::edgesTo(*more, *header, {0, 0, 0, margin}, layout::edges::trailing | layout::edges::centerY),
+            layout::sizeOf(*more, 28, 28),
+            layout::after(*day, *timerBox, 8),
+            layout::before(*day, *more, 8),
+            layout::edgesTo(*day, *header, {}, layout::edges::centerY),
+            layout::heightOf(*day, 28),
+        });
+    }
+};
+
+// The menu under the header: its entries in a horizontal strip.
+std::shared_ptr<ui::CollectionView> setLineupMenu(const std::shared_ptr<ui::CollectionViewDataSource>& dataSource) {
+    auto menuLayout = std::make_shared<ui::CollectionViewFlowLayout>();
+    menuLayout->scrollDirection = ui::ScrollDirection::horizontal;
+    // Each entry as wide as its title.
+    menuLayout->itemSize = {130, 40};
+    menuLayout->estimatedItemSize = {130, 40};
+    menuLayout->minimumInteritemSpacing = 8;
+    menuLayout->minimumLineSpacing = 8;
+    auto menu = std::make_shared<ui::CollectionView>(ui::Rect{}, menuLayout);
+    menu->accessibilityIdentifier = std::string(SetLineupController::typeName) + ".menuCollectionView";
+    menu->setBackgroundColor(ui::Color::clear());
+    menu->setDataSource(dataSource);
+    menu->translatesAutoresizingMaskIntoConstraints = false;
+    return menu;
+}
+
+// The pitch: its picture, the sponsor on it, the players, the roles toggle and the formation button.
+struct SetLineupPitch {
+    std::shared_ptr<pictoran::DownloadableImageView> picture =
+        setLineupEditorView<pictoran::DownloadableImageView>("fieldImageView", {});
+    std::shared_ptr<pictoran::DownloadableImageView> sponsor =
+        setLineupEditorView<pictoran::DownloadableImageView>("sponsorFieldImageView", {});
+    std::shared_ptr<ui::CollectionView> players;
+    std::shared_ptr<ui::View> rolesBox = setLineupEditorView<ui::View>("showRolesButtonContainer", {});
+    std::shared_ptr<ui::ImageView> rolesIcon = setLineupEditorView<ui::ImageView>("showRolesImageView", {});
+    std::shared_ptr<ui::View> moduleBox = setLineupEditorView<ui::View>("chooseModuleContainer", {});
+    std::shared_ptr<ui::Button> module = setLineupEditorButton("chooseModuleButton", {});
+
+    explicit SetLineupPitch(const std::shared_ptr<SetLineupFieldLayout>& fieldLayout) {
+        picture->image = ui::Image::named("set_lineup_field");
+        players = std::make_shared<ui::CollectionView>(ui::Rect{}, fieldLayout);
+        players->accessibilityIdentifier = std::string(SetLineupController::typeName) + ".fieldCollectionView";
+        players->setBackgroundColor(ui::Color::clear());
+        rolesBox->addSubview(rolesIcon);
+        moduleBox->setBackgroundColor(assetColor("surface"));
+        moduleBox->layer().cornerRadius = 16;
+        module->setTitleColor(assetColor("onSurface"));
+        moduleBox->addSubview(module);
+        setLineupPlacedByConstraints({picture, sponsor, players, rolesBox, rolesIcon, moduleBox, module});
+    }
+
+    // At the column's width, in its picture's proportions (14 high for 13 wide).
+    layout::Constraints rules(ui::View& column, const layout::Constraint& top) const {
+        const double margin = setLineupMargin;
+        return layout::join({
+            top,
+            layout::edgesTo(*picture, column, {}, layout::edges::sides),
+            layout::scaled(picture->heightAnchor(), picture->widthAnchor(), 14.0 / 13.0, 0),
+            // The players inside the picture's lines, so no name starts on one.
+            layout::edgesTo(*players, *picture, {}, layout::edges::top | layout::edges::bottom | layout::edges::centerX),
+            layout::scaled(players->widthAnchor(), picture->widthAnchor(), 1 - 2 * pitchLinesInset, 0),
+            layout::centersOn(*sponsor, *picture),
+            layout::sizeOf(*sponsor, 100, 40),
+            layout::edgesTo(*rolesBox, column, {0, margin, 0, 0}, layout::edges::leading),
+            layout::edgesTo(*rolesBox, *picture, {8, 0, 0, 0}, layout::edges::top),
+            layout::sizeOf(*rolesBox, 44, 44),
+            layout::centersOn(*rolesIcon, *rolesBox),
+            layout::sizeOf(*rolesIcon, 40, 40),
+            layout::edgesTo(*moduleBox, column, {0, 0, 0, margin}, layout::edges::trailing),
+            layout::edgesTo(*moduleBox, *picture, {8, 0, 0, 0}, layout::edges::top),
+            layout::sizeOf(*moduleBox, 84, 32),
+            layout::edgesTo(*module, *moduleBox),
+        });
+    }
+};
+
+// The captain slots under the pitch, side by side at equal widths.
+struct SetLineupCaptains {
+    std::shared_ptr<ui::View> box = setLineupEditorView<ui::View>("captainsContainerView", {});
+    std::shared_ptr<SetLineupCaptainView> captain = std::make_shared<SetLineupCaptainView>(ui::Rect{}, false);
+    std::shared_ptr<SetLineupCaptainView> vice = std::make_shared<SetLineupCaptainView>(ui::Rect{}, true);
+
+    SetLineupCaptains() {
+        captain->accessibilityIdentifier = std::string(SetLineupController::typeName) + ".captainView";
+        vice->accessibilityIdentifier = std::string(SetLineupController::typeName) + ".viceCaptainView";
+        captain->setImage(ui::Image::named("set_lineup_captain_empty"));
+        vice->setImage(ui::Image::named("set_lineup_vice_captain_empty"));
+        box->addSubview(captain);
+        box->addSubview(vice);
+        setLineupPlacedByConstraints({box, captain, vice});
+    }
+
+    layout::Constraints rules(ui::View& column, ui::View& pitch) const {
+        const double margin = setLineupMargin;
+        return layout::join({
+            layout::below(*box, pitch, 8),
+            layout::edgesTo(*box, column, {}, layout::edges::sides),
+            layout::heightOf(*box, 64),
+            layout::edgesTo(*captain, *box, {0, margin, 0, 0},
+                            layout::edges::top | layout::edges::leading | layout::edges::bottom),
+            layout::edgesTo(*vice, *box, {0, 0, 0, margin}, layout::edges::top | layout::edges::trailing | layout::edges::bottom),
+            layout::after(*vice, *captain, margin),
+            layout::widthAs(*vice, *captain),
+        });
+    }
+};
+
+// The switch strip, then the bench's title row and the bench.
+struct SetLineupBench {
+    std::shared_ptr<ui::View> switchBox = setLineupEditorView<ui::View>("switchContainer", {});
+    std::shared_ptr<SetLineupSwitchView> strip = std::make_shared<SetLineupSwitchView>(ui::Rect{0, 0, 320, 140});
+    std::shared_ptr<ui::Button> info = setLineupEditorButton("benchInfoButton", {});
+    std::shared_ptr<ui::Button> simulator =
+        setLineupEditorButton("velandraSimButton", {}, localizedString("set_lineup.simulator"));
+    std::shared_ptr<ui::CollectionView> bench;
+
+    explicit SetLineupBench(const std::shared_ptr<ui::CollectionViewFlowLayout>& benchLayout) {
+        // A card: the add buttons' violet outline and title read on it, not on the gradient.
+        switchBox->setBackgroundColor(assetColor("surface"));
+        switchBox->layer().cornerRadius = 10;
+        // The strip lays itself out from its frame: it follows the box by its mask.
+        strip->accessibilityIdentifier = std::string(SetLineupController::typeName) + ".switchView";
+        strip->autoresizingMask = ui::flexibleSize;
+        switchBox->setFrame({0, 0, 320, 140});
+        switchBox->addSubview(strip);
+        info->setImage(ui::Image::named("set_lineup_bench_info"));
+        info->setTintColor(assetColor("onPrimary"));
+        simulator->setTitleColor(assetColor("onPrimary"));
+        bench = std::make_shared<ui::CollectionView>(ui::Rect{}, benchLayout);
+        bench->accessibilityIdentifier = std::string(SetLineupController::typeName) + ".benchCollectionView";
+        bench->setBackgroundColor(ui::Color::clear());
+        setLineupPlacedByConstraints({switchBox, info, simulator, bench});
+    }
+
+    // The bench at its content's height, the column ending under it; the
+    // editor keeps the tops and heights it changes.
+    layout::Constraints rules(ui::View& column, const layout::Constraint& switchTop, const layout::Constraint& switchHeight,
+                              const layout::Constraint& benchRowTop, const layout::Constraint& benchHeight) const {
+        const double margin = setLineupMargin;
+        return layout::join({
+            switchTop,
+            layout::edgesTo(*switchBox, column, {0, margin, 0, margin}, layout::edges::sides),
+            switchHeight,
+            benchRowTop,
+            layout::edgesTo(*info, column, {0, 0, 0, margin}, layout::edges::trailing),
+            layout::sizeOf(*info, 24, 24),
+            layout::edgesTo(*simulator, column, {0, margin, 0, 0}, layout::edges::leading),
+            layout::edgesTo(*simulator, *info, {}, layout::edges::top),
+            layout::sizeOf(*simulator, 160, 24),
+            layout::below(*bench, *info, 4),
+            layout::edgesTo(*bench, column, {0, margin, 0, margin}, layout::edges::sides),
+            benchHeight,
+            layout::edgesTo(column, *bench, {0, 0, -margin, 0}, layout::edges::bottom),
+        });
+    }
+};
+
+// The bottom bar: four buttons sharing its width, the save button filled.
+struct SetLineupBottomBar {
+    std::shared_ptr<ui::View> bar = setLineupEditorView<ui::View>("buttonBottomContainer", {});
+    std::shared_ptr<ui::Button> empty = setLineupEditorButton("emptyButton", {}, localizedString("set_lineup.empty"));
+    std::shared_ptr<ui::Button> reset = setLineupEditorButton("resetButton", {}, localizedString("set_lineup.reset"));
+    std::shared_ptr<ui::Button> roster = setLineupEditorButton("rosterButton", {}, localizedString("set_lineup.roster"));
+    std::shared_ptr<ui::Button> save = setLineupEditorButton("saveButton", {}, localizedString("set_lineup.save"));
+    std::shared_ptr<ui::StackView> buttons;
+
+    SetLineupBottomBar() {
+        bar->setBackgroundColor(assetColor("surface"));
+        for (const auto& button : {empty, reset, roster, save}) {
+            button->titleLabel()->font = ui::Font::system(14, ui::FontWeight::semibold);
+            button->titleLabel()->adjustsFontSizeToFitWidth = true;
+            button->titleLabel()->minimumScaleFactor = 0.7;
+            button->setTitleColor(assetColor("primary"));
+        }
+        save->setTitleColor(assetColor("onPrimary"));
+        save->setBackgroundColor(assetColor("primary"));
+        save->layer().cornerRadius = 20;
+        // Its title keeps clear of the capsule's round ends.
+        save->contentEdgeInsets = {0, 12, 0, 12};
+        buttons = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{empty, reset, roster, save});
+        buttons->accessibilityIdentifier = std::string(SetLineupController::typeName) + ".buttonsStack";
+        buttons->axis = ui::StackView::Axis::horizontal;
+        buttons->distribution = ui::StackView::Distribution::fill;
+        buttons->alignment = ui::StackView::Alignment::fill;
+        // Apart enough that the plain titles read as buttons of their own.
+        buttons->spacing = 20;
+        bar->addSubview(buttons);
+        setLineupPlacedByConstraints({bar, buttons});
+    }
+
+    // Under the scroll view; its colour runs on under the home indicator, its buttons stay above it.
+    layout::Constraints rules(ui::View& root, ui::View& scroll) const {
+        const double margin = setLineupMargin;
+        return layout::join({
+            layout::above(scroll, *bar),
+            layout::edgesTo(*bar, scroll, {}, layout::edges::leading),
+            layout::edgesTo(*bar, root, {}, layout::edges::trailing | layout::edges::bottom),
+            layout::edgesTo(*buttons, *bar, {12, margin, 0, margin}, layout::edges::top | layout::edges::sides),
+            layout::heightOf(*buttons, 40),
+            layout::safeEdgesTo(*buttons, root, {0, 0, 12, 0}, layout::edges::bottom),
+        });
+    }
+};
+
+// The roster panel of the tablet layout, at the screen's leading side.
+std::shared_ptr<ui::CollectionView> setLineupRosterPanel() {
+    auto listLayout = std::make_shared<ui::CollectionViewFlowLayout>();
+    listLayout->minimumLineSpacing = 0;
+    auto list = std::make_shared<ui::CollectionView>(ui::Rect{}, listLayout);
+    list->accessibilityIdentifier = std::string(SetLineupController::typeName) + ".playersListCollectionView";
+    list->setBackgroundColor(assetColor("surface"));
+    return list;
+}
+
+layout::Constraints setLineupRosterPanelRules(ui::CollectionView& list, ui::View& root, ui::View& scroll) {
+    list.translatesAutoresizingMaskIntoConstraints = false;
+    return layout::join({
+        layout::safeEdgesTo(list, root, {}, layout::edges::top),
+        layout::edgesTo(list, root, {}, layout::edges::leading | layout::edges::bottom),
+        layout::widthOf(list, setLineupRosterPanelWidth, ui::LayoutPriority::defaultHigh),
+        // Never more than half of a narrow screen.
+        layout::scaled(list.widthAnchor(), root.widthAnchor(), 0.5, 0, ui::LayoutRelation::lessThanOrEqual),
+        layout::after(scroll, list),
+    });
+}
+
+} // namespace
+
 void SetLineupController::loadView() {
     const bool pad = traitCollection().userInterfaceIdiom == ui::UserInterfaceIdiom::pad;
     // The container gives the root the screen's size; everything inside is
@@ -316,263 +586,93 @@ void SetLineupController::loadView() {
     auto scroll = setLineupEditorView<ui::ScrollView>("scrollView", {});
     scroll->contentInsetAdjustmentBehavior = ui::ContentInsetAdjustmentBehavior::never;
     auto column = setLineupEditorView<ui::View>("column", {});
-    auto header = setLineupEditorView<ui::View>("headerContainer", {});
-    auto timerBox = setLineupEditorView<ui::View>("timerContainer", {});
-    timerBox->layer().cornerRadius = 14;
-    auto timer = setLineupEditorView<ui::Label>("timerLabel", {});
-    timer->textAlignment = ui::TextAlignment::center;
-    timerBox->addSubview(timer);
-    auto day = setLineupEditorView<ui::Label>("leagueDayLabel", {});
-    day->textColor = assetColor("onPrimary");
-    day->textAlignment = ui::TextAlignment::right;
-    auto more = setLineupEditorButton("moreButton", {});
-    more->setImage(ui::Image::named("set_lineup_more"));
-    more->setTintColor(assetColor("onPrimary"));
-    more->accessibilityLabel = localizedString("set_lineup.more");
-    header->addSubview(timerBox);
-    header->addSubview(day);
-    header->addSubview(more);
-    auto menuLayout = std::make_shared<ui::CollectionViewFlowLayout>();
-    menuLayout->scrollDirection = ui::ScrollDirection::horizontal;
-    // Each entry as wide as its title.
-    menuLayout->itemSize = {130, 40};
-    menuLayout->estimatedItemSize = {130, 40};
-    menuLayout->minimumInteritemSpacing = 8;
-    menuLayout->minimumLineSpacing = 8;
-    auto menu = std::make_shared<ui::CollectionView>(ui::Rect{}, menuLayout);
-    menu->accessibilityIdentifier = std::string(typeName) + ".menuCollectionView";
-    menu->setBackgroundColor(ui::Color::clear());
-    menu->setDataSource(parts_->menuDataSource);
-    auto pitchImage = setLineupEditorView<pictoran::DownloadableImageView>("fieldImageView", {});
-    pitchImage->image = ui::Image::named("set_lineup_field");
-    auto sponsor = setLineupEditorView<pictoran::DownloadableImageView>("sponsorFieldImageView", {});
-    auto pitch = std::make_shared<ui::CollectionView>(ui::Rect{}, fieldLayout);
-    pitch->accessibilityIdentifier = std::string(typeName) + ".fieldCollectionView";
-    pitch->setBackgroundColor(ui::Color::clear());
-    auto rolesBox = setLineupEditorView<ui::View>("showRolesButtonContainer", {});
-    auto rolesIcon = setLineupEditorView<ui::ImageView>("showRolesImageView", {});
-    rolesBox->addSubview(rolesIcon);
-    auto moduleBox = setLineupEditorView<ui::View>("chooseModuleContainer", {});
-    moduleBox->setBackgroundColor(assetColor("surface"));
-    moduleBox->layer().cornerRadius = 16;
-    auto module = setLineupEditorButton("chooseModuleButton", {});
-    module->setTitleColor(assetColor("onSurface"));
-    moduleBox->addSubview(module);
-    auto captains = setLineupEditorView<ui::View>("captainsContainerView", {});
-    auto captain = std::make_shared<SetLineupCaptainView>(ui::Rect{}, false);
-    captain->accessibilityIdentifier = std::string(typeName) + ".captainView";
-    auto vice = std::make_shared<SetLineupCaptainView>(ui::Rect{}, true);
-    vice->accessibilityIdentifier = std::string(typeName) + ".viceCaptainView";
-    captain->setImage(ui::Image::named("set_lineup_captain_empty"));
-    vice->setImage(ui::Image::named("set_lineup_vice_captain_empty"));
-    captains->addSubview(captain);
-    captains->addSubview(vice);
-    auto switchBox = setLineupEditorView<ui::View>("switchContainer", {});
-    // A card: the add buttons' violet outline and title read on it, not on the gradient.
-    switchBox->setBackgroundColor(assetColor("surface"));
-    switchBox->layer().cornerRadius = 10;
-    // The strip lays itself out from its frame: it follows the box by its mask.
-    auto strip = std::make_shared<SetLineupSwitchView>(ui::Rect{0, 0, 320, 140});
-    strip->accessibilityIdentifier = std::string(typeName) + ".switchView";
-    strip->autoresizingMask = ui::flexibleSize;
-    switchBox->setFrame({0, 0, 320, 140});
-    switchBox->addSubview(strip);
-    auto benchInfo = setLineupEditorButton("benchInfoButton", {});
-    benchInfo->setImage(ui::Image::named("set_lineup_bench_info"));
-    benchInfo->setTintColor(assetColor("onPrimary"));
-    auto simulator = setLineupEditorButton("velandraSimButton", {}, localizedString("set_lineup.simulator"));
-    simulator->setTitleColor(assetColor("onPrimary"));
-    auto bench = std::make_shared<ui::CollectionView>(ui::Rect{}, benchFlowLayout);
-    bench->accessibilityIdentifier = std::string(typeName) + ".benchCollectionView";
-    bench->setBackgroundColor(ui::Color::clear());
+    const SetLineupHeader head;
+    auto menu = setLineupMenu(parts_->menuDataSource);
+    const SetLineupPitch pitch(fieldLayout);
+    const SetLineupCaptains captains;
+    const SetLineupBench bench(benchFlowLayout);
+    const SetLineupBottomBar bottom;
     scroll->addSubview(column);
-    for (ui::ViewPtr v : {ui::ViewPtr(header), ui::ViewPtr(menu), ui::ViewPtr(pitchImage), ui::ViewPtr(sponsor),
-                          ui::ViewPtr(pitch), ui::ViewPtr(rolesBox), ui::ViewPtr(moduleBox), ui::ViewPtr(captains),
-                          ui::ViewPtr(switchBox), ui::ViewPtr(benchInfo), ui::ViewPtr(simulator), ui::ViewPtr(bench)})
+    for (ui::ViewPtr v : SetLineupViews{head.header, menu, pitch.picture, pitch.sponsor, pitch.players, pitch.rolesBox,
+                                        pitch.moduleBox, captains.box, bench.switchBox, bench.info, bench.simulator, bench.bench})
         column->addSubview(v);
-    // The bottom bar: four buttons sharing its width, the save button filled.
-    auto bottom = setLineupEditorView<ui::View>("buttonBottomContainer", {});
-    bottom->setBackgroundColor(assetColor("surface"));
-    auto empty = setLineupEditorButton("emptyButton", {}, localizedString("set_lineup.empty"));
-    auto reset = setLineupEditorButton("resetButton", {}, localizedString("set_lineup.reset"));
-    auto roster = setLineupEditorButton("rosterButton", {}, localizedString("set_lineup.roster"));
-    auto save = setLineupEditorButton("saveButton", {}, localizedString("set_lineup.save"));
-    for (const auto& button : {empty, reset, roster, save}) {
-        button->titleLabel()->font = ui::Font::system(14, ui::FontWeight::semibold);
-        button->titleLabel()->adjustsFontSizeToFitWidth = true;
-        button->titleLabel()->minimumScaleFactor = 0.7;
-        button->setTitleColor(assetColor("primary"));
-    }
-    save->setTitleColor(assetColor("onPrimary"));
-    save->setBackgroundColor(assetColor("primary"));
-    save->layer().cornerRadius = 20;
-    // Its title keeps clear of the capsule's round ends.
-    save->contentEdgeInsets = {0, 12, 0, 12};
-    auto buttons = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{empty, reset, roster, save});
-    buttons->accessibilityIdentifier = std::string(typeName) + ".buttonsStack";
-    buttons->axis = ui::StackView::Axis::horizontal;
-    buttons->distribution = ui::StackView::Distribution::fill;
-    buttons->alignment = ui::StackView::Alignment::fill;
-    // Apart enough that the plain titles read as buttons of their own.
-    buttons->spacing = 20;
-    bottom->addSubview(buttons);
     root->addSubview(gradient);
     root->addSubview(scroll);
-    root->addSubview(bottom);
+    root->addSubview(bottom.bar);
     std::shared_ptr<ui::CollectionView> list;
     if (pad) {
-        // The roster panel of the tablet layout, at the screen's leading side.
-        auto listLayout = std::make_shared<ui::CollectionViewFlowLayout>();
-        listLayout->minimumLineSpacing = 0;
-        list = std::make_shared<ui::CollectionView>(ui::Rect{}, listLayout);
-        list->accessibilityIdentifier = std::string(typeName) + ".playersListCollectionView";
-        list->setBackgroundColor(assetColor("surface"));
+        list = setLineupRosterPanel();
         root->addSubview(list);
         playersListCollectionView = list;
     }
-    for (ui::ViewPtr v :
-         {ui::ViewPtr(gradient),  ui::ViewPtr(scroll),    ui::ViewPtr(column),   ui::ViewPtr(header),    ui::ViewPtr(timerBox),
-          ui::ViewPtr(timer),     ui::ViewPtr(day),       ui::ViewPtr(more),     ui::ViewPtr(menu),      ui::ViewPtr(pitchImage),
-          ui::ViewPtr(sponsor),   ui::ViewPtr(pitch),     ui::ViewPtr(rolesBox), ui::ViewPtr(rolesIcon), ui::ViewPtr(moduleBox),
-          ui::ViewPtr(module),    ui::ViewPtr(captains),  ui::ViewPtr(captain),  ui::ViewPtr(vice),      ui::ViewPtr(switchBox),
-          ui::ViewPtr(benchInfo), ui::ViewPtr(simulator), ui::ViewPtr(bench),    ui::ViewPtr(bottom),    ui::ViewPtr(buttons)})
-        v->translatesAutoresizingMaskIntoConstraints = false;
-    constexpr double margin = 16;
+    setLineupPlacedByConstraints({gradient, scroll, column});
+
+    // The constraints the editor changes as it shows and hides its pieces.
     auto& c = *parts_;
-    c.headerHeight = layout::heightOf(*header, headerViewHeightConstraint);
-    c.pitchTop = layout::below(*pitchImage, *header, setLineupMenuRoom + 8);
-    c.switchTop = layout::below(*switchBox, *pitchImage, 8 + setLineupCaptainsRoom);
+    c.headerHeight = layout::heightOf(*head.header, headerViewHeightConstraint);
+    c.pitchTop = layout::below(*pitch.picture, *head.header, setLineupMenuRoom + 8);
+    c.switchTop = layout::below(*bench.switchBox, *pitch.picture, 8 + setLineupCaptainsRoom);
     c.benchRowTop =
-        benchInfo->topAnchor().constraintEqualTo(switchBox->topAnchor(), setLineupSwitchSlotsHeight + setLineupSwitchGap);
-    c.switchHeight = layout::heightOf(*switchBox, setLineupSwitchSlotsHeight);
-    c.benchHeight = layout::heightOf(*bench, benchCollectionHeight);
+        bench.info->topAnchor().constraintEqualTo(bench.switchBox->topAnchor(), setLineupSwitchSlotsHeight + setLineupSwitchGap);
+    c.switchHeight = layout::heightOf(*bench.switchBox, setLineupSwitchSlotsHeight);
+    c.benchHeight = layout::heightOf(*bench.bench, benchCollectionHeight);
     c.gradientTop = gradient->topAnchor().constraintEqualTo(root->topAnchor());
     const auto content = scroll->contentLayoutGuide();
-    auto constraints = layout::join({
+    layout::activate({
         c.gradientTop,
         layout::edgesTo(*gradient, *root, {}, layout::edges::sides | layout::edges::bottom),
         // The scroll view over the bottom bar, both inside the safe area.
         layout::safeEdgesTo(*scroll, *root, {}, layout::edges::top),
         layout::edgesTo(*scroll, *root, {}, layout::edges::trailing),
-        layout::above(*scroll, *bottom),
-        layout::edgesTo(*bottom, *scroll, {}, layout::edges::leading),
-        // The bar's colour runs on under the home indicator; its buttons stay above it.
-        layout::edgesTo(*bottom, *root, {}, layout::edges::trailing | layout::edges::bottom),
-        layout::edgesTo(*buttons, *bottom, {12, margin, 0, margin}, layout::edges::top | layout::edges::sides),
-        layout::heightOf(*buttons, 40),
-        layout::safeEdgesTo(*buttons, *root, {0, 0, 12, 0}, layout::edges::bottom),
+        bottom.rules(*root, *scroll),
         // The column: its edges give the scrolled size, its width the scroll view's.
         layout::edgesTo(*column, content),
         layout::widthAs(*column, scroll->frameLayoutGuide()),
-        // The header: the countdown, the matchday and the "more" button in a row.
-        layout::edgesTo(*header, *column, {}, layout::edges::top | layout::edges::sides),
-        c.headerHeight,
-        layout::edgesTo(*timerBox, *header, {0, margin, 0, 0}, layout::edges::leading | layout::edges::centerY),
-        layout::sizeOf(*timerBox, 120, 28),
-        layout::edgesTo(*timer, *timerBox),
-        layout::edgesTo(*more, *header, {0, 0, 0, margin}, layout::edges::trailing | layout::edges::centerY),
-        layout::sizeOf(*more, 28, 28),
-        layout::after(*day, *timerBox, 8),
-        layout::before(*day, *more, 8),
-        layout::edgesTo(*day, *header, {}, layout::edges::centerY),
-        layout::heightOf(*day, 28),
+        head.rules(*column, c.headerHeight),
         // The menu under the header.
-        layout::below(*menu, *header, 4),
+        layout::below(*menu, *head.header, 4),
         layout::edgesTo(*menu, *column, {}, layout::edges::sides),
         layout::heightOf(*menu, 44),
-        // The pitch at the column's width, in its picture's proportions (14
-        // high for 13 wide), the roles toggle and the formation button on it.
-        c.pitchTop,
-        layout::edgesTo(*pitchImage, *column, {}, layout::edges::sides),
-        layout::scaled(pitchImage->heightAnchor(), pitchImage->widthAnchor(), 14.0 / 13.0, 0),
-        // The players inside the picture's lines, so no name starts on one.
-        layout::edgesTo(*pitch, *pitchImage, {}, layout::edges::top | layout::edges::bottom | layout::edges::centerX),
-        layout::scaled(pitch->widthAnchor(), pitchImage->widthAnchor(), 1 - 2 * pitchLinesInset, 0),
-        layout::centersOn(*sponsor, *pitchImage),
-        layout::sizeOf(*sponsor, 100, 40),
-        layout::edgesTo(*rolesBox, *column, {0, margin, 0, 0}, layout::edges::leading),
-        layout::edgesTo(*rolesBox, *pitchImage, {8, 0, 0, 0}, layout::edges::top),
-        layout::sizeOf(*rolesBox, 44, 44),
-        layout::centersOn(*rolesIcon, *rolesBox),
-        layout::sizeOf(*rolesIcon, 40, 40),
-        layout::edgesTo(*moduleBox, *column, {0, 0, 0, margin}, layout::edges::trailing),
-        layout::edgesTo(*moduleBox, *pitchImage, {8, 0, 0, 0}, layout::edges::top),
-        layout::sizeOf(*moduleBox, 84, 32),
-        layout::edgesTo(*module, *moduleBox),
-        // The captain slots under the pitch, side by side at equal widths.
-        layout::below(*captains, *pitchImage, 8),
-        layout::edgesTo(*captains, *column, {}, layout::edges::sides),
-        layout::heightOf(*captains, 64),
-        layout::edgesTo(*captain, *captains, {0, margin, 0, 0},
-                        layout::edges::top | layout::edges::leading | layout::edges::bottom),
-        layout::edgesTo(*vice, *captains, {0, 0, 0, margin},
-                        layout::edges::top | layout::edges::trailing | layout::edges::bottom),
-        layout::after(*vice, *captain, margin),
-        layout::widthAs(*vice, *captain),
-        // The switch strip, then the bench's title row and the bench at its content's height.
-        c.switchTop,
-        layout::edgesTo(*switchBox, *column, {0, margin, 0, margin}, layout::edges::sides),
-        c.switchHeight,
-        c.benchRowTop,
-        layout::edgesTo(*benchInfo, *column, {0, 0, 0, margin}, layout::edges::trailing),
-        layout::sizeOf(*benchInfo, 24, 24),
-        layout::edgesTo(*simulator, *column, {0, margin, 0, 0}, layout::edges::leading),
-        layout::edgesTo(*simulator, *benchInfo, {}, layout::edges::top),
-        layout::sizeOf(*simulator, 160, 24),
-        layout::below(*bench, *benchInfo, 4),
-        layout::edgesTo(*bench, *column, {0, margin, 0, margin}, layout::edges::sides),
-        c.benchHeight,
-        layout::edgesTo(*column, *bench, {0, 0, -margin, 0}, layout::edges::bottom),
+        pitch.rules(*column, c.pitchTop),
+        captains.rules(*column, *pitch.picture),
+        bench.rules(*column, c.switchTop, c.switchHeight, c.benchRowTop, c.benchHeight),
+        list ? setLineupRosterPanelRules(*list, *root, *scroll)
+             : layout::Constraints{scroll->leadingAnchor().constraintEqualTo(root->leadingAnchor())},
     });
-    if (list) {
-        list->translatesAutoresizingMaskIntoConstraints = false;
-        const auto panel = layout::join({
-            layout::safeEdgesTo(*list, *root, {}, layout::edges::top),
-            layout::edgesTo(*list, *root, {}, layout::edges::leading | layout::edges::bottom),
-            layout::widthOf(*list, setLineupRosterPanelWidth, ui::LayoutPriority::defaultHigh),
-            // Never more than half of a narrow screen.
-            layout::scaled(list->widthAnchor(), root->widthAnchor(), 0.5, 0, ui::LayoutRelation::lessThanOrEqual),
-            layout::after(*scroll, *list),
-        });
-        constraints.insert(constraints.end(), panel.begin(), panel.end());
-    } else {
-        constraints.push_back(scroll->leadingAnchor().constraintEqualTo(root->leadingAnchor()));
-    }
-    layout::activate({constraints});
     gradientView = gradient;
     scrollView = scroll;
-    headerContainer = header;
-    timerContainer = timerBox;
-    timerLabel = timer;
-    leagueDayLabel = day;
-    moreButton = more;
+    headerContainer = head.header;
+    timerContainer = head.timerBox;
+    timerLabel = head.timer;
+    leagueDayLabel = head.day;
+    moreButton = head.more;
     menuCollectionView = menu;
-    fieldImageView = pitchImage;
-    sponsorFieldImageView = sponsor;
-    fieldCollectionView = pitch;
-    showRolesButtonContainer = rolesBox;
-    showRolesImageView = rolesIcon;
-    chooseModuleContainer = moduleBox;
-    chooseModuleButton = module;
-    captainsContainerView = captains;
-    captainView = captain;
-    viceCaptainView = vice;
-    switchContainer = switchBox;
-    switchView = strip;
-    benchInfoButton = benchInfo;
-    velandraSimButton = simulator;
-    benchCollectionView = bench;
-    buttonBottomContainer = bottom;
-    emptyButton = empty;
-    resetButton = reset;
-    rosterButton = roster;
-    saveButton = save;
+    fieldImageView = pitch.picture;
+    sponsorFieldImageView = pitch.sponsor;
+    fieldCollectionView = pitch.players;
+    showRolesButtonContainer = pitch.rolesBox;
+    showRolesImageView = pitch.rolesIcon;
+    chooseModuleContainer = pitch.moduleBox;
+    chooseModuleButton = pitch.module;
+    captainsContainerView = captains.box;
+    captainView = captains.captain;
+    viceCaptainView = captains.vice;
+    switchContainer = bench.switchBox;
+    switchView = bench.strip;
+    benchInfoButton = bench.info;
+    velandraSimButton = bench.simulator;
+    benchCollectionView = bench.bench;
+    buttonBottomContainer = bottom.bar;
+    emptyButton = bottom.empty;
+    resetButton = bottom.reset;
+    rosterButton = bottom.roster;
+    saveButton = bottom.save;
     setCaptainTapRecognizer = std::make_shared<ui::TapGestureRecognizer>();
     setViceCaptainTapRecognizer = std::make_shared<ui::TapGestureRecognizer>();
     showRolesTapGestureRecognizer = std::make_shared<ui::TapGestureRecognizer>();
-    captain->addGestureRecognizer(setCaptainTapRecognizer);
-    vice->addGestureRecognizer(setViceCaptainTapRecognizer);
-    rolesBox->addGestureRecognizer(showRolesTapGestureRecognizer);
+    captains.captain->addGestureRecognizer(setCaptainTapRecognizer);
+    captains.vice->addGestureRecognizer(setViceCaptainTapRecognizer);
+    pitch.rolesBox->addGestureRecognizer(showRolesTapGestureRecognizer);
     setView(std::move(root));
 }
 

@@ -101,20 +101,11 @@ std::optional<fnd::URL> dashboardMetaURL(const std::map<std::string, std::string
 
 void dashboardOpenSponsorRoute(const std::shared_ptr<ui::ViewController>& from, const DashboardSponsorCardCellViewModel& sponsor);
 
-} // namespace
+// The screen every action starts from, none once the view model is gone.
+using DashboardScreenOf = std::function<DashboardScreen()>;
 
-void DashboardViewModel::bindActions() {
-    auto& s = *state_;
-    auto* self = this;
-    std::weak_ptr<State> weak = state_;
-    auto screen = [weak, self]() -> DashboardScreen {
-        if (!weak.lock()) return nullptr;
-        return self->referenceController.lock();
-    };
-    const auto idiomValue = s.idiom;
-    auto articles = s.articles;
-
-    // Information-card buttons.
+// The information cards' buttons: the calendar, the team to complete, the live matchday.
+void bindInformationCards(DashboardViewModel::State& s, const DashboardScreenOf& screen) {
     auto openLiveMatchDay = [screen] {
         auto from = screen();
         if (!from) return;
@@ -148,8 +139,12 @@ void DashboardViewModel::bindActions() {
             }
         })
         .disposed(s.disposeBag);
+}
 
-    // Header buttons, with the latest news.
+// The header's buttons, with the latest news.
+void bindHeaderButtons(DashboardViewModel::State& s, const DashboardScreenOf& screen) {
+    const auto idiomValue = s.idiom;
+    auto articles = s.articles;
     auto buyShirtRelay = s.relays.buyShirtRelay;
     s.relays.headerRelay.asObservable()
         .withLatestFrom(articles,
@@ -205,8 +200,13 @@ void DashboardViewModel::bindActions() {
             }
         })
         .disposed(s.disposeBag);
+}
 
-    // Tapped cards.
+// A tapped card opens what it shows (a sponsor's card hidden on a tap refreshes the dashboard).
+void bindCardTaps(DashboardViewModel::State& s, const std::weak_ptr<DashboardViewModel::State>& weak,
+                  const DashboardScreenOf& screen) {
+    const auto idiomValue = s.idiom;
+    auto articles = s.articles;
     s.selectedCell.asObservable()
         .withLatestFrom(articles, [](const DashboardCollectionCellType& cell,
                                      const std::vector<DashboardNewsCellViewModel>& news) { return std::make_pair(cell, news); })
@@ -286,8 +286,10 @@ void DashboardViewModel::bindActions() {
             }
         })
         .disposed(s.disposeBag);
+}
 
-    // Images to share.
+// The images a card shares go to the share sheet.
+void bindSharing(DashboardViewModel::State& s, const DashboardScreenOf& screen) {
     s.share.asObservable()
         .subscribe([screen](const std::shared_ptr<const ui::Image>& image) {
             auto from = screen();
@@ -297,8 +299,10 @@ void DashboardViewModel::bindActions() {
             if (sheet) from->present(sheet, true);
         })
         .disposed(s.disposeBag);
+}
 
-    // Match-card actions: the last of a burst.
+// A match card's actions: the last of a burst.
+void bindMatchCardActions(DashboardViewModel::State& s, const DashboardScreenOf& screen) {
     s.relays.actionRelay.asObservable()
         .debounce(std::chrono::milliseconds(50), rx::MainScheduler::instance())
         .subscribe([screen](const DashboardPrimaryAction& action) {
@@ -329,8 +333,10 @@ void DashboardViewModel::bindActions() {
             }
         })
         .disposed(s.disposeBag);
+}
 
-    // Match-card footers.
+// A match card's footers: the win card to share, the probables' and the votes' sheets.
+void bindMatchCardFooters(DashboardViewModel::State& s, const DashboardScreenOf& screen) {
     auto shareRelay = s.share;
     s.relays.footerRelay.asObservable()
         .subscribe([screen, shareRelay](const DashboardFooterAction& action) {
@@ -353,8 +359,10 @@ void DashboardViewModel::bindActions() {
             }
         })
         .disposed(s.disposeBag);
+}
 
-    // Shop choices, once what the dashboard presents has gone.
+// The shop's choices, once what the dashboard presents has gone.
+void bindShopChoices(DashboardViewModel::State& s, const DashboardScreenOf& screen) {
     auto busy = std::make_shared<bool>(false);
     s.relays.buyShirtRelay.asObservable()
         .subscribe([screen, busy](const DashboardShirtAction& action) {
@@ -380,6 +388,24 @@ void DashboardViewModel::bindActions() {
             });
         })
         .disposed(s.disposeBag);
+}
+
+} // namespace
+
+void DashboardViewModel::bindActions() {
+    auto* self = this;
+    std::weak_ptr<State> weak = state_;
+    const DashboardScreenOf screen = [weak, self]() -> DashboardScreen {
+        if (!weak.lock()) return nullptr;
+        return self->referenceController.lock();
+    };
+    bindInformationCards(*state_, screen);
+    bindHeaderButtons(*state_, screen);
+    bindCardTaps(*state_, weak, screen);
+    bindSharing(*state_, screen);
+    bindMatchCardActions(*state_, screen);
+    bindMatchCardFooters(*state_, screen);
+    bindShopChoices(*state_, screen);
 }
 
 namespace {
