@@ -1,5 +1,7 @@
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 
+#include <algorithm>
+
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateWizardPages.hpp"
@@ -108,7 +110,6 @@ MarketsCreateWizardMaxNumberCell::MarketsCreateWizardMaxNumberCell(ui::Rect fram
     auto buttonText =
         marketsPlayNamed<LabelLarge>("MarketsCreateWizardMaxNumberCell.buttonLabel", ui::Rect{16, 0, width - 56, 52});
     buttonText->setUserInteractionEnabled(false);
-    buttonText->autoresizingMask = ui::flexibleWidth;
     menuButton->addSubview(buttonText);
     // The menu's chevron at the box's trailing side.
     auto chevron = marketsPlayNamed<ui::ImageView>("MarketsCreateWizardMaxNumberCell.chevron", ui::Rect{width - 40, 14, 24, 24});
@@ -116,8 +117,8 @@ MarketsCreateWizardMaxNumberCell::MarketsCreateWizardMaxNumberCell(ui::Rect fram
     chevron->contentMode = ui::ContentMode::scaleAspectFit;
     chevron->setTintColor(assetColor("onSurface"));
     chevron->setUserInteractionEnabled(false);
-    chevron->autoresizingMask = ui::flexibleLeftMargin;
     menuButton->addSubview(chevron);
+    chevronView_ = chevron;
     auto input = std::make_shared<MarketsCreateWizardIntInputView>(ui::Rect{0, 52, width, 52});
     frameView->addArrangedSubview(menuButton);
     frameView->addArrangedSubview(input);
@@ -189,6 +190,25 @@ void MarketsCreateWizardMaxNumberCell::configure(const MarketsCreateWizardMaxNum
         bottom += lineHeight;
     }
     if (height_) height_->setConstant(bottom + 8);
+}
+
+void MarketsCreateWizardMaxNumberCell::layoutSubviews() {
+    MarketsCreateKindModelCell::layoutSubviews();
+    // A row not given its width yet (a size being measured) keeps the layout file's.
+    if (bounds().width() <= 32) return;
+    const double width = bounds().width() - 32;
+    const auto widen = [width](const std::shared_ptr<ui::View>& view) {
+        if (!view) return;
+        auto frame = view->frame();
+        frame.size.width = width;
+        view->setFrame(frame);
+    };
+    for (const std::shared_ptr<ui::View>& view :
+         std::vector<std::shared_ptr<ui::View>>{titleLabel.lock(), container.lock(), errorLabelContainer.lock(),
+                                                errorLabel.lock(), descriptionLabelContainer.lock(), descriptionLabel.lock()})
+        widen(view);
+    if (auto label = buttonLabel.lock()) label->setFrame({16, 0, std::max(0.0, width - 56), 52});
+    if (auto chevron = chevronView_.lock()) chevron->setFrame({std::max(0.0, width - 40), 14, 24, 24});
 }
 
 } // namespace drovo

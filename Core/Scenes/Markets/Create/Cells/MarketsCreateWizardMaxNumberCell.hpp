@@ -14,6 +14,10 @@
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/View.hpp"
 
+namespace ui {
+class ImageView;
+}
+
 namespace drovo {
 
 class CORE_EXPORT MarketsCreateWizardMaxNumberCell
@@ -33,12 +37,15 @@ public:
     std::weak_ptr<LabelLarge> descriptionLabel;
 
     void configure(const MarketsCreateWizardMaxNumberCellViewModelPtr& model);
+    // The layout file's frames drawn at one width follow the row's (a tablet's column is wider).
+    void layoutSubviews() override;
 
     // The height of the error's and the description's lines under the box.
     static constexpr double lineHeight = 24;
 
 private:
     std::shared_ptr<ui::LayoutConstraint> height_;
+    std::weak_ptr<ui::ImageView> chevronView_;
 };
 
 } // namespace drovo

@@ -328,6 +328,15 @@ TEST_F(PlayersListScreen, EachFigureStandsUnderItsTitleAtBothWidths) {
         EXPECT_GE(cell->secondStatisticsLabel->convertToWindow({0, 0}).x -
                       cell->firstStatisticsLabel->convertToWindow({cell->firstStatisticsLabel->frame().width(), 0}).x,
                   8);
+        // "4.44" is drawn whole at its size, not shrunk into its column, and
+        // its digits end well before "100" begins.
+        cell->firstStatisticsLabel->setText(std::string("4.44"));
+        cell->secondStatisticsLabel->setText(std::string("100"));
+        const double average = cell->firstStatisticsLabel->intrinsicContentSize().width;
+        EXPECT_LE(average, cell->firstStatisticsLabel->frame().width()) << "the average fits without shrinking";
+        EXPECT_GE(cell->secondStatisticsLabel->convertToWindow({0, 0}).x -
+                      (cell->firstStatisticsLabel->convertToWindow({0, 0}).x + average),
+                  12);
         EXPECT_LT(cell->nameLabel->convertToWindow({cell->nameLabel->frame().width(), 0}).x,
                   cell->firstStatisticsLabel->convertToWindow({0, 0}).x);
         EXPECT_GT(cell->nameLabel->frame().width(), size.width / 2 - 40);

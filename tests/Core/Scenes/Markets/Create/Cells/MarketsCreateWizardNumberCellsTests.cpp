@@ -126,6 +126,50 @@ TEST_F(MarketsCreateWizardNumberCellsTest, TheMaximumCellHidesTheFieldWhenFreeAn
     EXPECT_FALSE(sent[1].first.payload<MarketsCreateHiddenReleasesLimitType>()->isFixed);
 }
 
+// The maximum's choice is a box a person sees, with its menu's chevron, as
+// tall as what it holds (the choice, and the number's field when fixed), as
+// wide as the row at a phone's width and at a tablet's wider column; none of
+// it a fault the look check finds.
+TEST_F(MarketsCreateWizardNumberCellsTest, TheMaximumsChoiceIsAVisibleBoxAsTallAsItsContentAndAsWideAsItsRow) {
+    fnd::LocalizationTable::main().addTexts({
+        {"markets_wizard.trades.max_trades_number.fixed_button_title", "Fisso"},
+        {"markets_wizard.trades.max_trades_number.free_button_title", "Libero"},
+        {"markets_wizard.trades.set_max_trades_number.title", "Imposta il numero di scambi"},
+    });
+    drawAsTheProgram();
+    for (const double width : {390.0, 540.0}) {
+        SCOPED_TRACE(width);
+        window->setFrame({0, 0, width, 800});
+        auto cell = show(std::make_shared<MarketsCreateWizardMaxNumberCell>(ui::Rect{0, 0, 390, 168}));
+        cell->setFrame({0, 0, width, 168});
+        cell->configure(MarketsCreateWizardMaxNumberCellViewModel::maxTradesNumber(
+            MarketsCreateMaxTradesNumberType::free(), {1, 50}, relay, MarketsCreateWizardCellAvailability::enabled,
+            std::nullopt));
+        window->layoutIfNeeded();
+        auto box = cell->container.lock();
+        ASSERT_TRUE(box);
+        EXPECT_TRUE(box->backgroundColor().has_value()) << "the choice drawn on a box of its own";
+        EXPECT_DOUBLE_EQ(box->frame().width(), width - 32) << "the row's width less its margins";
+        EXPECT_DOUBLE_EQ(box->frame().height(), 52) << "free: the choice alone";
+        UIDriver row(cell);
+        auto chevron = row.find("MarketsCreateWizardMaxNumberCell.chevron");
+        ASSERT_TRUE(chevron);
+        EXPECT_LE(chevron->convert(ui::Point{chevron->bounds().width(), 0}, box.get()).x, box->bounds().width())
+            << "the chevron inside the box, at its trailing side";
+        EXPECT_GE(chevron->convert(ui::Point{0, 0}, box.get()).x, box->bounds().width() - 48);
+        EXPECT_EQ(lookFaults(), std::vector<std::string>{});
+
+        cell->configure(MarketsCreateWizardMaxNumberCellViewModel::maxTradesNumber(
+            MarketsCreateMaxTradesNumberType::fixed(3), {1, 50}, relay, MarketsCreateWizardCellAvailability::enabled,
+            std::nullopt));
+        window->layoutIfNeeded();
+        EXPECT_DOUBLE_EQ(box->frame().height(), 104) << "fixed: the choice and the number's field";
+        EXPECT_FALSE(cell->intInputView.lock()->isHidden());
+        EXPECT_EQ(lookFaults(), std::vector<std::string>{});
+        cell->removeFromSuperview();
+    }
+}
+
 // The hidden releases' fixed number left empty: "Campo obbligatorio" and the
 // description each on a line of their own under the box, the row grown to
 // hold both; without the error the description takes the first line again.

@@ -275,6 +275,20 @@ TEST_F(MarketsTradesPlayersSelection, RowsShowTheFiguresAndTheUnderBadgeUpToTheL
     EXPECT_EQ(first->thirdValue->textColor, assetColor("onSecondary")) << "chosen";
     EXPECT_EQ(second->thirdValue->textColor, assetColor("primary"));
     EXPECT_EQ(first->containerView->layer().borderColor, assetColor("secondary"));
+    // Each column's title centred over its values, as a person reads the table.
+    window->layoutIfNeeded();
+    const auto centreX = [](const ui::View& v) { return v.convertToWindow({v.bounds().width() / 2, 0}).x; };
+    const std::pair<std::shared_ptr<ui::Label>, std::shared_ptr<ui::View>> columns[] = {
+        {screen->gamesPlayedColumnLabel, first->firstValue},
+        {screen->averageFantasyGradeColumnLabel, first->secondValue},
+        {screen->xevpColumnLabel, first->thirdValueContainer}};
+    for (const auto& [title, value] : columns) {
+        SCOPED_TRACE(labelText(title));
+        EXPECT_NEAR(centreX(*title), centreX(*value), 1);
+        EXPECT_EQ(title->textAlignment, ui::TextAlignment::center);
+    }
+    EXPECT_EQ(first->firstValue->textAlignment, ui::TextAlignment::center);
+    EXPECT_EQ(first->secondValue->textAlignment, ui::TextAlignment::center);
 
     navigation->popViewController(false);
     settle();
