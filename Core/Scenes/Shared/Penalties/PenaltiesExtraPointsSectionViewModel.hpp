@@ -33,16 +33,18 @@ public:
     rx::PublishRelay<rx::Void> infoButtonTapped;
     rx::PublishRelay<rx::Void> editButtonTapped;
     bool itemsAvailable = false;
-    rx::DisposeBag disposeBag;
+    // The routes of the header's taps, shared with the section's copies: they take the
+    // same relays, so a tap must go through one route, whichever copy was bound last.
+    std::shared_ptr<rx::DisposeBag> routes = std::make_shared<rx::DisposeBag>();
     std::vector<PenaltiesExtraPointsInfoCellViewModel> items;
 
     // "competition_team_points_true".
     std::string identity() const;
     bool operator==(const PenaltiesExtraPointsSectionViewModel& other) const;
-    // Same members and relays, a new dispose bag, the given rows.
+    // Same members, relays and routes, the given rows.
     std::shared_ptr<PenaltiesExtraPointsSectionViewModel> copy(std::vector<PenaltiesExtraPointsInfoCellViewModel> rows) const;
     // Takes the entries flag (told to the info button when it changes) and
-    // routes the header's taps, dropping the section's earlier routes.
+    // routes the header's taps, dropping the earlier routes of the section and its copies.
     void bind(bool available, rx::BehaviorRelay<std::int64_t> teamSwitchRelay,
               rx::PublishRelay<std::pair<std::int64_t, std::string>> editButtonRelay);
 

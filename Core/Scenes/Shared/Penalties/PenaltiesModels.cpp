@@ -68,6 +68,7 @@ std::shared_ptr<PenaltiesExtraPointsSectionViewModel> PenaltiesExtraPointsSectio
     out->infoButtonTapped = infoButtonTapped;
     out->editButtonTapped = editButtonTapped;
     out->itemsAvailable = itemsAvailable;
+    out->routes = routes;
     out->items = std::move(rows);
     return out;
 }
@@ -77,19 +78,19 @@ void PenaltiesExtraPointsSectionViewModel::bind(bool available, rx::BehaviorRela
     const bool changed = itemsAvailable != available;
     itemsAvailable = available;
     if (changed) infoAvailable.accept(available);
-    disposeBag = rx::DisposeBag();
+    *routes = rx::DisposeBag();
     const auto team = teamId;
     const auto teamName = name;
     infoButtonTapped.asObservable()
         .subscribe([teamSwitchRelay, team](const rx::Void&) {
             if (team > 0) teamSwitchRelay.accept(team);
         })
-        .disposed(disposeBag);
+        .disposed(*routes);
     editButtonTapped.asObservable()
         .subscribe([editButtonRelay, team, teamName](const rx::Void&) {
             editButtonRelay.accept({team, teamName});
         })
-        .disposed(disposeBag);
+        .disposed(*routes);
 }
 
 std::vector<PenaltiesSection> penaltiesFiltered(const std::vector<PenaltiesSection>& sections, const std::string& search) {

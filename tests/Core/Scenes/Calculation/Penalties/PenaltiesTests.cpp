@@ -3,6 +3,7 @@
 // choice, and the add sheet that sends an entry and makes the list reload.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "Core/Persistence/RLM_Competizioni.hpp"
@@ -13,6 +14,7 @@
 #include "Core/Scenes/Shared/Penalties/AddPenaltiesExtraPointsViewModel.hpp"
 #include "Core/Scenes/Shared/Penalties/PenaltiesServices.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
+#include "Platform/Foundation/LogSink.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Application.hpp"
@@ -358,6 +360,83 @@ TEST_F(PenaltiesTest, AHeaderThatLooksEnabledOpensItsEntriesAfterTheCompetitionI
     }
     ASSERT_TRUE(UIDriver(header(screen, 1)).tap("PenaltiesExtraPointsHeaderCell.info"));
     EXPECT_TRUE(waitFor([&] { return table(screen)->numberOfRows(1) == 2; })) << "Rossi United's entries open";
+}
+
+// Each reload of the list binds the teams' headers again (after an entry is
+// added, entries opened and closed, a search): one tap on a pencil still
+// presents one sheet, and once that sheet is closed the pencil opens it again.
+TEST_F(PenaltiesTest, OneTapOnAPencilPresentsOneSheetHoweverOftenTheListWasReloaded) {
+    std::vector<std::string> logged;
+    fnd::LogSink::set([&logged](const std::string&, const std::string& line) { logged.push_back(line); });
+    struct Restore {
+        ~Restore() { fnd::LogSink::set({}); }
+    } restore;
+    const auto presentedTwice = [&] {
+        return std::any_of(logged.begin(), logged.end(),
+                           [](const std::string& line) { return line.find("already presenting") != std::string::npos; });
+    };
+    auto screen = open();
+    const auto tapPencil = [&](int section, const std::string& team) -> std::shared_ptr<AddPenaltiesExtraPointsController> {
+        logged.clear();
+        EXPECT_TRUE(tapOn(header(screen, section)->editButton.lock()));
+        settle();
+        auto sheet = std::dynamic_pointer_cast<BottomSheetController>(navigation->presentedViewController());
+        auto add = sheet ? std::dynamic_pointer_cast<AddPenaltiesExtraPointsController>(sheet->injectedController) : nullptr;
+        EXPECT_FALSE(presentedTwice()) << team << ": " << logged.back();
+        EXPECT_TRUE(add) << "no sheet for " << team;
+        if (!add) return add;
+        EXPECT_EQ(add->teamNameLabel->text().value_or(""), team);
+        return add;
+    };
+    const auto closeSheet = [&] {
+        ASSERT_TRUE(UIDriver(window).tap("BottomSheetController.topView"));
+        settle();
+        EXPECT_FALSE(navigation->presentedViewController()) << "the sheet closed, and no other came up behind it";
+    };
+
+    // Verdi has no entry yet; one is added, and the list reloads with it.
+    auto add = tapPencil(2, "Verdi");
+    ASSERT_TRUE(add);
+    server.route("/v1_legaCompetizioni/Penalizzazione",
+                 Route(200, {},
+                       envelopeJson(true, 0,
+                                    R"({"id":9,"id_competizione":30,"id_squadra":5,"malus":0,"bonus":1,)"
+                                    R"("motivo":"Fair play","data":1700000000000})"),
+                       "application/json"));
+    serveEntries("id_competizione=30", R"([{"id":9,"id_competizione":30,"id_squadra":5,"malus":0,"bonus":1,)"
+                                       R"("motivo":"Fair play","data":1700000000000}])");
+    add->pointsTextField->type("1");
+    add->reasonTextField->type("Fair play");
+    ASSERT_TRUE(UIDriver(add).tap("AddPenaltiesExtraPoints.apply"));
+    ASSERT_TRUE(pumpUntil([&] { return toastText() == "Penalizzazione aggiunta"; }));
+    settle();
+    ASSERT_FALSE(navigation->presentedViewController());
+    ASSERT_TRUE(waitFor([&] { return infoAlpha(screen, 2) == 1.0 && infoAlpha(screen, 1) == 0.3; }));
+    settle(5);
+
+    // More rebuilds: its entries opened and closed, a search typed and cleared.
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(UIDriver(header(screen, 2)).tap("PenaltiesExtraPointsHeaderCell.info"));
+        ASSERT_TRUE(waitFor([&] { return table(screen)->numberOfRows(2) == 1; }));
+        settle();
+        ASSERT_TRUE(UIDriver(header(screen, 2)).tap("PenaltiesExtraPointsHeaderCell.info"));
+        ASSERT_TRUE(waitFor([&] { return table(screen)->numberOfRows(2) == 0; }));
+        settle();
+    }
+    auto bar = screen->searchBar.lock();
+    bar->searchTextField()->type("VER");
+    ASSERT_TRUE(waitFor([&] { return table(screen)->numberOfSections() == 1; }));
+    bar->searchTextField()->setText("");
+    bar->searchTextField()->sendActions(ui::editingChanged);
+    ASSERT_TRUE(waitFor([&] { return table(screen)->numberOfSections() == 3; }));
+    settle();
+
+    // Every pencil, tapped twice, opens its sheet once each time.
+    for (const auto& [section, team] : {std::pair{2, "Verdi"}, std::pair{2, "Verdi"}, std::pair{1, "Rossi United"},
+                                        std::pair{1, "Rossi United"}, std::pair{0, "Azzurri"}}) {
+        ASSERT_TRUE(tapPencil(section, team));
+        closeSheet();
+    }
 }
 
 TEST_F(PenaltiesTest, WithTheServerDownTheTeamsStayAndAnErrorIsShown) {
