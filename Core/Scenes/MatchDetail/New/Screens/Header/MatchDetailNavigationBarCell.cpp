@@ -40,6 +40,8 @@ void MatchDetailNavigationBarTitleView::registerLayout() {
             league->accessibilityIdentifier = name + ".league";
             auto competition = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{40, 24, 180, 18});
             competition->accessibilityIdentifier = name + ".competition";
+            // White, as the team names under them: the row is drawn on the header's gradient too.
+            league->textColor = competition->textColor = ui::Color::white();
             for (const auto& view : std::vector<ui::ViewPtr>{logo, league, competition}) {
                 view->setUserInteractionEnabled(false);
                 content->addSubview(view);
@@ -119,9 +121,9 @@ void MatchDetailNavigationBarCell::registerLayout() {
         auto share = button("share", {272, 8, 40, 40});
         share->setImage(ui::Image::named(shareImage));
         cell->shareButton = share;
-        // Drawn in the title's ink, as the back arrow is: the system blue is lost on the header's gradient.
-        for (const auto& made : {cell->compactButton.lock(), share})
-            if (made) made->setTintColor(ui::Color::label());
+        // Drawn in the title's ink: the system blue is lost on the header's gradient.
+        for (const auto& made : {back, cell->compactButton.lock(), share})
+            if (made) made->setTintColor(ui::Color::white());
         // The buttons keep to the trailing edge; the title takes the room between.
         // The row is taller than its bar where it lies under the status bar: the
         // bar keeps to the row's bottom, clear of the clock and without a gap

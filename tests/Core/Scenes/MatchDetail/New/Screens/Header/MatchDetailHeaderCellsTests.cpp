@@ -25,6 +25,7 @@
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/Screen.hpp"
+#include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/ViewRenderer.hpp"
 #include "Platform/UI/Window.hpp"
@@ -123,6 +124,8 @@ TEST_F(HeaderCellsTest, DoubleTeamHeaderShowsOneBlockPerStateAndSendsItsTaps) {
 // The header as it lies on the header's gradient, at a phone's and a tablet's
 // width: the names, the formations, "VS" before the match and the result after
 // it read on the violet, and nothing covers another.
+// The navigation row and the teams' header lie on the header's gradient: the
+// league and competition names and the teams' names are drawn in one ink.
 TEST_F(HeaderCellsTest, DoubleTeamHeaderTextsReadOnTheHeadersGradientAtBothWidths) {
     MatchDetailDoubleTeamHeaderCellViewModel::Inputs in;
     in.homeTeam = headerCellsTeam(1, "Home FC");
@@ -136,6 +139,11 @@ TEST_F(HeaderCellsTest, DoubleTeamHeaderTextsReadOnTheHeadersGradientAtBothWidth
             window->setFrame({0, 0, width, 400});
             window->setBackgroundColor(ui::Color::white());
             window->addSubview(std::make_shared<MatchDetailHeaderSupplementaryView>(ui::Rect{0, 0, width, 260}));
+            auto bar = make<MatchDetailNavigationBarCell>();
+            ASSERT_TRUE(bar);
+            window->addSubview(bar);
+            bar->setFrame({0, 0, width, 104});
+            bar->configure({{std::nullopt, "Lega Demo", "Campionato Demo"}, false, false, true, {}});
             auto cell = make<MatchDetailDoubleTeamHeaderCell>();
             ASSERT_TRUE(cell);
             window->addSubview(cell);
@@ -154,6 +162,12 @@ TEST_F(HeaderCellsTest, DoubleTeamHeaderTextsReadOnTheHeadersGradientAtBothWidth
                 EXPECT_EQ(driver.text(p + "result"), "2 - 1");
             }
             EXPECT_EQ(ui::formatLookFaults(ui::checkLooks(*window)), "");
+            const auto teamInk = cell->homeTeamNameLabel.lock()->textColor;
+            EXPECT_EQ(teamInk, ui::Color::white());
+            for (const auto& name : {bar->titleView.lock()->leagueNameLabel, bar->titleView.lock()->competitionNameLabel}) {
+                ASSERT_TRUE(name.lock());
+                EXPECT_EQ(name.lock()->textColor, teamInk) << *name.lock()->text();
+            }
             // A long name is drawn whole once shrunk, never below its label's smallest size.
             for (const std::string name : {"Dinamo Pizzeria", "Sporting Luned\u00ec", "Atletico Bar Sport"}) {
                 auto away = cell->awayTeamNameLabel.lock();
