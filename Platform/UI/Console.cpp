@@ -121,8 +121,11 @@ const ConsoleCommand consoleCommands[] = {
     {"swipe TARGET DIRECTION", "flick a finger across TARGET: left, right, up or down (a pager turns a page)"},
     {"drag FROM TO",
      "press on FROM, move to TO and let go (targets with spaces in double quotes); on a slider the "
-     "finger lands on its thumb, on a range slider on TARGET@lower's or TARGET@upper's handle"},
-    {"drag FROM X Y", "press on FROM, move X points right and Y down, let go (a slider's thumb follows)"},
+     "finger lands on its thumb, on a range slider on TARGET@lower's or TARGET@upper's handle; an item "
+     "that can be dragged is held first, so it is lifted and dropped on TO"},
+    {"drag FROM X Y",
+     "press on FROM, move X points right and Y down, let go (a slider's thumb follows; "
+     "over items that can be dragged, what holds them scrolls)"},
     {"press TARGET [SECONDS]",
      "hold a finger on TARGET for SECONDS (0.5 unless given) and lift it: a long press, "
      "a list item's or button's menu (a shorter hold is a tap)"},
@@ -303,7 +306,7 @@ bool consoleStroke(const std::string& command, const std::string& rest, const st
     }
     if (!(result = consoleTouchPoint(actions, *window, words[0], from, frame))) return true;
     if (!(result = consoleTouchPoint(actions, *window, words[1], to, frame))) return true;
-    touch.stroke(from, to, {});
+    touch.heldStroke(from, to);
     return true;
 }
 

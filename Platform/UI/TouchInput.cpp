@@ -36,6 +36,7 @@ void TouchInput::press(Point point) {
     lastTime_ = dispatch::Clock::uptime();
     velocity_ = {};
     heldLong_ = false;
+    liftsOnMove_ = false;
     held_.reset();
     if (track(point)) return;
     // Still held when the long press is due: it is one.
@@ -47,10 +48,12 @@ void TouchInput::press(Point point) {
 }
 
 // Where nothing takes a long press the touch goes on as any other (a lift
-// is still a tap, a move a pan).
+// is still a tap), but a move now lifts the item of a collection that drags
+// its items.
 void TouchInput::holdLong() {
     if (!pressed_ || pan_ || drag_ || tracking_) return;
     heldLong_ = bool(ScreenActions(window_).holdAt(start_, ScreenActions::longPressSeconds, held_));
+    liftsOnMove_ = !heldLong_;
 }
 
 // The innermost control under the finger that follows it takes the touch.
@@ -90,7 +93,7 @@ void TouchInput::move(Point point) {
     else if (point == last_ && elapsed > heldStillSeconds) velocity_ = {};
     if (point != last_ || elapsed > heldStillSeconds) lastTime_ = now;
     last_ = point;
-    if (drag_ || (!pan_ && liftItem())) {
+    if (drag_ || (!pan_ && liftsOnMove_ && liftItem())) {
         hover(point);
         return;
     }
@@ -114,6 +117,19 @@ void TouchInput::stroke(Point from, Point to, Point velocity) {
         move({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
     }
     velocity_ = velocity;
+    release();
+}
+
+void TouchInput::heldStroke(Point from, Point to) {
+    press(from);
+    if (pressed_ && !tracking_) liftsOnMove_ = true;
+    const double distance = std::hypot(to.x - from.x, to.y - from.y);
+    const int steps = std::max(1, static_cast<int>(std::ceil(distance / slop)));
+    for (int i = 1; i <= steps; ++i) {
+        const double t = static_cast<double>(i) / steps;
+        move({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+    }
+    velocity_ = {};
     release();
 }
 
@@ -216,8 +232,8 @@ bool TouchInput::swipe() {
     return false;
 }
 
-// A press that moves on an item of a collection that drags its items lifts
-// the item (the touch screen's long press and move).
+// A press held, then moved, on an item of a collection that drags its items
+// lifts the item (the touch screen's long press and move).
 bool TouchInput::liftItem() {
     for (auto v = window_->hitTest(start_); v; v = v->superview()) {
         auto collection = std::dynamic_pointer_cast<CollectionView>(v);

@@ -3,9 +3,11 @@
 // keyboard: presses, moves and lifts become the toolkit's own touches (a
 // press on a control that follows the finger, a slider's thumb, goes to it
 // alone; a lift without a move is a tap through ScreenActions::tapAt, a move
-// past the slop a PanTouch, or the drag of a collection item that can be
-// dragged, dropped where it is let go; held still for the system's long
-// press, a long press through ScreenActions::holdAt, ended at the lift; a
+// past the slop a PanTouch; held still for the system's long press, a long
+// press through ScreenActions::holdAt, ended at the lift, or, where nothing
+// takes that, the drag of a collection item that can be dragged once the
+// finger moves, dropped where it is let go (a quick pan over such an item
+// scrolls what holds it, as on the touch screen); a
 // quick stroke along one axis a swipe, for the swipe recognisers under it),
 // the wheel scrolls the scroll view under the pointer, keys go
 // to the first responder. Points are in the window's coordinates. Main thread.
@@ -44,6 +46,10 @@ public:
     // held still before the lift). What the window's drags and the console's
     // scroll, swipe and drag do.
     void stroke(Point from, Point to, Point velocity);
+    // The same with the finger held still at `from` first, as long as a long
+    // press: an item of a collection that drags its items is lifted and
+    // dropped at `to` (the console's drag from one target to another).
+    void heldStroke(Point from, Point to);
     bool isPressed() const { return pressed_; }
 
     // Moves the innermost scroll view under the point that can scroll by that
@@ -81,6 +87,8 @@ private:
     // The press's number, for the hold's timer; whether it was held long.
     std::shared_ptr<unsigned> pressNumber_ = std::make_shared<unsigned>(0);
     bool heldLong_ = false;
+    // Held for a long press that nothing took: a move lifts the item under it.
+    bool liftsOnMove_ = false;
     std::shared_ptr<LongPressGestureRecognizer> held_;
     void holdLong();
     bool track(Point point);

@@ -45,6 +45,7 @@
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/ShapeLayer.hpp"
+#include "Platform/UI/TouchInput.hpp"
 #include "Platform/UI/ViewRenderer.hpp"
 #include "support/ui/UIDriver.hpp"
 
@@ -537,6 +538,47 @@ TEST_F(SetLineupEditorTest, DragsBetweenPitchBenchAndCaptains) {
     ASSERT_TRUE(vm->selectedCaptain().value());
     EXPECT_EQ(vm->selectedCaptain().value()->id, player6.id);
     EXPECT_EQ(driver.text("SetLineupCaptainView.captain.name"), player6.name);
+}
+
+// A finger on the pitch: a quick pan scrolls the page (the bench comes up
+// from under the button bar) and moves no player; a player held first is
+// lifted and goes with the finger over the pitch, the page staying.
+TEST_F(SetLineupEditorTest, APanOnThePitchScrollsThePageAndAHeldPlayerIsLifted) {
+    storeOpenable();
+    auto vm = show();
+    ASSERT_TRUE(vm);
+    fill(*vm);
+    // A short screen, so the bench lies below it.
+    window->setFrame({0, 0, 390, 560});
+    window->layoutIfNeeded();
+    auto pitch = collection("fieldCollectionView");
+    UIDriver driver(screen->view());
+    auto page = driver.find<ui::ScrollView>("SetLineupController.scrollView");
+    ASSERT_TRUE(pitch && page);
+    ASSERT_GT(page->contentSize().height, page->bounds().height()) << "a page taller than the screen";
+    auto cell = pitch->cellForItem({0, 5});
+    ASSERT_TRUE(cell);
+    const auto onPlayer = [&] { return cell->convertToWindow({cell->bounds().midX(), cell->bounds().midY()}); };
+    const auto player6 = vm->loadedFormation()->players[5];
+
+    ui::TouchInput touch(window);
+    const auto from = onPlayer();
+    ui::ImpactFeedbackGenerator::resetRecordedImpacts();
+    touch.stroke(from, {from.x, from.y - 200}, {});
+    settle();
+    EXPECT_GT(page->contentOffset().y, 100) << "the page follows the finger";
+    EXPECT_EQ(vm->loadedFormation()->players[5].id, player6.id);
+    EXPECT_EQ(ui::ImpactFeedbackGenerator::recordedImpacts(), 0) << "nothing lifted";
+
+    page->setContentOffset({0, 0});
+    window->layoutIfNeeded();
+    auto other = pitch->cellForItem({0, 0});
+    ASSERT_TRUE(other);
+    ui::ImpactFeedbackGenerator::resetRecordedImpacts();
+    touch.heldStroke(onPlayer(), other->convertToWindow({other->bounds().midX(), other->bounds().midY()}));
+    settle();
+    EXPECT_EQ(page->contentOffset().y, 0) << "a held player does not scroll the page";
+    EXPECT_GE(ui::ImpactFeedbackGenerator::recordedImpacts(), 1) << "lifted, he was moved over the pitch";
 }
 
 // Captain and vice-captain chosen by tapping their slots stay through the
