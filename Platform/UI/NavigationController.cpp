@@ -154,10 +154,16 @@ const std::shared_ptr<NavigationBar>& NavigationController::navigationBar() {
 
 void NavigationController::setNavigationBarHidden(bool hidden, bool animated) {
     barHidden_ = hidden;
-    // Hidden by a screen coming in animated, the bar stays over the moving
-    // screens and goes once they have moved: the arriving screen is laid
-    // from where the bar ends, and neither screen draws above it.
-    if (hidden && animated && transitioning_ && bar_ && !bar_->isHidden()) return;
+    // Hidden by a screen coming in animated, the bar stays on while the
+    // screens move and goes once they have: with the stack's own slide it
+    // leaves with the screen going, the items it showed kept, and the screen
+    // coming is laid from the top (a pushed one slides in over the bar), so
+    // no bar of the old screen lies over the new one's header.
+    if (hidden && animated && transitioning_ && bar_ && !bar_->isHidden()) {
+        barLeaves_ = true;
+        return;
+    }
+    barLeaves_ = false;
     if (bar_) bar_->setHidden(hidden);
     layoutContent();
 }
@@ -231,7 +237,7 @@ void NavigationController::adopt(const std::shared_ptr<ViewController>& vc) {
 }
 
 void NavigationController::syncBarItems() {
-    if (!bar_) return;
+    if (!bar_ || barLeaves_) return;
     bar_->items.clear();
     for (auto& vc : stack_) bar_->items.push_back(vc->navigationItemPtr());
 }
@@ -360,11 +366,24 @@ void NavigationController::transition(std::shared_ptr<ViewController> from, std:
     }
     auto context = std::make_shared<TransitionContext>(from, to, view(), animated);
     pending_ = context;
-    if (animated && !animator && !interactor) {
+    const bool ownSlide = animated && !animator && !interactor;
+    if (barLeaves_ && !ownSlide) {
+        // Another animator places the screens: the bar waits for its end as it is.
+        barLeaves_ = false;
+        syncBarItems();
+    }
+    if (ownSlide) {
         // The new screen slides in over the old, which moves a third of the way
         // out; back, the other way round. Only the picture moves.
         const double width = view()->bounds().width();
         const bool pushing = op == NavigationOperation::push;
+        if (barLeaves_) {
+            const Rect b = view()->bounds();
+            const Rect below = contentFrame();
+            to->view()->setFrame({below.minX(), b.minY(), below.width(), below.maxY() - b.minY()});
+            if (pushing) view()->bringSubviewToFront(to->view());
+            animatePresentationAway(*bar_, presentedValuesMoved(*bar_, pushing ? -width / 3 : width, 0), transitionDuration);
+        }
         animatePresentation(*to->view(), presentedValuesMoved(*to->view(), pushing ? width : -width / 3, 0), transitionDuration);
         if (from && from->viewIfLoaded())
             animatePresentationAway(*from->view(), presentedValuesMoved(*from->view(), pushing ? -width / 3 : width, 0),
@@ -385,6 +404,12 @@ void NavigationController::transition(std::shared_ptr<ViewController> from, std:
         }
         self->transitioning_ = false;
         self->pending_.reset();
+        if (self->barLeaves_) {
+            // The bar that left goes back above the screens, hidden.
+            self->barLeaves_ = false;
+            if (self->bar_) self->view()->bringSubviewToFront(self->bar_);
+            self->syncBarItems();
+        }
         // A hide asked for while the screens moved.
         if (self->bar_ && self->bar_->isHidden() != self->barHidden_) {
             self->bar_->setHidden(self->barHidden_);

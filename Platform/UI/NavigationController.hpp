@@ -123,6 +123,9 @@ private:
     LaidOut laidOut_;
     LaidOut currentLayout() const;
     bool transitioning_ = false;
+    // Hidden by the screen coming in while the stack's own slide runs: the
+    // bar leaves with the screen going, keeping its items until the end.
+    bool barLeaves_ = false;
     TransitionContextPtr pending_;
 };
 

@@ -3,6 +3,7 @@
 // row marked selected drawn as the others, a push caught half-way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -247,8 +248,10 @@ TEST_F(TransitionLookTest, APushCaughtHalfWayShowsNoBandWhereNeitherScreenDraws)
     }
 }
 
-// A screen that hides the stack's bar as it comes in: the bar stays over the
-// moving screens, and goes once they have moved.
+// A screen that hides the stack's bar as it comes in: the bar leaves with the
+// screen going, still its bar, and goes once the screens have moved; the
+// screen coming slides in over it, laid from the top, so no old bar lies over
+// its own header.
 class HidesTheBar : public BarlessScreen {
 public:
     HidesTheBar() : BarlessScreen(false) {}
@@ -270,12 +273,22 @@ TEST_F(TransitionLookTest, ABarHiddenByTheArrivingScreenLeavesOnlyOnceTheScreens
     dispatch::TestMode::advance(ui::NavigationController::transitionDuration / 2);
     ASSERT_TRUE(navigation->isTransitioning());
     EXPECT_TRUE(navigation->isNavigationBarHidden());
-    EXPECT_FALSE(navigation->navigationBar()->isHidden()) << "shown while the screens move";
+    const auto bar = navigation->navigationBar();
+    EXPECT_FALSE(bar->isHidden()) << "shown while the screens move";
+    EXPECT_EQ(bar->topItem(), first->navigationItemPtr()) << "the leaving screen's bar, no back button to the new one";
+    EXPECT_EQ(arriving->view()->frame().minY(), 0) << "laid from the top as it comes";
+    const auto& layers = navigation->view()->subviews();
+    const auto at = [&](const std::shared_ptr<ui::View>& v) {
+        return std::find(layers.begin(), layers.end(), v) - layers.begin();
+    };
+    EXPECT_GT(at(arriving->view()), at(bar)) << "it slides in over the bar";
     EXPECT_EQ(faultsOf(*window, {"transition-band"}), Found{});
     dispatch::TestMode::advance(1);
     EXPECT_FALSE(navigation->isTransitioning());
-    EXPECT_TRUE(navigation->navigationBar()->isHidden());
+    EXPECT_TRUE(bar->isHidden());
+    EXPECT_EQ(bar->topItem(), arriving->navigationItemPtr());
     EXPECT_EQ(arriving->view()->frame().minY(), 0) << "laid from the top once the bar has gone";
+    EXPECT_GT(at(bar), at(arriving->view())) << "the bar back above the screens, for when it shows again";
 }
 
 // A flip turns the view's picture edge-on half-way: drawn narrowed about its
