@@ -177,8 +177,8 @@ void suggestedFormationPitch(ui::GraphicsContext& c, ui::Size s) {
     c.setStrokeColor(ui::Color(1, 1, 1, 0.85));
     c.setLineWidth(std::max(1.0, f.width() / 150));
     c.stroke(f);
-    const double boxW = f.width() * 0.6, boxH = s.height * 0.03;
-    const double smallW = f.width() * 0.3, smallH = s.height * 0.012;
+    const double boxW = f.width() * 0.6, boxH = s.height * 0.018;
+    const double smallW = f.width() * 0.3, smallH = s.height * 0.008;
     c.stroke({f.midX() - boxW / 2, f.minY(), boxW, boxH});
     c.stroke({f.midX() - smallW / 2, f.minY(), smallW, smallH});
 }

@@ -124,12 +124,12 @@ TEST(ImageCatalogue, TheSuggestedFormationsPitchDrawsNoLineWhereANameCanFall) {
         return p.red > 0.7 && p.green > 0.7 && p.blue > 0.7;
     };
     int lines = 0;
-    for (int y = b.height * 8 / 100; y < b.height * 94 / 100; ++y)
+    for (int y = b.height * 7 / 100; y < b.height * 94 / 100; ++y)
         for (int x = b.width / 10; x < b.width * 9 / 10; ++x) lines += white(x, y) ? 1 : 0;
     EXPECT_EQ(lines, 0);
     // Still a pitch: its frame and its goal's area at the top.
     bool area = false;
-    for (int y = b.height * 6 / 100; y < b.height * 8 / 100; ++y) area = area || white(b.width * 35 / 100, y);
+    for (int y = b.height * 6 / 100; y < b.height * 7 / 100; ++y) area = area || white(b.width * 35 / 100, y);
     EXPECT_TRUE(area) << "the goal's area";
     int frame = 0;
     for (int y = 0; y < b.height; ++y) frame += white(b.width * 5 / 100, y) ? 1 : 0;
