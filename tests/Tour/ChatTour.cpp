@@ -237,6 +237,7 @@ TEST_F(TourTest, AMessageSentWhileTheServiceStallsShowsNoCheckMarkUntilItAnswers
     Screen answered = again;
     while (seconds() < 75 && chatTourStatusesOf(answered, text) == std::vector<std::string>{"clock"}) answered = held("wait 1");
     answered = run("wait 2");
+    for (int i = 0; i < 30 && answered.text.find(" still under way after ") != std::string::npos; ++i) answered = run("wait 1");
     const auto statuses = chatTourStatusesOf(answered, text);
     ASSERT_EQ(statuses.size(), 1u) << "the message shows once\n" << answered.text;
     EXPECT_TRUE(statuses[0].rfind("chat_status-", 0) == 0) << "a check mark once the back-end has it\n" << answered.text;

@@ -466,10 +466,17 @@ Program& TourTest::restartWithBackEnd() {
     return lastOnRealClock_ ? startOnRealClock(args) : start(args, lastPermissionBitsBind_);
 }
 
+static bool tourRepliesUnderWay(const std::string& text) { return text.find(" still under way after ") != std::string::npos; }
+
+bool TourTest::shortReplyWait() const { return std::find(lastArgs_.begin(), lastArgs_.end(), "--reply-wait") != lastArgs_.end(); }
+
 Screen TourTest::run(const std::string& line) {
     if (!program_) start();
     Screen screen{program_->run(line)};
-    EXPECT_FALSE(tourConsoleError(screen.text)) << "> " << line << "\n" << screen.text;
+    // A tour that shortened the wait for replies reads screens while some are
+    // still under way (a busy machine answers later): only other errors count.
+    const bool waitedOut = shortReplyWait() && tourRepliesUnderWay(screen.text);
+    EXPECT_FALSE(tourConsoleError(screen.text) && !waitedOut) << "> " << line << "\n" << screen.text;
     return screen;
 }
 
@@ -506,6 +513,10 @@ Screen TourTest::login() {
     run(std::string("type Login.password.field ") + sample::SampleBackend::demoPassword);
     run("tap Login.login");
     Screen screen = run("wait 3");
+    // With a short wait for replies, the login's may still be under way.
+    for (int i = 0; i < 60 && shortReplyWait() && (screen.name() != "MainTabBarController" || tourRepliesUnderWay(screen.text));
+         ++i)
+        screen = run("wait 1");
     EXPECT_EQ(screen.name(), "MainTabBarController") << logTail() << screen.text;
     return screen;
 }

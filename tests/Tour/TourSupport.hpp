@@ -148,7 +148,8 @@ protected:
     // message: what the program recorded of a step that went wrong, such as
     // a request the transport gave up on.
     std::string logTail(std::size_t lines = 30) const;
-    // Sends a console line to the running program, expecting no "error: " reply.
+    // Sends a console line to the running program, expecting no "error: " reply
+    // (but replies still under way, when the tour started with a --reply-wait).
     Screen run(const std::string& line);
     // Sends a line whose "error: " reply the tour expects.
     Screen runExpectingError(const std::string& line);
@@ -173,6 +174,7 @@ private:
     int runs_ = 0;
     // How the last start began the program, so a restart begins it the same way.
     std::vector<std::string> lastArgs_;
+    bool shortReplyWait() const;
     bool lastPermissionBitsBind_ = false, lastOnRealClock_ = false;
 };
 
