@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRepository.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenServices.hpp"
+#include "Core/Scenes/Markets/Play/Token/Network/MarketsPlayTokenServices.hpp"
 #include "bench/StoredPlayersFolder.hpp"
 
 namespace {

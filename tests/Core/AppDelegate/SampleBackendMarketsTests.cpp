@@ -8,7 +8,7 @@
 #include "Core/AppDelegate/StartupTestSupport.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/List/Cells/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListContainerController.hpp"
 #include "Core/Scenes/Markets/List/MarketsListController.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"

@@ -9,9 +9,9 @@
 #include <string>
 #include <utility>
 
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
+#include "Core/Scenes/Markets/Create/Cells/Data/MarketsCreateWizardRoute.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
+#include "Core/Scenes/Markets/Create/Options/MarketsCreateWizardOptions.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Coordinator.hpp"
 #include "Platform/UI/OpenersStackCoordinator.hpp"

@@ -10,7 +10,7 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateTradesItem.hpp"
 
 #include "Core/Helper/IntegerText.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
+#include "Core/Scenes/Markets/Create/Records/MarketsCreateItemDTO.hpp"
 #include "Core/Scenes/Markets/MarketsKinds.hpp"
 #include "Platform/Foundation/DateFormatter.hpp"
 

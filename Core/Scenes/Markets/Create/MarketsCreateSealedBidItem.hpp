@@ -2,8 +2,8 @@
 // A sealed-bid market as the creation wizard holds it.
 #include <vector>
 
+#include "Core/Scenes/Markets/Create/Items/MarketsCreateRounds.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateRounds.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "CoreExport.hpp"
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
-#include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
+#include "Core/Scenes/Markets/List/Cells/MarketsListCell.hpp"
+#include "Core/Scenes/Markets/List/Records/MarketsServiceEndpoints.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Platform/UI/Coordinator.hpp"
 #include "Platform/UI/SectionModel.hpp"

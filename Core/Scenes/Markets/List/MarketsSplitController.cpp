@@ -1,7 +1,7 @@
 #include "Core/Scenes/Markets/List/MarketsSplitController.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCellViewModel.hpp"
+#include "Core/Scenes/Markets/List/Cells/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/View/Components/TitleLarge.hpp"
 #include "Core/View/Layout.hpp"

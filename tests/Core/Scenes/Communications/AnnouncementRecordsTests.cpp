@@ -9,7 +9,7 @@
 #include "CommunicationsTestSupport.hpp"
 #include "Core/Network/Services/AnnouncementsCenterCountResponse.hpp"
 #include "Core/Scenes/Communications/AnnouncementsCenterServices.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidServices.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/Network/MarketsPlaySealedBidServices.hpp"
 #include "Core/Scenes/Shared/Communications/AnnouncementRecords.hpp"
 
 namespace drovo::test {

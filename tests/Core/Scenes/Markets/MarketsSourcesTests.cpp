@@ -1,7 +1,7 @@
 // The markets' sources read as one vocabulary: every constraint list goes
 // through layout::activate (which names its constraints after their lines),
 // and the markets' own shapes are called markets_layout::, never under the
-// shared shapes' name.
+// shared shapes' name. And a newcomer can scan each of their folders.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,5 +56,19 @@ TEST(MarketsSources, ActivateThroughTheLayoutVocabularyAndNameTheMarketsShapesBy
             ADD_FAILURE() << source.path << ":" << line << " activates constraints raw, not through layout::activate";
         for (int line : linesOf(source.text, "= markets_layout;"))
             ADD_FAILURE() << source.path << ":" << line << " names the markets' shapes under another name";
+    }
+}
+
+TEST(MarketsSources, NoFolderHoldsMoreThanFortyFiles) {
+    const auto root = marketsRoot();
+    std::vector<std::filesystem::path> folders{root};
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+        if (entry.is_directory()) folders.push_back(entry.path());
+    ASSERT_GT(folders.size(), 10u) << "the folders are read from " << root;
+    for (const auto& folder : folders) {
+        std::size_t files = 0;
+        for (const auto& inside : std::filesystem::directory_iterator(folder)) files += inside.is_regular_file() ? 1 : 0;
+        EXPECT_LE(files, 40u) << "Core/Scenes/Markets/" << std::filesystem::relative(folder, root).generic_string()
+                              << " holds more than 40 files: split it into subfolders by screen";
     }
 }

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "Core/Scenes/Markets/Create/Cells/Data/MarketsCreateWizardRoute.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateKindCellView.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
 #include "Core/Scenes/Markets/Create/Kind/MarketsCreateKindBoundCell.hpp"
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "CoreExport.hpp"

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateKindCellView.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
+#include "Core/Scenes/Markets/Create/Options/MarketsCreateWizardOptions.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
 #include "Platform/UI/Color.hpp"

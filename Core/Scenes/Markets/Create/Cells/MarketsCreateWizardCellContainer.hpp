@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "Core/Scenes/Markets/Create/Cells/Data/MarketsCreateWizardCellDelegate.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateKindCellView.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCellDelegate.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
+#include "Core/Scenes/Markets/Create/Options/MarketsCreateWizardOptions.hpp"
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsOwnEdges.hpp"
 #include "CoreExport.hpp"

@@ -1,7 +1,7 @@
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 
-#include "Core/Scenes/Markets/Create/MarketsCreateWizardLists.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateWizardPages.hpp"
+#include "Core/Scenes/Markets/Create/Kind/MarketsCreateWizardLists.hpp"
+#include "Core/Scenes/Markets/Create/Pages/MarketsCreateWizardPages.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/View/Components/ColorHex.hpp"
 #include "Core/View/Components/RoundedView.hpp"

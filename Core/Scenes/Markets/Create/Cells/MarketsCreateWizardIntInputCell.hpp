@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
+#include "Core/Scenes/Markets/Create/Cells/Data/MarketsCreateWizardCellDelegate.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateKindCellView.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCellContainer.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCellDelegate.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardIntInputCellViewModel.hpp"
 #include "Core/Scenes/Markets/Create/Kind/MarketsCreateKindBoundCell.hpp"
 #include "Core/Scenes/Markets/MarketsForward.hpp"

@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
+#include "Core/Scenes/Markets/Create/Cells/Data/MarketsCreateWizardMaxNumberCellViewModelPtr.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardIntInputCell.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardMaxNumberCellViewModelPtr.hpp"
 #include "Core/Scenes/Markets/Create/Kind/MarketsCreateKindBoundCell.hpp"
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsOwnEdges.hpp"

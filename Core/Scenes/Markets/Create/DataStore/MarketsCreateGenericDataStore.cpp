@@ -2,7 +2,7 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/Logger.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateRequests.hpp"
+#include "Core/Scenes/Markets/Create/Records/MarketsCreateRequests.hpp"
 #include "Core/Scenes/Markets/MarketsKinds.hpp"
 
 namespace drovo {

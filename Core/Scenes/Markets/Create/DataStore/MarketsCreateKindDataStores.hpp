@@ -12,12 +12,12 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateHiddenReleasesItem.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateLiveAuctionItem.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateQuotationItem.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateRequests.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateSealedBidItem.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateSmartAuctionItem.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateStandardItem.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateTokenItem.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateTradesItem.hpp"
+#include "Core/Scenes/Markets/Create/Records/MarketsCreateRequests.hpp"
 
 namespace drovo {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardTeamsListCell.hpp"
-#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/List/Records/MarketsSharedRecords.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
+#include "Core/Scenes/Markets/Create/Items/MarketsCreateRounds.hpp"
 #include "Core/Scenes/Markets/Create/Kind/MarketsCreateKindBoundCell.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateRounds.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRoundsListRow.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRoundsRolesView.hpp"
 #include "Core/Scenes/Markets/MarketsForward.hpp"

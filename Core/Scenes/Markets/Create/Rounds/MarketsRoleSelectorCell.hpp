@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
+#include "Core/Scenes/Markets/Create/Cells/Data/MarketsCreateWizardRoute.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsRoleSelectorCellViewModel.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsRoleSelectorController.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsRoleSelectorViewModel.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "Core/Scenes/Markets/Create/MarketsCreateRounds.hpp"
+#include "Core/Scenes/Markets/Create/Items/MarketsCreateRounds.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "Platform/Foundation/UUID.hpp"

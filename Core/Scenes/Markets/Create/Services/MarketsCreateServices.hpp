@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "Core/Network/MarketsService.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateRequests.hpp"
-#include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
+#include "Core/Scenes/Markets/Create/Records/MarketsCreateItemDTO.hpp"
+#include "Core/Scenes/Markets/Create/Records/MarketsCreateRequests.hpp"
+#include "Core/Scenes/Markets/List/Records/MarketsServiceEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWireFields.hpp"
 
 namespace drovo {

@@ -17,7 +17,7 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateStandardItem.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateTokenItem.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateTradesItem.hpp"
-#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/List/Records/MarketsSharedRecords.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWireFields.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Date.hpp"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "Core/Model/LeagueType.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRouteRelay.hpp"
+#include "Core/Scenes/Markets/Create/Cells/Data/MarketsCreateWizardRoute.hpp"
+#include "Core/Scenes/Markets/Create/Cells/Data/MarketsCreateWizardRouteRelay.hpp"
 #include "Core/Scenes/Markets/Create/Kind/MarketsCreateKindBoundCell.hpp"
 #include "Core/Scenes/Markets/Create/Kind/MarketsCreateKindListController.hpp"
 #include "Core/Scenes/Markets/Create/Token/MarketsCreateWizardPlayersSelectionsListViewModel.hpp"

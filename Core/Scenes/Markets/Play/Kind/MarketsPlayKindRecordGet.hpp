@@ -2,11 +2,11 @@
 #include <string>
 
 #include "Core/Network/MarketsService.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
-#include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindListPaths.hpp"
+#include "Core/Scenes/Markets/Create/Options/MarketsCreateWizardOptions.hpp"
+#include "Core/Scenes/Markets/List/Records/MarketsServiceEndpoints.hpp"
+#include "Core/Scenes/Markets/Play/Kind/Lists/MarketsPlayKindListPaths.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
+#include "Core/Scenes/Markets/Play/Roster/Network/MarketsPlayRosterServices.hpp"
 
 namespace drovo {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "Core/Scenes/Markets/Create/MarketsCreateWizardOptions.hpp"
+#include "Core/Scenes/Markets/Create/Options/MarketsCreateWizardOptions.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRecordSendOf.hpp"
 
 namespace drovo {

@@ -4,7 +4,7 @@
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayStoredFreeAgentReader.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
+#include "Core/Scenes/Markets/Play/Roster/Network/MarketsPlayRosterServices.hpp"
 
 namespace drovo {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The movements of one team or one player of a running market: the shared
-// movement page (Kind/MarketsPlayKindMovementPage.hpp) over the detail's
+// movement page (Kind/Lists/MarketsPlayKindMovementPage.hpp) over the detail's
 // rows, a player's or a team's each; reaching the bottom asks for the next
 // page. Built in code; the kinds' opening details subclass it.
 #include <memory>
@@ -8,8 +8,8 @@
 #include <string>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementPage.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementPageController.hpp"
+#include "Core/Scenes/Markets/Play/Kind/Lists/MarketsPlayKindMovementPage.hpp"
+#include "Core/Scenes/Markets/Play/Kind/Lists/MarketsPlayKindMovementPageController.hpp"
 
 namespace drovo {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Core/Network/MarketsService.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTeamSearchList.hpp"
+#include "Core/Scenes/Markets/Play/Kind/Lists/MarketsPlayKindTeamSearchList.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailService.hpp"
 #include "Platform/Rx/Observable.hpp"

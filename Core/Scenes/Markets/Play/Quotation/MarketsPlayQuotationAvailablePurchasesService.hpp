@@ -5,7 +5,7 @@
 #include "Core/Network/MarketsService.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRosterService.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
+#include "Core/Scenes/Markets/Play/Roster/Network/MarketsPlayRosterServices.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 
 namespace drovo {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartContainer.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartHubController.hpp"
+#include "Core/Scenes/Markets/Play/Kind/Cart/MarketsPlayKindCartContainer.hpp"
+#include "Core/Scenes/Markets/Play/Kind/Hub/MarketsPlayKindCartHubController.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItem.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseCartController.hpp"

@@ -5,7 +5,7 @@
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationItemDTO.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationReleasePlayerRequestItem.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRosterService.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
+#include "Core/Scenes/Markets/Play/Roster/Network/MarketsPlayRosterServices.hpp"
 
 namespace drovo {
 

@@ -1,10 +1,10 @@
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationHub.hpp"
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
+#include "Core/Scenes/Markets/Play/Kind/Lists/MarketsPlayKindOutlet.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
+#include "Core/Scenes/Markets/Play/Kind/Bid/MarketsPlayKindBidUnderBadge.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/BodyLarge.hpp"
@@ -22,25 +22,6 @@ MarketsPlayQuotationHubPlayerCellViewModel::MarketsPlayQuotationHubPlayerCellVie
     : MarketsPlayHubPlayerRow{MarketsPlayPlayerViewModel(player, isVelandra, assetColor("onSurface").withAlpha(0.05)),
                               player.name, player.teamName, std::to_string(quotation),
                               marketsPlayKindBidUnderBadge(underAgeLimit, player.age)} {}
-
-// Each row reads the league's role system and limit now.
-std::vector<MarketsPlayHubSection> marketsPlayTopPlayersHubSections(const MarketsPlayTopPlayers& tops,
-                                                                    const MarketsLeagueRepository* leagueRepository) {
-    MarketsPlayHubSection section{MarketsPlayHubSectionKind::kind, {}};
-    if (leagueRepository)
-        for (const auto& [player, quotation] : tops) {
-            MarketsPlayHubCellType& cell = section.items.emplace_back();
-            cell.kind = MarketsPlayHubCellType::Kind::kind;
-            cell.kindRow = std::make_shared<const MarketsPlayQuotationHubPlayerCellViewModel>(
-                player, quotation, leagueRepository->leagueType() == LeagueType::velandra, leagueRepository->underLimit());
-        }
-    return {section};
-}
-
-MarketsPlayKindHubController::Kind marketsPlayTopPlayersHubKind(std::string screenName, std::string collectionIdentifier) {
-    return marketsPlayKindHubKind<MarketsPlayQuotationHubPlayerCell, MarketsPlayQuotationHubPlayerCellViewModel>(
-        std::move(screenName), std::move(collectionIdentifier), {"Top player per ruolo"});
-}
 
 MarketsPlayQuotationHubPlayerCell::MarketsPlayQuotationHubPlayerCell() {
     auto& content = *contentView();

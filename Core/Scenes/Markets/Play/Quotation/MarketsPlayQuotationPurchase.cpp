@@ -7,18 +7,18 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Markets/List/Cells/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/List/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsShoppingCartButton.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindAmountCart.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidUnderBadge.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartConfirm.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartRows.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseController.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseRules.hpp"
+#include "Core/Scenes/Markets/Play/Kind/Bid/MarketsPlayKindBidUnderBadge.hpp"
+#include "Core/Scenes/Markets/Play/Kind/Cart/MarketsPlayKindAmountCart.hpp"
+#include "Core/Scenes/Markets/Play/Kind/Cart/MarketsPlayKindCartConfirm.hpp"
+#include "Core/Scenes/Markets/Play/Kind/Cart/MarketsPlayKindCartRows.hpp"
+#include "Core/Scenes/Markets/Play/Kind/Lists/MarketsPlayKindOutlet.hpp"
+#include "Core/Scenes/Markets/Play/Kind/Purchase/MarketsPlayKindPurchaseController.hpp"
+#include "Core/Scenes/Markets/Play/Kind/Purchase/MarketsPlayKindPurchaseRules.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
@@ -34,15 +34,6 @@
 #include "Platform/UI/Image.hpp"
 
 namespace drovo {
-
-MarketsPlayQuotationPurchaseCellViewModel::MarketsPlayQuotationPurchaseCellViewModel(
-    const MarketsPlayGenericFreeAgent& player, bool isVelandra, MarketsPlayFreeAgentsSortingCriteria currentSorting,
-    MarketsPlayFreeAgentsSortingCriteria defaultSorting, std::optional<std::int64_t> underAgeLimit, bool isSelected)
-    : row(player, isVelandra, currentSorting, defaultSorting, underAgeLimit),
-      state(isSelected ? MarketsPlayQuotationPurchasePlayerState::selected : MarketsPlayQuotationPurchasePlayerState::normal) {
-    row.playerViewModel = MarketsPlayPlayerViewModel(player, isVelandra, assetColor("onSurface").withAlpha(0.05));
-    if (row.underViewModel && underAgeLimit) row.underViewModel = MarketsPlayUnderViewModel(*underAgeLimit, isSelected);
-}
 
 void MarketsPlayQuotationPurchaseCell::configure(const MarketsPlayQuotationPurchaseCellViewModel& model) {
     MarketsPlayGenericPurchaseCell::configure(model.row);

@@ -2,7 +2,7 @@
 // The quotation market's purchase list.
 #include <memory>
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseController.hpp"
+#include "Core/Scenes/Markets/Play/Kind/Purchase/MarketsPlayKindPurchaseController.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
 #include "CoreExport.hpp"
 

@@ -21,10 +21,9 @@
 
 #include "Core/Network/MarketsService.hpp"
 #include "Core/Network/NetworkResponseProtocol.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
+#include "Core/Scenes/Markets/Create/Records/MarketsCreateItemDTO.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWireFields.hpp"
-#include "Core/Scenes/Markets/Play/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationAvailablePurchasesService.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationDeleteMovementService.hpp"
@@ -40,7 +39,8 @@
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationReleasePlayersService.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRosterService.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationTeamMovementsService.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterServices.hpp"
+#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterOptions.hpp"
+#include "Core/Scenes/Markets/Play/Roster/Network/MarketsPlayRosterServices.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 
 namespace drovo {

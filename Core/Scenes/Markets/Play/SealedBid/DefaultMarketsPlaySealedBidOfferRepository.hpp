@@ -4,7 +4,7 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidOfferRepository.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/Offer/MarketsPlaySealedBidOfferRepository.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Result.hpp"
 #include "Platform/Rx/Forward.hpp"

@@ -1,5 +1,5 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidHub.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
+#include "Core/Scenes/Markets/Play/Kind/Lists/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidHubController.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 
@@ -7,7 +7,7 @@
 #include "Core/Helper/DateFormat.hpp"
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRounds.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindBidHubPolicy.hpp"
+#include "Core/Scenes/Markets/Play/Kind/Hub/MarketsPlayKindBidHubPolicy.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/LabelMedium.hpp"

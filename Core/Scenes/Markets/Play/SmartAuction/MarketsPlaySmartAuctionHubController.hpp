@@ -2,7 +2,7 @@
 // The smart auction's hub, over the kinds' hub.
 #include <memory>
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubController.hpp"
+#include "Core/Scenes/Markets/Play/Kind/Hub/MarketsPlayKindHubController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionHub.hpp"
 #include "CoreExport.hpp"
 

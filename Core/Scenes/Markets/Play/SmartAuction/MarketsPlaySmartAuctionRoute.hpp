@@ -8,11 +8,11 @@
 #include <utility>
 
 #include "Core/Helper/TaggedCases.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPromiseRoute.hpp"
+#include "Core/Scenes/Markets/Play/Kind/Bid/MarketsPlayKindPromiseRoute.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRouteCases.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidRules.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRecords.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/Bid/MarketsPlayCreateBidRules.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/Network/MarketsPlaySmartAuctionRecords.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
 #include "Platform/Foundation/Result.hpp"
 #include "Platform/Rx/PublishRelay.hpp"

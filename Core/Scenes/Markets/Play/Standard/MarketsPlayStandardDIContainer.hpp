@@ -5,8 +5,8 @@
 #include <array>
 #include <memory>
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartContainer.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartHubController.hpp"
+#include "Core/Scenes/Markets/Play/Kind/Cart/MarketsPlayKindCartContainer.hpp"
+#include "Core/Scenes/Markets/Play/Kind/Hub/MarketsPlayKindCartHubController.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"

@@ -6,11 +6,11 @@
 #include <algorithm>
 
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindAmountCart.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartConfirm.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartRows.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseController.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseRules.hpp"
+#include "Core/Scenes/Markets/Play/Kind/Cart/MarketsPlayKindAmountCart.hpp"
+#include "Core/Scenes/Markets/Play/Kind/Cart/MarketsPlayKindCartConfirm.hpp"
+#include "Core/Scenes/Markets/Play/Kind/Cart/MarketsPlayKindCartRows.hpp"
+#include "Core/Scenes/Markets/Play/Kind/Purchase/MarketsPlayKindPurchaseController.hpp"
+#include "Core/Scenes/Markets/Play/Kind/Purchase/MarketsPlayKindPurchaseRules.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"

@@ -2,7 +2,7 @@
 // The standard market's purchase list.
 #include <memory>
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindPurchaseController.hpp"
+#include "Core/Scenes/Markets/Play/Kind/Purchase/MarketsPlayKindPurchaseController.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardPurchaseCart.hpp"
 #include "CoreExport.hpp"
 

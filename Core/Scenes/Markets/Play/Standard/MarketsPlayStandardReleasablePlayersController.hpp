@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTickListController.hpp"
+#include "Core/Scenes/Markets/Play/Kind/Lists/MarketsPlayKindTickListController.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayReleasablePlayer.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRelease.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"

@@ -4,9 +4,9 @@
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindAmountCart.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindCartRows.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTickListController.hpp"
+#include "Core/Scenes/Markets/Play/Kind/Cart/MarketsPlayKindAmountCart.hpp"
+#include "Core/Scenes/Markets/Play/Kind/Cart/MarketsPlayKindCartRows.hpp"
+#include "Core/Scenes/Markets/Play/Kind/Lists/MarketsPlayKindTickListController.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindAmountCart.hpp"
+#include "Core/Scenes/Markets/Play/Kind/Cart/MarketsPlayKindAmountCart.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindItem.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardServices.hpp"

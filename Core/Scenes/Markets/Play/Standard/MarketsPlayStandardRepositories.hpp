@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindMovementsRepository.hpp"
+#include "Core/Scenes/Markets/Play/Kind/Lists/MarketsPlayKindMovementsRepository.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTopPlayersRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"

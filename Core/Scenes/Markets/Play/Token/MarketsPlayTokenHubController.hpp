@@ -2,7 +2,7 @@
 // The token market's hub, over the kinds' hub.
 #include <memory>
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubController.hpp"
+#include "Core/Scenes/Markets/Play/Kind/Hub/MarketsPlayKindHubController.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHub.hpp"
 #include "CoreExport.hpp"
 

@@ -5,7 +5,7 @@
 
 #include "Core/Network/NetworkResponseProtocol.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWireFields.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenPurchaseItemDTO.hpp"
+#include "Core/Scenes/Markets/Play/Token/Network/MarketsPlayTokenPurchaseItemDTO.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 

@@ -7,9 +7,9 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindOutlet.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenFreeAgent.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenMovements.hpp"
+#include "Core/Scenes/Markets/Play/Kind/Lists/MarketsPlayKindOutlet.hpp"
+#include "Core/Scenes/Markets/Play/Token/Movements/MarketsPlayTokenMovements.hpp"
+#include "Core/Scenes/Markets/Play/Token/Purchase/MarketsPlayTokenFreeAgent.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/CircleRingView.hpp"

@@ -3,8 +3,8 @@
 // back to the same bytes, needs every top-level key and ignores extra ones.
 #include <gtest/gtest.h>
 
-#include "Core/Scenes/Markets/Create/MarketsCreateRequests.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateTestSupport.hpp"
+#include "Core/Scenes/Markets/Create/Records/MarketsCreateRequests.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 
 namespace drovo::test {

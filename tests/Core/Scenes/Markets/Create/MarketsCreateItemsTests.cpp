@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "Core/Scenes/Markets/Create/MarketsCreateHiddenReleasesItem.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateLiveAuctionItem.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateQuotationItem.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateSealedBidItem.hpp"
@@ -13,6 +12,7 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateTestSupport.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateTokenItem.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateTradesItem.hpp"
+#include "Core/Scenes/Markets/Create/Records/MarketsCreateItemDTO.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 #include "support/DispatchTestMode.hpp"
 

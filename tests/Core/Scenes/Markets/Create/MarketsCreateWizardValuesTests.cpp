@@ -2,8 +2,8 @@
 // kinds' pages and page items, and the payloads of data items and actions.
 #include <gtest/gtest.h>
 
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardRoute.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateWizardPages.hpp"
+#include "Core/Scenes/Markets/Create/Cells/Data/MarketsCreateWizardRoute.hpp"
+#include "Core/Scenes/Markets/Create/Pages/MarketsCreateWizardPages.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 
 namespace drovo::test {

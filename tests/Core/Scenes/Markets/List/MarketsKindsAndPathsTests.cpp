@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "Core/Scenes/Markets/List/MarketsListRepository.hpp"
-#include "Core/Scenes/Markets/List/MarketsServiceEndpoints.hpp"
-#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/List/Records/MarketsServiceEndpoints.hpp"
+#include "Core/Scenes/Markets/List/Records/MarketsSharedRecords.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 

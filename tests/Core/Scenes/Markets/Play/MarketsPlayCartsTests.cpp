@@ -3,7 +3,7 @@
 // row order and empty state.
 #include <gtest/gtest.h>
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindAmountCart.hpp"
+#include "Core/Scenes/Markets/Play/Kind/Cart/MarketsPlayKindAmountCart.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchase.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRoute.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindHubController.hpp"
+#include "Core/Scenes/Markets/Play/Kind/Hub/MarketsPlayKindHubController.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardItem.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRoute.hpp"
 #include "Platform/Rx/PublishSubject.hpp"

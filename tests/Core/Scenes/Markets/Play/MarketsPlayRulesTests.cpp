@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketRepositories.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidRules.hpp"
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionServices.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/Bid/MarketsPlayCreateBidRules.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/Network/MarketsPlaySmartAuctionServices.hpp"
 #include "Core/Scenes/Ranking/HonoursListPalmares.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/Rx/PublishRelay.hpp"

@@ -4,7 +4,7 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateCellsTestSupport.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCollectionCells.hpp"
+#include "Core/Scenes/Markets/Create/Pages/MarketsCollectionCells.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/LoaderButton.hpp"

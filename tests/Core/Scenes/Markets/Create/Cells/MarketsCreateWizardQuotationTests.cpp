@@ -1,13 +1,13 @@
 // The quotation market's cells and per-team screens, driven headlessly: the
 // purchases rule's menu and field, the players' availability, the list of
 // customised teams over a navigation stack and its team search.
-#include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardQuotation.hpp"
+#include "Core/Scenes/Markets/Create/Cells/Quotation/MarketsCreateWizardQuotation.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateCellsTestSupport.hpp"
 #include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardPopups.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
-#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/List/Records/MarketsSharedRecords.hpp"
 #include "Core/View/Components/CheckBoxButton.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelSmall.hpp"

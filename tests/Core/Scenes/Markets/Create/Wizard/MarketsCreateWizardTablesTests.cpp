@@ -6,8 +6,8 @@
 
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateKindDataStores.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateCoordinator.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateItemDTO.hpp"
-#include "Core/Scenes/Markets/Create/MarketsCreateRequests.hpp"
+#include "Core/Scenes/Markets/Create/Records/MarketsCreateItemDTO.hpp"
+#include "Core/Scenes/Markets/Create/Records/MarketsCreateRequests.hpp"
 #include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardController.hpp"
 #include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardViewModel.hpp"
 #include "Core/View/Components/LabelMedium.hpp"

@@ -10,10 +10,10 @@
 
 #include "Core/Scenes/Markets/List/MarketsListScreenTestSupport.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
+#include "Core/Scenes/Markets/Play/Roster/Lists/MarketsPlayRosterTeamsList.hpp"
+#include "Core/Scenes/Markets/Play/Roster/Lists/MarketsPlayRosterTeamsListController.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterHomeController.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsList.hpp"
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterTeamsListController.hpp"
 #include "Core/View/Components/FloatingButton.hpp"
 
 namespace drovo::test {

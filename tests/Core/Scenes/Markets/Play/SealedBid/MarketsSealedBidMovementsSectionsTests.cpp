@@ -2,7 +2,7 @@
 // from the total, dates in the device's zone.
 #include <gtest/gtest.h>
 
-#include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidMovementsSections.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/Movements/MarketsPlaySealedBidMovementsSections.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "support/ShellTest.hpp"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlayCreateBidRules.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/Bid/MarketsPlayCreateBidRules.hpp"
 
 using namespace drovo;
 

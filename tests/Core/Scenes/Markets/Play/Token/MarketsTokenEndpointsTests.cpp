@@ -7,8 +7,8 @@
 #include "Core/Persistence/ServiceStateObject.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItem.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRepository.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenServices.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsTokenTestSupport.hpp"
+#include "Core/Scenes/Markets/Play/Token/Network/MarketsPlayTokenServices.hpp"
 #include "Platform/Rx/Rx.hpp"
 
 using namespace drovo;

@@ -5,8 +5,8 @@
 
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItem.hpp"
-#include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenServices.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsTokenTestSupport.hpp"
+#include "Core/Scenes/Markets/Play/Token/Network/MarketsPlayTokenServices.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 #include "support/DispatchTestMode.hpp"
 

@@ -3,9 +3,9 @@
 // of a proposal being composed, where an amount on one dims the other.
 #include <gtest/gtest.h>
 
-#include "Core/Scenes/Markets/Play/Trades/MarketPlayTradesProposalDetailCreditsView.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetail.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesTestSupport.hpp"
+#include "Core/Scenes/Markets/Play/Trades/Proposal/MarketPlayTradesProposalDetailCreditsView.hpp"
+#include "Core/Scenes/Markets/Play/Trades/Proposal/MarketsPlayTradesProposalDetail.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/TitleLarge.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"

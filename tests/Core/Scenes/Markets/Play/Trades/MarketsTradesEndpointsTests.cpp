@@ -9,8 +9,8 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRepositories.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesServices.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesTestSupport.hpp"
+#include "Core/Scenes/Markets/Play/Trades/Network/MarketsPlayTradesServices.hpp"
 
 using namespace drovo;
 using namespace drovo::test;

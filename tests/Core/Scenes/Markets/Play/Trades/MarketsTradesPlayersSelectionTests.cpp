@@ -7,11 +7,11 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
+#include "Core/Scenes/Markets/Play/Trades/Lists/MarketsPlayTradesPlayersSelection.hpp"
+#include "Core/Scenes/Markets/Play/Trades/Lists/MarketsPlayTradesPlayersSelectionController.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHub.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHubController.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesPlayersSelection.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesPlayersSelectionController.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"

@@ -7,8 +7,8 @@
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesDIContainer.hpp"
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesServices.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesTestSupport.hpp"
+#include "Core/Scenes/Markets/Play/Trades/Network/MarketsPlayTradesServices.hpp"
 
 using namespace drovo;
 using namespace drovo::test;

@@ -1,0 +1,50 @@
+#pragma once
+// One row of the markets list: a market (its cell model), an error, the
+// empty state, or the loading row; and the market's cell with its model,
+// made from a list item, whether the list shows the current markets and the
+// administrator's menu entries for it.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Core/Helper/TaggedCases.hpp"
+#include "Core/Scenes/Markets/Create/Pages/MarketsCollectionCells.hpp"
+#include "Core/Scenes/Markets/List/Cells/MarketsListCellViewModel.hpp"
+#include "Core/Scenes/Markets/MarketsForward.hpp"
+#include "Core/ViewControllers/Base/BaseXIBCollectionCell.hpp"
+#include "Platform/Foundation/Error.hpp"
+
+namespace drovo {
+
+struct MarketsListCellType : TaggedCases<MarketsListCellType> {
+    enum class Kind { item, error, empty, loading };
+    Kind kind = Kind::loading;
+    std::optional<MarketsListCellViewModel> item;
+    std::optional<fnd::Error> error;
+    std::optional<MarketsCollectionEmptyCellViewModel> empty;
+};
+
+class CORE_EXPORT MarketsListCell : public BaseXIBCollectionCell {
+public:
+    static constexpr const char* typeName = "MarketsListCell";
+    using BaseXIBCollectionCell::BaseXIBCollectionCell;
+    std::string className() const override { return typeName; }
+
+    std::weak_ptr<ui::Label> titleLabel, typeLabel, startDateLabel, endDateLabel;
+    std::weak_ptr<ui::View> colorView;
+    std::weak_ptr<ui::MenuButton> moreButton;
+    std::weak_ptr<ui::StackView> pauseLabelContainer;
+    std::weak_ptr<LabelMedium> pauseLabel;
+    std::weak_ptr<ui::ImageView> marketIconImage;
+    std::weak_ptr<ui::View> containerView;
+    std::weak_ptr<LabelLarge> endTitleLabel, startTitleLabel;
+    std::weak_ptr<ui::StackView> infoStackView, dateStackView;
+
+    // The more button opens its menu on a tap.
+    void awakeFromNib() override;
+    virtual void configure(const MarketsListCellViewModel& model);
+
+    static void registerLayout();
+};
+
+} // namespace drovo

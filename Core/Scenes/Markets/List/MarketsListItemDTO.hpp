@@ -1,9 +1,0 @@
-#pragma once
-#include "Core/Scenes/Markets/List/MarketsCreateRecordDTO.hpp"
-
-namespace drovo {
-
-// One market of a markets list page, and its pause flags.
-using MarketsListItemDTO = MarketsCreateRecordDTO;
-
-} // namespace drovo

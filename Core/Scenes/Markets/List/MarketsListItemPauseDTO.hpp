@@ -1,8 +1,0 @@
-#pragma once
-#include "Core/Scenes/Markets/List/MarketsPauseDTO.hpp"
-
-namespace drovo {
-
-using MarketsListItemPauseDTO = MarketsPauseDTO;
-
-} // namespace drovo

@@ -1,8 +1,0 @@
-#pragma once
-#include "Core/Scenes/Markets/List/MarketsSmartAuctionRoundOf.hpp"
-
-namespace drovo {
-
-using MarketsSmartAuctionRoundRecord = MarketsSmartAuctionRoundOf<false>;
-
-} // namespace drovo

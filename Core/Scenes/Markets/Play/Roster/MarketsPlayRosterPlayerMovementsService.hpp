@@ -1,8 +1,0 @@
-#pragma once
-#include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterOwnerMovementsService.hpp"
-
-namespace drovo {
-
-using MarketsPlayRosterPlayerMovementsService = MarketsPlayRosterOwnerMovementsService<"player/">;
-
-} // namespace drovo

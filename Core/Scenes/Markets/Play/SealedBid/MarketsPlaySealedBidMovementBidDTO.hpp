@@ -1,9 +1,0 @@
-#pragma once
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionDTO.hpp"
-
-namespace drovo {
-
-// One offer of an envelope's detail: a bid record with its promise.
-using MarketsPlaySealedBidMovementBidDTO = MarketsPlayBidPromiseRecordDTO;
-
-} // namespace drovo

@@ -1,9 +1,0 @@
-#pragma once
-#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
-
-namespace drovo {
-
-// One round: all five keys required.
-using MarketsPlaySealedBidRoundsDTO = MarketsSealedBidRoundOf<false>;
-
-} // namespace drovo

@@ -1,8 +1,0 @@
-#pragma once
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionBidRequest.hpp"
-
-namespace drovo {
-
-using MarketsPlaySmartAuctionCreateRequest = MarketsPlaySmartAuctionBidRequest<"rndid">;
-
-} // namespace drovo

@@ -1,9 +1,0 @@
-#pragma once
-#include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionCreatePlayerRequest.hpp"
-
-namespace drovo {
-
-// One released player: his identifier and his release value (not his cost).
-using MarketsPlaySmartAuctionReleasePlayerRequestItem = MarketsPlaySmartAuctionCreatePlayerRequest;
-
-} // namespace drovo

@@ -1,8 +1,0 @@
-#pragma once
-#include "Core/Scenes/Markets/List/MarketsSharedRecords.hpp"
-
-namespace drovo {
-
-using MarketsPlaySmartAuctionRoundsDTO = MarketsSmartAuctionRoundRecord;
-
-} // namespace drovo

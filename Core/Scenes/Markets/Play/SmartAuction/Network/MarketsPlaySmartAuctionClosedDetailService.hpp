@@ -1,0 +1,13 @@
+#pragma once
+#include "Core/Scenes/Markets/Play/Kind/Lists/MarketsPlayKindBidKindPages.hpp"
+#include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindEndpoints.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/Network/MarketsPlaySmartAuctionDTO.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/Network/MarketsPlaySmartAuctionListService.hpp"
+#include "Core/Scenes/Markets/Play/SmartAuction/Network/MarketsPlaySmartAuctionRecords.hpp"
+
+namespace drovo {
+
+using MarketsPlaySmartAuctionClosedDetailService =
+    MarketsPlayKindRecord<marketsPlaySmartAuctionPrefix, "action/closed/detail/", MarketsPlaySmartAuctionClosedDetailDTO>;
+
+} // namespace drovo

@@ -1,8 +1,0 @@
-#pragma once
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesMarketListService.hpp"
-
-namespace drovo {
-
-using MarketsPlayTradesMovementsService = MarketsPlayTradesMarketListService<"accepted/">;
-
-} // namespace drovo

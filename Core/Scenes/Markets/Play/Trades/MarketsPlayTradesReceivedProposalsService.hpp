@@ -1,8 +1,0 @@
-#pragma once
-#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesMarketListService.hpp"
-
-namespace drovo {
-
-using MarketsPlayTradesReceivedProposalsService = MarketsPlayTradesMarketListService<"received/">;
-
-} // namespace drovo
