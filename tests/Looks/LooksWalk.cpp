@@ -116,6 +116,16 @@ Screen LooksWalk::loginChecking(bool checkOnTheWay) {
     return tabs;
 }
 
+bool LooksWalk::startAndLogIn(std::vector<std::string> args) {
+    if (size() == "tablet") args.push_back("--tablet");
+    start(args);
+    run("wait 4");
+    if (!go("OnBoardingChoice.login", 1)) return false;
+    run(std::string("type Login.username.field ") + sample::SampleBackend::demoUsername);
+    run(std::string("type Login.password.field ") + sample::SampleBackend::demoPassword);
+    return go("Login.login", 3);
+}
+
 void LooksWalk::check(const std::string& step) {
     // A person waits out the ad that plays over the screen before reading it.
     for (int i = 0; i < 30 && adPlaying(run("dump")); ++i) run("wait 1");

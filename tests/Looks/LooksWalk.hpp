@@ -37,6 +37,9 @@ protected:
     // checking the landing, onboarding and login screens on the way when asked;
     // answers the tab bar's screen.
     Screen loginChecking(bool checkOnTheWay);
+    // Starts the program at the walk's size with these options and logs the
+    // demo user in; false when a step's target was not on screen.
+    bool startAndLogIn(std::vector<std::string> args);
     // Checks the screen the program shows now; `step` names it in the pictures.
     void check(const std::string& step);
     // Taps and waits; false (and nothing checked) when the target is not on screen.

@@ -250,14 +250,7 @@ public:
 };
 
 TEST_P(RefusedNotificationsWalk, TheOpponentsBellsAlertLooksAsExpected) {
-    std::vector<std::string> args{"--notifications", "denied"};
-    if (size() == "tablet") args.push_back("--tablet");
-    start(args);
-    run("wait 4");
-    ASSERT_TRUE(go("OnBoardingChoice.login", 1));
-    run(std::string("type Login.username.field ") + sample::SampleBackend::demoUsername);
-    run(std::string("type Login.password.field ") + sample::SampleBackend::demoPassword);
-    ASSERT_TRUE(go("Login.login", 3));
+    ASSERT_TRUE(startAndLogIn({"--notifications", "denied"}));
     ASSERT_TRUE(go("Calendario") && go("Demo FC", 3)) << run("dump").text;
     if (run("dump").shows("Vai al live")) go("Vai al live", 3);
     ASSERT_EQ(shown(), match) << run("dump").text;

@@ -79,14 +79,7 @@ TEST_P(ShellWalk, EveryScreenLooksAsExpected) {
 class TrackingReminderWalk : public LooksWalk {
 protected:
     void walk() {
-        std::vector<std::string> args{"--tracking", "denied"};
-        if (size() == "tablet") args.push_back("--tablet");
-        start(args);
-        run("wait 4");
-        ASSERT_TRUE(go("OnBoardingChoice.login", 1));
-        run(std::string("type Login.username.field ") + sample::SampleBackend::demoUsername);
-        run(std::string("type Login.password.field ") + sample::SampleBackend::demoPassword);
-        ASSERT_TRUE(go("Login.login", 3));
+        ASSERT_TRUE(startAndLogIn({"--tracking", "denied"}));
         run("scroll DashboardController.collectionView 300");
         run("wait 1");
         ASSERT_TRUE(go("Schiera la formazione", 3)) << run("dump").text;

@@ -79,6 +79,16 @@ protected:
         return channel;
     }
 
+    // A conversation of the channel telling `events`, once its first messages are in (none when they never came).
+    auto startedConversation(const services::ChatGroupChannel& channel, const std::shared_ptr<HttpChatConversationEvents>& events) {
+        auto collection = client->createMessageCollection(channel, 0, {});
+        collection->setDelegate(events);
+        bool started = false;
+        collection->start({}, [&](const auto&, const Error&) { started = true; });
+        if (!pumpUntil([&] { return started; })) collection.reset();
+        return collection;
+    }
+
     // Waits for a completion of (message, error).
     struct Sent {
         bool done = false;
@@ -259,11 +269,8 @@ TEST_F(HttpChatClientTest, ASendWhoseReplyIsSpoiledKeepsTheLocalTimeAndText) {
         SCOPED_TRACE(body);
         backend.server().route("/chat/v1/messages/send", test::Route(200, {}, body, "application/json"));
         auto events = std::make_shared<HttpChatConversationEvents>();
-        auto collection = client->createMessageCollection(*channel, 0, {});
-        collection->setDelegate(events);
-        bool started = false;
-        collection->start({}, [&](const auto&, const Error&) { started = true; });
-        ASSERT_TRUE(pumpUntil([&] { return started; }));
+        auto collection = startedConversation(*channel, events);
+        ASSERT_TRUE(collection);
         Sent sent;
         auto pending = client->sendUserMessage(*channel, "Chi schiera Lautaro?", into(sent));
         ASSERT_TRUE(pending);
@@ -301,11 +308,8 @@ TEST_F(HttpChatClientTest, ASendWhoseReplyTimedOutStaysPendingUntilTheServiceSho
     auto channel = channelNamed("league-7");
     ASSERT_TRUE(channel);
     auto events = std::make_shared<HttpChatConversationEvents>();
-    auto collection = client->createMessageCollection(*channel, 0, {});
-    collection->setDelegate(events);
-    bool started = false;
-    collection->start({}, [&](const auto&, const Error&) { started = true; });
-    ASSERT_TRUE(pumpUntil([&] { return started; }));
+    auto collection = startedConversation(*channel, events);
+    ASSERT_TRUE(collection);
 
     backend.holdReplies("chat/v1/messages/send", 30);
     Sent first, again;
@@ -324,11 +328,8 @@ TEST_F(HttpChatClientTest, ASendWhoseReplyTimedOutStaysPendingUntilTheServiceSho
     EXPECT_EQ(repeated->requestId, pending->requestId) << "the same text waits with the first";
     // A conversation opened meanwhile, from the service's messages (without it yet).
     auto reopenedEvents = std::make_shared<HttpChatConversationEvents>();
-    auto reopened = client->createMessageCollection(*channel, 0, {});
-    reopened->setDelegate(reopenedEvents);
-    started = false;
-    reopened->start({}, [&](const auto&, const Error&) { started = true; });
-    ASSERT_TRUE(pumpUntil([&] { return started; }));
+    auto reopened = startedConversation(*channel, reopenedEvents);
+    ASSERT_TRUE(reopened);
     // Looks while the service holds the send find nothing: still pending.
     for (int step = 0; step < 3; ++step) {
         dispatch::TestMode::advance(1);
@@ -379,11 +380,8 @@ TEST_F(HttpChatClientTest, ASendWhoseReplyTimedOutAndThatTheServiceNeverGotFails
     auto channel = channelNamed("league-7");
     ASSERT_TRUE(channel);
     auto events = std::make_shared<HttpChatConversationEvents>();
-    auto collection = client->createMessageCollection(*channel, 0, {});
-    collection->setDelegate(events);
-    bool started = false;
-    collection->start({}, [&](const auto&, const Error&) { started = true; });
-    ASSERT_TRUE(pumpUntil([&] { return started; }));
+    auto collection = startedConversation(*channel, events);
+    ASSERT_TRUE(collection);
 
     // A reply that comes too late, from a service that keeps nothing of it.
     test::Route late(200, {}, R"({"message": {"id": 1}})", "application/json");
@@ -422,11 +420,8 @@ TEST_F(HttpChatClientTest, FilesTravelWithTheirPayloadAndABadOneIsRefused) {
     auto channel = channelNamed("league-7");
     ASSERT_TRUE(channel);
     auto events = std::make_shared<HttpChatConversationEvents>();
-    auto collection = client->createMessageCollection(*channel, 0, {});
-    collection->setDelegate(events);
-    bool started = false;
-    collection->start({}, [&](const auto&, const Error&) { started = true; });
-    ASSERT_TRUE(pumpUntil([&] { return started; }));
+    auto collection = startedConversation(*channel, events);
+    ASSERT_TRUE(collection);
 
     services::ChatFileMessageParams image;
     image.file = *fnd::Base64::decode("iVBORw0KGgoAAAANSUhEUgAAAoAAAAHgCAYAAAAAAAAA");
