@@ -80,7 +80,8 @@ protected:
     }
 
     // A conversation of the channel telling `events`, once its first messages are in (none when they never came).
-    auto startedConversation(const services::ChatGroupChannel& channel, const std::shared_ptr<HttpChatConversationEvents>& events) {
+    auto startedConversation(const services::ChatGroupChannel& channel,
+                             const std::shared_ptr<HttpChatConversationEvents>& events) {
         auto collection = client->createMessageCollection(channel, 0, {});
         collection->setDelegate(events);
         bool started = false;
