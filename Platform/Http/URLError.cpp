@@ -34,4 +34,32 @@ bool URLError::is(const fnd::Error& error, Code code) {
     return error.domain() == fnd::Error::urlErrorDomain && error.code() == code;
 }
 
+const char* const URLError::requestSentKey = "URLErrorRequestSent";
+const char* const URLError::unreadableReplyKey = "URLErrorUnreadableReply";
+
+namespace {
+bool flagged(const fnd::Error& error, const char* key) {
+    auto found = error.userInfo().find(key);
+    return found != error.userInfo().end() && found->second.asBool().value_or(false);
+}
+} // namespace
+
+bool URLError::mayHaveArrived(const fnd::Error& error) {
+    if (flagged(error, unreadableReplyKey)) return true;
+    if (error.domain() != fnd::Error::urlErrorDomain) return false;
+    switch (error.code()) {
+    case timedOut:
+    case networkConnectionLost:
+    case badServerResponse: return true;
+    case cancelled: return flagged(error, requestSentKey);
+    case badURL:
+    case unsupportedURL:
+    case cannotFindHost:
+    case cannotConnectToHost:
+    case notConnectedToInternet:
+    case secureConnectionFailed: return false;
+    default: return true;
+    }
+}
+
 } // namespace http

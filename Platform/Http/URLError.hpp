@@ -35,6 +35,21 @@ public:
     static std::string description(long code);
     // True when the error is of the URL-loading domain with that code.
     static bool is(const fnd::Error& error, Code code);
+
+    // A write whose reply never came is neither done nor failed: true for a
+    // failure after which the server may hold the request (timed out, the
+    // connection lost after it left, a bad or unreadable reply, cancelled once
+    // it had left), false for one that left nothing behind (a bad or
+    // unsupported address, no host, no connection, no network, a failed secure
+    // connection) and for any reply the server gave. The one rule every
+    // caller asks.
+    static bool mayHaveArrived(const fnd::Error& error);
+    // Set (true) on a cancelled error whose request had already been handed
+    // to the transport.
+    static const char* const requestSentKey;
+    // Set (true) by a decoder on the error of a reply that came but could not
+    // be read: the server answered, so it may well have done the write.
+    static const char* const unreadableReplyKey;
 };
 
 // Failures of the client's response validation (a status code or content type
