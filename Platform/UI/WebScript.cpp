@@ -72,9 +72,8 @@ std::optional<WebScript::PageNavigation> webScriptNavigationOf(const std::string
     };
     WebScript::PageNavigation page;
     page.request.method = "GET";
-    if (!readText("method", page.request.method) || !readText("url", page.request.url) ||
-        !readText("body", page.request.body) || !readFlag("form", page.formSubmitted) ||
-        !readFlag("link", page.linkActivated) || !readFlag("reload", page.reload))
+    if (!readText("method", page.request.method) || !readText("url", page.request.url) || !readText("body", page.request.body) ||
+        !readFlag("form", page.formSubmitted) || !readFlag("link", page.linkActivated) || !readFlag("reload", page.reload))
         return std::nullopt;
     if (page.request.method == "POST") page.request.headers["Content-Type"] = "application/x-www-form-urlencoded";
     return page;

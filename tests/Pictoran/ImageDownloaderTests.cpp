@@ -14,9 +14,7 @@ using Downloader = DownloaderTest;
 
 // A PNG of its signature and header chunk alone, announcing a size.
 std::string pngHeaderOnly(std::uint32_t width, std::uint32_t height) {
-    auto big = [](std::uint32_t v) {
-        return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-    };
+    auto big = [](std::uint32_t v) { return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; };
     std::string chunk = "IHDR" + big(width) + big(height) + std::string("\x08\x06\x00\x00\x00", 5);
     std::uint32_t crc = 0xFFFFFFFFu;
     for (unsigned char c : chunk) {
@@ -147,10 +145,8 @@ TEST_F(Downloader, BodiesThatAreNotPicturesCallNobodyAndLeaveTheURLIdle) {
         {"a PNG signature and garbage", imageRoute(pngBytes(6, 6).substr(0, 8) + std::string(600, '\x7f')), false},
         {"a PNG header announcing 100,000 pixels a side", imageRoute(pngHeaderOnly(100000, 100000)), false},
         {"a JPEG cut after its header", imageRoute(jpegBytes(16, 16).substr(0, 200), "image/jpeg"), false},
-        {"a JPEG cut before its end", imageRoute(jpegBytes(64, 64).substr(0, jpegBytes(64, 64).size() / 2), "image/jpeg"),
-         false},
-        {"a JPEG start and garbage", imageRoute(std::string("\xff\xd8\xff", 3) + std::string(600, '\x01'), "image/jpeg"),
-         false},
+        {"a JPEG cut before its end", imageRoute(jpegBytes(64, 64).substr(0, jpegBytes(64, 64).size() / 2), "image/jpeg"), false},
+        {"a JPEG start and garbage", imageRoute(std::string("\xff\xd8\xff", 3) + std::string(600, '\x01'), "image/jpeg"), false},
         {"a GIF header only", imageRoute(tinyGIF().substr(0, 13), "image/gif"), false},
         {"a GIF cut inside its pixels", imageRoute(tinyGIF().substr(0, tinyGIF().size() - 4), "image/gif"), false},
         {"a whole small GIF", imageRoute(tinyGIF(), "image/gif"), true},

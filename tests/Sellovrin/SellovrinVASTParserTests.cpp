@@ -240,8 +240,8 @@ TEST(SellovrinVASTDocument, BodiesOfTheWrongShapeFailTheDocument) {
         {"a root holding text only", "<VAST version=\"3\">1e400</VAST>"},
         {"elements nested 10,000 deep", nested(10000)},
         {"a 5 MB body", inlineAd + std::string(5 << 20, ' ')},
-        {"a 5 MB impression", "<VAST version=\"3\"><Ad><InLine><Impression>" + std::string(5 << 20, 'a') +
-                                  "</Impression></InLine></Ad></VAST>"},
+        {"a 5 MB impression",
+         "<VAST version=\"3\"><Ad><InLine><Impression>" + std::string(5 << 20, 'a') + "</Impression></InLine></Ad></VAST>"},
     };
     for (const auto& c : failing) EXPECT_FALSE(parseDocument(c.body).ok) << c.name;
 
@@ -262,11 +262,7 @@ TEST(SellovrinVASTDocument, BodiesOfTheWrongShapeFailTheDocument) {
         std::int64_t readHeight;
     };
     const Size sizes[] = {
-        {"1e400", "1", 1, 1},
-        {"abc", "360", 0, 360},
-        {"-640", "360", -640, 360},
-        {"", " 7 ", 0, 7},
-        {"640", "0x10", 640, 0},
+        {"1e400", "1", 1, 1}, {"abc", "360", 0, 360}, {"-640", "360", -640, 360}, {"", " 7 ", 0, 7}, {"640", "0x10", 640, 0},
     };
     for (const auto& size : sizes) {
         auto outcome = parseDocument(inlineWith(
@@ -278,8 +274,8 @@ TEST(SellovrinVASTDocument, BodiesOfTheWrongShapeFailTheDocument) {
         EXPECT_EQ(outcome.object.mediaFiles[0].height, size.readHeight) << size.height;
     }
     // Digits past 64 bits stay a large positive width, its factor finite.
-    auto huge = parseDocument(inlineWith(
-        "", "http://h/i", "<MediaFile width=\"99999999999999999999999999\" height=\"1\">http://h/c.json</MediaFile>"));
+    auto huge = parseDocument(
+        inlineWith("", "http://h/i", "<MediaFile width=\"99999999999999999999999999\" height=\"1\">http://h/c.json</MediaFile>"));
     ASSERT_TRUE(huge.ok);
     EXPECT_GT(huge.object.mediaFiles.at(0).width, std::int64_t(1) << 59);
     EXPECT_TRUE(std::isfinite(huge.object.mediaFiles.at(0).aspectRatioFactor));
@@ -377,11 +373,12 @@ TEST_F(SellovrinVASTChain, ABodyOfTheWrongShapeFailsTheTag) {
     const std::vector<std::pair<const char*, std::string>> bodies = {
         {"JSON", R"({"VAST": {"version": "3.0"}})"},
         {"a cut document", inlineAd.substr(0, inlineAd.size() / 2)},
-        {"elements nested 10,000 deep", "<VAST version=\"3\"><Ad><InLine>" + [] {
-             std::string deep;
-             for (int i = 0; i < 10000; ++i) deep += "<a>";
-             return deep;
-         }()},
+        {"elements nested 10,000 deep", "<VAST version=\"3\"><Ad><InLine>" +
+                                            [] {
+                                                std::string deep;
+                                                for (int i = 0; i < 10000; ++i) deep += "<a>";
+                                                return deep;
+                                            }()},
     };
     for (const auto& [name, body] : bodies) {
         SCOPED_TRACE(name);

@@ -582,7 +582,7 @@ TEST(JsonDecoding, RepliesOfTheWrongShapeFailAsErrors) {
         const char* name;
         std::string text;
         long code;
-        const char* path; // nullptr: the text is not JSON at all
+        const char* path;          // nullptr: the text is not JSON at all
         bool lenientDrops = false; // the break is inside an optional member
     };
     const std::vector<Case> cases = {
