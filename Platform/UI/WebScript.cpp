@@ -48,6 +48,37 @@ std::string webScriptTakeString(char* text) {
     return out;
 }
 
+// The navigation the document script hands over. The page's own scripts can
+// reach what makes that text (JSON.stringify among them), so it is read like
+// any outside input: a member of the wrong kind makes it no navigation at all,
+// an absent one keeps its default.
+std::optional<WebScript::PageNavigation> webScriptNavigationOf(const std::string& text) {
+    auto parsed = fnd::json::parse(text);
+    if (parsed.isFailure() || !parsed.value().isObject()) return std::nullopt;
+    const fnd::Value& asked = parsed.value();
+    auto readText = [&](const char* key, std::string& into) {
+        const fnd::Value* member = asked.find(key);
+        if (!member) return true;
+        if (!member->isString()) return false;
+        into = *member->asString();
+        return true;
+    };
+    auto readFlag = [&](const char* key, bool& into) {
+        const fnd::Value* member = asked.find(key);
+        if (!member) return true;
+        if (!member->isBool()) return false;
+        into = *member->asBool();
+        return true;
+    };
+    WebScript::PageNavigation page;
+    page.request.method = "GET";
+    if (!readText("method", page.request.method) || !readText("url", page.request.url) || !readText("body", page.request.body) ||
+        !readFlag("form", page.formSubmitted) || !readFlag("link", page.linkActivated) || !readFlag("reload", page.reload))
+        return std::nullopt;
+    if (page.request.method == "POST") page.request.headers["Content-Type"] = "application/x-www-form-urlencoded";
+    return page;
+}
+
 void webScriptTreeOf(xmlNode* node, nlohmann::json& out, int depth) {
     for (; node; node = node->next) {
         if (node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE) {
@@ -319,17 +350,12 @@ struct WebScript::Impl : std::enable_shared_from_this<WebScript::Impl> {
         const std::string navigation = invokeText("navigation");
         if (!markup.empty() && host.documentChanged) host.documentChanged(markup);
         if (navigation.empty() || !host.navigate) return;
-        const auto asked = nlohmann::json::parse(navigation, nullptr, false);
-        if (!asked.is_object()) return;
-        PageNavigation page;
-        page.request.method = asked.value("method", "GET");
-        page.request.url = asked.value("url", "");
-        page.request.body = asked.value("body", "");
-        if (page.request.method == "POST") page.request.headers["Content-Type"] = "application/x-www-form-urlencoded";
-        page.formSubmitted = asked.value("form", false);
-        page.linkActivated = asked.value("link", false);
-        page.reload = asked.value("reload", false);
-        host.navigate(std::move(page));
+        auto page = webScriptNavigationOf(navigation);
+        if (!page) {
+            log("The page " + url + " asked for a navigation that could not be read: it stays where it is");
+            return;
+        }
+        host.navigate(std::move(*page));
     }
 
     bool callFlag(const char* what, std::function<JSCValue*(JSCValue*)> work) {
@@ -411,8 +437,10 @@ WebScript::Answer WebScript::evaluate(const std::string& script) {
     g_object_unref(result);
     auto parsed = fnd::json::parse(described);
     const fnd::Value* value = parsed ? parsed.value().find("value") : nullptr;
+    // An answer that does not read back (the page can replace what writes it)
+    // is a result of a kind this side cannot take, not an empty success.
     if (value) answer.result = *value;
-    else if (parsed && parsed.value().find("unsupported"))
+    else if (!parsed || !parsed.value().find("undefined"))
         answer.error = fnd::Error(errorDomain, javaScriptResultTypeIsUnsupported,
                                   {{fnd::Error::localizedDescriptionKey,
                                     fnd::Value(std::string("JavaScript execution returned a result of an unsupported type"))}});

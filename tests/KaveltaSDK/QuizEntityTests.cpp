@@ -2,6 +2,9 @@
 // or nothing, the feed's "scheduled_ts" text, their JSON form and the clock tests.
 #include <gmock/gmock.h>
 
+#include <functional>
+
+#include "KaveltaSDK/ContestPolicyPayload.hpp"
 #include "KaveltaSDK/QuizEntity.hpp"
 #include "KaveltaSDK/RightPart.hpp"
 #include "KaveltaSDK/User.hpp"
@@ -164,6 +167,65 @@ TEST(QuizRecords, UserAndRightPartAreStrictAndWriteWhatTheyHave) {
     EXPECT_EQ(kavelta::RightPart::fromJSON(R"({"k":"abc"})").value().k, "abc");
     EXPECT_TRUE(kavelta::RightPart::fromJSON(R"({"k":3})").isFailure());
     EXPECT_TRUE(kavelta::RightPart::fromJSON("null").isFailure());
+}
+
+// Documents of the wrong shape, from the feed or in a page's message: where
+// the whole document is not a JSON object every record fails (and a message
+// gives no quiz); inside a quiz object a member of the wrong shape only gives
+// that member its default, while the strict user fails on the members it has.
+TEST(QuizRecords, DocumentsOfTheWrongShapeAreTheirRecordsFailure) {
+    const std::string deep = std::string(10000, '[') + std::string(10000, ']');
+    const std::string huge(5 << 20, '7');
+    struct Case {
+        const char* name;
+        std::string text;
+        bool quizReads;
+        std::function<bool(const QuizEntity&)> quizHolds = nullptr;
+        bool userReads = false;
+    };
+    const std::vector<Case> cases = {
+        {"an array for the object", R"([{"id": 8, "title": "Finale"}])", false},
+        {"null", "null", false},
+        {"a number", "8", false},
+        {"1e400", "1e400", false},
+        {"1e400 for a member", R"({"id": 1e400})", false},
+        {"an array 10,000 deep", deep, false},
+        {"an array 10,000 deep for a member", R"({"questions": )" + deep + "}", false},
+        {"a 5 MB text", "\"" + huge + "\"", false},
+        {"a cut body", R"({"id": 8, "title": "Fin)", false},
+        {"an empty body", "", false},
+        {"texts for numbers", R"({"id": "8", "duration": "600", "contest_id": "2"})", true,
+         [](const QuizEntity& q) { return q.id == 0 && q.duration == 0 && q.contestId == 0; }},
+        {"numbers for texts", R"({"id": 8, "title": 5, "external_id": [], "questions": {}})", true,
+         [](const QuizEntity& q) { return q.id == 8 && q.title.empty() && q.externalId.empty() && !q.questions; }},
+        {"arrays for records", R"({"id": 8, "reward": [1], "media": [], "sponsorship": [{"id": 1}], "contest": []})", true,
+         [](const QuizEntity& q) { return q.id == 8 && !q.reward && !q.media && !q.sponsorship && !q.contest; }, true},
+        {"an object for a list", R"({"id": 8, "custom_configs": {"key": "k"}})", true,
+         [](const QuizEntity& q) { return q.id == 8 && q.customConfigs.empty(); }, true},
+        {"nulls everywhere", R"({"id": null, "title": null, "reward": null, "custom_configs": null, "scheduled_ts": null})", true,
+         [](const QuizEntity& q) { return q.id == 0 && q.title.empty() && !q.reward && q.scheduledTs == 0; }, true},
+        {"numbers too large", R"({"id": 1e19, "duration": 18446744073709551616, "scheduled_ts": "99999999999999999999"})", true,
+         [](const QuizEntity& q) { return q.id == 0 && q.duration == 0 && q.scheduledTs == 0; }},
+        {"a 5 MB text for a number", R"({"id": ")" + huge + R"(", "scheduled_ts": ")" + huge + R"("})", true,
+         [](const QuizEntity& q) { return q.id == 0 && q.scheduledTs == 0; }},
+        {"a 5 MB text for a text", R"({"id": 8, "title": ")" + huge + R"("})", true,
+         [&](const QuizEntity& q) { return q.id == 8 && q.title == huge; }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto quiz = QuizEntity::fromJSON(c.text);
+        ASSERT_EQ(quiz.isSuccess(), c.quizReads);
+        if (c.quizReads) EXPECT_TRUE(c.quizHolds(quiz.value()));
+        else EXPECT_FALSE(quiz.error().domain().empty());
+        auto carried = QuizEntity::parseQuizFromPayload(fnd::Value::Object{{"quiz", c.text}});
+        EXPECT_EQ(carried.has_value(), c.quizReads);
+        if (carried && quiz.isSuccess()) EXPECT_EQ(*carried, quiz.value());
+        EXPECT_EQ(kavelta::User::fromJSON(c.text).isSuccess(), c.userReads);
+        if (!c.quizReads) {
+            EXPECT_TRUE(kavelta::RightPart::fromJSON(c.text).isFailure());
+            EXPECT_TRUE(kavelta::ContestPolicyPayload::fromJSON(c.text).isFailure());
+        }
+    }
 }
 
 class QuizClock : public drovo::test::DispatchTestMode {};

@@ -12,6 +12,26 @@ using testing::ElementsAre;
 
 using Downloader = DownloaderTest;
 
+// A PNG of its signature and header chunk alone, announcing a size.
+std::string pngHeaderOnly(std::uint32_t width, std::uint32_t height) {
+    auto big = [](std::uint32_t v) { return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; };
+    std::string chunk = "IHDR" + big(width) + big(height) + std::string("\x08\x06\x00\x00\x00", 5);
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char c : chunk) {
+        crc ^= c;
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return std::string("\x89PNG\r\n\x1a\n", 8) + big(13) + chunk + big(~crc);
+}
+
+// A one-pixel GIF, whole.
+std::string tinyGIF() {
+    const unsigned char bytes[] = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x01, 0x00, 0x01, 0x00, 0x80, 0x00, 0x00, 0xFF, 0xFF,
+                                   0xFF, 0x00, 0x00, 0x00, 0x21, 0xF9, 0x04, 0x01, 0x00, 0x00, 0x00, 0x00, 0x2C, 0x00, 0x00,
+                                   0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3B};
+    return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
 TEST_F(Downloader, RequestersOfOneUncachedURLShareOneTransferAndAreCalledInOrderOnMain) {
     server.route("/crest.png", imageRoute(pngBytes(3, 2), "image/png", 0.2));
     auto crest = url("/crest.png");
@@ -119,6 +139,19 @@ TEST_F(Downloader, BodiesThatAreNotPicturesCallNobodyAndLeaveTheURLIdle) {
         {"an HTML page", drovo::test::Route{200, {}, "<html><body>Non trovato</body></html>", "text/html"}, false},
         {"an empty body", drovo::test::Route{200, {}, "", "image/png"}, false},
         {"a truncated PNG", imageRoute(pngBytes(6, 6).substr(0, 40)), false},
+        // Its end chunk (12 bytes) and the last bytes of its pixel data gone.
+        {"a PNG cut inside its pixels", imageRoute(pngBytes(6, 6).substr(0, pngBytes(6, 6).size() - 18)), false},
+        {"a cut PNG that comes late", imageRoute(pngBytes(6, 6).substr(0, 40), "image/png", 0.3), false},
+        {"a PNG signature and garbage", imageRoute(pngBytes(6, 6).substr(0, 8) + std::string(600, '\x7f')), false},
+        {"a PNG header announcing 100,000 pixels a side", imageRoute(pngHeaderOnly(100000, 100000)), false},
+        {"a JPEG cut after its header", imageRoute(jpegBytes(16, 16).substr(0, 200), "image/jpeg"), false},
+        {"a JPEG cut before its end", imageRoute(jpegBytes(64, 64).substr(0, jpegBytes(64, 64).size() / 2), "image/jpeg"), false},
+        {"a JPEG start and garbage", imageRoute(std::string("\xff\xd8\xff", 3) + std::string(600, '\x01'), "image/jpeg"), false},
+        {"a GIF header only", imageRoute(tinyGIF().substr(0, 13), "image/gif"), false},
+        {"a GIF cut inside its pixels", imageRoute(tinyGIF().substr(0, tinyGIF().size() - 4), "image/gif"), false},
+        {"a whole small GIF", imageRoute(tinyGIF(), "image/gif"), true},
+        {"JSON", drovo::test::Route{200, {}, "{\"url\": [1e400]}", "application/json"}, false},
+        {"5 MB of garbage", imageRoute(std::string(5 << 20, '\x5a')), false},
         {"wider than 8,192 pixels", imageRoute(pngBytes(8193, 1)), false},
         {"8,192 pixels wide", imageRoute(pngBytes(8192, 1)), true},
         // The status is not examined: a picture is a picture.
@@ -137,6 +170,8 @@ TEST_F(Downloader, BodiesThatAreNotPicturesCallNobodyAndLeaveTheURLIdle) {
         ASSERT_TRUE(sessionIdle());
         EXPECT_EQ(recorder.deliveries.size() - before, c.delivered ? 1u : 0u);
         if (c.delivered) continue;
+        // Whatever the cache kept of it is no picture either.
+        EXPECT_FALSE(downloader->getCachedImage(address));
         // The next request for the URL starts a new transfer.
         downloader->fetchImage(address, recorder.completion(c.name));
         EXPECT_TRUE(downloader->getTask(address));

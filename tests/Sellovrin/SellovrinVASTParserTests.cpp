@@ -2,6 +2,8 @@
 // served by the loopback server.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Sellovrin/SellovrinUserAgentInfo.hpp"
 #include "Sellovrin/SellovrinVASTParser.hpp"
 #include "Sellovrin/SellovrinXPath.hpp"
@@ -210,6 +212,75 @@ TEST(SellovrinVASTDocument, SplitTextAndDocumentSize) {
     EXPECT_FALSE(sellovrin::SellovrinPerformHTMLXPathQuery(toData(padded + " "), "//p"));
 }
 
+// Bodies of the wrong shape for an ad document: each one is that document's
+// failure to parse, never a crash, however deep, long or cut it is; the
+// numbers of a media file read their leading digits whatever follows.
+TEST(SellovrinVASTDocument, BodiesOfTheWrongShapeFailTheDocument) {
+    const std::string inlineAd = vastFixture("inline.xml", {{"BASE", "http://127.0.0.1:9"}});
+    auto nested = [](int depth) {
+        std::string open, close;
+        for (int i = 0; i < depth; ++i) {
+            open += "<a>";
+            close += "</a>";
+        }
+        return "<VAST version=\"3\"><Ad><InLine><Impression>http://h/i</Impression><Extensions>" + open + close +
+               "</Extensions></InLine></Ad></VAST>";
+    };
+    struct Case {
+        const char* name;
+        std::string body;
+    };
+    const std::vector<Case> failing = {
+        {"JSON for XML", R"({"VAST": {"version": "3.0", "Ad": [{"InLine": {}}]}})"},
+        {"an empty body", ""},
+        {"blanks only", " \n\t "},
+        {"bytes that are no text", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+        {"a NUL inside the document", inlineAd.substr(0, 40) + std::string(1, '\0') + inlineAd.substr(40)},
+        {"an empty root", "<VAST/>"},
+        {"a root holding text only", "<VAST version=\"3\">1e400</VAST>"},
+        {"elements nested 10,000 deep", nested(10000)},
+        {"a 5 MB body", inlineAd + std::string(5 << 20, ' ')},
+        {"a 5 MB impression",
+         "<VAST version=\"3\"><Ad><InLine><Impression>" + std::string(5 << 20, 'a') + "</Impression></InLine></Ad></VAST>"},
+    };
+    for (const auto& c : failing) EXPECT_FALSE(parseDocument(c.body).ok) << c.name;
+
+    // Every cut of a sound document before its end fails.
+    const auto end = inlineAd.rfind("</VAST>");
+    ASSERT_NE(end, std::string::npos);
+    ASSERT_TRUE(parseDocument(inlineAd).ok);
+    for (std::size_t length = 0; length < end + 6; ++length)
+        ASSERT_FALSE(parseDocument(inlineAd.substr(0, length)).ok) << "cut at " << length;
+
+    // Nesting the XML reader takes is read all the way down.
+    EXPECT_TRUE(parseDocument(nested(200)).ok);
+
+    struct Size {
+        const char* width;
+        const char* height;
+        std::int64_t readWidth;
+        std::int64_t readHeight;
+    };
+    const Size sizes[] = {
+        {"1e400", "1", 1, 1}, {"abc", "360", 0, 360}, {"-640", "360", -640, 360}, {"", " 7 ", 0, 7}, {"640", "0x10", 640, 0},
+    };
+    for (const auto& size : sizes) {
+        auto outcome = parseDocument(inlineWith(
+            "", "http://h/i",
+            std::string("<MediaFile width=\"") + size.width + "\" height=\"" + size.height + "\">http://h/c.json</MediaFile>"));
+        ASSERT_TRUE(outcome.ok) << size.width << " x " << size.height;
+        ASSERT_EQ(outcome.object.mediaFiles.size(), 1u);
+        EXPECT_EQ(outcome.object.mediaFiles[0].width, size.readWidth) << size.width;
+        EXPECT_EQ(outcome.object.mediaFiles[0].height, size.readHeight) << size.height;
+    }
+    // Digits past 64 bits stay a large positive width, its factor finite.
+    auto huge = parseDocument(
+        inlineWith("", "http://h/i", "<MediaFile width=\"99999999999999999999999999\" height=\"1\">http://h/c.json</MediaFile>"));
+    ASSERT_TRUE(huge.ok);
+    EXPECT_GT(huge.object.mediaFiles.at(0).width, std::int64_t(1) << 59);
+    EXPECT_TRUE(std::isfinite(huge.object.mediaFiles.at(0).aspectRatioFactor));
+}
+
 class SellovrinVASTChain : public SellovrinTest {
 protected:
     struct Outcome {
@@ -294,6 +365,28 @@ TEST_F(SellovrinVASTChain, TagThatFormsNoURLOrGetsNoAnswerFails) {
     server.stop();
     auto outcome = traverse({"not a url", "http://127.0.0.1:1/vast"});
     EXPECT_EQ(outcome.failures, 1);
+}
+
+// The same bodies served as the only tag: the traversal ends in its failure.
+TEST_F(SellovrinVASTChain, ABodyOfTheWrongShapeFailsTheTag) {
+    const std::string inlineAd = vastFixture("inline.xml", {{"BASE", base()}});
+    const std::vector<std::pair<const char*, std::string>> bodies = {
+        {"JSON", R"({"VAST": {"version": "3.0"}})"},
+        {"a cut document", inlineAd.substr(0, inlineAd.size() / 2)},
+        {"elements nested 10,000 deep", "<VAST version=\"3\"><Ad><InLine>" +
+                                            [] {
+                                                std::string deep;
+                                                for (int i = 0; i < 10000; ++i) deep += "<a>";
+                                                return deep;
+                                            }()},
+    };
+    for (const auto& [name, body] : bodies) {
+        SCOPED_TRACE(name);
+        serve("/vast/shape", body);
+        auto outcome = traverse({base() + "/vast/shape"});
+        EXPECT_EQ(outcome.completions, 0);
+        EXPECT_EQ(outcome.failures, 1);
+    }
 }
 
 } // namespace

@@ -138,8 +138,11 @@ TEST_F(PipelineTest, BadRepliesFailAndStoreNothing) {
         std::optional<std::size_t> cut;
         long code;
         std::string domain = "NSCocoaErrorDomain";
+        double delay = 0;
     };
     std::string big = R"({"success":true,"update":true,"data":{"name":")" + std::string(10 * 1024 * 1024, 'x') + "\"}";
+    const std::string deep = std::string(10000, '[') + std::string(10000, ']');
+    const std::string sound = R"({"success":true,"update":true,"data":{"name":"Roma","players":[{"id":7,"name":"Totti"}]}})";
     const Case cases[] = {
         {"not JSON", "<html>oops</html>", std::nullopt, 4864},
         {"a list for an object", "[1,2]", std::nullopt, 4864},
@@ -149,10 +152,23 @@ TEST_F(PipelineTest, BadRepliesFailAndStoreNothing) {
         {"success as number", R"({"success":1,"update":true})", std::nullopt, 4864},
         {"message with description key", R"({"error_msgs":[{"id":"A","description":"x"}]})", std::nullopt, 4865},
         {"truncated", R"({"success":true,"update":true,"data":{"name":"Roma"}})", 20, -1005, fnd::Error::urlErrorDomain},
+        {"truncated and late", sound, 30, -1005, fnd::Error::urlErrorDomain, 0.3},
+        {"null for the reply", "null", std::nullopt, 4865},
+        {"1e400 for the state", R"({"success":true,"update":true,"state":1e400})", std::nullopt, 4864},
+        {"a list for the team", R"({"success":true,"update":true,"data":["Roma",[]]})", std::nullopt, 4864},
+        {"a text for a player's number",
+         R"({"success":true,"update":true,"data":{"name":"Roma","players":[{"id":"7","name":"T"}]}})", std::nullopt, 4864},
+        {"null for a player", R"({"success":true,"update":true,"data":{"name":"Roma","players":[null]}})", std::nullopt, 4865},
+        {"a list 10,000 deep for the team", R"({"success":true,"update":true,"data":)" + deep + "}", std::nullopt, 4864},
+        {"a 5 MB text for a number",
+         R"({"success":true,"update":true,"data":{"name":"Roma","players":[{"id":")" + std::string(5 << 20, '7') +
+             R"(","name":"T"}]}})",
+         std::nullopt, 4864},
     };
     for (const auto& c : cases) {
         Route route(200, {{"timestamp", "100"}}, c.body, "application/json");
         route.closeAfterBytes = c.cut;
+        route.delaySeconds = c.delay;
         server.route(teamPath, route);
         auto result = run(TeamService());
         ASSERT_TRUE(result && result->isFailure()) << c.name;

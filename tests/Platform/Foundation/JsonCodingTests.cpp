@@ -570,3 +570,78 @@ TEST(JsonCoding, EqualityAndDescriptionCoverEveryField) {
     EXPECT_EQ(names.front(), "id");
     EXPECT_EQ(names.back(), "localOnly");
 }
+
+// Replies of the wrong shape, as the network layer decodes them (the strict
+// reader, and the lenient one beside it), into records nested three deep: each
+// is that reply's decoding error, with the path where the shape breaks.
+TEST(JsonDecoding, RepliesOfTheWrongShapeFailAsErrors) {
+    using Reply = Envelope<std::vector<Envelope<Page>>>;
+    const std::string deep = std::string(10000, '[') + std::string(10000, ']');
+    const std::string huge = std::string(5 << 20, 'a');
+    struct Case {
+        const char* name;
+        std::string text;
+        long code;
+        const char* path;          // nullptr: the text is not JSON at all
+        bool lenientDrops = false; // the break is inside an optional member
+    };
+    const std::vector<Case> cases = {
+        {"an array for the object", R"([{"data": []}])", json::decodingCorruptCode, ""},
+        {"an object for the list", R"({"data": {"data": {}}})", json::decodingCorruptCode, "data", true},
+        {"an array for a nested record", R"({"data": [{"data": [3, "t"]}]})", json::decodingCorruptCode, "data[0].data", true},
+        {"a text for a number", R"({"data": [{"data": {"title": "t", "items": [{"id": "7"}]}}]})", json::decodingCorruptCode,
+         "data[0].data.items[0].id", true},
+        {"a text for a flag", R"({"success": "true"})", json::decodingCorruptCode, "success", true},
+        {"null for a required record", R"({"data": [{"data": {"title": "t", "items": [null]}}]})", json::decodingNotFoundCode,
+         "data[0].data.items[0]", true},
+        {"null for the whole reply", "null", json::decodingNotFoundCode, ""},
+        {"a number for the whole reply", "7", json::decodingCorruptCode, ""},
+        {"1e400 for a number", R"({"state": 1e400})", json::decodingCorruptCode, nullptr},
+        {"1e400 deep inside", R"({"data": [{"data": {"title": "t", "items": [{"id": 1e400}]}}]})", json::decodingCorruptCode,
+         nullptr},
+        {"a number too large for its member", R"({"data": [{"data": {"title": "t", "items": [{"id": 1e19}]}}]})",
+         json::decodingCorruptCode, "data[0].data.items[0].id", true},
+        {"an array 10,000 deep", deep, json::decodingCorruptCode, nullptr},
+        {"an array 10,000 deep for a member", R"({"data": [{"data": {"title": )" + deep + "}}]}", json::decodingCorruptCode,
+         nullptr},
+        {"a 5 MB text for a number", R"({"data": [{"data": {"title": "t", "items": [{"id": ")" + huge + R"("}]}}]})",
+         json::decodingCorruptCode, "data[0].data.items[0].id", true},
+        {"a 5 MB text for the list", R"({"data": ")" + huge + R"("})", json::decodingCorruptCode, "data", true},
+        {"a cut body", R"({"data": [{"data": {"title": "t", "items": [{"id": 1}, {"id)", json::decodingCorruptCode, nullptr},
+        {"an empty body", "", json::decodingCorruptCode, nullptr},
+    };
+    for (const auto& options : {json::ReaderOptions::strict(), json::ReaderOptions::lenient()}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (options.mode == json::ReaderOptions::Mode::strict ? " (strict)" : " (lenient)"));
+            auto r = json::decode<Reply>(c.text, options);
+            if (options.mode == json::ReaderOptions::Mode::lenient && c.lenientDrops) {
+                // The lenient reader leaves the nearest optional around the break out, whole.
+                ASSERT_TRUE(r.isSuccess());
+                const auto& data = r.value().data;
+                EXPECT_TRUE(!data || (data->size() == 1 && !(*data)[0].data));
+                EXPECT_FALSE(r.value().success);
+                continue;
+            }
+            ASSERT_TRUE(r.isFailure());
+            EXPECT_EQ(r.error().domain(), "NSCocoaErrorDomain");
+            EXPECT_EQ(r.error().code(), c.code);
+            if (c.path) EXPECT_EQ(pathOf(r.error()), c.path);
+            else EXPECT_NE(detailOf(r.error()), "<none>");
+        }
+    }
+
+    // Every cut of a sound reply fails the same way, wherever it falls.
+    const std::string sound =
+        R"({"data": [{"data": {"title": "Serie A", "items": [{"id": 1, "note": "capitano"}, {"id": 2}]}, "success": true}],)"
+        R"( "state": 1, "token": "t", "error_msgs": [{"id": "LA22", "descrizione": "Nome gi\u00e0 usato"}]})";
+    ASSERT_TRUE(json::decode<Reply>(sound).isSuccess());
+    for (std::size_t length = 0; length < sound.size(); ++length) {
+        auto r = json::decode<Reply>(std::string_view(sound).substr(0, length));
+        ASSERT_TRUE(r.isFailure()) << length;
+        EXPECT_EQ(r.error().code(), json::decodingCorruptCode) << length;
+    }
+    // A long text where a text belongs is no fault of the shape.
+    auto longName = json::decode<Reply>(R"({"data": [{"data": {"title": ")" + huge + R"(", "items": []}}]})");
+    ASSERT_TRUE(longName.isSuccess());
+    EXPECT_EQ((*longName.value().data)[0].data->title.size(), huge.size());
+}

@@ -276,4 +276,59 @@ TEST_F(WebViewScriptTest, AViewWithoutAPageEvaluatesInAnEmptyOne) {
     EXPECT_NE(agent.result->asString()->find("Mozilla/5.0"), std::string::npos);
 }
 
+// What the document script hands back is made by functions the page can
+// replace (JSON.stringify): a navigation or an answer of the wrong shape is
+// none, the page stays and answers again, and a sound navigation still goes.
+TEST_F(WebViewScriptTest, APageOutputOfTheWrongShapeIsNoNavigationAndNoAnswer) {
+    server.route("/dopo", Route(200, {}, "<p>Dopo</p>", "text/html"));
+    ASSERT_TRUE(open("/pagina", "<body><p>Pagina</p></body>"));
+    const std::string next = server.url("/dopo");
+    struct Case {
+        const char* name;
+        std::string output; // a script expression giving the output text
+        bool isAValue;      // as an evaluation's answer it is still JSON
+    };
+    const std::vector<Case> cases = {
+        {"an array for the object", "'[\"GET\", \"" + next + "\"]'", true},
+        {"a number for the method", "'{\"method\": 5, \"url\": \"" + next + "\"}'", true},
+        {"null for the address", "'{\"method\": \"GET\", \"url\": null}'", true},
+        {"an object for the body", "'{\"method\": \"POST\", \"url\": \"" + next + "\", \"body\": {}}'", true},
+        {"a text for a flag", "'{\"url\": \"" + next + "\", \"link\": \"yes\"}'", true},
+        {"a number for a flag", "'{\"url\": \"" + next + "\", \"reload\": 1}'", true},
+        {"a number beyond a double", "'{\"url\": \"" + next + "\", \"form\": 1e400}'", false},
+        {"1e400 alone", "'1e400'", false},
+        {"null alone", "'null'", true},
+        {"an array 10,000 deep", "'['.repeat(10000) + ']'.repeat(10000)", false},
+        {"a 5 MB text", "'\"' + 'a'.repeat(5 << 20) + '\"'", true},
+        {"a cut body", "'{\"method\": \"GET\", \"url\": \"" + next.substr(0, 12) + "'", false},
+    };
+    const std::string spoil = "const real = JSON.stringify; JSON.stringify = function () { JSON.stringify = real; return ";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto asked = journal->asked.size();
+        const int finished = journal->finished;
+        auto spoiled = evaluate("(function () { " + spoil + c.output + "; }; location.href = '/dopo'; })()");
+        EXPECT_FALSE(spoiled.error);
+        dispatch::TestMode::runUntilIdle();
+        EXPECT_EQ(journal->asked.size(), asked) << "no navigation was asked";
+        EXPECT_EQ(journal->finished, finished);
+        EXPECT_TRUE(scriptedPageHas(shown(), "Pagina"));
+        // An evaluation whose answer comes back in that shape.
+        auto answer = evaluate("(function () { " + spoil + c.output + "; }; return {punti: 3}; })()");
+        if (c.isAValue) {
+            EXPECT_TRUE(answer.result);
+            EXPECT_FALSE(answer.error);
+        } else {
+            EXPECT_FALSE(answer.result);
+            ASSERT_TRUE(answer.error);
+            EXPECT_EQ(answer.error->code(), ui::WebScript::javaScriptResultTypeIsUnsupported);
+        }
+        EXPECT_EQ(evaluate("6 * 7").result->asInteger(), 42) << "the page answers again";
+    }
+    const int before = journal->finished;
+    EXPECT_FALSE(evaluate("location.href = '/dopo'").error);
+    ASSERT_TRUE(pumpUntil([&] { return journal->finished > before; }));
+    EXPECT_TRUE(scriptedPageHas(shown(), "Dopo"));
+}
+
 } // namespace
