@@ -1499,6 +1499,10 @@ std::uint64_t rebuildCount() { return rebuilds.load(); }
 std::uint64_t updateCount() { return updates.load(); }
 void inputsChanged(View& view) { ++LayoutEngineState::inputStamp(*topOf(view)); }
 void naturalSizeInputChanged(View& view) { intrinsicSizeChanged(view); }
+void layoutMarginsChanged(View& view) {
+    view.setNeedsLayout();
+    inputsChanged(view);
+}
 void frameChanged(const View& view) {
     if (&view != beingGiven) inputsChanged(const_cast<View&>(view));
 }
@@ -1623,8 +1627,9 @@ void applyToSubviews(View& view, bool force) {
 namespace {
 // A view's last fitting solve and its answer: asked again with the same
 // target while nothing it read changed (a list measuring a row more than
-// once in a pass), it answers without solving. Only the main thread measures
-// (checked below), so one table serves.
+// once in a pass), it answers without solving. A view tree made and measured
+// on another thread (a row measured ahead of showing) keeps its own table
+// there: each thread's table holds only the solves it made.
 struct KeptFitting {
     std::weak_ptr<View> view;
     std::unique_ptr<LayoutEngineState> state;
@@ -1633,7 +1638,7 @@ struct KeptFitting {
     float horizontal = 0, vertical = 0;
     std::optional<Size> answer;
 };
-std::unordered_map<const View*, KeptFitting> keptFittings;
+thread_local std::unordered_map<const View*, KeptFitting> keptFittings;
 
 std::uint64_t shapeOf(const View& v) {
     std::uint64_t h = 0xcbf29ce484222325ull;
@@ -1644,7 +1649,6 @@ std::uint64_t shapeOf(const View& v) {
 
 std::optional<Size> fittingSize(const View& view, Size target, float horizontalPriority, float verticalPriority) {
     if (!enabled()) return std::nullopt;
-    checkMainThread("a fitting size");
     auto& v = const_cast<View&>(view);
     if (!hasConstraintsOrStacks(&v)) return std::nullopt;
     const std::uint64_t shape = shapeOf(v);

@@ -20,6 +20,9 @@ namespace layout_engine {
 // A natural size in `view`'s tree may have changed: that tree measures its
 // views again at its next layout pass.
 UI_EXPORT void naturalSizeInputChanged(View& view);
+// `view`'s layout margins changed: its tree solves again at its next pass and
+// the view lays out its subviews again.
+UI_EXPORT void layoutMarginsChanged(View& view);
 } // namespace layout_engine
 
 template <class T, void (*tell)(View&)>
@@ -62,5 +65,7 @@ private:
 
 template <class T>
 using SizingValue = ToldValue<T, &layout_engine::naturalSizeInputChanged>;
+template <class T>
+using MarginsValue = ToldValue<T, &layout_engine::layoutMarginsChanged>;
 
 } // namespace ui

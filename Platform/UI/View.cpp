@@ -651,7 +651,6 @@ void View::setDirectionalLayoutMargins(DirectionalEdgeInsets margins) {
     if (effectiveUserInterfaceLayoutDirection(*this) == UserInterfaceLayoutDirection::rightToLeft)
         layoutMargins = {margins.top, margins.trailing, margins.bottom, margins.leading};
     else layoutMargins = {margins.top, margins.leading, margins.bottom, margins.trailing};
-    needsLayout_ = true;
 }
 
 Rect View::safeAreaLayoutFrame() const { return insetRect(bounds(), safeAreaInsets()); }

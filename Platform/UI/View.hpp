@@ -236,7 +236,9 @@ public:
     // frame (translatesAutoresizingMaskIntoConstraints), if autoresizesSubviews.
     unsigned autoresizingMask = autoresizingNone;
     bool autoresizesSubviews = true;
-    EdgeInsets layoutMargins{8, 8, 8, 8};
+    // Told to the layout as the sizing settings are: a change alone moves
+    // what is placed against the margins' guide.
+    MarginsValue<EdgeInsets> layoutMargins{this, EdgeInsets{8, 8, 8, 8}};
     // The same margins by writing direction (leading is left unless the view
     // lays out right to left).
     DirectionalEdgeInsets directionalLayoutMargins() const;

@@ -1,6 +1,9 @@
 #include "Core/Scenes/Chat/ChatAvatarLayout.hpp"
 
+#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Layout.hpp"
+#include "Platform/UI/Image.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/View.hpp"
 
@@ -14,6 +17,19 @@ void activateChatAvatar(ui::View& container, ui::View& disc, ui::View& picture, 
         layout::centersOn(picture, disc),
         layout::centersOn(letter, disc),
     });
+}
+
+void styleChatRow(ui::View& container, ui::View& top, ui::View& bottom, ui::View& disc, ui::ImageView& picture) {
+    container.setBackgroundColor(ui::Color::white());
+    const auto separator = assetColor("surface3");
+    top.setBackgroundColor(separator);
+    bottom.setBackgroundColor(separator);
+    disc.layer().borderWidth = 1;
+    disc.layer().borderColor = separator;
+    disc.setClipsToBounds(true);
+    picture.contentMode = ui::ContentMode::scaleAspectFill;
+    picture.setClipsToBounds(true);
+    picture.image = ui::Image::named("img-block-users");
 }
 
 void activateChatRowHairlines(ui::View& container, ui::View& top, ui::View& bottom) {

@@ -1,5 +1,6 @@
 #include "Core/Scenes/Markets/MarketsKinds.hpp"
 
+#include <cassert>
 #include <iterator>
 
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
@@ -196,14 +197,24 @@ constexpr bool marketsKindRowsComplete() {
 static_assert(std::size(marketsKindRows) == marketsTypeCount && marketsKindRowsComplete(),
               "one row per kind, in the kinds' order, each with its opening");
 
+// What a value outside the kinds reads as: no guide, no wizard, closed only, and an opening that fails.
+constexpr MarketsKindRow noKindRow{.type = markets_type_rows::noKind.type,
+                                   .createType = C::quotation,
+                                   .recoveries = R::none,
+                                   .play = {.open = openDraft},
+                                   .listActions = closed,
+                                   .wizard = {},
+                                   .movements = kept};
+
 } // namespace
 
 const MarketsKindRow& marketsKind(MarketsType type) {
-    // A value outside the kinds (only a cast makes one) is treated as the draft: created as a quotation
-    // market, not opened.
+    // A value outside the kinds is made only by a cast: a fault of the caller's. It reads as a kind with no
+    // data, never opened nor offered, not as another kind's row.
     const auto raw = toRaw(type);
     const bool known = raw >= 1 && raw <= static_cast<std::int64_t>(marketsTypeCount);
-    return marketsKindRows[known ? raw - 1 : toRaw(MarketsType::draft) - 1];
+    assert(known && "a markets kind outside the kinds");
+    return known ? marketsKindRows[raw - 1] : noKindRow;
 }
 
 rx::Observable<fnd::Result<MarketsPlayRoute>> openMarket(MarketsType type, const std::string& id, const std::string& division) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "Core/Helper/RequiredField.hpp"
 #include "Core/Manager/ConfigurationKey.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItemType.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
@@ -79,11 +80,12 @@ struct MarketsKindMovements {
     bool adminCancels = false; // the administrator cancels a movement of a running market
 };
 
+// Every row names its kind, its wizard's item and its recoveries: a row that leaves one out does not compile.
 struct MarketsKindRow {
-    MarketsType type;
+    RequiredField<MarketsType> type;
     // The wizard's item: the quotation item for the kinds the wizard does not create.
-    MarketsCreateItemType createType;
-    MarketsCreateRecoveries recoveries;
+    RequiredField<MarketsCreateItemType> createType;
+    RequiredField<MarketsCreateRecoveries> recoveries;
     // The configuration's key of the wizard's guide page; none for the kinds without a guide.
     std::optional<ConfigurationKey> guideKey;
     MarketsKindPlay play;

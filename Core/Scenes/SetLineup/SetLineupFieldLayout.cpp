@@ -1,6 +1,8 @@
 #include "Core/Scenes/SetLineup/SetLineupFieldLayout.hpp"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 
 #include "Core/Scenes/SetLineup/FormationLinePlacement.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
@@ -25,6 +27,32 @@ ui::Size fieldLayoutContentSize(const std::vector<ui::CollectionViewLayoutAttrib
         h = std::max(h, a.frame.maxY());
     }
     return {w, h};
+}
+
+// Hooks a pitch layout's Velandra lines into the placement: each line asks the layout's own frames at the
+// cursor, and the layout takes the cursor's width, row height and origin first, as its frames read them.
+template <class Layout, class ShortLine, class WideLine>
+void hookVelandraLines(Layout* layout, FormationLinePlacement& placement, ShortLine shortLine, WideLine wideLine) {
+    auto sync = [layout](const FormationLineCursor& cursor) {
+        layout->collectionWidth = cursor.width;
+        layout->cellHeight = cursor.rowHeight;
+        layout->xOffset = cursor.x;
+        layout->yOffset = cursor.y;
+    };
+    auto frameOf = [](const std::map<int, ui::Rect>& frames, int item) -> std::optional<ui::Rect> {
+        auto it = frames.find(item);
+        return it == frames.end() ? std::nullopt : std::optional<ui::Rect>(it->second);
+    };
+    placement.shortLineFrame = [layout, sync, frameOf, shortLine](const FormationLineCursor& cursor, int line, int item, double w,
+                                                                  double lineHeight) {
+        sync(cursor);
+        return frameOf((layout->*shortLine)(line, w, lineHeight), item);
+    };
+    placement.wideLineFrame = [layout, sync, frameOf, wideLine](const FormationLineCursor& cursor, int line, int item, double w,
+                                                                int position) {
+        sync(cursor);
+        return frameOf((layout->*wideLine)(line, w, position), item);
+    };
 }
 
 } // namespace
@@ -71,26 +99,7 @@ void SetLineupFieldLayout::prepare() {
     for (int line = 0; line < lines.first; ++line) placement.lineCounts.push_back(lines.second.at(line));
     placement.code = currentModule;
     placement.isVelandra = isVelandra;
-    auto sync = [this](const FormationLineCursor& cursor) {
-        collectionWidth = cursor.width;
-        cellHeight = cursor.rowHeight;
-        xOffset = cursor.x;
-        yOffset = cursor.y;
-    };
-    placement.shortLineFrame = [this, sync](const FormationLineCursor& cursor, int line, int item, double w,
-                                            double lineHeight) -> std::optional<ui::Rect> {
-        sync(cursor);
-        auto frames = velandraLineFrames(line, w, lineHeight);
-        auto it = frames.find(item);
-        return it == frames.end() ? std::nullopt : std::optional<ui::Rect>(it->second);
-    };
-    placement.wideLineFrame = [this, sync](const FormationLineCursor& cursor, int line, int item, double w,
-                                           int position) -> std::optional<ui::Rect> {
-        sync(cursor);
-        auto frames = velandraWideLineFrames(line, w, position);
-        auto it = frames.find(item);
-        return it == frames.end() ? std::nullopt : std::optional<ui::Rect>(it->second);
-    };
+    hookVelandraLines(this, placement, &SetLineupFieldLayout::velandraLineFrames, &SetLineupFieldLayout::velandraWideLineFrames);
     collectionWidth = cv->bounds().width();
     for (const auto& placed : placeFormationLines(placement, collectionWidth, cv->bounds().height())) {
         if (placed.placedItem >= 11) break; // never a frame for an item that does not exist
@@ -197,26 +206,8 @@ void DeployFormationFieldCollectionLayout::prepare() {
     for (int s = 0; s < cv->numberOfSections(); ++s) placement.lineCounts.push_back(cv->numberOfItems(s));
     placement.code = currentModule;
     placement.isVelandra = isVelandra;
-    auto sync = [this](const FormationLineCursor& cursor) {
-        collectionWidth = cursor.width;
-        cellHeight = cursor.rowHeight;
-        xOffset = cursor.x;
-        yOffset = cursor.y;
-    };
-    placement.shortLineFrame = [this, sync](const FormationLineCursor& cursor, int section, int item, double a,
-                                            double b) -> std::optional<ui::Rect> {
-        sync(cursor);
-        auto frames = velandraLineFrames(section, a, b);
-        auto it = frames.find(item);
-        return it == frames.end() ? std::nullopt : std::optional<ui::Rect>(it->second);
-    };
-    placement.wideLineFrame = [this, sync](const FormationLineCursor& cursor, int section, int item, double a,
-                                           int step) -> std::optional<ui::Rect> {
-        sync(cursor);
-        auto frames = velandraLongLineFrames(section, a, step);
-        auto it = frames.find(item);
-        return it == frames.end() ? std::nullopt : std::optional<ui::Rect>(it->second);
-    };
+    hookVelandraLines(this, placement, &DeployFormationFieldCollectionLayout::velandraLineFrames,
+                      &DeployFormationFieldCollectionLayout::velandraLongLineFrames);
     collectionWidth = cv->bounds().width();
     for (const auto& placed : placeFormationLines(placement, collectionWidth, cv->bounds().height()))
         cachedAttributes.push_back(fieldLayoutAttributes({placed.line, placed.item}, placed.frame));

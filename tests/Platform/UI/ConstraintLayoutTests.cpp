@@ -640,6 +640,28 @@ TEST_F(Constraints, SafeAreaAndLayoutMarginsGuides) {
     expectFrame(*content, {0, 20, 10, 824}, "after the insets change");
 }
 
+// Margins changed alone, with nothing else in the tree moving, still move
+// what stands against the margins' guide at the next pass (directly and
+// through the directional setter).
+TEST_F(Constraints, LayoutMarginsChangedAloneMoveWhatStandsOnTheirGuide) {
+    root->layoutMargins = {8, 16, 8, 16};
+    auto inset = plain();
+    root->addSubview(inset);
+    auto margins = root->layoutMarginsGuide();
+    ui::LayoutConstraint::activate({inset->leadingAnchor().constraintEqualTo(margins.leadingAnchor()),
+                                    inset->trailingAnchor().constraintEqualTo(margins.trailingAnchor()),
+                                    inset->topAnchor().constraintEqualTo(margins.topAnchor()),
+                                    inset->heightAnchor().constraintEqualToConstant(10)});
+    root->layoutIfNeeded();
+    expectFrame(*inset, {16, 8, 358, 10}, "at the first margins");
+    root->layoutMargins = {20, 40, 8, 10};
+    root->layoutIfNeeded();
+    expectFrame(*inset, {40, 20, 340, 10}, "after the margins alone changed");
+    root->setDirectionalLayoutMargins({4, 2, 0, 6});
+    root->layoutIfNeeded();
+    expectFrame(*inset, {2, 4, 382, 10}, "after the directional margins");
+}
+
 // A container that moves one of its constrained subviews by hand after the
 // solve, as some screens do in their layoutSubviews.
 class Nudging : public ui::View {

@@ -65,16 +65,7 @@ ChatChannelsListCell::~ChatChannelsListCell() = default;
 void ChatChannelsListCell::setupViews() {
     selectionStyle = ui::TableViewCellSelectionStyle::none;
     setBackgroundColor(ui::Color::clear());
-    containerView->setBackgroundColor(ui::Color::white());
-    const auto separator = assetColor("surface3");
-    topSpacerView->setBackgroundColor(separator);
-    bottomSpacerView->setBackgroundColor(separator);
-    iconBackgroundView->layer().borderWidth = 1;
-    iconBackgroundView->layer().borderColor = separator;
-    iconBackgroundView->setClipsToBounds(true);
-    iconImageView->contentMode = ui::ContentMode::scaleAspectFill;
-    iconImageView->setClipsToBounds(true);
-    iconImageView->image = ui::Image::named("img-block-users");
+    styleChatRow(*containerView, *topSpacerView, *bottomSpacerView, *iconBackgroundView, *iconImageView);
     firstLetterOfTitleChatLabel->textAlignment = ui::TextAlignment::center;
     firstLetterOfTitleChatLabel->setHidden(true);
     messagesUnreadBackgroundView->setBackgroundColor(assetColor("primary"));

@@ -1,7 +1,6 @@
 #include "Core/Scenes/Chat/NewChat/ChatCreateNewChatCell.hpp"
 #include "Core/Scenes/Chat/ChatAvatarLayout.hpp"
 
-#include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/RoundedView.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
@@ -45,16 +44,7 @@ ChatCreateNewChatCell::~ChatCreateNewChatCell() = default;
 void ChatCreateNewChatCell::setupViews() {
     selectionStyle = ui::TableViewCellSelectionStyle::none;
     setBackgroundColor(ui::Color::clear());
-    containerView->setBackgroundColor(ui::Color::white());
-    const auto separator = assetColor("surface3");
-    topSpacerView->setBackgroundColor(separator);
-    bottomSpacerView->setBackgroundColor(separator);
-    iconBackgroundView->layer().borderWidth = 1;
-    iconBackgroundView->layer().borderColor = separator;
-    iconBackgroundView->setClipsToBounds(true);
-    iconImageView->image = ui::Image::named("img-block-users");
-    iconImageView->contentMode = ui::ContentMode::scaleAspectFill;
-    iconImageView->setClipsToBounds(true);
+    styleChatRow(*containerView, *topSpacerView, *bottomSpacerView, *iconBackgroundView, *iconImageView);
     firstLetterOfTitleLabel->textAlignment = ui::TextAlignment::center;
     firstLetterOfTitleLabel->setHidden(true);
     descriptionLabel->textAlignment = ui::TextAlignment::left;

@@ -21,7 +21,10 @@ enum class MarketsCreateItemType { standard, quotation, trades, smartAuction, li
 // Quotation for playerQuotation, draft and admin.
 CORE_EXPORT MarketsCreateItemType createItemType(MarketsType type);
 
-// Calls `f(std::type_identity<Item>{})` with the item class of the type.
+// Calls `f(std::type_identity<Item>{})` with the item class of the type. A case left out is an error in
+// every build, not only where warnings are.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
 template <class F>
 decltype(auto) visitCreateItemType(MarketsCreateItemType type, F&& f) {
     switch (type) {
@@ -36,5 +39,6 @@ decltype(auto) visitCreateItemType(MarketsCreateItemType type, F&& f) {
     }
     return f(std::type_identity<MarketsCreateHiddenReleasesItem>{});
 }
+#pragma GCC diagnostic pop
 
 } // namespace drovo

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Helper/RequiredField.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {
@@ -85,7 +86,8 @@ struct MarketsNewMarketEntry {
 // What other features read of a kind, one row a kind (the markets feature's own rows stand in
 // Core/Scenes/Markets/MarketsKinds.hpp). "" where a kind has no such datum.
 struct MarketsTypeRow {
-    MarketsType type;
+    // Named by every row: a row without it does not compile.
+    RequiredField<MarketsType> type;
     const char* icon = "";
     const char* descriptionKey = "";
     // The kind's word in markets paths.

@@ -4,10 +4,45 @@
 #include "Core/Scenes/Markets/List/MarketsListRepository.hpp"
 #include "Core/Scenes/Markets/List/Records/MarketsServiceEndpoints.hpp"
 #include "Core/Scenes/Markets/List/Records/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/MarketsKinds.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 
 using namespace drovo;
+
+namespace {
+
+// Whether a kind row can be written naming only some of the fields every row must name. Templates, so that
+// a row that does not compile answers false instead of failing this file.
+template <class Row>
+constexpr bool markets_row_without_type = requires {
+    Row{.createType = MarketsCreateItemType::standard, .recoveries = MarketsCreateRecoveries::none};
+};
+template <class Row>
+constexpr bool markets_row_without_create_type = requires {
+    Row{.type = MarketsType::token, .recoveries = MarketsCreateRecoveries::none};
+};
+template <class Row>
+constexpr bool markets_row_without_recoveries = requires {
+    Row{.type = MarketsType::token, .createType = MarketsCreateItemType::token};
+};
+template <class Row>
+constexpr bool markets_row_whole = requires {
+    Row{.type = MarketsType::token, .createType = MarketsCreateItemType::token, .recoveries = MarketsCreateRecoveries::none};
+};
+static_assert(markets_row_whole<MarketsKindRow>, "a row naming the three fields compiles");
+static_assert(!markets_row_without_type<MarketsKindRow> && !markets_row_without_create_type<MarketsKindRow> &&
+                  !markets_row_without_recoveries<MarketsKindRow>,
+              "a markets kind row that leaves out its kind, its wizard's item or its recoveries does not compile");
+template <class Row>
+constexpr bool type_row_without_type = requires {
+    Row{.icon = "x"};
+};
+static_assert(
+    !type_row_without_type<MarketsTypeRow> && requires { MarketsTypeRow{.type = MarketsType::draft}; },
+    "a kind's shared row names its kind");
+
+} // namespace
 
 TEST(MarketsKinds, RawValuesIconsAndDescriptions) {
     EXPECT_EQ(marketsTypeFromRaw(9), MarketsType::admin);
