@@ -20,14 +20,13 @@ std::shared_ptr<ui::View> card(const std::string& title) {
     line->translatesAutoresizingMaskIntoConstraints = false;
     view->addSubview(top);
     view->addSubview(line);
-    ui::LayoutConstraint::activate({top->topAnchor().constraintEqualTo(view->topAnchor(), 12),
-                                    top->leadingAnchor().constraintEqualTo(view->leadingAnchor(), 16),
-                                    top->trailingAnchor().constraintEqualTo(view->trailingAnchor(), -16),
-                                    line->topAnchor().constraintEqualTo(top->bottomAnchor(), 6),
-                                    line->leadingAnchor().constraintEqualTo(top->leadingAnchor()),
-                                    line->widthAnchor().constraintEqualToConstant(40),
-                                    line->heightAnchor().constraintEqualToConstant(2),
-                                    line->bottomAnchor().constraintEqualTo(view->bottomAnchor(), -12)});
+    ui::LayoutConstraint::activate(
+        {top->topAnchor().constraintEqualTo(view->topAnchor(), 12),
+         top->leadingAnchor().constraintEqualTo(view->leadingAnchor(), 16),
+         top->trailingAnchor().constraintEqualTo(view->trailingAnchor(), -16),
+         line->topAnchor().constraintEqualTo(top->bottomAnchor(), 6),
+         line->leadingAnchor().constraintEqualTo(top->leadingAnchor()), line->widthAnchor().constraintEqualToConstant(40),
+         line->heightAnchor().constraintEqualToConstant(2), line->bottomAnchor().constraintEqualTo(view->bottomAnchor(), -12)});
     return view;
 }
 
@@ -35,8 +34,7 @@ std::shared_ptr<ui::View> card(const std::string& title) {
 // card measured alone gets.
 TEST(FittingThreads, EachThreadMeasuresItsOwnViewsAlongsideTheOther) {
     const auto expected = [](const std::string& title) {
-        return card(title)->systemLayoutSizeFitting({320, 0}, ui::LayoutPriority::required,
-                                                    ui::LayoutPriority::fittingSizeLevel);
+        return card(title)->systemLayoutSizeFitting({320, 0}, ui::LayoutPriority::required, ui::LayoutPriority::fittingSizeLevel);
     };
     const ui::Size mainAlone = expected("Classifica"), otherAlone = expected("Giornata in corso");
     ASSERT_GT(mainAlone.height, 12 + 6 + 2 + 12) << "the title takes part";
@@ -44,8 +42,8 @@ TEST(FittingThreads, EachThreadMeasuresItsOwnViewsAlongsideTheOther) {
         for (int round = 0; round < 40; ++round) {
             auto view = card(title);
             for (int again = 0; again < 3; ++again) {
-                *last = view->systemLayoutSizeFitting({320, 0}, ui::LayoutPriority::required,
-                                                      ui::LayoutPriority::fittingSizeLevel);
+                *last =
+                    view->systemLayoutSizeFitting({320, 0}, ui::LayoutPriority::required, ui::LayoutPriority::fittingSizeLevel);
                 if (*last != want) ++*wrong;
             }
         }

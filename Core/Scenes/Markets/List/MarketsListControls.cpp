@@ -39,22 +39,17 @@ MarketsListToolbarItem::MarketsListToolbarItem(std::string identifier, std::stri
     // The icon before the text, the pair centred on the highlight that fills the item.
     auto pair = layout::row(6, {iconImageView, label}, layout::Align::center);
     for (ui::ViewPtr v : {ui::ViewPtr(selectedView), ui::ViewPtr(pair)}) layout::adopt(v, *this);
-    onOwnEdges([=, this] {
-        return layout::join({
-            layout::edgesTo(*selectedView, *this),
-            layout::sizeOf(*iconImageView, 20, 20),
-            layout::edgesTo(*pair, *this, {}, layout::edges::centerY),
-            layout::atLeast(pair->leadingAnchor(), leadingAnchor(), 8),
-            layout::atMost(pair->trailingAnchor(), trailingAnchor(), -8),
-            layout::heightOf(*this, 48),
-        });
+    layout::activate({
+        layout::edgesTo(*selectedView, *this),
+        layout::sizeOf(*iconImageView, 20, 20),
+        layout::edgesTo(*pair, *this, {}, layout::edges::centerY),
+        layout::atLeast(pair->leadingAnchor(), leadingAnchor(), 8),
+        layout::atMost(pair->trailingAnchor(), trailingAnchor(), -8),
+        layout::heightOf(*this, 48),
     });
     // Which of the two holds is the size classes' choice (updateTextAlignment).
-    onOwnEdges([=, this] {
-        centred_ = pair->centerXAnchor().constraintEqualTo(centerXAnchor());
-        leading_ = pair->leadingAnchor().constraintEqualTo(leadingAnchor(), 16);
-        return std::vector<ui::LayoutConstraintPtr>{};
-    });
+    centred_ = pair->centerXAnchor().constraintEqualTo(centerXAnchor());
+    leading_ = pair->leadingAnchor().constraintEqualTo(leadingAnchor(), 16);
     if (!iconName.empty()) setIconName(std::move(iconName));
     setText(std::move(text));
     updateTextAlignment();
@@ -105,7 +100,7 @@ void MarketsListToolbarItem::updateAppearance() {
 
 // ---- toolbar
 
-MarketsListToolbar::MarketsListToolbar(ui::Rect frame) : MarketsOwnEdgesView(frame) {
+MarketsListToolbar::MarketsListToolbar(ui::Rect frame) : ui::Control(frame) {
     accessibilityIdentifier = "MarketsListToolbar";
     currentItem = std::make_shared<MarketsListToolbarItem>("MarketsListToolbar.currentItem",
                                                            localizedString("markets_list.type_current"), "cart");
@@ -119,7 +114,7 @@ MarketsListToolbar::MarketsListToolbar(ui::Rect frame) : MarketsOwnEdgesView(fra
     auto row = layout::evenRow(8, layout::Views(items_.begin(), items_.end()));
     row_ = row;
     layout::adopt(row, *this);
-    onOwnEdges([=, this] { return layout::edgesTo(*row, *this, {6, 8, 6, 8}); });
+    layout::activate({layout::edgesTo(*row, *this, {6, 8, 6, 8})});
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const int index = static_cast<int>(i);
         items_[i]->addGestureRecognizer(
@@ -220,7 +215,7 @@ MarketsListDivisionSelectorItem MarketsListDivisionSelectorItem::of(const std::s
     return {value, localizedString("division.selector", {value})};
 }
 
-MarketsListDivisionSelector::MarketsListDivisionSelector(ui::Rect frame) : MarketsOwnEdgesView(frame) {
+MarketsListDivisionSelector::MarketsListDivisionSelector(ui::Rect frame) : ui::View(frame) {
     accessibilityIdentifier = "MarketsListDivisionSelector";
     container = marketsPlayNamed<ui::View>("MarketsListDivisionSelector.container", ui::Rect{});
     container->layer().cornerRadius = 22;
@@ -233,14 +228,12 @@ MarketsListDivisionSelector::MarketsListDivisionSelector(ui::Rect frame) : Marke
     for (ui::ViewPtr v : {ui::ViewPtr(label), ui::ViewPtr(button)}) layout::adopt(v, *container);
     layout::adopt(container, *this);
     // The rounded box 16 points in from the leading side, as wide as its text.
-    onOwnEdges([=, this] {
-        return layout::join({
-            layout::edgesTo(*container, *this, {8, 16, 0, 0}, layout::edges::leading | layout::edges::top),
-            layout::heightOf(*container, 44),
-            layout::atMost(container->trailingAnchor(), trailingAnchor(), -16),
-            layout::edgesTo(*label, *container, {0, 16, 0, 16}, layout::edges::sides | layout::edges::centerY),
-            layout::edgesTo(*button, *container),
-        });
+    layout::activate({
+        layout::edgesTo(*container, *this, {8, 16, 0, 0}, layout::edges::leading | layout::edges::top),
+        layout::heightOf(*container, 44),
+        layout::atMost(container->trailingAnchor(), trailingAnchor(), -16),
+        layout::edgesTo(*label, *container, {0, 16, 0, 16}, layout::edges::sides | layout::edges::centerY),
+        layout::edgesTo(*button, *container),
     });
 }
 
@@ -278,7 +271,7 @@ void MarketsCheckView::updateAppearance() {
 
 // ---- create button
 
-MarketsListCreateButton::MarketsListCreateButton(ui::Rect frame) : MarketsOwnEdgesView(frame) {
+MarketsListCreateButton::MarketsListCreateButton(ui::Rect frame) : ui::View(frame) {
     accessibilityIdentifier = "MarketsListCreateButton";
     containerView = marketsPlayNamed<ui::View>("MarketsListCreateButton.containerView", ui::Rect{});
     containerView->setBackgroundColor(assetColor("primary"));
@@ -305,16 +298,13 @@ MarketsListCreateButton::MarketsListCreateButton(ui::Rect frame) : MarketsOwnEdg
     layout::adopt(button, *containerView);
     layout::adopt(stackViewMarketAndPLus, *button);
     layout::adopt(containerView, *this);
-    onOwnEdges([=, this] {
-        return layout::join({
-            layout::edgesTo(*containerView, *this),
-            layout::sizeOf(*buttonImage, 24, 24),
-            // The plus keeps its place at the leading side as the button narrows to it.
-            layout::edgesTo(*stackViewMarketAndPLus, *containerView, {0, 13, 0, 0},
-                            layout::edges::leading | layout::edges::centerY),
-            layout::atMost(stackViewMarketAndPLus->trailingAnchor(), containerView->trailingAnchor(), -8),
-            layout::edgesTo(*button, *containerView),
-        });
+    layout::activate({
+        layout::edgesTo(*containerView, *this),
+        layout::sizeOf(*buttonImage, 24, 24),
+        // The plus keeps its place at the leading side as the button narrows to it.
+        layout::edgesTo(*stackViewMarketAndPLus, *containerView, {0, 13, 0, 0}, layout::edges::leading | layout::edges::centerY),
+        layout::atMost(stackViewMarketAndPLus->trailingAnchor(), containerView->trailingAnchor(), -8),
+        layout::edgesTo(*button, *containerView),
     });
     updateCornerRadius();
 }

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 #include "Core/Scenes/Markets/MarketsForward.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsOwnEdges.hpp"
 
 #include "Core/Scenes/Markets/List/Records/MarketsSharedRecords.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/UI/Control.hpp"
 #include "Platform/UI/MenuButton.hpp"
+#include "Platform/UI/View.hpp"
 
 namespace drovo {
 
@@ -23,11 +23,10 @@ class CustomButton;
 class TitleSmall;
 struct MarketsListDivisionSelectorViewModel;
 
-class CORE_EXPORT MarketsListToolbarItem : public ui::View, private MarketsOwnEdges {
+class CORE_EXPORT MarketsListToolbarItem : public ui::View {
 public:
     void didMoveToSuperview() override {
         ui::View::didMoveToSuperview();
-        installOwnEdges();
         updateTextAlignment();
     }
     // Entering a window is a change of traits: the size classes are the window's.
@@ -65,18 +64,7 @@ private:
 CORE_EXPORT bool marketsSelectToolbarItem(const std::vector<std::shared_ptr<MarketsListToolbarItem>>& items, int& selected,
                                           int index);
 
-// A view whose own-edge constraints are installed when it first enters a superview.
-template <class Base>
-class MarketsOwnEdgesView : public Base, protected MarketsOwnEdges {
-public:
-    using Base::Base;
-    void didMoveToSuperview() override {
-        Base::didMoveToSuperview();
-        installOwnEdges();
-    }
-};
-
-class CORE_EXPORT MarketsListToolbar : public MarketsOwnEdgesView<ui::Control> {
+class CORE_EXPORT MarketsListToolbar : public ui::Control {
 public:
     explicit MarketsListToolbar(ui::Rect frame = {});
     std::shared_ptr<MarketsListToolbarItem> currentItem, scheduledItem, expiredItem;
@@ -107,7 +95,7 @@ private:
     double fittedSize_ = 14;
 };
 
-class CORE_EXPORT MarketsListDivisionSelector : public MarketsOwnEdgesView<ui::View> {
+class CORE_EXPORT MarketsListDivisionSelector : public ui::View {
 public:
     explicit MarketsListDivisionSelector(ui::Rect frame = {});
     std::shared_ptr<ui::View> container;
@@ -134,7 +122,7 @@ public:
     void updateAppearance();
 };
 
-class CORE_EXPORT MarketsListCreateButton : public MarketsOwnEdgesView<ui::View> {
+class CORE_EXPORT MarketsListCreateButton : public ui::View {
 public:
     static constexpr double expandedWidth = 129;
     static constexpr double compactWidth = 50;

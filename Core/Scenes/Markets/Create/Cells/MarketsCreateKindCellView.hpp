@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "Core/Scenes/Markets/Create/Cells/Data/MarketsCreateWizardRoute.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsOwnEdges.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
 #include "Platform/UI/Color.hpp"
 #include "Platform/UI/Menu.hpp"
@@ -15,17 +14,16 @@ namespace drovo {
 // ---- frame
 
 // A view of the cell kit: named once (its class name, and unless told
-// otherwise its accessibility identifier), it lays its content out against
-// its own edges when it first enters a superview, since its anchors are not
-// owned while it is being made.
-class MarketsCreateKindCellView : public ui::View, protected MarketsOwnEdges {
+// otherwise its accessibility identifier), it lays its content out when it
+// first enters a superview, once its maker has set how it stands (a column or
+// a row).
+class MarketsCreateKindCellView : public ui::View {
 public:
     void didMoveToSuperview() override {
         ui::View::didMoveToSuperview();
         // Placed once: a view moved to another holder keeps its content's constraints.
         if (!placed_) placeContent();
         placed_ = true;
-        installOwnEdges();
     }
     std::string className() const override { return name_; }
 

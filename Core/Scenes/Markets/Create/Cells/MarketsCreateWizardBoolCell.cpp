@@ -49,14 +49,12 @@ MarketsCreateWizardBoolCellItem::MarketsCreateWizardBoolCellItem(ui::Rect frame)
     auto texts = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{description, info});
     texts->axis = ui::StackView::Axis::vertical;
     for (ui::ViewPtr v : {ui::ViewPtr(check), ui::ViewPtr(texts), ui::ViewPtr(tapArea)}) layout::adopt(v, *this);
-    onOwnEdges([=, this] {
-        return layout::join({
-            layout::edgesTo(*check, *this, {12, 0, 0, 0}, layout::edges::top | layout::edges::leading),
-            layout::sizeOf(*check, 24, 24),
-            layout::edgesTo(*texts, *this, {10, 36, 10, 0}, layout::edges::all),
-            layout::atLeast(heightAnchor(), 48),
-            layout::edgesTo(*tapArea, *this),
-        });
+    layout::activate({
+        layout::edgesTo(*check, *this, {12, 0, 0, 0}, layout::edges::top | layout::edges::leading),
+        layout::sizeOf(*check, 24, 24),
+        layout::edgesTo(*texts, *this, {10, 36, 10, 0}, layout::edges::all),
+        layout::atLeast(heightAnchor(), 48),
+        layout::edgesTo(*tapArea, *this),
     });
     checkView = check;
     descriptionLabel = description;
@@ -87,15 +85,13 @@ MarketsCreateWizardBoolCellView::MarketsCreateWizardBoolCellView(ui::Rect frame)
     for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(toggle)}) layout::adopt(v, *head);
     auto rows = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{head, items});
     rows->axis = ui::StackView::Axis::vertical;
-    addPinnedToOwnEdges(*this, rows, {0, 16, 0, 16});
-    onOwnEdges([=] {
-        return layout::join({
-            layout::atLeast(head->heightAnchor(), 52),
-            layout::edgesTo(*title, *head, {8, 0, 8, 0}, layout::edges::top | layout::edges::leading | layout::edges::bottom),
-            layout::after(*toggle, *title, 12),
-            layout::edgesTo(*toggle, *head, {}, layout::edges::trailing | layout::edges::centerY),
-            layout::sizeOf(*toggle, 51, 31),
-        });
+    layout::pin(rows, *this, {0, 16, 0, 16});
+    layout::activate({
+        layout::atLeast(head->heightAnchor(), 52),
+        layout::edgesTo(*title, *head, {8, 0, 8, 0}, layout::edges::top | layout::edges::leading | layout::edges::bottom),
+        layout::after(*toggle, *title, 12),
+        layout::edgesTo(*toggle, *head, {}, layout::edges::trailing | layout::edges::centerY),
+        layout::sizeOf(*toggle, 51, 31),
     });
     titleLabel = title;
     stateSwitch = toggle;

@@ -51,7 +51,6 @@
 #include "Core/Scenes/Markets/Create/Kind/MarketsCreateKindBoundCell.hpp"
 #include "Core/Scenes/Markets/Create/Options/MarketsCreateWizardOptions.hpp"
 #include "Core/Scenes/Markets/MarketsForward.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsOwnEdges.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Date.hpp"
 #include "Platform/Rx/DisposeBag.hpp"

@@ -62,20 +62,18 @@ MarketsCreateWizardDateView::MarketsCreateWizardDateView(ui::Rect frame)
     // The placeholder over the picker, whose faint date would show through, letting the touches through to it.
     placeholder->setUserInteractionEnabled(false);
     for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(picker), ui::ViewPtr(placeholder)}) layout::adopt(v, *this);
-    onOwnEdges([=, this] {
-        // The title takes all the room beside the picker, so it wraps onto as few lines as it can.
-        auto wide = title->trailingAnchor().constraint(picker->leadingAnchor(), -8);
-        wide->priority = ui::LayoutPriority::defaultHigh;
-        return layout::join({
-            layout::atLeast(heightAnchor(), 52),
-            layout::edgesTo(*title, *this, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
-            layout::atMost(title->trailingAnchor(), picker->leadingAnchor(), -8),
-            wide,
-            layout::atLeast(title->topAnchor(), topAnchor(), 8),
-            layout::edgesTo(*picker, *this, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
-            layout::sizeOf(*picker, 176, 36),
-            layout::edgesTo(*placeholder, *picker),
-        });
+    // The title takes all the room beside the picker, so it wraps onto as few lines as it can.
+    auto wide = title->trailingAnchor().constraint(picker->leadingAnchor(), -8);
+    wide->priority = ui::LayoutPriority::defaultHigh;
+    layout::activate({
+        layout::atLeast(heightAnchor(), 52),
+        layout::edgesTo(*title, *this, {0, 16, 0, 0}, layout::edges::leading | layout::edges::centerY),
+        layout::atMost(title->trailingAnchor(), picker->leadingAnchor(), -8),
+        wide,
+        layout::atLeast(title->topAnchor(), topAnchor(), 8),
+        layout::edgesTo(*picker, *this, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
+        layout::sizeOf(*picker, 176, 36),
+        layout::edgesTo(*placeholder, *picker),
     });
     titleLabel = title;
     placeHolderContainer = placeholder;

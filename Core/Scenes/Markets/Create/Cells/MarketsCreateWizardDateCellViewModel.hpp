@@ -4,7 +4,6 @@
 
 #include "Core/Scenes/Markets/Create/Cells/Data/MarketsCreateWizardRoute.hpp"
 #include "Core/Scenes/Markets/Create/Options/MarketsCreateWizardOptions.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsOwnEdges.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Date.hpp"
 

@@ -53,7 +53,7 @@ MarketsCreateWizardCellContainer::MarketsCreateWizardCellContainer(ui::Rect fram
     auto stack = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{title, input, info});
     stack->axis = ui::StackView::Axis::vertical;
     stack->spacing = 4;
-    addPinnedToOwnEdges(*this, stack);
+    layout::pin(stack, *this);
     layout::activate({layout::atLeast(input->heightAnchor(), 52)});
     titleContainer = title;
     titleLabel = titleText;
@@ -120,27 +120,24 @@ void MarketsCreateWizardProgressBarItem::placeContent() {
     if (!badge || !step || !description) return;
     const bool column = inColumn;
     if (column) description->textAlignment = ui::TextAlignment::left;
-    onOwnEdges([=, this] {
-        auto constraints = layout::join({
-            layout::edgesTo(*badge, *this, {}, layout::edges::top),
-            layout::sizeOf(*badge, 40, 40),
-            layout::centersOn(*step, *badge),
-        });
-        const std::vector<ui::LayoutConstraintPtr> placement =
-            column ? layout::join({
-                         layout::edgesTo(*badge, *this, {}, layout::edges::leading | layout::edges::bottom),
-                         layout::after(*description, *badge, 12),
-                         layout::edgesTo(*description, *badge, {}, layout::edges::centerY),
-                         layout::edgesTo(*description, *this, {}, layout::edges::trailing),
-                     })
-                   : layout::join({
-                         layout::edgesTo(*badge, *this, {}, layout::edges::centerX),
-                         layout::below(*description, *badge, 4),
-                         layout::edgesTo(*description, *this, {0, 2, 0, 2}, layout::edges::sides | layout::edges::bottom),
-                     });
-        constraints.insert(constraints.end(), placement.begin(), placement.end());
-        return constraints;
+    auto constraints = layout::join({
+        layout::edgesTo(*badge, *this, {}, layout::edges::top),
+        layout::sizeOf(*badge, 40, 40),
+        layout::centersOn(*step, *badge),
     });
+    const std::vector<ui::LayoutConstraintPtr> placement =
+        column ? layout::join({
+                     layout::edgesTo(*badge, *this, {}, layout::edges::leading | layout::edges::bottom),
+                     layout::after(*description, *badge, 12),
+                     layout::edgesTo(*description, *badge, {}, layout::edges::centerY),
+                     layout::edgesTo(*description, *this, {}, layout::edges::trailing),
+                 })
+               : layout::join({
+                     layout::edgesTo(*badge, *this, {}, layout::edges::centerX),
+                     layout::below(*description, *badge, 4),
+                     layout::edgesTo(*description, *this, {0, 2, 0, 2}, layout::edges::sides | layout::edges::bottom),
+                 });
+    layout::activate({constraints, placement});
 }
 
 void MarketsCreateWizardProgressBarItem::setHighlighted(bool highlighted) {
@@ -173,12 +170,10 @@ MarketsCreateWizardButtonsView::MarketsCreateWizardButtonsView(ui::Rect frame)
     row->distribution = ui::StackView::Distribution::fillEqually;
     row->spacing = 16;
     layout::adopt(row, *this);
-    onOwnEdges([=, this] {
-        return layout::join({
-            layout::edgesTo(*row, *this, {16, 0, 0, 0}, layout::edges::sides | layout::edges::top),
-            layout::heightOf(*row, 48),
-            layout::atMost(row->bottomAnchor(), bottomAnchor(), -16),
-        });
+    layout::activate({
+        layout::edgesTo(*row, *this, {16, 0, 0, 0}, layout::edges::sides | layout::edges::top),
+        layout::heightOf(*row, 48),
+        layout::atMost(row->bottomAnchor(), bottomAnchor(), -16),
     });
     // The titles in the middle of their buttons (the loader's spinner before the title).
     for (ui::Button* button : {static_cast<ui::Button*>(back.get()), static_cast<ui::Button*>(forward.get())})

@@ -46,14 +46,12 @@ MarketsCreateWizardIntInputView::MarketsCreateWizardIntInputView(ui::Rect frame)
     field->borderStyle = ui::BorderStyle::roundedRect;
     for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(field)}) layout::adopt(v, *this);
     // The title, then the number field at the trailing side.
-    onOwnEdges([=, this] {
-        return layout::join({
-            layout::atLeast(heightAnchor(), 52),
-            layout::edgesTo(*title, *this, {8, 16, 8, 0}, layout::edges::top | layout::edges::leading | layout::edges::bottom),
-            layout::after(*field, *title, 16),
-            layout::edgesTo(*field, *this, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
-            layout::sizeOf(*field, 80, 36),
-        });
+    layout::activate({
+        layout::atLeast(heightAnchor(), 52),
+        layout::edgesTo(*title, *this, {8, 16, 8, 0}, layout::edges::top | layout::edges::leading | layout::edges::bottom),
+        layout::after(*field, *title, 16),
+        layout::edgesTo(*field, *this, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
+        layout::sizeOf(*field, 80, 36),
     });
     titleLabel = title;
     intInputField = field;

@@ -6,7 +6,6 @@
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardIntInputCell.hpp"
 #include "Core/Scenes/Markets/Create/Kind/MarketsCreateKindBoundCell.hpp"
 #include "Core/Scenes/Markets/MarketsForward.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsOwnEdges.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
 #include "Platform/UI/Color.hpp"

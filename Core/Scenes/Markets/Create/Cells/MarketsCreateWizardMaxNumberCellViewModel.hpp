@@ -7,7 +7,6 @@
 #include "Core/Scenes/Markets/Create/Cells/Data/MarketsCreateWizardRoute.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardIntInputCellViewModel.hpp"
 #include "Core/Scenes/Markets/Create/Options/MarketsCreateWizardOptions.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsOwnEdges.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
 #include "Platform/UI/Color.hpp"

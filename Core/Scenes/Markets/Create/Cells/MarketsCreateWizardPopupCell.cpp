@@ -33,14 +33,12 @@ MarketsCreateWizardPopupCellView::MarketsCreateWizardPopupCellView(ui::Rect fram
     selection->textColor = assetColor("primary");
     for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(selection)}) layout::adopt(v, *this);
     // The title in the leading half, the choice in the trailing one.
-    onOwnEdges([=, this] {
-        return layout::join({
-            layout::edgesTo(*title, *this, {8, 16, 8, 0}, layout::edges::top | layout::edges::leading | layout::edges::bottom),
-            title->trailingAnchor().constraintEqualTo(centerXAnchor(), -4),
-            selection->leadingAnchor().constraintEqualTo(centerXAnchor(), 4),
-            layout::edgesTo(*selection, *this, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
-            layout::atLeast(selection->topAnchor(), topAnchor(), 8),
-        });
+    layout::activate({
+        layout::edgesTo(*title, *this, {8, 16, 8, 0}, layout::edges::top | layout::edges::leading | layout::edges::bottom),
+        title->trailingAnchor().constraintEqualTo(centerXAnchor(), -4),
+        selection->leadingAnchor().constraintEqualTo(centerXAnchor(), 4),
+        layout::edgesTo(*selection, *this, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
+        layout::atLeast(selection->topAnchor(), topAnchor(), 8),
     });
     titleLabel = title;
     selectionLabel = selection;

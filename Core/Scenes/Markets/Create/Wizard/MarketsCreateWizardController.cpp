@@ -87,26 +87,21 @@ void MarketsCreateWizardProgressBar::placeContent() {
         stack->distribution = ui::StackView::Distribution::fill;
         stack->spacing = 16;
         bringSubviewToFront(stack);
-        onOwnEdges([=, this] {
-            return layout::join({
-                layout::edgesTo(*stack, *this, {16, 16, 16, 16}),
-                // Down the 40-point badges' centres, from the first to the last.
-                layout::edgesTo(*track, *stack, {20, 18, 20, 0},
-                                layout::edges::top | layout::edges::leading | layout::edges::bottom),
-                layout::widthOf(*track, 4),
-                layout::edgesTo(*fill, *track, {}, layout::edges::top | layout::edges::sides),
-            });
+        layout::activate({
+            layout::edgesTo(*stack, *this, {16, 16, 16, 16}),
+            // Down the 40-point badges' centres, from the first to the last.
+            layout::edgesTo(*track, *stack, {20, 18, 20, 0}, layout::edges::top | layout::edges::leading | layout::edges::bottom),
+            layout::widthOf(*track, 4),
+            layout::edgesTo(*fill, *track, {}, layout::edges::top | layout::edges::sides),
         });
         return;
     }
-    onOwnEdges([=, this] {
-        return layout::join({
-            layout::edgesTo(*stack, *this, {4, 16, 0, 16}, layout::edges::top | layout::edges::sides),
-            layout::edgesTo(*track, *this, {0, 16, 8, 16}, layout::edges::sides | layout::edges::bottom),
-            layout::below(*track, *stack, 6),
-            layout::heightOf(*track, 4),
-            layout::edgesTo(*fill, *track, {}, layout::edges::top | layout::edges::leading | layout::edges::bottom),
-        });
+    layout::activate({
+        layout::edgesTo(*stack, *this, {4, 16, 0, 16}, layout::edges::top | layout::edges::sides),
+        layout::edgesTo(*track, *this, {0, 16, 8, 16}, layout::edges::sides | layout::edges::bottom),
+        layout::below(*track, *stack, 6),
+        layout::heightOf(*track, 4),
+        layout::edgesTo(*fill, *track, {}, layout::edges::top | layout::edges::leading | layout::edges::bottom),
     });
 }
 
