@@ -79,13 +79,14 @@ MarketsPlayGenericPurchaseCell::MarketsPlayGenericPurchaseCell() {
         (*label)->textAlignment = ui::TextAlignment::center;
     underView->setHidden(true);
     envelopeIcon->setHidden(true);
-    markets_layout::row(content, {.badge = playerView,
-                                  .badgeSide = 56,
-                                  .texts = {nameLabel, teamLabel},
-                                  .trailing = {envelopeIcon, firstStatisticsLabel, secondStatisticsLabel, thirdStatisticsLabel},
-                                  .besideLastText = underView,
-                                  .cardInsets = {0, 8, 0, 4},
-                                  .spacing = markets_layout::cardRowSpacing});
+    markets_layout::placeRow(content,
+                             {.badge = playerView,
+                              .badgeSide = 56,
+                              .texts = {nameLabel, teamLabel},
+                              .trailing = {envelopeIcon, firstStatisticsLabel, secondStatisticsLabel, thirdStatisticsLabel},
+                              .besideLastText = underView,
+                              .cardInsets = {0, 8, 0, 4},
+                              .spacing = markets_layout::cardRowSpacing});
 }
 
 void MarketsPlayGenericPurchaseCell::prepareForReuse() {

@@ -176,7 +176,7 @@ MarketsCreateKindWizRowCell::MarketsCreateKindWizRowCell(const MarketsCreateKind
     // trailing views after them, each centred on the row: as high as they need, 16 points above and below the
     // picture (at least 72). The tap area covers the whole row and holds its line, so that what it shows is its own.
     name->numberOfLines = detail->numberOfLines = 0;
-    markets_layout::Row parts;
+    markets_layout::RowParts parts;
     parts.badge = image;
     parts.badgeSide = 40;
     parts.texts = {name, detail};
@@ -187,7 +187,7 @@ MarketsCreateKindWizRowCell::MarketsCreateKindWizRowCell(const MarketsCreateKind
         layout::pin(tapArea, *contentView());
         holder = tapArea.get();
     }
-    markets_layout::row(*holder, parts);
+    markets_layout::placeRow(*holder, parts);
     picture = image;
     titleLabel = name;
     detailLabel = detail;

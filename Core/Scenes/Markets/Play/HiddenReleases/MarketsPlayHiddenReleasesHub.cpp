@@ -193,13 +193,13 @@ MarketsPlayHiddenReleasesHubPlayerCell::MarketsPlayHiddenReleasesHubPlayerCell()
     underView = marketsPlayOutlet<MarketsPlayUnderView>(content, owner, "underView", {0, 0, 36, 20});
     playerValue = marketsPlayOutlet<TitleMedium>(content, owner, "playerValue");
     underView->setHidden(true);
-    markets_layout::row(content, {.badge = playerView,
-                                  .badgeSide = 56,
-                                  .texts = {playerNameLabel, teamLabel},
-                                  .trailing = {playerValue},
-                                  .besideLastText = underView,
-                                  .cardInsets = {4, 8, 4, 8},
-                                  .spacing = markets_layout::cardRowSpacing});
+    markets_layout::placeRow(content, {.badge = playerView,
+                                       .badgeSide = 56,
+                                       .texts = {playerNameLabel, teamLabel},
+                                       .trailing = {playerValue},
+                                       .besideLastText = underView,
+                                       .cardInsets = {4, 8, 4, 8},
+                                       .spacing = markets_layout::cardRowSpacing});
 }
 
 // ---- screen

@@ -63,13 +63,13 @@ MarketsPlayMovementCell::MarketsPlayMovementCell() {
     deleteButton->setHidden(true);
     // The player's row, the ending time under the team; in the bid's box the
     // winning team over the bid and its credits icon.
-    markets_layout::row(content, {.badge = playerView,
-                                  .badgeSide = 56,
-                                  .texts = {playerNameLabel, teamAbbreviationLabel},
-                                  .trailing = {winningBidContainer, deleteButton},
-                                  .besideLastText = underView,
-                                  .cardInsets = {4, 8, 4, 8},
-                                  .spacing = markets_layout::cardRowSpacing});
+    markets_layout::placeRow(content, {.badge = playerView,
+                                       .badgeSide = 56,
+                                       .texts = {playerNameLabel, teamAbbreviationLabel},
+                                       .trailing = {winningBidContainer, deleteButton},
+                                       .besideLastText = underView,
+                                       .cardInsets = {4, 8, 4, 8},
+                                       .spacing = markets_layout::cardRowSpacing});
     layout::activate({
         layout::edgesTo(*endingTimeStackView, *teamAbbreviationLabel, {}, layout::edges::leading),
         layout::below(*endingTimeStackView, *teamAbbreviationLabel, 2),
@@ -124,13 +124,13 @@ MarketsPlayPlayersSearchCell::MarketsPlayPlayersSearchCell() {
     teamAbbreviationLabel = marketsPlayFramedOutlet<LabelMedium>(content, p + "teamAbbreviationLabel", {});
     underView = marketsPlayFramedOutlet<MarketsPlayUnderView>(content, p + "underView", {0, 0, 36, 18});
     underView->setHidden(true);
-    markets_layout::row(content, {.badge = playerView,
-                                  .badgeSide = 56,
-                                  .texts = {nameLabel, teamAbbreviationLabel},
-                                  .trailing = {},
-                                  .besideLastText = underView,
-                                  .cardInsets = {0, 8, 0, 8},
-                                  .spacing = markets_layout::cardRowSpacing});
+    markets_layout::placeRow(content, {.badge = playerView,
+                                       .badgeSide = 56,
+                                       .texts = {nameLabel, teamAbbreviationLabel},
+                                       .trailing = {},
+                                       .besideLastText = underView,
+                                       .cardInsets = {0, 8, 0, 8},
+                                       .spacing = markets_layout::cardRowSpacing});
 }
 
 void MarketsPlayPlayersSearchCell::prepareForReuse() {
@@ -147,11 +147,11 @@ void MarketsPlayPlayersSearchCell::configure(const MarketsPlayPlayersSearchCellV
 
 MarketsPlayTeamsSearchCell::MarketsPlayTeamsSearchCell()
     : MarketsPlayTeamsSearchCell(typeName, std::make_shared<TitleMedium>(), std::make_shared<LabelMedium>()) {
-    markets_layout::row(*contentView(), {.badge = logoImageView,
-                                         .badgeSide = 48,
-                                         .texts = {teamNameLabel, managerNameLabel},
-                                         .cardInsets = {0, 8, 0, 8},
-                                         .spacing = markets_layout::cardRowSpacing});
+    markets_layout::placeRow(*contentView(), {.badge = logoImageView,
+                                              .badgeSide = 48,
+                                              .texts = {teamNameLabel, managerNameLabel},
+                                              .cardInsets = {0, 8, 0, 8},
+                                              .spacing = markets_layout::cardRowSpacing});
 }
 
 MarketsPlayTeamsSearchCell::MarketsPlayTeamsSearchCell(const std::string& owner, std::shared_ptr<ui::Label> teamName,
@@ -249,12 +249,12 @@ MarketsPlayMovementDetailPlayerCell::MarketsPlayMovementDetailPlayerCell() {
     makePlayer(typeName, true);
     makeBid(content, typeName);
     // The player's row, the ending time under the team.
-    markets_layout::row(content, {.badge = playerView,
-                                  .badgeSide = 56,
-                                  .texts = {playerNameLabel, teamAbbreviationLabel, underView, endingTimeLabel},
-                                  .trailing = {winningBidContainer},
-                                  .cardInsets = {4, 8, 4, 8},
-                                  .spacing = markets_layout::cardRowSpacing});
+    markets_layout::placeRow(content, {.badge = playerView,
+                                       .badgeSide = 56,
+                                       .texts = {playerNameLabel, teamAbbreviationLabel, underView, endingTimeLabel},
+                                       .trailing = {winningBidContainer},
+                                       .cardInsets = {4, 8, 4, 8},
+                                       .spacing = markets_layout::cardRowSpacing});
 }
 
 MarketsPlayMovementDetailPlayerCell::~MarketsPlayMovementDetailPlayerCell() = default;
@@ -270,12 +270,12 @@ MarketsPlayMovementDetailTeamCell::MarketsPlayMovementDetailTeamCell() {
     teamLogo = marketsPlayFramedOutlet<pictoran::DownloadableImageView>(content, p + "teamLogo", {});
     teamNameLabel = marketsPlayFramedOutlet<TitleMedium>(content, p + "teamNameLabel", {});
     makeBid(content, typeName);
-    markets_layout::row(content, {.badge = teamLogo,
-                                  .badgeSide = 48,
-                                  .texts = {teamNameLabel, endingTimeLabel},
-                                  .trailing = {winningBidContainer},
-                                  .cardInsets = {4, 8, 4, 8},
-                                  .spacing = markets_layout::cardRowSpacing});
+    markets_layout::placeRow(content, {.badge = teamLogo,
+                                       .badgeSide = 48,
+                                       .texts = {teamNameLabel, endingTimeLabel},
+                                       .trailing = {winningBidContainer},
+                                       .cardInsets = {4, 8, 4, 8},
+                                       .spacing = markets_layout::cardRowSpacing});
 }
 
 MarketsPlayMovementDetailTeamCell::~MarketsPlayMovementDetailTeamCell() = default;

@@ -109,7 +109,7 @@ MarketsPlayQuotationRulesAvailablePurchasesCell::MarketsPlayQuotationRulesAvaila
     coachNameLabel->font = ui::Font::system(13);
     for (const auto& label : {teamNameLabel, coachNameLabel}) label->textColor = assetColor("onSurface");
     content.addSubview(teamLogo);
-    markets_layout::row(content, teamLogo, 40, {teamNameLabel, coachNameLabel}, {});
+    markets_layout::placeRow(content, teamLogo, 40, {teamNameLabel, coachNameLabel}, {});
 }
 
 void MarketsPlayQuotationRulesAvailablePurchasesCell::prepareForReuse() {

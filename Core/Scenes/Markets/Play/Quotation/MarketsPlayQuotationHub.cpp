@@ -32,7 +32,7 @@ MarketsPlayQuotationHubPlayerCell::MarketsPlayQuotationHubPlayerCell() {
     playerValue = marketsPlayOutlet<BodyLarge>(content, typeName, "playerValue");
     playerValue->textAlignment = ui::TextAlignment::right;
     underView->setHidden(true);
-    markets_layout::row(content, playerView, 56, {playerNameLabel, teamLabel, underView}, {playerValue});
+    markets_layout::placeRow(content, playerView, 56, {playerNameLabel, teamLabel, underView}, {playerValue});
 }
 
 MarketsPlayQuotationHubLayoutProvider::MarketsPlayQuotationHubLayoutProvider()

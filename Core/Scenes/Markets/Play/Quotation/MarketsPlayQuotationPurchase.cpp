@@ -91,7 +91,7 @@ MarketsPlayQuotationPurchaseCartCell::MarketsPlayQuotationPurchaseCartCell() {
     tappableButton->setTintColor(assetColor("error"));
     layout::fixSize(*tappableButton, 44, 40);
     underView->setHidden(true);
-    markets_layout::row(content, playerView, 56, {playerName, teamName, underView}, {playerValue, tappableButton});
+    markets_layout::placeRow(content, playerView, 56, {playerName, teamName, underView}, {playerValue, tappableButton});
 }
 
 void MarketsPlayQuotationPurchaseCartCell::prepareForReuse() {

@@ -86,13 +86,13 @@ MarketsPlayReleasePromiseView::MarketsPlayReleasePromiseView(ui::Rect frame) : u
         layout::below(*buttonContainer, *releasePromiseTitleLabel, 8),
         layout::below(*playerContainer, *releasePromiseTitleLabel, 8),
     });
-    markets_layout::row(*playerContainer, {.badge = playerView,
-                                           .badgeSide = 56,
-                                           .texts = {playerNameLabel, teamNameLabel},
-                                           .trailing = {releaseValueContainer, removePlayerButton},
-                                           .besideLastText = underView,
-                                           .card = playerContainer,
-                                           .spacing = markets_layout::cardRowSpacing});
+    markets_layout::placeRow(*playerContainer, {.badge = playerView,
+                                                .badgeSide = 56,
+                                                .texts = {playerNameLabel, teamNameLabel},
+                                                .trailing = {releaseValueContainer, removePlayerButton},
+                                                .besideLastText = underView,
+                                                .card = playerContainer,
+                                                .spacing = markets_layout::cardRowSpacing});
     removePlayerButton->setImage(ui::Image::systemNamed("xmark"));
     tapGestureRecognizer = std::make_shared<ui::TapGestureRecognizer>();
     buttonContainer->addGestureRecognizer(tapGestureRecognizer);

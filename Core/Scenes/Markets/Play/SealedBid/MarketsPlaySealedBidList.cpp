@@ -268,8 +268,8 @@ MarketsPlaySealedBidListCell::MarketsPlaySealedBidListCell() {
     addOfferIcon = marketsPlayOutlet<ui::ImageView>(content, typeName, "addOfferIcon");
     addOfferIcon->image = ui::Image::named("markets_play_add_offer_icon");
     layout::fixSize(*addOfferIcon, 24, 24);
-    markets_layout::row(content, playerView, 64, {playerNameLabel, teamAbbreviationLabel, underView},
-                        {currentBidContainer, addOfferIcon});
+    markets_layout::placeRow(content, playerView, 64, {playerNameLabel, teamAbbreviationLabel, underView},
+                             {currentBidContainer, addOfferIcon});
 }
 
 MarketsPlaySealedBidListCell::~MarketsPlaySealedBidListCell() = default;

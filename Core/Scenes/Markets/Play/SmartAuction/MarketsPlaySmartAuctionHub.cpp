@@ -82,7 +82,8 @@ MarketsPlaySmartAuctionHubPlayerCell::MarketsPlaySmartAuctionHubPlayerCell() {
     layout::pin(notAssignedReasonLabel, *adminContainer, {4, 8, 4, 8});
     layout::fixSize(*adminContainer, 150, -1);
     for (const auto& label : {playerNameLabel, teamLabel}) label->textColor = assetColor("onSurface");
-    markets_layout::row(content, playerView, 64, {playerNameLabel, teamLabel, underView}, {creditsContainer, adminContainer});
+    markets_layout::placeRow(content, playerView, 64, {playerNameLabel, teamLabel, underView},
+                             {creditsContainer, adminContainer});
 }
 
 MarketsPlaySmartAuctionHubPlayerCell::~MarketsPlaySmartAuctionHubPlayerCell() = default;

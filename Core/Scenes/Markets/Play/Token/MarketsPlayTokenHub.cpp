@@ -306,7 +306,7 @@ MarketsPlayTokenPlayerCell::MarketsPlayTokenPlayerCell() {
     matchDayLabel = marketsPlayOutlet<ui::Label>(content, p + "matchDayLabel");
     teamLabel->font = matchDayLabel->font = ui::Font::system(13);
     for (const auto& label : {playerNameLabel, teamLabel, matchDayLabel}) label->textColor = assetColor("onSurface");
-    markets_layout::row(content, playerView, 64, {playerNameLabel, teamLabel, matchDayLabel}, {});
+    markets_layout::placeRow(content, playerView, 64, {playerNameLabel, teamLabel, matchDayLabel}, {});
 }
 
 void MarketsPlayTokenPlayerCell::configure(const MarketsPlayTokenPlayerCellViewModel& model) {

@@ -159,12 +159,12 @@ MarketsPlayTokenPurchaseCell::MarketsPlayTokenPurchaseCell() {
     thirdStatisticsLabel = marketsPlayOutlet<LabelLarge>(content, p + "thirdStatisticsLabel", {0, 0, 40, 0});
     for (const auto& label : {firstStatisticsLabel, secondStatisticsLabel, thirdStatisticsLabel})
         label->textAlignment = ui::TextAlignment::center;
-    markets_layout::row(content, {.badge = playerView,
-                                  .badgeSide = 64,
-                                  .texts = {nameLabel, layout::atLeadingEdge(stateView)},
-                                  .trailing = {firstStatisticsLabel, secondStatisticsLabel, thirdStatisticsLabel},
-                                  .cardInsets = {0, 8, 0, 4},
-                                  .spacing = markets_layout::cardRowSpacing});
+    markets_layout::placeRow(content, {.badge = playerView,
+                                       .badgeSide = 64,
+                                       .texts = {nameLabel, layout::atLeadingEdge(stateView)},
+                                       .trailing = {firstStatisticsLabel, secondStatisticsLabel, thirdStatisticsLabel},
+                                       .cardInsets = {0, 8, 0, 4},
+                                       .spacing = markets_layout::cardRowSpacing});
 }
 
 MarketsPlayTokenPurchaseCell::~MarketsPlayTokenPurchaseCell() = default;
@@ -208,7 +208,7 @@ MarketsPlayTokenMovementCell::MarketsPlayTokenMovementCell() {
     deleteButton->setImage(ui::Image::systemNamed("trash"));
     deleteButton->setTintColor(assetColor("error"));
     layout::fixSize(*deleteButton, 32, 32);
-    markets_layout::row(content, playerView, 64, {playerNameLabel, playerTeamLabel, purchaseRow}, {deleteButton});
+    markets_layout::placeRow(content, playerView, 64, {playerNameLabel, playerTeamLabel, purchaseRow}, {deleteButton});
 }
 
 MarketsPlayTokenMovementCell::~MarketsPlayTokenMovementCell() = default;

@@ -222,7 +222,7 @@ void hubHead(ui::View& content, const HubHeadParts& parts, std::source_location 
     });
 }
 
-void row(ui::View& content, const Row& parts, std::source_location where) {
+void placeRow(ui::View& content, const RowParts& parts, std::source_location where) {
     const auto& s = parts.spacing;
     ui::View* holder = &content;
     layout::Insets around{s.ends, s.sides, s.ends, s.sides};
@@ -288,9 +288,9 @@ void row(ui::View& content, const Row& parts, std::source_location where) {
     layout::activate({hug});
 }
 
-void row(ui::View& content, const std::shared_ptr<ui::View>& badge, double badgeSide, const layout::Views& texts,
-         const layout::Views& trailing, std::source_location where) {
-    row(content, Row{.badge = badge, .badgeSide = badgeSide, .texts = texts, .trailing = trailing}, where);
+void placeRow(ui::View& content, const std::shared_ptr<ui::View>& badge, double badgeSide, const layout::Views& texts,
+              const layout::Views& trailing, std::source_location where) {
+    placeRow(content, RowParts{.badge = badge, .badgeSide = badgeSide, .texts = texts, .trailing = trailing}, where);
 }
 
 } // namespace drovo::markets_layout

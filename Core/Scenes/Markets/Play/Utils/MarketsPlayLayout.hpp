@@ -113,7 +113,7 @@ inline constexpr RowSpacing cardRowSpacing{8, 8, 8, 4};
 // badge made with a size keeps it. With a `card`, the card lies `cardInsets`
 // inside the content and holds the line; without one the insets add to the
 // margins.
-struct Row {
+struct RowParts {
     std::shared_ptr<ui::View> badge;
     double badgeSide = 64;
     layout::Views texts;
@@ -123,9 +123,9 @@ struct Row {
     layout::Insets cardInsets;
     RowSpacing spacing;
 };
-CORE_EXPORT void row(ui::View& content, const Row& parts, std::source_location where = std::source_location::current());
+CORE_EXPORT void placeRow(ui::View& content, const RowParts& parts, std::source_location where = std::source_location::current());
 // The plain list row: the badge, the texts, the trailing views.
-CORE_EXPORT void row(ui::View& content, const std::shared_ptr<ui::View>& badge, double badgeSide, const layout::Views& texts,
-                     const layout::Views& trailing, std::source_location where = std::source_location::current());
+CORE_EXPORT void placeRow(ui::View& content, const std::shared_ptr<ui::View>& badge, double badgeSide, const layout::Views& texts,
+                          const layout::Views& trailing, std::source_location where = std::source_location::current());
 
 } // namespace drovo::markets_layout

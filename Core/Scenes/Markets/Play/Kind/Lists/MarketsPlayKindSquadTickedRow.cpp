@@ -32,14 +32,14 @@ MarketsPlayKindSquadTickedRow::MarketsPlayKindSquadTickedRow(const MarketsPlayKi
         markets_layout::valueBox(*releaseValueContainer, *releaseValueLabel, *creditsIcon);
         trailing.push_back(releaseValueContainer);
     }
-    markets_layout::row(*contentView(), {.badge = playerView,
-                                         .badgeSide = 56,
-                                         .texts = {playerNameLabel, teamAbbreviationLabel},
-                                         .trailing = trailing,
-                                         .besideLastText = underView,
-                                         .card = containerView,
-                                         .cardInsets = {4, 16, 4, 16},
-                                         .spacing = markets_layout::cardRowSpacing});
+    markets_layout::placeRow(*contentView(), {.badge = playerView,
+                                              .badgeSide = 56,
+                                              .texts = {playerNameLabel, teamAbbreviationLabel},
+                                              .trailing = trailing,
+                                              .besideLastText = underView,
+                                              .card = containerView,
+                                              .cardInsets = {4, 16, 4, 16},
+                                              .spacing = markets_layout::cardRowSpacing});
 }
 
 MarketsPlayKindSquadTickedRow::~MarketsPlayKindSquadTickedRow() = default;

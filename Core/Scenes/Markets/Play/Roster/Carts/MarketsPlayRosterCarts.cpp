@@ -447,13 +447,13 @@ MarketsPlayRosterPurchaseCartCell::MarketsPlayRosterPurchaseCartCell(const char*
     playerValueTextField->layer().borderColor = assetColor("outline");
     tappableButton = marketsPlayOutlet<ui::Button>(content, owner, "tappableButton", {0, 0, 40, 40});
     tappableButton->setImage(ui::Image::systemNamed("xmark"));
-    markets_layout::row(content, {.badge = playerView,
-                                  .badgeSide = 56,
-                                  .texts = {playerName, teamName},
-                                  .trailing = {playerValueTextField, tappableButton},
-                                  .besideLastText = underView,
-                                  .cardInsets = {4, 8, 4, 8},
-                                  .spacing = markets_layout::cardRowSpacing});
+    markets_layout::placeRow(content, {.badge = playerView,
+                                       .badgeSide = 56,
+                                       .texts = {playerName, teamName},
+                                       .trailing = {playerValueTextField, tappableButton},
+                                       .besideLastText = underView,
+                                       .cardInsets = {4, 8, 4, 8},
+                                       .spacing = markets_layout::cardRowSpacing});
     // The delegate lives with the cell; neither holds the other strongly.
     amountDelegate_ =
         std::make_shared<MarketsPlayRosterAmountFieldDelegate>([this](std::optional<std::int64_t> value) { endEditing(value); });

@@ -216,12 +216,12 @@ MarketsPlayRosterTeamsListCell::MarketsPlayRosterTeamsListCell()
     rosterStateContainer->layer().cornerRadius = 8;
     rosterStateLabel = marketsPlayOutlet<LabelMedium>(*rosterStateContainer, typeName, "rosterStateLabel");
     layout::pin(rosterStateLabel, *rosterStateContainer, {4, 6, 4, 6});
-    markets_layout::row(content, {.badge = logoImageView,
-                                  .badgeSide = 48,
-                                  .texts = {teamNameLabel, managerNameLabel},
-                                  .trailing = {rosterStateContainer},
-                                  .cardInsets = {4, 8, 4, 8},
-                                  .spacing = markets_layout::cardRowSpacing});
+    markets_layout::placeRow(content, {.badge = logoImageView,
+                                       .badgeSide = 48,
+                                       .texts = {teamNameLabel, managerNameLabel},
+                                       .trailing = {rosterStateContainer},
+                                       .cardInsets = {4, 8, 4, 8},
+                                       .spacing = markets_layout::cardRowSpacing});
 }
 
 void MarketsPlayRosterTeamsListCell::configure(const MarketsPlayRosterTeamsListCellViewModel& model) {

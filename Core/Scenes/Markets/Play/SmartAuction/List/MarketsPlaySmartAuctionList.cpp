@@ -533,8 +533,8 @@ MarketsPlaySmartAuctionListCell::MarketsPlaySmartAuctionListCell() {
     winningBidContainer->layer().cornerRadius = 8;
     layout::fixSize(*winningBidContainer, 96, -1);
     favouriteButton = marketsPlayOutlet<ui::Button>(content, typeName, "favouriteButton");
-    markets_layout::row(content, playerView, 64, {playerNameLabel, teamAbbreviationLabel, underView, endingTimeLabel},
-                        {winningBidContainer});
+    markets_layout::placeRow(content, playerView, 64, {playerNameLabel, teamAbbreviationLabel, underView, endingTimeLabel},
+                             {winningBidContainer});
     // Following is the row's swipe; the star stays out of sight.
     favouriteButton->setHidden(true);
 }

@@ -237,7 +237,7 @@ MarketsPlayTradesProposeTeamCell::MarketsPlayTradesProposeTeamCell()
         label->textColor = assetColor("onSurface");
         label->numberOfLines = 0;
     }
-    markets_layout::row(*contentView(), logoImageView, 48, {teamNameLabel, managerNameLabel}, {});
+    markets_layout::placeRow(*contentView(), logoImageView, 48, {teamNameLabel, managerNameLabel}, {});
 }
 
 // ---- screen

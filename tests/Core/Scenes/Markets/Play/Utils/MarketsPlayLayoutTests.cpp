@@ -28,8 +28,8 @@ class MarketsPlayLayoutNames : public UIKitTest {};
 TEST_F(MarketsPlayLayoutNames, ARowAndAPickerNameTheLineThatAskedForThem) {
     auto content = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 80});
     const auto rowLine = thisFile + std::to_string(__LINE__ + 1);
-    markets_layout::row(*content, std::make_shared<ui::View>(), 40, {std::make_shared<ui::Label>()},
-                        {std::make_shared<ui::Label>()});
+    markets_layout::placeRow(*content, std::make_shared<ui::View>(), 40, {std::make_shared<ui::Label>()},
+                             {std::make_shared<ui::Label>()});
     std::vector<std::string> names;
     namesUnder(*content, names);
     EXPECT_GE(names.size(), 5u) << "the badge's size, the line's sides and its bottom";
