@@ -69,7 +69,7 @@ void CommunicationsFormController::loadView() {
     // A bordered field: without its border the empty title would not show where to type.
     title->borderStyle = ui::BorderStyle::roundedRect;
     title->accessibilityIdentifier = prefix + ".title";
-    layout::heightOf(*title, 40)->setActive(true);
+    layout::activate({layout::heightOf(*title, 40)});
     auto text = std::make_shared<ui::TextView>();
     text->accessibilityIdentifier = prefix + ".text";
     const auto rows = formRows(title, text);
@@ -81,7 +81,7 @@ void CommunicationsFormController::loadView() {
     saveTap->accessibilityIdentifier = prefix + ".save";
     communicationsFormLayout(*root, scroll, rows, buttons, cancelTap, saveTap, bottomViewHeight);
     textViewHeight = layout::heightOf(*text, communicationsFormMinimumTextHeight);
-    textViewHeight->setActive(true);
+    layout::activate({textViewHeight});
     buttonsViewConstraint = std::make_shared<ui::LayoutConstraint>(root, ui::LayoutAttribute::bottom, ui::LayoutRelation::equal,
                                                                    buttons, ui::LayoutAttribute::top, 1, bottomViewHeight);
     titleTextField = title;

@@ -74,7 +74,7 @@ void DocumentDetailsController::loadView() {
     // Placed just below the icon when the texts are short.
     auto snug = layout::below(*fileTap, *icon, 8);
     snug->priority = ui::LayoutPriority::defaultLow;
-    snug->setActive(true);
+    layout::activate({snug});
     documentIcon = icon;
     documentTitleLabel = title;
     dateLabel = date;

@@ -230,7 +230,7 @@ void CreateLeagueFormController::loadView() {
             layout::atLeast(row->heightAnchor(), 52),
         });
         // No taller than it needs: with some rows hidden the rest keep their height.
-        layout::heightOf(*row, 52, ui::LayoutPriority::defaultLow)->setActive(true);
+        layout::activate({layout::heightOf(*row, 52, ui::LayoutPriority::defaultLow)});
         stack->addArrangedSubview(row);
         return std::make_pair(row, field);
     };

@@ -7,7 +7,7 @@
 namespace drovo {
 
 void createLeagueFixedHeight(const std::shared_ptr<ui::View>& view, double height, std::source_location where) {
-    layout::heightOf(*view, height, layout::required, where)->setActive(true);
+    layout::activate({layout::heightOf(*view, height, layout::required, where)});
 }
 
 std::shared_ptr<ui::View> createLeagueEdgeToEdge(const std::shared_ptr<ui::View>& list, double height,

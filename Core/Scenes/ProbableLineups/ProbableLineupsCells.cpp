@@ -217,7 +217,7 @@ ProbableLineupsDoubtsCell::ProbableLineupsDoubtsCell() : ui::CollectionViewCell(
     });
     endsUnderComment = content.bottomAnchor().constraintEqualTo(descriptionLabel->bottomAnchor(), 12);
     endsUnderNoData = content.bottomAnchor().constraintEqualTo(noDataLabel->bottomAnchor(), 8);
-    endsUnderComment->setActive(true);
+    layout::activate({endsUnderComment});
     setupChart();
     tableView->registerClass<ProbableLineupsDoubtsPlayerCell>(ProbableLineupsDoubtsPlayerCell::typeName);
 }

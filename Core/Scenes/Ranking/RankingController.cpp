@@ -56,7 +56,7 @@ std::shared_ptr<ui::View> rankingControllerRow(ui::Identifier::Set identifier, d
     auto tall = layout::heightOf(*row, height, layout::required, where);
     // Below required, so a hidden row folds to nothing without a conflict.
     tall->priority = ui::LayoutPriority::required - 1;
-    tall->setActive(true);
+    layout::activate({tall});
     return row;
 }
 

@@ -217,7 +217,7 @@ void SettingsUserAccountController::loadView() {
         layout::widthAs(*save, *cancel),
     });
     buttonViewConstraint = root->bottomAnchor().constraintEqualTo(bar->bottomAnchor(), bottomViewHeight);
-    buttonViewConstraint->setActive(true);
+    layout::activate({buttonViewConstraint});
     userNameTextField = name;
     userNameStatusImage = nameImage;
     userNameReasonLabel = nameReason;

@@ -52,7 +52,7 @@ double FloatingButton::fittingWidth() const {
     const bool active = width && width->isActive();
     if (active) width->setActive(false);
     const double fitted = systemLayoutSizeFitting(ui::layoutFittingCompressedSize).width;
-    if (active) width->setActive(true);
+    if (active) layout::activate({width});
     return fitted;
 }
 
@@ -122,7 +122,7 @@ void FloatingButton::registerLayout() {
             end,
         });
         auto width = layout::widthOf(*pill, 200);
-        width->setActive(true);
+        layout::activate({width});
         owner.icon = image;
         owner.label = title;
         owner.container = pill;

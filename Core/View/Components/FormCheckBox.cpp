@@ -48,7 +48,7 @@ void FormCheckBox::registerLayout() {
         root->addSubview(box);
         root->addSubview(label);
         auto height = layout::heightOf(*label, 24);
-        height->setActive(true);
+        layout::activate({height});
         // The action reaches the form the box sits in at the time of the tap.
         box->addAction(ui::touchUpInside, [](ui::Control& control) {
             auto& pressed = static_cast<CheckBoxButton&>(control);

@@ -103,7 +103,7 @@ void GenericStyleablePopupController::buildButtons(ui::View&) {
     leftButton->addAction(ui::touchUpInside, [weak](ui::Control&) {
         if (auto self = std::static_pointer_cast<GenericStyleablePopupController>(weak.lock())) self->leftButtonTapped();
     });
-    layout::widthOf(*leftButton, styleablePopupButtonWidth)->setActive(true);
+    layout::activate({layout::widthOf(*leftButton, styleablePopupButtonWidth)});
 
     buttonStack_ = std::make_shared<ui::StackView>();
     buttonStack_->axis = ui::StackView::Axis::horizontal;
@@ -114,7 +114,7 @@ void GenericStyleablePopupController::buildButtons(ui::View&) {
         spacer_ = std::make_shared<ui::View>();
         spacer_->setContentHuggingPriority(750, ui::LayoutConstraintAxis::horizontal);
         spacer_->setContentCompressionResistancePriority(250, ui::LayoutConstraintAxis::horizontal);
-        layout::atLeast(spacer_->widthAnchor(), styleablePopupSpacerWidth)->setActive(true);
+        layout::activate({layout::atLeast(spacer_->widthAnchor(), styleablePopupSpacerWidth)});
         buttonStack_->addArrangedSubview(spacer_);
         rightButton = std::make_shared<Button>(*viewModel->rightButtonStyle, ui::Rect{});
         rightButton->accessibilityIdentifier = "popup.right";
@@ -155,7 +155,7 @@ void GenericStyleablePopupController::buildBox(ui::View& root) {
         if (auto self = std::static_pointer_cast<GenericStyleablePopupController>(weak.lock())) self->close();
     });
     root.addGestureRecognizer(tapGestureRecognizer);
-    layout::heightOf(*titleLabel, titleLabel->intrinsicContentSize().height)->setActive(true);
+    layout::activate({layout::heightOf(*titleLabel, titleLabel->intrinsicContentSize().height)});
     layout::activate({layout::edgesTo(*container, *stackView, {0, 0, -16, 0}, layout::edges::bottom)});
 }
 

@@ -15,7 +15,7 @@ void PercentualView::awakeFromNib() {
     if (auto fill = filledView.lock()) {
         auto pin = isLeftToRight ? fill->trailingAnchor().constraintEqualTo(trailingAnchor())
                                  : fill->leadingAnchor().constraintEqualTo(leadingAnchor());
-        pin->setActive(true);
+        layout::activate({pin});
     }
     if (auto label = percentualLabel.lock(); label && disableLabel) label->setHidden(true);
     setNeedsLayout();
@@ -29,7 +29,7 @@ void PercentualView::registerLayout() {
         auto fill = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 0, 16});
         fill->setBackgroundColor(assetColor("azul"));
         auto width = layout::widthOf(*fill, 0);
-        width->setActive(true);
+        layout::activate({width});
         auto label = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 0, 120, 16});
         label->textAlignment = ui::TextAlignment::center;
         root->addSubview(fill);

@@ -302,7 +302,7 @@ void PopupDropdownController::registerLayout() {
             card->addSubview(v);
         root->addSubview(card);
         auto top = card->topAnchor().constraint(root->topAnchor());
-        top->setActive(true);
+        layout::activate({top});
         // The list's height is read by the card's placing (which lays out the
         // card and its parts by their frames), not solved: an active height
         // would hand the list to the solver at the layout file's width.

@@ -277,7 +277,7 @@ void ToastView::show(const std::string& message, ToastType type, const std::shar
     ui::View::animate(
         appearanceDuration, 0, ui::animationCurveEaseIn,
         [&st, weakHost] {
-            st.restingConstraint->setActive(true);
+            layout::activate({st.restingConstraint});
             st.box->setAlpha(1);
             if (auto h = weakHost.lock()) {
                 placeToast(st, *h, true);

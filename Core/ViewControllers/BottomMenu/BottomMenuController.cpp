@@ -61,7 +61,7 @@ public:
         tableView->separatorInset = {0, bottomMenuHeaderInset, 0, bottomMenuHeaderInset};
         tableView->bounces = false;
         heightConstraint_ = layout::atLeast(tableView->heightAnchor(), 0);
-        heightConstraint_->setActive(true);
+        layout::activate({heightConstraint_});
         std::weak_ptr<ui::ViewController> weak = weak_from_this();
         tableView->observeContentSize([weak](ui::Size size) {
             if (auto self = std::static_pointer_cast<BottomMenuTableController>(weak.lock()))

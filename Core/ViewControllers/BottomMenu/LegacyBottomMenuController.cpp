@@ -186,7 +186,7 @@ void LegacyBottomMenuController::registerLayout() {
         root->addSubview(fill);
         root->addSubview(table);
         auto height = layout::heightOf(*table, 0);
-        height->setActive(true);
+        layout::activate({height});
         owner.tableView = table;
         owner.tableTitleLabel = title;
         owner.closeButton = close;

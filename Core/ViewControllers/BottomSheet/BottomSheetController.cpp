@@ -203,7 +203,7 @@ void BottomSheetController::registerLayout() {
             root->addSubview(sheet);
 
             auto height = layout::heightOf(*sheet, 0);
-            height->setActive(true);
+            layout::activate({height});
             auto pan = std::make_shared<ui::PanGestureRecognizer>([weak](ui::GestureRecognizer& g) {
                 if (auto sheet = weak.lock()) sheet->handlePanGestureRecognizer(static_cast<ui::PanGestureRecognizer&>(g));
             });

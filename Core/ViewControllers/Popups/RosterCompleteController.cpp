@@ -182,7 +182,7 @@ void RosterCompleteController::registerLayout() {
             grid->accessibilityIdentifier = "RosterComplete.grid";
             grid->isScrollEnabled = false;
             auto height = layout::heightOf(*grid, 0);
-            height->setActive(true);
+            layout::activate({height});
             for (ui::ViewPtr v :
                  {ui::ViewPtr(close), ui::ViewPtr(icon), ui::ViewPtr(sentence), ui::ViewPtr(limits), ui::ViewPtr(grid)})
                 card->addSubview(v);

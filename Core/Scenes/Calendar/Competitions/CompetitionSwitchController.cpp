@@ -131,7 +131,7 @@ void CompetitionSwitchController::registerLayout() {
         auto table = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
         table->accessibilityIdentifier = "CompetitionSwitch.tableView";
         auto height = layout::heightOf(*table, 388);
-        height->setActive(true);
+        layout::activate({height});
         // The table sizes its header and rows to its width; they are laid out at the layout file's.
         auto header = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 327, 48});
         auto title = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{16, 12, 295, 24});

@@ -84,7 +84,7 @@ std::shared_ptr<ui::CollectionView> leaguesShowcaseFilterSection(ui::StackView& 
     form.addArrangedSubview(column);
     // As wide as the form even while hidden (the places list showing), so its
     // chips keep their least width rather than shrinking to the title's.
-    layout::widthAs(*column, form, 0, where)->setActive(true);
+    layout::activate({layout::widthAs(*column, form, 0, where)});
     section = column;
     return list;
 }
@@ -143,14 +143,14 @@ void LeaguesShowcaseFilterController::loadView() {
     field->accessibilityIdentifier = "LeaguesShowcaseFilter.searchField";
     field->setPlaceholder(localizedString("leagues_showcase_filter.place_placeholder"));
     layout::fill(field, *search, {0, 12, 0, 12});
-    layout::heightOf(*search, 44)->setActive(true);
+    layout::activate({layout::heightOf(*search, 44)});
     form->addArrangedSubview(search);
     form->setCustomSpacing(4, search);
     auto locations = std::make_shared<ui::TableView>(ui::Rect{}, ui::TableViewStyle::plain);
     locations->accessibilityIdentifier = "LeaguesShowcaseFilter.locations";
     locations->rowHeight = 52;
     locationsHeightConstraint_ = layout::heightOf(*locations, 0);
-    locationsHeightConstraint_->setActive(true);
+    layout::activate({locationsHeightConstraint_});
     form->addArrangedSubview(locations);
 
     std::shared_ptr<ui::View> game, participants, equal, markets, sources;
@@ -168,7 +168,7 @@ void LeaguesShowcaseFilterController::loadView() {
     maxAge->textAlignment = ui::TextAlignment::right;
     auto ageSlider = std::make_shared<ui::RangeSlider>();
     ageSlider->accessibilityIdentifier = "LeaguesShowcaseFilter.ageSlider";
-    layout::heightOf(*ageSlider, 28)->setActive(true);
+    layout::activate({layout::heightOf(*ageSlider, 28)});
     form->addArrangedSubview(layout::column(4, {ageTitle, leaguesShowcaseFilterValueRow(minAge, maxAge), ageSlider}));
 
     auto dayTitle = leaguesShowcaseFilterLabel("startingDayTitle");
@@ -177,7 +177,7 @@ void LeaguesShowcaseFilterController::loadView() {
     auto dayLabel = leaguesShowcaseFilterLabel("startingDay");
     auto daySlider = std::make_shared<CustomSingleSlider>();
     daySlider->accessibilityIdentifier = "LeaguesShowcaseFilter.startingDaySlider";
-    layout::heightOf(*daySlider, 32)->setActive(true);
+    layout::activate({layout::heightOf(*daySlider, 32)});
     auto day = layout::column(8, {leaguesShowcaseFilterValueRow(dayTitle, dayLabel), daySlider});
     day->accessibilityIdentifier = "LeaguesShowcaseFilter.startingDayView";
     form->addArrangedSubview(day);

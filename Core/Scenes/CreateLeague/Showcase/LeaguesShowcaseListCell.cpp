@@ -30,7 +30,7 @@ std::shared_ptr<RoundedView> leaguesShowcaseBadge(ui::Identifier::Set identifier
     label->font = ui::Font::boldSystem(13);
     label->textAlignment = ui::TextAlignment::center;
     layout::fill(label, *badge, {0, 8, 0, 8}, where);
-    layout::heightOf(*badge, 22, layout::required, where)->setActive(true);
+    layout::activate({layout::heightOf(*badge, 22, layout::required, where)});
     return badge;
 }
 

@@ -6,6 +6,7 @@
 #include "Core/Scenes/Dashboard/Footer/DashboardFooterCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Footer/DashboardFooterModel.hpp"
 #include "Core/Scenes/Dashboard/Footer/DashboardFooterViewModel.hpp"
+#include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -106,7 +107,7 @@ void DashboardFooterController::registerLayout() {
         owner.tableViewHeightConstraint =
             std::make_shared<ui::LayoutConstraint>(table, ui::LayoutAttribute::height, ui::LayoutRelation::equal,
                                                    std::weak_ptr<ui::View>(), ui::LayoutAttribute::none, 1, 280);
-        owner.tableViewHeightConstraint->setActive(true);
+        layout::activate({owner.tableViewHeightConstraint});
         return root;
     });
 }

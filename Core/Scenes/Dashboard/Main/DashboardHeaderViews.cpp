@@ -41,7 +41,7 @@ std::shared_ptr<ui::LayoutConstraint> dashboardHeaderConstraint(const std::share
                                                                 ui::LayoutAttribute attribute, double constant) {
     auto constraint = std::make_shared<ui::LayoutConstraint>(view, attribute, ui::LayoutRelation::equal,
                                                              std::weak_ptr<ui::View>(), ui::LayoutAttribute::none, 1, constant);
-    constraint->setActive(true);
+    layout::activate({constraint});
     return constraint;
 }
 

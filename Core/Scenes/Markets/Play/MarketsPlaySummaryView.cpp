@@ -211,7 +211,7 @@ MarketsPlayRosterSummaryView::MarketsPlayRosterSummaryView(ui::Rect frame) : ui:
         // As narrow as its circle and count allow.
         auto narrow = layout::widthOf(*slot.container, circle);
         narrow->priority = ui::LayoutPriority::defaultLow;
-        narrow->setActive(true);
+        layout::activate({narrow});
     }
     auto content = layout::contentHolder(*this);
     content->addSubview(row);
@@ -223,11 +223,11 @@ MarketsPlayRosterSummaryView::MarketsPlayRosterSummaryView(ui::Rect frame) : ui:
     // end instead of squeezing the slots below their circles.
     auto inside = layout::atMost(row->trailingAnchor(), content->trailingAnchor());
     inside->priority = ui::LayoutPriority::required - 1;
-    inside->setActive(true);
+    layout::activate({inside});
     // The row as wide as its slots, not the room left.
     auto hug = layout::widthOf(*row, 0);
     hug->priority = ui::LayoutPriority::defaultLow - 50;
-    hug->setActive(true);
+    layout::activate({hug});
 }
 
 MarketsPlayRosterSummaryView::~MarketsPlayRosterSummaryView() = default;

@@ -114,7 +114,7 @@ void HonoursListRankingsBaseCell::prepareForReuse() {
 HonoursListRankingsLogoCell::HonoursListRankingsLogoCell() : HonoursListRankingsBaseCell(typeName) {
     auto position = honoursListCellsLabel(*contentView(), {8, 20, 20, 20}, std::string(typeName) + ".position");
     auto width = layout::widthOf(*position, 20);
-    width->setActive(true);
+    layout::activate({width});
     positionLabel = position;
     positionLabelWidthConstraint = width;
 }

@@ -248,7 +248,7 @@ std::shared_ptr<ui::LayoutConstraint> listRowMeasure(ui::View& part, double heig
 void listRowKeepHeight(ui::View& content) {
     auto height = layout::heightOf(content, 60);
     height->priority = 999;
-    height->setActive(true);
+    layout::activate({height});
 }
 
 // The width the rows are drawn at before the list gives them theirs.

@@ -42,7 +42,7 @@ std::shared_ptr<FormIconTextField> createTeamField(ui::Identifier::Set identifie
         inner->accessibilityIdentifier = ui::Identifier::Set(identifier.text + ".field", identifier.where);
         inner->setPlaceholder(placeholder);
     }
-    layout::heightOf(*field, 50, layout::required, identifier.where)->setActive(true);
+    layout::activate({layout::heightOf(*field, 50, layout::required, identifier.where)});
     return field;
 }
 
@@ -96,7 +96,7 @@ void CreateTeamController::loadView() {
     proceed->accessibilityIdentifier = name + ".proceed";
     proceed->setTitle("Procedi", ui::controlStateNormal);
     proceed->layer().cornerRadius = 8;
-    layout::heightOf(*proceed, 50)->setActive(true);
+    layout::activate({layout::heightOf(*proceed, 50)});
     auto form = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{title, subtitle, league, teamArea, coachArea, proceed});
     form->axis = ui::StackView::Axis::vertical;
     form->spacing = 16;

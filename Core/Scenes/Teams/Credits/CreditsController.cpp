@@ -212,7 +212,7 @@ void CreditsAddToAllController::loadView() {
         sign->layer().borderWidth = 1;
         sign->layer().borderColor = ui::Color::hex(0x1D427C);
         sign->layer().cornerRadius = 8;
-        layout::widthOf(*sign, 48)->setActive(true);
+        layout::activate({layout::widthOf(*sign, 48)});
     }
     auto amount = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{minus, field, plus});
     amount->spacing = 8;

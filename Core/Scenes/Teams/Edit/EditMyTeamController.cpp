@@ -37,7 +37,7 @@ std::shared_ptr<ui::TextField> editMyTeamField(ui::Identifier::Set identifier, c
     field->font = latoFont(LatoFace::medium, 16);
     field->textColor = ui::Color::hex(0x0B1A33);
     field->setPlaceholder(placeholder);
-    layout::heightOf(*field, editMyTeamFieldHeight, layout::required, where)->setActive(true);
+    layout::activate({layout::heightOf(*field, editMyTeamFieldHeight, layout::required, where)});
     return field;
 }
 
@@ -47,7 +47,7 @@ std::shared_ptr<ui::Button> editMyTeamButton(ui::Identifier::Set identifier, con
     button->accessibilityIdentifier = std::move(identifier);
     if (!title.empty()) button->setTitle(title, ui::controlStateNormal);
     button->layer().cornerRadius = 8;
-    layout::heightOf(*button, editMyTeamFieldHeight, layout::required, where)->setActive(true);
+    layout::activate({layout::heightOf(*button, editMyTeamFieldHeight, layout::required, where)});
     return button;
 }
 
@@ -64,7 +64,7 @@ std::shared_ptr<ui::Label> editMyTeamCaption(ui::Identifier::Set identifier, con
 std::shared_ptr<ui::StackView> editMyTeamRow(const std::shared_ptr<ui::Label>& caption, const std::shared_ptr<ui::View>& field,
                                              const std::shared_ptr<ui::View>& button, double buttonWidth,
                                              std::source_location where = std::source_location::current()) {
-    layout::widthOf(*button, buttonWidth, layout::required, where)->setActive(true);
+    layout::activate({layout::widthOf(*button, buttonWidth, layout::required, where)});
     button->setContentCompressionResistancePriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
     return layout::column(6, {caption, layout::row(8, {field, button}, layout::Align::center)});
 }
@@ -115,7 +115,7 @@ void EditMyTeamController::loadView() {
     auto secondButton = std::make_shared<ui::Button>();
     secondButton->accessibilityIdentifier = name + ".secondCoachButton";
     secondButton->accessibilityLabel = "Vice allenatore";
-    layout::heightOf(*secondButton, editMyTeamFieldHeight)->setActive(true);
+    layout::activate({layout::heightOf(*secondButton, editMyTeamFieldHeight)});
     auto secondView = editMyTeamRow(editMyTeamCaption(name + ".secondCoachCaption", "Vice allenatore"), second, secondButton,
                                     editMyTeamFieldHeight);
     secondView->accessibilityIdentifier = name + ".secondCoachView";

@@ -383,7 +383,7 @@ void LiveSerieADetailLineupsController::registerLayout() {
                                                               std::make_shared<ui::CollectionViewFlowLayout>());
             strip->accessibilityIdentifier = name + "." + side + "Events";
             auto height = layout::heightOf(*strip, LiveSerieADetailLineupsCell::minimumCollectionHeight);
-            height->setActive(true);
+            layout::activate({height});
             auto logo = [&](const std::string& which, double offset) {
                 auto made = std::make_shared<pictoran::DownloadableImageView>(
                     ui::Rect{away ? x + 26 - offset : x + 155 + offset, 33, 14, 14});

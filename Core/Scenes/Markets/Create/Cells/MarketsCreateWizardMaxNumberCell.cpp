@@ -137,7 +137,7 @@ MarketsCreateWizardMaxNumberCell::MarketsCreateWizardMaxNumberCell(ui::Rect fram
         contentView()->addSubview(view);
     // The row is as high as the frames reach (the lines under the box and 8 points).
     height_ = layout::heightOf(*contentView(), 168);
-    height_->setActive(true);
+    layout::activate({height_});
     titleLabel = title;
     button = menuButton;
     intInputView = input;

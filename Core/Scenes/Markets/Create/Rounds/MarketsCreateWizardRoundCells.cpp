@@ -332,8 +332,8 @@ void MarketsCreateWizardRoundsRolesView::addRoleBadge(MarketsPlayerRole role) {
     auto badge = std::make_shared<RoundedView>(ui::Rect{0, 0, 22, 22});
     badge->translatesAutoresizingMaskIntoConstraints = false;
     badge->setBackgroundColor(color(role));
-    layout::heightOf(*badge, 22)->setActive(true);
-    layout::widthOf(*badge, 22)->setActive(true);
+    layout::activate({layout::heightOf(*badge, 22)});
+    layout::activate({layout::widthOf(*badge, 22)});
     auto label = std::make_shared<LabelSmall>(ui::Rect{});
     label->translatesAutoresizingMaskIntoConstraints = false;
     // White letters while they read on the role's fill, dark ones on the light fills.

@@ -85,7 +85,7 @@ MarketsPlayMovementCell::MarketsPlayMovementCell() {
     });
     bidAtBottom_ = winningBidLabel->bottomAnchor().constraintEqualTo(winningBidContainer->bottomAnchor(), -6);
     bidCentred_ = winningBidLabel->centerYAnchor().constraintEqualTo(winningBidContainer->centerYAnchor());
-    bidAtBottom_->setActive(true);
+    layout::activate({bidAtBottom_});
 }
 
 MarketsPlayMovementCell::~MarketsPlayMovementCell() = default;

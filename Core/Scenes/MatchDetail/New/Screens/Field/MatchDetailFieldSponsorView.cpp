@@ -75,7 +75,7 @@ void MatchDetailFieldSponsorView::sizeBands(double proportion) {
         auto button = weak.lock();
         if (constraint || !button) return;
         constraint = layout::scaled(button->heightAnchor(), image->heightAnchor(), proportion, 0);
-        constraint->setActive(true);
+        layout::activate({constraint});
         setNeedsLayout();
     };
     make(topButton, topButtonHeightConstraint);

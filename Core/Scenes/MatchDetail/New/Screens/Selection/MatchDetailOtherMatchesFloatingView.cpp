@@ -91,7 +91,7 @@ void MatchDetailOtherMatchesFloatingView::build() {
     });
     horizontalStackViewTrailing =
         horizontalStackView->trailingAnchor().constraintEqualTo(containerView->trailingAnchor(), -floatingViewExpandedTrailing);
-    horizontalStackViewTrailing->setActive(true);
+    layout::activate({horizontalStackViewTrailing});
     widthConstraint = layout::widthOf(*containerView, collapsedWidth);
     applyShadow(*this, ui::Color::black(), 22, 0.5, {0, 0});
 
@@ -125,7 +125,7 @@ void MatchDetailOtherMatchesFloatingView::follow(bool scrolling) {
     if (horizontalStackViewTrailing) horizontalStackViewTrailing->setActive(false);
     horizontalStackViewTrailing = horizontalStackView->trailingAnchor().constraintEqualTo(
         containerView->trailingAnchor(), scrolling ? -floatingViewCollapsedTrailing : -floatingViewExpandedTrailing);
-    horizontalStackViewTrailing->setActive(true);
+    layout::activate({horizontalStackViewTrailing});
     std::weak_ptr<MatchDetailOtherMatchesFloatingView> weak =
         std::static_pointer_cast<MatchDetailOtherMatchesFloatingView>(shared_from_this());
     ui::View::animate(animationDuration, [weak, scrolling] {

@@ -43,7 +43,7 @@ std::shared_ptr<ui::LayoutConstraint> selectionCellsLeading(const std::shared_pt
                                                             const std::shared_ptr<ui::View>& in, double constant,
                                                             std::source_location where = std::source_location::current()) {
     auto constraint = layout::edgesTo(*view, *in, {0, constant, 0, 0}, layout::edges::leading, where).front();
-    constraint->setActive(true);
+    layout::activate({constraint});
     return constraint;
 }
 
@@ -260,7 +260,7 @@ void MatchDetailSelectionMatchCell::registerLayout() {
         cell->leagueInfoLabel = infoLabel;
         cell->favouriteButton = star;
         auto starWidth = layout::widthOf(*star, 32);
-        starWidth->setActive(true);
+        layout::activate({starWidth});
         cell->starWidth_ = starWidth;
         return cell;
     });
@@ -290,7 +290,7 @@ void MatchDetailSelectionEmptyCell::registerLayout() {
         // estimated at the favourites' taller rows and takes what the row measures.
         auto height = layout::heightOf(*content, 66);
         height->priority = 999;
-        height->setActive(true);
+        layout::activate({height});
         return cell;
     });
 }
