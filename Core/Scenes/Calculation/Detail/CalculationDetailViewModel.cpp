@@ -2,6 +2,8 @@
 #include "Core/Helper/ToastPresenter.hpp"
 
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
@@ -10,6 +12,7 @@
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Network/Services/CompetitionDetailService.hpp"
 #include "Core/Network/Services/LeagueProfileService.hpp"
+#include "Core/Network/UnsettledWrite.hpp"
 #include "Core/Scenes/Calculation/CalculationRoute.hpp"
 #include "Core/Scenes/Calculation/CalculationServices.hpp"
 #include "Core/Scenes/Calculation/Detail/CalculationDetailSectionType.hpp"
@@ -101,6 +104,70 @@ struct CalculationDetailViewModel::State {
     bool hasPostponedMatches = false;
     // A calculate or cancel request is running: taps wait for it.
     bool requestRunning = false;
+    // A calculation or cancellation whose reply never came, until the day as
+    // the server lists it says which it was (one for both: they undo each
+    // other); a tap waiting for that holds the overlay.
+    UnsettledWrite dayWrite;
+    bool tapWaiting = false;
+    rx::Disposable settleRead;
+
+    // The write at once, or after the settle of one whose reply never came.
+    static void write(const std::shared_ptr<State>& state, std::function<void()> send) {
+        if (state->dayWrite.isUnsettled() && !state->tapWaiting) {
+            state->tapWaiting = true;
+            ActivityIndicatorView::shared()->show();
+        }
+        state->dayWrite.send(std::move(send));
+    }
+    bool endWait() {
+        if (!std::exchange(tapWaiting, false)) return false;
+        ActivityIndicatorView::shared()->hide();
+        return true;
+    }
+    // The day is shared with the list: it changes even when the detail has gone.
+    static void calculated(const std::shared_ptr<CalculationDetailDataModel>& model) {
+        calculationDetailRefreshAfterSuccess(model->competitionId);
+        model->update(true, false);
+    }
+    static void cancelled(const std::shared_ptr<CalculationDetailDataModel>& model) {
+        calculationDetailRefreshAfterSuccess(model->competitionId);
+        model->update(false, true);
+    }
+    // After a failed calculation (`calculating`) or cancellation: true when the
+    // server may hold it; the day's state on the server then settles it.
+    bool unsettled(const fnd::Error& error, bool calculating) {
+        if (!model->calculationDay) return false;
+        const auto competition = model->competitionId;
+        const auto leagueDay = model->calculationDay->leagueDayIndex;
+        auto day = model;
+        std::weak_ptr<State> weak = self;
+        UnsettledWrite::Read read = [weak, competition, leagueDay,
+                                     calculating](std::function<void(UnsettledWrite::Found)> found) {
+            auto state = weak.lock();
+            if (!state) return;
+            state->settleRead.dispose();
+            state->settleRead =
+                CalculationDetailViewModel::isCalculatedOnServer(competition, leagueDay)
+                    .take(1)
+                    .subscribe([found, calculating](const fnd::Result<bool>& result) {
+                        if (result.isFailure()) return found(UnsettledWrite::Found::noAnswer);
+                        found(result.value() == calculating ? UnsettledWrite::Found::done : UnsettledWrite::Found::notDone);
+                    });
+        };
+        const auto told = [weak, error](bool waitedTapGoes) {
+            auto state = weak.lock();
+            const bool waited = state && state->endWait();
+            if (!(waited && waitedTapGoes)) calculationDetailToastFailure(error);
+        };
+        return dayWrite.failed(error, std::move(read),
+                               {[weak, day, calculating] {
+                                    if (auto state = weak.lock()) state->endWait();
+                                    if (calculating) calculated(day);
+                                    else cancelled(day);
+                                },
+                                [told] { told(true); }, [told] { told(false); }});
+    }
+    std::weak_ptr<State> self;
     rx::PublishRelay<rx::Void> buttonTapped;
     rx::PublishRelay<std::int64_t> cancelBonusTapped, cancelDefaultGradeTapped;
     rx::PublishRelay<CalculationDetailSectionType> sectionTapped;
@@ -123,6 +190,7 @@ CalculationDetailViewModel::CalculationDetailViewModel(std::shared_ptr<Calculati
                                                        ui::StrongRouter<CalculationRoute> router)
     : state_(std::make_shared<State>(std::move(model), std::move(router))) {
     auto& s = *state_;
+    s.self = state_;
     const auto day = s.model->calculationDay;
     s.title = localizedString("calculation_detail.title", {day ? day->leagueDayIndex : 0});
     s.hasPostponedMatches = day && day->resentMatchs && !day->resentMatchs->empty();
@@ -252,23 +320,22 @@ void CalculationDetailViewModel::calculate() {
     if (s.requestRunning) return;
     auto body = RequestCalculusRequest::make(s.model->competitionId, s.model->competitionDay,
                                              s.model->selectedDefaultGradeMatches().value(), s.model->assignedBonuses().value());
-    s.requestRunning = true;
-    ActivityIndicatorView::shared()->show();
     std::weak_ptr<State> weak = state_;
-    RequestCalculusService(std::move(body))
-        .request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
-                 [weak, model = s.model](fnd::Result<RequestCalculusService::ResponseModel> result) {
-                     ActivityIndicatorView::shared()->hide();
-                     auto state = weak.lock();
-                     if (state) state->requestRunning = false;
-                     if (result.isFailure()) {
-                         calculationDetailToastFailure(result.error());
-                         return;
-                     }
-                     // The day is shared with the list: it changes even when the detail has gone.
-                     calculationDetailRefreshAfterSuccess(model->competitionId);
-                     model->update(true, false);
-                 });
+    State::write(state_, [weak, body] {
+        auto state = weak.lock();
+        if (!state) return;
+        state->requestRunning = true;
+        ActivityIndicatorView::shared()->show();
+        RequestCalculusService(body).request(
+            dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
+            [weak, model = state->model](fnd::Result<RequestCalculusService::ResponseModel> result) {
+                ActivityIndicatorView::shared()->hide();
+                auto state = weak.lock();
+                if (state) state->requestRunning = false;
+                if (result.isSuccess()) return State::calculated(model);
+                if (!state || !state->unsettled(result.error(), true)) calculationDetailToastFailure(result.error());
+            });
+    });
 }
 
 void CalculationDetailViewModel::confirmCancel() {
@@ -288,23 +355,41 @@ void CalculationDetailViewModel::confirmCancel() {
 void CalculationDetailViewModel::sendCancelRequest() {
     auto& s = *state_;
     if (s.requestRunning || !s.model->calculationDay) return;
-    s.requestRunning = true;
-    ActivityIndicatorView::shared()->show();
     std::weak_ptr<State> weak = state_;
-    CalculusCancelService(CalculusCancelRequest{s.model->competitionId, s.model->calculationDay->leagueDayIndex})
-        .request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
-                 [weak, model = s.model](fnd::Result<CalculusCancelService::ResponseModel> result) {
-                     ActivityIndicatorView::shared()->hide();
-                     auto state = weak.lock();
-                     if (state) state->requestRunning = false;
-                     if (result.isFailure()) {
-                         calculationDetailToastFailure(result.error());
-                         return;
-                     }
-                     // The day is shared with the list: it changes even when the detail has gone.
-                     calculationDetailRefreshAfterSuccess(model->competitionId);
-                     model->update(false, true);
-                 });
+    State::write(state_, [weak] {
+        auto state = weak.lock();
+        if (!state || !state->model->calculationDay) return;
+        state->requestRunning = true;
+        ActivityIndicatorView::shared()->show();
+        CalculusCancelService(CalculusCancelRequest{state->model->competitionId, state->model->calculationDay->leagueDayIndex})
+            .request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
+                     [weak, model = state->model](fnd::Result<CalculusCancelService::ResponseModel> result) {
+                         ActivityIndicatorView::shared()->hide();
+                         auto state = weak.lock();
+                         if (state) state->requestRunning = false;
+                         if (result.isSuccess()) return State::cancelled(model);
+                         if (!state || !state->unsettled(result.error(), false)) calculationDetailToastFailure(result.error());
+                     });
+    });
+}
+
+rx::Observable<fnd::Result<bool>> CalculationDetailViewModel::isCalculatedOnServer(std::int64_t competitionId,
+                                                                                   std::int64_t leagueDay) {
+    return CalculusDaysService(CalculusDaysRequest{competitionId})
+        .requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
+        .map([leagueDay](const fnd::Result<CalculusDaysService::ResponseModel>& result) -> fnd::Result<bool> {
+            if (result.isFailure()) return result.error();
+            const auto calculated =
+                calculationDayIsCalculated(result.value().data.value_or(std::vector<CalculusDayRecord>{}), leagueDay);
+            if (!calculated) return fnd::Error("Errore Generico", 1001);
+            return *calculated;
+        });
+}
+
+std::optional<bool> calculationDayIsCalculated(const std::vector<CalculusDayRecord>& days, std::int64_t leagueDay) {
+    for (const auto& day : days)
+        if (day.leagueDayIndex == leagueDay) return day.isCalculated;
+    return std::nullopt;
 }
 
 } // namespace drovo

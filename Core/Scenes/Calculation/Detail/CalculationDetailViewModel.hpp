@@ -16,6 +16,7 @@
 #include "Core/Scenes/Calculation/Detail/CalculationDetailSectionHeaderViewModel.hpp"
 #include "Core/Scenes/Calculation/Detail/CalculationDetailSectionType.hpp"
 #include "CoreExport.hpp"
+#include "Platform/Foundation/Result.hpp"
 #include "Platform/Rx/Forward.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Color.hpp"
@@ -29,6 +30,10 @@ namespace drovo {
 
 struct CalculationRoute;
 class CalculationDetailDataModel;
+struct CalculusDayRecord;
+
+// Whether the day of that league-day number is calculated; none when the list lacks it.
+CORE_EXPORT std::optional<bool> calculationDayIsCalculated(const std::vector<CalculusDayRecord>& days, std::int64_t leagueDay);
 
 struct CORE_EXPORT CalculationDetailButtonModel {
     std::string title;
@@ -113,6 +118,9 @@ public:
 
     // Every 50 ms on the main scheduler: 0.05, 0.10, ... 5.00, then it ends.
     static rx::Observable<double> recalculationTicker();
+    // Whether the server lists the league day as calculated (its days read
+    // again); a failure when it does not list the day.
+    static rx::Observable<fnd::Result<bool>> isCalculatedOnServer(std::int64_t competitionId, std::int64_t leagueDay);
 
     struct State;
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
 #include "Core/Scenes/Markets/Create/Records/MarketsCreateItemDTO.hpp"
@@ -22,6 +24,8 @@
 #include "Platform/UI/SectionModel.hpp"
 
 namespace drovo {
+
+struct MarketsListItem;
 
 struct MarketsListCellActionData {
     std::string division;
@@ -46,6 +50,15 @@ public:
     void showConfirmation(MarketsListCellAction action, MarketsType type);
     // The popup's content; its confirm button signals the activity, then the confirmation.
     std::shared_ptr<PopupViewModel> confirmationPopup(MarketsListCellAction action, MarketsType type);
+
+    // What the server holds of an action whose reply never came, told by the
+    // division's current markets: paused, running again, or gone once closed.
+    // The other actions it cannot tell.
+    static bool canTellHeld(MarketsListCellAction action);
+    static std::optional<bool> held(MarketsListCellAction action, const std::string& marketId,
+                                    const std::vector<MarketsListItem>& current);
+    // The current markets read again; a failure when they did not come.
+    static rx::Observable<fnd::Result<bool>> isHeld(MarketsListCellAction action, const MarketsListCellActionData& data);
 
     const std::shared_ptr<MarketsListCellActionRepository> repository;
     ui::StrongRouter<MarketsRoute> router;

@@ -1,6 +1,11 @@
 #include "Core/Scenes/Markets/List/MarketsListViewModel.hpp"
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Network/UnsettledWrite.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItemType.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
@@ -40,6 +45,45 @@ struct MarketsListViewModel::Impl {
     bool isShowingDivisionSelector = false;
 
     rx::PublishRelay<MarketsListCellActionEvent> cellActionRelay;
+    // The actions that go to the server, after any settle they wait for.
+    rx::PublishRelay<MarketsListCellActionEvent> sendAction;
+    // An action whose reply never came, until the server's list says whether it was done.
+    UnsettledWrite actionWrite;
+    MarketsListCellActionEvent unsettledAction;
+    bool actionTapWaiting = false;
+    rx::Disposable settleRead;
+    rx::PublishRelay<fnd::VoidResult> settledActions;
+    std::weak_ptr<Impl> self;
+
+    // After a failed action: true when the server may hold it and the read can tell.
+    bool settleAction(const MarketsListCellActionEvent& event, const fnd::Error& error) {
+        if (!MarketsListCellActionUseCase::canTellHeld(event.first)) return false;
+        std::weak_ptr<Impl> weak = self;
+        UnsettledWrite::Read read = [weak, event](std::function<void(UnsettledWrite::Found)> found) {
+            auto impl = weak.lock();
+            if (!impl) return;
+            impl->settleRead.dispose();
+            impl->settleRead = MarketsListCellActionUseCase::isHeld(event.first, event.second)
+                                   .take(1)
+                                   .subscribe([found](const fnd::Result<bool>& held) {
+                                       if (held.isFailure()) return found(UnsettledWrite::Found::noAnswer);
+                                       found(held.value() ? UnsettledWrite::Found::done : UnsettledWrite::Found::notDone);
+                                   });
+        };
+        const auto settled = [weak](fnd::VoidResult result, bool tapGoes) {
+            auto impl = weak.lock();
+            if (!impl) return;
+            // Not done with a tap waiting: the tap goes, in place of the failure.
+            if (std::exchange(impl->actionTapWaiting, false) && tapGoes) return;
+            impl->settledActions.accept(std::move(result));
+        };
+        const bool unsettled =
+            actionWrite.failed(error, std::move(read),
+                               {[settled] { settled(fnd::Unit{}, false); }, [settled, error] { settled(error, true); },
+                                [settled, error] { settled(error, false); }});
+        if (unsettled) unsettledAction = event;
+        return unsettled;
+    }
     rx::PublishRelay<MarketsListCellViewModel> cellSelected;
     rx::BehaviorRelay<MarketsListDivisionSelectorItem> selectedDivision{MarketsListDivisionSelectorItem{}};
     rx::PublishRelay<rx::Void> refreshData;
@@ -120,6 +164,7 @@ MarketsListViewModel::MarketsListViewModel(std::shared_ptr<MarketsListRepository
                                            std::shared_ptr<MarketsListPlayUseCase> playUseCase)
     : impl_(std::make_shared<Impl>()) {
     auto& s = *impl_;
+    s.self = impl_;
     s.repository = std::move(repository);
     s.leagueRepository = std::move(leagueRepository);
     s.cellActionUseCase = std::move(cellActionUseCase);
@@ -154,11 +199,31 @@ MarketsListViewModel::MarketsListViewModel(std::shared_ptr<MarketsListRepository
         u->openModify(result.value(), self->repository->listType());
     }));
 
-    // 5. Other actions: the latest counts; a success reloads.
-    auto actionResults = marketsListLatest<fnd::VoidResult>(
-        s.cellActionRelay.asObservable().filter([isModify](const MarketsListCellActionEvent& e) { return !isModify(e); }),
-        weakUseCase,
-        [](MarketsListCellActionUseCase& u, const MarketsListCellActionEvent& e) { return u.execute(e.first, e.second); });
+    // 5. Other actions: the latest counts; a success reloads. A pause, restart or
+    // close whose reply never came is settled by the division's current markets
+    // read again (its outcome joins the results, a success reloading the list);
+    // until then a new tap of the same action on the same market waits.
+    auto sending = s.sendAction;
+    s.disposeBag.insert(s.cellActionRelay.asObservable()
+                            .filter([isModify](const MarketsListCellActionEvent& e) { return !isModify(e); })
+                            .subscribe([weak, sending](const MarketsListCellActionEvent& e) {
+                                auto self = weak.lock();
+                                if (!self) return;
+                                if (!self->actionWrite.isUnsettled() || self->unsettledAction != e) return sending.accept(e);
+                                if (!self->actionTapWaiting) {
+                                    self->actionTapWaiting = true;
+                                    self->showActivityIndicator.accept(rx::Void{});
+                                }
+                                self->actionWrite.send([sending, e] { sending.accept(e); });
+                            }));
+    auto rawResults = marketsListLatest<fnd::VoidResult>(
+        s.sendAction.asObservable(), weakUseCase, [weak](MarketsListCellActionUseCase& u, const MarketsListCellActionEvent& e) {
+            return u.execute(e.first, e.second).filter([weak, e](const fnd::VoidResult& result) {
+                auto self = weak.lock();
+                return result.isSuccess() || !self || !self->settleAction(e, result.error());
+            });
+        });
+    auto actionResults = rx::merge(rawResults, s.settledActions.asObservable()).share();
     auto refresh = s.refreshData;
     s.disposeBag.insert(actionResults.subscribe([refresh](const fnd::VoidResult& result) {
         if (result.isSuccess()) refresh.accept(rx::Void{});
@@ -323,6 +388,35 @@ rx::Observable<fnd::VoidResult> MarketsListCellActionUseCase::execute(MarketsLis
                 return repository.deleteMarket(data.type, data.marketId, data.division);
             return marketsPlayDone(repository.itemRequest(action == MarketsListCellAction::closeMarket ? R::close : R::cancel,
                                                           itemType, data.type, data.marketId, data.division));
+        });
+}
+
+bool MarketsListCellActionUseCase::canTellHeld(MarketsListCellAction action) {
+    using A = MarketsListCellAction;
+    return action == A::pauseMarket || action == A::restartMarket || action == A::closeMarket;
+}
+
+std::optional<bool> MarketsListCellActionUseCase::held(MarketsListCellAction action, const std::string& marketId,
+                                                       const std::vector<MarketsListItem>& current) {
+    if (!canTellHeld(action)) return std::nullopt;
+    const auto found = std::find_if(current.begin(), current.end(), [&](const MarketsListItem& m) { return m.id == marketId; });
+    // Closed, a market leaves the current list.
+    if (action == MarketsListCellAction::closeMarket) return found == current.end();
+    if (found == current.end()) return false;
+    const bool paused = found->status == MarketsListItemStatus::pausedByAdmin;
+    return action == MarketsListCellAction::pauseMarket ? paused : !paused;
+}
+
+rx::Observable<fnd::Result<bool>> MarketsListCellActionUseCase::isHeld(MarketsListCellAction action,
+                                                                       const MarketsListCellActionData& data) {
+    const auto marketId = data.marketId;
+    return MarketsListService(MarketsListType::current, data.division)
+        .requestResultObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
+        .map([action, marketId](const fnd::Result<MarketsListResponse>& page) -> fnd::Result<bool> {
+            if (page.isFailure()) return page.error();
+            std::vector<MarketsListItem> current;
+            for (const auto& record : page.value().markets) current.emplace_back(record);
+            return *held(action, marketId, current);
         });
 }
 

@@ -1,5 +1,7 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterInfo.hpp"
 
+#include <algorithm>
+
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketInfo.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
@@ -16,6 +18,13 @@ MarketsPlayRosterInfo::MarketsPlayRosterInfo(const std::optional<MarketsPlayRost
     }
     numberOfUnderPlayers = dto->under.value_or(0);
     availableCredits = dto->budg.value_or(0);
+}
+
+bool marketsPlayRosterHolds(const MarketsPlayRosterInfo& roster, const std::vector<std::int64_t>& players) {
+    return std::all_of(players.begin(), players.end(), [&](std::int64_t id) {
+        return std::any_of(roster.playersInRoster.begin(), roster.playersInRoster.end(),
+                           [id](const MarketsPlayRosterInfoPlayer& held) { return held.id == id; });
+    });
 }
 
 MarketsPlayRosterConstraint MarketsPlayRosterConstraint::make(std::optional<std::int64_t> minimum,

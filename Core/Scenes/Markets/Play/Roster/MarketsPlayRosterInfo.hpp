@@ -57,4 +57,7 @@ struct CORE_EXPORT MarketsPlayRosterInfo {
     bool operator==(const MarketsPlayRosterInfo&) const = default;
 };
 
+// Whether every one of the players is in the roster (a purchase the server holds).
+CORE_EXPORT bool marketsPlayRosterHolds(const MarketsPlayRosterInfo& roster, const std::vector<std::int64_t>& players);
+
 } // namespace drovo

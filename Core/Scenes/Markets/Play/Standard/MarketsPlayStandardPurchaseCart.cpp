@@ -139,10 +139,16 @@ MarketsPlayStandardPurchaseCartViewModel::MarketsPlayStandardPurchaseCartViewMod
         playerActionsRelay, selected, values, [](const MarketsPlayGenericFreeAgent& p) { return p.id; }, disposeBag_);
 
     auto rosterReload = refreshRosterInfo;
+    // The players of the latest purchase sent: a purchase whose reply never
+    // came is done when the team's roster holds every one of them.
+    auto bought = std::make_shared<std::vector<std::int64_t>>();
     marketsPlayBindCartConfirm<fnd::VoidResult>(
         purchaseButtonTapped, outputs,
-        [repo, selected, values, items] {
+        [repo, selected, values, items, bought] {
             const auto item = items.value();
+            bought->clear();
+            for (const auto& player : selected.value())
+                if (marketsRosterValue(values.value(), player.id)) bought->push_back(player.id);
             return repo->purchase(selected.value(), values.value(), item.division, item.id);
         },
         redraw,
@@ -150,7 +156,16 @@ MarketsPlayStandardPurchaseCartViewModel::MarketsPlayStandardPurchaseCartViewMod
             rosterReload.accept(rx::Void{});
             selected.accept(MarketsPlayStandardSelection{});
         },
-        refreshTeams_, disposeBag_);
+        refreshTeams_, disposeBag_, nullptr,
+        [repo, items, bought] {
+            const auto item = items.value();
+            const auto players = *bought;
+            return repo->rosterInfo(item.division, item.id)
+                .map([players](const std::optional<MarketsPlayRosterInfo>& roster) -> fnd::Result<bool> {
+                    if (!roster) return fnd::Error("Errore Generico", 1001);
+                    return marketsPlayRosterHolds(*roster, players);
+                });
+        });
 }
 
 MarketsPlayStandardPurchaseCartViewModel::~MarketsPlayStandardPurchaseCartViewModel() = default;

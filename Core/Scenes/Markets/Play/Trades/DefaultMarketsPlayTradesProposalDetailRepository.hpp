@@ -28,6 +28,10 @@ public:
     rx::Observable<fnd::Result<std::vector<MarketsPlayTradesTeamRosterItemDTO>>> teamRoster(const std::string& division,
                                                                                             const std::string& marketId,
                                                                                             std::int64_t teamId) const override;
+    rx::Observable<fnd::Result<std::vector<MarketsPlayTradesProposalDTO>>> sentProposals(
+        const std::string& division, const std::string& marketId) const override;
+    rx::Observable<fnd::Result<MarketsPlayTradesProposalDTO>> proposal(const std::string& division, const std::string& marketId,
+                                                                       const std::string& proposalId) const override;
 };
 
 } // namespace drovo

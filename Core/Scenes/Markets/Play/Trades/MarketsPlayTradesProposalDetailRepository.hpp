@@ -27,6 +27,13 @@ public:
                                                            const std::string& proposalId) const = 0;
     virtual rx::Observable<fnd::Result<std::vector<MarketsPlayTradesTeamRosterItemDTO>>> teamRoster(
         const std::string& division, const std::string& marketId, std::int64_t teamId) const = 0;
+    // What the server holds, read after a write whose reply never came: the
+    // first page of the team's sent proposals (newest first), and one proposal.
+    virtual rx::Observable<fnd::Result<std::vector<MarketsPlayTradesProposalDTO>>> sentProposals(
+        const std::string& division, const std::string& marketId) const = 0;
+    virtual rx::Observable<fnd::Result<MarketsPlayTradesProposalDTO>> proposal(const std::string& division,
+                                                                               const std::string& marketId,
+                                                                               const std::string& proposalId) const = 0;
 };
 
 } // namespace drovo

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
@@ -37,6 +38,18 @@ public:
     rx::Observable<fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>> teamRoster(const MarketsPlayTradesItem& item,
                                                                                      std::int64_t teamId) const;
     std::optional<MarketsPlayTradesProposal> proposal(const MarketsPlayTradesProposalDTO& record) const;
+
+    // What the server holds of a send whose reply never came: the proposal
+    // still waiting for its answer with the very body sent (absent when none).
+    rx::Observable<fnd::Result<std::optional<MarketsPlayTradesProposalDTO>>> waitingProposal(
+        const MarketsPlayTradesItem& item, const MarketsPlayTradesCreateProposalRequest& request) const;
+    // Among the sent ones, an open proposal to the same team with the same
+    // players in the same order and the same credits (none sent is 0).
+    static std::optional<MarketsPlayTradesProposalDTO> waitingProposal(const std::vector<MarketsPlayTradesProposalDTO>& sent,
+                                                                       const MarketsPlayTradesCreateProposalRequest& request);
+    // A proposal's status as the server holds it now.
+    rx::Observable<fnd::Result<MarketsPlayTradesProposalStatus>> status(const MarketsPlayTradesItem& item,
+                                                                        const std::string& proposalId) const;
 
     // Both teams and both player lists always written; credits only when given.
     static MarketsPlayTradesCreateProposalRequest request(std::int64_t senderTeamId,

@@ -1,5 +1,7 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRepositories.hpp"
 
+#include <algorithm>
+
 #include "Core/Helper/CursorPages.hpp"
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
@@ -160,6 +162,22 @@ DefaultMarketsPlayTradesProposalDetailRepository::teamRoster(const std::string& 
     return marketsPlayRequest(MarketsPlayTradesTeamRosterService(division, marketId, teamId));
 }
 
+rx::Observable<fnd::Result<std::vector<MarketsPlayTradesProposalDTO>>>
+DefaultMarketsPlayTradesProposalDetailRepository::sentProposals(const std::string& division, const std::string& marketId) const {
+    using Sent = std::vector<MarketsPlayTradesProposalDTO>;
+    return MarketsPlayTradesSentProposalsService(marketId, division, std::nullopt)
+        .requestPage()
+        .map([](const fnd::Result<MarketsPlayTradesProposalsListResponseDTO>& page) -> fnd::Result<Sent> {
+            if (page.isFailure()) return page.error();
+            return page.value().oprs.value_or(Sent{});
+        });
+}
+
+rx::Observable<fnd::Result<MarketsPlayTradesProposalDTO>> DefaultMarketsPlayTradesProposalDetailRepository::proposal(
+    const std::string& division, const std::string& marketId, const std::string& proposalId) const {
+    return marketsPlayRequest(MarketsPlayTradesProposalDetailService(division, marketId, proposalId));
+}
+
 std::vector<MarketsPlayer> marketsPlayTradesPlayers(const MarketsPlayRepository* players, const std::vector<std::int64_t>& ids) {
     std::vector<MarketsPlayer> out;
     if (!players || ids.empty()) return out;
@@ -231,6 +249,40 @@ rx::Observable<fnd::Result<std::optional<MarketsPlayTradesProposal>>> MarketsPla
     return marketsPlayAnswerAs<std::optional<MarketsPlayTradesProposal>>(
         repository->createProposal(item.division, item.id, body),
         [self = shared_from_this()](const MarketsPlayTradesProposalDTO& record) { return self->proposal(record); });
+}
+
+std::optional<MarketsPlayTradesProposalDTO> MarketsPlayTradesProposalDetailUseCases::waitingProposal(
+    const std::vector<MarketsPlayTradesProposalDTO>& sent, const MarketsPlayTradesCreateProposalRequest& request) {
+    using Ids = std::vector<std::int64_t>;
+    const auto same = [&](const MarketsPlayTradesProposalDTO& record) {
+        return marketsPlayTradesProposalStatus(record.status) == MarketsPlayTradesProposalStatus::open &&
+               record.recId == request.recId && record.senId.value_or(request.senId.value_or(0)) == request.senId.value_or(0) &&
+               record.offed.value_or(0) == request.offed.value_or(0) && record.reqed.value_or(0) == request.reqed.value_or(0) &&
+               record.pofed.value_or(Ids{}) == request.pofed.value_or(Ids{}) &&
+               record.preqe.value_or(Ids{}) == request.preqe.value_or(Ids{});
+    };
+    const auto found = std::find_if(sent.begin(), sent.end(), same);
+    if (found == sent.end()) return std::nullopt;
+    return *found;
+}
+
+rx::Observable<fnd::Result<std::optional<MarketsPlayTradesProposalDTO>>> MarketsPlayTradesProposalDetailUseCases::waitingProposal(
+    const MarketsPlayTradesItem& item, const MarketsPlayTradesCreateProposalRequest& request) const {
+    using Found = std::optional<MarketsPlayTradesProposalDTO>;
+    return repository->sentProposals(item.division, item.id)
+        .map([request](const fnd::Result<std::vector<MarketsPlayTradesProposalDTO>>& sent) -> fnd::Result<Found> {
+            if (sent.isFailure()) return sent.error();
+            return waitingProposal(sent.value(), request);
+        });
+}
+
+rx::Observable<fnd::Result<MarketsPlayTradesProposalStatus>> MarketsPlayTradesProposalDetailUseCases::status(
+    const MarketsPlayTradesItem& item, const std::string& proposalId) const {
+    return repository->proposal(item.division, item.id, proposalId)
+        .map([](const fnd::Result<MarketsPlayTradesProposalDTO>& record) -> fnd::Result<MarketsPlayTradesProposalStatus> {
+            if (record.isFailure()) return record.error();
+            return marketsPlayTradesProposalStatus(record.value().status);
+        });
 }
 
 rx::Observable<fnd::Result<std::vector<MarketsPlayGenericFreeAgent>>> MarketsPlayTradesProposalDetailUseCases::teamRoster(

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "Core/Helper/AssetColor.hpp"
+#include "Core/Network/UnsettledWrite.hpp"
 #include "Core/Persistence/RLM_Lega.hpp"
 #include "Core/Scenes/Calculation/Bonus/CalculationAddBonusController.hpp"
 #include "Core/Scenes/Calculation/Bonus/CalculationBonusCell.hpp"
@@ -18,6 +19,7 @@
 #include "Core/View/Components/CircleRingView.hpp"
 #include "Core/View/Components/FormRoundCheckBox.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
+#include "Platform/Http/URLError.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/Button.hpp"
@@ -381,6 +383,125 @@ TEST_F(CalculationDetailTest, AFailedCalculationStoresNothingAndKeepsTheChoices)
     settle();
     EXPECT_EQ(json(requestsTo("/v1_legaCalcolo/calcola")[1].body),
               json(R"({"id_competizione":30,"giornata_lega":5,"squadreSeiUfficio":[],"altriBonus":[]})"));
+}
+
+// A calculation or a cancellation whose reply was cut off after it left: the
+// detail reads the days the server lists and follows what it holds, the
+// failure told only when the server does not hold the write.
+TEST_F(CalculationDetailTest, AWriteWhoseReplyNeverCameFollowsTheDayAsTheServerListsIt) {
+    const struct {
+        const char* name;
+        int day;
+        const char* path;
+        bool heldByServer;
+        const char* buttonAfter;
+        bool failureTold;
+    } cases[] = {
+        {"a cancellation the server carried out", 7, "/v1_legaCalcolo/annulla", true, "calculation_warning.waiting", false},
+        {"a cancellation the server did not carry out", 7, "/v1_legaCalcolo/annulla", false, "calculation_warning.calculated",
+         true},
+        {"a calculation the server carried out", 5, "/v1_legaCalcolo/calcola", true, "calculation_warning.calculated", false},
+        {"a calculation the server did not carry out", 5, "/v1_legaCalcolo/calcola", false, "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        serveStandardDays();
+        Route cut(200, {}, envelopeJson(true, 0, "{}"), "application/json");
+        cut.closeAfterBytes = 4;
+        server.route(c.path, cut);
+        auto detail = openDay(c.day);
+        ASSERT_TRUE(detail);
+        // What the server lists from now on.
+        if (c.day == 5)
+            serveDays("id_competizione=30", envelopeJson(true, 0, calculationDaysJson({{5, 7, c.heldByServer}, {7, 9, true}})));
+        else
+            serveDays("id_competizione=30", envelopeJson(true, 0, calculationDaysJson({{5, 7, false}, {7, 9, !c.heldByServer}})));
+        const auto reads = requestsTo("/v1_legaCalcolo/giornate").size();
+        const auto writes = requestsTo(c.path).size();
+        const auto profiles = requestsTo("/v1_lega/profilo").size();
+        ASSERT_TRUE(UIDriver(detail).tap("CalculationDetailController.calculateButton"));
+        settle();
+        if (c.day == 7) {
+            // A cancellation asks first.
+            std::shared_ptr<GenericConfirmPopupController> popup;
+            ASSERT_TRUE(pumpUntil([&] {
+                popup = std::dynamic_pointer_cast<GenericConfirmPopupController>(navigation->presentedViewController());
+                return popup != nullptr;
+            }));
+            ASSERT_TRUE(UIDriver(popup).tap("ConfirmPopup.accept"));
+            settle(0.5);
+        }
+        ASSERT_TRUE(pumpUntil([&] { return requestsTo("/v1_legaCalcolo/giornate").size() > reads; })) << "the days read again";
+        const auto warning = c.buttonAfter[0] ? localizedString(c.buttonAfter) : std::string();
+        const auto shownWarning = [&] {
+            return detail->warningView.lock()->isHidden() ? std::string() : text(detail->warningView.lock()->label);
+        };
+        // The read's answer settles it: the failure told, or the day as the server holds it.
+        EXPECT_TRUE(pumpUntil([&] {
+            settle(0.1);
+            return c.failureTold ? !toastText().empty() : shownWarning() == warning;
+        }));
+        EXPECT_EQ(requestsTo(c.path).size(), writes + 1);
+        EXPECT_EQ(overlayCount(), 0);
+        EXPECT_EQ(shownWarning(), warning);
+        const bool calculatedNow = c.day == 7 ? !c.heldByServer : c.heldByServer;
+        EXPECT_EQ(buttonTitle(detail),
+                  localizedString(calculatedNow || (c.day == 7 && c.heldByServer) ? "calculation_detail.button_title.cancel"
+                                                                                  : "calculation_detail.button_title.calculate"));
+        for (const auto& day : list->viewModel->days())
+            if (day->leagueDayIndex == c.day) {
+                EXPECT_EQ(day->isCalculated, calculatedNow) << "the list behind shows it too";
+            }
+        EXPECT_EQ(toastText() == http::URLError::description(http::URLError::networkConnectionLost), c.failureTold)
+            << toastText();
+        // A write found done refreshes the league's profile, as after its reply: waited for, so
+        // the next case starts from a quiet league.
+        if (c.heldByServer) {
+            EXPECT_TRUE(pumpUntil([&] { return requestsTo("/v1_lega/profilo").size() > profiles; }));
+        }
+        navigation->popToRootViewController(false);
+        settle(6);
+        server.unroute(c.path);
+        ToastView::hideBanner(false);
+        settle();
+    }
+}
+
+// While the server answers no read, a new tap of the cancellation waits under
+// the overlay; once the days say it was carried out, nothing more is sent.
+TEST_F(CalculationDetailTest, ACancellationTappedAgainWhileTheServerIsSilentIsNotSentTwice) {
+    Route cut(200, {}, envelopeJson(true, 0, "{}"), "application/json");
+    cut.closeAfterBytes = 4;
+    server.route("/v1_legaCalcolo/annulla", cut);
+    auto detail = openDay(7);
+    ASSERT_TRUE(detail);
+    server.route("/v1_legaCalcolo/giornate?id_competizione=30", Route(503, {}, "busy", "text/plain"));
+    const auto cancel = [&] {
+        ASSERT_TRUE(UIDriver(detail).tap("CalculationDetailController.calculateButton"));
+        settle();
+        auto popup = std::dynamic_pointer_cast<GenericConfirmPopupController>(navigation->presentedViewController());
+        ASSERT_TRUE(popup);
+        ASSERT_TRUE(UIDriver(popup).tap("ConfirmPopup.accept"));
+        settle();
+    };
+    cancel();
+    ASSERT_TRUE(pumpUntil([&] { return requestsTo("/v1_legaCalcolo/giornate").size() >= 2; }));
+    settle();
+    EXPECT_EQ(toastText(), "") << "nothing is told while the server is silent";
+    EXPECT_EQ(buttonTitle(detail), localizedString("calculation_detail.button_title.cancel"));
+
+    cancel();
+    EXPECT_EQ(overlayCount(), 1) << "the tap waits for what the server holds";
+    serveDays("id_competizione=30", envelopeJson(true, 0, calculationDaysJson({{5, 7, false}, {7, 9, false}})));
+    const auto reads = requestsTo("/v1_legaCalcolo/giornate").size();
+    dispatch::TestMode::advance(UnsettledWrite::readAgainAfter);
+    ASSERT_TRUE(pumpUntil([&] { return requestsTo("/v1_legaCalcolo/giornate").size() > reads; }));
+    EXPECT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        return overlayCount() == 0;
+    })) << "the settle ends the wait";
+    EXPECT_EQ(requestsTo("/v1_legaCalcolo/annulla").size(), 1u) << "the waiting tap was not sent";
+    EXPECT_EQ(text(detail->warningView.lock()->label), localizedString("calculation_warning.waiting"));
 }
 
 } // namespace

@@ -144,6 +144,52 @@ TEST_F(MarketsListActionsFlow, AFailedPauseShowsTheErrorAndReloadsNothing) {
     EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 0);
 }
 
+// A pause or a restart whose reply was cut off after it left: the current
+// markets read again say whether the server holds it. Held, the success toast
+// and the list's reload, as after a reply; not held, the error and no reload.
+struct UnansweredAction {
+    const char* name;
+    const char* pauseOnOpen;
+    const char* entry;
+    const char* path;
+    const char* pauseOnServer;
+    bool done;
+};
+
+class MarketsListUnansweredAction : public MarketsListActionsFlow, public ::testing::WithParamInterface<UnansweredAction> {};
+
+TEST_P(MarketsListUnansweredAction, FollowsTheListTheServerHolds) {
+    const auto& c = GetParam();
+    openWith({market("42", 1, c.pauseOnOpen)});
+    Route cut(200, {}, R"({"id":"42","divis":"A","mType":1})", "application/json");
+    cut.closeAfterBytes = 3;
+    server.route(c.path, cut);
+    // What the server lists from now on.
+    answer(currentsA, page({market("42", 1, c.pauseOnServer)}));
+    const auto loads = requestsTo(currentsA).size();
+    pick(0, c.entry);
+    ASSERT_TRUE(waitForRequests(c.path, 1));
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        return !toastText().empty();
+    }));
+    EXPECT_EQ(toastText() == "Operazione riuscita", c.done) << toastText();
+    ASSERT_TRUE(waitForIdleList());
+    // The read, then (done) the first page again.
+    EXPECT_EQ(requestsTo(currentsA).size() - loads, c.done ? 2u : 1u);
+    EXPECT_EQ(requestsTo(c.path).size(), 1u);
+    EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 0);
+    const bool pausedShown = c.done ? c.pauseOnServer[0] != 0 : c.pauseOnOpen[0] != 0;
+    EXPECT_EQ(marketCell(0)->pauseLabelContainer.lock()->isHidden(), !pausedShown) << "the row shows what the list holds";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MarketsListUnansweredAction,
+    ::testing::Values(UnansweredAction{"PauseDone", "", "Pausa", "/ms/market/v1/standard/pause/A/42", "admin", true},
+                      UnansweredAction{"PauseNotDone", "", "Pausa", "/ms/market/v1/standard/pause/A/42", "", false},
+                      UnansweredAction{"RestartDone", "admin", "Riprendi", "/ms/market/v1/standard/restart/A/42", "", true}),
+    [](const ::testing::TestParamInfo<UnansweredAction>& info) { return std::string(info.param.name); });
+
 TEST_F(MarketsListActionsFlow, OnlyTheLatestModifyOpensTheWizard) {
     openWith({market("1"), market("2")});
     answer("/ms/market/v1/standard/A/1", R"({"id":"1","divis":"A","mType":1,"mLabl":{"title":"Uno"}})");

@@ -8,42 +8,111 @@
 // before anything changes. Included by .cpp files only.
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Network/UnsettledWrite.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/View/Components/ToastView.hpp"
+#include "Platform/Rx/Disposable.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/Rx/Rx.hpp"
 
 namespace drovo {
 
+// What the server holds of a change whose reply never came, read by the
+// cart: true when it holds the change, a failure when the read got no answer.
+using MarketsPlayCartHeld = std::function<rx::Observable<fnd::Result<bool>>()>;
+
+// With `held` (a change answered without a payload): a change whose reply
+// never came is settled by that read before anything is told. Found done, it
+// takes the success path; not done, the failure path; a tap meanwhile waits
+// for it under the overlay, and goes only once the change is known not done.
 template <class Result, class Outputs>
 void marketsPlayBindCartConfirm(const rx::PublishRelay<rx::Void>& taps, std::shared_ptr<Outputs> outputs,
                                 std::function<rx::Observable<Result>()> send, std::function<void()> failed,
                                 std::function<void(const Result&)> done,
                                 std::shared_ptr<const MarketsPlayRefreshFantaTeamsUseCase> refreshTeams, rx::DisposeBag& bag,
-                                std::function<bool()> canSend = nullptr) {
+                                std::function<bool()> canSend = nullptr, MarketsPlayCartHeld held = nullptr) {
+    struct Unsettled {
+        UnsettledWrite write;
+        bool tapWaiting = false;
+        rx::Disposable read;
+        ~Unsettled() { read.dispose(); }
+    };
+    auto unsettled = std::make_shared<Unsettled>();
+    std::weak_ptr<Unsettled> weakUnsettled = unsettled;
+    const auto succeeded = [outputs, done, refreshTeams](const Result& result) {
+        done(result);
+        if (refreshTeams) refreshTeams->execute().take(1).subscribe([](const rx::Void&) {}).disposed(outputs->refreshes);
+        outputs->toasts.accept({ToastView::ToastType::marketsSuccess, localizedString("markets.toast_success_message")});
+    };
+    const auto refused = [outputs, failed](const fnd::Error& error) {
+        outputs->toasts.accept({ToastView::ToastType::marketsError, marketsErrorMessage(error)});
+        failed();
+    };
+    // True when a tap waited (its overlay then goes).
+    const auto endWait = [outputs](Unsettled& state) {
+        if (!std::exchange(state.tapWaiting, false)) return false;
+        outputs->overlay.accept(false);
+        return true;
+    };
+    const auto settle = [weakUnsettled, held, succeeded, refused, endWait](const fnd::Error& error) {
+        auto state = weakUnsettled.lock();
+        if (!state || !held) return false;
+        UnsettledWrite::Read read = [weakUnsettled, held](std::function<void(UnsettledWrite::Found)> found) {
+            auto reading = weakUnsettled.lock();
+            if (!reading) return;
+            reading->read.dispose();
+            reading->read = held().take(1).subscribe([found](const fnd::Result<bool>& holds) {
+                if (holds.isFailure()) return found(UnsettledWrite::Found::noAnswer);
+                found(holds.value() ? UnsettledWrite::Found::done : UnsettledWrite::Found::notDone);
+            });
+        };
+        UnsettledWrite::Outcome outcome{[weakUnsettled, succeeded, endWait] {
+                                            if (auto s = weakUnsettled.lock()) endWait(*s);
+                                            if constexpr (std::is_constructible_v<Result, fnd::Unit>)
+                                                succeeded(Result(fnd::Unit{}));
+                                        },
+                                        [weakUnsettled, refused, endWait, error] {
+                                            // A tap that waited goes now, in place of the failure.
+                                            auto s = weakUnsettled.lock();
+                                            if (!s || !endWait(*s)) refused(error);
+                                        },
+                                        [weakUnsettled, refused, endWait, error] {
+                                            if (auto s = weakUnsettled.lock()) endWait(*s);
+                                            refused(error);
+                                        }};
+        return state->write.failed(error, std::move(read), std::move(outcome));
+    };
+    rx::PublishRelay<rx::Void> go;
     taps.asObservable()
         .filter([outputs, canSend](const rx::Void&) { return !outputs->isSending && (!canSend || canSend()); })
+        .subscribe([unsettled, outputs, go](const rx::Void&) {
+            if (!unsettled->write.isUnsettled()) return go.accept(rx::Void{});
+            if (!unsettled->tapWaiting) {
+                unsettled->tapWaiting = true;
+                outputs->overlay.accept(true);
+            }
+            unsettled->write.send([go] { go.accept(rx::Void{}); });
+        })
+        .disposed(bag);
+    go.asObservable()
         .flatMap([outputs, send](const rx::Void&) {
             outputs->isSending = true;
             outputs->enabled.accept(false);
             outputs->overlay.accept(true);
             return send();
         })
-        .subscribe([outputs, failed, done, refreshTeams](const Result& result) {
+        .subscribe([outputs, succeeded, refused, settle, failed](const Result& result) {
             outputs->isSending = false;
             outputs->overlay.accept(false);
-            if (result.isFailure()) {
-                outputs->toasts.accept({ToastView::ToastType::marketsError, marketsErrorMessage(result.error())});
-                failed();
-                return;
-            }
-            done(result);
-            if (refreshTeams) refreshTeams->execute().take(1).subscribe([](const rx::Void&) {}).disposed(outputs->refreshes);
-            outputs->toasts.accept({ToastView::ToastType::marketsSuccess, localizedString("markets.toast_success_message")});
+            if (result.isSuccess()) return succeeded(result);
+            if (settle(result.error())) return failed();
+            refused(result.error());
         })
         .disposed(bag);
 }

@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/IntegerText.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
+#include "Core/Network/UnsettledWrite.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Kind/Bid/MarketsPlayKindBidUnderBadge.hpp"
@@ -18,6 +20,7 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/Bid/MarketsPlayBidView.hpp"
+#include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesProposalDetailUseCases.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Trades/Network/MarketsPlayTradesServices.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
@@ -65,6 +68,10 @@ struct MarketsPlayTradesProposalDetailViewModel::State : std::enable_shared_from
     std::optional<MarketsPlayTradesItem> item;
     rx::Disposable running;
     rx::Disposable refresh;
+    // The send or the answer whose reply never came, until the server's
+    // proposals say whether it holds it; the read under way.
+    UnsettledWrite unsettled;
+    rx::Disposable settleRead;
     // Compose mode.
     std::optional<std::int64_t> senderCredits;
     std::optional<std::int64_t> receiverCredits;
@@ -73,24 +80,84 @@ struct MarketsPlayTradesProposalDetailViewModel::State : std::enable_shared_from
     std::vector<Toast> bindingToasts;
 
     // One request under the overlay, in `slot` (a newer one replaces it); `answers`: it is also
-    // the one answer running. A failure toasts, a success goes to `done`.
+    // the one answer running. A success goes to `done`; a failure toasts, unless `unanswered`
+    // takes it (a reply that never came, settled by what the server holds).
     template <class T>
     void run(rx::Disposable State::*slot, bool answers, rx::Observable<fnd::Result<T>> request,
-             std::function<void(State&, const T&)> done) {
+             std::function<void(State&, const T&)> done, std::function<bool(State&, const fnd::Error&)> unanswered = nullptr) {
         if (answers) answering.accept(true);
         overlay.onNext(true);
         (this->*slot).dispose();
         std::weak_ptr<State> weakState = weak_from_this();
-        this->*slot = request.take(1).subscribe([weakState, answers, done](const fnd::Result<T>& result) {
+        this->*slot = request.take(1).subscribe([weakState, answers, done, unanswered](const fnd::Result<T>& result) {
             auto state = weakState.lock();
             if (!state) return;
             state->overlay.onNext(false);
             if (answers) state->answering.accept(false);
-            if (result.isFailure())
-                state->toast.onNext(Toast({ToastView::ToastType::marketsError, marketsErrorMessage(result.error())}));
-            else done(*state, result.value());
+            if (result.isSuccess()) return done(*state, result.value());
+            if (!unanswered || !unanswered(*state, result.error())) state->failed(result.error());
         });
     }
+    void failed(const fnd::Error& error) {
+        toast.onNext(Toast({ToastView::ToastType::marketsError, marketsErrorMessage(error)}));
+    }
+
+    // The write through its unsettled state: at once, or once the server's
+    // read says the earlier one was not done. A tap that waits holds the
+    // overlay and the buttons until then.
+    void send(std::function<void()> write) {
+        if (unsettled.isUnsettled()) {
+            answering.accept(true);
+            overlay.onNext(true);
+            waiting = true;
+        }
+        unsettled.send(std::move(write));
+    }
+    // After a failure: true when the server may hold the write; `read` then
+    // says whether it does (calling back with true, false, or an error when
+    // it got no answer), and `done` runs the write's success path.
+    template <class T>
+    bool settle(const fnd::Error& error, std::function<rx::Observable<fnd::Result<T>>()> read,
+                std::function<bool(const T&)> holds, std::function<void(State&, const T&)> done) {
+        std::weak_ptr<State> weakState = weak_from_this();
+        auto found = std::make_shared<std::optional<T>>();
+        UnsettledWrite::Read reading = [weakState, read, holds, found](std::function<void(UnsettledWrite::Found)> answer) {
+            auto state = weakState.lock();
+            if (!state) return;
+            state->settleRead.dispose();
+            state->settleRead = read().take(1).subscribe([answer, holds, found](const fnd::Result<T>& result) {
+                if (result.isFailure()) return answer(UnsettledWrite::Found::noAnswer);
+                *found = result.value();
+                answer(holds(result.value()) ? UnsettledWrite::Found::done : UnsettledWrite::Found::notDone);
+            });
+        };
+        UnsettledWrite::Outcome outcome{[weakState, done, found] {
+                                            auto state = weakState.lock();
+                                            if (!state || !*found) return;
+                                            state->endWait();
+                                            done(*state, **found);
+                                        },
+                                        [weakState, error] {
+                                            // Not done: a tap that waited goes now, in place of the toast.
+                                            auto state = weakState.lock();
+                                            if (state && !state->endWait()) state->failed(error);
+                                        },
+                                        [weakState, error] {
+                                            auto state = weakState.lock();
+                                            if (!state) return;
+                                            state->endWait();
+                                            state->failed(error);
+                                        }};
+        return unsettled.failed(error, std::move(reading), std::move(outcome));
+    }
+    // True when a tap waited.
+    bool endWait() {
+        if (!std::exchange(waiting, false)) return false;
+        overlay.onNext(false);
+        answering.accept(false);
+        return true;
+    }
+    bool waiting = false;
     // The market's item as it changes.
     void follow(rx::Observable<MarketsPlayTradesItem> item, rx::DisposeBag& bag) {
         std::weak_ptr<State> weakState = weak_from_this();
@@ -165,14 +232,37 @@ MarketsPlayTradesProposalDetailViewModel::MarketsPlayTradesProposalDetailViewMod
                                                                            composed.creditsOffered, counterpart.id,
                                                                            composed.playersRequested, composed.creditsRequested);
         auto strongRouter = self->router;
-        state->run<std::optional<MarketsPlayTradesProposal>>(
-            &State::running, true, cases->createProposal(*state->item, body),
-            [composed, strongRouter](State&, const std::optional<MarketsPlayTradesProposal>& sent) {
-                // Sent either way: teams not stored here still show what was composed.
-                // The closing screen may hold the module's last reference: keep it for the transition.
-                auto keep = strongRouter;
-                keep.trigger(MarketsPlayTradesRoute::proposalPopup(sent.value_or(composed)));
-            });
+        // Sent either way: teams not stored here still show what was composed.
+        // The closing screen may hold the module's last reference: keep it for the transition.
+        const auto presentSent = [composed, strongRouter](const std::optional<MarketsPlayTradesProposal>& sent) {
+            auto keep = strongRouter;
+            keep.trigger(MarketsPlayTradesRoute::proposalPopup(sent.value_or(composed)));
+        };
+        const auto market = *state->item;
+        using Waiting = std::optional<MarketsPlayTradesProposalDTO>;
+        // A reply that never came: the proposal waiting at the other team with this very body is
+        // the one sent (a second would only duplicate it); without one, the send failed.
+        const auto unanswered = [cases, market, body, presentSent, composed](State& state, const fnd::Error& error) {
+            return state.settle<Waiting>(
+                error, [cases, market, body] { return cases->waitingProposal(market, body); },
+                [](const Waiting& found) { return found.has_value(); },
+                [cases, presentSent, composed](State&, const Waiting& found) {
+                    auto sent = found ? cases->proposal(*found) : std::nullopt;
+                    if (!sent && found) {
+                        sent = composed;
+                        sent->id = found->id.value_or("");
+                    }
+                    presentSent(sent);
+                });
+        };
+        std::weak_ptr<State> weakSending = state;
+        state->send([weakSending, cases, market, body, presentSent, unanswered] {
+            auto sending = weakSending.lock();
+            if (!sending) return;
+            sending->run<std::optional<MarketsPlayTradesProposal>>(
+                &State::running, true, cases->createProposal(market, body),
+                [presentSent](State&, const std::optional<MarketsPlayTradesProposal>& sent) { presentSent(sent); }, unanswered);
+        });
     }));
     disposeBag_.insert(selectPlayersTapped.asObservable().subscribe(
         [weakState, cases, sender, counterpart, offered, requested, self](bool isSenderSide) {
@@ -239,25 +329,37 @@ MarketsPlayTradesProposalDetailViewModel::MarketsPlayTradesProposalDetailViewMod
         rx::Observable<fnd::VoidResult> (Repository::*)(const std::string&, const std::string&, const std::string&) const;
     auto cases = std::move(detailUseCases);
     const auto answered = proposal;
-    // One answer at a time: a tap while one runs is ignored.
-    auto answer = [weakState, cases, answered, refreshTeams](Action action, bool refreshesTeams) {
+    // One answer at a time: a tap while one runs is ignored. An answer whose
+    // reply never came is settled by the proposal's status on the server: the
+    // status it makes (accepted, rejected, cancelled) says it was done.
+    auto answer = [weakState, cases, answered, refreshTeams](Action action, bool refreshesTeams, S makes) {
         auto state = weakState.lock();
         if (!state || !cases || !state->item || state->answering.value()) return;
-        const auto& market = *state->item;
-        state->run<fnd::Unit>(&State::running, true, ((*cases->repository).*action)(market.division, market.id, answered.id),
-                              [refreshTeams, refreshesTeams](State& self, const fnd::Unit&) {
-                                  self.toast.onNext(Toast(
-                                      {ToastView::ToastType::marketsSuccess, localizedString("markets.toast_success_message")}));
-                                  if (refreshesTeams && refreshTeams) {
-                                      self.refresh.dispose();
-                                      self.refresh = refreshTeams->execute().subscribe([](const rx::Void&) {});
-                                  }
-                              });
+        const auto market = *state->item;
+        const auto succeeded = [refreshTeams, refreshesTeams](State& self) {
+            self.toast.onNext(Toast({ToastView::ToastType::marketsSuccess, localizedString("markets.toast_success_message")}));
+            if (refreshesTeams && refreshTeams) {
+                self.refresh.dispose();
+                self.refresh = refreshTeams->execute().subscribe([](const rx::Void&) {});
+            }
+        };
+        const auto unanswered = [cases, market, answered, makes, succeeded](State& self, const fnd::Error& error) {
+            return self.settle<S>(
+                error, [cases, market, answered] { return cases->status(market, answered.id); },
+                [makes](const S& status) { return status == makes; }, [succeeded](State& s, const S&) { succeeded(s); });
+        };
+        state->send([weakState, cases, market, action, answered, succeeded, unanswered] {
+            auto sending = weakState.lock();
+            if (!sending) return;
+            sending->run<fnd::Unit>(
+                &State::running, true, ((*cases->repository).*action)(market.division, market.id, answered.id),
+                [succeeded](State& self, const fnd::Unit&) { succeeded(self); }, unanswered);
+        });
     };
-    disposeBag_.insert(
-        acceptProposalTapped.asObservable().subscribe([answer](const rx::Void&) { answer(&Repository::acceptProposal, true); }));
-    disposeBag_.insert(
-        rejectProposalTapped.asObservable().subscribe([answer](const rx::Void&) { answer(&Repository::rejectProposal, false); }));
+    disposeBag_.insert(acceptProposalTapped.asObservable().subscribe(
+        [answer](const rx::Void&) { answer(&Repository::acceptProposal, true, S::accepted); }));
+    disposeBag_.insert(rejectProposalTapped.asObservable().subscribe(
+        [answer](const rx::Void&) { answer(&Repository::rejectProposal, false, S::rejected); }));
     auto* self = this;
     disposeBag_.insert(deleteProposalTapped.asObservable().subscribe([self, weakState, answer](const rx::Void&) {
         auto state = weakState.lock();
@@ -267,7 +369,7 @@ MarketsPlayTradesProposalDetailViewModel::MarketsPlayTradesProposalDetailViewMod
                                                      ui::AttributedString("Sei sicuro di voler eliminare questo scambio?"),
                                                      localizedString("popup.button_delete"),
                                                      localizedString("popup.button_cancel"),
-                                                     [answer] { answer(&Repository::deleteProposal, false); },
+                                                     [answer] { answer(&Repository::deleteProposal, false, S::canceled); },
                                                      nullptr};
         self->router.trigger(
             MarketsPlayTradesRoute::popup(std::make_shared<PopupViewModel>(PopupViewModel::Configuration(), configuration)));
@@ -276,6 +378,7 @@ MarketsPlayTradesProposalDetailViewModel::MarketsPlayTradesProposalDetailViewMod
 
 MarketsPlayTradesProposalDetailViewModel::~MarketsPlayTradesProposalDetailViewModel() {
     state_->running.dispose();
+    state_->settleRead.dispose();
     state_->refresh.dispose();
     state_->roster.dispose();
 }

@@ -217,6 +217,54 @@ TEST_F(MarketsStandardCarts, AFailureKeepsRowsAndPricesAndRemovingTheOnlyPlayerE
     EXPECT_FALSE(cart->purchaseButton->isEnabled());
 }
 
+// A purchase whose reply was cut off after it left: the team's roster read
+// again says whether the server holds it. Not both players in it: the failure
+// toast and the cart as it was; tapped again and found with both: the success
+// path (toast, the cart emptied). One purchase sent per tap.
+TEST_F(MarketsStandardCarts, APurchaseWhoseReplyNeverCameFollowsTheRosterTheServerHolds) {
+    auto cart = openCart(standard());
+    ASSERT_TRUE(cart);
+    typePrice(*rowNamed<MarketsPlayStandardPurchaseCartCell>(*cart->tableView, "Bianchi"), "15");
+    typePrice(*rowNamed<MarketsPlayStandardPurchaseCartCell>(*cart->tableView, "Verdi"), "7");
+    settle();
+    Route cut(200, {}, R"([{"id":501,"cost":15},{"id":502,"cost":7}])", "application/json");
+    cut.closeAfterBytes = 3;
+    server.route("/ms/market/" + purchasePath, cut);
+    const struct {
+        const char* name;
+        const char* roster;
+        bool done;
+    } taps[] = {
+        {"one of them only", R"({"rstln":[0,1,0,0],"plyrs":[{"id":501,"cpidf":1,"cost":15}]})", false},
+        {"both players in the roster",
+         R"({"rstln":[0,1,0,1],"plyrs":[{"id":501,"cpidf":1,"cost":15},{"id":502,"cpidf":1,"cost":7}]})", true},
+    };
+    for (const auto& c : taps) {
+        SCOPED_TRACE(c.name);
+        answerMarket(rosterPath, c.roster);
+        const auto bought = marketRequests(purchasePath).size();
+        const auto reads = marketRequests(rosterPath).size();
+        ASSERT_TRUE(driver().tap("MarketsPlayStandardPurchaseCartController.purchaseButton"));
+        ASSERT_TRUE(pumpUntil([&] {
+            settle(0.1);
+            return !toastText().empty();
+        }));
+        EXPECT_EQ(toastText() == "Operazione riuscita", c.done) << toastText();
+        EXPECT_EQ(marketRequests(purchasePath).size(), bought + 1) << "one purchase per tap";
+        EXPECT_GT(marketRequests(rosterPath).size(), reads) << "the roster read again";
+        EXPECT_EQ(purchases()->viewModel->selectedPlayers.value().empty(), c.done);
+        EXPECT_TRUE(pumpUntil([&] {
+            settle(0.1);
+            return ActivityIndicatorView::shared()->counter() == 0;
+        }));
+        settle(4);
+        EXPECT_EQ(shown<MarketsPlayStandardPurchaseCartController>() != nullptr, !c.done) << "a phone's cart goes back once done";
+        if (!c.done) {
+            EXPECT_TRUE(cart->purchaseButton->isEnabled()) << "it can be sent again";
+        }
+    }
+}
+
 TEST_F(MarketsStandardCarts, CreditsOverrunOnlyColourARoleAboveItsMaximumDisables) {
     auto value = standard();
     value.remainingCredits = 10;

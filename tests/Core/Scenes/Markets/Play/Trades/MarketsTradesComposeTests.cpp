@@ -387,5 +387,56 @@ TEST_F(MarketsTradesCompose, WithoutATeamOfTheUserTwoToastsShowAndTapsStartNothi
     EXPECT_TRUE(recorder->routes.empty());
 }
 
+// A send whose reply was cut off after it left: the team's sent proposals say
+// whether the server holds it. Held, the sent popup shows as after a reply;
+// not held, the failure toasts and everything stays. Sent once either way.
+TEST_F(MarketsTradesCompose, ASendWhoseReplyNeverCameIsSettledByTheSentProposals) {
+    const struct {
+        const char* name;
+        const char* sent;
+        bool held;
+    } cases[] = {
+        {"the same proposal waits for its answer",
+         R"({"oprs":[{"id":"p9","senId":7,"recId":40,"offed":5,"reqed":0,"pofed":[11,12],"preqe":[],"status":1}]})", true},
+        {"only an answered one like it", R"({"oprs":[{"id":"p8","senId":7,"recId":40,"offed":5,"pofed":[11,12],"status":2}]})",
+         false},
+        {"one with other players", R"({"oprs":[{"id":"p9","senId":7,"recId":40,"offed":5,"pofed":[12],"status":1}]})", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Route cut(200, {}, R"({"id":"p9","senId":7,"recId":40,"offed":5,"pofed":[11,12]})", "application/json");
+        cut.closeAfterBytes = 3;
+        server.route(marketPath(createPath), cut);
+        answer("v1/trades/sent/A/m1", 200, c.sent);
+        const auto earlier = requestsTo(createPath).size();
+        const auto reads = requestsTo("v1/trades/sent/A/m1").size();
+        open(MarketsPlayTradesRoute::createProposal(team(40)));
+        ASSERT_TRUE(detail);
+        composeTheOffer();
+        const auto before = ToastView::currentToast();
+        tapSend();
+        ASSERT_TRUE(pumpUntil([&] {
+            settle(0.5);
+            return popup() != nullptr || (ToastView::currentToast() && ToastView::currentToast() != before);
+        }));
+        settle();
+        EXPECT_EQ(requestsTo(createPath).size(), earlier + 1);
+        EXPECT_GT(requestsTo("v1/trades/sent/A/m1").size(), reads) << "the sent proposals read again";
+        EXPECT_EQ(popup() != nullptr, c.held);
+        if (c.held) {
+            EXPECT_EQ(navigation->topViewController(), below) << "the compose screen closed";
+            navigation->dismiss(false);
+        } else {
+            EXPECT_EQ(shownDetail(), detail);
+            EXPECT_EQ(detail->viewModel->senderSelectedPlayers.value().size(), 2u);
+            EXPECT_TRUE(isSendEnabled()) << "the user may try again";
+            navigation->popViewController(false);
+        }
+        EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 0);
+        detail.reset();
+        settle();
+    }
+}
+
 } // namespace
 } // namespace drovo::test

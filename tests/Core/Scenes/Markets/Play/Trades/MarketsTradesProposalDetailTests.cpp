@@ -155,3 +155,42 @@ TEST_F(MarketsTradesDetail, TheDeleteAsksFirstAndARefusedOneToastsAndStays) {
     EXPECT_EQ(recorder->routes.size(), 1u) << "the screen stays";
     EXPECT_EQ(*refresh->calls, 0);
 }
+
+// An answer whose reply was cut off after it left: the proposal read again
+// says whether the server holds it, the success path or the failure toast
+// following; nothing is sent twice.
+TEST_F(MarketsTradesDetail, AnAnswerWhoseReplyNeverCameFollowsTheProposalAsTheServerHoldsIt) {
+    const struct {
+        const char* name;
+        bool accept;
+        int statusOnServer;
+        bool done;
+    } cases[] = {
+        {"an accept the server carried out", true, 4, true},
+        {"an accept the server did not carry out", true, 1, false},
+        {"a reject the server carried out", false, 2, true},
+        {"a reject answered otherwise meanwhile", false, 4, false},
+    };
+    storeLeague();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        toasts.clear();
+        const auto before = actions(c.accept ? "POST" : "PUT");
+        const auto refreshes = *refresh->calls;
+        const auto reads = requestsTo("v1/trades/proposal/A/m1/p7").size();
+        Route cut(200, {}, R"({"id":"p7","status":4})", "application/json");
+        cut.closeAfterBytes = 3;
+        server.route(marketPath("v1/trades/action/proposal/A/m1/p7"), cut);
+        answer("v1/trades/proposal/A/m1/p7", 200,
+               R"({"id":"p7","senId":40,"recId":7,"status":)" + std::to_string(c.statusOnServer) + "}");
+        auto detail = makeDetail(40, 7, S::open);
+        (c.accept ? detail->acceptProposalTapped : detail->rejectProposalTapped).accept(rx::Void{});
+        ASSERT_TRUE(pumpUntil([&] { return !toasts.empty(); }));
+        settle();
+        EXPECT_EQ(actions(c.accept ? "POST" : "PUT"), before + 1);
+        EXPECT_GT(requestsTo("v1/trades/proposal/A/m1/p7").size(), reads) << "the proposal read again";
+        ASSERT_EQ(toasts.size(), 1u);
+        EXPECT_EQ(toasts[0].first, c.done ? ToastView::ToastType::marketsSuccess : ToastView::ToastType::marketsError);
+        EXPECT_EQ(*refresh->calls - refreshes, c.done && c.accept ? 1 : 0) << "an accept found done refreshes the teams";
+    }
+}
