@@ -66,6 +66,9 @@ class FileState {
 public:
     static std::shared_ptr<FileState> forPath(const std::string& canonicalPath);
     std::atomic<std::uint64_t> version{1};
+    // Opened to read only for want of room (see DatabaseImpl::open): every
+    // handle of the run reads the file so, none writing behind the others.
+    std::atomic<bool> readsOnlyForRoom{false};
     void addObserver(const std::shared_ptr<Observer>& observer);
     void publish(const ChangeSet& changes, const std::set<const Observer*>& skip);
 
@@ -159,6 +162,9 @@ public:
     // PRAGMA synchronous: FULL (set at opening) unless the last transaction was a cache write.
     bool syncsFully = true;
     bool countsBytes = false; // opened through the counting file layer
+    // Opened to read only because the disk had no room for the log's index:
+    // each write is refused as a full disk refuses it.
+    bool readsOnlyForRoom = false;
     std::int64_t writeStartPages = 0;
     std::uint64_t writeStartBytes = 0;
     // The pages this connection has written to the WAL so far (the engine's own count).
