@@ -12,8 +12,8 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
-#include <nlohmann/json.hpp>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "Platform/ObjectStore/CacheWrites.hpp"
