@@ -7,8 +7,8 @@
 #include "Core/Persistence/RLM_Utenti_Social.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "PersistenceFixture.hpp"
-#include "support/DatabaseFaults.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
+#include "support/DatabaseFaults.hpp"
 
 using namespace drovo;
 
