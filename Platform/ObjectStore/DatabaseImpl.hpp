@@ -66,9 +66,6 @@ class FileState {
 public:
     static std::shared_ptr<FileState> forPath(const std::string& canonicalPath);
     std::atomic<std::uint64_t> version{1};
-    // Opened to read only for want of room (see DatabaseImpl::open): every
-    // handle of the run reads the file so, none writing behind the others.
-    std::atomic<bool> readsOnlyForRoom{false};
     void addObserver(const std::shared_ptr<Observer>& observer);
     void publish(const ChangeSet& changes, const std::set<const Observer*>& skip);
 
