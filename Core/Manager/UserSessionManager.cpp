@@ -96,6 +96,17 @@ bool UserSessionManager::startSession(const RLM_Utenti& user) {
     return true;
 }
 
+bool UserSessionManager::startSessionWithUser(const RLM_Utenti& user) {
+    auto handle = RealmManager::shared().realm();
+    if (!handle) return false;
+    if (!handle->object<RLM_Utenti>(user.id())) {
+        auto copy = user.detachedCopy();
+        if (!RealmManager::writeTransaction(*handle, [&](odb::Database& db) { return RealmManager::save(db, copy); }))
+            return false;
+    }
+    return startSession(user);
+}
+
 bool UserSessionManager::updateSession(const RLM_Utenti& user) {
     auto handle = RealmManager::shared().realm();
     if (!handle) {

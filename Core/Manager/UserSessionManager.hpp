@@ -29,6 +29,11 @@ public:
     // one in one transaction), then the session. False when the database
     // cannot be opened or the write fails: the previous login and session stay.
     bool startSession(const RLM_Utenti& user);
+    // The same for the user a login's or registration's reply brought: its
+    // record is stored first when the reply's own write could not store it
+    // (a full disk), so no login is kept without its user, which the next
+    // start would read as nobody logged in. False when either write fails.
+    bool startSessionWithUser(const RLM_Utenti& user);
     // The server returned the user again: the session and the stored login's
     // user fields. A user other than the stored login's changes nothing (logged);
     // without a stored login only the session changes. False only when the

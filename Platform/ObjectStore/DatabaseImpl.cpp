@@ -6,10 +6,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -592,6 +595,59 @@ fnd::VoidResult odbUseWal(DatabaseImpl& d) {
 
 } // namespace
 
+namespace {
+
+// The files read as they lie for want of room, this run.
+std::mutex& odbReadsOnlyForRoomMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+std::set<std::string>& odbReadsOnlyForRoomFiles() {
+    static std::set<std::string> files;
+    return files;
+}
+
+bool odbReadsOnlyForRoom(const std::string& key) {
+    std::lock_guard lock(odbReadsOnlyForRoomMutex());
+    return odbReadsOnlyForRoomFiles().count(key) > 0;
+}
+
+void odbSetReadsOnlyForRoom(const std::string& key, bool on) {
+    std::lock_guard lock(odbReadsOnlyForRoomMutex());
+    if (on) odbReadsOnlyForRoomFiles().insert(key);
+    else odbReadsOnlyForRoomFiles().erase(key);
+}
+
+// The engine's address of the file, opened read only and taken as unchanging:
+// neither its log nor the log's index is made or read.
+std::string odbAsItLiesUri(const std::string& path) {
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            uri += escaped;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// The last failure of the connection came from a disk (or quota) without room.
+bool odbNoRoomLeft(sqlite3* db) {
+    const int sys = sqlite3_system_errno(db);
+    return (sqlite3_errcode(db) & 0xff) == SQLITE_FULL || sys == ENOSPC || sys == EDQUOT;
+}
+
+// No log beside the file, or an empty one: the file alone holds every commit.
+bool odbLogIsEmpty(const std::string& path) {
+    struct stat st {};
+    return ::stat((path + "-wal").c_str(), &st) != 0 || st.st_size == 0;
+}
+
+} // namespace
+
 fnd::Result<std::shared_ptr<DatabaseImpl>> DatabaseImpl::open(const Configuration& configuration) {
     if (gFailNextOpen.exchange(false)) return makeError(ErrorCode::injectedFailure, "Opening failed (injected)");
     if (configuration.path.empty()) return makeError(ErrorCode::fileAccess, "No database file given");
@@ -660,8 +716,12 @@ fnd::Result<std::shared_ptr<DatabaseImpl>> DatabaseImpl::open(const Configuratio
 
     const char* fileLayer = countingFileLayer();
     impl->countsBytes = fileLayer != nullptr;
-    const int access = gOpensReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
-    if (sqlite3_open_v2(path.c_str(), &impl->db, access | SQLITE_OPEN_NOMUTEX, fileLayer) != SQLITE_OK) {
+    impl->readsOnlyForRoom = odbReadsOnlyForRoom(key);
+    const std::string name = impl->readsOnlyForRoom ? odbAsItLiesUri(path.string()) : path.string();
+    const int access = impl->readsOnlyForRoom ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI
+                       : gOpensReadOnly       ? SQLITE_OPEN_READONLY
+                                              : SQLITE_OPEN_READWRITE;
+    if (sqlite3_open_v2(name.c_str(), &impl->db, access | SQLITE_OPEN_NOMUTEX, fileLayer) != SQLITE_OK) {
         auto e = makeError(ErrorCode::fileAccess,
                            std::string("Cannot open the database: ") + (impl->db ? sqlite3_errmsg(impl->db) : "out of memory"));
         return e;
@@ -672,12 +732,30 @@ fnd::Result<std::shared_ptr<DatabaseImpl>> DatabaseImpl::open(const Configuratio
 
     // Read before anything is written: a foreign, corrupt or newer file stays as it is.
     std::set<std::string> tableNames;
+    std::optional<std::string> unreadable;
+    bool noRoom = false;
     {
         auto st = impl->prepare("SELECT name FROM sqlite_master WHERE type = 'table'");
         while (st.step()) tableNames.insert(*st.column(0, PropertyType::text).asString());
-        if (st.failed() || !st.raw())
-            return makeError(ErrorCode::corruptFile, std::string("The database file is unreadable: ") + sqlite3_errmsg(impl->db));
+        if (st.failed() || !st.raw()) {
+            unreadable = sqlite3_errmsg(impl->db);
+            noRoom = odbNoRoomLeft(impl->db);
+        }
     }
+    if (unreadable && noRoom) {
+        // A disk without room for the log's index is no damage: the file
+        // stays, and while no log holds writes it lacks it is read as it
+        // lies, by every handle of the run alike, until the next start.
+        const std::string refusal = "The database cannot be opened: database or disk is full (" + *unreadable + ")";
+        if (impl->readsOnlyForRoom || !odbLogIsEmpty(path.string())) return makeError(ErrorCode::fileAccess, refusal);
+        impl.reset();
+        odbSetReadsOnlyForRoom(key, true);
+        auto asItLies = open(configuration);
+        if (asItLies.isSuccess()) return asItLies;
+        odbSetReadsOnlyForRoom(key, false);
+        return makeError(ErrorCode::fileAccess, refusal);
+    }
+    if (unreadable) return makeError(ErrorCode::corruptFile, "The database file is unreadable: " + *unreadable);
     const bool hasMeta = tableNames.count("_odb_meta") > 0;
     if (!tableNames.empty() && !hasMeta) return makeError(ErrorCode::corruptFile, "The file is not a database of this program");
     if (hasMeta) {
@@ -768,6 +846,8 @@ fnd::VoidResult DatabaseImpl::requireWrite() const {
 fnd::VoidResult DatabaseImpl::beginWrite() {
     if (auto r = requireOwnerThread(); !r) return r;
     if (inWrite) return makeError(ErrorCode::alreadyInWriteTransaction, "A write transaction is already open");
+    if (readsOnlyForRoom)
+        return makeError(ErrorCode::sqlite, "database or disk is full (the file was opened to be read only, for want of room)");
     writeStartPages = pagesWritten();
     writeStartBytes = bytesWrittenOnThisThread();
     // A commit waits for the disk unless it only keeps a cache (CacheWrites).

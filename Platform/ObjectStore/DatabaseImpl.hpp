@@ -159,6 +159,9 @@ public:
     // PRAGMA synchronous: FULL (set at opening) unless the last transaction was a cache write.
     bool syncsFully = true;
     bool countsBytes = false; // opened through the counting file layer
+    // Opened to read only because the disk had no room for the log's index:
+    // each write is refused as a full disk refuses it.
+    bool readsOnlyForRoom = false;
     std::int64_t writeStartPages = 0;
     std::uint64_t writeStartBytes = 0;
     // The pages this connection has written to the WAL so far (the engine's own count).

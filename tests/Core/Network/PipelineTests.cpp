@@ -2,12 +2,20 @@
 // server: the wire form, the envelope and error records, failure reports,
 // the response cache and delivery.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <thread>
 
 #include "Core/Helper/CredentialMask.hpp"
 #include "Core/Network/ErrorItem.hpp"
+#include "Core/Network/Services/UserProfileService.hpp"
+#include "Core/Persistence/DatabaseNotices.hpp"
+#include "Core/Persistence/RLM_Utenti.hpp"
 #include "NetworkTestSupport.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
 #include "Platform/Http/URLError.hpp"
+#include "support/SmallDisk.hpp"
 
 using namespace drovo;
 using namespace drovo::test;
@@ -520,6 +528,62 @@ TEST_F(PipelineTest, ReactiveForms) {
     ASSERT_TRUE(pumpUntil([&] { return results.size() == 2; }));
     EXPECT_EQ(results, (std::vector<std::string>{"error URL not valid: ", "failure URL not valid: "}));
     first.dispose();
+}
+
+// A disk without room: a new reply's stored object cannot be written, and
+// the reply still reaches the caller with what it holds; the refusal is a
+// full disk's, and the copy stored before stays, in the file as it was.
+TEST_F(PipelineTest, OnAFullDiskANewReplyIsDeliveredWithWhatItHoldsAndTheStoredCopyStays) {
+    namespace fs = std::filesystem;
+    const fs::path folder = dir.path() / "small";
+    SmallDisk disk(folder, 16);
+    if (!disk.mounted()) GTEST_SKIP() << "no small file system can be mounted here (root's right to mount)";
+    ASSERT_TRUE(fnd::FileManager::defaultManager().setDataFolder(folder));
+    const auto file = fnd::FileManager::defaultManager().documentsDirectory() / RealmManager::fileName;
+    const auto userJson = [](const std::string& name) {
+        return R"({"id":3,"username":")" + name +
+               R"(","email":"m@example.org","confermato":1,"utente_token":"tok",)"
+               R"("squadra":"Club","provincia":"RM","nascita":"1990","data_c":"2020-01-01","data_m":"2021-01-01",)"
+               R"("marketing":0,"social":[]})";
+    };
+    // The copy stored before, its handle closed with its thread: no log stays.
+    std::thread([&] {
+        auto stored = std::make_shared<RLM_Utenti>();
+        stored->id = 3;
+        stored->username = "vecchio";
+        stored->utente_token = "tok";
+        RealmManager::shared().saveObject(stored);
+    }).join();
+    ASSERT_FALSE(fs::exists(file.string() + "-wal"));
+    disk.fill();
+    takeLastStorageRefusal();
+
+    answer("/v1_utente/profilo", 200,
+           R"({"success":true,"update":true,"state":1,"data":{"utente":)" + userJson("nuovo") +
+               R"(,"sendbird_token":"sb","drovo":[]}})",
+           {{"timestamp", "100"}});
+    auto result = run(UserProfileService());
+    ASSERT_TRUE(result && result->isSuccess()) << (result ? result->error().localizedDescription() : "no result");
+    ASSERT_TRUE(result->value().data && result->value().data->user);
+    EXPECT_EQ(result->value().data->user->username(), "nuovo");
+    EXPECT_EQ(takeLastStorageRefusal(), StorageRefusal::full);
+    auto kept = RealmManager::shared().realm()->object<RLM_Utenti>(odb::PropertyValue(std::int64_t{3}));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->username(), "vecchio");
+
+    disk.free();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    std::string name;
+    sqlite3_exec(
+        db, "SELECT username FROM \"RLM_Utenti\" WHERE id = 3",
+        [](void* out, int, char** values, char**) {
+            *static_cast<std::string*>(out) = values[0] ? values[0] : "";
+            return 0;
+        },
+        &name, nullptr);
+    sqlite3_close(db);
+    EXPECT_EQ(name, "vecchio");
 }
 
 } // namespace

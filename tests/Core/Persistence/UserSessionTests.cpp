@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "Core/Manager/UserSessionManager.hpp"
+#include "Core/Persistence/DatabaseNotices.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Persistence/RLM_Utenti_Social.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "PersistenceFixture.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
+#include "support/DatabaseFaults.hpp"
 
 using namespace drovo;
 
@@ -105,6 +107,47 @@ TEST_F(UserSessionTest, LoginWhoseUserIsNotStoredCountsAsLoggedOut) {
     auto& session = UserSessionManager::shared();
     ASSERT_TRUE(session.startSession(*user(4, "dario", "t")));
     EXPECT_FALSE(session.isLoggedIn());
+}
+
+// The user a login's reply brought but could not store (a full disk) is
+// stored with the login, so the next start finds both; when the disk refuses
+// either, no login is kept and the refusal is told as a full disk's.
+TEST_F(UserSessionTest, ALoginFromAReplyIsKeptOnlyWithItsUser) {
+    struct Case {
+        const char* name;
+        const char* refusedTable; // none: the disk has room again
+        bool started;
+        bool loginKept;
+        bool userKept;
+    };
+    const Case cases[] = {
+        {"room again", nullptr, true, true, true},
+        {"the user's record refused", RLM_Utenti::className, false, false, false},
+        {"the login refused", RLM_Login::className, false, false, true},
+    };
+    auto& session = UserSessionManager::shared();
+    std::int64_t id = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserSessionManager::logout();
+        ASSERT_EQ(count(RLM_Utenti::className), 0u);
+        if (c.refusedTable) drovo::test::refuseOnDatabaseFile(databaseFile(), "full", "INSERT", c.refusedTable);
+        takeLastStorageRefusal();
+        ++id;
+        auto reply = user(id, "utente" + std::to_string(id), "token-" + std::to_string(id));
+        EXPECT_EQ(session.startSessionWithUser(*reply), c.started);
+        if (c.refusedTable) {
+            EXPECT_EQ(takeLastStorageRefusal(), StorageRefusal::full);
+            drovo::test::allowOnDatabaseFile(databaseFile(), "full");
+        }
+        auto login = RLM_Login::current();
+        EXPECT_EQ(login != nullptr, c.loginKept);
+        if (login) EXPECT_EQ(login->id(), id);
+        EXPECT_EQ(count(RLM_Utenti::className), c.userKept ? 1u : 0u);
+        EXPECT_EQ(session.isLoggedIn(), c.started);
+        session.restoreSession();
+        EXPECT_EQ(session.isLoggedIn(), c.started) << "the next start reads the same";
+    }
 }
 
 TEST_F(UserSessionTest, LogoutLeavesNoLoginUserOrSocialAndTurnsPushOff) {

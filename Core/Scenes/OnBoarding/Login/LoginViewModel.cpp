@@ -169,7 +169,7 @@ struct LoginViewModel::State : std::enable_shared_from_this<State> {
         // The stored login also drops the players' custom roles.
         // A login the storage refused (full, read-only) says so, and what to do.
         takeLastStorageRefusal();
-        if (!UserSessionManager::shared().startSession(*user)) {
+        if (!UserSessionManager::shared().startSessionWithUser(*user)) {
             const auto refused = storageRefusalText(takeLastStorageRefusal());
             return fail(refused.empty() ? loginFormError("general.error") : fnd::Error(refused, 0));
         }

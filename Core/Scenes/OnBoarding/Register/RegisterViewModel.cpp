@@ -336,7 +336,7 @@ struct RegisterViewModel::State : std::enable_shared_from_this<State> {
 
     void completeSignup(const RLM_Utenti& user) {
         takeLastStorageRefusal();
-        if (!UserSessionManager::shared().startSession(user)) {
+        if (!UserSessionManager::shared().startSessionWithUser(user)) {
             const auto refused = storageRefusalText(takeLastStorageRefusal());
             errors.onNext(fnd::Error(refused.empty() ? localizedString("general.error") : refused, 0));
             return;

@@ -8,7 +8,9 @@
 #include "Core/Scenes/League/JoinLeagueController.hpp"
 #include "Core/Scenes/OnBoarding/Login/LoginController.hpp"
 #include "Core/View/Components/FormTextField.hpp"
+#include "Platform/Foundation/FileManager.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
+#include "support/DatabaseFaults.hpp"
 
 namespace drovo::test {
 namespace {
@@ -160,6 +162,35 @@ TEST_F(LoginScreenTest, FailedLoginsShowTheirTextAndStartNoSession) {
         settle();
     }
     EXPECT_EQ(sent("/v1_utente/login").size(), 3u) << "every tap after an outcome sends again";
+}
+
+// A disk without room for the user the reply brought (its write refused as
+// a full disk refuses it): no login is kept that the next start would read as
+// nobody logged in; the person stays on the login, told why and what to do,
+// and logs in once there is room.
+TEST_F(LoginScreenTest, AUserTheDiskCannotStoreKeepsNoLoginAndTheFullMemoryIsTold) {
+    const auto database = fnd::FileManager::defaultManager().documentsDirectory() / RealmManager::fileName;
+    refuseOnDatabaseFile(database, "full", "INSERT", RLM_Utenti::className);
+    server.route("/v1_utente/login", Route(200, {}, loginAnswer(loginLeagueJson(5, false)), "application/json"));
+    typeCredentials("mario", "password");
+    tapAndWait("Login.login");
+    EXPECT_EQ(toastText(),
+              "La memoria del dispositivo è piena: i dati non possono essere salvati. Libera dello spazio e riprova.");
+    EXPECT_FALSE(login() && login()->id() == 3) << "no login without its user";
+    EXPECT_NE(UserSessionManager::shared().identifier(), 3);
+    EXPECT_EQ(top(), screen);
+    EXPECT_EQ(overlayCount(), 0);
+
+    ToastView::hideBanner(false);
+    settle();
+    allowOnDatabaseFile(database, "full");
+    tapAndWait("Login.login");
+    ASSERT_TRUE(login());
+    EXPECT_EQ(login()->id(), 3);
+    EXPECT_TRUE(UserSessionManager::shared().isLoggedIn());
+    auto stack = navigation->viewControllers();
+    ASSERT_EQ(stack.size(), 1u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<JoinLeagueController>(stack[0]));
 }
 
 TEST_F(LoginScreenTest, ATapDuringAnAttemptIsIgnoredAndReturnSendsLikeTheButton) {
