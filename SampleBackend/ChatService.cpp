@@ -137,7 +137,9 @@ void loadDirectory(Context& c) {
         // A free seat (the open league's) is the demo user's once entered, no one's before.
         const bool seatTaken = c.backend.isMember(league);
         const auto userOf = [&](const FantasyTeam& team) {
-            return team.userId != 0 ? std::to_string(team.userId) : seatTaken ? std::to_string(Season::demoUserId) : std::string();
+            return team.userId != 0 ? std::to_string(team.userId)
+                   : seatTaken      ? std::to_string(Season::demoUserId)
+                                    : std::string();
         };
         json memberIds = json::array();
         for (const auto& team : league.teams) {

@@ -310,14 +310,12 @@ TEST_F(ChatServiceTest, AChannelIsServedOnlyToItsMembers) {
     ASSERT_EQ(memberList.status, 200) << memberList.raw;
     const auto* league = backend.season().league(sample::Season::memberLeagueId);
     ASSERT_NE(league, nullptr);
-    EXPECT_EQ(urlsOf(memberList.body["channels"]),
-              (std::vector<std::string>{"league-" + std::to_string(league->id), theirs}))
+    EXPECT_EQ(urlsOf(memberList.body["channels"]), (std::vector<std::string>{"league-" + std::to_string(league->id), theirs}))
         << memberList.raw;
     EXPECT_EQ(memberList.raw.find("Ciao Anna"), std::string::npos);
     for (const auto& channel : memberList.body["channels"]) {
         const auto ids = channel["members"];
-        EXPECT_TRUE(std::any_of(ids.begin(), ids.end(), [&](const json& m) { return m["user_id"] == member.userId; }))
-            << channel;
+        EXPECT_TRUE(std::any_of(ids.begin(), ids.end(), [&](const json& m) { return m["user_id"] == member.userId; })) << channel;
     }
     auto filtered = chatCall(backend, "GET", "channels?members=3,177", nullptr, chatTestStart, member.token);
     // Of the channels holding the demo user and Anna, the member is in the league's only.
@@ -359,8 +357,8 @@ TEST_F(ChatServiceTest, AChannelIsServedOnlyToItsMembers) {
     // Nor is another league's channel, though the demo user plays there.
     for (const auto& other : backend.season().leagues()) {
         if (other.id == league->id || !backend.isMember(other)) continue;
-        auto reply = chatCall(backend, "GET", "channel?url=league-" + std::to_string(other.id), nullptr, chatTestStart,
-                              member.token);
+        auto reply =
+            chatCall(backend, "GET", "channel?url=league-" + std::to_string(other.id), nullptr, chatTestStart, member.token);
         EXPECT_EQ(reply.status, 404) << other.name << ": " << reply.raw;
     }
     // The demo user still reads it all.
