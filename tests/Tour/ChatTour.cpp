@@ -379,4 +379,26 @@ TEST_F(ChatFaultTour, AChannelListSpoiledIntoArraysLeavesTheProgramRunningOnTheC
     EXPECT_FALSE(sound.showsError()) << sound.text;
 }
 
+// A message holding a character that turns the direction of what follows
+// (U+202E) is refused as names are, before it is shown or sent, and goes back
+// to the field for the person to mend.
+TEST_F(TourTest, AChatMessageTurningTheTextsDirectionIsRefusedAndStaysInTheField) {
+    login();
+    const auto& league = backend().season().leagues().front();
+    run("tap MainTabBar.chat");
+    waitFor(league.name, 10);
+    run("tap " + league.name);
+    ASSERT_EQ(run("wait 1").name(), "ChannelChatController");
+    const std::string turned = "Ciao \xe2\x80\xae a tutti";
+    run("type ChannelChat.text " + turned);
+    run("tap ChannelChat.send");
+    const auto refused = run("wait 1");
+    EXPECT_TRUE(refused.shows("Il messaggio non può contenere caratteri che cambiano la direzione del testo.")) << refused.text;
+    const auto shown = refused.linesWith("a tutti");
+    ASSERT_EQ(shown.size(), 1u) << refused.text;
+    EXPECT_NE(shown.front().find("#ChannelChat.text"), std::string::npos) << "only in the field\n" << refused.text;
+    const auto stored = backend().state().get(nlohmann::json::json_pointer("/chat/messages"), nlohmann::json::object());
+    EXPECT_EQ(stored.dump().find("a tutti"), std::string::npos) << stored.dump();
+}
+
 } // namespace drovo::tour
