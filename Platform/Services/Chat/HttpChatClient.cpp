@@ -1035,11 +1035,13 @@ void HttpChatClient::updateCurrentUserInfo(const ChatUserUpdateParams& params, C
     std::weak_ptr<Impl> weak = impl_;
     impl_->call("POST", "me", "", body,
                 [weak, completion](const std::optional<json>& reply, const std::optional<fnd::Error>& error) {
-                    if (auto impl = weak.lock(); impl && reply && reply->contains("user")) {
+                    // The profile as the service now keeps it; a reply without one that reads is no success.
+                    const auto user = !error && reply && reply->contains("user") ? httpChatUser(reply->at("user")) : std::nullopt;
+                    if (auto impl = weak.lock(); impl && user) {
                         std::lock_guard lock(impl->mutex);
-                        if (auto user = httpChatUser(reply->at("user")); impl->user && user) impl->user = user;
+                        if (impl->user) impl->user = user;
                     }
-                    if (completion) completion(error);
+                    if (completion) completion(!error && !user ? std::optional(httpChatUnreadable()) : error);
                 });
 }
 

@@ -1,11 +1,11 @@
 // The chat client's readers against replies of every wrong shape, over real
 // loopback HTTP: each call that reads a record (the channel list, the
 // channels of some members, one channel, a created channel, a conversation's
-// messages, the connection's user, the merged metadata) ends in its error,
-// without a value and without bringing the program down, when that record
-// comes back as an array, null, a 10,000-deep array, a member of another
-// type, a number out of range, a 5 MB text, a cut body or too late; the
-// reply as the service sends it still reads.
+// messages, the connection's user, the profile's update, the merged metadata)
+// ends in its error, without a value and without bringing the program down,
+// when that record comes back as an array, null, a 10,000-deep array, a
+// member of another type, a number out of range, a 5 MB text, a cut body or
+// too late; the reply as the service sends it still reads.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -200,6 +200,20 @@ protected:
                                 [&ending, ended, fresh](const auto& user, const Error& error) {
                                     ended(ending, user.has_value() && fresh->currentUser().has_value(), error);
                                 });
+             }},
+            {"the profile's update",
+             "/chat/v1/me",
+             {{"user", wireUser("3", "Il Presidente")}},
+             "/user",
+             "/user/nickname",
+             "/user/metadata",
+             [ended](HttpChatClient& c, Ending& ending) {
+                 services::ChatUserUpdateParams params;
+                 params.nickname = "Il Presidente";
+                 c.updateCurrentUserInfo(params, [&ending, ended, &c](const Error& error) {
+                     // Read, the current user is the service's.
+                     ended(ending, !error && c.currentUser() && c.currentUser()->nickname == "Il Presidente", error);
+                 });
              }},
             {"the merged metadata",
              "/chat/v1/me/metadata",
