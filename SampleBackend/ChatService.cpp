@@ -132,14 +132,15 @@ std::string ownName(const Context& c, const FantasyTeam& team) {
 
 void loadDirectory(Context& c) {
     for (const auto& league : c.backend.season().leagues()) {
+        // A league's channel is its members' only: the leagues the account plays in, as the league routes say.
+        if (!c.backend.isMember(league, c.account) || league.teams.empty()) continue;
         // A free seat (the open league's) is the demo user's once entered, no one's before.
-        const bool seatTaken = c.me == std::to_string(Season::demoUserId) && c.backend.isMember(league);
+        const bool seatTaken = c.backend.isMember(league);
         const auto userOf = [&](const FantasyTeam& team) {
-            return team.userId != 0 ? std::to_string(team.userId) : seatTaken ? c.me : std::string();
+            return team.userId != 0 ? std::to_string(team.userId)
+                   : seatTaken      ? std::to_string(Season::demoUserId)
+                                    : std::string();
         };
-        const bool mine =
-            std::any_of(league.teams.begin(), league.teams.end(), [&](const FantasyTeam& team) { return userOf(team) == c.me; });
-        if (!mine || league.teams.empty()) continue;
         json memberIds = json::array();
         for (const auto& team : league.teams) {
             const auto id = userOf(team);
@@ -174,11 +175,40 @@ json& chatIn(json& doc) {
 
 json chatDocument(const Context& c) { return c.backend.state().get(json::json_pointer("/chat"), json::object()); }
 
-// Every channel the user belongs to: the leagues' first, then the direct ones in creation order.
+bool hasMember(const json& channel, const std::string& userId) {
+    const auto members = channel.value("members", json::array());
+    return members.is_array() && std::find(members.begin(), members.end(), json(userId)) != members.end();
+}
+
+// Every channel the user belongs to: the leagues' first, then the direct ones
+// in creation order. Every channel route reads through here, so a channel of
+// which the user is not a member is not there for them at all.
 std::vector<json> channelsOf(const Context& c, const json& chat) {
     std::vector<json> out = c.leagueChannels;
-    for (const auto& channel : chat.value("channels", json::array())) out.push_back(channel);
+    const auto direct = chat.value("channels", json::array());
+    if (direct.is_array())
+        for (const auto& channel : direct)
+            if (channel.is_object() && hasMember(channel, c.me)) out.push_back(channel);
     return out;
+}
+
+// The chat profile of the request's account (nickname, picture, metadata):
+// each account's own. An older state kept one record, "me", for everyone: the
+// demo account's.
+json ownProfile(const Context& c, const json& chat) {
+    const auto key = std::to_string(c.account);
+    const auto profiles = chat.value("profiles", json::object());
+    if (profiles.is_object() && profiles.contains(key) && profiles.at(key).is_object()) return profiles.at(key);
+    const auto older = chat.value("me", json::object());
+    return c.account == accounts::demoKey && older.is_object() ? older : json::object();
+}
+
+json& ownProfileIn(json& chat, const Context& c) {
+    auto& profiles = chat["profiles"];
+    if (!profiles.is_object()) profiles = json::object();
+    auto& mine = profiles[std::to_string(c.account)];
+    if (!mine.is_object()) mine = ownProfile(c, chat);
+    return mine;
 }
 
 std::optional<json> channelNamed(const Context& c, const json& chat, const std::string& url) {
@@ -199,7 +229,7 @@ json wireUser(const Context& c, const json& chat, const std::string& id) {
     json profile = known != c.members.end() ? json(known->second.avatar) : json(nullptr);
     json metadata = json::object();
     if (id == c.me) {
-        const auto mine = chat.value("me", json::object());
+        const auto mine = ownProfile(c, chat);
         nickname = mine.value("nickname", nickname);
         if (mine.contains("profile_url")) profile = mine.at("profile_url");
         // The demo user has set up the chat before: it opens on the channel list.
@@ -833,7 +863,7 @@ json updateMe(Context& c) {
     }
     c.backend.state().change([&](json& doc) {
         auto& state = chatIn(doc);
-        if (nickname) state["me"]["nickname"] = *nickname;
+        if (nickname) ownProfileIn(state, c)["nickname"] = *nickname;
         if (picture) {
             const std::int64_t fileId = state.value("next_file", std::int64_t{1});
             state["next_file"] = fileId + 1;
@@ -841,7 +871,7 @@ json updateMe(Context& c) {
             state["files"][std::to_string(fileId)] = {{"key", file["key"]},
                                                       {"mime_type", pngSize(*picture) ? "image/png" : "image/jpeg"},
                                                       {"bytes", c.body.at("profile_image")}};
-            state["me"]["profile_url"] = fileAddress(c, file);
+            ownProfileIn(state, c)["profile_url"] = fileAddress(c, file);
         }
     });
     return {{"user", wireUser(c, chatDocument(c), c.me)}};
@@ -857,7 +887,7 @@ json updateMetadata(Context& c) {
     auto merged = wireUser(c, chatDocument(c), c.me).at("metadata");
     for (const auto& [key, value] : entries.items()) merged[key] = value;
     if (merged.size() > maxMetaEntries) refuse(400, "Troppi metadati");
-    c.backend.state().change([&](json& doc) { chatIn(doc)["me"]["metadata"] = merged; });
+    c.backend.state().change([&](json& doc) { ownProfileIn(chatIn(doc), c)["metadata"] = merged; });
     return {{"metadata", merged}};
 }
 

@@ -66,7 +66,7 @@ TypedTextFault typedTextFault(std::string_view text, TypedTextKind kind) {
         if (!code) return TypedTextFault::notText;
         const bool allowedBreak = kind == TypedTextKind::message && (*code == '\n' || *code == '\t');
         if (typedTextIsControl(*code) && !allowedBreak) control = true;
-        if (kind == TypedTextKind::name && typedTextTurnsDirection(*code)) turns = true;
+        if (typedTextTurnsDirection(*code)) turns = true;
         if (!typedTextIsInvisible(*code) && !typedTextIsControl(*code)) visible = true;
     }
     if (control) return TypedTextFault::controlCharacters;
@@ -75,7 +75,7 @@ TypedTextFault typedTextFault(std::string_view text, TypedTextKind kind) {
     return TypedTextFault::none;
 }
 
-std::string typedTextFaultText(TypedTextFault fault) {
+std::string typedTextFaultText(TypedTextFault fault, TypedTextKind kind) {
     // The application's table gives the texts; without it, the same words.
     const auto text = [](const std::string& key, const char* fallback) {
         return key.empty() || key.rfind("typed_text.", 0) == 0 ? std::string(fallback) : key;
@@ -87,6 +87,9 @@ std::string typedTextFaultText(TypedTextFault fault) {
         return text(localizedString("typed_text.control_characters"),
                     "Il testo contiene caratteri di controllo, che non si possono salvare: toglili e riprova.");
     case TypedTextFault::directionOverride:
+        if (kind == TypedTextKind::message)
+            return text(localizedString("typed_text.direction_override_message"),
+                        "Il messaggio non può contenere caratteri che cambiano la direzione del testo.");
         return text(localizedString("typed_text.direction_override"),
                     "Il nome non può contenere caratteri che cambiano la direzione del testo.");
     case TypedTextFault::onlyInvisible:

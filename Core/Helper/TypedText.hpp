@@ -14,9 +14,9 @@ enum class TypedTextFault {
     notText,
     // Control characters (a message may still hold line breaks and tabs).
     controlCharacters,
-    // In a name, characters that turn the direction of what follows
-    // (embeddings, overrides, isolates): the name would read otherwise than
-    // it is stored, and so would the text shown after it.
+    // Characters that turn the direction of what follows (embeddings,
+    // overrides, isolates): the name or the message would read otherwise
+    // than it is stored, and so would the text shown after it.
     directionOverride,
     // A name of nothing but spaces and invisible characters (zero-width,
     // joiners, direction marks): it reads as no name.
@@ -26,7 +26,8 @@ enum class TypedTextFault {
 enum class TypedTextKind { name, message };
 
 CORE_EXPORT TypedTextFault typedTextFault(std::string_view text, TypedTextKind kind);
-// The Italian sentence that tells the person why the text was not kept.
-CORE_EXPORT std::string typedTextFaultText(TypedTextFault fault);
+// The Italian sentence that tells the person why the text (a name unless
+// told) was not kept.
+CORE_EXPORT std::string typedTextFaultText(TypedTextFault fault, TypedTextKind kind = TypedTextKind::name);
 
 } // namespace drovo

@@ -268,6 +268,175 @@ TEST_F(ChatServiceTest, DirectChannelsAreDistinctAndAnsweredByTheOtherMember) {
     EXPECT_EQ(messagesOfChannel(backend, url, chatTestStart + 20'000).size(), 3u);
 }
 
+// The plain member's chat token and user id.
+struct ChatMember {
+    std::string token, userId;
+};
+ChatMember plainMember(SampleBackend& backend) {
+    const auto account = sample::accounts::named(backend.state(), SampleBackend::memberUsername);
+    return {backend.openSession(SampleBackend::memberUsername)->chatToken,
+            std::to_string(backend.userIdOf(account.value("key", 0)))};
+}
+
+std::vector<std::string> urlsOf(const json& channels) {
+    std::vector<std::string> out;
+    for (const auto& channel : channels) out.push_back(channel.value("url", ""));
+    return out;
+}
+
+// A one-to-one channel is its two members' only: another member of the same
+// league neither lists it nor reaches it by its address, on any route; a
+// league's channel is its league's members' only.
+TEST_F(ChatServiceTest, AChannelIsServedOnlyToItsMembers) {
+    SampleBackend backend;
+    const auto member = plainMember(backend);
+    // The demo user's one-to-one channel with Anna (177), with a message in it.
+    auto made = chatCall(backend, "POST", "channels/create",
+                         {{"is_distinct", true}, {"custom_type", "OneToOneGroup"}, {"user_ids", {"3", "177"}}});
+    ASSERT_EQ(made.status, 200) << made.raw;
+    const auto secret = made.body["channel"]["url"].get<std::string>();
+    chatCall(backend, "POST", "messages/send", {{"channel", secret}, {"request_id", "p1"}, {"message", "Ciao Anna"}});
+    // And one with the plain member, which the member does see.
+    auto shared = chatCall(backend, "POST", "channels/create",
+                           {{"is_distinct", true}, {"custom_type", "OneToOneGroup"}, {"user_ids", {"3", member.userId}}});
+    ASSERT_EQ(shared.status, 200) << shared.raw;
+    const auto theirs = shared.body["channel"]["url"].get<std::string>();
+
+    const auto demoList = urlsOf(chatCall(backend, "GET", "channels?limit=50").body["channels"]);
+    EXPECT_NE(std::find(demoList.begin(), demoList.end(), secret), demoList.end());
+
+    // The member lists the league they play in and the channel they are in, nothing else.
+    const auto memberList = chatCall(backend, "GET", "channels?limit=50", nullptr, chatTestStart, member.token);
+    ASSERT_EQ(memberList.status, 200) << memberList.raw;
+    const auto* league = backend.season().league(sample::Season::memberLeagueId);
+    ASSERT_NE(league, nullptr);
+    EXPECT_EQ(urlsOf(memberList.body["channels"]), (std::vector<std::string>{"league-" + std::to_string(league->id), theirs}))
+        << memberList.raw;
+    EXPECT_EQ(memberList.raw.find("Ciao Anna"), std::string::npos);
+    for (const auto& channel : memberList.body["channels"]) {
+        const auto ids = channel["members"];
+        EXPECT_TRUE(std::any_of(ids.begin(), ids.end(), [&](const json& m) { return m["user_id"] == member.userId; })) << channel;
+    }
+    auto filtered = chatCall(backend, "GET", "channels?members=3,177", nullptr, chatTestStart, member.token);
+    // Of the channels holding the demo user and Anna, the member is in the league's only.
+    EXPECT_EQ(urlsOf(filtered.body["channels"]), std::vector<std::string>{"league-" + std::to_string(league->id)})
+        << filtered.raw;
+
+    // Asked by its address, the demo's channel is not there for the member, and nothing changes.
+    struct Case {
+        const char* what;
+        std::string method, target;
+        json body;
+    } cases[] = {
+        {"its detail", "GET", "channel?url=" + secret, nullptr},
+        {"its messages", "GET", "messages?channel=" + secret + "&around=0", nullptr},
+        {"a text sent to it", "POST", "messages/send", {{"channel", secret}, {"request_id", "m1"}, {"message", "Letto!"}}},
+        {"its read mark", "POST", "read", {{"channel", secret}}},
+        {"its notifications", "POST", "push-trigger", {{"channel", secret}, {"option", "off"}}},
+        {"a message deleted from it", "POST", "messages/delete", {{"channel", secret}, {"id", 1}}},
+        {"a report in it", "POST", "report", {{"channel", secret}, {"user_id", "177"}, {"category", 1}}},
+        {"a file sent to it",
+         "POST",
+         "files/send",
+         {{"channel", secret}, {"request_id", "f1"}, {"mime_type", "image/png"}, {"file", pngBase64()}}},
+    };
+    const auto data = [&] {
+        auto doc = backend.state().snapshot();
+        doc.erase("sessions");
+        return doc;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto before = data();
+        auto reply = chatCall(backend, c.method, c.target, c.body, chatTestStart, member.token);
+        EXPECT_EQ(reply.status, 404) << reply.raw;
+        EXPECT_EQ(reply.body["error"]["message"], "Canale non trovato") << reply.raw;
+        EXPECT_EQ(reply.raw.find("Ciao Anna"), std::string::npos);
+        EXPECT_EQ(data(), before);
+    }
+    // Nor is another league's channel, though the demo user plays there.
+    for (const auto& other : backend.season().leagues()) {
+        if (other.id == league->id || !backend.isMember(other)) continue;
+        auto reply =
+            chatCall(backend, "GET", "channel?url=league-" + std::to_string(other.id), nullptr, chatTestStart, member.token);
+        EXPECT_EQ(reply.status, 404) << other.name << ": " << reply.raw;
+    }
+    // The demo user still reads it all.
+    EXPECT_EQ(messagesOfChannel(backend, secret).front()["message"], "Ciao Anna");
+}
+
+// A league's channel follows the league's own membership: in a season where
+// the demo user has entered no league yet, there is none to list.
+TEST_F(ChatServiceTest, ALeaguesChannelIsListedOnlyOnceTheUserIsInTheLeague) {
+    SampleBackend::Options options;
+    options.scenario = "no-league";
+    SampleBackend backend(options);
+    auto none = chatCall(backend, "GET", "channels?limit=50");
+    ASSERT_EQ(none.status, 200) << none.raw;
+    EXPECT_EQ(urlsOf(none.body["channels"]), std::vector<std::string>{}) << none.raw;
+    const auto& league = backend.season().leagues().front();
+    EXPECT_EQ(chatCall(backend, "GET", "channel?url=league-" + std::to_string(league.id)).status, 404);
+    ASSERT_TRUE(backend.join(league));
+    EXPECT_EQ(urlsOf(chatCall(backend, "GET", "channels?limit=50").body["channels"]),
+              std::vector<std::string>{"league-" + std::to_string(league.id)});
+}
+
+// Each account's chat profile is its own: a nickname, a picture or metadata
+// set by one account never shows as another's, also after a restart on the
+// same state file; an older state's single profile stays the demo account's.
+TEST_F(ChatServiceTest, EachAccountKeepsItsOwnChatProfile) {
+    const auto file = dir.path() / "state.json";
+    const auto profileOf = [](SampleBackend& backend, const std::string& token, const std::string& userId) {
+        auto reply = chatCall(backend, "POST", "connect", {{"user_id", userId}, {"access_token", token}}, chatTestStart, "");
+        EXPECT_EQ(reply.status, 200) << reply.raw;
+        return reply.body["user"];
+    };
+    {
+        SampleBackend backend(SampleBackend::Options{file});
+        const auto member = plainMember(backend);
+        const auto memberBefore = profileOf(backend, member.token, member.userId);
+        auto renamed = chatCall(backend, "POST", "me", {{"nickname", "Il Presidente"}, {"profile_image", pngBase64()}});
+        ASSERT_EQ(renamed.status, 200) << renamed.raw;
+        EXPECT_EQ(renamed.body["user"]["nickname"], "Il Presidente");
+        ASSERT_EQ(chatCall(backend, "POST", "me/metadata", {{"metadata", {{"theme", "dark"}}}}).status, 200);
+
+        const auto memberAfter = profileOf(backend, member.token, member.userId);
+        EXPECT_EQ(memberAfter, memberBefore);
+        EXPECT_NE(memberAfter["nickname"], "Il Presidente");
+
+        // The member's own change leaves the demo's as it was.
+        ASSERT_EQ(chatCall(backend, "POST", "me", {{"nickname", "Mister Membro"}}, chatTestStart, member.token).status, 200);
+        EXPECT_EQ(profileOf(backend, member.token, member.userId)["nickname"], "Mister Membro");
+        const auto demo = profileOf(backend, backend.openSession(SampleBackend::demoUsername)->chatToken, "3");
+        EXPECT_EQ(demo["nickname"], "Il Presidente");
+        EXPECT_TRUE(demo["profile_url"].is_string());
+        EXPECT_EQ(demo["metadata"]["theme"], "dark");
+    }
+    SampleBackend restarted(SampleBackend::Options{file});
+    const auto member = plainMember(restarted);
+    EXPECT_EQ(profileOf(restarted, member.token, member.userId)["nickname"], "Mister Membro");
+    EXPECT_EQ(profileOf(restarted, restarted.openSession(SampleBackend::demoUsername)->chatToken, "3")["nickname"],
+              "Il Presidente");
+}
+
+TEST_F(ChatServiceTest, AnOlderStatesSingleChatProfileStaysTheDemoAccounts) {
+    const auto file = dir.path() / "state.json";
+    {
+        SampleBackend backend(SampleBackend::Options{file});
+        backend.state().change([](json& doc) { doc["chat"]["me"] = {{"nickname", "Vecchio Nome"}}; });
+    }
+    SampleBackend backend(SampleBackend::Options{file});
+    const auto member = plainMember(backend);
+    auto demo = chatCall(backend, "POST", "connect", {{"user_id", "3"}, {"access_token", demoChat}}, chatTestStart, "");
+    EXPECT_EQ(demo.body["user"]["nickname"], "Vecchio Nome") << demo.raw;
+    auto theirs =
+        chatCall(backend, "POST", "connect", {{"user_id", member.userId}, {"access_token", member.token}}, chatTestStart, "");
+    EXPECT_NE(theirs.body["user"]["nickname"], "Vecchio Nome") << theirs.raw;
+    // A picture set now keeps the older nickname beside it.
+    auto pictured = chatCall(backend, "POST", "me", {{"profile_image", pngBase64()}});
+    EXPECT_EQ(pictured.body["user"]["nickname"], "Vecchio Nome") << pictured.raw;
+}
+
 TEST_F(ChatServiceTest, FilesAreStoredWithTheirThumbnailsAndFetchedOnlyWithTheirKey) {
     SampleBackend backend;
     auto sent = chatCall(backend, "POST", "files/send",

@@ -3,12 +3,17 @@
 // shows at once, the other member's answer arrives only as the program's
 // clock moves, and a direct channel opens with a member of the league; a
 // message sent while the service stalls shows no check mark until it answers.
+// Each account sees the channels it is a member of and keeps its own chat
+// nickname; a channel list spoiled on the way leaves the program running.
+#include "FaultProxy.hpp"
 #include "TourSupport.hpp"
 
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -47,6 +52,23 @@ std::vector<std::string> chatTourStatusesOf(const Screen& screen, const std::str
     }
     return out;
 }
+
+// The chat behind a proxy that spoils the replies it is told to.
+class ChatFaultTour : public TourTest {
+protected:
+    ChatFaultTour() : proxy_(backend().server().port(), FaultProxy::Options{}) {
+        auto configuration = backend().configurationJson();
+        const auto from = backend().base(), to = proxy_.base();
+        for (auto at = configuration.find(from); at != std::string::npos; at = configuration.find(from, at + to.size()))
+            configuration.replace(at, from.size(), to);
+        std::ofstream(configFile()) << configuration;
+    }
+
+    FaultProxy& proxy() { return proxy_; }
+
+private:
+    FaultProxy proxy_;
+};
 
 } // namespace
 
@@ -253,6 +275,130 @@ TEST_F(TourTest, AMessageSentWhileTheServiceStallsShowsNoCheckMarkUntilItAnswers
     run("tap " + league.name);
     const auto reopened = run("wait 2");
     EXPECT_EQ(chatTourStatusesOf(reopened, text).size(), 1u) << reopened.text;
+}
+
+// The demo user writes to Anna and renames himself in the chat; the plain
+// member, on a phone of his own, lists only the league they share and keeps
+// his own name, and his rename leaves the demo's as it was.
+TEST_F(TourTest, EachAccountListsOnlyItsOwnChannelsAndKeepsItsOwnChatNickname) {
+    // The nickname the chat profile shows, opened from the chat list.
+    const auto profileName = [&] {
+        run("tap ChatChannelsList.settings");
+        const auto profile = run("wait 2");
+        EXPECT_EQ(profile.name(), "ChatProfileViewController") << profile.text;
+        const auto names = profile.textsOf("ChatProfile.name");
+        return names.empty() ? std::string() : names.front();
+    };
+    // The program started on an empty data folder (a phone of its own) and logged in as the account.
+    bool begun = false;
+    const auto freshLogin = [&](const std::string& username, const std::string& password) {
+        if (begun && program().running()) EXPECT_TRUE(program().quit()) << program().transcript();
+        begun = true;
+        std::filesystem::remove_all(dataFolder());
+        std::filesystem::create_directories(dataFolder());
+        start();
+        run("wait 4");
+        run("tap OnBoardingChoice.login");
+        run("wait 1");
+        run("type Login.username.field " + username);
+        run("type Login.password.field " + password);
+        run("tap Login.login");
+        const auto home = run("wait 4");
+        EXPECT_EQ(home.name(), "MainTabBarController") << logTail() << home.text;
+        run("tap MainTabBar.chat");
+    };
+    const auto rename = [&](const std::string& nickname) {
+        run("clear ChatProfile.name");
+        run("type ChatProfile.name " + nickname);
+        run("tap ChatProfile.done");
+        EXPECT_TRUE(run("wait 2").shows("Profilo aggiornato"));
+        run("back");
+        // The confirmation goes before the list is used again.
+        run("wait 5");
+    };
+    const auto* memberLeague = backend().season().league(sample::Season::memberLeagueId);
+    ASSERT_NE(memberLeague, nullptr);
+
+    freshLogin(sample::SampleBackend::demoUsername, sample::SampleBackend::demoPassword);
+    waitFor(memberLeague->name, 10);
+    EXPECT_EQ(profileName(), sample::SampleBackend::demoUsername);
+    rename("Il Presidente");
+    run("tap ChatChannelsList.newChat");
+    waitFor("Anna", 5);
+    run("tap Anna");
+    run("wait 2");
+    run("type ChannelChat.text Ciao Anna");
+    run("tap ChannelChat.send");
+    EXPECT_TRUE(run("wait 2").shows("Ciao Anna"));
+    run("back");
+    EXPECT_TRUE(waitFor("Anna", 5).shows("Anna"));
+    const auto direct = backend().state().get(nlohmann::json::json_pointer("/chat/channels"), nlohmann::json::array());
+    ASSERT_EQ(direct.size(), 1u) << direct.dump();
+
+    // The member: the league they share, not the demo's conversation with Anna.
+    freshLogin(sample::SampleBackend::memberUsername, sample::SampleBackend::memberPassword);
+    auto list = waitFor(memberLeague->name, 10);
+    EXPECT_EQ(list.name(), "ChatChannelsListController") << list.text;
+    EXPECT_EQ(list.textsOf("ChatChannelsListCell.title"), std::vector<std::string>{memberLeague->name}) << list.text;
+    EXPECT_FALSE(list.shows("Ciao Anna")) << list.text;
+    EXPECT_FALSE(list.showsError()) << list.text;
+    EXPECT_EQ(profileName(), sample::SampleBackend::memberUsername) << "not the demo's new name";
+    rename("Mister Membro");
+
+    // The demo user again: his own name, his own conversation.
+    freshLogin(sample::SampleBackend::demoUsername, sample::SampleBackend::demoPassword);
+    auto again = waitFor("Ciao Anna", 10);
+    EXPECT_TRUE(again.shows("Anna")) << again.text;
+    EXPECT_EQ(profileName(), "Il Presidente");
+}
+
+// The chat list's reply with every channel given as an array of its values:
+// the list is that load's failure, no channel shows, the program goes on, and
+// the chat entered again with a sound reply lists the channels.
+TEST_F(ChatFaultTour, AChannelListSpoiledIntoArraysLeavesTheProgramRunningOnTheChatsError) {
+    login();
+    const auto& league = backend().season().leagues().front();
+    proxy().spoilNext("/chat/v1/channels", Fault::objectsAsArrays);
+    run("tap MainTabBar.chat");
+    const auto spoiled = run("wait 4");
+    EXPECT_EQ(spoiled.name(), "ChatChannelsListController") << spoiled.text;
+    EXPECT_TRUE(spoiled.textsOf("ChatChannelsListCell.title").empty()) << spoiled.text;
+    const auto served = proxy().served();
+    EXPECT_TRUE(std::any_of(served.begin(), served.end(), [](const FaultProxy::Served& s) {
+        return s.path == "/chat/v1/channels" && s.fault == Fault::objectsAsArrays;
+    })) << proxy().faultLog();
+    // Still running and answering.
+    ASSERT_TRUE(program().running()) << program().errors();
+    EXPECT_EQ(program().errors().find("terminate called"), std::string::npos) << program().errors();
+    run("back");
+    EXPECT_EQ(run("wait 1").name(), "MainTabBarController");
+
+    run("tap MainTabBar.chat");
+    const auto sound = waitFor(league.name, 10);
+    EXPECT_EQ(sound.name(), "ChatChannelsListController") << sound.text;
+    EXPECT_FALSE(sound.showsError()) << sound.text;
+}
+
+// A message holding a character that turns the direction of what follows
+// (U+202E) is refused as names are, before it is shown or sent, and goes back
+// to the field for the person to mend.
+TEST_F(TourTest, AChatMessageTurningTheTextsDirectionIsRefusedAndStaysInTheField) {
+    login();
+    const auto& league = backend().season().leagues().front();
+    run("tap MainTabBar.chat");
+    waitFor(league.name, 10);
+    run("tap " + league.name);
+    ASSERT_EQ(run("wait 1").name(), "ChannelChatController");
+    const std::string turned = "Ciao \xe2\x80\xae a tutti";
+    run("type ChannelChat.text " + turned);
+    run("tap ChannelChat.send");
+    const auto refused = run("wait 1");
+    EXPECT_TRUE(refused.shows("Il messaggio non può contenere caratteri che cambiano la direzione del testo.")) << refused.text;
+    const auto shown = refused.linesWith("a tutti");
+    ASSERT_EQ(shown.size(), 1u) << refused.text;
+    EXPECT_NE(shown.front().find("#ChannelChat.text"), std::string::npos) << "only in the field\n" << refused.text;
+    const auto stored = backend().state().get(nlohmann::json::json_pointer("/chat/messages"), nlohmann::json::object());
+    EXPECT_EQ(stored.dump().find("a tutti"), std::string::npos) << stored.dump();
 }
 
 } // namespace drovo::tour

@@ -250,6 +250,19 @@ void swapInside(nlohmann::json& value) {
     }
 }
 
+// The records below the value as arrays of their values, the innermost first.
+void recordsAsArrays(nlohmann::json& value) {
+    if (!value.is_structured()) return;
+    for (auto& child : value) {
+        recordsAsArrays(child);
+        if (child.is_object()) {
+            auto values = nlohmann::json::array();
+            for (auto& member : child) values.push_back(std::move(member));
+            child = std::move(values);
+        }
+    }
+}
+
 constexpr const char* hugeMark = "fault-proxy-huge-number";
 
 void markNumbers(nlohmann::json& value) {
@@ -291,6 +304,7 @@ const char* faultName(Fault fault) {
     case Fault::longString: return "longString";
     case Fault::delay: return "delay";
     case Fault::dropConnection: return "dropConnection";
+    case Fault::objectsAsArrays: return "objectsAsArrays";
     }
     return "?";
 }
@@ -339,6 +353,16 @@ FaultProxy::Reply FaultProxy::spoil(const Options& options, Fault fault, Reply r
         } else {
             reply.contentType = "application/json";
             reply.body = wrapped(R"([{"0":false}])");
+        }
+        return reply;
+    case Fault::objectsAsArrays:
+        reply.status = 200;
+        if (json) {
+            recordsAsArrays(*dataOf(document));
+            reply.body = document.dump();
+        } else {
+            reply.contentType = "application/json";
+            reply.body = wrapped(R"([["0",false]])");
         }
         return reply;
     case Fault::hugeNumber:

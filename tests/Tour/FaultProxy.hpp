@@ -41,6 +41,10 @@ enum class Fault {
     delay,
     // The connection closed with no reply (the request never reaches the back-end).
     dropConnection,
+    // Every record inside the reply's data given as the array of its values,
+    // without their names. Only when asked for by name (spoilNext, kinds):
+    // the seeded share keeps to the faults above.
+    objectsAsArrays,
 };
 
 const char* faultName(Fault fault);
@@ -51,7 +55,7 @@ public:
         std::uint64_t seed = 116;
         // The share of replies spoiled, 0 to 1.
         double share = 0;
-        // The ways replies are spoiled; none: every way.
+        // The ways replies are spoiled; none: every way above objectsAsArrays.
         std::vector<Fault> kinds;
         std::chrono::milliseconds delay{700};
         std::size_t longStringBytes = 256 * 1024;

@@ -137,6 +137,11 @@ TEST(FaultProxy, ForwardsWithItsOwnAddressAndSpoilsASeededShareInEveryWay) {
     EXPECT_TRUE(shape["data"]["squadre"].is_object()) << shape.dump();
     EXPECT_TRUE(shape["data"]["check"].is_number()) << shape.dump();
     EXPECT_TRUE(shape["data"]["ok"].is_string()) << shape.dump();
+    const auto arrays = parsed(spoil(Fault::objectsAsArrays));
+    ASSERT_TRUE(arrays.is_object()) << spoil(Fault::objectsAsArrays).body;
+    EXPECT_TRUE(arrays["data"].is_object()) << "the data stays a record, the records in it do not";
+    EXPECT_EQ(arrays["data"]["squadre"], nlohmann::json::parse(R"([[120.5, 7, "Demo FC"]])")) << arrays.dump();
+    EXPECT_EQ(arrays["data"]["ok"], true);
     const auto huge = spoil(Fault::hugeNumber).body;
     EXPECT_NE(huge.find(R"("id":1e400)"), std::string::npos) << huge;
     EXPECT_NE(huge.find(R"("crediti":1e400)"), std::string::npos) << huge;

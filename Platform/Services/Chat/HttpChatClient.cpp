@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -54,68 +56,209 @@ std::string httpChatQuery(const std::vector<std::pair<std::string, std::string>>
     return out;
 }
 
+// How the readers take a reply: a member that is missing or null takes its
+// default; a record that is not an object, a member of the wrong type, a
+// number that is not finite or out of range, a text longer than the service
+// ever keeps: the reply is spoiled, and its call fails as one whose reply
+// could not be read. The one exception is a message's time, which is unknown
+// when it cannot be read (the message itself stays).
+struct HttpChatReading {
+    bool spoiled = false;
+};
+
+// Longer than any text the service keeps (a message's 5000 bytes, its data's 8 KiB).
+constexpr std::size_t httpChatMaxText = 64 * 1024;
+
+fnd::Error httpChatUnreadable() { return httpChatError(200, "La risposta del servizio di chat non è leggibile."); }
+
+// The member of the record; none when it is missing or null.
+const json* httpChatMember(const json& object, const char* key, HttpChatReading& reading) {
+    if (!object.is_object()) {
+        reading.spoiled = true;
+        return nullptr;
+    }
+    const auto found = object.find(key);
+    if (found == object.end() || found->is_null()) return nullptr;
+    return &*found;
+}
+
+std::optional<std::string> httpChatOptionalText(const json& object, const char* key, HttpChatReading& reading) {
+    const auto* value = httpChatMember(object, key, reading);
+    if (!value) return std::nullopt;
+    if (!value->is_string() || value->get_ref<const std::string&>().size() > httpChatMaxText) {
+        reading.spoiled = true;
+        return std::nullopt;
+    }
+    return value->get<std::string>();
+}
+
+std::string httpChatText(const json& object, const char* key, HttpChatReading& reading, std::string fallback = {}) {
+    return httpChatOptionalText(object, key, reading).value_or(std::move(fallback));
+}
+
 std::string httpChatText(const json& object, const char* key, std::string fallback = {}) {
-    if (!object.is_object() || !object.contains(key) || !object.at(key).is_string()) return fallback;
-    return object.at(key).get<std::string>();
+    HttpChatReading ignored;
+    return httpChatText(object, key, ignored, std::move(fallback));
 }
 
-std::optional<std::string> httpChatOptionalText(const json& object, const char* key) {
-    if (!object.is_object() || !object.contains(key) || !object.at(key).is_string()) return std::nullopt;
-    return object.at(key).get<std::string>();
+// A text that must be there and not empty (what records are known by).
+std::string httpChatRequiredText(const json& object, const char* key, HttpChatReading& reading) {
+    auto text = httpChatText(object, key, reading);
+    if (text.empty()) reading.spoiled = true;
+    return text;
 }
 
-std::int64_t httpChatNumber(const json& object, const char* key, std::int64_t fallback = 0) {
-    if (!object.is_object() || !object.contains(key) || !object.at(key).is_number()) return fallback;
-    return object.at(key).get<std::int64_t>();
+// A whole number within 64 bits (3 and 3.0 alike); none for anything else.
+std::optional<std::int64_t> httpChatWhole(const json& value) {
+    if (value.is_number_unsigned())
+        return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT64_MAX)
+                   ? std::optional(static_cast<std::int64_t>(value.get<std::uint64_t>()))
+                   : std::nullopt;
+    if (value.is_number_integer()) return value.get<std::int64_t>();
+    if (!value.is_number_float()) return std::nullopt;
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::trunc(number) != number || std::fabs(number) > 9.0e18) return std::nullopt;
+    return static_cast<std::int64_t>(number);
 }
 
-double httpChatDouble(const json& object, const char* key) {
-    if (!object.is_object() || !object.contains(key) || !object.at(key).is_number()) return 0;
-    return object.at(key).get<double>();
+std::int64_t httpChatNumber(const json& object, const char* key, HttpChatReading& reading, std::int64_t fallback = 0,
+                            std::int64_t least = INT64_MIN) {
+    const auto* value = httpChatMember(object, key, reading);
+    if (!value) return fallback;
+    const auto number = httpChatWhole(*value);
+    if (!number || *number < least) {
+        reading.spoiled = true;
+        return fallback;
+    }
+    return *number;
 }
 
-ChatUser httpChatUser(const json& wire) {
-    ChatUser user(httpChatText(wire, "user_id"), httpChatText(wire, "nickname"), httpChatOptionalText(wire, "profile_url"));
-    if (wire.is_object() && wire.contains("metadata") && wire.at("metadata").is_object())
-        for (const auto& [key, value] : wire.at("metadata").items())
-            if (value.is_string()) user.metaData[key] = value.get<std::string>();
-    user.isBlockedByMe = wire.is_object() && wire.value("blocked_by_me", false);
+double httpChatDouble(const json& object, const char* key, HttpChatReading& reading) {
+    const auto* value = httpChatMember(object, key, reading);
+    if (!value) return 0;
+    if (!value->is_number() || !std::isfinite(value->get<double>()) || value->get<double>() < 0) {
+        reading.spoiled = true;
+        return 0;
+    }
+    return value->get<double>();
+}
+
+bool httpChatFlag(const json& object, const char* key, HttpChatReading& reading) {
+    const auto* value = httpChatMember(object, key, reading);
+    if (!value) return false;
+    if (!value->is_boolean()) {
+        reading.spoiled = true;
+        return false;
+    }
+    return value->get<bool>();
+}
+
+// The member as a record (an object) or a list (an array); none when missing or null.
+const json* httpChatRecord(const json& object, const char* key, HttpChatReading& reading) {
+    const auto* value = httpChatMember(object, key, reading);
+    if (value && !value->is_object()) reading.spoiled = true;
+    return value && value->is_object() ? value : nullptr;
+}
+
+const json* httpChatList(const json& object, const char* key, HttpChatReading& reading) {
+    const auto* value = httpChatMember(object, key, reading);
+    if (value && !value->is_array()) reading.spoiled = true;
+    return value && value->is_array() ? value : nullptr;
+}
+
+std::optional<std::map<std::string, std::string>> httpChatMetaData(const json& wire, HttpChatReading& reading) {
+    const auto* meta = httpChatRecord(wire, "metadata", reading);
+    if (!meta) return std::nullopt;
+    std::map<std::string, std::string> out;
+    for (const auto& [key, value] : meta->items()) {
+        if (value.is_null()) continue;
+        if (!value.is_string() || value.get_ref<const std::string&>().size() > httpChatMaxText) {
+            reading.spoiled = true;
+            continue;
+        }
+        out[key] = value.get<std::string>();
+    }
+    return out;
+}
+
+ChatUser httpChatUser(const json& wire, HttpChatReading& reading) {
+    ChatUser user(httpChatRequiredText(wire, "user_id", reading), httpChatText(wire, "nickname", reading),
+                  httpChatOptionalText(wire, "profile_url", reading));
+    user.metaData = httpChatMetaData(wire, reading).value_or(std::map<std::string, std::string>{});
+    user.isBlockedByMe = httpChatFlag(wire, "blocked_by_me", reading);
     return user;
 }
 
-ChatBaseMessage httpChatMessage(const json& wire) {
+// The user, none when the record is spoiled.
+std::optional<ChatUser> httpChatUser(const json& wire) {
+    HttpChatReading reading;
+    auto user = httpChatUser(wire, reading);
+    if (reading.spoiled) return std::nullopt;
+    return user;
+}
+
+ChatBaseMessage httpChatMessage(const json& wire, HttpChatReading& reading) {
     ChatBaseMessage message;
-    message.messageId = httpChatNumber(wire, "id");
-    message.requestId = httpChatText(wire, "request_id");
-    // A time before 1970 is no time either: unknown, as a missing one.
-    message.createdAt = std::max<std::int64_t>(0, httpChatNumber(wire, "created_at"));
-    if (wire.contains("sender") && wire.at("sender").is_object()) message.sender = httpChatUser(wire.at("sender"));
-    message.message = httpChatText(wire, "message");
-    message.customType = httpChatOptionalText(wire, "custom_type");
-    message.data = httpChatText(wire, "data");
+    message.messageId = httpChatNumber(wire, "id", reading);
+    message.requestId = httpChatText(wire, "request_id", reading);
+    // A time that cannot be read, or before 1970, is unknown, as a missing one: the message stays.
+    if (wire.is_object() && wire.contains("created_at"))
+        message.createdAt = std::max<std::int64_t>(0, httpChatWhole(wire.at("created_at")).value_or(0));
+    if (const auto* sender = httpChatRecord(wire, "sender", reading)) message.sender = httpChatUser(*sender, reading);
+    message.message = httpChatText(wire, "message", reading);
+    message.customType = httpChatOptionalText(wire, "custom_type", reading);
+    message.data = httpChatText(wire, "data", reading);
     message.sendingStatus = ChatSendingStatus::succeeded;
-    const auto kind = httpChatText(wire, "kind", "user");
+    const auto kind = httpChatText(wire, "kind", reading, "user");
     message.kind = kind == "file" ? ChatMessageKind::file : kind == "admin" ? ChatMessageKind::admin : ChatMessageKind::user;
-    if (message.kind == ChatMessageKind::file && wire.contains("file") && wire.at("file").is_object()) {
-        const auto& file = wire.at("file");
+    if (message.kind != ChatMessageKind::file) return message;
+    if (const auto* file = httpChatRecord(wire, "file", reading)) {
         ChatFileMessage out;
-        out.url = httpChatText(file, "url");
-        if (file.contains("thumbnails") && file.at("thumbnails").is_array())
-            for (const auto& thumb : file.at("thumbnails"))
-                out.thumbnails.push_back(ChatThumbnail{
-                    httpChatText(thumb, "url"), ChatSize{httpChatDouble(thumb, "width"), httpChatDouble(thumb, "height")}});
+        out.url = httpChatText(*file, "url", reading);
+        if (const auto* thumbnails = httpChatList(*file, "thumbnails", reading))
+            for (const auto& thumb : *thumbnails)
+                out.thumbnails.push_back(
+                    ChatThumbnail{httpChatText(thumb, "url", reading),
+                                  ChatSize{httpChatDouble(thumb, "width", reading), httpChatDouble(thumb, "height", reading)}});
         if (!message.data.empty()) out.data = message.data;
         message.file = std::move(out);
-        message.mimeType = httpChatText(wire, "mime_type");
+        message.mimeType = httpChatText(wire, "mime_type", reading);
     }
     return message;
 }
 
+// A message as far as it can be read (a send's answer fills in the rest from what was sent).
+ChatBaseMessage httpChatMessage(const json& wire) {
+    HttpChatReading ignored;
+    return httpChatMessage(wire, ignored);
+}
+
+// A page of messages: none when the reply is spoiled.
+struct HttpChatMessagePage {
+    std::vector<ChatBaseMessage> messages;
+    bool hasPrevious = false, hasNext = false;
+};
+
+std::optional<HttpChatMessagePage> httpChatMessagePage(const json& reply) {
+    HttpChatReading reading;
+    HttpChatMessagePage page;
+    const auto* list = httpChatList(reply, "messages", reading);
+    if (!list) reading.spoiled = true;
+    else
+        for (const auto& wire : *list) {
+            page.messages.push_back(httpChatMessage(wire, reading));
+            if (reading.spoiled) break;
+        }
+    page.hasPrevious = httpChatFlag(reply, "has_previous", reading);
+    page.hasNext = httpChatFlag(reply, "has_next", reading);
+    if (reading.spoiled) return std::nullopt;
+    return page;
+}
+
+// The messages of the reply; none from a spoiled one.
 std::vector<ChatBaseMessage> httpChatMessages(const json& reply) {
-    std::vector<ChatBaseMessage> out;
-    if (reply.contains("messages") && reply.at("messages").is_array())
-        for (const auto& wire : reply.at("messages")) out.push_back(httpChatMessage(wire));
-    return out;
+    auto page = httpChatMessagePage(reply);
+    return page ? std::move(page->messages) : std::vector<ChatBaseMessage>{};
 }
 
 const char* httpChatPushTriggerText(ChatPushTriggerOption option) {
@@ -135,35 +278,61 @@ ChatPushTriggerOption httpChatPushTrigger(const std::string& text) {
     return ChatPushTriggerOption::defaultOption;
 }
 
-ChatGroupChannelPtr httpChatChannel(const json& wire) {
+ChatGroupChannelPtr httpChatChannel(const json& wire, HttpChatReading& reading) {
     auto channel = std::make_shared<ChatGroupChannel>();
-    channel->id = httpChatText(wire, "id");
-    channel->channelURL = httpChatText(wire, "url");
-    channel->name = httpChatText(wire, "name");
-    channel->coverURL = httpChatOptionalText(wire, "cover_url");
-    channel->customType = httpChatOptionalText(wire, "custom_type");
-    channel->data = httpChatOptionalText(wire, "data");
-    if (wire.contains("members") && wire.at("members").is_array())
-        for (const auto& member : wire.at("members")) channel->members.push_back(httpChatUser(member));
-    channel->memberCount =
-        static_cast<std::size_t>(httpChatNumber(wire, "member_count", static_cast<std::int64_t>(channel->members.size())));
-    channel->isSuper = wire.value("is_super", false);
-    channel->myPushTriggerOption = httpChatPushTrigger(httpChatText(wire, "push_trigger", "default"));
-    if (wire.contains("last_message") && wire.at("last_message").is_object())
-        channel->lastMessage = httpChatMessage(wire.at("last_message"));
-    channel->unreadMessageCount = httpChatNumber(wire, "unread_count");
-    if (wire.contains("read_receipts") && wire.at("read_receipts").is_object())
-        for (const auto& [id, at] : wire.at("read_receipts").items())
-            if (at.is_number()) channel->readReceipts[id] = at.get<std::int64_t>();
-    channel->myLastRead = httpChatNumber(wire, "my_last_read", -1);
+    channel->id = httpChatText(wire, "id", reading);
+    channel->channelURL = httpChatRequiredText(wire, "url", reading);
+    channel->name = httpChatText(wire, "name", reading);
+    channel->coverURL = httpChatOptionalText(wire, "cover_url", reading);
+    channel->customType = httpChatOptionalText(wire, "custom_type", reading);
+    channel->data = httpChatOptionalText(wire, "data", reading);
+    if (const auto* members = httpChatList(wire, "members", reading))
+        for (const auto& member : *members) {
+            channel->members.push_back(httpChatUser(member, reading));
+            if (reading.spoiled) break;
+        }
+    channel->memberCount = static_cast<std::size_t>(
+        httpChatNumber(wire, "member_count", reading, static_cast<std::int64_t>(channel->members.size()), 0));
+    channel->isSuper = httpChatFlag(wire, "is_super", reading);
+    channel->myPushTriggerOption = httpChatPushTrigger(httpChatText(wire, "push_trigger", reading, "default"));
+    if (const auto* last = httpChatRecord(wire, "last_message", reading)) channel->lastMessage = httpChatMessage(*last, reading);
+    channel->unreadMessageCount = httpChatNumber(wire, "unread_count", reading, 0, 0);
+    if (const auto* receipts = httpChatRecord(wire, "read_receipts", reading))
+        for (const auto& [id, at] : receipts->items()) {
+            const auto time = httpChatWhole(at);
+            if (time) channel->readReceipts[id] = *time;
+            else if (!at.is_null()) reading.spoiled = true;
+        }
+    channel->myLastRead = httpChatNumber(wire, "my_last_read", reading, -1);
     return channel;
 }
 
-std::vector<ChatGroupChannelPtr> httpChatChannels(const json& reply) {
-    std::vector<ChatGroupChannelPtr> out;
-    if (reply.contains("channels") && reply.at("channels").is_array())
-        for (const auto& wire : reply.at("channels")) out.push_back(httpChatChannel(wire));
-    return out;
+// The channel; none when the record is spoiled.
+ChatGroupChannelPtr httpChatChannel(const json& wire) {
+    HttpChatReading reading;
+    auto channel = httpChatChannel(wire, reading);
+    return reading.spoiled ? nullptr : channel;
+}
+
+// A page of channels: none when the reply is spoiled.
+struct HttpChatChannelPage {
+    std::vector<ChatGroupChannelPtr> channels;
+    bool hasNext = false;
+};
+
+std::optional<HttpChatChannelPage> httpChatChannels(const json& reply) {
+    HttpChatReading reading;
+    HttpChatChannelPage page;
+    const auto* list = httpChatList(reply, "channels", reading);
+    if (!list) reading.spoiled = true;
+    else
+        for (const auto& wire : *list) {
+            page.channels.push_back(httpChatChannel(wire, reading));
+            if (reading.spoiled) break;
+        }
+    page.hasNext = httpChatFlag(reply, "has_next", reading);
+    if (reading.spoiled) return std::nullopt;
+    return page;
 }
 
 std::int64_t httpChatNow() { return static_cast<std::int64_t>(dispatch::Clock::now() * 1000); }
@@ -267,7 +436,7 @@ struct HttpChatClient::Impl : std::enable_shared_from_this<Impl> {
                                                        std::optional<http::HTTPURLResponse> response,
                                                        std::optional<fnd::Error> error) {
             if (error) return reply(std::nullopt, error);
-            const auto parsed = json::parse(bytes ? http::toString(*bytes) : std::string(), nullptr, false);
+            auto parsed = json::parse(bytes ? http::toString(*bytes) : std::string(), nullptr, false);
             const int status = response ? response->statusCode() : 0;
             if (status < 200 || status >= 300) {
                 const auto message =
@@ -277,7 +446,8 @@ struct HttpChatClient::Impl : std::enable_shared_from_this<Impl> {
             }
             if (!parsed.is_object())
                 return reply(std::nullopt, httpChatError(status, "La risposta del servizio di chat non è leggibile."));
-            reply(parsed, std::nullopt);
+            // Handed on, never copied: a copy goes as deep as the reply, which may be nested thousands deep.
+            reply(std::optional<json>(std::move(parsed)), std::nullopt);
         });
         task->resume();
     }
@@ -317,8 +487,12 @@ public:
                            return;
                        }
                        auto page = httpChatChannels(*reply);
-                       if (self) self->took(page, reply->value("has_next", false));
-                       if (completion) completion(page, std::nullopt);
+                       if (!page) {
+                           if (completion) completion(std::nullopt, httpChatUnreadable());
+                           return;
+                       }
+                       if (self) self->took(page->channels, page->hasNext);
+                       if (completion) completion(page->channels, std::nullopt);
                    });
     }
 
@@ -370,7 +544,8 @@ private:
         std::weak_ptr<Channels> weak = weak_from_this();
         impl->call("GET", "channels", httpChatQuery({{"limit", "200"}}), std::nullopt,
                    [weak](const std::optional<json>& reply, const std::optional<fnd::Error>&) {
-                       if (auto self = weak.lock()) self->compare(reply ? std::optional(httpChatChannels(*reply)) : std::nullopt);
+                       auto page = reply ? httpChatChannels(*reply) : std::nullopt;
+                       if (auto self = weak.lock()) self->compare(page ? std::optional(page->channels) : std::nullopt);
                    });
     }
 
@@ -459,11 +634,16 @@ public:
                            if (apiHandler) apiHandler(std::nullopt, error);
                            return;
                        }
-                       auto messages = httpChatMessages(*reply);
+                       auto page = httpChatMessagePage(*reply);
+                       if (!page) {
+                           if (apiHandler) apiHandler(std::nullopt, httpChatUnreadable());
+                           return;
+                       }
+                       auto& messages = page->messages;
                        if (self) {
                            std::lock_guard lock(self->mutex_);
-                           self->hasPrevious_ = reply->value("has_previous", false);
-                           self->hasNext_ = reply->value("has_next", false);
+                           self->hasPrevious_ = page->hasPrevious;
+                           self->hasNext_ = page->hasNext;
                            self->noteLocked(messages, true);
                            self->startWatchingLocked();
                        }
@@ -569,11 +749,16 @@ private:
                            if (completion) completion(std::nullopt, error);
                            return;
                        }
-                       auto messages = httpChatMessages(*reply);
+                       auto page = httpChatMessagePage(*reply);
+                       if (!page) {
+                           if (completion) completion(std::nullopt, httpChatUnreadable());
+                           return;
+                       }
+                       auto messages = std::move(page->messages);
                        if (self) {
                            std::lock_guard lock(self->mutex_);
-                           if (previous) self->hasPrevious_ = reply->value("has_previous", false);
-                           else self->hasNext_ = reply->value("has_next", false);
+                           if (previous) self->hasPrevious_ = page->hasPrevious;
+                           else self->hasNext_ = page->hasNext;
                            messages = self->noteLocked(messages, previous);
                        }
                        if (completion) completion(messages, std::nullopt);
@@ -763,15 +948,16 @@ void HttpChatClient::connect(const std::string& userId, const std::optional<std:
         "POST", "connect", "", body,
         [weak, accessToken, completion](const std::optional<json>& reply, const std::optional<fnd::Error>& error) {
             std::optional<ChatUser> user;
-            if (!error && reply && reply->contains("user") && reply->at("user").is_object())
-                user = httpChatUser(reply->at("user"));
+            auto failure = error;
+            if (!error && reply && reply->contains("user")) user = httpChatUser(reply->at("user"));
+            if (!failure && !user) failure = httpChatUnreadable();
             if (auto impl = weak.lock(); impl && user) {
                 std::lock_guard lock(impl->mutex);
                 impl->user = user;
                 impl->token = accessToken;
                 impl->socketOpen = true;
             }
-            if (completion) completion(user, error);
+            if (completion) completion(user, failure);
         },
         false);
 }
@@ -849,11 +1035,13 @@ void HttpChatClient::updateCurrentUserInfo(const ChatUserUpdateParams& params, C
     std::weak_ptr<Impl> weak = impl_;
     impl_->call("POST", "me", "", body,
                 [weak, completion](const std::optional<json>& reply, const std::optional<fnd::Error>& error) {
-                    if (auto impl = weak.lock(); impl && reply && reply->contains("user")) {
+                    // The profile as the service now keeps it; a reply without one that reads is no success.
+                    const auto user = !error && reply && reply->contains("user") ? httpChatUser(reply->at("user")) : std::nullopt;
+                    if (auto impl = weak.lock(); impl && user) {
                         std::lock_guard lock(impl->mutex);
-                        if (impl->user) impl->user = httpChatUser(reply->at("user"));
+                        if (impl->user) impl->user = user;
                     }
-                    if (completion) completion(error);
+                    if (completion) completion(!error && !user ? std::optional(httpChatUnreadable()) : error);
                 });
 }
 
@@ -865,16 +1053,19 @@ void HttpChatClient::updateCurrentUserMetaData(const std::map<std::string, std::
     impl_->call("POST", "me/metadata", "", json{{"metadata", entries}},
                 [weak, completion](const std::optional<json>& reply, const std::optional<fnd::Error>& error) {
                     std::optional<std::map<std::string, std::string>> merged;
-                    if (!error && reply && reply->contains("metadata") && reply->at("metadata").is_object()) {
-                        merged.emplace();
-                        for (const auto& [key, value] : reply->at("metadata").items())
-                            if (value.is_string()) (*merged)[key] = value.get<std::string>();
+                    auto failure = error;
+                    if (!error && reply) {
+                        HttpChatReading reading;
+                        merged = httpChatMetaData(*reply, reading);
+                        if (reading.spoiled || !merged) merged.reset(), failure = httpChatUnreadable();
+                    }
+                    if (merged) {
                         if (auto impl = weak.lock()) {
                             std::lock_guard lock(impl->mutex);
                             if (impl->user) impl->user->metaData = *merged;
                         }
                     }
-                    if (completion) completion(merged, error);
+                    if (completion) completion(merged, failure);
                 });
 }
 
@@ -1021,7 +1212,9 @@ void HttpChatClient::createGroupChannel(const ChatGroupChannelCreateParams& para
                     if (error || !reply || !reply->contains("channel"))
                         return completion(nullptr,
                                           error ? error : httpChatError(0, "Il servizio di chat non ha restituito il canale."));
-                    completion(httpChatChannel(reply->at("channel")), std::nullopt);
+                    auto channel = httpChatChannel(reply->at("channel"));
+                    if (!channel) return completion(nullptr, httpChatUnreadable());
+                    completion(channel, std::nullopt);
                 });
 }
 
@@ -1033,7 +1226,9 @@ void HttpChatClient::loadGroupChannels(const ChatGroupChannelMembersQuery& query
                 std::nullopt, [completion](const std::optional<json>& reply, const std::optional<fnd::Error>& error) {
                     if (!completion) return;
                     if (error || !reply) return completion(std::nullopt, error);
-                    completion(httpChatChannels(*reply), std::nullopt);
+                    auto page = httpChatChannels(*reply);
+                    if (!page) return completion(std::nullopt, httpChatUnreadable());
+                    completion(page->channels, std::nullopt);
                 });
 }
 
@@ -1044,7 +1239,9 @@ void HttpChatClient::getGroupChannel(const std::string& channelURL, ChannelCompl
                     if (error || !reply || !reply->contains("channel"))
                         return completion(nullptr,
                                           error ? error : httpChatError(0, "Il servizio di chat non ha restituito il canale."));
-                    completion(httpChatChannel(reply->at("channel")), std::nullopt);
+                    auto channel = httpChatChannel(reply->at("channel"));
+                    if (!channel) return completion(nullptr, httpChatUnreadable());
+                    completion(channel, std::nullopt);
                 });
 }
 

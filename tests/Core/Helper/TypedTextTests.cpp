@@ -43,25 +43,25 @@ TEST(TypedText, TellsTheFaultOfANameOrAMessage) {
         {"\xe2\x80\x8b"
          "A\xe2\x80\x8b",
          TypedTextFault::none, TypedTextFault::none},
-        // A name whose direction is turned (embeddings, overrides, isolates)
-        // reads otherwise than it is kept; a message may hold them.
+        // A name or a message whose direction is turned (embeddings,
+        // overrides, isolates) reads otherwise than it is kept.
         {"Demo \xe2\x80\xae"
          "CF",
-         TypedTextFault::directionOverride, TypedTextFault::none},
+         TypedTextFault::directionOverride, TypedTextFault::directionOverride},
         {"\xe2\x80\xaa"
          "Demo\xe2\x80\xac",
-         TypedTextFault::directionOverride, TypedTextFault::none},
-        {"Demo\xe2\x80\xad", TypedTextFault::directionOverride, TypedTextFault::none},
+         TypedTextFault::directionOverride, TypedTextFault::directionOverride},
+        {"Demo\xe2\x80\xad", TypedTextFault::directionOverride, TypedTextFault::directionOverride},
         {"Demo \xe2\x80\xab"
          "FC",
-         TypedTextFault::directionOverride, TypedTextFault::none},
+         TypedTextFault::directionOverride, TypedTextFault::directionOverride},
         {"\xe2\x81\xa6"
          "Demo\xe2\x81\xa9",
-         TypedTextFault::directionOverride, TypedTextFault::none},
+         TypedTextFault::directionOverride, TypedTextFault::directionOverride},
         {"Demo \xe2\x81\xa7"
          "FC\xe2\x81\xa8",
-         TypedTextFault::directionOverride, TypedTextFault::none},
-        {"\xe2\x80\xae", TypedTextFault::directionOverride, TypedTextFault::none},
+         TypedTextFault::directionOverride, TypedTextFault::directionOverride},
+        {"\xe2\x80\xae", TypedTextFault::directionOverride, TypedTextFault::directionOverride},
         // The marks that only hint a direction stay allowed beside letters.
         {"Demo\xe2\x80\x8f"
          "FC",
@@ -83,4 +83,8 @@ TEST(TypedText, TellsTheFaultOfANameOrAMessage) {
     EXPECT_NE(invisible.find("invisibili"), std::string::npos) << invisible;
     const auto turned = drovo::typedTextFaultText(TypedTextFault::directionOverride);
     EXPECT_NE(turned.find("direzione"), std::string::npos) << turned;
+    // A message is told of as a message, a name as a name.
+    EXPECT_EQ(drovo::typedTextFaultText(TypedTextFault::directionOverride, TypedTextKind::message),
+              "Il messaggio non può contenere caratteri che cambiano la direzione del testo.");
+    EXPECT_EQ(turned, "Il nome non può contenere caratteri che cambiano la direzione del testo.");
 }

@@ -249,10 +249,11 @@ void ChannelChatViewModel::sendMessage(const std::string& text) {
     // A refused text is not lost: it goes back to the field, with the service's reason.
     std::weak_ptr<Impl> weak = impl_;
     // Bytes that are no text would be kept as replacement marks, control
-    // characters shown raw: refused before anything is sent.
+    // characters shown raw, direction overrides would turn what is shown
+    // after them: refused before anything is sent.
     if (const auto fault = typedTextFault(text, TypedTextKind::message); fault != TypedTextFault::none) {
-        impl_->secondaryError(fnd::Error(typedTextFaultText(fault), -1));
-        if (fault == TypedTextFault::controlCharacters)
+        impl_->secondaryError(fnd::Error(typedTextFaultText(fault, TypedTextKind::message), -1));
+        if (fault == TypedTextFault::controlCharacters || fault == TypedTextFault::directionOverride)
             dispatch::Queue::main()->async([weak, text] {
                 if (auto again = weak.lock()) again->refusedTextRelay.accept(text);
             });

@@ -179,6 +179,53 @@ TEST_F(HttpChatClientTest, PagesThroughTheUsersChannels) {
     EXPECT_EQ(all[0]->myLastRead, -1);
 }
 
+// A channel list whose channels come back as arrays (their values without
+// their names) is that page's failure: the load ends in an error with no
+// list, the collection still has the page to load, and once the service
+// answers as it should the same collection loads it.
+TEST_F(HttpChatClientTest, AChannelListOfArraysEndsInTheListsErrorAndTheNextLoadReadsIt) {
+    connectDemo();
+    const std::string cover = backend.base() + "/img/league/league-7.png";
+    const nlohmann::json arrays{
+        {"channels",
+         {{cover, "PrivateLeagueGroup", R"({"leagueId":"7"})", "ch-league-7", false, nullptr, 8,
+           nlohmann::json::array({nlohmann::json::array({false, nlohmann::json::object(), "Demo", nullptr, "3"})}), -1,
+           "Lega Demo", "default", nlohmann::json::object(), 0, "league-7"},
+          {cover, "OneToOneGroup", nullptr, "ch-direct-1", false, nullptr, 2, nlohmann::json::array(), -1, "", "default",
+           nlohmann::json::object(), 0, "direct-1"}}},
+        {"has_next", false}};
+    backend.server().route("/chat/v1/channels", test::Route(200, {}, arrays.dump(), "application/json"));
+    auto collection = client->createGroupChannelCollection({});
+    std::optional<std::vector<ChatGroupChannelPtr>> page;
+    Error error;
+    bool done = false;
+    collection->loadMore([&](const auto& channels, const Error& e) {
+        page = channels;
+        error = e;
+        done = true;
+    });
+    ASSERT_TRUE(pumpUntil([&] { return done; }));
+    EXPECT_FALSE(page);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->localizedDescription(), "La risposta del servizio di chat non è leggibile.");
+    EXPECT_TRUE(collection->hasNext()) << "the page is still to load";
+
+    backend.server().unroute("/chat/v1/channels");
+    done = false;
+    collection->loadMore([&](const auto& channels, const Error& e) {
+        page = channels;
+        error = e;
+        done = true;
+    });
+    ASSERT_TRUE(pumpUntil([&] { return done; }));
+    EXPECT_FALSE(error);
+    ASSERT_TRUE(page);
+    ASSERT_FALSE(page->empty());
+    EXPECT_EQ(page->front()->name, backend.season().leagues().front().name);
+    EXPECT_TRUE(client->currentUser()) << "still connected";
+    collection->dispose();
+}
+
 // A channel's last message whose time cannot be read carries no time (0),
 // never a day of 1969 or 1970 a list would show; a readable one keeps its own.
 TEST_F(HttpChatClientTest, ALastMessageWhoseTimeCannotBeReadHasNone) {
