@@ -168,15 +168,6 @@ std::vector<ChatGroupChannelPtr> httpChatChannels(const json& reply) {
 
 std::int64_t httpChatNow() { return static_cast<std::int64_t>(dispatch::Clock::now() * 1000); }
 
-// A failure after which the service may well hold what was sent: its reply
-// timed out, was cut off or could not be read.
-bool httpChatReplyLost(const fnd::Error& error) {
-    if (error.domain() == httpChatErrorDomain) return error.code() >= 200 && error.code() < 300;
-    return http::URLError::is(error, http::URLError::timedOut) ||
-           http::URLError::is(error, http::URLError::networkConnectionLost) ||
-           http::URLError::is(error, http::URLError::badServerResponse);
-}
-
 // How far before a message's own time the service's copy is looked for: the
 // two clocks may differ by that much.
 constexpr std::int64_t httpChatClockSlack = 5 * 60 * 1000;
@@ -275,8 +266,12 @@ struct HttpChatClient::Impl : std::enable_shared_from_this<Impl> {
                 return reply(std::nullopt,
                              httpChatError(status, message.empty() ? "Il servizio di chat ha rifiutato la richiesta." : message));
             }
-            if (!parsed.is_object())
-                return reply(std::nullopt, httpChatError(status, "La risposta del servizio di chat non è leggibile."));
+            if (!parsed.is_object()) {
+                // The service answered: it may well hold what was sent.
+                auto unreadable = httpChatError(status, "La risposta del servizio di chat non è leggibile.");
+                unreadable.userInfo()[http::URLError::unreadableReplyKey] = fnd::Value(true);
+                return reply(std::nullopt, unreadable);
+            }
             reply(parsed, std::nullopt);
         });
         task->resume();
@@ -929,7 +924,7 @@ std::optional<ChatBaseMessage> httpChatSend(const std::shared_ptr<HttpChatClient
             if (answer.requestId.empty()) answer.requestId = pending.requestId;
             if (!answer.sender) answer.sender = pending.sender;
             if (answer.message.empty()) answer.message = pending.message;
-        } else if (impl && error && httpChatReplyLost(*error)) {
+        } else if (impl && error && http::URLError::mayHaveArrived(*error)) {
             // The service may hold it: neither sent nor failed until its messages tell.
             impl->settleLater(url, pending, completion, *error);
             return;
