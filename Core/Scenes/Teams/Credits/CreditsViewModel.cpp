@@ -10,7 +10,6 @@
 
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
-#include "Platform/Http/URLError.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Scenes/Teams/Credits/CreditsAddToAllController.hpp"
@@ -21,6 +20,7 @@
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Http/URLError.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/SelectionFeedbackGenerator.hpp"
 #include "Platform/UI/ViewController.hpp"
