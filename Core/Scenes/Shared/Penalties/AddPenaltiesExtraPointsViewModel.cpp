@@ -7,12 +7,12 @@
 #include <tuple>
 
 #include "Core/Helper/LocalizedString.hpp"
-#include "Platform/Http/URLError.hpp"
 #include "Core/Scenes/Shared/Competitions/CompetitionError.hpp"
 #include "Core/Scenes/Shared/Penalties/AddPenaltiesExtraPointsController.hpp"
 #include "Core/Scenes/Shared/Penalties/PenaltiesServices.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Http/URLError.hpp"
 
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
