@@ -192,6 +192,10 @@ struct HttpChatClient::Impl : std::enable_shared_from_this<Impl> {
     std::vector<std::weak_ptr<Messages>> conversations;
     // Request identifiers of the messages being sent.
     std::set<std::string> sending;
+    // The same messages as they left, with their channel: a conversation
+    // opened again shows them waiting until the service has them or is
+    // known not to.
+    std::map<std::string, std::pair<std::string, ChatBaseMessage>> leaving;
     // Sends whose reply never came, by request identifier, until the
     // service's messages tell whether it took them.
     struct Unsettled {
@@ -456,6 +460,15 @@ public:
                        }
                        auto messages = httpChatMessages(*reply);
                        if (self) {
+                           // One's own messages still waiting for their reply, after the service's.
+                           if (auto impl = self->impl_.lock(); impl && !reply->value("has_next", false)) {
+                               std::lock_guard lock(impl->mutex);
+                               for (const auto& [id, left] : impl->leaving)
+                                   if (left.first == self->channelURL() &&
+                                       std::none_of(messages.begin(), messages.end(),
+                                                    [&](const ChatBaseMessage& m) { return m.requestId == id; }))
+                                       messages.push_back(left.second);
+                           }
                            std::lock_guard lock(self->mutex_);
                            self->hasPrevious_ = reply->value("has_previous", false);
                            self->hasNext_ = reply->value("has_next", false);
@@ -707,6 +720,7 @@ void HttpChatClient::Impl::settleFrom(const std::string& requestId, const std::o
         entry = std::move(found->second);
         unsettled.erase(found);
         sending.erase(requestId);
+        leaving.erase(requestId);
         if (unsettled.empty() && settleTimer) {
             settleTimer->invalidate();
             settleTimer.reset();
@@ -905,6 +919,7 @@ std::optional<ChatBaseMessage> httpChatSend(const std::shared_ptr<HttpChatClient
         std::lock_guard lock(impl->mutex);
         pending.sender = impl->user;
         impl->sending.insert(pending.requestId);
+        impl->leaving[pending.requestId] = {url, pending};
     }
     impl->post([impl, url, pending] {
         for (const auto& live : impl->liveConversations(url)) live->report(HttpChatClient::Messages::Change::added, pending);
@@ -935,6 +950,7 @@ std::optional<ChatBaseMessage> httpChatSend(const std::shared_ptr<HttpChatClient
             {
                 std::lock_guard lock(impl->mutex);
                 impl->sending.erase(pending.requestId);
+                impl->leaving.erase(pending.requestId);
             }
             for (const auto& live : impl->liveConversations(url)) live->report(HttpChatClient::Messages::Change::updated, answer);
         }
