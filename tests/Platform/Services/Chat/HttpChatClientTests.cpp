@@ -430,6 +430,40 @@ TEST_F(HttpChatClientTest, ASendWhoseReplyTimedOutAndThatTheServiceNeverGotFails
     EXPECT_EQ(backend.state().get(nlohmann::json::json_pointer("/chat/messages/league-7"), nlohmann::json::array()).size(), 1u);
 }
 
+// A reply that came but cannot be read (a web page where the message should
+// be) may follow a send the service took: pending, not failed, until its
+// messages tell; a service that never stored it fails it after the settle span.
+TEST_F(HttpChatClientTest, ASendWhoseReplyCannotBeReadStaysPendingUntilTheServiceTells) {
+    client = HttpChatClient::make(backend.base() + "/chat/", {1.0, 0.5, 5});
+    connectDemo();
+    auto channel = channelNamed("league-7");
+    ASSERT_TRUE(channel);
+    auto events = std::make_shared<HttpChatConversationEvents>();
+    auto collection = startedConversation(*channel, events);
+    ASSERT_TRUE(collection);
+    backend.server().route("/chat/v1/messages/send", test::Route(200, {}, "<html>ok</html>", "text/html"));
+    Sent sent;
+    auto pending = client->sendUserMessage(*channel, "Chi arbitra?", into(sent));
+    ASSERT_TRUE(pending);
+    ASSERT_TRUE(pumpUntil([&] {
+        for (const auto& request : backend.server().requests())
+            if (request.path == "/chat/v1/messages/send") return true;
+        return false;
+    }));
+    pumpUntil([&] { return sent.done; }, 0.5);
+    EXPECT_FALSE(sent.done) << "an unreadable reply is no failure";
+    EXPECT_TRUE(events->updated.empty());
+    for (int step = 0; step < 10 && !sent.done; ++step) {
+        dispatch::TestMode::advance(1);
+        pumpUntil([&] { return sent.done; }, 0.5);
+    }
+    ASSERT_TRUE(sent.done);
+    ASSERT_FALSE(events->updated.empty());
+    EXPECT_EQ(events->updated.back().requestId, pending->requestId);
+    EXPECT_EQ(events->updated.back().sendingStatus, ChatSendingStatus::failed);
+    backend.server().unroute("/chat/v1/messages/send");
+}
+
 TEST_F(HttpChatClientTest, FilesTravelWithTheirPayloadAndABadOneIsRefused) {
     connectDemo();
     auto channel = channelNamed("league-7");
