@@ -237,7 +237,7 @@ void InvitesController::sendInvite() {
         if (auto screen = weak.lock()) screen->sendInviteNow(email);
     };
     // The same address again while the server may hold the first: not twice.
-    if (unsettledSend_ && email == unsettledEmail_) return unsettledSend_->send(send);
+    if (auto found = unsettledSends_.find(email); found != unsettledSends_.end()) return found->second->send(send);
     send();
 }
 
@@ -270,8 +270,9 @@ void InvitesController::sendInviteNow(const std::string& email) {
                                                     if (auto again = weak.lock()) again->inviteSent(email);
                                                 },
                                                 nullptr, [error] { invitesFailure(error); }};
-                if (!screen->unsettledSend_) screen->unsettledSend_ = std::make_unique<UnsettledWrite>();
-                if (screen->unsettledSend_->failed(error, read, outcome)) screen->unsettledEmail_ = email;
+                auto& unsettled = screen->unsettledSends_[email];
+                if (!unsettled) unsettled = std::make_unique<UnsettledWrite>();
+                unsettled->failed(error, read, outcome);
                 return;
             }
             if (!result.value().data || !screen) return;

@@ -6,6 +6,7 @@
 // A send whose reply never came is settled by the waiting list: an
 // invitation to that address it did not hold before is the send's, told as
 // sent; until the list says, the same address tapped again waits for it.
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -85,9 +86,8 @@ private:
     void inviteSent(const std::string& email);
     std::shared_ptr<ui::TableViewDataSource> rows_;
     std::shared_ptr<ui::TextFieldDelegate> fieldLink_;
-    // The send whose reply never came, and its address.
-    std::unique_ptr<UnsettledWrite> unsettledSend_;
-    std::string unsettledEmail_;
+    // The sends whose reply never came, by address.
+    std::map<std::string, std::unique_ptr<UnsettledWrite>> unsettledSends_;
 };
 
 } // namespace drovo
