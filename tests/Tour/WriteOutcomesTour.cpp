@@ -149,8 +149,9 @@ TEST_F(WriteOutcomesTour, APasswordChangeHeldPastTheTimeOutIsToldAsMaybeDoneOnTh
     // Tried again once the back-end answers, with the same fields.
     stepUntilReleased();
     step("tap ChangePassword.proceed");
-    screen = stepUntilShown("La modifica precedente potrebbe essere andata a buon fine: prova con la nuova password come "
-                            "password attuale");
+    screen = stepUntilShown(
+        "La modifica precedente potrebbe essere andata a buon fine: prova con la nuova password come "
+        "password attuale");
     EXPECT_FALSE(screen.shows("La password attuale non è corretta")) << screen.text;
     EXPECT_FALSE(screen.shows("Password cambiata: accedi di nuovo con la nuova password")) << "no certain success";
     EXPECT_EQ(requestsTo("POST", "v1_utente/modificaPassword"), 2u);
