@@ -16,6 +16,7 @@
 #include "Core/Persistence/ServiceStateObject.hpp"
 #include "Platform/Http/Client.hpp"
 #include "Platform/Http/URLEncoding.hpp"
+#include "Platform/Http/URLError.hpp"
 #include "Platform/ObjectStore/CacheWrites.hpp"
 #include "Platform/ObjectStore/Object.hpp"
 #include "Platform/ObjectStore/WriteStatistics.hpp"
@@ -211,7 +212,9 @@ void NetworkPipeline::handleReply(const std::shared_ptr<NetworkCall>& call, cons
         network_pipeline_detail::deliver(call, completionQueue);
     };
     // Fails without the profile notice: the reply itself could not be read.
-    auto failUnread = [&](const fnd::Error& error) {
+    // Marked, since the server answered and may well have done what was asked.
+    auto failUnread = [&](fnd::Error error) {
+        error.userInfo()[http::URLError::unreadableReplyKey] = fnd::Value(true);
         recordError(*call, error, request, reply.data);
         call->fail(error);
         network_pipeline_detail::deliver(call, completionQueue);

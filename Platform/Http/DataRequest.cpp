@@ -136,12 +136,14 @@ void DataRequest::cancel() {
     if (state_->finished || state_->cancelled) return;
     state_->cancelled = true;
     state_->finished = true;
-    DataResponse cancelled;
-    cancelled.error = URLError::make(URLError::cancelled);
-    state_->outcome = std::move(cancelled);
     auto engine = state_->engine.lock();
     auto id = state_->transferId;
     bool attached = state_->attached;
+    DataResponse cancelled;
+    cancelled.error = URLError::make(URLError::cancelled);
+    // Handed to the transport: the server may have it all the same.
+    if (attached) cancelled.error->userInfo()[URLError::requestSentKey] = fnd::Value(true);
+    state_->outcome = std::move(cancelled);
     deliverIfReady(shared_from_this(), *state_, lock);
     if (lock.owns_lock()) lock.unlock();
     if (engine && attached) engine->cancel(id);

@@ -95,12 +95,15 @@ std::function<void()> URLSession::cancelHook(const std::shared_ptr<URLSessionTas
     std::weak_ptr<URLSessionTask> weakTask = task;
     std::weak_ptr<URLSession> weakSession = weak_from_this();
     auto queue = delegateQueue_;
-    return [engine, transferId, queue, weakTask, weakSession, file] {
+    // Handed to the transport (not answered from the cache): the server may have it all the same.
+    const bool sent = transferEngine != nullptr;
+    return [engine, transferId, queue, weakTask, weakSession, file, sent] {
         if (auto e = engine.lock()) e->cancel(transferId);
         auto t = weakTask.lock();
         if (!t) return;
-        queue->async([t, weakSession, file] {
+        queue->async([t, weakSession, file, sent] {
             auto error = URLError::make(URLError::cancelled);
+            if (sent) error.userInfo()[URLError::requestSentKey] = fnd::Value(true);
             if (t->isDownload()) {
                 t->downloadCompletion_(std::nullopt, std::nullopt, error);
             } else {

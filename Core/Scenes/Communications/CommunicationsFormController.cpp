@@ -6,7 +6,6 @@
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
-#include "Platform/Foundation/JsonError.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Http/URLError.hpp"
 #include "Platform/UI/Button.hpp"
@@ -30,15 +29,6 @@ constexpr double communicationsFormMinimumTextHeight = 50;
 constexpr double communicationsFormClockSlack = 5 * 60;
 // Seconds between two looks while the server does not answer them.
 constexpr double communicationsFormLookAgainAfter = 5;
-
-// A failure after which the server may hold what was sent: its reply timed
-// out, was cut off, or came but could not be read.
-bool communicationsFormReplyLost(const fnd::Error& error) {
-    if (error.domain() == fnd::json::errorDomain) return true;
-    return http::URLError::is(error, http::URLError::timedOut) ||
-           http::URLError::is(error, http::URLError::networkConnectionLost) ||
-           http::URLError::is(error, http::URLError::badServerResponse);
-}
 
 // "yyyy-MM-ddTHH:mm:ss" in UTC.
 std::string communicationsFormUTCText(double seconds) {
@@ -229,7 +219,7 @@ void CommunicationsFormController::saveEnded(const std::weak_ptr<CommunicationsF
                                              bool confirmed) {
     auto screen = form.lock();
     if (screen) screen->saving_ = false;
-    if (failure && screen && communicationsFormReplyLost(*failure)) {
+    if (failure && screen && http::URLError::mayHaveArrived(*failure)) {
         // Neither saved nor failed: the server's list tells which.
         screen->unsettled_ = screen->sending_;
         communicationsErrorToast(*failure);

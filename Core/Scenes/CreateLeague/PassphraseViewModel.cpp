@@ -4,6 +4,8 @@
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/InstagramStoriesActivity.hpp"
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Network/Services/LeagueProfileService.hpp"
+#include "Core/Network/UnsettledWrite.hpp"
 #include "Core/Persistence/RLM_Lega.hpp"
 #include "Core/Scenes/CreateLeague/PassphraseCreateService.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
@@ -48,6 +50,8 @@ struct PassphraseViewModel::State : std::enable_shared_from_this<State> {
     std::weak_ptr<ui::ViewController> referenceController;
     // A request is under way: taps that would send are ignored.
     bool submitting = false;
+    // A change whose reply never came, until the league's profile says whether it was made.
+    UnsettledWrite unsettled;
     rx::DisposeBag bag;
 
     static bool enableButtonEnabled(const PassphraseState& current, bool isEditing) {
@@ -63,29 +67,67 @@ struct PassphraseViewModel::State : std::enable_shared_from_this<State> {
             ToastPresenter::shared()->show(localizedString("invalid_passphrase"), ToastStyle::legacyError);
             return;
         }
+        std::weak_ptr<State> weak = shared_from_this();
+        // Not sent again while the server may hold the last change.
+        unsettled.send([weak, word = *text, enable] {
+            if (auto self = weak.lock()) self->send(word, enable);
+        });
+    }
+
+    void send(const std::string& word, bool enable) {
+        if (submitting) return;
         submitting = true;
         ActivityIndicatorView::shared()->show(false);
         PassphraseCreateService service;
-        service.body = PassphraseCreateRequest{*text, leagueName, enable};
+        service.body = PassphraseCreateRequest{word, leagueName, enable};
         std::weak_ptr<State> weak = shared_from_this();
         service.request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
-                        [weak](fnd::Result<PassphraseCreateService::ResponseModel> result) {
+                        [weak, word, enable](fnd::Result<PassphraseCreateService::ResponseModel> result) {
                             ActivityIndicatorView::shared()->hide();
                             auto self = weak.lock();
                             if (!self) return;
                             self->submitting = false;
                             if (result.isFailure()) {
                                 ToastPresenter::shared()->show(errorToastText(result.error()), ToastStyle::legacyError);
+                                self->settleFromProfile(result.error(), word, enable);
                                 return;
                             }
                             const auto& data = result.value().data;
                             if (!data || !data->league) return;
-                            ToastPresenter::shared()->show(localizedString("passphrase_set"), ToastStyle::legacySuccess);
-                            self->state.accept(PassphraseState::from(data->league.get()));
-                            self->typed.accept(data->league->parola());
-                            if (auto screen = self->referenceController.lock())
-                                if (auto view = screen->viewIfLoaded()) view->endEditing(true);
+                            self->changed(*data->league);
                         });
+    }
+
+    void changed(const RLM_Lega& league) {
+        ToastPresenter::shared()->show(localizedString("passphrase_set"), ToastStyle::legacySuccess);
+        state.accept(PassphraseState::from(&league));
+        typed.accept(league.parola());
+        if (auto screen = referenceController.lock())
+            if (auto view = screen->viewIfLoaded()) view->endEditing(true);
+    }
+
+    // The league's profile as the server holds it says whether the change was
+    // made: then it ends as after its reply.
+    void settleFromProfile(const fnd::Error& error, const std::string& word, bool enable) {
+        std::weak_ptr<State> weak = shared_from_this();
+        auto read = [word, enable](std::function<void(UnsettledWrite::Found)> found) {
+            LeagueProfileService().request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
+                                           [word, enable, found](fnd::Result<LeagueProfileService::ResponseModel> profile) {
+                                               if (profile.isFailure() || !profile.value().data || !profile.value().data->league)
+                                                   return found(UnsettledWrite::Found::noAnswer);
+                                               const auto& league = *profile.value().data->league;
+                                               const bool made = league.parola() == word && league.parola_ordine() == enable;
+                                               found(made ? UnsettledWrite::Found::done : UnsettledWrite::Found::notDone);
+                                           });
+        };
+        UnsettledWrite::Outcome outcome{
+            [weak] {
+                auto self = weak.lock();
+                auto league = RLM_Lega::current();
+                if (self && league) self->changed(*league);
+            },
+            nullptr, [error] { ToastPresenter::shared()->show(errorToastText(error), ToastStyle::legacyError); }};
+        unsettled.failed(error, read, outcome);
     }
 
     void toggle() {

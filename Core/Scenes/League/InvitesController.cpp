@@ -1,11 +1,15 @@
 #include "Core/Scenes/League/InvitesController.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
 
+#include <functional>
+#include <set>
+
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/InstagramStoriesActivity.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Helper/StringMatches.hpp"
 #include "Core/Network/Services/InviteServices.hpp"
+#include "Core/Network/UnsettledWrite.hpp"
 #include "Core/Scenes/League/LeagueFormFields.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/LatoFont.hpp"
@@ -228,19 +232,59 @@ void InvitesController::sendInvite() {
     const std::string email = field->text();
     if (!isValidInviteEmail(email)) return invitesToast(localizedString("invalid_email"), true);
     field->resignFirstResponder();
+    std::weak_ptr<InvitesController> weak = std::static_pointer_cast<InvitesController>(shared_from_this());
+    auto send = [weak, email] {
+        if (auto screen = weak.lock()) screen->sendInviteNow(email);
+    };
+    // The same address again while the server may hold the first: not twice.
+    if (auto found = unsettledSends_.find(email); found != unsettledSends_.end()) return found->second->send(send);
+    send();
+}
+
+void InvitesController::sendInviteNow(const std::string& email) {
     ActivityIndicatorView::shared()->show(false);
     std::weak_ptr<InvitesController> weak = std::static_pointer_cast<InvitesController>(shared_from_this());
-    SendInviteService(email).request(invitesWorkQueue(), dispatch::Queue::main(),
-                                     [weak](fnd::Result<SendInviteService::ResponseModel> result) {
-                                         ActivityIndicatorView::shared()->hide();
-                                         if (result.isFailure()) return invitesFailure(result.error());
-                                         if (!result.value().data) return;
-                                         invitesToast(localizedString("invite_sent"), false);
-                                         auto screen = weak.lock();
-                                         if (!screen) return;
-                                         if (auto shown = screen->textField.lock()) shown->setText(std::string());
-                                         screen->loadWaitingInvites();
-                                     });
+    std::set<std::int64_t> known;
+    for (const auto& invite : waitingInvites) known.insert(invite.id);
+    SendInviteService(email).request(
+        invitesWorkQueue(), dispatch::Queue::main(), [weak, email, known](fnd::Result<SendInviteService::ResponseModel> result) {
+            ActivityIndicatorView::shared()->hide();
+            auto screen = weak.lock();
+            if (result.isFailure()) {
+                invitesFailure(result.error());
+                if (!screen) return;
+                // The waiting list says whether the server made it: an
+                // invitation to the address that it did not hold before.
+                auto read = [email, known](std::function<void(UnsettledWrite::Found)> found) {
+                    WaitingInvitesService().request(
+                        invitesWorkQueue(), dispatch::Queue::main(),
+                        [email, known, found](fnd::Result<WaitingInvitesService::ResponseModel> list) {
+                            if (list.isFailure() || !list.value().data) return found(UnsettledWrite::Found::noAnswer);
+                            for (const auto& invite : *list.value().data)
+                                if (invite.email == email && !known.count(invite.id)) return found(UnsettledWrite::Found::done);
+                            found(UnsettledWrite::Found::notDone);
+                        });
+                };
+                const auto error = result.error();
+                UnsettledWrite::Outcome outcome{[weak, email] {
+                                                    if (auto again = weak.lock()) again->inviteSent(email);
+                                                },
+                                                nullptr, [error] { invitesFailure(error); }};
+                auto& unsettled = screen->unsettledSends_[email];
+                if (!unsettled) unsettled = std::make_unique<UnsettledWrite>();
+                unsettled->failed(error, read, outcome);
+                return;
+            }
+            if (!result.value().data || !screen) return;
+            screen->inviteSent(email);
+        });
+}
+
+void InvitesController::inviteSent(const std::string& email) {
+    invitesToast(localizedString("invite_sent"), false);
+    // The field keeps a newer address typed meanwhile.
+    if (auto shown = textField.lock(); shown && shown->text() == email) shown->setText(std::string());
+    loadWaitingInvites();
 }
 
 void InvitesController::waitingInvitesCellDidTapMenu(WaitingInvitesCell& cell) {

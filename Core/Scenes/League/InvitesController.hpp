@@ -3,6 +3,10 @@
 // address to invite, and the invitations nobody accepted yet, each with a menu
 // (copy or share the code, send again, withdraw). The list loads when the view
 // loads, after a successful send, and after a delete whose row is gone.
+// A send whose reply never came is settled by the waiting list: an
+// invitation to that address it did not hold before is the send's, told as
+// sent; until the list says, the same address tapped again waits for it.
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +28,7 @@ class TextFieldDelegate;
 
 namespace drovo {
 
+class UnsettledWrite;
 class WaitingInvitesCell;
 
 class WaitingInvitesCellDelegate {
@@ -76,8 +81,13 @@ public:
 private:
     // The invites into the table's rows.
     void showWaitingInvites();
+    // Sends the invitation to the address (the request and its outcome).
+    void sendInviteNow(const std::string& email);
+    void inviteSent(const std::string& email);
     std::shared_ptr<ui::TableViewDataSource> rows_;
     std::shared_ptr<ui::TextFieldDelegate> fieldLink_;
+    // The sends whose reply never came, by address.
+    std::map<std::string, std::unique_ptr<UnsettledWrite>> unsettledSends_;
 };
 
 } // namespace drovo

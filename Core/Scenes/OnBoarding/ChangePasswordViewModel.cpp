@@ -2,11 +2,13 @@
 
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/UserSessionManager.hpp"
+#include "Core/Network/NetworkError.hpp"
 #include "Core/Scenes/OnBoarding/ChangePasswordService.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingCoordinator.hpp"
 #include "Core/Scenes/OnBoarding/RecoverPassword/ResetPasswordService.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
+#include "Platform/Http/URLError.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/BehaviorSubject.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -54,6 +56,9 @@ struct ChangePasswordViewModel::State : std::enable_shared_from_this<State> {
     rx::PublishSubject<fnd::Error> errors;
     bool tapped = false;
     bool attempting = false;
+    // The current password of a change whose reply never came: the server may
+    // hold the new one since, and refuse this one when it is sent again.
+    std::optional<std::string> unsettledCurrent;
     rx::DisposeBag bag;
     rx::DisposeBag requestBag;
 
@@ -93,8 +98,8 @@ struct ChangePasswordViewModel::State : std::enable_shared_from_this<State> {
         const auto model = input();
         if (auto failure = validate(type, model)) return finish({false, failure});
         std::weak_ptr<State> weak = shared_from_this();
-        auto failed = [weak](const fnd::Error& error) {
-            if (auto self = weak.lock()) self->finish({false, error});
+        auto failed = [weak, current = model.currentPassword](const fnd::Error& error) {
+            if (auto self = weak.lock()) self->finish({false, self->changeFailure(current, error)});
             else ActivityIndicatorView::shared()->hide();
         };
         auto utility = dispatch::Queue::global(dispatch::QoS::utility);
@@ -123,8 +128,24 @@ struct ChangePasswordViewModel::State : std::enable_shared_from_this<State> {
             .disposed(requestBag);
     }
 
+    // A change whose reply never came may have been carried out: a refusal of
+    // the same current password sent again is then no proof that it is still
+    // the one, and is told as the likely outcome of the earlier change.
+    fnd::Error changeFailure(const std::string& current, const fnd::Error& error) {
+        if (type.isReset()) return error;
+        if (http::URLError::mayHaveArrived(error)) {
+            if (!unsettledCurrent) unsettledCurrent = current;
+            return error;
+        }
+        const bool refused = NetworkError::responseWrapperErrorIdentifier(error).has_value();
+        if (refused && unsettledCurrent && *unsettledCurrent == current)
+            return changePasswordError(localizedString("change_password_may_have_changed"));
+        return error;
+    }
+
     // A refused change or reset is told, never left without a word.
     void answered(bool success) {
+        if (success) unsettledCurrent.reset();
         if (success) finish({true, std::nullopt});
         else finish({false, changePasswordError(localizedString("general.error"))});
     }

@@ -4,7 +4,9 @@
 // checks in order (old password, new password, repetition), the request and
 // what a success does: a change asks to log in again ("change_pass_logout";
 // confirming logs out and opens the onboarding), a reset closes the screen.
-// A proceed during an attempt is ignored.
+// A proceed during an attempt is ignored. After a change whose reply never
+// came, the server refusing the same current password sent again is told as
+// the earlier change having maybe gone through.
 #include <memory>
 #include <optional>
 #include <string>

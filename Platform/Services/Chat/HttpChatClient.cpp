@@ -69,7 +69,12 @@ struct HttpChatReading {
 // Longer than any text the service keeps (a message's 5000 bytes, its data's 8 KiB).
 constexpr std::size_t httpChatMaxText = 64 * 1024;
 
-fnd::Error httpChatUnreadable() { return httpChatError(200, "La risposta del servizio di chat non è leggibile."); }
+// The service answered, so it may well hold what a write sent.
+fnd::Error httpChatUnreadable(long status = 200) {
+    auto error = httpChatError(status, "La risposta del servizio di chat non è leggibile.");
+    error.userInfo()[http::URLError::unreadableReplyKey] = fnd::Value(true);
+    return error;
+}
 
 // The member of the record; none when it is missing or null.
 const json* httpChatMember(const json& object, const char* key, HttpChatReading& reading) {
@@ -337,15 +342,6 @@ std::optional<HttpChatChannelPage> httpChatChannels(const json& reply) {
 
 std::int64_t httpChatNow() { return static_cast<std::int64_t>(dispatch::Clock::now() * 1000); }
 
-// A failure after which the service may well hold what was sent: its reply
-// timed out, was cut off or could not be read.
-bool httpChatReplyLost(const fnd::Error& error) {
-    if (error.domain() == httpChatErrorDomain) return error.code() >= 200 && error.code() < 300;
-    return http::URLError::is(error, http::URLError::timedOut) ||
-           http::URLError::is(error, http::URLError::networkConnectionLost) ||
-           http::URLError::is(error, http::URLError::badServerResponse);
-}
-
 // How far before a message's own time the service's copy is looked for: the
 // two clocks may differ by that much.
 constexpr std::int64_t httpChatClockSlack = 5 * 60 * 1000;
@@ -370,6 +366,10 @@ struct HttpChatClient::Impl : std::enable_shared_from_this<Impl> {
     std::vector<std::weak_ptr<Messages>> conversations;
     // Request identifiers of the messages being sent.
     std::set<std::string> sending;
+    // The same messages as they left, with their channel: a conversation
+    // opened again shows them waiting until the service has them or is
+    // known not to.
+    std::map<std::string, std::pair<std::string, ChatBaseMessage>> leaving;
     // Sends whose reply never came, by request identifier, until the
     // service's messages tell whether it took them.
     struct Unsettled {
@@ -444,8 +444,7 @@ struct HttpChatClient::Impl : std::enable_shared_from_this<Impl> {
                 return reply(std::nullopt,
                              httpChatError(status, message.empty() ? "Il servizio di chat ha rifiutato la richiesta." : message));
             }
-            if (!parsed.is_object())
-                return reply(std::nullopt, httpChatError(status, "La risposta del servizio di chat non è leggibile."));
+            if (!parsed.is_object()) return reply(std::nullopt, httpChatUnreadable(status));
             // Handed on, never copied: a copy goes as deep as the reply, which may be nested thousands deep.
             reply(std::optional<json>(std::move(parsed)), std::nullopt);
         });
@@ -641,6 +640,15 @@ public:
                        }
                        auto& messages = page->messages;
                        if (self) {
+                           // One's own messages still waiting for their reply, after the service's.
+                           if (auto impl = self->impl_.lock(); impl && !page->hasNext) {
+                               std::lock_guard lock(impl->mutex);
+                               for (const auto& [id, left] : impl->leaving)
+                                   if (left.first == self->channelURL() &&
+                                       std::none_of(messages.begin(), messages.end(),
+                                                    [&](const ChatBaseMessage& m) { return m.requestId == id; }))
+                                       messages.push_back(left.second);
+                           }
                            std::lock_guard lock(self->mutex_);
                            self->hasPrevious_ = page->hasPrevious;
                            self->hasNext_ = page->hasNext;
@@ -897,6 +905,7 @@ void HttpChatClient::Impl::settleFrom(const std::string& requestId, const std::o
         entry = std::move(found->second);
         unsettled.erase(found);
         sending.erase(requestId);
+        leaving.erase(requestId);
         if (unsettled.empty() && settleTimer) {
             settleTimer->invalidate();
             settleTimer.reset();
@@ -1101,6 +1110,7 @@ std::optional<ChatBaseMessage> httpChatSend(const std::shared_ptr<HttpChatClient
         std::lock_guard lock(impl->mutex);
         pending.sender = impl->user;
         impl->sending.insert(pending.requestId);
+        impl->leaving[pending.requestId] = {url, pending};
     }
     impl->post([impl, url, pending] {
         for (const auto& live : impl->liveConversations(url)) live->report(HttpChatClient::Messages::Change::added, pending);
@@ -1120,7 +1130,7 @@ std::optional<ChatBaseMessage> httpChatSend(const std::shared_ptr<HttpChatClient
             if (answer.requestId.empty()) answer.requestId = pending.requestId;
             if (!answer.sender) answer.sender = pending.sender;
             if (answer.message.empty()) answer.message = pending.message;
-        } else if (impl && error && httpChatReplyLost(*error)) {
+        } else if (impl && error && http::URLError::mayHaveArrived(*error)) {
             // The service may hold it: neither sent nor failed until its messages tell.
             impl->settleLater(url, pending, completion, *error);
             return;
@@ -1131,6 +1141,7 @@ std::optional<ChatBaseMessage> httpChatSend(const std::shared_ptr<HttpChatClient
             {
                 std::lock_guard lock(impl->mutex);
                 impl->sending.erase(pending.requestId);
+                impl->leaving.erase(pending.requestId);
             }
             for (const auto& live : impl->liveConversations(url)) live->report(HttpChatClient::Messages::Change::updated, answer);
         }

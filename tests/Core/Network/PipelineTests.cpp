@@ -122,6 +122,7 @@ TEST_F(PipelineTest, EnvelopeTable) {
         EXPECT_EQ(result->error().code(), c.code) << c.name;
         EXPECT_EQ(NetworkError::responseWrapperErrorIdentifier(result->error()), c.identifier) << c.name;
         EXPECT_EQ(result->error().userInfo().size(), c.identifier ? 1u : 0u) << c.name;
+        EXPECT_FALSE(http::URLError::mayHaveArrived(result->error())) << c.name << ": the server's own refusal";
         EXPECT_EQ(reports().size(), 1u) << c.name;
     }
 }
@@ -182,6 +183,7 @@ TEST_F(PipelineTest, BadRepliesFailAndStoreNothing) {
         ASSERT_TRUE(result && result->isFailure()) << c.name;
         EXPECT_EQ(result->error().domain(), c.domain) << c.name;
         EXPECT_EQ(result->error().code(), c.code) << c.name;
+        EXPECT_TRUE(http::URLError::mayHaveArrived(result->error())) << c.name << ": the server may have done it";
         EXPECT_FALSE(storedState(server.url(teamPath))) << c.name;
     }
 }
@@ -223,6 +225,7 @@ TEST_F(PipelineTest, ServerErrorStatusOfTheMainBackEnd) {
     ASSERT_TRUE(result && result->isFailure());
     EXPECT_EQ(result->error().domain(), http::validationErrorDomain);
     EXPECT_EQ(result->error().code(), 500);
+    EXPECT_FALSE(http::URLError::mayHaveArrived(result->error())) << "a refusal the server could say";
     ASSERT_EQ(reports().size(), 1u);
     EXPECT_EQ(*reports()[0].userInfo().at("Data").asString(),
               R"({"success":false,"error_msgs":[{"id":"LA22","descrizione":"x"}]})");
@@ -257,6 +260,8 @@ TEST_F(PipelineTest, MarketsErrorBodies) {
         } else {
             EXPECT_EQ(result->error().domain(), "NSCocoaErrorDomain") << c.name;
         }
+        EXPECT_EQ(http::URLError::mayHaveArrived(result->error()), !c.decodes)
+            << c.name << ": only a reply that could not be read";
         ASSERT_EQ(reports().size(), 1u) << c.name;
         EXPECT_EQ(*reports()[0].userInfo().at("Data").asString(), c.body) << c.name;
         EXPECT_EQ(profileNotifications(), c.posts) << c.name;

@@ -75,8 +75,7 @@ TEST_F(UnsettledWriteTest, OnlyAFailureAfterWhichTheServerMayHoldTheWriteKeepsIt
     for (const auto& c : cases) {
         UnsettledWrite one;
         std::vector<std::function<void(Found)>> asked;
-        const bool kept = one.failed(
-            c.error, [&](std::function<void(Found)> found) { asked.push_back(std::move(found)); }, {});
+        const bool kept = one.failed(c.error, [&](std::function<void(Found)> found) { asked.push_back(std::move(found)); }, {});
         EXPECT_EQ(kept, c.unsettled) << c.name;
         EXPECT_EQ(one.isUnsettled(), c.unsettled) << c.name;
         EXPECT_EQ(asked.size(), c.unsettled ? 1u : 0u) << c.name << ": the read goes at once, and only then";
@@ -163,9 +162,9 @@ TEST_F(UnsettledWriteTest, AReadThatAnswersTwiceOrAfterTheScreenWentChangesNothi
     std::function<void(Found)> kept;
     {
         UnsettledWrite gone;
-        ASSERT_TRUE(gone.failed(
-            http::URLError::make(http::URLError::timedOut), [&](std::function<void(Found)> found) { kept = found; },
-            {[this] { did.push_back("done"); }, nullptr, nullptr}));
+        ASSERT_TRUE(gone.failed(http::URLError::make(http::URLError::timedOut),
+                                [&](std::function<void(Found)> found) { kept = found; },
+                                {[this] { did.push_back("done"); }, nullptr, nullptr}));
     }
     kept(Found::done);
     dispatch::TestMode::advance(UnsettledWrite::readAgainAfter * 2);
@@ -180,8 +179,7 @@ TEST_F(UnsettledWriteTest, AReadThatAnswersTwiceOrAfterTheScreenWentChangesNothi
 
 TEST_F(UnsettledWriteTest, AReadThatAnswersAtOnceSettlesAsOneThatAnswersLater) {
     ASSERT_TRUE(write.failed(
-        http::URLError::make(http::URLError::timedOut), [](std::function<void(Found)> found) { found(Found::done); },
-        outcome()));
+        http::URLError::make(http::URLError::timedOut), [](std::function<void(Found)> found) { found(Found::done); }, outcome()));
     EXPECT_EQ(did, std::vector<std::string>{"done"});
     EXPECT_FALSE(write.isUnsettled());
 }

@@ -286,6 +286,27 @@ TEST(HttpClient, CancelGivesCancelledOnceAndNothingLater) {
     EXPECT_TRUE(replies.allOnQueue());
 }
 
+// A request the server already holds may still be carried out after the
+// cancel: its error says it had left, so a caller reads what the server holds.
+TEST(HttpClient, ACancelOnceTheServerHasTheRequestSaysItMayHaveArrived) {
+    LoopbackServer server;
+    Route late{200, {}, "late"};
+    late.delaySeconds = 1;
+    server.route("/held", late);
+    auto queue = dispatch::Queue::makeSerial("test.cancel.sent");
+    Replies replies(queue);
+    auto request = Client::shared().request(requestFor(server.url("/held")));
+    request->validate()->response(queue, replies.handler());
+    for (int i = 0; i < 4000 && server.requestCount() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(server.requestCount(), 1u);
+    request->cancel();
+    ASSERT_TRUE(replies.waitFor(1));
+    const auto error = *replies.first().error;
+    EXPECT_TRUE(URLError::is(error, URLError::cancelled));
+    EXPECT_TRUE(URLError::mayHaveArrived(error));
+    EXPECT_FALSE(URLError::mayHaveArrived(URLError::make(URLError::cancelled))) << "a cancel alone says nothing left";
+}
+
 TEST(HttpClient, CallbackRunsOnceOnTheGivenQueueEvenWhenRegisteredLate) {
     LoopbackServer server;
     server.route("/a", Route{200, {}, "a"});

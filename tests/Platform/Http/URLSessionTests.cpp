@@ -89,6 +89,31 @@ TEST(URLSession, StoresRepliesInItsCacheAndAnswersFromIt) {
     EXPECT_EQ(http::toString(again.urlCache->cachedResponse(req(server.url("/img")))->data), "PNGDATA");
 }
 
+TEST(URLSession, ACancelledTaskTheServerHeldSaysItMayHaveArrived) {
+    LoopbackServer server;
+    Route late{200, {}, "late"};
+    late.delaySeconds = 1;
+    server.route("/held", late);
+    auto session = URLSession::make({});
+    std::mutex mutex;
+    std::condition_variable cv;
+    std::optional<fnd::Error> ended;
+    auto task = session->dataTask(req(server.url("/held")), [&](std::optional<http::Bytes>, std::optional<http::HTTPURLResponse>,
+                                                                std::optional<fnd::Error> error) {
+        std::lock_guard lock(mutex);
+        ended = error.value_or(fnd::Error("none", 0));
+        cv.notify_all();
+    });
+    task->resume();
+    for (int i = 0; i < 4000 && server.requestCount() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(server.requestCount(), 1u);
+    task->cancel();
+    std::unique_lock lock(mutex);
+    ASSERT_TRUE(cv.wait_for(lock, std::chrono::seconds(20), [&] { return ended.has_value(); }));
+    EXPECT_TRUE(http::URLError::is(*ended, http::URLError::cancelled));
+    EXPECT_TRUE(http::URLError::mayHaveArrived(*ended));
+}
+
 TEST(URLSession, CancelEndsATaskOnceAndDownloadsHandOverAFile) {
     LoopbackServer server;
     Route slow{200, {}, "late"};

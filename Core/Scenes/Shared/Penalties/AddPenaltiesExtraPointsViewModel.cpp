@@ -7,12 +7,12 @@
 #include <tuple>
 
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Helper/UnansweredWrite.hpp"
 #include "Core/Scenes/Shared/Competitions/CompetitionError.hpp"
 #include "Core/Scenes/Shared/Penalties/AddPenaltiesExtraPointsController.hpp"
 #include "Core/Scenes/Shared/Penalties/PenaltiesServices.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Http/URLError.hpp"
 
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -185,7 +185,7 @@ void addPenaltiesSend(const std::shared_ptr<AddPenaltiesExtraPointsViewModel::Im
                 auto alive = weak.lock();
                 if (!alive) return;
                 addPenaltiesFailed(alive, error);
-                if (!writeMayHaveArrived(error)) return;
+                if (!http::URLError::mayHaveArrived(error)) return;
                 alive->unanswered = request;
                 addPenaltiesCheck(alive);
             })

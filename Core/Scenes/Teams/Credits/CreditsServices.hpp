@@ -86,10 +86,9 @@ public:
     using MarketsService::request;
     bool usesStoredReplies() const { return false; }
     bool shouldCacheDataResponse() const { return false; }
-    // A reply with a success status that does not decode fails marked, since
-    // the server may have applied the differences all the same.
+    // Every team's record must read whole: a reply that does not fails as
+    // unreadable, and the list read again says what the server took.
     fnd::Result<ResponseModel> decodeResponse(std::string_view text) const;
-    static bool isUndecodedReply(const fnd::Error& error);
 
 private:
     std::optional<std::vector<TeamCreditsUpdateRequestModel>> body_;

@@ -10,7 +10,6 @@
 
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/LocalizedString.hpp"
-#include "Core/Helper/UnansweredWrite.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Scenes/Teams/Credits/CreditsAddToAllController.hpp"
@@ -21,6 +20,7 @@
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Http/URLError.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/SelectionFeedbackGenerator.hpp"
 #include "Platform/UI/ViewController.hpp"
@@ -28,16 +28,7 @@
 namespace drovo {
 
 fnd::Result<TeamCreditsUpdateService::ResponseModel> TeamCreditsUpdateService::decodeResponse(std::string_view text) const {
-    auto decoded = fnd::json::decode<ResponseModel>(text, fnd::json::ReaderOptions::strict());
-    if (decoded.isSuccess()) return decoded;
-    auto error = decoded.error();
-    error.userInfo()["creditsUndecodedReply"] = fnd::Value(true);
-    return error;
-}
-
-bool TeamCreditsUpdateService::isUndecodedReply(const fnd::Error& error) {
-    auto found = error.userInfo().find("creditsUndecodedReply");
-    return found != error.userInfo().end() && found->second.asBool().value_or(false);
+    return fnd::json::decode<ResponseModel>(text, fnd::json::ReaderOptions::strict());
 }
 
 std::int64_t creditsWholeNumber(const std::optional<std::string>& text) {
@@ -226,7 +217,7 @@ struct CreditsViewModel::State : std::enable_shared_from_this<State> {
             toast(errorToastText(result.error()), ToastStyle::error);
             // The server may have added what it did not answer or could not
             // describe: the list read again says which amounts it took.
-            if (TeamCreditsUpdateService::isUndecodedReply(result.error()) || writeMayHaveArrived(result.error())) {
+            if (http::URLError::mayHaveArrived(result.error())) {
                 unanswered = pending;
                 check();
             }

@@ -117,6 +117,58 @@ TEST_F(PassphraseTest, FourCharactersAreRefusedAndFiveAreSavedAndSwitchedOn) {
     EXPECT_TRUE(button("Passphrase.share")->isEnabled());
 }
 
+// A change whose reply never came (the connection dropped once the server
+// had it): the league's profile, read at once, says whether it was made; made,
+// it ends as after its reply, and a tap meanwhile sends nothing more.
+TEST_F(PassphraseTest, AChangeWithoutReplyIsSettledByTheLeaguesProfile) {
+    const struct {
+        const char* name;
+        bool made;
+        std::size_t sendsAfterTapAgain;
+    } cases[] = {
+        {"the server made it", true, 1},
+        {"it did not: the next tap sends it", false, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        storePassphrase("", false);
+        open();
+        const auto before = sent("/v1_lega/parola").size();
+        Route dropped(200, {}, passphraseAnswer("abcde", true), "application/json");
+        dropped.closeAfterBytes = 0;
+        server.route("/v1_lega/parola", dropped);
+        server.route("/v1_lega/profilo",
+                     Route(200, {}, c.made ? passphraseAnswer("abcde", true) : passphraseAnswer("", false), "application/json"));
+        retype("Passphrase.field", "abcde");
+        settle();
+        ASSERT_TRUE(driver().tap("Passphrase.set"));
+        ASSERT_TRUE(pumpUntil([&] {
+            return toastText() == (c.made ? "passphrase_set" : "La connessione di rete è stata persa.");
+        })) << toastText();
+        pumpUntil([&] { return overlayCount() == 0; });
+        settle();
+        EXPECT_EQ(screen->viewModel->state(),
+                  c.made ? PassphraseState::enabled("abcde") : PassphraseState::disabled(std::nullopt));
+        EXPECT_EQ(driver().text("Passphrase.field"), "abcde");
+        ToastView::hideBanner(false);
+
+        // Made, there is nothing left to save; not made, saving again sends it.
+        EXPECT_EQ(hidden("Passphrase.set"), c.made);
+        if (!c.made) {
+            server.route("/v1_lega/parola", Route(200, {}, passphraseAnswer("abcde", true), "application/json"));
+            ASSERT_TRUE(driver().tap("Passphrase.set"));
+            ASSERT_TRUE(pumpUntil([&] { return sent("/v1_lega/parola").size() - before == 2 && overlayCount() == 0; }));
+            waitForAnswer();
+        }
+        EXPECT_EQ(sent("/v1_lega/parola").size() - before, c.sendsAfterTapAgain);
+        EXPECT_EQ(screen->viewModel->state(), PassphraseState::enabled("abcde"));
+        ToastView::hideBanner(false);
+        navigation->popViewController(false);
+        screen.reset();
+        settle();
+    }
+}
+
 TEST_F(PassphraseTest, SwitchingOffAsksFirstAndSendsTheStoredPassphrase) {
     storePassphrase("segreto", true);
     open();

@@ -3,8 +3,12 @@
 // administrator, sending, validating and sharing invitations.
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <mutex>
+
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 
+#include "Core/Network/UnsettledWrite.hpp"
 #include "Core/Scenes/League/InvitesController.hpp"
 #include "Core/Scenes/League/Participant.hpp"
 #include "Core/Scenes/League/ParticipantsController.hpp"
@@ -198,6 +202,129 @@ TEST_F(InvitesScreenTest, SendingAnAddressEmptiesTheFieldAndReloadsTheList) {
     EXPECT_EQ(sent[2].path, "/v2_lega/invitiInAttesa") << "the list is reloaded";
     EXPECT_EQ(toastText(), "invite_sent");
     EXPECT_EQ(driver().text("Invites.email"), "");
+}
+
+// The waiting list as a server that answers each read only when the test
+// says what it holds, so what the screen does meanwhile is seen step by step.
+class HeldWaitingList {
+public:
+    explicit HeldWaitingList(LoopbackServer& server) : server_(server) {
+        server_.unroute("/v2_lega/invitiInAttesa");
+        server_.setFallback([this](const RecordedRequest& request) -> std::optional<Route> {
+            if (request.path != "/v2_lega/invitiInAttesa") return std::nullopt;
+            std::unique_lock lock(mutex_);
+            ++arrived_;
+            ++inside_;
+            changed_.notify_all();
+            changed_.wait(lock, [&] { return !answers_.empty(); });
+            auto answer = answers_.front();
+            answers_.erase(answers_.begin());
+            --inside_;
+            changed_.notify_all();
+            return answer;
+        });
+    }
+    ~HeldWaitingList() {
+        server_.setFallback(nullptr);
+        std::unique_lock lock(mutex_);
+        // A read still held is let go before the answers go.
+        answers_.assign(static_cast<std::size_t>(inside_), Route(503, {}, "gone"));
+        changed_.notify_all();
+        changed_.wait(lock, [&] { return inside_ == 0; });
+    }
+    int arrived() const {
+        std::lock_guard lock(mutex_);
+        return arrived_;
+    }
+    void answer(Route route) {
+        {
+            std::lock_guard lock(mutex_);
+            answers_.push_back(std::move(route));
+        }
+        changed_.notify_all();
+    }
+
+private:
+    LoopbackServer& server_;
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    int arrived_ = 0, inside_ = 0;
+    std::vector<Route> answers_;
+};
+
+// A send whose reply never came (the connection dropped once the server had
+// it): the waiting list, read at once, says whether the server made the
+// invitation; a tap of the same address meanwhile waits for it, so one
+// address never gets two invitations.
+TEST_F(InvitesScreenTest, ASendWithoutReplyIsSettledByTheWaitingListAndTheSameAddressGoesOnceOnly) {
+    const std::string before = R"([{"id":9,"id_user":0,"id_lega":12,"email":"old@x.it","accettato":false,"codice":"K1"}])";
+    const std::string holding = R"([{"id":9,"id_user":0,"id_lega":12,"email":"old@x.it","accettato":false,"codice":"K1"},)"
+                                R"({"id":10,"id_user":0,"id_lega":12,"email":"new@x.it","accettato":false,"codice":"K2"}])";
+    const auto list = [](const std::string& rows) {
+        return Route(200, {}, std::string(R"({"success":true,"update":true,"data":)") + rows + "}", "application/json");
+    };
+    const std::string answer = R"({"success":true,"update":true,"data":{"id":10,"codice":"K2","email":"new@x.it"}})";
+    const Route unreadable(500, {}, "<html>down</html>", "text/html");
+    const struct {
+        const char* name;
+        // Tapped again while the settle's read is held.
+        bool tapWhileReading;
+        // What the read finds (and, after a read that got no answer, the next one).
+        Route found;
+        std::optional<Route> next;
+        std::size_t sends;
+    } cases[] = {
+        {"the server made it: told as sent", false, list(holding), std::nullopt, 1},
+        {"it made it, tapped again meanwhile: the tap waits and is not sent", true, list(holding), std::nullopt, 1},
+        {"it did not, tapped again meanwhile: sent once the list says so", true, list(before), std::nullopt, 2},
+        {"the list cannot be read: read again a little later, which finds it", false, unreadable, list(holding), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t base = server.requestCount();
+        showInvites(before);
+        ASSERT_TRUE(pumpUntil([&] { return invites->waitingInvites.size() == 1 && overlayCount() == 0; }));
+        HeldWaitingList held(server);
+        Route dropped(200, {}, answer, "application/json");
+        dropped.closeAfterBytes = 0;
+        server.route("/v2_lega/invita", dropped);
+        ASSERT_TRUE(driver().type("Invites.email", "new@x.it"));
+        ASSERT_TRUE(driver().tap("Invites.send"));
+        ASSERT_TRUE(pumpUntil([&] { return held.arrived() == 1; })) << "the list is read at once";
+        settle();
+        EXPECT_EQ(toastText(), "La connessione di rete è stata persa.");
+        EXPECT_EQ(driver().text("Invites.email"), "new@x.it") << "the address stays until the server says";
+        ToastView::hideBanner(false);
+        server.route("/v2_lega/invita", Route(200, {}, answer, "application/json"));
+        if (c.tapWhileReading) {
+            ASSERT_TRUE(driver().tap("Invites.send"));
+            settle();
+        }
+        held.answer(c.found);
+        if (c.next) {
+            // Read again a few (virtual) seconds after the read that got no answer.
+            ASSERT_TRUE(pumpUntil([&] {
+                dispatch::TestMode::advance(0.5);
+                return held.arrived() == 2;
+            })) << "read again";
+            held.answer(*c.next);
+        }
+        // The success path: told, the field emptied, the list read again.
+        held.answer(list(holding));
+        ASSERT_TRUE(pumpUntil([&] {
+            return toastText() == "invite_sent" && invites->waitingInvites.size() == 2 && overlayCount() == 0;
+        })) << toastText();
+        settle();
+        std::size_t sends = 0;
+        const auto requests = server.requests();
+        for (std::size_t i = base; i < requests.size(); ++i) sends += requests[i].path == "/v2_lega/invita";
+        EXPECT_EQ(sends, c.sends);
+        EXPECT_EQ(driver().text("Invites.email"), "");
+        ToastView::hideBanner(false);
+        navigation->popViewController(false);
+        invites.reset();
+        settle();
+    }
 }
 
 TEST_F(InvitesScreenTest, TheShareTextIsTheMessageDirectlyFollowedByTheCode) {

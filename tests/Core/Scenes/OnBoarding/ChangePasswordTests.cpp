@@ -141,6 +141,72 @@ TEST_F(ChangePasswordScreenTest, DecliningTheQuestionKeepsScreenAndSession) {
     EXPECT_EQ(UserSessionManager::shared().identifier(), userId);
 }
 
+// A change whose reply never came (the connection dropped once the server had
+// it) may have gone through: the same current password refused on the retry
+// is told as that, not as a wrong password; any other outcome is the server's.
+TEST_F(ChangePasswordScreenTest, ARetryRefusedAfterAChangeWithoutReplySaysTheEarlierChangeMayHaveGoneThrough) {
+    const std::string refusal =
+        R"({"success":false,"error_msgs":[{"id":"UT14","descrizione":"La password attuale non è corretta"}]})";
+    const std::string mayHaveChanged =
+        "La modifica precedente potrebbe essere andata a buon fine: prova con la nuova password come password attuale";
+    const struct {
+        const char* name;
+        bool firstDropped;
+        std::string retryCurrent;
+        std::string toast;
+    } cases[] = {
+        {"the same current password, refused", true, "oldsecret", mayHaveChanged},
+        {"another current password, refused", true, "othersecret", "La password attuale non è corretta"},
+        {"refused with no change left unanswered", false, "oldsecret", "La password attuale non è corretta"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(ChangePasswordType::change());
+        const auto before = sent(changePasswordPath).size();
+        if (c.firstDropped) {
+            Route dropped(200, {}, accountProfileAnswer(accountUserJson("mario", "m@example.org", "new-tok")),
+                          "application/json");
+            dropped.closeAfterBytes = 0;
+            server.route(changePasswordPath, dropped);
+            fill("oldsecret", "newsecret1", "newsecret1");
+            proceed();
+            ASSERT_TRUE(waitForRequests(changePasswordPath, before + 1));
+            EXPECT_EQ(toastText(), "La connessione di rete è stata persa.");
+            ToastView::hideBanner(false);
+        }
+        server.route(changePasswordPath, Route(200, {}, refusal, "application/json"));
+        fill(c.retryCurrent, "newsecret1", "newsecret1");
+        proceed();
+        ASSERT_TRUE(waitForRequests(changePasswordPath, before + (c.firstDropped ? 2 : 1)));
+        EXPECT_EQ(toastText(), c.toast);
+        EXPECT_FALSE(popup()) << "not told as a certain success";
+        EXPECT_EQ(top(), screen);
+        EXPECT_EQ(UserSessionManager::shared().token(), "user-tok");
+        ToastView::hideBanner(false);
+        navigation->popViewController(false);
+        settle();
+    }
+}
+
+// Tried with the new password after a change without reply: a success is one.
+TEST_F(ChangePasswordScreenTest, AfterAChangeWithoutReplyASuccessfulRetryAsksToLogInAgain) {
+    Route dropped(200, {}, "{}", "application/json");
+    dropped.closeAfterBytes = 0;
+    server.route(changePasswordPath, dropped);
+    open(ChangePasswordType::change());
+    fill("oldsecret", "newsecret1", "newsecret1");
+    proceed();
+    ASSERT_TRUE(waitForRequests(changePasswordPath, 1));
+    EXPECT_FALSE(popup());
+    server.route(changePasswordPath,
+                 Route(200, {}, accountProfileAnswer(accountUserJson("mario", "m@example.org", "new-tok")), "application/json"));
+    fill("newsecret1", "newsecret2", "newsecret2");
+    proceed();
+    ASSERT_TRUE(waitForRequests(changePasswordPath, 2));
+    ASSERT_TRUE(popup());
+    EXPECT_EQ(popup()->descriptionLabel.lock()->text().value_or(""), "Password cambiata: accedi di nuovo con la nuova password");
+}
+
 TEST_F(ChangePasswordScreenTest, AResetHidesTheCurrentFieldAndClosesOnSuccess) {
     server.route(resetPasswordPath, Route(200, {}, R"({"success":true,"data":true})", "application/json"));
     open(ChangePasswordType::reset("mario", "R-CODE"));

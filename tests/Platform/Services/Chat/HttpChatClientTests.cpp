@@ -79,13 +79,17 @@ protected:
         return channel;
     }
 
-    // A conversation of the channel telling `events`, once its first messages are in (none when they never came).
-    auto startedConversation(const services::ChatGroupChannel& channel,
-                             const std::shared_ptr<HttpChatConversationEvents>& events) {
+    // A conversation of the channel telling `events`, once its first messages
+    // are in (none when they never came), and those messages.
+    auto startedConversation(const services::ChatGroupChannel& channel, const std::shared_ptr<HttpChatConversationEvents>& events,
+                             std::vector<ChatBaseMessage>* firstMessages = nullptr) {
         auto collection = client->createMessageCollection(channel, 0, {});
         collection->setDelegate(events);
         bool started = false;
-        collection->start({}, [&](const auto&, const Error&) { started = true; });
+        collection->start({}, [&](const auto& messages, const Error&) {
+            if (firstMessages && messages) *firstMessages = *messages;
+            started = true;
+        });
         if (!pumpUntil([&] { return started; })) collection.reset();
         return collection;
     }
@@ -374,10 +378,17 @@ TEST_F(HttpChatClientTest, ASendWhoseReplyTimedOutStaysPendingUntilTheServiceSho
     auto repeated = client->sendUserMessage(*channel, "Porto io le pizze", into(again));
     ASSERT_TRUE(repeated);
     EXPECT_EQ(repeated->requestId, pending->requestId) << "the same text waits with the first";
-    // A conversation opened meanwhile, from the service's messages (without it yet).
+    // A conversation opened again meanwhile: the service's messages (without
+    // it yet), then the one still waiting for its reply, with its own time.
     auto reopenedEvents = std::make_shared<HttpChatConversationEvents>();
-    auto reopened = startedConversation(*channel, reopenedEvents);
+    std::vector<ChatBaseMessage> reopenedFirst;
+    auto reopened = startedConversation(*channel, reopenedEvents, &reopenedFirst);
     ASSERT_TRUE(reopened);
+    ASSERT_FALSE(reopenedFirst.empty());
+    EXPECT_EQ(reopenedFirst.back().requestId, pending->requestId);
+    EXPECT_EQ(reopenedFirst.back().sendingStatus, ChatSendingStatus::pending);
+    EXPECT_EQ(reopenedFirst.back().createdAt, pending->createdAt);
+    EXPECT_EQ(reopenedFirst.back().message, "Porto io le pizze");
     // Looks while the service holds the send find nothing: still pending.
     for (int step = 0; step < 3; ++step) {
         dispatch::TestMode::advance(1);
@@ -403,18 +414,21 @@ TEST_F(HttpChatClientTest, ASendWhoseReplyTimedOutStaysPendingUntilTheServiceSho
     ASSERT_EQ(events->updated.size(), 1u);
     EXPECT_EQ(events->updated[0].requestId, pending->requestId);
     EXPECT_EQ(events->updated[0].sendingStatus, ChatSendingStatus::succeeded);
-    ASSERT_EQ(reopenedEvents->added.size(), 1u) << "new to the conversation opened meanwhile";
-    EXPECT_EQ(reopenedEvents->added[0].requestId, pending->requestId);
+    EXPECT_TRUE(reopenedEvents->added.empty()) << "already shown in the conversation opened meanwhile";
+    ASSERT_EQ(reopenedEvents->updated.size(), 1u) << "and made sent there too";
+    EXPECT_EQ(reopenedEvents->updated[0].requestId, pending->requestId);
+    EXPECT_EQ(reopenedEvents->updated[0].sendingStatus, ChatSendingStatus::succeeded);
 
     // Polls never bring it again; the service holds it once.
     for (int step = 0; step < 3; ++step) {
         dispatch::TestMode::advance(1);
         pumpUntil([] { return false; }, 0.1);
     }
-    for (const auto* seen : {events.get(), reopenedEvents.get()})
-        EXPECT_EQ(std::count_if(seen->added.begin(), seen->added.end(),
-                                [&](const ChatBaseMessage& m) { return m.requestId == pending->requestId; }),
-                  1);
+    EXPECT_EQ(std::count_if(events->added.begin(), events->added.end(),
+                            [&](const ChatBaseMessage& m) { return m.requestId == pending->requestId; }),
+              1);
+    EXPECT_TRUE(std::none_of(reopenedEvents->added.begin(), reopenedEvents->added.end(),
+                             [&](const ChatBaseMessage& m) { return m.requestId == pending->requestId; }));
     ASSERT_EQ(stored().size(), 1u) << stored().dump();
     EXPECT_EQ(stored()[0].value("message", ""), "Porto io le pizze");
 }
@@ -461,6 +475,40 @@ TEST_F(HttpChatClientTest, ASendWhoseReplyTimedOutAndThatTheServiceNeverGotFails
     ASSERT_TRUE(pumpUntil([&] { return retry.done; }));
     EXPECT_FALSE(retry.error);
     EXPECT_EQ(backend.state().get(nlohmann::json::json_pointer("/chat/messages/league-7"), nlohmann::json::array()).size(), 1u);
+}
+
+// A reply that came but cannot be read (a web page where the message should
+// be) may follow a send the service took: pending, not failed, until its
+// messages tell; a service that never stored it fails it after the settle span.
+TEST_F(HttpChatClientTest, ASendWhoseReplyCannotBeReadStaysPendingUntilTheServiceTells) {
+    client = HttpChatClient::make(backend.base() + "/chat/", {1.0, 0.5, 5});
+    connectDemo();
+    auto channel = channelNamed("league-7");
+    ASSERT_TRUE(channel);
+    auto events = std::make_shared<HttpChatConversationEvents>();
+    auto collection = startedConversation(*channel, events);
+    ASSERT_TRUE(collection);
+    backend.server().route("/chat/v1/messages/send", test::Route(200, {}, "<html>ok</html>", "text/html"));
+    Sent sent;
+    auto pending = client->sendUserMessage(*channel, "Chi arbitra?", into(sent));
+    ASSERT_TRUE(pending);
+    ASSERT_TRUE(pumpUntil([&] {
+        for (const auto& request : backend.server().requests())
+            if (request.path == "/chat/v1/messages/send") return true;
+        return false;
+    }));
+    pumpUntil([&] { return sent.done; }, 0.5);
+    EXPECT_FALSE(sent.done) << "an unreadable reply is no failure";
+    EXPECT_TRUE(events->updated.empty());
+    for (int step = 0; step < 10 && !sent.done; ++step) {
+        dispatch::TestMode::advance(1);
+        pumpUntil([&] { return sent.done; }, 0.5);
+    }
+    ASSERT_TRUE(sent.done);
+    ASSERT_FALSE(events->updated.empty());
+    EXPECT_EQ(events->updated.back().requestId, pending->requestId);
+    EXPECT_EQ(events->updated.back().sendingStatus, ChatSendingStatus::failed);
+    backend.server().unroute("/chat/v1/messages/send");
 }
 
 TEST_F(HttpChatClientTest, FilesTravelWithTheirPayloadAndABadOneIsRefused) {

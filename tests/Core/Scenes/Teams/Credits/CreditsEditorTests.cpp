@@ -443,8 +443,7 @@ TEST(CreditsRecords, TheListNeedsEveryKeyAndTheUpdateIsAnArray) {
     EXPECT_TRUE(empty.value().empty());
     auto cut = TeamCreditsUpdateService().decodeResponse(R"([{"tid":1)");
     ASSERT_TRUE(cut.isFailure());
-    EXPECT_TRUE(TeamCreditsUpdateService::isUndecodedReply(cut.error()));
-    EXPECT_FALSE(TeamCreditsUpdateService::isUndecodedReply(fnd::Error("x", 1)));
+    EXPECT_EQ(cut.error().domain(), "NSCocoaErrorDomain") << "a decoding error, which the pipeline marks unreadable";
     EXPECT_EQ(creditsWholeNumber(std::string("-20")), -20);
     EXPECT_EQ(creditsWholeNumber(std::string("12a")), 0);
     EXPECT_EQ(creditsWholeNumber(std::nullopt), 0);
