@@ -355,6 +355,10 @@ Console::Reply Console::execute(const std::string& rawLine) {
     auto settle = [&] {
         if (hooks_.settle) hooks_.settle();
     };
+    // What arrived since the last command (a screen presented as real time
+    // passed) is laid out first, as a display refresh would have done: what
+    // the command reads and where it touches are the screen a person sees.
+    if (auto shown = hooks_.window ? hooks_.window() : nullptr) shown->layoutIfNeeded();
     if (command == "dump") {
         if (!rest.empty()) return consoleError("dump takes no argument");
         settle();

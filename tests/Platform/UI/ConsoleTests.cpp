@@ -434,6 +434,71 @@ TEST_F(ConsoleTest, AScreenSlidingAwayTakesNoTouch) {
     EXPECT_EQ(second->taps, 0);
 }
 
+// A screen whose controls are placed only by its layout pass, as a screen
+// built from constraints: until the window is laid out they have no frame.
+class LaidOutLateView : public ui::View {
+public:
+    using ui::View::View;
+    void layoutSubviews() override {
+        for (std::size_t i = 0; i < subviews().size(); ++i)
+            subviews()[i]->setFrame({16, 120 + 60.0 * static_cast<double>(i), 300, 44});
+    }
+};
+
+class LaidOutLateScreen : public ui::ViewController {
+public:
+    std::string className() const override { return "LaidOutLateScreen"; }
+    void loadView() override {
+        auto root = std::make_shared<LaidOutLateView>(ui::Rect{0, 0, 390, 844});
+        root->setBackgroundColor(ui::Color::white());
+        auto field = std::make_shared<ui::TextField>();
+        field->accessibilityIdentifier = "Late.field";
+        root->addSubview(field);
+        auto go = std::make_shared<ui::Button>();
+        go->accessibilityIdentifier = "Late.go";
+        go->setTitle("Entra");
+        go->addAction(ui::touchUpInside, [this](ui::Control&) { ++taps; });
+        root->addSubview(go);
+        setView(root);
+    }
+    int taps = 0;
+};
+
+// On the real clock a screen arrives between two commands with nothing to
+// lay it out (no settle ran since): each command lays the window out before
+// it looks for its target, as a display refresh would have, so it reaches
+// the screen a person sees and its reply shows it in place.
+TEST_F(ConsoleTest, AScreenArrivedBetweenCommandsIsLaidOutBeforeTheNextOneActs) {
+    // The real clock's console: a command starts no settle of its own here.
+    ui::Console c({[this] { return window; }, [] {}, [](double) {}});
+    struct Case {
+        const char* line;
+        int taps;
+        const char* shows;
+    };
+    const Case cases[] = {{"tap Late.go", 1, "#Late.go (16 180; 300 44)"},
+                          {"tap Entra", 1, "\"Entra\""},
+                          {"press Late.go 0.1", 1, "#Late.go (16 180; 300 44)"},
+                          {"type Late.field Anna", 0, "\"Anna\""},
+                          {"dump", 0, "#Late.field (16 120; 300 44)"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.line);
+        auto late = std::make_shared<LaidOutLateScreen>();
+        navigation->pushViewController(late, false);
+        dispatch::TestMode::runUntilIdle();
+        const auto go = ui::ScreenActions(window).find("Late.go");
+        ASSERT_TRUE(go);
+        ASSERT_EQ(go->frame().size.width, 0) << "nothing has laid the new screen out yet";
+        const auto reply = c.execute(k.line);
+        EXPECT_TRUE(reply.ok) << reply.text;
+        EXPECT_EQ(reply.text.rfind("screen: LaidOutLateScreen\n", 0), 0u) << reply.text;
+        EXPECT_NE(reply.text.find(k.shows), std::string::npos) << reply.text;
+        EXPECT_EQ(late->taps, k.taps);
+        navigation->popViewController(false);
+        dispatch::TestMode::runUntilIdle();
+    }
+}
+
 // A screen presented from one that keeps its own presentations (outside the
 // root's chain of presented screens) is the screen the dump names, and back
 // and the window's Escape close it.
