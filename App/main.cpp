@@ -200,6 +200,8 @@ void keepDiagnosticsOffConsole(const std::filesystem::path& logFile) {
 
 std::string landedText(ui::Console& console) {
     auto window = keyWindow();
+    // Printed as a person first sees it: laid out, as the display's first refresh would.
+    if (window) window->layoutIfNeeded();
     auto top = window ? ui::topScreen(*window) : nullptr;
     return "landed: " + (top ? top->className() : std::string("(none)")) + "\n" + console.screen() + repliesLeftUnderWayLine();
 }

@@ -29,6 +29,10 @@ void DownloadableImageView::prepareForReuse() {
 }
 
 void DownloadableImageView::cancelFetch() {
+    // Only a fetch still waiting is cancelled: once its picture came (or the
+    // cache had it) the downloader holds no wait of this view, and one for the
+    // same address is another view's (a list's sizing cell shown each row in
+    // turn would otherwise stop the shown cells' downloads).
     auto downloader = currentImageFetcher_.lock();
     if (downloader && currentURL_) downloader->cancelFetch(*currentURL_);
     currentURL_.reset();
@@ -56,6 +60,7 @@ void DownloadableImageView::fetchImage(const fnd::URL& url, const std::shared_pt
         auto view = weakSelf.lock();
         // A picture for a URL the view no longer shows is dropped.
         if (!view || !view->currentURL_ || !(*view->currentURL_ == url)) return;
+        view->currentImageFetcher_.reset();
         setImageWithFading(view, picture, fromCache ? 0 : 0.4);
     });
 }

@@ -223,7 +223,10 @@ ActionResult consoleTouchPoint(const ScreenActions& actions, const Window& windo
     // "IDENTIFIER@TEXT": that view of the row showing TEXT (a row's reorder control).
     if (!view && !handle) view = actions.findInRow(name);
     if (!view) view = actions.findByText(name);
-    if (!view || !view->isEffectivelyVisible()) return ActionResult::failure("no \"" + target + "\" on screen");
+    if (!view || !view->isEffectivelyVisible()) {
+        if (auto row = actions.rowOutOfView(target); !row) return row;
+        return ActionResult::failure("no \"" + target + "\" on screen");
+    }
     const Rect b = view->bounds();
     // The finger goes down on the middle of what shows of the target.
     const Rect shown = actions.visiblePart(*view);
@@ -241,7 +244,11 @@ ActionResult consoleTouchPoint(const ScreenActions& actions, const Window& windo
     const Point corner = view->convert(b.origin, &window);
     frame = {corner, b.size};
     if (!window.bounds().contains(point)) return ActionResult::failure("\"" + target + "\" is outside the screen");
-    return actions.touchable(*view, target, point);
+    auto reach = actions.touchable(*view, target, point);
+    // A text under what covers it may be a row a list on top holds out of view.
+    if (!reach && reach.error.find("\" is covered by ") != std::string::npos)
+        if (auto row = actions.rowOutOfView(target); !row) return row;
+    return reach;
 }
 
 // Handles scroll with two numbers, swipe and drag; false for any other line.
@@ -355,6 +362,10 @@ Console::Reply Console::execute(const std::string& rawLine) {
     auto settle = [&] {
         if (hooks_.settle) hooks_.settle();
     };
+    // What arrived since the last command (a screen presented as real time
+    // passed) is laid out first, as a display refresh would have done: what
+    // the command reads and where it touches are the screen a person sees.
+    if (auto shown = hooks_.window ? hooks_.window() : nullptr) shown->layoutIfNeeded();
     if (command == "dump") {
         if (!rest.empty()) return consoleError("dump takes no argument");
         settle();

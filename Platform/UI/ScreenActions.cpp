@@ -282,6 +282,29 @@ ActionResult ScreenActions::touchable(const View& view, const std::string& targe
     return touchable(view, target, {shown.midX(), shown.midY()});
 }
 
+ActionResult ScreenActions::rowOutOfView(const std::string& text) const {
+    if (!onlyWhereTouchable || !root_ || text.empty()) return ActionResult::success();
+    for (const auto& shown : findAll([](const View& view) { return dynamic_cast<const TableView*>(&view) != nullptr; })) {
+        if (!shown->isEffectivelyVisible() || !touchable(*shown, text)) continue;
+        auto table = std::static_pointer_cast<TableView>(shown);
+        const auto row = table->firstRowOffScreen([&](const TableViewCell& cell) {
+            bool shows = false;
+            std::function<void(const View&)> look = [&](const View& v) {
+                if (shows || v.isHidden() || v.alpha() <= 0.01) return;
+                if (screenActionsShows(v, text)) shows = true;
+                for (const auto& sub : v.subviews()) look(*sub);
+            };
+            look(cell);
+            return shows;
+        });
+        if (!row) continue;
+        const Rect at = screenActionsInRoot(*table, table->rectForRow(*row), *root_);
+        return ActionResult::failure("\"" + text + "\" is out of view at " + screenActionsPoint({at.midX(), at.midY()}) +
+                                     ": scroll it into view first");
+    }
+    return ActionResult::success();
+}
+
 ScreenActions::ScreenActions(std::shared_ptr<View> root) : root_(std::move(root)) {}
 
 std::vector<std::shared_ptr<View>> ScreenActions::findAll(const std::function<bool(const View&)>& match) const {
@@ -322,6 +345,19 @@ std::shared_ptr<View> ScreenActions::findInRow(const std::string& target) const 
     }
     return nullptr;
 }
+
+namespace {
+
+// A target found by its text under what covers it may be meant as a row a
+// list on top holds out of view (a drop-down's year scrolled out, the same
+// year shown in the form beneath): that is the reply then.
+ActionResult screenActionsCoveredOrRow(const ScreenActions& actions, const ActionResult& reach, const std::string& target) {
+    if (reach.error.find("\" is covered by ") == std::string::npos) return reach;
+    if (auto row = actions.rowOutOfView(target); !row) return row;
+    return reach;
+}
+
+} // namespace
 
 ActionResult ScreenActions::tap(const std::string& target) const {
     if (target.empty()) return ActionResult::failure("tap needs a target");
@@ -397,7 +433,7 @@ ActionResult ScreenActions::tap(const std::string& target) const {
     if (v && !std::dynamic_pointer_cast<NavigationBar>(v) && !std::dynamic_pointer_cast<TabBar>(v) &&
         !std::dynamic_pointer_cast<TabBarButton>(v) && !std::dynamic_pointer_cast<Toolbar>(v) &&
         !std::dynamic_pointer_cast<SearchBar>(v)) {
-        if (auto reach = touchable(*v, target); !reach) return reach;
+        if (auto reach = touchable(*v, target); !reach) return screenActionsCoveredOrRow(*this, reach, target);
         return screenActionsTapView(v, target);
     }
 
@@ -468,6 +504,7 @@ ActionResult ScreenActions::tap(const std::string& target) const {
             }
         }
     }
+    if (auto row = rowOutOfView(target); !row) return row;
     return ActionResult::failure("no control \"" + target + "\" on screen");
 }
 
@@ -590,7 +627,10 @@ ActionResult ScreenActions::press(const std::string& target, double seconds, con
             }
     if (!v) v = findInRow(target);
     if (!v) v = findByText(target);
-    if (!v || !v->isEffectivelyVisible()) return ActionResult::failure("no \"" + target + "\" on screen");
+    if (!v || !v->isEffectivelyVisible()) {
+        if (auto row = rowOutOfView(target); !row) return row;
+        return ActionResult::failure("no \"" + target + "\" on screen");
+    }
     // The finger goes down on the middle of what shows of it.
     Point at;
     if (v->isDescendant(root_.get())) {
@@ -600,7 +640,7 @@ ActionResult ScreenActions::press(const std::string& target, double seconds, con
         const Rect b = v->bounds();
         at = v->convert(Point{b.midX(), b.midY()}, root_.get());
     }
-    if (auto reach = touchable(*v, target, at); !reach) return reach;
+    if (auto reach = touchable(*v, target, at); !reach) return screenActionsCoveredOrRow(*this, reach, target);
     return pressAt(at, seconds, whileHeld);
 }
 

@@ -101,6 +101,10 @@ public:
     ActionResult touchable(const View& view, const std::string& target, Point point) const;
     // The same at the middle of the view's visible part.
     ActionResult touchable(const View& view, const std::string& target) const;
+    // With onlyWhereTouchable, a row showing the text that a list a finger
+    // reaches holds off screen (scrolled out): the refusal that it is out of
+    // view at the row's middle. Success when no such list holds one.
+    ActionResult rowOutOfView(const std::string& text) const;
 
     const std::shared_ptr<View>& root() const { return root_; }
 

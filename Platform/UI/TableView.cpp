@@ -610,6 +610,23 @@ std::shared_ptr<TableViewCell> TableView::cellForRow(IndexPath p) {
     return visible_cells::at(visible_, p);
 }
 
+std::optional<IndexPath> TableView::firstRowOffScreen(const std::function<bool(const TableViewCell&)>& match) {
+    ensureLoaded();
+    auto source = dataSource();
+    if (!source) return std::nullopt;
+    for (int section = 0; section < numberOfSections(); ++section)
+        for (int row = 0; row < numberOfRows(section); ++row) {
+            const auto p = IndexPath::forRow(row, section);
+            if (visible_cells::at(visible_, p)) continue;
+            auto cell = source->cellForRow(*this, p);
+            if (!cell) continue;
+            const bool matched = match(*cell);
+            if (!cell->reuseIdentifier().empty()) cells_.put(cell->reuseIdentifier(), cell);
+            if (matched) return p;
+        }
+    return std::nullopt;
+}
+
 std::optional<IndexPath> TableView::indexPathForCell(const TableViewCell& cell) {
     ensureLoaded();
     return visible_cells::pathOf(visible_, cell);

@@ -185,6 +185,10 @@ public:
     std::vector<IndexPath> indexPathsForVisibleRows();
     // The cell on screen for that row, or null.
     std::shared_ptr<TableViewCell> cellForRow(IndexPath p);
+    // The first row not on screen whose cell, as the data source makes it,
+    // matches: what a person would scroll the list to. Each cell asked for
+    // goes back to be reused.
+    std::optional<IndexPath> firstRowOffScreen(const std::function<bool(const TableViewCell&)>& match);
     std::optional<IndexPath> indexPathForCell(const TableViewCell& cell);
     std::shared_ptr<View> headerView(int section);
     std::shared_ptr<View> footerView(int section);

@@ -1,6 +1,7 @@
 #include "Platform/UI/ViewController.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "Platform/Foundation/LogSink.hpp"
@@ -26,6 +27,23 @@ constexpr double modalDuration = 0.3;
 void log(const std::string& line) { fnd::LogSink::write("UI", line); }
 
 Rect containerBounds(const std::shared_ptr<Window>& window) { return window ? window->bounds() : Screen::main().bounds(); }
+
+// A presentation asked of a host while what it presents was leaving, by
+// host: made once that is gone (one a host; the main queue's only).
+std::map<const ViewController*, std::function<void()>>& presentationsAfterDismissal() {
+    // Never destroyed: a controller may end after static objects do.
+    static auto* waiting = new std::map<const ViewController*, std::function<void()>>;
+    return *waiting;
+}
+
+std::function<void()> takePresentationAfterDismissal(const ViewController* host) {
+    auto& waiting = presentationsAfterDismissal();
+    const auto it = waiting.find(host);
+    if (it == waiting.end()) return {};
+    auto next = std::move(it->second);
+    waiting.erase(it);
+    return next;
+}
 } // namespace
 
 namespace container_fill {
@@ -87,6 +105,7 @@ void detail::fillContainer(const std::shared_ptr<View>& child, const std::shared
 ViewController::ViewController() = default;
 ViewController::ViewController(std::string nibName) : nibName_(std::move(nibName)) {}
 ViewController::~ViewController() {
+    presentationsAfterDismissal().erase(this);
     for (auto& c : children_) c->parent_.reset();
 }
 
@@ -244,6 +263,17 @@ std::shared_ptr<ViewController> ViewController::presentationHost() {
 void ViewController::present(const std::shared_ptr<ViewController>& controller, bool animated, Completion completion) {
     if (!controller) return;
     auto host = presentationHost();
+    // Asked while what the host presents is leaving (a sheet closed by a tap
+    // on its row, a button under it tapped as it slides away): made once it
+    // is gone rather than lost without a word.
+    if (host->presented_ && host->presentationInProgress_ && host->presented_->beingDismissed_ &&
+        !presentationsAfterDismissal().count(host.get()) && !controller->presentingViewController() && !controller->parent()) {
+        std::weak_ptr<ViewController> asker = shared_from_this();
+        presentationsAfterDismissal()[host.get()] = [asker, controller, animated, completion] {
+            if (auto self = asker.lock()) self->present(controller, animated, completion);
+        };
+        return;
+    }
     if (host->presented_) {
         log("Attempt to present " + controller->className() + " on " + host->className() + " which is already presenting " +
             host->presented_->className());
@@ -377,11 +407,15 @@ void ViewController::dismiss(bool animated, Completion completion) {
                           [host, top, chain, visible, hostAppears, animated, completion](bool completed) {
                               host->presentationInProgress_ = false;
                               for (auto& vc : chain) vc->beingDismissed_ = false;
+                              // What waited for the dismissal: presented now, or refused
+                              // in the log as ever when the sheet stays.
+                              auto next = takePresentationAfterDismissal(host.get());
                               if (!completed) { // an interactive dismissal given up: the sheet stays
                                   if (hostAppears) host->beginAppearanceTransition(false, animated);
                                   if (visible) top->beginAppearanceTransition(true, animated);
                                   if (hostAppears) host->endAppearanceTransition();
                                   if (visible) top->endAppearanceTransition();
+                                  if (next) next();
                                   return;
                               }
                               if (hostAppears) host->endAppearanceTransition();
@@ -395,6 +429,7 @@ void ViewController::dismiss(bool animated, Completion completion) {
                               }
                               host->presented_.reset();
                               if (completion) completion();
+                              if (next) next();
                           });
 }
 

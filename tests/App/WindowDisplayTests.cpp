@@ -11,12 +11,17 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "App/WindowPointer.hpp"
 #include "Core/AppDelegate/StartupTestSupport.hpp"
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Scenes/Dashboard/Cards/DashboardTwoTeamCell.hpp"
+#include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
 #include "Core/Shell/MainTabBarController.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TabSwipeBar.hpp"
 #include "Platform/UI/ViewDump.hpp"
@@ -180,6 +185,63 @@ TEST_F(DesktopWindowDisplayTest, TheTabletWindowFitsTheDisplayAndAClickSelectsAS
     // And back, on "Utente".
     pointer.click({strip.x + tabs->bounds().width() * 0.25, strip.y + tabs->bounds().height() / 2});
     EXPECT_EQ(tabs->selectedSegmentIndex(), 0) << ui::dumpViewTree(*window());
+}
+
+// The home in the tablet's window: each two-team card ("Giornata
+// precedente", "Giornata in corso") draws both clubs' logo and shirt, the
+// right-hand club's as the left-hand one's, as the tablet's console shows them.
+TEST_F(DesktopWindowDisplayTest, TheTabletWindowsHomeDrawsBothClubsOnEachTwoTeamCard) {
+    storeDemoLogin();
+    launch();
+    loadToEnd();
+    openOnDisplay();
+    ASSERT_TRUE(pump([&] {
+        settle();
+        advance(0.25);
+        return std::dynamic_pointer_cast<MainTabBarController>(rootStack()->topViewController()) != nullptr;
+    })) << ui::dumpViewTree(*window());
+    // The cards shown, and each club's two pictures on them.
+    const auto pictures = [&] {
+        std::vector<std::shared_ptr<pictoran::DownloadableImageView>> out;
+        std::set<std::string> headers;
+        for (const auto& view :
+             driver().findAll([](const ui::View& v) { return dynamic_cast<const DashboardTwoTeamCell*>(&v) != nullptr; })) {
+            if (!view->isEffectivelyVisible()) continue;
+            auto card = std::static_pointer_cast<DashboardTwoTeamCell>(view);
+            if (auto header = card->headerLeftLabel.lock()) headers.insert(header->text().value_or(""));
+            for (const auto& badge : {card->leftShirtLogoView.lock(), card->rightShirtLogoView.lock()})
+                for (const auto& image :
+                     {badge ? badge->leftImageView.lock() : nullptr, badge ? badge->rightImageView.lock() : nullptr})
+                    out.push_back(image);
+        }
+        return std::make_pair(headers, out);
+    };
+    ASSERT_TRUE(pump([&] {
+        settle();
+        advance(0.5);
+        pointer.desktop->pump();
+        const auto [headers, images] = pictures();
+        if (headers.size() < 2) return false;
+        for (const auto& image : images)
+            if (!image || !image->image) return false;
+        return true;
+    })) << ui::dumpViewTree(*window());
+    const auto [headers, images] = pictures();
+    EXPECT_EQ(headers,
+              (std::set<std::string>{localizedString("dashboard.current_day"), localizedString("dashboard.precedent_day")}));
+    ASSERT_EQ(images.size(), 8u) << "two cards, two clubs each, a logo and a shirt each";
+    advance(1); // the pictures' fade ends
+    pointer.desktop->redraw();
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        SCOPED_TRACE(i);
+        // Drawn: the picture's pixels, not the frame's white alone.
+        const auto drawn = pointer.under(*images[i]);
+        ASSERT_GT(drawn.width, 0);
+        bool notWhite = false;
+        for (std::size_t at = 0; at + 3 < drawn.pixels.size(); at += 4)
+            notWhite = notWhite || drawn.pixels[at] < 250 || drawn.pixels[at + 1] < 250 || drawn.pixels[at + 2] < 250;
+        EXPECT_TRUE(notWhite) << "club " << i / 2 << (i % 2 ? "'s shirt" : "'s logo");
+    }
 }
 
 } // namespace

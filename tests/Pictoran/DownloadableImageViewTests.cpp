@@ -89,6 +89,37 @@ TEST_F(ImageViews, AReusedCellShowsOnlyItsNewPictureWhileASiblingStillGetsTheSha
     EXPECT_EQ(server.requestCount(), 2u);
 }
 
+// A view whose picture has come, reused (a list's sizing cell shown each row
+// in turn), leaves alone another view's download of the same address, one
+// the server answers late: that view still gets the picture.
+TEST_F(ImageViews, AViewWhosePictureCameStopsNoOtherViewsDownloadOfIt) {
+    server.route("/crest.png", imageRoute(pngBytes(6, 6), "image/png", 0.3));
+    const auto crest = url("/crest.png");
+    auto sizing = std::make_shared<DownloadableImageView>(ui::Rect{0, 0, 40, 40});
+    auto shown = std::make_shared<DownloadableImageView>(ui::Rect{0, 0, 40, 40});
+    for (bool fromCache : {false, true}) {
+        SCOPED_TRACE(fromCache ? "the first picture from the cache" : "the first picture downloaded");
+        downloader->cleanCache();
+        if (fromCache) {
+            auto earlier = std::make_shared<DownloadableImageView>();
+            earlier->fetchImage(crest, downloader);
+            ASSERT_TRUE(pumpUntil([&] { return earlier->image != nullptr; }));
+        }
+        sizing->fetchImage(crest, downloader);
+        ASSERT_TRUE(pumpUntil([&] { return sizing->image != nullptr; }));
+        // The shown view's download, from a cache emptied meanwhile.
+        downloader->cleanCache();
+        shown->prepareForReuse();
+        shown->fetchImage(crest, downloader);
+        ASSERT_EQ(downloader->getRequestCount(crest), 1);
+        sizing->prepareForReuse();
+        EXPECT_EQ(downloader->getRequestCount(crest), 1) << "the shown view's wait stands";
+        ASSERT_TRUE(pumpUntil([&] { return shown->image != nullptr; }));
+        EXPECT_EQ(pixelSize(shown->image), std::make_pair(6, 6));
+        ASSERT_TRUE(sessionIdle());
+    }
+}
+
 TEST_F(ImageViews, AModelFollowsTheWindowsStyle) {
     server.route("/light.png", imageRoute(pngBytes(2, 2)));
     server.route("/dark.png", imageRoute(pngBytes(5, 5), "image/png", 0.3));

@@ -193,22 +193,24 @@ TEST_F(TourTest, OnTheRealClockAHeldPressRecordsForTheHoldAndEndsWithIt) {
     ASSERT_TRUE(audio::AudioFile::writeWAV(test::tone(440, 10, 24000), tone.string()).isSuccess());
     startOnRealClock({"--audio-in", tone.string()});
     login();
-    // Screens come as real time passes: a command is tried again a second later.
-    auto once = [&](const std::string& line) {
-        for (int tries = 0; tries < 10; ++tries) {
-            const auto reply = program().run(line);
-            if (reply.find("error: ") == std::string::npos) return true;
-            program().run("wait 1");
-        }
-        return false;
+    // Screens come as real time passes: a person acts once the target shows
+    // and the screen has stopped moving, and each line is sent once.
+    auto whenStill = [&](const std::string& piece, const std::string& line) {
+        Screen screen = run("dump");
+        for (int i = 0; i < 15 && (screen.linesWith(piece).empty() || screen.text.find("[settling]") != std::string::npos); ++i)
+            screen = run("wait 1");
+        EXPECT_FALSE(screen.linesWith(piece).empty()) << screen.text;
+        const Screen reply{program().runOnce(line)};
+        EXPECT_FALSE(reply.showsError()) << "> " << line << "\n" << reply.text;
+        return !reply.showsError();
     };
     const auto& league = backend().season().leagues().front();
-    ASSERT_TRUE(once("tap MainTabBar.chat"));
-    ASSERT_TRUE(once("tap " + league.name));
-    ASSERT_TRUE(once("tap ChannelChat.microphone"));
+    ASSERT_TRUE(whenStill("#MainTabBar.chat", "tap MainTabBar.chat"));
+    ASSERT_TRUE(whenStill("#ChatChannelsListCell.icon", "tap " + league.name));
+    ASSERT_TRUE(whenStill("#ChannelChat.microphone", "tap ChannelChat.microphone"));
     waitFor("Tieni premuto per registrare", 10);
     // The panel takes the press once it has slid in.
-    ASSERT_TRUE(once("press ChatAudioRecorder.panel 2.5"));
+    ASSERT_TRUE(whenStill("#ChatAudioRecorder.panel", "press ChatAudioRecorder.panel 2.5"));
     const auto recorded = run("wait 1");
     EXPECT_TRUE(recorded.shows("00:02")) << "the recording's length\n" << recorded.text;
     const auto later = run("wait 2");

@@ -487,6 +487,18 @@ Screen TourTest::runExpectingError(const std::string& line) {
     return screen;
 }
 
+Screen TourTest::runAtPersonsPace(const std::string& line) {
+    if (!program_) startOnRealClock();
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    // A busy machine answers later: the pause counts from the back-end's last
+    // answer, and the program's own work on it runs before the line does.
+    for (int i = 0; i < 600 && backend_->server().requestsInFlight() > 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    Screen screen{program_->runOnce(line)};
+    EXPECT_FALSE(tourConsoleError(screen.text)) << "> " << line << "\n" << screen.text;
+    return screen;
+}
+
 void TourTest::switchCompetition(const std::string& name) {
     run("tap Calendario");
     run("wait 2");
@@ -506,6 +518,19 @@ Screen TourTest::waitFor(const std::string& text, int seconds) {
 
 Screen TourTest::login() {
     if (!program_) start();
+    if (lastOnRealClock_) {
+        // As a person types the README's login: no line that only looks.
+        for (const auto& line :
+             {std::string("tap OnBoardingChoice.login"),
+              std::string("type Login.username.field ") + sample::SampleBackend::demoUsername,
+              std::string("type Login.password.field ") + sample::SampleBackend::demoPassword, std::string("tap Login.login")})
+            runAtPersonsPace(line);
+        // The tab bar comes as real time passes.
+        Screen screen = run("dump");
+        for (int i = 0; i < 30 && screen.name() != "MainTabBarController"; ++i) screen = run("wait 1");
+        EXPECT_EQ(screen.name(), "MainTabBarController") << logTail() << screen.text;
+        return screen;
+    }
     run("wait 4");
     run("tap OnBoardingChoice.login");
     run("wait 1");

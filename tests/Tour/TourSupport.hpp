@@ -142,7 +142,8 @@ protected:
     Program& restartWithBackEnd();
 
     // From the onboarding on a fresh data folder: logs the demo user in and
-    // answers the tab bar's screen.
+    // answers the tab bar's screen. On the real clock its lines go at a
+    // person's pace (runAtPersonsPace), none of them a wait.
     Screen login();
     // The last lines of the program's log (its data folder's), for a failure
     // message: what the program recorded of a step that went wrong, such as
@@ -153,6 +154,11 @@ protected:
     Screen run(const std::string& line);
     // Sends a line whose "error: " reply the tour expects.
     Screen runExpectingError(const std::string& line);
+    // Sends a line at a person's pace on the real clock: two real seconds
+    // after the last answer, once the back-end has answered what it was
+    // asked meanwhile; the line alone (no second try, no scrolling first),
+    // expecting no "error: " reply.
+    Screen runAtPersonsPace(const std::string& line);
     // Waits on the program's clock (in steps) until the dump shows the text; the last screen.
     Screen waitFor(const std::string& text, int seconds = 30);
     // Opens the side menu and taps the entry with that text; answers its screen.

@@ -956,6 +956,7 @@ std::size_t LoopbackServer::requestCount() const {
 }
 
 int LoopbackServer::maxConcurrentRequests() const { return impl_->maxInFlight.load(); }
+int LoopbackServer::requestsInFlight() const { return impl_->inFlight.load(); }
 
 std::size_t LoopbackServer::acceptedConnections() const { return impl_->server.accepted.load(); }
 

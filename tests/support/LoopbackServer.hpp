@@ -114,6 +114,8 @@ public:
     std::size_t requestCount() const;
     // The largest number of requests that were being handled at the same time.
     int maxConcurrentRequests() const;
+    // The requests being handled now (received, not yet answered).
+    int requestsInFlight() const;
     // The connections accepted so far (each one a client's connect).
     std::size_t acceptedConnections() const;
 

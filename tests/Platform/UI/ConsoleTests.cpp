@@ -25,6 +25,8 @@
 #include "Platform/UI/ScreenActions.hpp"
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/SearchBar.hpp"
+#include "Platform/UI/TableView.hpp"
+#include "Platform/UI/TableViewCell.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/TextView.hpp"
 #include "Platform/UI/Toolbar.hpp"
@@ -432,6 +434,149 @@ TEST_F(ConsoleTest, AScreenSlidingAwayTakesNoTouch) {
     EXPECT_FALSE(go->window());
     EXPECT_FALSE(c.execute("tap Second.go").ok);
     EXPECT_EQ(second->taps, 0);
+}
+
+// A screen whose controls are placed only by its layout pass, as a screen
+// built from constraints: until the window is laid out they have no frame.
+class LaidOutLateView : public ui::View {
+public:
+    using ui::View::View;
+    void layoutSubviews() override {
+        for (std::size_t i = 0; i < subviews().size(); ++i)
+            subviews()[i]->setFrame({16, 120 + 60.0 * static_cast<double>(i), 300, 44});
+    }
+};
+
+class LaidOutLateScreen : public ui::ViewController {
+public:
+    std::string className() const override { return "LaidOutLateScreen"; }
+    void loadView() override {
+        auto root = std::make_shared<LaidOutLateView>(ui::Rect{0, 0, 390, 844});
+        root->setBackgroundColor(ui::Color::white());
+        auto field = std::make_shared<ui::TextField>();
+        field->accessibilityIdentifier = "Late.field";
+        root->addSubview(field);
+        auto go = std::make_shared<ui::Button>();
+        go->accessibilityIdentifier = "Late.go";
+        go->setTitle("Entra");
+        go->addAction(ui::touchUpInside, [this](ui::Control&) { ++taps; });
+        root->addSubview(go);
+        setView(root);
+    }
+    int taps = 0;
+};
+
+// A drop-down of years over the form that shows the year chosen: a list of
+// a hundred rows, of which its height shows the first ten.
+struct YearRows : ui::TableViewDataSource, ui::TableViewDelegate {
+    int numberOfRows(ui::TableView&, int) override { return 100; }
+    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath p) override {
+        auto cell = table.dequeueReusableCell("year", p);
+        cell->textLabel()->setText(std::to_string(2019 - p.item));
+        return cell;
+    }
+    void didSelectRow(ui::TableView&, ui::IndexPath p) override { picked.push_back(2019 - p.item); }
+    std::vector<int> picked;
+};
+
+class YearDropDown : public ui::ViewController {
+public:
+    std::string className() const override { return "YearDropDown"; }
+    void loadView() override {
+        auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+        root->setBackgroundColor(ui::Color::white());
+        table = std::make_shared<ui::TableView>(ui::Rect{0, 160, 390, 440}, ui::TableViewStyle::plain);
+        table->accessibilityIdentifier = "Years.table";
+        table->registerClass<ui::TableViewCell>("year");
+        table->setDataSource(rows);
+        table->setDelegate(rows);
+        root->addSubview(table);
+        setView(root);
+    }
+    std::shared_ptr<YearRows> rows = std::make_shared<YearRows>();
+    std::shared_ptr<ui::TableView> table;
+};
+
+// A row a list holds out of view is out of view, even where the same text
+// shows on the screen beneath (what covers that is no answer to the person
+// looking for the row); a text only beneath is covered, and one nowhere is
+// not on screen. Scrolled to, the row takes the tap.
+TEST_F(ConsoleTest, ARowScrolledOutOfItsListIsOutOfViewNotCovered) {
+    auto c = console();
+    auto chosen = std::make_shared<ui::Label>(ui::Rect{16, 60, 200, 30});
+    chosen->setText("1990");
+    screen->view()->addSubview(chosen);
+    auto caption = std::make_shared<ui::Label>(ui::Rect{16, 30, 200, 30});
+    caption->setText("Anno di nascita");
+    screen->view()->addSubview(caption);
+    auto dropDown = std::make_shared<YearDropDown>();
+    dropDown->modalPresentationStyle = ui::ModalPresentationStyle::overFullScreen;
+    screen->present(dropDown, false);
+    dispatch::TestMode::runUntilIdle();
+    window->layoutIfNeeded();
+    ASSERT_FALSE(dropDown->table->cellForRow(ui::IndexPath::forRow(29, 0))) << "1990 is not on screen";
+    struct Case {
+        const char* line;
+        const char* says;
+    };
+    const Case cases[] = {{"tap 1990", "\"1990\" is out of view at (195, "},
+                          {"press 1990", "\"1990\" is out of view at (195, "},
+                          {"swipe 1990 left", "\"1990\" is out of view at (195, "},
+                          {"drag 1990 0 -100", "\"1990\" is out of view at (195, "},
+                          {"tap 1925", "\"1925\" is out of view at (195, "},
+                          {"tap Anno di nascita", "\"Anno di nascita\" is covered by "},
+                          {"tap 1850", "no control \"1850\" on screen"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.line);
+        const auto reply = c.execute(k.line);
+        EXPECT_FALSE(reply.ok);
+        EXPECT_EQ(reply.text.rfind(std::string("error: ") + k.says, 0), 0u) << reply.text;
+        EXPECT_EQ(reply.text.find('\n'), reply.text.size() - 1) << "one line: " << reply.text;
+    }
+    EXPECT_TRUE(dropDown->rows->picked.empty());
+    EXPECT_EQ(dropDown->table->contentOffset().y, 0) << "nothing scrolled";
+    // Where the refusal says it lies: 29 rows of 44 points down the list.
+    EXPECT_NE(c.execute("tap 1990").text.find("at (195, 1458)"), std::string::npos);
+
+    ASSERT_TRUE(c.execute("scroll Years.table 1100").ok);
+    const auto reply = c.execute("tap 1990");
+    EXPECT_TRUE(reply.ok) << reply.text;
+    EXPECT_EQ(dropDown->rows->picked, std::vector<int>{1990});
+}
+
+// On the real clock a screen arrives between two commands with nothing to
+// lay it out (no settle ran since): each command lays the window out before
+// it looks for its target, as a display refresh would have, so it reaches
+// the screen a person sees and its reply shows it in place.
+TEST_F(ConsoleTest, AScreenArrivedBetweenCommandsIsLaidOutBeforeTheNextOneActs) {
+    // The real clock's console: a command starts no settle of its own here.
+    ui::Console c({[this] { return window; }, [] {}, [](double) {}});
+    struct Case {
+        const char* line;
+        int taps;
+        const char* shows;
+    };
+    const Case cases[] = {{"tap Late.go", 1, "#Late.go (16 180; 300 44)"},
+                          {"tap Entra", 1, "\"Entra\""},
+                          {"press Late.go 0.1", 1, "#Late.go (16 180; 300 44)"},
+                          {"type Late.field Anna", 0, "\"Anna\""},
+                          {"dump", 0, "#Late.field (16 120; 300 44)"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.line);
+        auto late = std::make_shared<LaidOutLateScreen>();
+        navigation->pushViewController(late, false);
+        dispatch::TestMode::runUntilIdle();
+        const auto go = ui::ScreenActions(window).find("Late.go");
+        ASSERT_TRUE(go);
+        ASSERT_EQ(go->frame().size.width, 0) << "nothing has laid the new screen out yet";
+        const auto reply = c.execute(k.line);
+        EXPECT_TRUE(reply.ok) << reply.text;
+        EXPECT_EQ(reply.text.rfind("screen: LaidOutLateScreen\n", 0), 0u) << reply.text;
+        EXPECT_NE(reply.text.find(k.shows), std::string::npos) << reply.text;
+        EXPECT_EQ(late->taps, k.taps);
+        navigation->popViewController(false);
+        dispatch::TestMode::runUntilIdle();
+    }
 }
 
 // A screen presented from one that keeps its own presentations (outside the

@@ -170,6 +170,40 @@ TEST_F(LifeCycle, PresentingWhilePresentingIsLoggedAndIgnored) {
     EXPECT_THAT(lines[0], testing::HasSubstr("which is already presenting RecordingController"));
 }
 
+// A screen asked for while the one presented before is sliding away (a
+// sheet closed by the tap on its row, then a button beneath it tapped) is
+// presented once that one is gone, its completion run; a second one asked
+// meanwhile is refused in the log as while presenting.
+TEST_F(LifeCycle, PresentingWhileTheLastOneLeavesPresentsOnceItIsGone) {
+    std::vector<std::string> lines;
+    fnd::LogSink::set([&](const std::string&, const std::string& line) { lines.push_back(line); });
+    struct Restore {
+        ~Restore() { fnd::LogSink::set({}); }
+    } restore;
+    auto a = make("A");
+    window->setRootViewController(a);
+    window->makeKeyAndVisible();
+    auto b = make("B");
+    a->present(b, false);
+    b->dismiss(true);
+    ASSERT_TRUE(b->isBeingDismissed());
+    auto c = make("C");
+    bool completed = false;
+    a->present(c, true, [&] { completed = true; });
+    auto d = make("D");
+    a->present(d, false);
+    EXPECT_EQ(a->presentedViewController(), b) << "still on its way out";
+    EXPECT_FALSE(c->isViewLoaded());
+    dispatch::TestMode::advance(2);
+    EXPECT_EQ(a->presentedViewController(), c);
+    EXPECT_EQ(c->presentingViewController(), a);
+    EXPECT_TRUE(c->view()->window()) << "on screen";
+    EXPECT_TRUE(completed);
+    EXPECT_FALSE(d->isViewLoaded());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], testing::HasSubstr("which is already presenting RecordingController"));
+}
+
 TEST_F(LifeCycle, InteractivePopCancelledRestoresAndFinishedPops) {
     auto a = make("A");
     auto b = make("B");

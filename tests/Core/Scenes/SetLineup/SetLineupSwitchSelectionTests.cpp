@@ -173,6 +173,34 @@ TEST_F(SetLineupSwitchSelectionTest, TheEditorShowsTheStripOnlyWithASwitchAndIts
     EXPECT_EQ(vm->dataModel()->switchFieldPlayer()->id, 6);
 }
 
+// The incoming player's slot tapped right after the leaving player's pick,
+// while that list still slides away (what is ready has run, the clock has not
+// moved): its list opens once the first one is gone.
+TEST_F(SetLineupSwitchSelectionTest, TheSecondSlotTappedAsTheFirstListClosesOpensItsList) {
+    auto vm = show(2);
+    ASSERT_TRUE(vm);
+    const auto roster = vm->loadedFormation()->players;
+    vm->applySuggestedFormation("343", std::vector<FormationPlayer>(roster.begin(), roster.begin() + 11));
+    vm->dataModel()->placeOnBench(roster[12], {0, 0});
+    vm->dataModel()->placeOnBench(roster[13], {0, 1});
+    settle();
+    UIDriver driver(screen->view());
+    ASSERT_TRUE(driver.tap("Chi esce"));
+    settle();
+    auto first = selection();
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(pick(*first, "Player 6"));
+    dispatch::TestMode::runUntilIdle();
+    ASSERT_TRUE(presented() && presented()->isBeingDismissed()) << "the first list is on its way out";
+    ASSERT_TRUE(driver.tap("Chi entra"));
+    settle();
+    auto second = selection();
+    ASSERT_TRUE(second) << "the tap opened its list";
+    EXPECT_NE(second, first);
+    for (const auto& row : rows(*second)) EXPECT_TRUE(row.first == "Player 13" || row.first == "Player 14") << row.first;
+    EXPECT_EQ(card("field")->playerNameLabel.lock()->text(), std::optional<std::string>("Player 6"));
+}
+
 TEST_F(SetLineupSwitchSelectionTest, AnEmptyListSaysWhyAndKeepsItsHeightToTwoThirdsOfTheScreen) {
     storeLeague();
     auto model = SetLineupFieldBenchDataModel::make(7, 42, 12, false).value();
