@@ -332,9 +332,9 @@ void AddPenaltiesExtraPointsController::loadView() {
     charactersCountLabel = std::make_shared<ui::Label>(ui::Rect{16, 160, 288, 20});
     applyButton = std::make_shared<ui::Button>(ui::Rect{16, 200, 288, 48});
     editReasonButton = std::make_shared<ui::Button>(ui::Rect{0, 0, 40, 40});
-    for (ui::View* v : std::initializer_list<ui::View*>{teamNameLabel.get(), pointsTextField.get(), plusButton.get(),
-                                                        minusButton.get(), reasonTextField.get(), charactersCountLabel.get(),
-                                                        applyButton.get()})
+    for (ui::View* v :
+         std::initializer_list<ui::View*>{teamNameLabel.get(), pointsTextField.get(), plusButton.get(), minusButton.get(),
+                                          reasonTextField.get(), charactersCountLabel.get(), applyButton.get()})
         v->translatesAutoresizingMaskIntoConstraints = false;
     auto& r = *root;
     auto top = [&](ui::View& v, double y, double height) {
@@ -370,9 +370,8 @@ void AddPenaltiesExtraPointsController::loadView() {
     plusButton->accessibilityIdentifier = "AddPenaltiesExtraPoints.plus";
     minusButton->accessibilityIdentifier = "AddPenaltiesExtraPoints.minus";
     applyButton->accessibilityIdentifier = "AddPenaltiesExtraPoints.apply";
-    for (const std::shared_ptr<ui::View>& v :
-         std::initializer_list<std::shared_ptr<ui::View>>{teamNameLabel, pointsTextField, plusButton, minusButton,
-                                                          reasonTextField, charactersCountLabel, applyButton})
+    for (const std::shared_ptr<ui::View>& v : std::initializer_list<std::shared_ptr<ui::View>>{
+             teamNameLabel, pointsTextField, plusButton, minusButton, reasonTextField, charactersCountLabel, applyButton})
         root->addSubview(v);
     layout::activate({constraints});
     bottomHeightConstant = addPenaltiesSheetHeight - addPenaltiesContentBottom;

@@ -198,9 +198,9 @@ TEST_F(EditMyTeamTest, ANewLogoPhotoKeepsItsSquareAndTheFormItsMargins) {
         // over the screen; the upload stores the new logo in the team, and
         // the stack closes.
         ui::Bitmap photo(400, 400);
-        auto picker = std::make_shared<ui::NavigationController>(std::make_shared<LPLoadPhotoController>(
-            std::make_shared<LPLoadPhotoViewModel>(ui::Image::withBitmap(std::make_shared<ui::Bitmap>(photo)),
-                                                   EditLogoService::ServiceType::team)));
+        auto picker = std::make_shared<ui::NavigationController>(
+            std::make_shared<LPLoadPhotoController>(std::make_shared<LPLoadPhotoViewModel>(
+                ui::Image::withBitmap(std::make_shared<ui::Bitmap>(photo)), EditLogoService::ServiceType::team)));
         picker->modalPresentationStyle = ui::ModalPresentationStyle::fullScreen;
         screen->present(picker, false);
         settle();
