@@ -11,6 +11,7 @@
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
+#include "Platform/UI/ShapeLayer.hpp"
 #include "Platform/UI/SystemTexts.hpp"
 #include "Platform/UI/View.hpp"
 
@@ -49,6 +50,16 @@ void ImageCropViewController::viewDidLoad() {
     root->setClipsToBounds(true);
     imageView_->accessibilityIdentifier = "ImageCrop.image";
     root->addSubview(imageView_);
+    // A veil over the image with the circle cut out of it: what lies outside
+    // is not kept, and reads so.
+    dimming_ = std::make_shared<View>();
+    dimming_->accessibilityIdentifier = "ImageCrop.dimming";
+    dimming_->setUserInteractionEnabled(false);
+    dimmingShape_ = std::make_shared<ShapeLayer>();
+    dimmingShape_->fillColor = Color(0, 0, 0, 0.6);
+    dimmingShape_->fillsEvenOdd = true;
+    dimming_->layer().addSublayer(dimmingShape_);
+    root->addSubview(dimming_);
     // The ring shows what "Scegli" keeps; it takes no touches of its own.
     circle_ = std::make_shared<View>();
     circle_->accessibilityIdentifier = "ImageCrop.circle";
@@ -138,6 +149,13 @@ void ImageCropViewController::viewWillLayoutSubviews() {
     // The circle sits in the middle of what lies between the bars.
     centre_ = {b.minX() + b.width() / 2, top + (barTop - top) / 2};
     circle_->setFrame({centre_.x - diameter_ / 2, centre_.y - diameter_ / 2, diameter_, diameter_});
+    dimming_->setFrame(b);
+    dimmingShape_->frame = {0, 0, b.width(), b.height()};
+    BezierPath veil = BezierPath::rect({0, 0, b.width(), b.height()});
+    const auto hole = BezierPath::roundedRect(
+        {centre_.x - b.minX() - diameter_ / 2, centre_.y - b.minY() - diameter_ / 2, diameter_, diameter_}, diameter_ / 2);
+    veil.elements.insert(veil.elements.end(), hole.elements.begin(), hole.elements.end());
+    dimmingShape_->path = veil;
     clampOffset();
 }
 

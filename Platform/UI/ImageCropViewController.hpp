@@ -1,7 +1,9 @@
 #pragma once
 // The image-cropping screen: shows an image under a circular crop area of a
 // fixed diameter, centred over the screen's bar of two buttons ("Annulla",
-// "Scegli"), under a heading that tells what to do ("Sposta e ridimensiona"). The image starts filling the circle; a person moves it and zooms
+// "Scegli"), under a heading that tells what to do ("Sposta e ridimensiona").
+// Outside the circle the image is dimmed, so what "Scegli" keeps stands out.
+// The image starts filling the circle; a person moves it and zooms
 // it (never so far that the circle leaves the image). Done ("Scegli") hands
 // the delegate the image inside the circle (a square with transparent
 // corners); cancel hands it nothing.
@@ -15,6 +17,7 @@ namespace ui {
 class ImageCropViewController;
 class ImageView;
 class Label;
+class ShapeLayer;
 
 class UI_EXPORT ImageCropViewControllerDelegate {
 public:
@@ -66,6 +69,8 @@ private:
     Point centre_;
     bool barWasHidden_ = false;
     std::shared_ptr<ImageView> imageView_;
+    std::shared_ptr<View> dimming_;
+    std::shared_ptr<ShapeLayer> dimmingShape_;
     std::shared_ptr<View> circle_;
     std::shared_ptr<Label> title_;
     std::shared_ptr<View> bar_;

@@ -12,6 +12,8 @@ class UI_EXPORT ShapeLayer : public Layer {
 public:
     BezierPath path;
     std::optional<Color> fillColor;
+    // Even-odd: a shape drawn inside another one cuts a hole in it.
+    bool fillsEvenOdd = false;
     std::optional<Color> strokeColor;
     double lineWidth = 1;
     LineCap lineCap = LineCap::butt;

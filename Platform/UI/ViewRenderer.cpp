@@ -373,7 +373,7 @@ void drawShape(const Pen& pen, const ShapeLayer& layer, Rect r) {
         pen.fillColor(*layer.fillColor);
         pen.g.beginPath();
         addPath(pen.g, layer.path);
-        pen.g.fillPath();
+        pen.g.fillPath(layer.fillsEvenOdd);
     }
     // A stroke drawn up to part of the path (a progress ring) shows no more than its share.
     if (layer.strokeColor && layer.lineWidth > 0 && layer.strokeEnd > layer.strokeStart) {

@@ -15,12 +15,14 @@ OnboardingFormPickCell::OnboardingFormPickCell(ui::FromNib nib, ui::Rect frame) 
     setupView();
 }
 
+ui::Font OnboardingFormPickCell::font() { return latoFont(LatoFace::bold, 16); }
+
 void OnboardingFormPickCell::setupView() {
     auto& content = *contentView();
     content.layer().cornerRadius = 10;
     content.setBackgroundColor(ui::Color::white());
     label = std::make_shared<ui::Label>();
-    label->font = latoFont(LatoFace::bold, 16);
+    label->font = font();
     label->textAlignment = ui::TextAlignment::center;
     // A choice longer than its chip ("Mercato libero" among four on a phone)
     // takes a second line rather than losing its end.

@@ -9,8 +9,9 @@
 #include "Platform/UI/CollectionReusableView.hpp"
 
 namespace ui {
+class Font;
 class Label;
-}
+} // namespace ui
 
 namespace drovo {
 
@@ -22,6 +23,9 @@ public:
     explicit OnboardingFormPickCell(ui::Rect frame = {});
     explicit OnboardingFormPickCell(ui::FromNib nib, ui::Rect frame = {});
     std::string className() const override { return typeName; }
+
+    // The face its text is drawn in (Lato bold of 16 points).
+    static ui::Font font();
 
     void setupView();
     void applySelectionStyle();

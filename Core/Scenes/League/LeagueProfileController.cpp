@@ -95,13 +95,15 @@ void LeagueProfileController::loadView() {
     gradient->setBackgroundColor(gradient->secondColor);
     auto frame = std::make_shared<RoundedView>(ui::Rect{0, 0, 150, 150});
     frame->setBackgroundColor(ui::Color::white());
-    auto logo = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{0, 0, 150, 150});
+    // The logo whole inside the frame's circle, on the square the circle
+    // holds: a composed logo of a square shape shows its own edges and
+    // corners, not a square cut by the circle; a round photo fills it.
+    constexpr double logoInset = 75 - 75 / 1.4142135623730951;
+    auto logo = std::make_shared<pictoran::DownloadableImageView>(
+        ui::Rect{logoInset, logoInset, 150 - 2 * logoInset, 150 - 2 * logoInset});
     logo->accessibilityIdentifier = "LeagueProfile.logo";
     logo->autoresizingMask = ui::flexibleSize;
-    // The logo keeps to the frame's circle, whatever the picture's corners.
-    logo->contentMode = ui::ContentMode::scaleAspectFill;
-    logo->layer().cornerRadius = 75;
-    logo->setClipsToBounds(true);
+    logo->contentMode = ui::ContentMode::scaleAspectFit;
     frame->addSubview(logo);
     auto makeRoundButton = [](ui::Identifier::Set identifier, const char* image) {
         auto button = std::make_shared<ui::Button>();

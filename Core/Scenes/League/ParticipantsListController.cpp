@@ -50,8 +50,17 @@ ParticipantsCell::ParticipantsCell() : ui::TableViewCell(ui::TableViewCellStyle:
     admin->accessibilityIdentifier = "Participants.admin";
     admin->contentMode = ui::ContentMode::scaleAspectFit;
     auto secondView = std::make_shared<ui::View>();
+    // The second manager under a caption of his own, so his name does not read
+    // as a line of the first manager's.
+    auto secondCaption =
+        participants_list_detail::participantsLabel("Participants.secondManagerCaption", latoFont(LatoFace::medium, 13));
+    secondCaption->setText("Vice allenatore:");
+    secondCaption->textColor = ui::Color(102 / 255.0, 112 / 255.0, 128 / 255.0);
+    secondCaption->setContentHuggingPriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
+    secondCaption->setContentCompressionResistancePriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
     auto second = participants_list_detail::participantsLabel("Participants.secondManager", latoFont(LatoFace::medium, 13));
-    layout::fill(second, *secondView);
+    auto secondRow = layout::row(4, {secondCaption, second});
+    layout::fill(secondRow, *secondView);
     secondView->setHidden(true);
     // The texts one under the other beside the logo; a hidden second manager takes no room.
     auto texts = std::make_shared<ui::StackView>(std::vector<std::shared_ptr<ui::View>>{team, user, mail, secondView});

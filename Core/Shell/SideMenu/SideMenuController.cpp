@@ -429,12 +429,15 @@ void SideMenuController::didSelectLeague(ui::IndexPath indexPath) {
     auto league = visibleLeagues[static_cast<std::size_t>(indexPath.item)];
     ActivityIndicatorView::shared()->show(false);
     std::weak_ptr<ui::ViewController> weak = weak_from_this();
-    LeagueInfo::shared().switchLeague(*league, [weak, league](std::optional<fnd::Error> error) {
+    LeagueInfo::shared().switchLeague(*league, [weak, league, indexPath](std::optional<fnd::Error> error) {
         ActivityIndicatorView::shared()->hide();
         if (error) {
             // Hostless, it goes above what is presented: the panel stays open, and on the
             // root, under it, only a sliver of the toast would show.
             ToastPresenter::shared()->show(errorToastText(*error), ToastStyle::legacyError);
+            // The league was not chosen: its row reads as the others again.
+            if (auto self = sideMenuSelf<SideMenuController>(weak))
+                if (auto table = self->tableView.lock()) table->deselectRow(indexPath, true);
             return;
         }
         auto self = sideMenuSelf<SideMenuController>(weak);

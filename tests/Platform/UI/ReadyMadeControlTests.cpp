@@ -13,6 +13,7 @@
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/RangeSlider.hpp"
 #include "Platform/UI/ScreenActions.hpp"
+#include "Platform/UI/ViewRenderer.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/DispatchTestMode.hpp"
 #include "support/FixtureFiles.hpp"
@@ -154,6 +155,21 @@ TEST_F(ReadyMade, CropScreenShowsTheCircleOverTheImageAndItsButtonsFinishIt) {
     EXPECT_NEAR(picture.midX(), ring.midX(), 0.01);
     EXPECT_NEAR(picture.midY(), ring.midY(), 0.01);
     for (const auto& fault : ui::checkLooks(*window)) ADD_FAILURE() << fault.kind << " " << fault.view << "  " << fault.detail;
+    // Inside the circle the picture shows as it is; on either side of it, and
+    // above and below it, the same picture is dimmed.
+    const auto shown = ui::renderWindow(*window, window->bounds().size, 1.0);
+    const auto at = [&](double x, double y) { return shown.pixel(static_cast<int>(x), static_cast<int>(y)); };
+    const auto inside = at(ring.midX(), ring.midY());
+    EXPECT_NEAR(inside.green, 0.6, 0.02);
+    EXPECT_NEAR(inside.red, 0.2, 0.02);
+    for (const auto& [x, y] : {std::pair{ring.minX() - 20, ring.midY()}, std::pair{ring.maxX() + 20, ring.midY()},
+                               std::pair{ring.minX() + 10, ring.minY() + 10}, std::pair{ring.maxX() - 10, ring.maxY() - 10}}) {
+        SCOPED_TRACE(testing::Message() << x << ", " << y);
+        ASSERT_TRUE(picture.contains({x, y}));
+        const auto outside = at(x, y);
+        EXPECT_LT(outside.green, inside.green * 0.6) << "dimmed outside the circle";
+        EXPECT_GT(outside.green, 0.1) << "the picture still shows through";
+    }
 
     ASSERT_TRUE(person.tap("Scegli"));
     ASSERT_TRUE(log->cropped);

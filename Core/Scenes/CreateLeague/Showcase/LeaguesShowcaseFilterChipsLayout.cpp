@@ -12,6 +12,13 @@ int LeaguesShowcaseFilterChipsLayout::chipsPerLine(double width, double minWidth
     return std::max(1, static_cast<int>(std::floor((free + chipSpacing + 1e-9) / (minWidth + chipSpacing))));
 }
 
+void LeaguesShowcaseFilterChipsLayout::fitTexts(double widestText) {
+    const double least = std::max(60.0, std::ceil(widestText) + 2 * textInset);
+    if (least == minCellWidth) return;
+    minCellWidth = least;
+    invalidateLayout();
+}
+
 void LeaguesShowcaseFilterChipsLayout::prepare() {
     sectionInset = {0, sideInset, 0, sideInset};
     scrollDirection = ui::ScrollDirection::vertical;

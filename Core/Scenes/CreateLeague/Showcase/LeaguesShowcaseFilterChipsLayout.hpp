@@ -11,8 +11,13 @@ namespace drovo {
 class CORE_EXPORT LeaguesShowcaseFilterChipsLayout : public ui::CollectionViewFlowLayout {
 public:
     static constexpr double chipHeight = 56, lineSpacing = 12, chipSpacing = 16, sideInset = 16;
+    // The room a chip leaves on each side of its text, inside its border.
+    static constexpr double textInset = 12;
     // Must stay positive.
     double minCellWidth = 60;
+    // Makes every chip wide enough for the widest of its texts, `widestText`
+    // points, with room inside its border (never under 60 points).
+    void fitTexts(double widestText);
     void prepare() override;
 
     // How many chips of `minWidth` stand on one line `width` wide (at least one).

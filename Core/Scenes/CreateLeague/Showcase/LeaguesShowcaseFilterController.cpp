@@ -1,5 +1,6 @@
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseFilterController.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Core/Helper/AssetColor.hpp"
@@ -21,6 +22,7 @@
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/ItemsBinding.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Layer.hpp"
@@ -261,11 +263,27 @@ void LeaguesShowcaseFilterController::showLocations(bool visible) {
 }
 
 void LeaguesShowcaseFilterController::bindOutputs() {
-    bindFormPickList(viewModel->gameTypeData(), gameTypeCollectionView, disposeBag);
-    bindFormPickList(viewModel->participantsData(), participantsCollectionView, disposeBag);
-    bindFormPickList(viewModel->equalPlayersData(), playerAvailabilityCollectionView, disposeBag);
-    bindFormPickList(viewModel->rankingSourcesData(), rankingSourceCollectionView, disposeBag);
-    bindFormPickList(viewModel->marketTypesData(), marketsCollectionView, disposeBag);
+    for (const auto& [data, list] : {std::pair{viewModel->gameTypeData(), gameTypeCollectionView},
+                                     std::pair{viewModel->participantsData(), participantsCollectionView},
+                                     std::pair{viewModel->equalPlayersData(), playerAvailabilityCollectionView},
+                                     std::pair{viewModel->rankingSourcesData(), rankingSourceCollectionView},
+                                     std::pair{viewModel->marketTypesData(), marketsCollectionView}}) {
+        // Each list's chips as wide as its longest choice needs, so no text
+        // runs into its chip's border ("Voti redazione" among three on a phone).
+        std::weak_ptr<ui::CollectionView> weakList = list;
+        disposeBag.insert(data.drive([weakList](const std::vector<FormPickSection>& sections) {
+            auto shown = weakList.lock();
+            auto chips =
+                shown ? std::dynamic_pointer_cast<LeaguesShowcaseFilterChipsLayout>(shown->collectionViewLayout()) : nullptr;
+            if (!chips) return;
+            double widest = 0;
+            for (const auto& section : sections)
+                for (const auto& item : section.items)
+                    widest = std::max(widest, ui::GraphicsContext::measureText(item.text, OnboardingFormPickCell::font()).width);
+            chips->fitTexts(widest);
+        }));
+        bindFormPickList(data, list, disposeBag);
+    }
     std::weak_ptr<ui::RangeSlider> ages = ageRangeSlider;
     disposeBag.insert(viewModel->ageRangeLimits().drive([ages](const std::pair<std::int64_t, std::int64_t>& limits) {
         if (auto slider = ages.lock()) slider->setRange(static_cast<double>(limits.first), static_cast<double>(limits.second));

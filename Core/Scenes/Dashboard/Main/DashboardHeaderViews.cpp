@@ -131,7 +131,9 @@ void DashboardTeamHeaderBase::build(const std::string& name, double width, doubl
     for (const auto& weak : {standingsLabel, gamesLabel, standingsPointsLabel, totalPointsLabel})
         if (auto label = weak.lock()) label->font = latoFont(LatoFace::bold, 16);
     if (auto arrow = competitionsArrowView.lock()) {
-        auto image = ui::Image::named("chevron_down");
+        // The chevron drawn across its 24-point box: the small "chevron_down"
+        // would read as a speck beside the competition's name.
+        auto image = ui::Image::named("arrow_down");
         arrow->image = image ? image->withTintColor(ui::Color::white()) : nullptr;
     }
 }

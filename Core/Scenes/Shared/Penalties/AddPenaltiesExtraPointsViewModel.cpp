@@ -293,6 +293,10 @@ void styleAddPenaltiesSheet(AddPenaltiesExtraPointsController& sheet) {
     addPenaltiesSign(*sheet.minusButton, "-");
     sheet.editReasonButton->setImage(ui::Image::named("calculation_edit_bonus"));
     sheet.editReasonButton->accessibilityLabel = localizedString("penalties_extra_points.edit_reason");
+    // The pencil stands inside the reason's box at its trailing end, so the
+    // one-line reason takes the sheet's whole width.
+    sheet.reasonTextField->rightView = sheet.editReasonButton;
+    sheet.reasonTextField->rightViewMode = ui::TextFieldViewMode::always;
     sheet.charactersCountLabel->textAlignment = ui::TextAlignment::right;
     sheet.charactersCountLabel->font = ui::Font::system(13);
     sheet.applyButton->setTitle(localizedString("calculation_add_bonus.apply"));
@@ -318,19 +322,19 @@ AddPenaltiesExtraPointsController::~AddPenaltiesExtraPointsController() = defaul
 void AddPenaltiesExtraPointsController::loadView() {
     // Drawn at 320 wide; the fields follow the sheet's width (by constraints,
     // which a sheet passing through a zero width does not squash), the signs
-    // and the pencil keep to its trailing edge.
+    // keep to its trailing edge and the pencil to the reason's.
     auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 320, 400});
     teamNameLabel = std::make_shared<ui::Label>(ui::Rect{16, 16, 288, 24});
     pointsTextField = std::make_shared<ui::TextField>(ui::Rect{16, 56, 130, 40});
     plusButton = std::make_shared<ui::Button>(ui::Rect{162, 56, 60, 40});
     minusButton = std::make_shared<ui::Button>(ui::Rect{230, 56, 60, 40});
-    reasonTextField = std::make_shared<ui::TextField>(ui::Rect{16, 112, 240, 40});
+    reasonTextField = std::make_shared<ui::TextField>(ui::Rect{16, 112, 288, 40});
     charactersCountLabel = std::make_shared<ui::Label>(ui::Rect{16, 160, 288, 20});
     applyButton = std::make_shared<ui::Button>(ui::Rect{16, 200, 288, 48});
-    editReasonButton = std::make_shared<ui::Button>(ui::Rect{264, 112, 40, 40});
-    for (ui::View* v : std::initializer_list<ui::View*>{teamNameLabel.get(), pointsTextField.get(), plusButton.get(),
-                                                        minusButton.get(), reasonTextField.get(), charactersCountLabel.get(),
-                                                        applyButton.get(), editReasonButton.get()})
+    editReasonButton = std::make_shared<ui::Button>(ui::Rect{0, 0, 40, 40});
+    for (ui::View* v :
+         std::initializer_list<ui::View*>{teamNameLabel.get(), pointsTextField.get(), plusButton.get(), minusButton.get(),
+                                          reasonTextField.get(), charactersCountLabel.get(), applyButton.get()})
         v->translatesAutoresizingMaskIntoConstraints = false;
     auto& r = *root;
     auto top = [&](ui::View& v, double y, double height) {
@@ -344,10 +348,7 @@ void AddPenaltiesExtraPointsController::loadView() {
         layout::after(*minusButton, *plusButton, 8),
         layout::widthOf(*minusButton, 60),
         layout::edgesTo(*minusButton, r, {0, 0, 0, 16}, layout::edges::trailing),
-        layout::edgesTo(*reasonTextField, r, {0, 16, 0, 0}, layout::edges::leading),
-        layout::after(*editReasonButton, *reasonTextField, 8),
-        layout::widthOf(*editReasonButton, 40),
-        layout::edgesTo(*editReasonButton, r, {0, 0, 0, 16}, layout::edges::trailing),
+        layout::edgesTo(*reasonTextField, r, {0, 16, 0, 16}, layout::edges::sides),
         layout::edgesTo(*charactersCountLabel, r, {0, 16, 0, 16}, layout::edges::sides),
         layout::edgesTo(*applyButton, r, {0, 16, 0, 16}, layout::edges::sides),
     });
@@ -357,7 +358,6 @@ void AddPenaltiesExtraPointsController::loadView() {
                                                                       {plusButton.get(), 56, 40},
                                                                       {minusButton.get(), 56, 40},
                                                                       {reasonTextField.get(), 112, 40},
-                                                                      {editReasonButton.get(), 112, 40},
                                                                       {charactersCountLabel.get(), 160, 20},
                                                                       {applyButton.get(), 200, 48}})
         for (auto& c : top(*view, y, height)) constraints.push_back(c);
@@ -370,9 +370,8 @@ void AddPenaltiesExtraPointsController::loadView() {
     plusButton->accessibilityIdentifier = "AddPenaltiesExtraPoints.plus";
     minusButton->accessibilityIdentifier = "AddPenaltiesExtraPoints.minus";
     applyButton->accessibilityIdentifier = "AddPenaltiesExtraPoints.apply";
-    for (const std::shared_ptr<ui::View>& v :
-         std::initializer_list<std::shared_ptr<ui::View>>{teamNameLabel, pointsTextField, plusButton, minusButton,
-                                                          reasonTextField, charactersCountLabel, applyButton, editReasonButton})
+    for (const std::shared_ptr<ui::View>& v : std::initializer_list<std::shared_ptr<ui::View>>{
+             teamNameLabel, pointsTextField, plusButton, minusButton, reasonTextField, charactersCountLabel, applyButton})
         root->addSubview(v);
     layout::activate({constraints});
     bottomHeightConstant = addPenaltiesSheetHeight - addPenaltiesContentBottom;

@@ -73,6 +73,10 @@ std::shared_ptr<ui::StackView> editMyTeamRow(const std::shared_ptr<ui::Label>& c
 std::shared_ptr<ui::StackView> editMyTeamPicture(const std::shared_ptr<ui::View>& picture,
                                                  const std::shared_ptr<ui::View>& button,
                                                  std::source_location where = std::source_location::current()) {
+    // A downloaded picture is scaled into the square: its pixel size never
+    // widens the column (nor, through it, the form past its margins).
+    for (auto axis : {ui::LayoutConstraintAxis::horizontal, ui::LayoutConstraintAxis::vertical})
+        picture->setContentCompressionResistancePriority(ui::LayoutPriority::defaultLow, axis);
     auto column = layout::column(12, {picture, button}, layout::Align::center);
     auto full = layout::widthAs(*picture, *column, 0, where);
     full->priority = ui::LayoutPriority::defaultHigh;

@@ -13,6 +13,7 @@
 #include "Core/Scenes/Teams/Logo/LogoEditorViewModel.hpp"
 #include "Core/View/Components/GradientView.hpp"
 #include "LeagueScreenTestSupport.hpp"
+#include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Bitmap.hpp"
@@ -20,7 +21,10 @@
 #include "Platform/UI/ImageCodec.hpp"
 #include "Platform/UI/ImageCropViewController.hpp"
 #include "Platform/UI/ImagePickerController.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Screen.hpp"
+#include "Platform/UI/ViewRenderer.hpp"
+#include "Platform/UI/Window.hpp"
 #include "support/RawHttpServer.hpp"
 
 namespace drovo::test {
@@ -156,6 +160,42 @@ TEST_F(LeagueProfileScreenTest, TheFactsReadWithTheirCaptionsAtBothSizes) {
         EXPECT_DOUBLE_EQ(edit.minY(), share.minY()) << "the two buttons side by side";
         EXPECT_LT(profile->leagueNameLabel.lock()->frame().maxY(), ui.find("LeagueProfile.actions")->frame().minY());
         EXPECT_LT(ui.find("LeagueProfile.actions")->frame().maxY(), facts.minY());
+    }
+    window->setFrame(screenBounds);
+}
+
+// A composed logo of a square shape shows whole inside the round frame, at
+// both sizes: each of its four corners is drawn (in the logo's colour, not
+// cut away by the circle), and the frame's circle still rounds it off.
+TEST_F(LeagueProfileScreenTest, ASquareLogoShowsWholeInsideItsRoundFrame) {
+    auto square = std::make_shared<ui::Bitmap>(128, 128);
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x) square->setPixel(x, y, ui::RGBA{0.9, 0.1, 0.1, 1});
+    auto logo = profile->leagueImageView.lock();
+    ASSERT_TRUE(logo);
+    const auto screenBounds = ui::Screen::main().bounds();
+    for (const ui::Size size : {ui::Size{390, 844}, ui::Size{820, 1180}}) {
+        SCOPED_TRACE(size.width);
+        window->setFrame({0, 0, size.width, size.height});
+        logo->image = ui::Image::withBitmap(square);
+        window->layoutIfNeeded();
+        const auto frame = profile->imageContainerView.lock();
+        const auto picture = ui::renderWindow(*window, size, 1.0);
+        const auto drawn = ui::placedContent(logo->image->size(), logo->bounds(), logo->contentMode);
+        const auto at = [&](double x, double y) {
+            const auto p = logo->convertToWindow({x, y});
+            return picture.pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+        };
+        for (const auto& [x, y] :
+             {std::pair{drawn.minX() + 3, drawn.minY() + 3}, std::pair{drawn.maxX() - 3, drawn.minY() + 3},
+              std::pair{drawn.minX() + 3, drawn.maxY() - 3}, std::pair{drawn.maxX() - 3, drawn.maxY() - 3}}) {
+            const auto p = at(x, y);
+            EXPECT_GT(p.red, 0.7) << "the logo's corner at " << x << ", " << y << " is cut away";
+            EXPECT_LT(p.green, 0.3);
+        }
+        // Outside the logo but inside the frame's box, at its corner: not drawn.
+        const auto corner = frame->convertToWindow({2, 2});
+        EXPECT_LT(picture.pixel(static_cast<int>(corner.x), static_cast<int>(corner.y)).red, 0.7);
     }
     window->setFrame(screenBounds);
 }

@@ -21,6 +21,7 @@
 #include "Platform/Foundation/LocalizationTable.hpp"
 #include "Platform/UI/ActivityViewController.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
@@ -117,6 +118,56 @@ TEST_F(ParticipantsScreenTest, AMemberSeesTheListAloneInTheServersPairedOrder) {
             badges.push_back(!row->adminImageView.lock()->isHidden());
     EXPECT_EQ(badges, (std::vector<bool>{true, false, true}));
     EXPECT_EQ(screen->navigationItem().rightBarButtonItems.size(), 1u) << "the gear item for everyone";
+}
+
+// A team's second manager reads as one: under the first manager's e-mail,
+// after the caption that names him; a team without one shows neither.
+TEST_F(ParticipantsScreenTest, ASecondManagerShowsUnderHisCaption) {
+    server.route("/v2_lega/invitiAccettati", Route(200, {}, R"({"success":true,"update":true,"data":[
+  {"id":2,"username":"zeno","firstname":"Z","lastname":"C","email":"z@x.it","id_squadra":20,"team":"Zeta","shirt":"","crest":"z.png","admin":false,"adminSecondario":false,"main":true,"invite":2},
+  {"id":4,"username":"lia","firstname":"L","lastname":"D","email":"l@x.it","id_squadra":20,"team":"Zeta","shirt":"","crest":"z.png","admin":false,"adminSecondario":false,"main":false,"invite":1},
+  {"id":1,"username":"anna","firstname":"A","lastname":"B","email":"a@x.it","id_squadra":10,"team":"alfa","shirt":"","crest":"a.png","admin":false,"adminSecondario":false,"main":true,"invite":1}]})",
+                                                   "application/json"));
+    showParticipants();
+    auto table = driver().find<ui::TableView>("Participants.table");
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(pumpUntil([&] { return table->numberOfRows(0) == 2; })) << table->numberOfRows(0);
+    settle();
+    struct Row {
+        std::string team;
+        bool withSecond;
+    };
+    for (const auto& expected : {Row{"Zeta", true}, Row{"alfa", false}}) {
+        SCOPED_TRACE(expected.team);
+        std::shared_ptr<ParticipantsCell> row;
+        for (const auto& cell : table->visibleCells())
+            if (auto p = std::dynamic_pointer_cast<ParticipantsCell>(cell);
+                p && p->teamNameLabel.lock()->text().value_or("") == expected.team)
+                row = p;
+        ASSERT_TRUE(row) << testing::PrintToString(shownTeams(*table));
+        UIDriver cell(row);
+        auto caption = cell.find<ui::Label>("Participants.secondManagerCaption");
+        auto name = cell.find<ui::Label>("Participants.secondManager");
+        auto mail = cell.find<ui::Label>("Participants.mail");
+        ASSERT_TRUE(caption && name && mail);
+        const auto shown = [](const std::shared_ptr<ui::View>& v) {
+            for (auto at = v; at; at = at->superview())
+                if (at->isHidden()) return false;
+            return true;
+        };
+        EXPECT_EQ(shown(caption), expected.withSecond);
+        EXPECT_EQ(shown(name), expected.withSecond);
+        if (!expected.withSecond) continue;
+        EXPECT_EQ(caption->text().value_or(""), "Vice allenatore:");
+        EXPECT_EQ(name->text().value_or(""), "lia");
+        const auto captionAt = caption->convertToWindow({0, 0}), nameAt = name->convertToWindow({0, 0});
+        EXPECT_NEAR(captionAt.y, nameAt.y, 0.5) << "the caption on the name's line";
+        EXPECT_LE(captionAt.x + caption->bounds().width(), nameAt.x) << "the caption before the name";
+        EXPECT_GE(captionAt.y, mail->convertToWindow({0, mail->bounds().height()}).y) << "under the e-mail";
+        EXPECT_GE(caption->bounds().width(),
+                  ui::GraphicsContext::measureText("Vice allenatore:", caption->font.get()).width - 0.5)
+            << "the caption whole";
+    }
 }
 
 TEST_F(ParticipantsScreenTest, TheGearPushesTheLeagueSitesParticipantsPage) {

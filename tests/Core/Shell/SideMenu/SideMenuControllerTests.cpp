@@ -334,6 +334,12 @@ TEST_F(SideMenuScreen, AFailedSwitchShowsItsToastAndKeepsTheLeagueList) {
     EXPECT_TRUE(menu->switchedToLeaguesView);
     EXPECT_EQ(shownLeagues(), (std::vector<std::string>{"Lega 1", "Lega 2"}));
     EXPECT_EQ(LeagueInfo::shared().leagueIdentifier(), 1);
+    // The league tapped was not chosen: its row is drawn as the others, not dimmed.
+    auto tapped = std::dynamic_pointer_cast<SideMenuLeagueCell>(table()->cellForRow({0, 1}));
+    ASSERT_TRUE(tapped);
+    EXPECT_FALSE(tapped->isSelected());
+    EXPECT_DOUBLE_EQ(tapped->label.lock()->alpha(), 1.0) << "Lega 2 stays dimmed";
+    EXPECT_FALSE(table()->indexPathForSelectedRow());
 }
 
 TEST_F(SideMenuScreen, ASwitchedLeagueReachesTheDelegateWhichClosesThePanel) {

@@ -273,6 +273,48 @@ TEST_F(PenaltiesTest, APenaltyIsSentThenTheListReloadsAndAFailureKeepsTheSheet) 
     EXPECT_EQ(requestsTo("/v1_lega/profilo").size(), profiles + 1);
 }
 
+// The reason is one line across the whole sheet, at a phone's width and at a
+// tablet's: its box keeps the sheet's 16-point margins, the pencil stands
+// inside it at its end, and a person's tap on the pencil starts the typing.
+TEST_F(PenaltiesTest, TheReasonSpansTheSheetWithItsPencilInsideAtBothSizes) {
+    auto screen = open();
+    for (const auto& [width, height] : {std::pair{390.0, 844.0}, std::pair{820.0, 1180.0}}) {
+        SCOPED_TRACE(width);
+        window->setFrame({0, 0, width, height});
+        settle();
+        ASSERT_TRUE(UIDriver(header(screen, 2)).tap("PenaltiesExtraPointsHeaderCell.edit"));
+        settle();
+        auto sheet = std::dynamic_pointer_cast<BottomSheetController>(navigation->presentedViewController());
+        ASSERT_TRUE(sheet);
+        auto add = std::dynamic_pointer_cast<AddPenaltiesExtraPointsController>(sheet->injectedController);
+        ASSERT_TRUE(add);
+        settle();
+        const auto field = add->reasonTextField;
+        const auto apply = add->applyButton;
+        const auto fieldStart = field->convertToWindow({0, 0});
+        const auto fieldEnd = field->convertToWindow({field->bounds().width(), field->bounds().height()});
+        // As wide as the apply button below it, which spans the sheet.
+        EXPECT_NEAR(fieldStart.x, apply->convertToWindow({0, 0}).x, 0.5);
+        EXPECT_NEAR(fieldEnd.x, apply->convertToWindow({apply->bounds().width(), 0}).x, 0.5);
+        EXPECT_NEAR(fieldEnd.x - fieldStart.x, width - 32, 0.5);
+        const auto pencil = add->editReasonButton;
+        ASSERT_TRUE(pencil->window());
+        const auto pencilStart = pencil->convertToWindow({0, 0});
+        const auto pencilEnd = pencil->convertToWindow({pencil->bounds().width(), pencil->bounds().height()});
+        EXPECT_GE(pencilStart.x, fieldStart.x);
+        EXPECT_NEAR(pencilEnd.x, fieldEnd.x, 0.5);
+        EXPECT_GE(pencilStart.y, fieldStart.y - 0.5);
+        EXPECT_LE(pencilEnd.y, fieldEnd.y + 0.5);
+        ASSERT_TRUE(tapOn(pencil));
+        EXPECT_TRUE(field->isFirstResponder());
+        field->type("Multa");
+        EXPECT_EQ(field->text(), "Multa");
+        EXPECT_EQ(add->charactersCountLabel->text().value_or(""), "5/50");
+        navigation->dismiss(false);
+        settle();
+    }
+}
+
 // An entry whose reply never came may have been added: the list is read
 // again, and an entry like it that was not there before is the server's
 // taking it. Rossi United already has a penalty of 3 for "Ritardo" (entry 2):

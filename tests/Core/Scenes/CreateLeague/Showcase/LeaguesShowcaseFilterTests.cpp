@@ -16,6 +16,7 @@
 #include "Core/ViewControllers/MainSearchController.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/UI/CollectionView.hpp"
+#include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/RangeSlider.hpp"
@@ -23,6 +24,7 @@
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TextField.hpp"
+#include "support/LocalizedTexts.hpp"
 
 namespace drovo::test {
 namespace {
@@ -125,14 +127,24 @@ TEST_F(ShowcaseFilterTest, TheDefaultFilterShowsNothingChosenAndDoneAsksTheSameB
     EXPECT_EQ(queryOf(pages().back())["page"], "1");
 }
 
-// On a phone the five-chip rows do not fit one line at the chips' least
-// width: the chips wrap, every one inside the screen's margins and whole, the
-// list as tall as its lines so nothing under it is covered; the wrapped
-// chip reads and a tap chooses it. The two-chip rows keep one line.
+// On a phone the five-chip rows do not fit one line once each chip holds its
+// text with room inside its border: the chips wrap (the market kinds, the
+// longest texts, two to a line), every one inside the screen's margins and
+// whole, its text clear of its border, the list as tall as its lines so
+// nothing under it is covered; the wrapped chip reads and a tap chooses it.
+// So do the three grade sources ("Voti redazione" would touch its border
+// three to a line); the two game types keep one line.
 TEST_F(ShowcaseFilterTest, ARowTooWideForTheScreenWrapsSoEveryChipShowsWhole) {
+    ItalianTexts texts;
+    ASSERT_TRUE(texts.loaded());
     openFilter();
-    for (auto weak : {form->participantsCollectionView, form->marketsCollectionView, form->gameTypeCollectionView}) {
-        auto row = weak.lock();
+    struct Case {
+        std::weak_ptr<ui::CollectionView> list;
+        std::size_t lines;
+    };
+    for (const auto& c : {Case{form->participantsCollectionView, 2}, Case{form->marketsCollectionView, 3},
+                          Case{form->gameTypeCollectionView, 1}, Case{form->rankingSourceCollectionView, 2}}) {
+        auto row = c.list.lock();
         ASSERT_TRUE(row);
         form->view()->layoutIfNeeded();
         const int count = row->numberOfItems(0);
@@ -145,19 +157,23 @@ TEST_F(ShowcaseFilterTest, ARowTooWideForTheScreenWrapsSoEveryChipShowsWhole) {
             EXPECT_GE(chip->frame.minX(), 16 - 1e-6) << "chip " << item;
             EXPECT_LE(chip->frame.maxX(), width - 16 + 1e-6) << "chip " << item << " of " << count << " cut at the edge";
             EXPECT_GE(chip->frame.width(), 60 - 1e-6);
+            auto cell = std::dynamic_pointer_cast<OnboardingFormPickCell>(row->cellForItem(ui::IndexPath::forItem(item, 0)));
+            ASSERT_TRUE(cell && cell->label && cell->label->text()) << item;
+            const double text = ui::GraphicsContext::measureText(*cell->label->text(), OnboardingFormPickCell::font()).width;
+            EXPECT_LE(text + 2 * 12, chip->frame.width() + 1e-6) << "\"" << *cell->label->text() << "\" runs into its border";
             lines.insert(chip->frame.minY());
             lowest = std::max(lowest, chip->frame.maxY());
             if (item == 0) firstTop = chip->frame.minY();
         }
         EXPECT_DOUBLE_EQ(firstTop, 0);
-        EXPECT_EQ(lines.size(), count == 5 ? 2u : 1u) << count << " chips";
+        EXPECT_EQ(lines.size(), c.lines) << count << " chips";
         EXPECT_NEAR(row->frame().height(), lowest, 1e-6) << "the list as tall as its lines";
         EXPECT_DOUBLE_EQ(row->contentOffset().x, 0);
         auto cell = std::dynamic_pointer_cast<OnboardingFormPickCell>(row->cellForItem(ui::IndexPath::forItem(count - 1, 0)));
         ASSERT_TRUE(cell && cell->label && cell->label->text());
         EXPECT_FALSE(cell->label->text()->empty());
-        tap(weak, count - 1);
-        EXPECT_TRUE(chosen(weak).back());
+        tap(c.list, count - 1);
+        EXPECT_TRUE(chosen(c.list).back());
     }
 }
 

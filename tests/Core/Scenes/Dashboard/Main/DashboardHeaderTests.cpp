@@ -4,6 +4,7 @@
 // statistics' spacing, a reused header feeding only its new model).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "Core/Persistence/RLM_Fantasquadre_Meta.hpp"
 #include "Core/Persistence/RLM_Lega.hpp"
 #include "Core/Persistence/RLM_Login.hpp"
+#include "Core/Resources/ImageCatalogue.hpp"
 #include "Core/Scenes/Dashboard/DashboardResources.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardHeaderViewModel.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardHeaderViews.hpp"
@@ -29,6 +31,9 @@
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/ViewController.hpp"
+#include "Platform/UI/ViewRenderer.hpp"
+#include "Platform/UI/Window.hpp"
 #include "support/ServerConfiguration.hpp"
 #include "support/ShellTest.hpp"
 #include "support/ui/UIDriver.hpp"
@@ -265,6 +270,54 @@ TEST_F(DashboardHeaderTest, HiddenRowsSwallowTapsAndAReusedHeaderFeedsOnlyItsNew
     EXPECT_EQ(header->competitionViewHeightConstraint->constant(), 0);
     EXPECT_TRUE(header->shirtCenterYConstraintNoCompetition->isActive());
     EXPECT_FALSE(header->shirtCenterYConstraintWithCompetition->isActive());
+}
+
+// The arrow that marks the competition as switchable reads as a chevron on
+// both headers: drawn in white over the header's colour across most of its
+// 24-point box, not a speck a few points wide.
+TEST_F(DashboardHeaderTest, TheCompetitionArrowIsDrawnLargeEnoughToSee) {
+    installImageCatalogue(); // the arrow's picture, read by name
+    storeLeague(2, 2);
+    for (const bool tablet : {false, true}) {
+        SCOPED_TRACE(tablet ? "tablet" : "phone");
+        std::shared_ptr<DashboardTeamHeaderBase> header;
+        if (tablet) {
+            auto view = std::make_shared<DashboardHeaderView>();
+            view->configure(model({}));
+            header = view;
+        } else {
+            auto view = std::make_shared<DashboardLegaHeaderView>();
+            view->configure(model({}));
+            header = view;
+        }
+        const ui::Size size = tablet ? ui::Size{820, 228} : ui::Size{390, 385};
+        auto window = std::make_shared<ui::Window>(ui::Rect{{0, 0}, size});
+        auto screen = std::make_shared<ui::ViewController>();
+        window->setRootViewController(screen);
+        window->makeKeyAndVisible();
+        screen->view()->addSubview(header);
+        header->setFrame({{0, 0}, size});
+        window->layoutIfNeeded();
+        auto arrow = header->competitionsArrowView.lock();
+        ASSERT_TRUE(arrow && !arrow->isHidden());
+        const auto picture = ui::renderWindow(*window, size, 1.0);
+        const ui::Rect box{arrow->convertToWindow({0, 0}), arrow->bounds().size};
+        int left = 1000, right = -1, top = 1000, bottom = -1;
+        for (int y = static_cast<int>(box.minY()); y < static_cast<int>(box.maxY()); ++y)
+            for (int x = static_cast<int>(box.minX()); x < static_cast<int>(box.maxX()); ++x) {
+                const auto p = picture.pixel(x, y);
+                if (p.red > 0.8 && p.green > 0.8 && p.blue > 0.8) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        ASSERT_GE(right, left) << "no chevron drawn";
+        EXPECT_GE(right - left + 1, 10) << "the chevron's width";
+        EXPECT_GE(bottom - top + 1, 5) << "the chevron's height";
+        window->setRootViewController(nullptr);
+    }
 }
 
 TEST_F(DashboardHeaderTest, TheTabletHeaderNamesTheManagersAndPlacesItsButtonsByTheRowsShown) {

@@ -9,6 +9,8 @@
 #include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RLM_Fantasquadre_All.hpp"
 #include "Core/Scenes/League/LeagueScreenTestSupport.hpp"
+#include "Core/Scenes/Shared/Photo/LPLoadPhotoController.hpp"
+#include "Core/Scenes/Shared/Photo/LPLoadPhotoViewModel.hpp"
 #include "Core/Scenes/Teams/Edit/EditMyTeamController.hpp"
 #include "Core/Scenes/Teams/Edit/EditMyTeamViewModel.hpp"
 #include "Core/Scenes/Teams/Shirt/EditTeamShirtController.hpp"
@@ -17,11 +19,16 @@
 #include "Core/Shell/ShellResources.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
+#include "Platform/UI/Bitmap.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/ImageCodec.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "support/JsonValues.hpp"
+#include "support/ServerConfiguration.hpp"
 
 namespace drovo::test {
 namespace {
@@ -146,6 +153,70 @@ TEST_F(EditMyTeamTest, TheFormIsCaptionedAndFollowsTheScreensWidth) {
         EXPECT_GE(logo.minY(), shownFrame(ui.find("EditMyTeamController.secondCoach")).maxY());
         EXPECT_NEAR((field.minX() + save.maxX()) / 2, size.width / 2, 1) << "the column is centred";
         if (size.width > 400) EXPECT_GT(save.maxX(), 400) << "a tablet does not keep a phone's frames";
+        navigation->popViewController(false);
+        screen.reset();
+        settle();
+    });
+}
+
+// A new logo photo comes as a large picture (a cropped 400-pixel square in
+// place of the 100-pixel logo shown): once downloaded it is scaled into the
+// logo's square, which keeps its size, and the form keeps its margins from
+// the screen's edges.
+TEST_F(EditMyTeamTest, ANewLogoPhotoKeepsItsSquareAndTheFormItsMargins) {
+    const auto servePicture = [&](const std::string& path, int side) {
+        ui::Bitmap square(side, side);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) square.setPixel(x, y, ui::RGBA{0.8, 0.1, 0.1, 1});
+        const auto png = ui::ImageCodec::encodePNG(square);
+        ASSERT_TRUE(png.isSuccess());
+        server.route(path, Route(200, {}, std::string(png.value().begin(), png.value().end()), "image/png"));
+    };
+    servePicture("/logos/aquile.png", 100);
+    servePicture("/logos/aquile-photo.png", 400);
+    servePicture("/shirts/aquile.png", 300);
+    applyServerConfiguration({{"url_logo_squadra", server.url("/logos/")}, {"url_maglia", server.url("/shirts/")}});
+    struct EmptyConfigurationAfter {
+        ~EmptyConfigurationAfter() { applyServerConfiguration({}); }
+    } emptyAfter;
+    auto team = storeTeam();
+    auto handle = realm();
+    atPhoneAndTabletSizes(*window, [&](ui::Size size) {
+        RealmManager::updateFields(handle, [&] {
+            team->logo = "aquile.png";
+            team->maglia = "aquile.png";
+        });
+        open(team);
+        UIDriver ui(screen);
+        auto logo = ui.find<ui::ImageView>("EditMyTeamController.logo");
+        ASSERT_TRUE(logo);
+        ASSERT_TRUE(pumpUntil([&] { return logo->image && logo->image->size().width == 100; }));
+        settle();
+        const auto before = shownFrame(logo);
+        const auto fieldBefore = shownFrame(ui.find("EditMyTeamController.teamName"));
+        // The photo is picked, cropped and confirmed on a stack presented
+        // over the screen; the upload stores the new logo in the team, and
+        // the stack closes.
+        ui::Bitmap photo(400, 400);
+        auto picker = std::make_shared<ui::NavigationController>(
+            std::make_shared<LPLoadPhotoController>(std::make_shared<LPLoadPhotoViewModel>(
+                ui::Image::withBitmap(std::make_shared<ui::Bitmap>(photo)), EditLogoService::ServiceType::team)));
+        picker->modalPresentationStyle = ui::ModalPresentationStyle::fullScreen;
+        screen->present(picker, false);
+        settle();
+        RealmManager::updateFields(handle, [&] { team->logo = "aquile-photo.png"; });
+        ASSERT_TRUE(pumpUntil([&] { return logo->image && logo->image->size().width == 400; }));
+        settle();
+        screen->dismiss(false);
+        settle();
+        const auto after = shownFrame(logo);
+        EXPECT_NEAR(after.width(), before.width(), 0.5) << "the picture's pixels do not grow its square";
+        EXPECT_NEAR(after.minX(), before.minX(), 0.5);
+        const auto field = shownFrame(ui.find("EditMyTeamController.teamName"));
+        EXPECT_NEAR(field.minX(), fieldBefore.minX(), 0.5);
+        EXPECT_GE(after.minX(), 24 - 0.5) << "the logo keeps clear of the screen's left edge";
+        EXPECT_GE(field.minX(), 24 - 0.5);
+        EXPECT_LE(shownFrame(button("EditMyTeamController.saveTeamName")).maxX(), size.width - 24 + 0.5);
         navigation->popViewController(false);
         screen.reset();
         settle();
