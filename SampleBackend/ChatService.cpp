@@ -192,23 +192,42 @@ std::vector<json> channelsOf(const Context& c, const json& chat) {
     return out;
 }
 
-// The chat profile of the request's account (nickname, picture, metadata):
-// each account's own. An older state kept one record, "me", for everyone: the
-// demo account's.
-json ownProfile(const Context& c, const json& chat) {
+// One kind of the request's account's own chat records, kept per account
+// under `perAccount`: of the same JSON type as `none`, which stands for an
+// account that has none yet. An older state kept one record of each kind,
+// `older`, for everyone: the demo account's.
+json ownRecord(const Context& c, const json& chat, const char* perAccount, const char* older, const json& none) {
     const auto key = std::to_string(c.account);
-    const auto profiles = chat.value("profiles", json::object());
-    if (profiles.is_object() && profiles.contains(key) && profiles.at(key).is_object()) return profiles.at(key);
-    const auto older = chat.value("me", json::object());
-    return c.account == accounts::demoKey && older.is_object() ? older : json::object();
+    const auto records = chat.value(perAccount, json::object());
+    if (records.is_object() && records.contains(key) && records.at(key).type() == none.type()) return records.at(key);
+    const auto single = chat.value(older, none);
+    return c.account == accounts::demoKey && single.type() == none.type() ? single : none;
 }
 
-json& ownProfileIn(json& chat, const Context& c) {
-    auto& profiles = chat["profiles"];
-    if (!profiles.is_object()) profiles = json::object();
-    auto& mine = profiles[std::to_string(c.account)];
-    if (!mine.is_object()) mine = ownProfile(c, chat);
+json& ownRecordIn(json& chat, const Context& c, const char* perAccount, const char* older, const json& none) {
+    const auto current = ownRecord(c, chat, perAccount, older, none);
+    auto& records = chat[perAccount];
+    if (!records.is_object()) records = json::object();
+    auto& mine = records[std::to_string(c.account)];
+    if (mine.type() != none.type()) mine = current;
     return mine;
+}
+
+// The chat profile (nickname, picture, metadata).
+json ownProfile(const Context& c, const json& chat) { return ownRecord(c, chat, "profiles", "me", json::object()); }
+json& ownProfileIn(json& chat, const Context& c) { return ownRecordIn(chat, c, "profiles", "me", json::object()); }
+
+// The users the account has blocked.
+json ownBlocked(const Context& c, const json& chat) { return ownRecord(c, chat, "blocked_by", "blocked", json::array()); }
+json& ownBlockedIn(json& chat, const Context& c) { return ownRecordIn(chat, c, "blocked_by", "blocked", json::array()); }
+
+// The account's notification setting of each channel, by its address.
+json ownPush(const Context& c, const json& chat) { return ownRecord(c, chat, "push_by", "push", json::object()); }
+json& ownPushIn(json& chat, const Context& c) { return ownRecordIn(chat, c, "push_by", "push", json::object()); }
+
+// The devices' tokens the account has registered for its notifications.
+json& ownPushTokensIn(json& chat, const Context& c) {
+    return ownRecordIn(chat, c, "push_tokens_by", "push_tokens", json::array());
 }
 
 std::optional<json> channelNamed(const Context& c, const json& chat, const std::string& url) {
@@ -217,8 +236,9 @@ std::optional<json> channelNamed(const Context& c, const json& chat, const std::
     return std::nullopt;
 }
 
-bool isBlocked(const json& chat, const std::string& userId) {
-    for (const auto& id : chat.value("blocked", json::array()))
+// Whether the request's account has blocked the user.
+bool isBlocked(const Context& c, const json& chat, const std::string& userId) {
+    for (const auto& id : ownBlocked(c, chat))
         if (id == userId) return true;
     return false;
 }
@@ -239,7 +259,7 @@ json wireUser(const Context& c, const json& chat, const std::string& id) {
             {"nickname", nickname},
             {"profile_url", profile},
             {"metadata", metadata},
-            {"blocked_by_me", isBlocked(chat, id)}};
+            {"blocked_by_me", isBlocked(c, chat, id)}};
 }
 
 std::string fileAddress(const Context& c, const json& file) {
@@ -287,7 +307,9 @@ json wireChannel(const Context& c, const json& chat, const json& channel) {
     std::int64_t unread = 0;
     for (const auto& message : messages)
         if (message.value("sender", "") != c.me && message.value("created_at", std::int64_t{0}) > myLastRead) ++unread;
-    const auto push = chat.contains("push") ? chat.at("push").value(url, "default") : std::string("default");
+    const auto settings = ownPush(c, chat);
+    const auto push =
+        settings.contains(url) && settings.at(url).is_string() ? settings.at(url).get<std::string>() : std::string("default");
     return {{"id", channel.value("id", "")},
             {"url", url},
             {"name", channel.value("name", "")},
@@ -398,7 +420,7 @@ void settleAnswers(Context& c) {
 std::optional<std::string> answererIn(const Context& c, const json& chat, const json& channel) {
     for (const auto& id : channel.value("members", json::array())) {
         const auto member = id.get<std::string>();
-        if (member != c.me && c.members.count(member)) return isBlocked(chat, member) ? std::nullopt : std::optional(member);
+        if (member != c.me && c.members.count(member)) return isBlocked(c, chat, member) ? std::nullopt : std::optional(member);
     }
     return std::nullopt;
 }
@@ -814,7 +836,7 @@ json pushTrigger(Context& c) {
     const auto option = requiredText(c.body, "option", 32);
     static const std::set<std::string> options{"default", "all", "off", "mention_only"};
     if (!options.count(option)) refuse(400, "Opzione non valida");
-    c.backend.state().change([&](json& doc) { chatIn(doc)["push"][url] = option; });
+    c.backend.state().change([&](json& doc) { ownPushIn(chatIn(doc), c)[url] = option; });
     return json::object();
 }
 
@@ -822,8 +844,7 @@ json changeBlock(Context& c, bool block) {
     const auto userId = requiredText(c.body, "user_id", 64);
     if (!c.members.count(userId) || userId == c.me) refuse(404, "Utente non trovato");
     c.backend.state().change([&](json& doc) {
-        auto& blocked = chatIn(doc)["blocked"];
-        if (!blocked.is_array()) blocked = json::array();
+        auto& blocked = ownBlockedIn(chatIn(doc), c);
         auto at = std::find(blocked.begin(), blocked.end(), json(userId));
         if (block && at == blocked.end()) blocked.push_back(userId);
         if (!block && at != blocked.end()) blocked.erase(at);
@@ -898,8 +919,8 @@ json registerPushToken(Context& c, bool add) {
     if (add && c.body.contains("unique") && !c.body.at("unique").is_boolean()) refuse(400, "\"unique\" non valido");
     const bool unique = add && c.body.value("unique", false);
     c.backend.state().change([&](json& doc) {
-        auto& tokens = chatIn(doc)["push_tokens"];
-        if (!tokens.is_array() || unique || (!add && !token)) tokens = json::array();
+        auto& tokens = ownPushTokensIn(chatIn(doc), c);
+        if (unique || (!add && !token)) tokens = json::array();
         auto at = token ? std::find(tokens.begin(), tokens.end(), json(*token)) : tokens.end();
         if (add && at == tokens.end()) tokens.push_back(*token);
         if (!add && at != tokens.end()) tokens.erase(at);

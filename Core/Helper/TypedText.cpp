@@ -71,7 +71,7 @@ TypedTextFault typedTextFault(std::string_view text, TypedTextKind kind) {
     }
     if (control) return TypedTextFault::controlCharacters;
     if (turns) return TypedTextFault::directionOverride;
-    if (kind == TypedTextKind::name && !text.empty() && !visible) return TypedTextFault::onlyInvisible;
+    if (kind != TypedTextKind::message && !text.empty() && !visible) return TypedTextFault::onlyInvisible;
     return TypedTextFault::none;
 }
 
@@ -90,6 +90,9 @@ std::string typedTextFaultText(TypedTextFault fault, TypedTextKind kind) {
         if (kind == TypedTextKind::message)
             return text(localizedString("typed_text.direction_override_message"),
                         "Il messaggio non può contenere caratteri che cambiano la direzione del testo.");
+        if (kind == TypedTextKind::nickname)
+            return text(localizedString("typed_text.direction_override_nickname"),
+                        "Il nome in chat non può contenere caratteri che cambiano la direzione del testo.");
         return text(localizedString("typed_text.direction_override"),
                     "Il nome non può contenere caratteri che cambiano la direzione del testo.");
     case TypedTextFault::onlyInvisible:

@@ -23,7 +23,8 @@ enum class TypedTextFault {
     onlyInvisible,
 };
 
-enum class TypedTextKind { name, message };
+// A nickname in the chat is checked as a name; only its sentences differ.
+enum class TypedTextKind { name, message, nickname };
 
 CORE_EXPORT TypedTextFault typedTextFault(std::string_view text, TypedTextKind kind);
 // The Italian sentence that tells the person why the text (a name unless

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "Platform/Audio/AudioFile.hpp"
@@ -435,6 +436,164 @@ TEST_F(ChatServiceTest, AnOlderStatesSingleChatProfileStaysTheDemoAccounts) {
     // A picture set now keeps the older nickname beside it.
     auto pictured = chatCall(backend, "POST", "me", {{"profile_image", pngBase64()}});
     EXPECT_EQ(pictured.body["user"]["nickname"], "Vecchio Nome") << pictured.raw;
+}
+
+// The fixture's call for the helpers outside it, at the test's start.
+struct ChatServiceTestAccess : ChatServiceTest {
+    static ChatReply call(SampleBackend& backend, const std::string& method, const std::string& target,
+                          const json& body = nullptr, const std::string& token = demoChat) {
+        return chatCall(backend, method, target, body, chatTestStart, token);
+    }
+};
+
+// The account's other chat records, as one account reads its own. Each kind
+// is changed first by the demo account, then by the plain member.
+struct AccountRecordKind {
+    const char* what;
+    json before, demos, members;
+    std::function<void(SampleBackend&, const std::string& token, const std::string& other, bool byDemo)> change;
+    std::function<json(SampleBackend&, const std::string& token, int account, const std::string& other)> read;
+};
+
+// Two users of the member's league other than the demo user and the member:
+// the first is the one the demo account blocks, the second the member's.
+std::pair<std::string, std::string> othersInMembersLeague(SampleBackend& backend, const std::string& member) {
+    std::vector<std::string> others;
+    const auto url = "league-" + std::to_string(sample::Season::memberLeagueId);
+    const auto reply = ChatServiceTestAccess::call(backend, "GET", "channel?url=" + url);
+    for (const auto& entry : reply.body["channel"]["members"])
+        if (entry["user_id"] != "3" && entry["user_id"] != member) others.push_back(entry["user_id"].get<std::string>());
+    EXPECT_GE(others.size(), 2u);
+    others.resize(2);
+    return {others[0], others[1]};
+}
+
+std::vector<AccountRecordKind> accountRecordKinds() {
+    const auto league = "league-" + std::to_string(sample::Season::memberLeagueId);
+    const auto call = [](SampleBackend& backend, const std::string& token, const std::string& route, const json& body) {
+        auto reply = ChatServiceTestAccess::call(backend, "POST", route, body, token);
+        EXPECT_EQ(reply.status, 200) << route << ": " << reply.raw;
+    };
+    return {
+        {"the blocked users", json::array(), json::array({"first"}), json::array({"second"}),
+         [=](SampleBackend& backend, const std::string& token, const std::string& other, bool) {
+             call(backend, token, "block", {{"user_id", other}});
+         },
+         // Who of the league's members reads as blocked by the one asking.
+         [=](SampleBackend& backend, const std::string& token, int, const std::string&) {
+             auto reply = ChatServiceTestAccess::call(backend, "GET", "channel?url=" + league, nullptr, token);
+             EXPECT_EQ(reply.status, 200) << reply.raw;
+             json out = json::array();
+             for (const auto& entry : reply.body["channel"]["members"])
+                 if (entry["blocked_by_me"] == true) out.push_back(entry["user_id"]);
+             return out;
+         }},
+        {"a channel's notifications", "default", "off", "mention_only",
+         [=](SampleBackend& backend, const std::string& token, const std::string&, bool byDemo) {
+             call(backend, token, "push-trigger", {{"channel", league}, {"option", byDemo ? "off" : "mention_only"}});
+         },
+         [=](SampleBackend& backend, const std::string& token, int, const std::string&) {
+             auto reply = ChatServiceTestAccess::call(backend, "GET", "channel?url=" + league, nullptr, token);
+             EXPECT_EQ(reply.status, 200) << reply.raw;
+             return reply.body["channel"]["push_trigger"];
+         }},
+        // The member's token is registered as the device's only one: the demo's stays.
+        {"the devices' tokens", json::array(), json::array({"ZGVtbw=="}), json::array({"bWVtYnJv"}),
+         [=](SampleBackend& backend, const std::string& token, const std::string&, bool byDemo) {
+             call(backend, token, "push-tokens", {{"token", byDemo ? "ZGVtbw==" : "bWVtYnJv"}, {"unique", !byDemo}});
+         },
+         // No route reads them back: they are what the account's notifications would go to.
+         [](SampleBackend& backend, const std::string&, int account, const std::string&) {
+             return backend.state().get(json::json_pointer("/chat/push_tokens_by/" + std::to_string(account)), json::array());
+         }},
+    };
+}
+
+// The blocked users, the channels' notification settings and the devices'
+// tokens are each account's own, as the profile is, also after a restart on
+// the same state file.
+TEST_F(ChatServiceTest, EachAccountKeepsItsOwnBlockedUsersNotificationsAndDeviceTokens) {
+    for (const auto& kind : accountRecordKinds()) {
+        SCOPED_TRACE(kind.what);
+        const auto file = dir.path() / (std::string(kind.what) + ".json");
+        const auto expected = [](json value, const std::pair<std::string, std::string>& others) {
+            // The blocked lists name the users by their place in the league.
+            if (value.is_array())
+                for (auto& entry : value)
+                    entry = entry == "first" ? json(others.first) : entry == "second" ? json(others.second) : entry;
+            return value;
+        };
+        const auto memberKey = [](SampleBackend& backend) {
+            return sample::accounts::named(backend.state(), SampleBackend::memberUsername).value("key", 0);
+        };
+        const auto demoToken = [](SampleBackend& backend) { return backend.openSession(SampleBackend::demoUsername)->chatToken; };
+        {
+            SampleBackend backend(SampleBackend::Options{file});
+            const auto member = plainMember(backend);
+            const auto others = othersInMembersLeague(backend, member.userId);
+            const auto demo = demoToken(backend);
+            ASSERT_EQ(kind.read(backend, member.token, memberKey(backend), others.first), expected(kind.before, others));
+
+            kind.change(backend, demo, others.first, true);
+            EXPECT_EQ(kind.read(backend, demo, sample::accounts::demoKey, others.first), expected(kind.demos, others));
+            EXPECT_EQ(kind.read(backend, member.token, memberKey(backend), others.first), expected(kind.before, others));
+
+            kind.change(backend, member.token, others.second, false);
+            EXPECT_EQ(kind.read(backend, member.token, memberKey(backend), others.first), expected(kind.members, others));
+            EXPECT_EQ(kind.read(backend, demo, sample::accounts::demoKey, others.first), expected(kind.demos, others));
+        }
+        SampleBackend restarted(SampleBackend::Options{file});
+        const auto member = plainMember(restarted);
+        const auto others = othersInMembersLeague(restarted, member.userId);
+        EXPECT_EQ(kind.read(restarted, member.token, memberKey(restarted), others.first), expected(kind.members, others));
+        EXPECT_EQ(kind.read(restarted, demoToken(restarted), sample::accounts::demoKey, others.first),
+                  expected(kind.demos, others));
+    }
+}
+
+// An older state kept one blocked list, one set of notification settings and
+// one list of tokens for everyone: they stay the demo account's, and its next
+// change is made on top of them.
+TEST_F(ChatServiceTest, AnOlderStatesSingleChatRecordsStayTheDemoAccounts) {
+    const auto file = dir.path() / "state.json";
+    const auto league = "league-" + std::to_string(sample::Season::memberLeagueId);
+    std::pair<std::string, std::string> others;
+    {
+        SampleBackend backend(SampleBackend::Options{file});
+        others = othersInMembersLeague(backend, plainMember(backend).userId);
+        backend.state().change([&](json& doc) {
+            doc["chat"]["blocked"] = {others.first};
+            doc["chat"]["push"] = {{league, "off"}};
+            doc["chat"]["push_tokens"] = {"b2xk"};
+        });
+    }
+    SampleBackend backend(SampleBackend::Options{file});
+    const auto member = plainMember(backend);
+    const auto memberKey = sample::accounts::named(backend.state(), SampleBackend::memberUsername).value("key", 0);
+    const auto blockedAndPush = [&](const std::string& token) {
+        auto reply = ChatServiceTestAccess::call(backend, "GET", "channel?url=" + league, nullptr, token);
+        EXPECT_EQ(reply.status, 200) << reply.raw;
+        json blocked = json::array();
+        for (const auto& entry : reply.body["channel"]["members"])
+            if (entry["blocked_by_me"] == true) blocked.push_back(entry["user_id"]);
+        return std::pair{blocked, reply.body["channel"]["push_trigger"]};
+    };
+    EXPECT_EQ(blockedAndPush(demoChat), std::pair(json::array({others.first}), json("off")));
+    EXPECT_EQ(blockedAndPush(member.token), std::pair(json::array(), json("default")));
+
+    ASSERT_EQ(chatCall(backend, "POST", "block", {{"user_id", others.second}}).status, 200);
+    ASSERT_EQ(chatCall(backend, "POST", "push-tokens", {{"token", "bmV3"}}).status, 200);
+    ASSERT_EQ(chatCall(backend, "POST", "push-tokens", {{"token", "bWVtYnJv"}}, chatTestStart, member.token).status, 200);
+    auto both = json::array({others.first, others.second});
+    std::sort(both.begin(), both.end());
+    auto demoBlocked = blockedAndPush(demoChat).first;
+    std::sort(demoBlocked.begin(), demoBlocked.end());
+    EXPECT_EQ(demoBlocked, both);
+    const auto tokensOf = [&](int account) {
+        return backend.state().get(json::json_pointer("/chat/push_tokens_by/" + std::to_string(account)), json::array());
+    };
+    EXPECT_EQ(tokensOf(sample::accounts::demoKey), json::array({"b2xk", "bmV3"}));
+    EXPECT_EQ(tokensOf(memberKey), json::array({"bWVtYnJv"}));
 }
 
 TEST_F(ChatServiceTest, FilesAreStoredWithTheirThumbnailsAndFetchedOnlyWithTheirKey) {

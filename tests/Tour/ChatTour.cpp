@@ -4,7 +4,8 @@
 // clock moves, and a direct channel opens with a member of the league; a
 // message sent while the service stalls shows no check mark until it answers.
 // Each account sees the channels it is a member of and keeps its own chat
-// nickname; a channel list spoiled on the way leaves the program running.
+// nickname, refused as a name is when it turns the text's direction; a
+// channel list spoiled on the way leaves the program running.
 #include "FaultProxy.hpp"
 #include "TourSupport.hpp"
 
@@ -349,8 +350,17 @@ TEST_F(TourTest, EachAccountListsOnlyItsOwnChannelsAndKeepsItsOwnChatNickname) {
 
     // The demo user again: his own name, his own conversation.
     freshLogin(sample::SampleBackend::demoUsername, sample::SampleBackend::demoPassword);
-    auto again = waitFor("Ciao Anna", 10);
-    EXPECT_TRUE(again.shows("Anna")) << again.text;
+    // Anna answers on the program's clock: the list's last line may be hers by
+    // now, so the conversation itself is read.
+    auto again = waitFor("Anna", 10);
+    const auto titles = again.textsOf("ChatChannelsListCell.title");
+    ASSERT_NE(std::find(titles.begin(), titles.end(), "Anna"), titles.end()) << again.text;
+    // The list settles where it rests before it is tapped.
+    run("wait 2");
+    run("tap Anna");
+    EXPECT_TRUE(waitFor("Ciao Anna", 5).shows("Ciao Anna"));
+    run("back");
+    run("wait 1");
     EXPECT_EQ(profileName(), "Il Presidente");
 }
 
@@ -401,6 +411,41 @@ TEST_F(TourTest, AChatMessageTurningTheTextsDirectionIsRefusedAndStaysInTheField
     EXPECT_NE(shown.front().find("#ChannelChat.text"), std::string::npos) << "only in the field\n" << refused.text;
     const auto stored = backend().state().get(nlohmann::json::json_pointer("/chat/messages"), nlohmann::json::object());
     EXPECT_EQ(stored.dump().find("a tutti"), std::string::npos) << stored.dump();
+}
+
+// A chat nickname turning the direction of the text (U+202E) is refused as a
+// name is, with the nickname's own sentence: the field keeps it, the service
+// keeps the old name, and the name mended saves.
+TEST_F(TourTest, AChatNicknameTurningTheTextsDirectionIsRefusedAndStaysInTheField) {
+    login();
+    const auto& league = backend().season().leagues().front();
+    run("tap MainTabBar.chat");
+    waitFor(league.name, 10);
+    run("tap ChatChannelsList.settings");
+    ASSERT_EQ(run("wait 2").name(), "ChatProfileViewController");
+    const auto profiles = [&] {
+        return backend().state().get(nlohmann::json::json_pointer("/chat/profiles"), nlohmann::json::object()).dump();
+    };
+    const auto before = profiles();
+    run("clear ChatProfile.name");
+    run("type ChatProfile.name Il \xe2\x80\xae"
+        "etnediserP");
+    run("tap ChatProfile.done");
+    const auto refused = run("wait 1");
+    EXPECT_TRUE(refused.shows("Il nome in chat non può contenere caratteri che cambiano la direzione del testo."))
+        << refused.text;
+    EXPECT_FALSE(refused.shows("Profilo aggiornato")) << refused.text;
+    const auto shown = refused.linesWith("etnediserP");
+    ASSERT_EQ(shown.size(), 1u) << refused.text;
+    EXPECT_NE(shown.front().find("#ChatProfile.name"), std::string::npos) << "only in the field\n" << refused.text;
+    EXPECT_EQ(profiles(), before);
+
+    run("wait 5");
+    run("clear ChatProfile.name");
+    run("type ChatProfile.name Il Presidente");
+    run("tap ChatProfile.done");
+    EXPECT_TRUE(run("wait 2").shows("Profilo aggiornato"));
+    EXPECT_NE(profiles().find("Il Presidente"), std::string::npos) << profiles();
 }
 
 } // namespace drovo::tour

@@ -71,6 +71,8 @@ TEST(TypedText, TellsTheFaultOfANameOrAMessage) {
         SCOPED_TRACE(::testing::PrintToString(c.text));
         EXPECT_EQ(typedTextFault(c.text, TypedTextKind::name), c.name);
         EXPECT_EQ(typedTextFault(c.text, TypedTextKind::message), c.message);
+        // A chat nickname is held to the names' rule.
+        EXPECT_EQ(typedTextFault(c.text, TypedTextKind::nickname), c.name);
     }
     // Each fault has its own sentence; none has none.
     EXPECT_TRUE(drovo::typedTextFaultText(TypedTextFault::none).empty());
@@ -83,8 +85,10 @@ TEST(TypedText, TellsTheFaultOfANameOrAMessage) {
     EXPECT_NE(invisible.find("invisibili"), std::string::npos) << invisible;
     const auto turned = drovo::typedTextFaultText(TypedTextFault::directionOverride);
     EXPECT_NE(turned.find("direzione"), std::string::npos) << turned;
-    // A message is told of as a message, a name as a name.
+    // A message is told of as a message, a nickname as a nickname, a name as a name.
     EXPECT_EQ(drovo::typedTextFaultText(TypedTextFault::directionOverride, TypedTextKind::message),
               "Il messaggio non può contenere caratteri che cambiano la direzione del testo.");
+    EXPECT_EQ(drovo::typedTextFaultText(TypedTextFault::directionOverride, TypedTextKind::nickname),
+              "Il nome in chat non può contenere caratteri che cambiano la direzione del testo.");
     EXPECT_EQ(turned, "Il nome non può contenere caratteri che cambiano la direzione del testo.");
 }

@@ -1,5 +1,6 @@
 #include "Core/Scenes/Chat/Profile/ChatProfileViewModel.hpp"
 
+#include "Core/Helper/TypedText.hpp"
 #include "Core/Manager/Logger.hpp"
 
 #include "Core/Scenes/Chat/Model/ChatError.hpp"
@@ -99,6 +100,14 @@ void ChatProfileViewModel::sendUpdates(const std::optional<fnd::Data>& imageData
     if (impl.saving) return; // one save at a time: the done button ignores taps meanwhile
     Logger::log("****sendUpdates per il nome: " + impl.nameText.value());
     const auto nickname = chatProfileTrimmed(impl.nameText.value());
+    // A nickname is shown to every member beside their messages: one that
+    // turns the direction of the text, holds control characters or shows
+    // nothing is refused as a name is, before anything is sent. The field
+    // keeps what was typed.
+    if (const auto fault = typedTextFault(nickname, TypedTextKind::nickname); fault != TypedTextFault::none) {
+        impl.stateRelay.accept(State{State::Kind::error, fnd::Error(typedTextFaultText(fault, TypedTextKind::nickname), -1)});
+        return;
+    }
     impl.saving = true;
     impl.stateRelay.accept(State{State::Kind::loading, std::nullopt});
     std::weak_ptr<Impl> weak = impl_;

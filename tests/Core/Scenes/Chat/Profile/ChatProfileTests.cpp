@@ -1,6 +1,6 @@
 // The chat profile as a person uses it: the done button's rule, saving with
 // and without a picked picture, the picture's size limit, the metadata's
-// time-out, and where a save leads.
+// time-out, a nickname the names' rule refuses, and where a save leads.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -155,6 +155,56 @@ TEST_F(ChatProfileTest, RejectedUpdatesShowTheirErrorAndLeaveTheMetadata) {
     EXPECT_EQ(toastText(), "Chat.Server");
     EXPECT_TRUE(chat->metaDataCalls().empty());
     EXPECT_EQ(top(), profile);
+}
+
+// A nickname is held to the names' rule: one that turns the direction of the
+// text, or holds a control character, is refused with its reason before
+// anything is sent, and stays in the field to be mended; mended, it saves.
+TEST_F(ChatProfileTest, ANicknameTheNamesRuleRefusesIsNotSentAndStaysInTheField) {
+    struct Case {
+        const char* what;
+        std::string typed, toast;
+    } cases[] = {
+        {"an override",
+         "Mario \xe2\x80\xae"
+         "1oiraM",
+         "Il nome in chat non può contenere caratteri che cambiano la direzione del testo."},
+        {"an embedding",
+         "\xe2\x80\xab"
+         "Mario7\xe2\x80\xac",
+         "Il nome in chat non può contenere caratteri che cambiano la direzione del testo."},
+        {"an isolate",
+         "Mario \xe2\x81\xa7"
+         "77\xe2\x81\xa9",
+         "Il nome in chat non può contenere caratteri che cambiano la direzione del testo."},
+        {"a control character", "Mario\x1b[31m7",
+         "Il testo contiene caratteri di controllo, che non si possono salvare: toglili e riprova."},
+    };
+    chat->scriptUpdateUserInfo(std::optional<fnd::Error>());
+    chat->scriptUpdateMetaData(std::optional<fnd::Error>());
+    openProfile("Mario1", false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        typeName(c.typed);
+        ASSERT_TRUE(done());
+        ASSERT_TRUE(profile->doneButton->tap());
+        settle();
+        EXPECT_EQ(toastText(), c.toast);
+        EXPECT_TRUE(chat->userInfoCalls().empty()) << "nothing is sent";
+        EXPECT_EQ(overlayCount(), 0) << "no save is running";
+        EXPECT_EQ(profile->nameTextField->text(), c.typed) << "what was typed is kept";
+        EXPECT_EQ(top(), profile);
+        EXPECT_EQ(chat->currentUser()->nickname, "Mario1");
+        // The toast goes before the next case, so each reads its own.
+        for (int second = 0; second < 30 && !toastText().empty(); ++second) settle();
+        ASSERT_EQ(toastText(), "");
+    }
+    typeName("Mario \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d");
+    ASSERT_TRUE(profile->doneButton->tap());
+    settle();
+    ASSERT_EQ(chat->userInfoCalls().size(), 1u) << "a name in a right-to-left script is no fault";
+    EXPECT_EQ(chat->userInfoCalls()[0].nickname, "Mario \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d");
+    EXPECT_EQ(toastText(), "chat_profile.profile_updated_toast_message.title");
 }
 
 TEST_F(ChatProfileTest, PicturesAreReEncodedToFitOrFail) {
