@@ -499,8 +499,7 @@ TEST_F(MarketsTokenScreensTest, APurchaseWhoseReplyNeverCameFollowsTheItemTheSer
     }
     ASSERT_TRUE(pumpUntil([&] {
         settle(0.1);
-        return labelText(purchaseList()->emptyView->label) ==
-               "Hai già effettuato un acquisto per questo turno di campionato";
+        return labelText(purchaseList()->emptyView->label) == "Hai già effettuato un acquisto per questo turno di campionato";
     })) << "the list beneath follows the item read";
 }
 
