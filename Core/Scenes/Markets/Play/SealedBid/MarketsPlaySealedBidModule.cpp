@@ -112,7 +112,8 @@ std::optional<ui::Transition> MarketsPlaySealedBidCoordinator::ownTransition(con
                 *route.offerModel, c.flow().isVelandra(), c.relay.value(),
                 MarketsPlaySealedBidOfferUseCases(std::make_shared<DefaultMarketsPlaySealedBidOfferRepository>(),
                                                   c.rosterRepository, c.playersRepository, c.leagueRepository),
-                *route.resultRelay, strongRouter())));
+                *route.resultRelay, strongRouter(),
+                MarketsPlaySealedBidOfferViewModel::serverHeld(c.relay.value(), *route.offerModel))));
     case K::addReleasePlayer:
         return marketsPlayKindPromisePicker(route.releasablePlayers, route.selectedPlayerToRelease, c.flow().isVelandra(),
                                             MarketsType::sealedBid);

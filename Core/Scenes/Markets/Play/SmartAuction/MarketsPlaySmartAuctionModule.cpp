@@ -1,5 +1,7 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionModule.hpp"
 
+#include <algorithm>
+
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRouters.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRules.hpp"
@@ -49,7 +51,7 @@ MarketsPlaySmartAuctionDIContainer::~MarketsPlaySmartAuctionDIContainer() = defa
 
 std::shared_ptr<MarketsPlaySmartAuctionBidDIContainer> MarketsPlaySmartAuctionDIContainer::makeBidContainer() const {
     return std::make_shared<MarketsPlaySmartAuctionBidDIContainer>(repository, leagueRepository, playersRepository,
-                                                                   rosterRepository, relay.value());
+                                                                   rosterRepository, relay.value(), userRepository);
 }
 
 MarketsPlayKindFlow MarketsPlaySmartAuctionDIContainer::flow() const {
@@ -156,8 +158,24 @@ std::shared_ptr<MarketsPlayCreateBidViewModel> MarketsPlaySmartAuctionBidDIConta
     const MarketsPlaySmartAuctionCreatePayload& payload, MarketsPlaySmartAuctionBidRouter router) const {
     MarketsPlayCreateBidUseCases useCases(std::make_shared<DefaultMarketsPlayCreateBidRepository>(), rosterRepository,
                                           playersRepository, leagueRepository);
+    // An opening whose reply never came: the market's running auctions read
+    // again say whether one on this player is the team's.
+    MarketsPlayCreateBidViewModel::Held held;
+    if (userRepository)
+        held = [division = item.division, marketId = item.id, playerId = payload.freeAgent.id, user = userRepository] {
+            return DefaultMarketsPlaySmartAuctionListNetworkRepository()
+                .auctions(division, marketId)
+                .map([playerId, teamId = user->teamId()](
+                         const fnd::Result<std::vector<MarketsPlaySmartAuction>>& running) -> fnd::Result<bool> {
+                    if (running.isFailure()) return running.error();
+                    return std::any_of(running.value().begin(), running.value().end(), [&](const MarketsPlaySmartAuction& a) {
+                        return a.playerId == playerId && a.teamId == teamId;
+                    });
+                });
+        };
     return std::make_shared<MarketsPlayCreateBidViewModel>(payload.freeAgent, isVelandra(), payload.bidModel, payload.roundModel,
-                                                           item, std::move(useCases), payload.resultRelay, std::move(router));
+                                                           item, std::move(useCases), payload.resultRelay, std::move(router),
+                                                           std::move(held));
 }
 
 std::shared_ptr<MarketsPlaySmartAuctionRaiseViewModel> MarketsPlaySmartAuctionBidDIContainer::makeRaiseViewModel(

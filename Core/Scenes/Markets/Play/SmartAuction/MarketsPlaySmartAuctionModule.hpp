@@ -75,6 +75,8 @@ public:
     const std::shared_ptr<MarketsPlayRepository> playersRepository;
     const std::shared_ptr<MarketsPlayRosterRepository> rosterRepository;
     const MarketsPlaySmartAuctionItem item;
+    // The asking team, for what the server holds of an opening whose reply never came; none settles nothing.
+    const std::shared_ptr<MarketsUserRepository> userRepository = nullptr;
 };
 
 // The bid flow: a navigation stack of its own, presented over the full

@@ -72,7 +72,24 @@ std::optional<ui::Transition> MarketsPlayTokenCoordinator::ownTransition(const M
                                                    route.item.matchDay};
         auto service = std::make_shared<const MarketsPlayTokenPurchaseService>(route.item.division, route.item.id, body,
                                                                                http::HTTPMethod::post);
-        auto model = std::make_shared<MarketsPlayTokenPurchasePopupViewModel>(*route.cell, std::move(service));
+        // A purchase whose reply never came: the market's item read again says
+        // whether it holds the team's purchase of this player on that matchday;
+        // once it does, that item is every token screen's.
+        auto readItem = std::make_shared<std::optional<MarketsPlayTokenItem>>();
+        MarketsPlayTokenPurchaseHeld held = [repository = diContainer->repository, item = route.item, body, readItem] {
+            return repository->getItem(item.division, item.id)
+                .take(1)
+                .map([body, readItem](const MarketsPlayTokenItem& now) -> fnd::Result<bool> {
+                    *readItem = now;
+                    return now.purchase && now.purchase->playerId == body.pid && now.purchase->matchDay == body.mday;
+                })
+                .catchError([](const fnd::Error& error) { return rx::Observable<fnd::Result<bool>>::just(error); });
+        };
+        auto reread = [relay = diContainer->relay, readItem] {
+            if (*readItem) relay.accept(**readItem);
+        };
+        auto model = std::make_shared<MarketsPlayTokenPurchasePopupViewModel>(*route.cell, std::move(service), std::move(held),
+                                                                              std::move(reread));
         return ui::Transition::present(std::make_shared<MarketsPlayTokenPurchasePopupController>(model));
     }
     case K::teamMovements: {

@@ -8,10 +8,13 @@
 #include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
+#include "Core/Network/UnsettledWrite.hpp"
 #include "Core/Scenes/Markets/Play/Kind/Bid/MarketsPlayKindBidEntry.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/Network/MarketsPlaySealedBidExistingOfferDTO.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/Network/MarketsPlaySealedBidServices.hpp"
+#include "Core/Scenes/Markets/Play/SealedBid/NetworkMarketsPlaySealedBidPurchaseRepository.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/Bid/MarketsPlayBidView.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
@@ -21,6 +24,7 @@
 #include "Core/View/Components/PopupStyle.hpp"
 #include "Core/View/Components/PopupViewModel.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
+#include "Platform/Rx/Disposable.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -38,12 +42,14 @@ std::int64_t marketsPlaySealedBidMinimumOffer(const MarketsPlaySealedBidItem& it
 
 struct MarketsPlaySealedBidOfferViewModel::Impl : MarketsPlayKindBidEntryState, std::enable_shared_from_this<Impl> {
     Impl(const MarketsPlaySealedBidOffer& offer, const MarketsPlaySealedBidItem& item, MarketsPlaySealedBidOfferUseCases useCases,
-         MarketsPlaySealedBidOfferResultRelay resultRelay, MarketsPlaySealedBidRouter router)
+         MarketsPlaySealedBidOfferResultRelay resultRelay, MarketsPlaySealedBidRouter router, Held held)
         : MarketsPlayKindBidEntryState(item, offer.promisedRelease),
           offer(offer),
           useCases(std::move(useCases)),
           resultRelay(std::move(resultRelay)),
-          router(std::move(router)) {}
+          router(std::move(router)),
+          held(std::move(held)) {}
+    ~Impl() override { heldRead.dispose(); }
 
     const MarketsPlaySealedBidOffer offer;
     bool isDeleting = false;
@@ -53,6 +59,11 @@ struct MarketsPlaySealedBidOfferViewModel::Impl : MarketsPlayKindBidEntryState, 
     MarketsPlaySealedBidRouter router;
     rx::SerialDisposable sending;
     rx::SerialDisposable deleting;
+    const Held held;
+    // An envelope whose reply never came, until the server's envelope says whether it holds it.
+    UnsettledWrite unsettled;
+    bool tapWaiting = false;
+    rx::Disposable heldRead;
 
     bool isChange() const { return offer.step.isUser(); }
 
@@ -61,6 +72,28 @@ struct MarketsPlaySealedBidOfferViewModel::Impl : MarketsPlayKindBidEntryState, 
     }
     void failed(const fnd::Error& error) {
         toast.accept(std::pair{ToastView::ToastType::marketsError, marketsPlaySealedBidErrorText(error)});
+    }
+
+    // A tap of the button: at once, or once an unsettled envelope is known not done.
+    void tapped() {
+        if (!unsettled.isUnsettled()) return send();
+        if (!tapWaiting) {
+            tapWaiting = true;
+            setSending(true);
+        }
+        std::weak_ptr<Impl> weak = shared_from_this();
+        unsettled.send([weak] {
+            if (auto self = weak.lock()) self->send();
+        });
+    }
+    bool endWait() {
+        if (!std::exchange(tapWaiting, false)) return false;
+        setSending(false);
+        return true;
+    }
+    void sent(std::int64_t amount) {
+        if (isChange()) return succeeded();
+        resultRelay.accept(fnd::Result<MarketsPlaySealedBidOfferSent>::success({offer.player, amount}));
     }
 
     void send() {
@@ -72,17 +105,48 @@ struct MarketsPlaySealedBidOfferViewModel::Impl : MarketsPlayKindBidEntryState, 
             request.plyrf = MarketsPlaySmartAuctionCreateReleasedPlayerRequest{release->playerModel.id, release->releaseValue};
         setSending(true);
         std::weak_ptr<Impl> weak = shared_from_this();
-        sending.set(
-            useCases.repository->sendOffer(division, marketId, request)
-                .take(1)
-                .subscribe([weak, amount](const fnd::VoidResult& result) {
-                    auto self = weak.lock();
-                    if (!self) return;
-                    self->setSending(false);
-                    if (!result.isSuccess()) return self->failed(result.error());
-                    if (self->isChange()) return self->succeeded();
-                    self->resultRelay.accept(fnd::Result<MarketsPlaySealedBidOfferSent>::success({self->offer.player, amount}));
-                }));
+        sending.set(useCases.repository->sendOffer(division, marketId, request)
+                        .take(1)
+                        .subscribe([weak, amount](const fnd::VoidResult& result) {
+                            auto self = weak.lock();
+                            if (!self) return;
+                            self->setSending(false);
+                            if (result.isSuccess()) return self->sent(amount);
+                            if (!self->settle(result.error(), amount)) self->failed(result.error());
+                        }));
+    }
+
+    // After a failed envelope: true when the server may hold it and `held` will say.
+    bool settle(const fnd::Error& error, std::int64_t amount) {
+        if (!held) return false;
+        std::weak_ptr<Impl> weak = shared_from_this();
+        UnsettledWrite::Read read = [weak, amount](std::function<void(UnsettledWrite::Found)> found) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->heldRead.dispose();
+            self->heldRead = self->held(amount).take(1).subscribe([found](const fnd::Result<bool>& holds) {
+                if (holds.isFailure()) return found(UnsettledWrite::Found::noAnswer);
+                found(holds.value() ? UnsettledWrite::Found::done : UnsettledWrite::Found::notDone);
+            });
+        };
+        UnsettledWrite::Outcome outcome{[weak, amount] {
+                                            auto self = weak.lock();
+                                            if (!self) return;
+                                            self->endWait();
+                                            self->sent(amount);
+                                        },
+                                        [weak, error] {
+                                            // A tap that waited goes now, in place of the failure.
+                                            auto self = weak.lock();
+                                            if (self && !self->endWait()) self->failed(error);
+                                        },
+                                        [weak, error] {
+                                            auto self = weak.lock();
+                                            if (!self) return;
+                                            self->endWait();
+                                            self->failed(error);
+                                        }};
+        return unsettled.failed(error, std::move(read), std::move(outcome));
     }
 
     void askDeletion(const rx::PublishRelay<rx::Void>& confirmed) {
@@ -118,9 +182,9 @@ MarketsPlaySealedBidOfferViewModel::MarketsPlaySealedBidOfferViewModel(const Mar
                                                                        const MarketsPlaySealedBidItem& item,
                                                                        MarketsPlaySealedBidOfferUseCases useCases,
                                                                        MarketsPlaySealedBidOfferResultRelay resultRelay,
-                                                                       MarketsPlaySealedBidRouter router)
+                                                                       MarketsPlaySealedBidRouter router, Held held)
     : MarketsPlayKindBidEntryViewModel(
-          std::make_shared<Impl>(offer, item, std::move(useCases), std::move(resultRelay), std::move(router))),
+          std::make_shared<Impl>(offer, item, std::move(useCases), std::move(resultRelay), std::move(router), std::move(held))),
       headerViewModel(offer.player, isVelandra),
       impl_(std::static_pointer_cast<Impl>(entry_)) {
     auto& s = *impl_;
@@ -149,7 +213,7 @@ MarketsPlaySealedBidOfferViewModel::MarketsPlaySealedBidOfferViewModel(const Mar
                                 .useCases = s.useCases,
                                 .playerAge = offer.player.age,
                                 .openPicker = marketsPlayBidEntryPicker<MarketsPlaySealedBidRoute>(weak),
-                                .send = marketsPlayBidEntryHook(weak, [](Impl& self) { self.send(); }),
+                                .send = marketsPlayBidEntryHook(weak, [](Impl& self) { self.tapped(); }),
                                 .close = nullptr});
     deleteButtonTapped
         .subscribe([weak, confirmed = deleteConfirmedRelay](const rx::Void&) {
@@ -166,6 +230,20 @@ MarketsPlaySealedBidOfferViewModel::MarketsPlaySealedBidOfferViewModel(const Mar
 }
 
 MarketsPlaySealedBidOfferViewModel::~MarketsPlaySealedBidOfferViewModel() = default;
+
+MarketsPlaySealedBidOfferViewModel::Held MarketsPlaySealedBidOfferViewModel::serverHeld(const MarketsPlaySealedBidItem& item,
+                                                                                        const MarketsPlaySealedBidOffer& offer) {
+    return [division = item.division, marketId = item.id, playerId = offer.player.id,
+            endDate = offer.round.endDate](std::int64_t amount) {
+        return NetworkMarketsPlaySealedBidPurchaseRepository()
+            .getExistingOffer(division, marketId, playerId, endDate)
+            .map([amount](const fnd::Result<MarketsPlaySealedBidExistingOfferDTO>& envelope) -> fnd::Result<bool> {
+                if (envelope.isFailure()) return envelope.error();
+                const auto& bid = envelope.value().bids;
+                return bid.has_value() && bid->cost == amount;
+            });
+    };
+}
 
 using OfferVM = MarketsPlaySealedBidOfferViewModel;
 void OfferVM::close() const { impl_->router.trigger(MarketsPlaySealedBidRoute::pop()); }

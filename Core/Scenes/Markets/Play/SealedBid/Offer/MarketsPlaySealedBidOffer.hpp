@@ -8,8 +8,11 @@
 // server accepts goes to the opener's relay with the amount sent; a change
 // or deletion toasts and then closes the screen; a failure toasts and leaves
 // it open. Taps of the button and of the deletion's confirmation are ignored
-// while their request runs (the button is off then).
+// while their request runs (the button is off then). With `held`, an envelope
+// whose reply never came is settled by what the server holds of it before
+// anything is told; a tap meanwhile waits for that.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,9 +47,16 @@ CORE_EXPORT std::int64_t marketsPlaySealedBidMinimumOffer(const MarketsPlaySeale
 class CORE_EXPORT MarketsPlaySealedBidOfferViewModel : public MarketsPlayKindBidEntryViewModel {
 public:
     // `item` is the market as it was when the screen opened.
+    // True when the server holds the team's envelope on the player at this amount; a failure when the read got no answer.
+    using Held = std::function<rx::Observable<fnd::Result<bool>>(std::int64_t amount)>;
+    // The server's: the team's envelope on the offer's player in its round,
+    // read again, holds it when it carries the amount sent.
+    static Held serverHeld(const MarketsPlaySealedBidItem& item, const MarketsPlaySealedBidOffer& offer);
+
     MarketsPlaySealedBidOfferViewModel(const MarketsPlaySealedBidOffer& offer, bool isVelandra,
                                        const MarketsPlaySealedBidItem& item, MarketsPlaySealedBidOfferUseCases useCases,
-                                       MarketsPlaySealedBidOfferResultRelay resultRelay, MarketsPlaySealedBidRouter router);
+                                       MarketsPlaySealedBidOfferResultRelay resultRelay, MarketsPlaySealedBidRouter router,
+                                       Held held = nullptr);
     ~MarketsPlaySealedBidOfferViewModel() override;
     MarketsPlaySealedBidOfferViewModel(const MarketsPlaySealedBidOfferViewModel&) = delete;
     MarketsPlaySealedBidOfferViewModel& operator=(const MarketsPlaySealedBidOfferViewModel&) = delete;

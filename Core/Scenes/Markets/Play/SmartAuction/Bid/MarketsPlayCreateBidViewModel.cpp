@@ -1,12 +1,16 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/Bid/MarketsPlayCreateBidViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/Bid/MarketsPlayCreateBidController.hpp"
 
+#include <utility>
+
+#include "Core/Network/UnsettledWrite.hpp"
 #include "Core/Scenes/Markets/Play/Kind/Bid/MarketsPlayKindBidEntry.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/Bid/MarketsPlayBidView.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/Network/MarketsPlaySmartAuctionDTO.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/Network/MarketsPlaySmartAuctionItem.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Platform/Rx/Disposable.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/Rx/SerialDisposable.hpp"
@@ -30,14 +34,16 @@ struct MarketsPlayCreateBidViewModel::Impl : MarketsPlayKindBidEntryState, std::
     Impl(const MarketsPlayGenericFreeAgent& freeAgent, bool isVelandra, const MarketsPlayCreateBidModel& bidModel,
          const MarketsPlayCreateBidRoundModel& round, const MarketsPlaySmartAuctionItem& item,
          MarketsPlayCreateBidUseCases useCases, MarketsPlaySmartAuctionCreateResultRelay resultRelay,
-         MarketsPlaySmartAuctionBidRouter router)
+         MarketsPlaySmartAuctionBidRouter router, Held held)
         : MarketsPlayKindBidEntryState(item, bidModel.promisedRelease),
           freeAgent(freeAgent),
           isVelandra(isVelandra),
           roundModel(round),
           useCases(std::move(useCases)),
           resultRelay(std::move(resultRelay)),
-          router(std::move(router)) {}
+          router(std::move(router)),
+          held(std::move(held)) {}
+    ~Impl() override { heldRead.dispose(); }
 
     const MarketsPlayGenericFreeAgent freeAgent;
     const bool isVelandra;
@@ -47,6 +53,67 @@ struct MarketsPlayCreateBidViewModel::Impl : MarketsPlayKindBidEntryState, std::
     MarketsPlaySmartAuctionBidRouter router;
     rx::SerialDisposable opening;
     rx::SerialDisposable renewal;
+    const Held held;
+    // An opening whose reply never came, until the server's auctions say whether it holds it.
+    UnsettledWrite unsettled;
+    bool tapWaiting = false;
+    rx::Disposable heldRead;
+
+    // A tap of the button: at once, or once an unsettled opening is known not done.
+    void tapped() {
+        if (!unsettled.isUnsettled()) return start();
+        if (!tapWaiting) {
+            tapWaiting = true;
+            setSending(true);
+        }
+        std::weak_ptr<Impl> weak = shared_from_this();
+        unsettled.send([weak] {
+            if (auto self = weak.lock()) self->start();
+        });
+    }
+    void start() {
+        setSending(true);
+        send(false);
+    }
+    bool endWait() {
+        if (!std::exchange(tapWaiting, false)) return false;
+        setSending(false);
+        return true;
+    }
+
+    // After a failed opening: true when the server may hold it and `held` will say.
+    bool settle(const fnd::Error& error, std::int64_t amount) {
+        if (!held) return false;
+        std::weak_ptr<Impl> weak = shared_from_this();
+        UnsettledWrite::Read read = [weak](std::function<void(UnsettledWrite::Found)> found) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->heldRead.dispose();
+            self->heldRead = self->held().take(1).subscribe([found](const fnd::Result<bool>& holds) {
+                if (holds.isFailure()) return found(UnsettledWrite::Found::noAnswer);
+                found(holds.value() ? UnsettledWrite::Found::done : UnsettledWrite::Found::notDone);
+            });
+        };
+        UnsettledWrite::Outcome outcome{
+            [weak, amount] {
+                auto self = weak.lock();
+                if (!self) return;
+                self->endWait();
+                self->resultRelay.accept(fnd::Result<MarketsPlaySmartAuctionCreated>::success({self->freeAgent, amount}));
+            },
+            [weak, error] {
+                // A tap that waited goes now, in place of the failure.
+                auto self = weak.lock();
+                if (self && !self->endWait()) self->fail(error);
+            },
+            [weak, error] {
+                auto self = weak.lock();
+                if (!self) return;
+                self->endWait();
+                self->fail(error);
+            }};
+        return unsettled.failed(error, std::move(read), std::move(outcome));
+    }
 
     // The opening from the values of this moment; the amount reported on
     // success is the one sent.
@@ -67,7 +134,8 @@ struct MarketsPlayCreateBidViewModel::Impl : MarketsPlayKindBidEntryState, std::
                         self->activity.accept(true);
                         self->renew();
                     } else {
-                        self->fail(result.error());
+                        self->setSending(false);
+                        if (!self->settle(result.error(), amount)) self->fail(result.error());
                     }
                 }));
     }
@@ -101,9 +169,10 @@ MarketsPlayCreateBidViewModel::MarketsPlayCreateBidViewModel(const MarketsPlayGe
                                                              const MarketsPlaySmartAuctionItem& item,
                                                              MarketsPlayCreateBidUseCases useCases,
                                                              MarketsPlaySmartAuctionCreateResultRelay resultRelay,
-                                                             MarketsPlaySmartAuctionBidRouter router)
+                                                             MarketsPlaySmartAuctionBidRouter router, Held held)
     : MarketsPlayKindBidEntryViewModel(std::make_shared<Impl>(freeAgent, isVelandra, bidModel, roundModel, item,
-                                                              std::move(useCases), std::move(resultRelay), std::move(router))),
+                                                              std::move(useCases), std::move(resultRelay), std::move(router),
+                                                              std::move(held))),
       MarketsPlayCreateBidViewModelInput{std::static_pointer_cast<Impl>(entry_)->roundModel},
       MarketsPlayCreateBidViewModelOutput{{}, MarketsPlayCreateBidHeaderViewModel(freeAgent, isVelandra)},
       impl_(std::static_pointer_cast<Impl>(entry_)) {
@@ -122,11 +191,7 @@ MarketsPlayCreateBidViewModel::MarketsPlayCreateBidViewModel(const MarketsPlayGe
                                 .useCases = s.useCases,
                                 .playerAge = freeAgent.age,
                                 .openPicker = marketsPlayBidEntryPicker<MarketsPlaySmartAuctionBidRoute>(weak),
-                                .send = marketsPlayBidEntryHook(weak,
-                                                                [](Impl& self) {
-                                                                    self.setSending(true);
-                                                                    self.send(false);
-                                                                }),
+                                .send = marketsPlayBidEntryHook(weak, [](Impl& self) { self.tapped(); }),
                                 .close = marketsPlayBidEntryHook(
                                     weak, [](Impl& self) { self.router.trigger(MarketsPlaySmartAuctionBidRoute::dismiss()); })});
     s.disposeBag.insert(s.opening.asDisposable());

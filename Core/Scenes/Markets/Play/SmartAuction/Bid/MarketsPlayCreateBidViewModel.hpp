@@ -5,6 +5,7 @@
 // renews the round and sends once more; the outcome goes to the opener's
 // relay. Taps are ignored while a request runs.
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "Core/Scenes/Markets/Play/Kind/Bid/MarketsPlayKindBidScreen.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionRoute.hpp"
 #include "CoreExport.hpp"
+#include "Platform/Foundation/Result.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Driver.hpp"
 
@@ -54,10 +56,17 @@ class CORE_EXPORT MarketsPlayCreateBidViewModel : public MarketsPlayKindBidEntry
                                                   public MarketsPlayCreateBidViewModelOutput {
 public:
     // `item` is the market as the module last loaded it.
+    // True when the server holds the auction just asked for; a failure when the read got no answer.
+    using Held = std::function<rx::Observable<fnd::Result<bool>>()>;
+
+    // With `held`, an opening whose reply never came is settled by it before
+    // the opener is told: found done, the success goes; not done, the failure;
+    // a tap meanwhile waits for it.
     MarketsPlayCreateBidViewModel(const MarketsPlayGenericFreeAgent& freeAgent, bool isVelandra,
                                   const MarketsPlayCreateBidModel& bidModel, const MarketsPlayCreateBidRoundModel& roundModel,
                                   const MarketsPlaySmartAuctionItem& item, MarketsPlayCreateBidUseCases useCases,
-                                  MarketsPlaySmartAuctionCreateResultRelay resultRelay, MarketsPlaySmartAuctionBidRouter router);
+                                  MarketsPlaySmartAuctionCreateResultRelay resultRelay, MarketsPlaySmartAuctionBidRouter router,
+                                  Held held = nullptr);
     ~MarketsPlayCreateBidViewModel() override;
 
     struct Impl;

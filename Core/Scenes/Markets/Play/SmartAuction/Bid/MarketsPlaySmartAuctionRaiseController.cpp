@@ -2,6 +2,7 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
+#include "Core/Network/UnsettledWrite.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Kind/Bid/MarketsPlayKindBidEntry.hpp"
@@ -16,6 +17,7 @@
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/TitleMedium.hpp"
+#include "Platform/Rx/Disposable.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/Rx/SerialDisposable.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -92,6 +94,7 @@ struct MarketsPlaySmartAuctionRaiseViewModel::Impl : MarketsPlayKindBidEntryStat
     MarketsPlaySmartAuctionBidRouter router;
     bool ended = false;
     rx::SerialDisposable raising;
+    ~Impl() override { heldRead.dispose(); }
 
     void rebuild(const MarketsPlaySmartAuctionDetail& auction) {
         std::optional<MarketsPlayer> promised;
@@ -120,16 +123,86 @@ struct MarketsPlaySmartAuctionRaiseViewModel::Impl : MarketsPlayKindBidEntryStat
         marketsPlayRouteOnMain(weak_from_this(), [](Impl&) { return MarketsPlaySmartAuctionBidRoute::dismiss(); });
     }
 
+    // A raise whose reply never came, until the auction read again says whether the server holds it.
+    UnsettledWrite unsettled;
+    bool tapWaiting = false;
+    rx::Disposable heldRead;
+
+    // A tap of the button: at once, or once an unsettled raise is known not done.
     void tapped() {
+        if (!unsettled.isUnsettled()) return raise();
+        if (!tapWaiting) {
+            tapWaiting = true;
+            setSending(true);
+        }
+        std::weak_ptr<Impl> weak = shared_from_this();
+        unsettled.send([weak] {
+            if (auto self = weak.lock()) self->raise();
+        });
+    }
+    bool endWait() {
+        if (!std::exchange(tapWaiting, false)) return false;
+        setSending(false);
+        return true;
+    }
+
+    void raise() {
         const auto bid = bidViewModel.value();
-        const auto request = marketsPlaySmartAuctionRaiseRequest(player->id, bid ? bid->bid.value() : 0, autoBid(),
-                                                                 auctionRelay.value().id, promise());
+        const auto amount = bid ? bid->bid.value() : 0;
+        const auto request =
+            marketsPlaySmartAuctionRaiseRequest(player->id, amount, autoBid(), auctionRelay.value().id, promise());
         setSending(true);
         std::weak_ptr<Impl> weak = shared_from_this();
         raising.set(useCases.repository->raise(division, marketId, request)
-                        .subscribe([weak](const fnd::Result<MarketsPlaySmartAuctionDetail>& result) {
-                            if (auto self = weak.lock()) self->answered(result);
+                        .subscribe([weak, amount](const fnd::Result<MarketsPlaySmartAuctionDetail>& result) {
+                            auto self = weak.lock();
+                            if (!self) return;
+                            if (result.isFailure() && self->settle(result.error(), amount)) return self->setSending(false);
+                            self->answered(result);
                         }));
+    }
+
+    // After a failed raise: true when the server may hold it and the auction
+    // read again will say (the team leading it at the amount sent or more).
+    bool settle(const fnd::Error& error, std::int64_t amount) {
+        if (!useCases.auctionRepository || !userTeamId) return false;
+        std::weak_ptr<Impl> weak = shared_from_this();
+        auto read = std::make_shared<std::optional<MarketsPlaySmartAuctionDetail>>();
+        UnsettledWrite::Read reading = [weak, amount, read](std::function<void(UnsettledWrite::Found)> found) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->heldRead.dispose();
+            self->heldRead =
+                self->useCases.auctionRepository
+                    ->fetchAuctionDetail(self->division, self->marketId, self->auctionRelay.value().id)
+                    .take(1)
+                    .subscribe([weak, amount, read, found](const fnd::Result<MarketsPlaySmartAuctionDetail>& detail) {
+                        auto self = weak.lock();
+                        if (!self) return;
+                        if (detail.isFailure()) return found(UnsettledWrite::Found::noAnswer);
+                        *read = detail.value();
+                        const bool leads = detail.value().teamId == *self->userTeamId && detail.value().winningBid >= amount;
+                        found(leads ? UnsettledWrite::Found::done : UnsettledWrite::Found::notDone);
+                    });
+        };
+        UnsettledWrite::Outcome outcome{[weak, read] {
+                                            auto self = weak.lock();
+                                            if (!self || !*read) return;
+                                            self->endWait();
+                                            self->answered(**read);
+                                        },
+                                        [weak, error] {
+                                            // A tap that waited goes now, in place of the failure.
+                                            auto self = weak.lock();
+                                            if (self && !self->endWait()) self->answered(error);
+                                        },
+                                        [weak, error] {
+                                            auto self = weak.lock();
+                                            if (!self) return;
+                                            self->endWait();
+                                            self->answered(error);
+                                        }};
+        return unsettled.failed(error, std::move(reading), std::move(outcome));
     }
 
     void answered(const fnd::Result<MarketsPlaySmartAuctionDetail>& result) {

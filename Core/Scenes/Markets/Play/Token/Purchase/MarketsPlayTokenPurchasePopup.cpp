@@ -4,14 +4,19 @@
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/Token/Purchase/MarketsPlayTokenPurchasePopupController.hpp"
 
+#include <functional>
+#include <utility>
+
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/LocalizedString.hpp"
+#include "Core/Network/UnsettledWrite.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Token/Network/MarketsPlayTokenServices.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/View/Components/PrimaryLargeButton.hpp"
 #include "Core/View/Components/TitleLarge.hpp"
+#include "Platform/Rx/Disposable.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Font.hpp"
@@ -24,39 +29,106 @@ struct MarketsPlayTokenPurchasePopupViewModel::State {
     bool isPurchasing = false;
     rx::PublishRelay<bool> activity;
     rx::PublishRelay<std::optional<MarketsPlayTokenToast>> toasts;
+    std::shared_ptr<const MarketsPlayTokenPurchaseService> service;
+    MarketsPlayTokenPurchaseHeld held;
+    std::function<void()> reread;
+    // A purchase whose reply never came, until the server says whether it holds it.
+    UnsettledWrite unsettled;
+    bool tapWaiting = false;
+    rx::Disposable heldRead;
     rx::DisposeBag disposeBag;
+
+    ~State() { heldRead.dispose(); }
+
+    void succeeded() {
+        toasts.accept(
+            MarketsPlayTokenToast{ToastView::ToastType::marketsSuccess, localizedString("markets.toast_success_message")});
+    }
+    void refused(const fnd::Error& error) {
+        toasts.accept(MarketsPlayTokenToast{ToastView::ToastType::marketsError, marketsErrorMessage(error)});
+    }
+    // True when a press waited (its overlay then goes).
+    bool endWait() {
+        if (!std::exchange(tapWaiting, false)) return false;
+        activity.accept(false);
+        return true;
+    }
+
+    static void purchase(const std::weak_ptr<State>& weakState) {
+        auto state = weakState.lock();
+        if (!state) return;
+        state->isPurchasing = true;
+        state->activity.accept(true);
+        state->service->request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
+                                [weakState](const fnd::Result<MarketsPlayTokenPurchaseResponse>& result) {
+                                    auto state = weakState.lock();
+                                    if (!state) return;
+                                    state->isPurchasing = false;
+                                    state->activity.accept(false);
+                                    if (result.isSuccess()) return state->succeeded();
+                                    if (!settle(weakState, result.error())) state->refused(result.error());
+                                });
+    }
+
+    // After a failed purchase: true when the server may hold it and `held` will say.
+    static bool settle(const std::weak_ptr<State>& weakState, const fnd::Error& error) {
+        auto state = weakState.lock();
+        if (!state || !state->held) return false;
+        UnsettledWrite::Read read = [weakState](std::function<void(UnsettledWrite::Found)> found) {
+            auto reading = weakState.lock();
+            if (!reading) return;
+            reading->heldRead.dispose();
+            reading->heldRead = reading->held().take(1).subscribe([found](const fnd::Result<bool>& holds) {
+                if (holds.isFailure()) return found(UnsettledWrite::Found::noAnswer);
+                found(holds.value() ? UnsettledWrite::Found::done : UnsettledWrite::Found::notDone);
+            });
+        };
+        UnsettledWrite::Outcome outcome{[weakState] {
+                                            auto s = weakState.lock();
+                                            if (!s) return;
+                                            s->endWait();
+                                            s->succeeded();
+                                            if (s->reread) s->reread();
+                                        },
+                                        [weakState, error] {
+                                            // A press that waited goes now, in place of the failure.
+                                            auto s = weakState.lock();
+                                            if (s && !s->endWait()) s->refused(error);
+                                        },
+                                        [weakState, error] {
+                                            auto s = weakState.lock();
+                                            if (!s) return;
+                                            s->endWait();
+                                            s->refused(error);
+                                        }};
+        return state->unsettled.failed(error, std::move(read), std::move(outcome));
+    }
 };
 
 MarketsPlayTokenPurchasePopupViewModel::MarketsPlayTokenPurchasePopupViewModel(
-    const MarketsPlayTokenPurchaseCellViewModel& cellViewModel, std::shared_ptr<const MarketsPlayTokenPurchaseService> service)
+    const MarketsPlayTokenPurchaseCellViewModel& cellViewModel, std::shared_ptr<const MarketsPlayTokenPurchaseService> service,
+    MarketsPlayTokenPurchaseHeld held, std::function<void()> reread)
     : playerName(cellViewModel.name),
       playerViewModel(cellViewModel.playerViewModel),
       stateViewModel(cellViewModel.stateViewModel),
       state_(std::make_shared<State>()) {
+    state_->service = std::move(service);
+    state_->held = std::move(held);
+    state_->reread = std::move(reread);
     showActivityIndicator = state_->activity.asObservable().asDriver(false);
     toastMessage = state_->toasts.asObservable().asDriver(std::optional<MarketsPlayTokenToast>());
     std::weak_ptr<State> weakState = state_;
     purchaseButtonTapped.asObservable()
-        .subscribe([weakState, purchase = std::move(service)](const rx::Void&) {
+        .subscribe([weakState](const rx::Void&) {
             auto state = weakState.lock();
             // One purchase at a time: a second press would buy twice.
             if (!state || state->isPurchasing) return;
-            state->isPurchasing = true;
-            state->activity.accept(true);
-            purchase->request(
-                dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
-                [weakState](const fnd::Result<MarketsPlayTokenPurchaseResponse>& result) {
-                    auto state = weakState.lock();
-                    if (!state) return;
-                    state->isPurchasing = false;
-                    state->activity.accept(false);
-                    if (result.isSuccess())
-                        state->toasts.accept(MarketsPlayTokenToast{ToastView::ToastType::marketsSuccess,
-                                                                   localizedString("markets.toast_success_message")});
-                    else
-                        state->toasts.accept(
-                            MarketsPlayTokenToast{ToastView::ToastType::marketsError, marketsErrorMessage(result.error())});
-                });
+            if (!state->unsettled.isUnsettled()) return State::purchase(weakState);
+            if (!state->tapWaiting) {
+                state->tapWaiting = true;
+                state->activity.accept(true);
+            }
+            state->unsettled.send([weakState] { State::purchase(weakState); });
         })
         .disposed(state_->disposeBag);
 }

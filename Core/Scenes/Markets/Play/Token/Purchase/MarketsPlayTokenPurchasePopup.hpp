@@ -3,7 +3,11 @@
 // row showed him and "Compralo Subito", which sends one purchase for him,
 // the user's team and the matchday of the item current at the tap. A press
 // while a purchase runs is ignored; "Chiudi" closes it. The outcome is a toast; after a
-// success the popup closes once its toast goes away.
+// success the popup closes once its toast goes away. A purchase whose reply
+// never came is settled by `held` (what the server holds of it) before any
+// toast: found done, the success path runs and `reread` re-runs the screens'
+// reads; not done, the failure toast. A press meanwhile waits for that.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,7 +17,9 @@
 #include "Core/Scenes/Markets/Play/Token/Purchase/MarketsPlayTokenFreeAgent.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "CoreExport.hpp"
+#include "Platform/Foundation/Result.hpp"
 #include "Platform/Rx/Driver.hpp"
+#include "Platform/Rx/Forward.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 
 namespace drovo {
@@ -22,11 +28,14 @@ class MarketsPlayTokenPurchaseService;
 class PrimaryLargeButton;
 
 using MarketsPlayTokenToast = std::pair<ToastView::ToastType, std::string>;
+// True when the server holds the purchase; a failure when the read got no answer.
+using MarketsPlayTokenPurchaseHeld = std::function<rx::Observable<fnd::Result<bool>>()>;
 
 class CORE_EXPORT MarketsPlayTokenPurchasePopupViewModel {
 public:
     MarketsPlayTokenPurchasePopupViewModel(const MarketsPlayTokenPurchaseCellViewModel& cellViewModel,
-                                           std::shared_ptr<const MarketsPlayTokenPurchaseService> service);
+                                           std::shared_ptr<const MarketsPlayTokenPurchaseService> service,
+                                           MarketsPlayTokenPurchaseHeld held = nullptr, std::function<void()> reread = nullptr);
     ~MarketsPlayTokenPurchasePopupViewModel();
 
     rx::PublishRelay<rx::Void> purchaseButtonTapped;

@@ -117,7 +117,7 @@ protected:
 
     // The offer screen as the root of the key window's navigation stack.
     void open(MarketsPlaySealedBidOfferStep step, std::optional<std::string> id = std::nullopt,
-              MarketsPromiseFreeAgency promise = MarketsPromiseFreeAgency::none) {
+              MarketsPromiseFreeAgency promise = MarketsPromiseFreeAgency::none, bool settles = false) {
         auto market = sealedMarket();
         market.releasePromiseType = promise;
         market.startingBidType = {MarketsStartingBid::Kind::quotationPercentage, 50};
@@ -133,8 +133,9 @@ protected:
             std::make_shared<DefaultMarketsPlaySealedBidOfferRepository>(),
             std::make_shared<MarketsPlayRosterRepository>(std::make_shared<const MarketsPlaySealedBidRosterService>("A", "m1")),
             std::make_shared<RealmMarketsPlayRepository>(), std::make_shared<DefaultMarketsLeagueRepository>());
+        auto held = settles ? MarketsPlaySealedBidOfferViewModel::serverHeld(market, offer) : nullptr;
         auto model = std::make_shared<MarketsPlaySealedBidOfferViewModel>(offer, false, market, std::move(useCases), results,
-                                                                          MarketsPlaySealedBidRouter(router));
+                                                                          MarketsPlaySealedBidRouter(router), std::move(held));
         screen = std::make_shared<MarketsPlaySealedBidOfferController>(model);
         window->setRootViewController(std::make_shared<ui::NavigationController>(screen));
         settle();
@@ -235,6 +236,59 @@ TEST_F(MarketsSealedBidOfferScreen, AFalseAnswerToastsTheErrorAndTheScreenStays)
     EXPECT_TRUE(router->routes.empty());
     EXPECT_TRUE(received.empty());
     EXPECT_TRUE(screen->button.lock()->isEnabled()) << "the user may try again";
+}
+
+// An envelope whose reply was cut off after it left: the team's envelope on
+// the player, read again, says whether the server holds it at the amount
+// sent. Not so: the error toast and the screen as it was; so: the outcome of
+// a success (a new one reported to the opener, a change toasted). One
+// envelope sent per tap.
+TEST_F(MarketsSealedBidOfferScreen, AnEnvelopeWhoseReplyNeverCameFollowsTheEnvelopeTheServerHolds) {
+    constexpr const char* envelopePath = "v1/sealedbid/action/open/A/m1/101/202403092005";
+    const struct {
+        const char* name;
+        bool change;
+        const char* envelope;
+        bool done;
+    } cases[] = {
+        {"a new envelope, none held", false, "{}", false},
+        {"a new envelope, held at the amount", false, R"({"bids":{"id":"b1","cost":20}})", true},
+        {"a change, held at the old amount", true, R"({"bids":{"id":"b9","cost":30}})", false},
+        {"a change, held at the new amount", true, R"({"bids":{"id":"b9","cost":35}})", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        received.clear();
+        settle(ToastView::appearanceDuration + ToastView::displayDuration + ToastView::fadeDuration + 1);
+        router->routes.clear();
+        open(c.change ? MarketsPlaySealedBidOfferStep::user(30) : MarketsPlaySealedBidOfferStep::initial(),
+             c.change ? std::optional<std::string>("b9") : std::nullopt, MarketsPromiseFreeAgency::none, true);
+        if (c.change) screen->viewModel->bidViewModel()->bid.accept(35);
+        auto cut = Route(200, {}, "true", "application/json");
+        cut.closeAfterBytes = 1;
+        server.route(marketPath(offerPath), cut);
+        answerMarket(envelopePath, c.envelope);
+        const auto sent = requestCount(offerPath);
+        const auto reads = requestCount(envelopePath);
+        tapButton();
+        ASSERT_TRUE(pumpUntil([&] {
+            settle(0.1);
+            return !received.empty() || !toastText().empty();
+        }));
+        EXPECT_EQ(requestCount(offerPath), sent + 1) << "one envelope per tap";
+        EXPECT_GT(requestCount(envelopePath), reads) << "the envelope read again";
+        const bool toldDone = c.change ? toastText() == "Operazione riuscita" : !received.empty() && received[0].isSuccess();
+        EXPECT_EQ(toldDone, c.done) << toastText();
+        if (!c.done) {
+            EXPECT_FALSE(toastText().empty()) << "the failure is told";
+            EXPECT_TRUE(received.empty());
+        }
+        EXPECT_TRUE(pumpUntil([&] {
+            settle(0.1);
+            return ActivityIndicatorView::shared()->counter() == 0;
+        }));
+        EXPECT_TRUE(screen->button.lock()->isEnabled());
+    }
 }
 
 TEST_F(MarketsSealedBidOfferScreen, TheDeletionIsAskedFirstAndSentOnceWhileItRuns) {

@@ -84,13 +84,14 @@ protected:
 
     // Presents the flow over the root, as the market's coordinator does.
     std::shared_ptr<MarketsPlayCreateBidController> open(const MarketsPlaySmartAuctionItem& item = market(),
-                                                         MarketsPlayGenericFreeAgent player = agent()) {
+                                                         MarketsPlayGenericFreeAgent player = agent(),
+                                                         std::shared_ptr<MarketsUserRepository> user = nullptr) {
         auto container = std::make_shared<MarketsPlaySmartAuctionBidDIContainer>(
             std::make_shared<NetworkMarketsPlaySmartAuctionRepository>(), std::make_shared<DefaultMarketsLeagueRepository>(),
             std::make_shared<RealmMarketsPlayRepository>(),
             std::make_shared<MarketsPlayRosterRepository>(
                 std::make_shared<const MarketsPlaySmartAuctionRosterService>("A", "m1")),
-            item);
+            item, std::move(user));
         flow = MarketsPlaySmartAuctionBidCoordinator::create(
             {std::move(player), MarketsPlayCreateBidModel::opening(item.remainingCredits), {"r3", roundEnd()}, results},
             container);
@@ -215,6 +216,59 @@ TEST_F(MarketsSmartAuctionCreateBid, ARoundChangeRenewsTheRoundAndResendsOnceThe
     ASSERT_TRUE(pumpUntil([&] { return received.size() == 2; }));
     EXPECT_TRUE(received[1].isSuccess());
     EXPECT_EQ(server.requests().back().body, R"({"abid":0,"plyr":{"id":101,"cost":15},"rndid":"r5"})");
+}
+
+// An opening whose reply was cut off after it left: the market's running
+// auctions read again say whether the server holds the team's auction on
+// him. Not there (none, or another team's): the failure reaches the opener;
+// there: the success does. One opening sent per tap.
+TEST_F(MarketsSmartAuctionCreateBid, AnOpeningWhoseReplyNeverCameFollowsTheAuctionsTheServerHolds) {
+    constexpr const char* runningPath = "/ms/market/v1/smartauction/action/open/A/m1";
+    const struct {
+        const char* name;
+        const char* running;
+        bool done;
+    } cases[] = {
+        {"no auction on him", R"([{"id":"a1","pid":7,"tid":1,"cost":30,"eDate":"20990301093000"}])", false},
+        {"another team's auction on him", R"([{"id":"a2","pid":101,"tid":5,"cost":30,"eDate":"20990301093000"}])", false},
+        {"the team's auction on him", R"([{"id":"a3","pid":101,"tid":1,"cost":15,"eDate":"20990301093000"}])", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        received.clear();
+        auto screen = open(market(), agent(), std::make_shared<DefaultMarketsUserRepository>());
+        ASSERT_TRUE(screen);
+        Route cut(200, {}, R"({"id":"a3","tid":1,"pid":101,"cost":15})", "application/json");
+        cut.closeAfterBytes = 3;
+        server.route(createBidOpenPath, cut);
+        server.route(runningPath, Route(200, {}, c.running, "application/json"));
+        const auto before = server.requests().size();
+        tapConfirm();
+        ASSERT_TRUE(pumpUntil([&] {
+            settle(0.1);
+            return !received.empty();
+        }));
+        std::size_t openings = 0, reads = 0;
+        for (std::size_t i = before; i < server.requests().size(); ++i) {
+            openings += server.requests()[i].path == createBidOpenPath;
+            reads += server.requests()[i].path == runningPath;
+        }
+        EXPECT_EQ(openings, 1u) << "one opening per tap";
+        EXPECT_GE(reads, 1u) << "the running auctions read";
+        ASSERT_EQ(received.size(), 1u);
+        EXPECT_EQ(received[0].isSuccess(), c.done);
+        if (c.done) {
+            EXPECT_EQ(received[0].value().freeAgent.id, 101);
+            EXPECT_EQ(received[0].value().bid, 15) << "the bid sent";
+        }
+        EXPECT_TRUE(pumpUntil([&] {
+            settle(0.1);
+            return ActivityIndicatorView::shared()->counter() == 0;
+        }));
+        root->dismiss(false);
+        settle();
+        flow.reset();
+    }
 }
 
 TEST_F(MarketsSmartAuctionCreateBid, WithoutAutomaticBidsOrPromisesAndForAPlayerWithoutRoles) {

@@ -15,6 +15,7 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/Network/MarketsPlaySmartAuctionItem.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/Network/MarketsPlaySmartAuctionServices.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/CheckBoxButton.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
@@ -193,6 +194,55 @@ TEST_F(MarketsSmartAuctionRaise, AnotherTeamsBestOfferIsRaisedByOneAndAnOutbidAn
     dispatch::TestMode::runUntilIdle();
     EXPECT_TRUE(root->presentedViewController());
     EXPECT_TRUE(received.empty());
+}
+
+// A raise whose reply was cut off after it left: the auction read again says
+// whether the server holds it (the team leading at the amount sent or more).
+// Not so: the markets error and the screen stays; so: done, as a success is.
+// One raise sent per tap.
+TEST_F(MarketsSmartAuctionRaise, ARaiseWhoseReplyNeverCameFollowsTheAuctionTheServerHolds) {
+    const struct {
+        const char* name;
+        std::int64_t team, bid;
+        bool done;
+    } cases[] = {
+        {"another team still leads", 2, 20, false},
+        {"the team leads below the amount", 1, 20, false},
+        {"the team leads at the amount", 1, 21, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        received.clear();
+        auto screen = open(auction(2, 20, 3000));
+        ASSERT_TRUE(screen);
+        Route cut(200, {}, detailJson(1, 21), "application/json");
+        cut.closeAfterBytes = 3;
+        server.route(raisePath, cut);
+        server.route(raiseDetailPath, Route(200, {}, detailJson(c.team, c.bid), "application/json"));
+        auto count = [&](const char* path) {
+            std::size_t n = 0;
+            for (const auto& r : server.requests()) n += r.path == path;
+            return n;
+        };
+        const auto raises = count(raisePath), reads = count(raiseDetailPath);
+        UIDriver(window).tap("MarketsPlaySmartAuctionRaiseController.button");
+        ASSERT_TRUE(pumpUntil([&] {
+            dispatch::TestMode::runUntilIdle();
+            return !received.empty() || ToastView::currentToast();
+        }));
+        EXPECT_EQ(count(raisePath), raises + 1) << "one raise per tap";
+        EXPECT_GT(count(raiseDetailPath), reads) << "the auction read again";
+        EXPECT_EQ(received == std::vector{MarketsPlaySmartAuctionRaiseCompleteReason::done}, c.done);
+        EXPECT_EQ(ToastView::currentToast() != nullptr, !c.done) << "the failure is told";
+        EXPECT_TRUE(pumpUntil([&] {
+            dispatch::TestMode::runUntilIdle();
+            return ActivityIndicatorView::shared()->counter() == 0;
+        }));
+        settle(ToastView::appearanceDuration + ToastView::displayDuration + ToastView::fadeDuration + 1);
+        if (root->presentedViewController()) root->dismiss(false);
+        dispatch::TestMode::runUntilIdle();
+        flow.reset();
+    }
 }
 
 TEST_F(MarketsSmartAuctionRaise, TheRaiseStillBeingTypedIsTheOneSent) {

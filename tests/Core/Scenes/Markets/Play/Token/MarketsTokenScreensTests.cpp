@@ -20,6 +20,7 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Shared/PlayersFilter/DefaultMarketsPlayFreeAgentsFilterButton.hpp"
 #include "Core/Scenes/Shared/PlayersFilter/MarketsPlayFreeAgentsFilterSortingCell.hpp"
+#include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/LabelLarge.hpp"
 #include "Core/View/Components/LabelMedium.hpp"
 #include "Core/View/Components/LabelSmall.hpp"
@@ -444,6 +445,62 @@ TEST_F(MarketsTokenScreensTest, CompraloSubitoBuysOnceAndClosesAfterItsToast) {
     EXPECT_TRUE(popup()) << "open while its toast shows";
     settle(4);
     EXPECT_FALSE(popup()) << "closed once the toast went";
+}
+
+// A purchase whose reply was cut off after it left: the market's item read
+// again says whether the server holds the team's purchase of him. Without it:
+// the failure toast and the popup open to be pressed again; with it: the
+// success toast, the popup closing after it, and the list beneath showing the
+// team has bought for the matchday. One purchase sent per press.
+TEST_F(MarketsTokenScreensTest, APurchaseWhoseReplyNeverCameFollowsTheItemTheServerHolds) {
+    enterLeague(std::nullopt);
+    storePlayer(20, "Bianchi", "A", 30);
+    answer(tokenAgentsPath, agents());
+    Route cut(200, {}, R"({"mpuch":{"tid":1,"mday":"8","pid":20,"spnt":10}})", "application/json");
+    cut.closeAfterBytes = 3;
+    server.route(tokenPurchasePath, cut);
+    open(tokenItem());
+    showPurchases();
+    ASSERT_TRUE(waitForRows(1));
+    ASSERT_TRUE(purchaseList()->tableView->tapRow({0, 0}));
+    settle();
+    ASSERT_TRUE(popup());
+    const std::string market = R"("mkt":{"id":"m1","divis":"A","cost":10,"meDat":"209901011200"},"mday":8,"prchs":2,)"
+                               R"("budg":30,"mstr":"209901011100")";
+    const struct {
+        const char* name;
+        std::string item;
+        bool done;
+    } presses[] = {
+        {"another player's purchase on an earlier matchday",
+         "{" + market + R"(,"mpuch":{"tid":1,"mday":"7","pid":20,"spnt":10}})", false},
+        {"no purchase yet", "{" + market + "}", false},
+        {"his purchase on this matchday", "{" + market + R"(,"mpuch":{"tid":1,"mday":"8","pid":20,"spnt":10}})", true},
+    };
+    for (const auto& c : presses) {
+        SCOPED_TRACE(c.name);
+        answer(tokenItemPath, c.item);
+        const auto bought = requestsTo(tokenPurchasePath).size();
+        const auto reads = requestsTo(tokenItemPath).size();
+        ASSERT_TRUE(driver().tap("MarketsPlayTokenPurchasePopupController.purchaseButton"));
+        ASSERT_TRUE(pumpUntil([&] {
+            settle(0.1);
+            return !toastText().empty();
+        }));
+        EXPECT_EQ(toastText() == "Operazione riuscita", c.done) << toastText();
+        EXPECT_EQ(requestsTo(tokenPurchasePath).size(), bought + 1) << "one purchase per press";
+        EXPECT_GT(requestsTo(tokenItemPath).size(), reads) << "the item read again";
+        EXPECT_TRUE(pumpUntil([&] {
+            settle(0.1);
+            return ActivityIndicatorView::shared()->counter() == 0;
+        }));
+        settle(4);
+        EXPECT_EQ(popup() != nullptr, !c.done) << "the popup closes once done";
+    }
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        return labelText(purchaseList()->emptyView->label) == "Hai già effettuato un acquisto per questo turno di campionato";
+    })) << "the list beneath follows the item read";
 }
 
 // The popup over the list as a person sees it: the avatar's pieces whole
