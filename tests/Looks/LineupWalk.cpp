@@ -48,8 +48,22 @@ protected:
             EXPECT_EQ(shown(), editor) << "a tap above the chooser closes it";
             backTo(editor);
         }
-        // A substitution's player.
-        if (visit("SetLineupSwitchSelectionView.add", "switch-player", "BottomSheetController")) backTo(editor);
+        // A substitution's players, the one who leaves and the one who comes
+        // in, then the strip showing both with the formations they allow.
+        if (visit("SetLineupSwitchSelectionView.add", "switch-player", "BottomSheetController")) {
+            const auto pick = [&] {
+                const auto names = run("dump").textsOf("SetLineupChoosePlayerCell.name");
+                return names.size() > 1 && go(names[1], 2) && shown() == editor;
+            };
+            if (pick() && go("Chi entra", 2) && shown() == "BottomSheetController" && pick()) {
+                run("scroll SetLineupController.scrollView 600");
+                run("wait 1");
+                check("switch-chosen");
+            } else {
+                ADD_FAILURE() << "the substitution's players cannot be chosen\n" << run("dump").text;
+            }
+            backTo(editor);
+        }
         // Emptying the line-up asks first.
         if (visit("SetLineupController.emptyButton", "empty-confirm", "GenericConfirmPopupController", true, 1)) {
             go("Annulla", 1);
