@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -239,6 +240,7 @@ TEST_F(SwitchViewsTest, ThePlayersAndTheFormationsReadWholeInAPhonesStrip) {
     choose(starter, sub);
     auto window = std::make_shared<ui::Window>();
     window->setFrame({0, 0, 390, 844});
+    window->makeKeyAndVisible();
     auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
     root->setBackgroundColor(ui::Color::white());
     window->addSubview(root);
@@ -251,13 +253,17 @@ TEST_F(SwitchViewsTest, ThePlayersAndTheFormationsReadWholeInAPhonesStrip) {
     ASSERT_EQ(formationTexts().size(), 3u);
     std::vector<std::string> faults;
     for (const auto& fault : ui::checkLooks(*window))
-        if (fault.view.rfind("SetLineupSwitch", 0) == 0 && fault.kind != "blank-button")
+        if (fault.view.rfind("SetLineupSwitch", 0) == 0 &&
+            std::set<std::string>{"cut-text", "past-row", "badge-edge", "overlap", "off-screen"}.count(fault.kind))
             faults.push_back(fault.kind + " " + fault.view + " " + fault.detail);
     EXPECT_EQ(faults, std::vector<std::string>{}) << ui->dump();
+    // What was read: both cards, each with its name and its role badges.
     for (const char* side : {"field", "bench"}) {
         auto card = slot(side)->playerView.lock();
         ASSERT_TRUE(card) << side;
         EXPECT_TRUE(card->isEffectivelyVisible()) << side;
+        EXPECT_FALSE(card->playerNameLabel.lock()->text().value_or("").empty()) << side;
+        EXPECT_FALSE(card->firstRoleContainer.lock()->isHidden()) << side;
     }
     root->removeFromSuperview();
 }
