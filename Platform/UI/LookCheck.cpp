@@ -1888,12 +1888,16 @@ std::set<const View*> blankFaults(const Look& look, std::vector<LookFault>& faul
     };
     // A clear button laid over a text of its own row (a player's tap area
     // over his name) is that text's tap area, the row scrolled out of its
-    // list but for a sliver of the button too.
+    // list but for a sliver of the button too; so is one laid over a text of
+    // the card holding it (a chosen player's card, tapped to change him).
     const auto overText = [&walk](const Seen& button) {
-        return button.row && std::any_of(walk.texts.begin(), walk.texts.end(), [&button](const Seen& t) {
-                   return t.row == button.row && t.order < button.order && !t.box.empty() &&
-                          (t.shown.empty() ? contains(button.box, t.box) : contains(button.shown, t.shown));
-               });
+        const View* card = button.row ? nullptr : button.view->superview().get();
+        if (!button.row && !card) return false;
+        return std::any_of(walk.texts.begin(), walk.texts.end(), [&button, card](const Seen& t) {
+            const bool own = button.row ? t.row == button.row : isAncestor(card, t.view);
+            return own && t.order < button.order && !t.box.empty() &&
+                   (t.shown.empty() ? contains(button.box, t.box) : contains(button.shown, t.shown));
+        });
     };
     // Scrolled out of its list but for a sliver (less than half of it in
     // sight): a person scrolls to the rest, and it is judged there.

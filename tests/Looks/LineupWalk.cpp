@@ -51,11 +51,16 @@ protected:
         // A substitution's players, the one who leaves and the one who comes
         // in, then the strip showing both with the formations they allow.
         if (visit("SetLineupSwitchSelectionView.add", "switch-player", "BottomSheetController")) {
-            const auto pick = [&] {
+            // The first player from `from` on the sheet takes (one who cannot
+            // come in leaves it open): a starter after the goalkeeper, whom
+            // the bench has a player of his role for.
+            const auto pick = [&](std::size_t from) {
                 const auto names = run("dump").textsOf("SetLineupChoosePlayerCell.name");
-                return names.size() > 1 && go(names[1], 2) && shown() == editor;
+                for (std::size_t i = from; i < names.size() && i < from + 5; ++i)
+                    if (go(names[i], 2) && shown() == editor) return true;
+                return false;
             };
-            if (pick() && go("Chi entra", 2) && shown() == "BottomSheetController" && pick()) {
+            if (pick(1) && go("Chi entra", 2) && shown() == "BottomSheetController" && pick(0)) {
                 run("scroll SetLineupController.scrollView 600");
                 run("wait 1");
                 check("switch-chosen");

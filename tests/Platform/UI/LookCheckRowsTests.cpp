@@ -243,4 +243,20 @@ TEST_F(LookRowsTest, ABadgesLetterStandsInItsShapesMiddleNotAgainstOneSide) {
     }
 }
 
+// A card tapped to change what it shows: a clear button laid over its texts
+// is their tap area; alone over nothing it shows nothing.
+TEST_F(LookRowsTest, AClearButtonOverItsCardsTextsIsTheirTapArea) {
+    for (const bool texts : {true, false}) {
+        SCOPED_TRACE(texts ? "over the card's name" : "over nothing");
+        auto card = box("Card", {16, 400, 160, 60}, ui::Color(1, 1, 1));
+        if (texts) card->addSubview(label("Card.name", "Cortese", {60, 8, 80, 20}));
+        auto tap = std::make_shared<ui::Button>(ui::Rect{0, 0, 160, 60});
+        tap->accessibilityIdentifier = "Card.tap";
+        card->addSubview(tap);
+        screen->view()->addSubview(card);
+        EXPECT_EQ(faultsOf(*window, {"blank-button"}), texts ? Found{} : (Found{{"blank-button", "Card.tap"}}));
+        card->removeFromSuperview();
+    }
+}
+
 } // namespace look_rows

@@ -67,10 +67,8 @@ void SetLineupSwitchPlayerView::registerLayout() {
         auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 160, 60});
         root->setBackgroundColor(ui::Color::white());
         root->layer().cornerRadius = 10;
-        // Under the rest, so the remove button stays its own target.
         auto playerButton = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{0, 0, 160, 60});
         playerButton->accessibilityIdentifier = "SetLineupSwitchPlayerView.player";
-        root->addSubview(playerButton);
         auto image = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{8, 8, 44, 44});
         image->accessibilityIdentifier = "SetLineupSwitchPlayerView.photo";
         image->setUserInteractionEnabled(false);
@@ -78,7 +76,7 @@ void SetLineupSwitchPlayerView::registerLayout() {
         // Beside the photo, one under another: the name on up to two lines
         // (surname over first name in a slot's width) left of the remove
         // button, the club, the role badges.
-        auto name = setLineupSwitchPlayerLabel({60, 4, 68, 30}, 12, "SetLineupSwitchPlayerView.name");
+        auto name = setLineupSwitchPlayerLabel({60, 4, 68, 29}, 12, "SetLineupSwitchPlayerView.name");
         name->numberOfLines = 2;
         name->adjustsFontSizeToFitWidth = true;
         name->minimumScaleFactor = 0.75;
@@ -100,6 +98,9 @@ void SetLineupSwitchPlayerView::registerLayout() {
             containers[index]->addSubview(labels[index]);
             root->addSubview(containers[index]);
         }
+        // A clear tap area over the photo and the texts (a tap anywhere on the
+        // card picks another player), under the remove button, its own target.
+        root->addSubview(playerButton);
         auto remove = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{132, 4, 24, 24});
         remove->accessibilityIdentifier = "SetLineupSwitchPlayerView.remove";
         remove->setImage(ui::Image::named("set_lineup_switch_remove_player"));
