@@ -1888,12 +1888,16 @@ std::set<const View*> blankFaults(const Look& look, std::vector<LookFault>& faul
     };
     // A clear button laid over a text of its own row (a player's tap area
     // over his name) is that text's tap area, the row scrolled out of its
-    // list but for a sliver of the button too.
+    // list but for a sliver of the button too; so is one laid over a text of
+    // the card holding it (a chosen player's card, tapped to change him).
     const auto overText = [&walk](const Seen& button) {
-        return button.row && std::any_of(walk.texts.begin(), walk.texts.end(), [&button](const Seen& t) {
-                   return t.row == button.row && t.order < button.order && !t.box.empty() &&
-                          (t.shown.empty() ? contains(button.box, t.box) : contains(button.shown, t.shown));
-               });
+        const View* card = button.row ? nullptr : button.view->superview().get();
+        if (!button.row && !card) return false;
+        return std::any_of(walk.texts.begin(), walk.texts.end(), [&button, card](const Seen& t) {
+            const bool own = button.row ? t.row == button.row : isAncestor(card, t.view);
+            return own && t.order < button.order && !t.box.empty() &&
+                   (t.shown.empty() ? contains(button.box, t.box) : contains(button.shown, t.shown));
+        });
     };
     // Scrolled out of its list but for a sliver (less than half of it in
     // sight): a person scrolls to the rest, and it is judged there.
@@ -2402,6 +2406,34 @@ void chartFaults(const Look& look, std::vector<LookFault>& faults) {
     for (auto& fault : barRowFaults(shownRows)) faults.push_back(std::move(fault));
 }
 
+// The card a list row draws its content on: a filled or framed view of the
+// row, most of its width and half its height, that holds all the row's texts
+// and pictures. None when the row draws its content on the bare list.
+const View* rowCard(const Walk& walk, const Seen& r) {
+    const double width = r.box.x1 - r.box.x0, height = r.box.y1 - r.box.y0;
+    std::vector<const View*> candidates;
+    for (const auto& sub : r.view->subviews()) {
+        candidates.push_back(sub.get());
+        for (const auto& inner : sub->subviews()) candidates.push_back(inner.get());
+    }
+    for (const View* v : candidates) {
+        if (v->isHidden() || v->alpha() < 0.01) continue;
+        const auto fill = v->backgroundColor();
+        const bool drawn =
+            (fill && fill->resolved(v->traitCollection().userInterfaceStyle).alpha > 0.1) || v->layer().borderWidth > 0;
+        if (!drawn) continue;
+        const Box b = windowBox(*v);
+        if (b.x1 - b.x0 < 0.6 * width || b.y1 - b.y0 < 0.5 * height || contains(b, r.box)) continue;
+        const bool holdsAll =
+            std::all_of(walk.texts.begin(), walk.texts.end(),
+                        [&](const Seen& t) { return t.row != r.view || t.shown.empty() || isAncestor(v, t.view); }) &&
+            std::all_of(walk.pictures.begin(), walk.pictures.end(),
+                        [&](const Seen& p) { return p.row != r.view || p.shown.empty() || isAncestor(v, p.view); });
+        return holdsAll ? v : nullptr;
+    }
+    return nullptr;
+}
+
 void blankBandFaults(const Look& look, const Cards& cards, std::vector<LookFault>& faults) {
     const Walk& walk = look.walk;
     const auto& window = look.window;
@@ -2469,33 +2501,13 @@ void blankBandFaults(const Look& look, const Cards& cards, std::vector<LookFault
     }
     for (const auto& r : walk.rows) {
         if (!inUse(r) || r.box.empty()) continue;
-        const double width = r.box.x1 - r.box.x0, height = r.box.y1 - r.box.y0;
-        std::vector<const View*> candidates;
-        for (const auto& sub : r.view->subviews()) {
-            candidates.push_back(sub.get());
-            for (const auto& inner : sub->subviews()) candidates.push_back(inner.get());
-        }
-        for (const View* v : candidates) {
-            if (v->isHidden() || v->alpha() < 0.01) continue;
-            const auto fill = v->backgroundColor();
-            const bool drawn =
-                (fill && fill->resolved(v->traitCollection().userInterfaceStyle).alpha > 0.1) || v->layer().borderWidth > 0;
-            if (!drawn) continue;
-            const Box b = windowBox(*v);
-            if (b.x1 - b.x0 < 0.6 * width || b.y1 - b.y0 < 0.5 * height || contains(b, r.box)) continue;
-            // A card holds the row's texts; one beside a picture or a text of the row is a part of it.
-            const bool holdsAll =
-                std::all_of(walk.texts.begin(), walk.texts.end(),
-                            [&](const Seen& t) { return t.row != r.view || t.shown.empty() || isAncestor(v, t.view); }) &&
-                std::all_of(walk.pictures.begin(), walk.pictures.end(),
-                            [&](const Seen& p) { return p.row != r.view || p.shown.empty() || isAncestor(v, p.view); });
-            if (!holdsAll) break;
-            const double left = b.x0 - r.box.x0, right = r.box.x1 - b.x1;
-            if (std::abs(left - right) > rowInsetsApart)
-                faults.push_back({"blank-band", nameOf(*v),
-                                  "insets " + num(left) + " left and " + num(right) + " right in its row " + describe(r.box)});
-            break;
-        }
+        const View* card = rowCard(walk, r);
+        if (!card) continue;
+        const Box b = windowBox(*card);
+        const double left = b.x0 - r.box.x0, right = r.box.x1 - b.x1;
+        if (std::abs(left - right) > rowInsetsApart)
+            faults.push_back({"blank-band", nameOf(*card),
+                              "insets " + num(left) + " left and " + num(right) + " right in its row " + describe(r.box)});
     }
 }
 
@@ -2513,6 +2525,162 @@ void touchAndBadgeFaults(const Look& look, std::vector<LookFault>& faults) {
     std::copy_if(walk.labels.begin(), walk.labels.end(), std::back_inserter(shownLabels),
                  [&](const Seen& l) { return !walk.dimmed(l) && !walk.hidden(l); });
     for (auto& fault : blankBadges(shownLabels)) faults.push_back(std::move(fault));
+}
+
+// Whether the picture changes colour anywhere along the column at x from y0
+// to y1: a card's edge, a separator, another fill between two rows.
+bool columnChanges(const Bitmap& picture, double x, double y0, double y1) {
+    const int px = static_cast<int>(std::floor(x));
+    const int top = std::max(0, static_cast<int>(std::ceil(y0))), bottom = std::min(picture.height, static_cast<int>(y1));
+    if (px < 0 || px >= picture.width || top >= bottom) return false;
+    const auto* first = picture.at(px, top);
+    for (int y = top + 1; y < bottom; ++y) {
+        const auto* p = picture.at(px, y);
+        if (std::abs(p[0] - first[0]) + std::abs(p[1] - first[1]) + std::abs(p[2] - first[2]) > 18) return true;
+    }
+    return false;
+}
+
+// A row's lowest texts and pictures standing much nearer the next row's first
+// ones than their own row's, with nothing drawn between the two rows to part
+// them (no card's edge, no separator): a person reads them as the next row's.
+void nextRowFaults(const Look& look, std::vector<LookFault>& faults) {
+    const Walk& walk = look.walk;
+    if (look.picture.empty()) return;
+    std::map<const View*, std::vector<const Seen*>> content;
+    for (const auto* list : {&walk.texts, &walk.pictures})
+        for (const auto& s : *list)
+            if (s.row && !s.shown.empty() && s.box.y1 > s.box.y0 && s.box.x1 > s.box.x0) content[s.row].push_back(&s);
+    // The gap that tells a row's own part from the next row's, and how much nearer the next row must be.
+    constexpr double nearer = 0.75, apart = 8;
+    for (const auto& r : walk.rows) {
+        if (!look.inUse(r)) continue;
+        const auto own = content.find(r.view);
+        if (own == content.end()) continue;
+        const Seen* next = nullptr;
+        for (const auto& n : walk.rows)
+            if (n.view != r.view && n.view->superview() == r.view->superview() && std::abs(n.box.y0 - r.box.y1) <= 1 &&
+                std::min(n.box.x1, r.box.x1) - std::max(n.box.x0, r.box.x0) > 0.5 * (r.box.x1 - r.box.x0))
+                next = &n;
+        if (!next || !look.inUse(*next)) continue;
+        const auto theirs = content.find(next->view);
+        if (theirs == content.end()) continue;
+        double nextTop = 1e9;
+        const Seen* nextFirst = nullptr;
+        for (const Seen* c : theirs->second)
+            if (c->shown.y0 < nextTop) {
+                nextTop = c->shown.y0;
+                nextFirst = c;
+            }
+        for (const Seen* e : own->second) {
+            const bool lowest = std::none_of(own->second.begin(), own->second.end(), [&](const Seen* c) {
+                return c != e && c->shown.y0 >= e->shown.y1 - slack && !isAncestor(e->view, c->view);
+            });
+            if (!lowest) continue;
+            double above = -1e9;
+            const Seen* over = nullptr;
+            for (const Seen* c : own->second)
+                if (c != e && c->shown.y1 <= e->shown.y0 + slack && !isAncestor(c->view, e->view) && c->shown.y1 > above) {
+                    above = c->shown.y1;
+                    over = c;
+                }
+            if (!over || nextTop <= e->shown.y1) continue;
+            const double gapOwn = e->shown.y0 - above, gapNext = nextTop - e->shown.y1;
+            if (gapNext > nearer * gapOwn || gapOwn - gapNext < apart) continue;
+            const double x = std::clamp((e->shown.x0 + e->shown.x1) / 2, walk.screen.x0, walk.screen.x1 - 1);
+            if (columnChanges(look.picture, x, e->shown.y1 + 1, nextTop - 1)) continue;
+            faults.push_back({"next-row", e->name,
+                              num(gapNext) + " points above the next row's " + nextFirst->name + ", " + num(gapOwn) +
+                                  " under its own row's " + over->name});
+            break;
+        }
+    }
+}
+
+// A control floating over a list (not held by it) that stands across the edge
+// of the rows' cards beside it: one side over a card, the other past the
+// card's edge, as if laid for cards of another width.
+void pastCardFaults(const Look& look, std::vector<LookFault>& faults) {
+    const Walk& walk = look.walk;
+    std::vector<std::pair<const Seen*, Box>> cards;
+    for (const auto& r : walk.rows)
+        if (look.inUse(r))
+            if (const View* card = rowCard(walk, r)) cards.emplace_back(&r, windowBox(*card).meet(r.shown));
+    if (cards.empty()) return;
+    std::set<const View*> named;
+    for (const auto& c : walk.controls) {
+        if (!look.inUse(c) || c.row || c.inBar || c.shown.empty()) continue;
+        // Only one laid over the list from outside it; one of the list's own scrolls with it.
+        bool inList = false;
+        for (auto p = c.view->superview(); p && !inList; p = p->superview()) inList = dynamic_cast<const ScrollView*>(p.get());
+        if (inList) continue;
+        bool inside = false; // a control inside another that is judged already
+        for (auto p = c.view->superview(); p && !inside; p = p->superview()) inside = named.count(p.get()) > 0;
+        if (inside) continue;
+        for (const auto& [row, card] : cards) {
+            if (card.empty() || !c.shown.crosses(card) || isAncestor(c.view, row->view)) continue;
+            constexpr double past = 2;
+            const bool trailing = c.shown.x0 > card.x0 + past && c.shown.x0 < card.x1 - past && c.shown.x1 > card.x1 + past;
+            const bool leading = c.shown.x1 < card.x1 - past && c.shown.x1 > card.x0 + past && c.shown.x0 < card.x0 - past;
+            if (!trailing && !leading) continue;
+            named.insert(c.view);
+            faults.push_back({"past-card", c.name,
+                              num(trailing ? c.shown.x1 - card.x1 : card.x0 - c.shown.x0) + " points past the " +
+                                  (trailing ? "trailing" : "leading") + " edge of the card " + describe(card)});
+            break;
+        }
+    }
+}
+
+// A control that writes a text and keeps an empty picture's band beside it:
+// an image view of its own, shown at a size, with no image (a tab's room for
+// an icon it has not).
+void blankPictureFaults(const Look& look, std::vector<LookFault>& faults) {
+    const Walk& walk = look.walk;
+    constexpr double smallest = 12;
+    for (const auto& c : walk.controls) {
+        if (!look.inUse(c) || dynamic_cast<const Button*>(c.view)) continue;
+        const auto shows = [&](const Seen& s) { return isAncestor(c.view, s.view) && !s.shown.empty(); };
+        const bool writes = std::any_of(walk.texts.begin(), walk.texts.end(), shows);
+        if (!writes) continue;
+        for (const auto& p : walk.pictures) {
+            const auto* image = dynamic_cast<const ImageView*>(p.view);
+            if (!image || !shows(p) || image->image) continue;
+            if (p.box.x1 - p.box.x0 < smallest || p.box.y1 - p.box.y0 < smallest) continue;
+            const auto fill = image->backgroundColor();
+            if (fill && fill->resolved(image->traitCollection().userInterfaceStyle).alpha > 0.1) continue;
+            faults.push_back({"blank-picture", p.name, "an empty picture's band " + describe(p.shown) + " in " + c.name});
+        }
+    }
+}
+
+// A badge whose letter is pressed against one side of its shape while the
+// other side stands open: set at the shape's edge, not in its middle, where
+// the shape's rounding or the next pixel cuts it.
+void badgeEdgeFaults(const Look& look, std::vector<LookFault>& faults) {
+    const Walk& walk = look.walk;
+    std::set<const View*> named;
+    for (const auto& s : walk.labels) {
+        if (walk.dimmed(s) || walk.hidden(s) || !look.inUse(s)) continue;
+        const auto badge = badgeOf(s);
+        if (!badge || !badge->glyph || !named.insert(s.view).second) continue;
+        // The shape its holder draws: a label drawing its own fill or frame
+        // has that frame's pixels among its glyphs'.
+        const auto fill = s.view->backgroundColor();
+        if ((fill && fill->resolved(s.view->traitCollection().userInterfaceStyle).alpha > 0.1) ||
+            s.view->layer().borderWidth > 0 || !s.view->superview())
+            continue;
+        const Box edge = windowBox(*s.view->superview()).meet(s.shown);
+        const auto ink = glyphColumns(*s.view, s.box);
+        if (!ink || edge.empty()) continue;
+        // A point or less on one side, and at least this much more on the other.
+        constexpr double pressed = 1, open = 4;
+        const double before = ink->first - edge.x0, after = edge.x1 - ink->second;
+        if (std::min(before, after) <= pressed && std::abs(before - after) >= open)
+            faults.push_back(
+                {"badge-edge", s.name,
+                 "glyphs from x " + num(ink->first) + " to " + num(ink->second) + " in its shape " + describe(edge)});
+    }
 }
 
 // Where in the code each view was named, for a person to open.
@@ -2554,6 +2722,10 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
     chartFaults(look, faults);
     blankBandFaults(look, cards, faults);
     touchAndBadgeFaults(look, faults);
+    nextRowFaults(look, faults);
+    pastCardFaults(look, faults);
+    blankPictureFaults(look, faults);
+    badgeEdgeFaults(look, faults);
     for (const auto& line : brokenConstraints) faults.push_back({"broken-constraint", "-", line});
     nameWhere(look.walk, faults);
     return faults;

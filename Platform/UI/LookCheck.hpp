@@ -47,7 +47,15 @@
 // rows are, with no colour or shown part of its own, leaves a person unable to
 // tell which one is chosen. While a navigation stack moves between screens, a
 // band across it where every pixel is the window's black or the bare fill of
-// the stack's view is a band neither screen draws.
+// the stack's view is a band neither screen draws. A list row's lowest texts
+// or pictures that stand much nearer the next row's first ones than their own
+// row's, with nothing drawn between the rows to part them (a card's edge, a
+// separator), read as the next row's. A control laid over a list's row cards
+// from outside the list that stands across a card's edge, part over it and
+// part past it, is placed for cards of another width. A control that writes a
+// text beside an image view of its own left without an image keeps an empty
+// picture's band. A badge's letter pressed against one side of its shape
+// while the other side stands open is set at the shape's edge, where it is cut.
 //
 // A cut text is meant where the view asks for it: a label whose screen set a
 // truncating line-break mode itself (tail, head or middle), or whose
@@ -73,7 +81,8 @@ struct UI_EXPORT LookFault {
     // "draws-nothing", "see-through", "phone-width", "broken-constraint",
     // "covered", "invisible-control", "looks-enabled-but-dead", "empty-slider",
     // "missing-glyph", "blank-band", "chart-scale", "blank-badge",
-    // "no-way-out", "selection-unseen", "transition-band", "chart-labels", "blank-card" (LookCheckCharts.hpp).
+    // "no-way-out", "selection-unseen", "transition-band", "chart-labels", "blank-card" (LookCheckCharts.hpp),
+    // "next-row", "past-card", "blank-picture", "badge-edge".
     std::string kind;
     // The view's identifier, else its nearest identified ancestor's and its
     // class ("Parent.id>Label"); for an overlap, both views joined by " + ";

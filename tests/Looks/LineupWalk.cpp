@@ -48,8 +48,27 @@ protected:
             EXPECT_EQ(shown(), editor) << "a tap above the chooser closes it";
             backTo(editor);
         }
-        // A substitution's player.
-        if (visit("SetLineupSwitchSelectionView.add", "switch-player", "BottomSheetController")) backTo(editor);
+        // A substitution's players, the one who leaves and the one who comes
+        // in, then the strip showing both with the formations they allow.
+        if (visit("SetLineupSwitchSelectionView.add", "switch-player", "BottomSheetController")) {
+            // The first player from `from` on the sheet takes (one who cannot
+            // come in leaves it open): a starter after the goalkeeper, whom
+            // the bench has a player of his role for.
+            const auto pick = [&](std::size_t from) {
+                const auto names = run("dump").textsOf("SetLineupChoosePlayerCell.name");
+                for (std::size_t i = from; i < names.size() && i < from + 5; ++i)
+                    if (go(names[i], 2) && shown() == editor) return true;
+                return false;
+            };
+            if (pick(1) && go("Chi entra", 2) && shown() == "BottomSheetController" && pick(0)) {
+                run("scroll SetLineupController.scrollView 600");
+                run("wait 1");
+                check("switch-chosen");
+            } else {
+                ADD_FAILURE() << "the substitution's players cannot be chosen\n" << run("dump").text;
+            }
+            backTo(editor);
+        }
         // Emptying the line-up asks first.
         if (visit("SetLineupController.emptyButton", "empty-confirm", "GenericConfirmPopupController", true, 1)) {
             go("Annulla", 1);

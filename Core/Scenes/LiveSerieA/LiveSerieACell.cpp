@@ -89,6 +89,10 @@ void LiveSerieACell::registerLayouts() {
         auto container = std::make_shared<ui::View>(ui::fromNib, ui::Rect{10, 4, liveSerieALayoutWidth - 20, 94});
         container->autoresizingMask = ui::flexibleWidth;
         container->accessibilityIdentifier = name + ".container";
+        // Each match on a card of its own: a row's counters and date, low in
+        // the row under the time bar, read as its own and not the next match's.
+        container->setBackgroundColor(ui::Color::white());
+        container->layer().cornerRadius = 12;
         auto label = [&](const std::string& id, ui::Rect frame) {
             auto made = std::make_shared<ui::Label>(ui::fromNib, frame);
             made->accessibilityIdentifier = name + "." + id;
@@ -128,7 +132,7 @@ void LiveSerieACell::registerLayouts() {
         date->adjustsFontSizeToFitWidth = true;
         date->minimumScaleFactor = 0.8;
         cell->dateLabel = date;
-        auto bar = std::make_shared<LiveSerieATimeBar>(ui::Rect{0, 40, container->bounds().width(), 24});
+        auto bar = std::make_shared<LiveSerieATimeBar>(ui::Rect{8, 40, container->bounds().width() - 16, 24});
         bar->autoresizingMask = ui::flexibleWidth;
         bar->accessibilityIdentifier = name + ".timeBar";
         container->addSubview(bar);

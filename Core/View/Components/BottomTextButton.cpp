@@ -17,6 +17,8 @@ void BottomTextButton::setUpContent() {
     imageView_ = std::make_shared<ui::ImageView>();
     imageView_->setUserInteractionEnabled(true);
     imageView_->contentMode = ui::ContentMode::scaleAspectFit;
+    // No image, no band for it: the text alone fills the control.
+    imageView_->setHidden(true);
     textLabel_ = std::make_shared<ui::Label>();
     textLabel_->font = latoFont(LatoFace::bold, 12);
     textLabel_->textAlignment = ui::TextAlignment::center;
@@ -34,6 +36,7 @@ void BottomTextButton::setText(std::string text) {
 void BottomTextButton::setImage(ui::ImagePtr image) {
     image_ = std::move(image);
     imageView_->image = image_;
+    imageView_->setHidden(!image_);
 }
 
 void BottomTextButton::setSpacing(double spacing) {
@@ -49,6 +52,7 @@ void BottomTextButton::setHighlighted(bool highlighted) {
 void BottomTextButton::awakeFromNib() {
     ui::Control::awakeFromNib();
     imageView_->image = image_;
+    imageView_->setHidden(!image_);
     textLabel_->setText(text_);
     applyHighlightColors();
 }

@@ -299,6 +299,14 @@ PlayerDetailChartsView::PlayerDetailChartsView(ui::Rect frame) : ui::View(frame)
     rateChartView = std::make_shared<ui::ChartView>(ui::ChartKind::line);
     rateChartView->accessibilityIdentifier = "PlayerDetail.ratesChart";
     attendanceCollectionView = playerChartsRow("PlayerDetail.attendance", {0, 0, width, 40}, {24, 40});
+    // The days wrap onto as many lines as they need, 16 points in from the
+    // screen's edges, and the strip grows to hold them all: no day is left
+    // past the right edge.
+    if (auto flow = std::dynamic_pointer_cast<ui::CollectionViewFlowLayout>(attendanceCollectionView->collectionViewLayout())) {
+        flow->scrollDirection = ui::ScrollDirection::vertical;
+        flow->sectionInset = {0, 16, 0, 16};
+    }
+    attendanceCollectionView->isScrollEnabled = false;
     noAttendanceDataLabel = playerChartsLabel("PlayerDetail.noAttendanceData", {});
     noAttendanceDataLabel->setText(localizedString("no_data"));
     attendanceLegendView = std::make_shared<ui::StackView>();
@@ -350,22 +358,7 @@ void PlayerDetailChartsView::followContentSizes() {
     follow(collectionView->contentSize());
     collectionView->observeContentSize(follow);
     auto squaresHeight = attendanceCollectionViewHeightConstraint;
-    std::weak_ptr<ui::CollectionView> strip = attendanceCollectionView;
-    auto followSquares = [squaresHeight, strip](ui::Size size) {
-        auto squares = strip.lock();
-        auto flow = squares ? std::dynamic_pointer_cast<ui::CollectionViewFlowLayout>(squares->collectionViewLayout()) : nullptr;
-        squaresHeight->setConstant(flow ? std::min(size.height, flow->itemSize.height) : size.height);
-        // The first and last days 16 points in from the screen's edges, as the bars' row.
-        if (squares) {
-            // A strip still at its start moves with its new inset: an inset
-            // alone leaves the first day at the edge until a finger scrolls.
-            const auto offset = squares->contentOffset();
-            const bool atStart = offset.x <= -squares->contentInset.left + 1e-6;
-            squares->contentInset.left = 16;
-            squares->contentInset.right = 16;
-            if (atStart && offset.x != -16) squares->setContentOffset({-16, offset.y}, false);
-        }
-    };
+    auto followSquares = [squaresHeight](ui::Size size) { squaresHeight->setConstant(size.height); };
     followSquares(attendanceCollectionView->contentSize());
     attendanceCollectionView->observeContentSize(followSquares);
 }

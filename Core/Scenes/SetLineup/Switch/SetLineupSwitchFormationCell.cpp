@@ -3,6 +3,7 @@
 #include "Core/Scenes/SetLineup/SetLineupSwitchFormationCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupSwitchViewModel.hpp"
 #include "Core/Scenes/SetLineup/Switch/SetLineupSwitchView.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/Font.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -44,9 +45,18 @@ void SetLineupSwitchFormationCell::registerLayout() {
         auto text = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{26, 6, 44, 20});
         text->accessibilityIdentifier = "SetLineupSwitchFormationCell.label";
         text->font = ui::Font::named("Lato-Bold", 14).value_or(ui::Font::system(14, ui::FontWeight::bold));
-        box->addSubview(check);
-        box->addSubview(text);
-        cell->contentView()->addSubview(box);
+        // The cell sizes itself around its code: the tick, then the code with
+        // room on both sides, so a longer code ("4-3-3") stays inside its pill.
+        layout::pin(box, *cell->contentView());
+        layout::adopt(check, *box);
+        layout::adopt(text, *box);
+        layout::centerY(check, *box);
+        layout::activate({
+            layout::edgesTo(*check, *box, {0, 8, 0, 0}, layout::edges::leading),
+            layout::sizeOf(*check, 16, 16),
+            layout::after(*text, *check, 2),
+            layout::edgesTo(*text, *box, {6, 0, 6, 10}, layout::edges::top | layout::edges::bottom | layout::edges::trailing),
+        });
         cell->container = box;
         cell->checkImage = check;
         cell->label = text;

@@ -67,31 +67,40 @@ void SetLineupSwitchPlayerView::registerLayout() {
         auto root = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 160, 60});
         root->setBackgroundColor(ui::Color::white());
         root->layer().cornerRadius = 10;
-        // Under the rest, so the remove button stays its own target.
         auto playerButton = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{0, 0, 160, 60});
         playerButton->accessibilityIdentifier = "SetLineupSwitchPlayerView.player";
-        root->addSubview(playerButton);
         auto image = std::make_shared<pictoran::DownloadableImageView>(ui::Rect{8, 8, 44, 44});
         image->accessibilityIdentifier = "SetLineupSwitchPlayerView.photo";
         image->setUserInteractionEnabled(false);
         root->addSubview(image);
-        auto name = setLineupSwitchPlayerLabel({60, 8, 72, 20}, 14, "SetLineupSwitchPlayerView.name");
-        auto team = setLineupSwitchPlayerLabel({60, 28, 40, 16}, 12, "SetLineupSwitchPlayerView.team");
+        // Beside the photo, one under another: the name on up to two lines
+        // (surname over first name in a slot's width) left of the remove
+        // button, the club, the role badges.
+        auto name = setLineupSwitchPlayerLabel({60, 4, 68, 29}, 12, "SetLineupSwitchPlayerView.name");
+        name->numberOfLines = 2;
+        name->adjustsFontSizeToFitWidth = true;
+        name->minimumScaleFactor = 0.75;
+        auto team = setLineupSwitchPlayerLabel({60, 33, 92, 12}, 10, "SetLineupSwitchPlayerView.team");
         root->addSubview(name);
         root->addSubview(team);
         std::shared_ptr<ui::View> containers[3];
         std::shared_ptr<ui::Label> labels[3];
         for (int index = 0; index < 3; ++index) {
             const auto suffix = std::to_string(index + 1);
-            containers[index] = std::make_shared<ui::View>(ui::fromNib, ui::Rect{60.0 + index * 22, 44, 20, 14});
+            containers[index] = std::make_shared<ui::View>(ui::fromNib, ui::Rect{60.0 + index * 24, 45, 22, 13});
             containers[index]->accessibilityIdentifier = "SetLineupSwitchPlayerView.role" + suffix;
             containers[index]->layer().cornerRadius = 4;
             containers[index]->setUserInteractionEnabled(false);
-            labels[index] = setLineupSwitchPlayerLabel({0, 0, 20, 14}, 10, "SetLineupSwitchPlayerView.role" + suffix + ".text");
+            // The role's letters in the badge's middle, clear of its sides.
+            labels[index] = setLineupSwitchPlayerLabel({0, 0, 22, 13}, 10, "SetLineupSwitchPlayerView.role" + suffix + ".text");
+            labels[index]->textAlignment = ui::TextAlignment::center;
             labels[index]->textColor = ui::Color::white();
             containers[index]->addSubview(labels[index]);
             root->addSubview(containers[index]);
         }
+        // A clear tap area over the photo and the texts (a tap anywhere on the
+        // card picks another player), under the remove button, its own target.
+        root->addSubview(playerButton);
         auto remove = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{132, 4, 24, 24});
         remove->accessibilityIdentifier = "SetLineupSwitchPlayerView.remove";
         remove->setImage(ui::Image::named("set_lineup_switch_remove_player"));
@@ -99,6 +108,7 @@ void SetLineupSwitchPlayerView::registerLayout() {
         // Drawn at one width: the tap area and the name follow the slot's, the remove button its trailing side.
         playerButton->autoresizingMask = ui::flexibleSize;
         name->autoresizingMask = ui::flexibleWidth;
+        team->autoresizingMask = ui::flexibleWidth;
         remove->autoresizingMask = ui::flexibleLeftMargin;
         owner.playerButton = playerButton;
         owner.playerImageView = image;

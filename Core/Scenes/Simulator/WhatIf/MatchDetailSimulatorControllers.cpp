@@ -15,6 +15,7 @@
 #include "Core/View/Components/NavigationBarHelpers.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Components/TitleMedium.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
@@ -42,6 +43,15 @@ using SimulatorEditDataSource = ui::CollectionViewSectionedReloadDataSource<Matc
 
 // The calculate button's widest: a tablet's full width would make it a bar.
 constexpr double maxCalculateWidth = 500;
+// How far above the safe area's foot the calculate button stands: over a
+// notice of up to two lines resting there (10 points up, its text's lines
+// and 16 points above and below them; a failed calculation's error takes
+// two), with 16 points between the two.
+double calculateButtonLift() {
+    TitleMedium line;
+    line.setText(std::string("Ag"));
+    return 10 + 2 * line.intrinsicContentSize().height + 32 + 16;
+}
 // The set-vote popup's card.
 constexpr double popupCardWidth = 340, popupCardHeight = 390;
 
@@ -217,9 +227,10 @@ void MatchDetailSimulatorEditController::loadView() {
     button->setBackgroundColor(assetColor("azul"));
     button->layer().cornerRadius = 8;
     button->translatesAutoresizingMaskIntoConstraints = false;
-    // The button sits on a band of the list's colour along the bottom: the
-    // rows pass under the band, and the list's bottom inset lets the last of
-    // them scroll up above it.
+    // The button sits on a band of the list's colour along the bottom, the
+    // list ending where the band begins. A notice rests at the foot of the
+    // screen (a failed calculation's toast): the button stands clear above
+    // its place, so the toast never lies on it.
     auto band = std::make_shared<ui::View>();
     band->accessibilityIdentifier = std::string(typeName) + ".calculateBand";
     band->setBackgroundColor(assetColor("surface"));
@@ -230,8 +241,15 @@ void MatchDetailSimulatorEditController::loadView() {
     const auto safe = root->safeAreaLayoutGuide();
     auto fullWidth = layout::widthAs(*button, safe, -40);
     fullWidth->priority = ui::LayoutPriority::defaultHigh;
+    if (auto list = collectionView.lock()) {
+        list->translatesAutoresizingMaskIntoConstraints = false;
+        layout::activate({
+            layout::edgesTo(*list, *root, {}, layout::edges::top | layout::edges::sides),
+            layout::above(*list, *band),
+        });
+    }
     layout::activate({
-        layout::edgesTo(*button, safe, {0, 0, 16, 0}, layout::edges::bottom | layout::edges::centerX),
+        layout::edgesTo(*button, safe, {0, 0, calculateButtonLift(), 0}, layout::edges::bottom | layout::edges::centerX),
         fullWidth,
         layout::atMost(button->widthAnchor(), maxCalculateWidth),
         layout::heightOf(*button, 50),

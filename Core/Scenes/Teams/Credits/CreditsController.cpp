@@ -1,6 +1,7 @@
 #include "Core/Scenes/Teams/Credits/CreditsController.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <cctype>
@@ -64,6 +65,49 @@ std::shared_ptr<ui::Button> creditsButton(ui::Identifier::Set identifier, ui::Re
     return button;
 }
 
+// The three figures' columns (initial, current, administrators') share the
+// room between the names' indent and the stepper in the proportions of the
+// phone's row, so on a wider row they spread over it and stay under their titles.
+struct CreditsColumn {
+    double x, width;
+};
+constexpr double creditsColumnsStart = 64, creditsStepperRoom = 114, creditsColumnGap = 4;
+std::array<CreditsColumn, 3> creditsColumns(double rowWidth) {
+    constexpr double shares[3] = {70, 70, 49};
+    const double room = std::max(0.0, rowWidth - creditsColumnsStart - creditsStepperRoom - 2 * creditsColumnGap);
+    std::array<CreditsColumn, 3> columns{};
+    double x = creditsColumnsStart;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        columns[i] = {x, room * shares[i] / (shares[0] + shares[1] + shares[2])};
+        x += columns[i].width + creditsColumnGap;
+    }
+    return columns;
+}
+
+void placeCreditsColumns(double rowWidth, const std::array<ui::View*, 3>& views) {
+    const auto columns = creditsColumns(rowWidth);
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        if (!views[i]) continue;
+        auto frame = views[i]->frame();
+        frame.origin.x = columns[i].x;
+        frame.size.width = columns[i].width;
+        views[i]->setFrame(frame);
+    }
+}
+
+// The table's header: the columns' titles over the rows' columns.
+class CreditsColumnTitles : public ui::View {
+public:
+    using ui::View::View;
+    std::array<std::weak_ptr<ui::Label>, 3> titles;
+    void layoutSubviews() override {
+        ui::View::layoutSubviews();
+        std::array<std::shared_ptr<ui::Label>, 3> held;
+        for (std::size_t i = 0; i < held.size(); ++i) held[i] = titles[i].lock();
+        placeCreditsColumns(bounds().width(), {held[0].get(), held[1].get(), held[2].get()});
+    }
+};
+
 std::shared_ptr<ui::TextField> creditsField(ui::Identifier::Set identifier, ui::Rect frame) {
     auto field = std::make_shared<ui::TextField>(frame);
     field->accessibilityIdentifier = std::move(identifier);
@@ -116,6 +160,12 @@ void TeamCreditsCell::configure(const std::shared_ptr<TeamCreditCellViewModel>& 
         .disposed(disposeBag);
     if (auto b = plusButton.lock()) ui::reactive::tap(b).bind(model->plusButtonTapped).disposed(disposeBag);
     if (auto b = minusButton.lock()) ui::reactive::tap(b).bind(model->minusButtonTapped).disposed(disposeBag);
+}
+
+void TeamCreditsCell::layoutSubviews() {
+    BaseXIBTableCell::layoutSubviews();
+    auto initial = initialCreditsLabel.lock(), current = currentCreditsLabel.lock(), admin = adminCreditsLabel.lock();
+    placeCreditsColumns(contentView()->bounds().width(), {initial.get(), current.get(), admin.get()});
 }
 
 void TeamCreditsCell::prepareForReuse() {
@@ -331,21 +381,20 @@ void CreditsController::loadView() {
     table->accessibilityIdentifier = name + ".tableView";
     table->rowHeight = 96;
     // Column titles over the row's three numbers, at the row's columns.
-    auto header = std::make_shared<ui::View>(ui::Rect{0, 0, width, 32});
+    auto header = std::make_shared<CreditsColumnTitles>(ui::Rect{0, 0, width, 32});
     header->autoresizingMask = ui::flexibleWidth;
     const struct {
         const char* identifier;
         const char* key;
-        double x, width;
-    } columns[] = {{"Initial", "credits.column_initial", 64, 70},
-                   {"Current", "credits.column_current", 138, 70},
-                   {"Admin", "credits.column_admin", 212, 49}};
-    for (const auto& column : columns) {
-        auto title = creditsLabel(name + ".header" + column.identifier, {column.x, 4, column.width, 24});
-        title->setText(localizedString(column.key));
+    } columns[] = {
+        {"Initial", "credits.column_initial"}, {"Current", "credits.column_current"}, {"Admin", "credits.column_admin"}};
+    for (std::size_t i = 0; i < std::size(columns); ++i) {
+        auto title = creditsLabel(name + ".header" + columns[i].identifier, {0, 4, 0, 24});
+        title->setText(localizedString(columns[i].key));
         title->textColor = ui::Color::hex(0x1D427C);
         title->font = ui::Font::boldSystem(13);
         header->addSubview(title);
+        header->titles[i] = title;
     }
     auto bottom = std::make_shared<ui::View>(ui::Rect{0, height - 96, width, 96});
     bottom->autoresizingMask = ui::flexibleWidth | ui::flexibleTopMargin;

@@ -50,6 +50,7 @@ public:
     rx::DisposeBag disposeBag;
 
     void configure(const std::shared_ptr<TeamCreditCellViewModel>& model);
+    void layoutSubviews() override;
     void prepareForReuse() override;
     bool shouldChangeCharacters(ui::TextField& field, ui::TextRange range, const std::string& replacement) override;
 

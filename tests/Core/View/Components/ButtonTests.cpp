@@ -22,6 +22,8 @@
 #include "Platform/Rx/Binder.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/Services/RecordingCrashReporting.hpp"
+#include "Platform/UI/Bitmap.hpp"
+#include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -346,6 +348,29 @@ TEST_F(Buttons, BottomTextButtonHighlightsAndCountsATouchEndingOutside) {
     EXPECT_NE(coded->textLabel()->textColor, grey); // no highlight colours before the first highlight
     coded->setSpacing(4);
     EXPECT_EQ(coded->stackView()->spacing, 4);
+}
+
+// Its image stands above its text; without one the text alone fills the
+// control, with no empty band where an image would be.
+TEST_F(Buttons, BottomTextButtonKeepsNoBandForAnImageItHasNot) {
+    auto button = std::make_shared<BottomTextButton>(ui::Rect{0, 0, 100, 56});
+    button->setText("Maglia");
+    show(button);
+    button->layoutIfNeeded();
+    EXPECT_TRUE(button->imageView()->isHidden());
+    EXPECT_NEAR(button->textLabel()->frame().height(), 56, 0.5) << "the text takes the whole control";
+
+    auto pixels = std::make_shared<ui::Bitmap>(8, 8);
+    button->setImage(ui::Image::withBitmap(pixels));
+    button->layoutIfNeeded();
+    EXPECT_FALSE(button->imageView()->isHidden());
+    EXPECT_GT(button->imageView()->frame().height(), 0);
+    EXPECT_GE(button->textLabel()->frame().minY(), button->imageView()->frame().maxY()) << "the image above the text";
+
+    button->setImage(nullptr);
+    button->layoutIfNeeded();
+    EXPECT_TRUE(button->imageView()->isHidden()) << "an image taken away takes its band along";
+    EXPECT_NEAR(button->textLabel()->frame().height(), 56, 0.5);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/SizeClass.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/Window.hpp"
 
@@ -93,7 +94,35 @@ void MarketsListCell::configure(const MarketsListCellViewModel& model) {
     }
 }
 
-// The card fills the row 16 points in from the sides and 8 from its
+namespace {
+constexpr double marketsListCardSide = 16, marketsListMoreInset = 8;
+} // namespace
+
+void MarketsListCell::didMoveToWindow() {
+    BaseXIBCollectionCell::didMoveToWindow();
+    updateCardSides();
+}
+
+void MarketsListCell::traitCollectionDidChange(const ui::TraitCollection& previous) {
+    BaseXIBCollectionCell::traitCollectionDidChange(previous);
+    updateCardSides();
+}
+
+void MarketsListCell::updateCardSides() {
+    const bool column = ui::isRegularInBoth(*this);
+    const double side = column ? 0 : marketsListCardSide;
+    // The more button keeps its place on the screen: as far in from the
+    // card's wider edge as the card grew, clear of the floating button's
+    // compact form, which stands over the list's foot once it is scrolled.
+    const double more = marketsListMoreInset + (column ? marketsListCardSide : 0);
+    if (moreTrailing_ && moreTrailing_->constant() != -more) moreTrailing_->setConstant(-more);
+    // The leading edge's constant, then the trailing edge's (inward, so negative).
+    if (cardSides_.size() != 2) return;
+    if (cardSides_[0]->constant() != side) cardSides_[0]->setConstant(side);
+    if (cardSides_[1]->constant() != -side) cardSides_[1]->setConstant(-side);
+}
+
+// The card fills the row 16 points in from the sides (a phone's) and 8 from its
 // neighbours; its height follows the texts (the list's rows size themselves):
 // the colour mark along its leading edge, the icon and the name over the kind
 // beside the more button, then the two dates under their captions and the
@@ -144,14 +173,23 @@ void MarketsListCell::registerLayout() {
         for (ui::ViewPtr v : {ui::ViewPtr(color), ui::ViewPtr(icon), ui::ViewPtr(info), ui::ViewPtr(more), ui::ViewPtr(lower)})
             layout::adopt(v, *container);
         layout::adopt(container, content);
+        // The card's sides: 16 points in on a phone; in a tablet's content
+        // area, whose own edge is already 16 points in from the screen's, the
+        // card reaches that edge, where the floating create button's lies too.
+        auto sides = layout::edgesTo(*container, content, {0, marketsListCardSide, 0, marketsListCardSide}, layout::edges::sides);
+        cell->cardSides_ = sides;
+        auto moreTrailing = more->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -marketsListMoreInset);
+        cell->moreTrailing_ = moreTrailing;
         layout::activate({
-            layout::edgesTo(*container, content, {8, 16, 8, 16}),
+            layout::edgesTo(*container, content, {8, 0, 8, 0}, layout::edges::top | layout::edges::bottom),
+            sides,
             layout::edgesTo(*color, *container, {}, layout::edges::top | layout::edges::leading | layout::edges::bottom),
             layout::widthOf(*color, 6),
             layout::after(*icon, *color, 12),
             layout::edgesTo(*icon, *container, {12, 0, 0, 0}, layout::edges::top),
             layout::sizeOf(*icon, 32, 32),
-            layout::edgesTo(*more, *container, {8, 0, 0, 8}, layout::edges::top | layout::edges::trailing),
+            layout::edgesTo(*more, *container, {8, 0, 0, 0}, layout::edges::top),
+            moreTrailing,
             layout::sizeOf(*more, 36, 36),
             layout::after(*info, *icon, 8),
             layout::edgesTo(*info, *container, {10, 0, 0, 0}, layout::edges::top),

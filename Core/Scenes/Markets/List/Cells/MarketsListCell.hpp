@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Core/Helper/TaggedCases.hpp"
 #include "Core/Scenes/Markets/Create/Pages/MarketsCollectionCells.hpp"
@@ -42,9 +43,18 @@ public:
 
     // The more button opens its menu on a tap.
     void awakeFromNib() override;
+    void didMoveToWindow() override;
+    void traitCollectionDidChange(const ui::TraitCollection& previous) override;
     virtual void configure(const MarketsListCellViewModel& model);
 
     static void registerLayout();
+
+private:
+    void updateCardSides();
+    // The card's leading and trailing constraints inside the row.
+    std::vector<std::shared_ptr<ui::LayoutConstraint>> cardSides_;
+    // The more button's trailing edge inside the card.
+    std::shared_ptr<ui::LayoutConstraint> moreTrailing_;
 };
 
 } // namespace drovo

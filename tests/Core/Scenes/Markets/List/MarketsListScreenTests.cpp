@@ -6,11 +6,47 @@
 
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/SizeClass.hpp"
+#include "Platform/UI/Window.hpp"
 
 namespace drovo::test {
 namespace {
 
 using MarketsListScreen = MarketsScreenTest;
+
+// The floating create button keeps 16 points inside the screen's trailing
+// edge; the markets' cards end where it does, on a phone (16 points in) and in
+// a tablet's content area (itself 16 points in), so it never stands past them.
+class MarketsListCards : public MarketsScreenTest {
+protected:
+    void expectTheCardsEndWithTheCreateButton() {
+        enterLeague(1);
+        answer(currentsA, page({market("1"), market("2"), market("3")}));
+        openMarkets();
+        ASSERT_TRUE(waitForIdleList());
+        auto create = driver().find("MarketsListCreateButton");
+        ASSERT_TRUE(create);
+        const double width = window->bounds().width();
+        const auto right = [](const ui::View& v) { return v.convertToWindow({v.bounds().width(), 0}).x; };
+        EXPECT_NEAR(right(*create), width - 16, 0.5);
+        for (int i = 0; i < 3; ++i) {
+            auto cell = marketCell(i);
+            ASSERT_TRUE(cell) << i;
+            auto card = cell->containerView.lock();
+            ASSERT_TRUE(card) << i;
+            EXPECT_NEAR(right(*card), right(*create), 0.5) << "market " << i + 1;
+        }
+    }
+};
+
+TEST_F(MarketsListCards, OnAPhoneTheCardsEndWhereTheCreateButtonDoes) { expectTheCardsEndWithTheCreateButton(); }
+
+TEST_F(MarketsListCards, OnATabletTheCardsEndWhereTheCreateButtonDoes) {
+    window->setFrame({0, 0, 820, 1180});
+    useTablet();
+    ui::setSizeClasses(*window, {ui::UserInterfaceSizeClass::regular, ui::UserInterfaceSizeClass::regular});
+    expectTheCardsEndWithTheCreateButton();
+}
 
 TEST_F(MarketsListScreen, AMemberSeesNeitherTheCreateButtonNorTheMoreButtons) {
     enterLeague(std::nullopt, {"A", "B"});

@@ -185,8 +185,9 @@ TEST_F(PlayerDetailScreenTest, ThePartsFollowOneAnotherAndTheQuotationLineTakesA
     auto& scroll = *card->scrollView;
     const double contentEnd = scroll.convertToWindow({0, scroll.contentSize().height}).y - scroll.contentOffset().y;
     EXPECT_NEAR(contentEnd - bottom(*charts.attendanceLegendView), 16, 1) << "the content ends with the legend";
-    EXPECT_NEAR(bottom(*charts.attendanceCollectionView) - top(*charts.attendanceCollectionView), 40, 1e-6)
-        << "one line of squares";
+    const auto& strip = *charts.attendanceCollectionView;
+    EXPECT_NEAR(bottom(strip) - top(strip), strip.contentSize().height, 1e-6) << "the strip as tall as its lines of squares";
+    EXPECT_GE(strip.contentSize().height, 40) << "a line of squares at least";
 
     // Scrolled to the quotation line, a drag to the right shows earlier days.
     auto& line = *charts.rateChartView;
@@ -301,17 +302,24 @@ TEST_F(PlayerDetailScreenTest, ALongSeasonsBarsShowWholeColumnsAtEitherEnd) {
         EXPECT_GE(wholeColumns(), 8);
         row.setContentOffset({-row.contentInset.left, row.contentOffset().y}, false);
         EXPECT_GE(wholeColumns(), 8);
-        // The attendance strip opens on the first day, 16 points in, and
-        // scrolls to the last, 16 points from the other edge.
+        // Every day of the attendance strip shows whole, 16 points in from
+        // either edge, its lines wrapping and the strip as tall as they are.
         auto& strip = *card->chartsView->attendanceCollectionView;
         strip.layoutIfNeeded();
         ASSERT_EQ(strip.numberOfItems(0), 38);
         const double stripWidth = strip.frame().width();
-        auto first = strip.layoutAttributesForItem({0, 0}), latest = strip.layoutAttributesForItem({0, 37});
-        ASSERT_TRUE(first && latest);
-        EXPECT_NEAR(first->frame.minX() - strip.contentOffset().x, 16, 1e-6) << "the first day clear of the edge";
-        strip.setContentOffset({strip.contentSize().width + strip.contentInset.right - stripWidth, 0}, false);
-        EXPECT_NEAR(latest->frame.maxX() - strip.contentOffset().x, stripWidth - 16, 1e-6) << "the last day clear of the edge";
+        EXPECT_NEAR(strip.frame().height(), strip.contentSize().height, 1e-6) << "the strip as tall as its lines";
+        EXPECT_GT(strip.contentSize().height, 40) << "a season of 38 days takes more than one line";
+        for (int item = 0; item < 38; ++item) {
+            auto day = strip.layoutAttributesForItem({0, item});
+            ASSERT_TRUE(day) << item;
+            const ui::Rect seen{day->frame.minX() - strip.contentOffset().x, day->frame.minY() - strip.contentOffset().y,
+                                day->frame.width(), day->frame.height()};
+            EXPECT_GE(seen.minX(), 16 - 1e-6) << "day " << item + 1;
+            EXPECT_LE(seen.maxX(), stripWidth - 16 + 1e-6) << "day " << item + 1;
+            EXPECT_GE(seen.minY(), -1e-6) << "day " << item + 1;
+            EXPECT_LE(seen.maxY(), strip.frame().height() + 1e-6) << "day " << item + 1;
+        }
         navigation->popToRootViewController(false);
         settle();
     }

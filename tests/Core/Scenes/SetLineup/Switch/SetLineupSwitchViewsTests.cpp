@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +33,8 @@
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
+#include "Platform/UI/LookCheck.hpp"
+#include "Platform/UI/Window.hpp"
 #include "support/ui/UIDriver.hpp"
 
 namespace drovo::test {
@@ -218,6 +221,51 @@ TEST_F(SwitchViewsTest, FormationStripOffersTheCodesAndStoresTheTappedOne) {
     dispatch::TestMode::runUntilIdle();
     EXPECT_TRUE(ui->find("SetLineupSwitchView.formations")->isHidden());
     EXPECT_EQ(model->switchFormation(), std::nullopt);
+}
+
+// In a phone's strip, both chosen players and the formations read whole: a
+// name of two words on its lines (it showed "Cortese …"), the role's letter in
+// its badge's middle (it stood against the badge's side), each code inside its
+// cell (a "4-3-3" once ran past its cell).
+TEST_F(SwitchViewsTest, ThePlayersAndTheFormationsReadWholeInAPhonesStrip) {
+    using Bw = tresk::SwitchBenchwarmersOutput::AvailableBenchwarmer;
+    engine.answer = tresk::SwitchBenchwarmersOutput(std::vector{Bw(20, tresk::TacticSet{"433", "343", "352"})});
+    build(3);
+    auto starter = lineupPlayer(5, {R::C, R::A});
+    starter.name = "Cortese Federico";
+    auto sub = lineupPlayer(20, {R::C});
+    sub.name = "Ferrandi Sergej";
+    model->placeOnField(starter, {0, 4});
+    model->placeOnBench(sub, {0, 0});
+    choose(starter, sub);
+    auto window = std::make_shared<ui::Window>();
+    window->setFrame({0, 0, 390, 844});
+    window->makeKeyAndVisible();
+    auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 390, 844});
+    root->setBackgroundColor(ui::Color::white());
+    window->addSubview(root);
+    view->setFrame({16, 300, 358, 140});
+    view->setBackgroundColor(ui::Color::white());
+    root->addSubview(view);
+    window->layoutIfNeeded();
+    view->layoutIfNeeded();
+    window->layoutIfNeeded();
+    ASSERT_EQ(formationTexts().size(), 3u);
+    std::vector<std::string> faults;
+    for (const auto& fault : ui::checkLooks(*window))
+        if (fault.view.rfind("SetLineupSwitch", 0) == 0 &&
+            std::set<std::string>{"cut-text", "past-row", "badge-edge", "overlap", "off-screen"}.count(fault.kind))
+            faults.push_back(fault.kind + " " + fault.view + " " + fault.detail);
+    EXPECT_EQ(faults, std::vector<std::string>{}) << ui->dump();
+    // What was read: both cards, each with its name and its role badges.
+    for (const char* side : {"field", "bench"}) {
+        auto card = slot(side)->playerView.lock();
+        ASSERT_TRUE(card) << side;
+        EXPECT_TRUE(card->isEffectivelyVisible()) << side;
+        EXPECT_FALSE(card->playerNameLabel.lock()->text().value_or("").empty()) << side;
+        EXPECT_FALSE(card->firstRoleContainer.lock()->isHidden()) << side;
+    }
+    root->removeFromSuperview();
 }
 
 TEST_F(SwitchViewsTest, InfoButtonOpensTheGuideOnlyWithAValidLink) {

@@ -325,6 +325,20 @@ TEST_F(WhatIfSimulatorTest, ThePopupEditsOnePlayerAndFailuresKeepTheEdits) {
         EXPECT_EQ(top(), edit) << body;
         EXPECT_TRUE(ToastView::currentToast()) << body;
         EXPECT_EQ(editRepository->player(34)->state, S::enabled(10));
+        // The toast rests clear of the button, which takes a finger's tap at
+        // once to calculate again.
+        if (auto toast = ToastView::currentToast()) {
+            auto button = driver().find("MatchDetailSimulatorEditController.calculateButton");
+            ASSERT_TRUE(button);
+            const auto buttonTop = button->convertToWindow({0, 0}).y, buttonBottom = buttonTop + button->bounds().height();
+            EXPECT_LE(buttonBottom, toast->convertToWindow({0, 0}).y) << body << ": the button stands above the toast";
+            const auto middle = button->convertToWindow({button->bounds().width() / 2, button->bounds().height() / 2});
+            auto hit = window->hitTest(middle);
+            bool onButton = false;
+            for (auto v = hit; v && !onButton; v = v->superview()) onButton = v == button;
+            EXPECT_TRUE(onButton) << body << ": a tap on the button reaches "
+                                  << (hit ? std::string(hit->accessibilityIdentifier) : std::string("nothing"));
+        }
         ToastView::handleTapGesture();
         settle(1);
     }
@@ -537,6 +551,9 @@ TEST_F(WhatIfSimulatorTest, TheScreensKeepTheirControlsInViewAtThePhonesAndTheTa
         EXPECT_GT(lowest, 0);
         EXPECT_LE(lowest, button.minY()) << "the last row scrolls up above the button";
 
+        // Back at the list's top, where the first players are.
+        list->setContentOffset({0, -inset.top});
+        settle();
         ASSERT_TRUE(driver().tap("MatchDetailSimulatorEditPlayersCell.homePlayer.34"));
         settle();
         auto popup = std::dynamic_pointer_cast<MatchDetailSimulatorSetVotePopupController>(navigation->presentedViewController());

@@ -189,6 +189,44 @@ TEST_F(CreditsEditorTest, TheSearchSitsUnderTheBarAndTheColumnsHaveTitles) {
     }
 }
 
+// On a phone and on a tablet the three figures' columns spread over the room
+// between the names' indent and the stepper (on a tablet they once stood in
+// its first 200 points, the stepper alone at the far right), each under its title.
+TEST_F(CreditsEditorTest, TheFiguresColumnsSpreadOverTheRowUnderTheirTitlesAtEveryWidth) {
+    for (const double width : {390.0, 820.0}) {
+        SCOPED_TRACE(width);
+        window->setFrame({0, 0, width, 1180});
+        openAndWait(3);
+        UIDriver ui(screen);
+        auto cell = row(0);
+        ASSERT_TRUE(cell);
+        UIDriver inRow(cell);
+        const auto left = [](const ui::View& v) { return v.convertToWindow({0, 0}).x; };
+        const auto right = [](const ui::View& v) { return v.convertToWindow({v.bounds().width(), 0}).x; };
+        const char* numbers[] = {"TeamCreditsCell.initialCredits", "TeamCreditsCell.currentCredits",
+                                 "TeamCreditsCell.adminCredits"};
+        const char* titles[] = {"CreditsController.headerInitial", "CreditsController.headerCurrent",
+                                "CreditsController.headerAdmin"};
+        auto minus = inRow.find<ui::Button>("TeamCreditsCell.minus");
+        ASSERT_TRUE(minus);
+        double previousEnd = left(*inRow.find<ui::View>("TeamCreditsCell.logo"));
+        for (int i = 0; i < 3; ++i) {
+            auto number = inRow.find<ui::Label>(numbers[i]);
+            auto title = ui.find<ui::Label>(titles[i]);
+            ASSERT_TRUE(number && title) << numbers[i];
+            EXPECT_GE(left(*number), previousEnd) << numbers[i] << " after what stands before it";
+            EXPECT_NEAR(left(*title), left(*number), 0.5) << titles[i];
+            EXPECT_NEAR(title->bounds().width(), number->bounds().width(), 0.5) << titles[i];
+            previousEnd = right(*number);
+        }
+        EXPECT_LE(previousEnd, left(*minus)) << "the last column ends before the stepper";
+        EXPECT_GE(previousEnd, left(*minus) - 12) << "the columns leave no empty stretch before the stepper";
+        navigation->popToRootViewController(false);
+        screen.reset();
+        settle();
+    }
+}
+
 TEST_F(CreditsEditorTest, AFailedListIsSaidEndsThePlaceholdersAndTheNextAppearanceAsksAgain) {
     server.route(creditsPath, Route(500, {}, "<html>down</html>", "text/html"));
     open();
