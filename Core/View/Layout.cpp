@@ -47,16 +47,21 @@ Constraints edgesAt(ui::View& v, Other&& other, Insets insets, unsigned which) {
 }
 
 // Names the helper's constraints by the helper and the line that called it,
-// unless the code named one itself.
+// unless the code named one itself; their place is that line.
 Constraints named(Constraints made, const char* helper, const std::source_location& where) {
     const std::string name = std::string(helper) + " " + ui::codePlace(where);
-    for (const auto& c : made)
-        if (c && c->identifier.empty()) c->identifier = name;
+    for (const auto& c : made) {
+        if (!c) continue;
+        if (c->identifier.empty()) c->identifier = name;
+        c->place = where;
+    }
     return made;
 }
 
 Constraint named(Constraint made, const char* helper, const std::source_location& where) {
-    if (made && made->identifier.empty()) made->identifier = std::string(helper) + " " + ui::codePlace(where);
+    if (!made) return made;
+    if (made->identifier.empty()) made->identifier = std::string(helper) + " " + ui::codePlace(where);
+    made->place = where;
     return made;
 }
 

@@ -89,17 +89,20 @@ void LayoutConstraint::deactivate(const std::vector<LayoutConstraintPtr>& constr
 }
 
 LayoutConstraintPtr LayoutAnchorBase::make(const LayoutAnchorBase& other, double constant, LayoutRelation relation,
-                                           double multiplier) const {
+                                           double multiplier, const std::source_location& where) const {
     auto c = std::make_shared<LayoutConstraint>(view_, attribute_, relation, other.view_, other.attribute_, multiplier, constant);
+    c->place = where;
     c->firstGuide_ = guide_;
     c->secondGuide_ = other.guide_;
     c->noteUnownedItems();
     return c;
 }
 
-LayoutConstraintPtr LayoutAnchorBase::makeConstant(double constant, LayoutRelation relation) const {
+LayoutConstraintPtr LayoutAnchorBase::makeConstant(double constant, LayoutRelation relation,
+                                                   const std::source_location& where) const {
     auto c =
         std::make_shared<LayoutConstraint>(view_, attribute_, relation, ConstraintItem{}, LayoutAttribute::none, 1, constant);
+    c->place = where;
     c->firstGuide_ = guide_;
     c->noteUnownedItems();
     return c;

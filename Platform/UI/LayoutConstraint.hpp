@@ -4,6 +4,7 @@
 // solves the active ones of a view tree (LayoutEngine.cpp); activation,
 // deactivation and constant changes mark the layout as needed.
 #include <memory>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,9 @@ public:
     // Changes take effect at the next layout pass.
     float priority = LayoutPriority::required;
     std::string identifier;
+    // Where the code made it (an anchor maker's caller), told with a broken
+    // constraint's line; none for one made by hand.
+    std::source_location place;
 
     bool isActive() const { return active_; }
     // Activating keeps the constraint in its first item's list (which owns it);
@@ -151,8 +155,9 @@ public:
 protected:
     LayoutAnchorBase(ConstraintItem view, LayoutAttribute attribute, LayoutGuideKind guide)
         : view_(std::move(view)), attribute_(attribute), guide_(guide) {}
-    LayoutConstraintPtr make(const LayoutAnchorBase& other, double constant, LayoutRelation relation, double multiplier) const;
-    LayoutConstraintPtr makeConstant(double constant, LayoutRelation relation) const;
+    LayoutConstraintPtr make(const LayoutAnchorBase& other, double constant, LayoutRelation relation, double multiplier,
+                             const std::source_location& where) const;
+    LayoutConstraintPtr makeConstant(double constant, LayoutRelation relation, const std::source_location& where) const;
 
 private:
     ConstraintItem view_;
@@ -169,27 +174,36 @@ public:
     LayoutAnchorOf(ConstraintItem view, LayoutAttribute attribute, LayoutGuideKind guide)
         : LayoutAnchorBase(std::move(view), attribute, guide) {}
 
+    // Each maker keeps its caller's place on the constraint (`where`, left to its default).
     LayoutConstraintPtr constraint(const LayoutAnchorOf& other, double constant = 0,
-                                   LayoutRelation relation = LayoutRelation::equal, double multiplier = 1) const {
-        return make(other, constant, relation, multiplier);
+                                   LayoutRelation relation = LayoutRelation::equal, double multiplier = 1,
+                                   std::source_location where = std::source_location::current()) const {
+        return make(other, constant, relation, multiplier, where);
     }
-    LayoutConstraintPtr constraintEqualTo(const LayoutAnchorOf& other, double constant = 0) const {
-        return make(other, constant, LayoutRelation::equal, 1);
+    LayoutConstraintPtr constraintEqualTo(const LayoutAnchorOf& other, double constant = 0,
+                                          std::source_location where = std::source_location::current()) const {
+        return make(other, constant, LayoutRelation::equal, 1, where);
     }
     // Sizes only: a position is only ever relative to another anchor.
-    LayoutConstraintPtr constraintEqualToConstant(double constant) const requires(Kind == LayoutAnchorKind::dimension) {
-        return makeConstant(constant, LayoutRelation::equal);
-    }
-    LayoutConstraintPtr constraintToConstant(double constant, LayoutRelation relation) const
+    LayoutConstraintPtr constraintEqualToConstant(double constant,
+                                                  std::source_location where = std::source_location::current()) const
         requires(Kind == LayoutAnchorKind::dimension) {
-        return makeConstant(constant, relation);
+        return makeConstant(constant, LayoutRelation::equal, where);
     }
-    LayoutConstraintPtr constraintLessThanOrEqualToConstant(double constant) const requires(Kind == LayoutAnchorKind::dimension) {
-        return makeConstant(constant, LayoutRelation::lessThanOrEqual);
-    }
-    LayoutConstraintPtr constraintGreaterThanOrEqualToConstant(double constant) const
+    LayoutConstraintPtr constraintToConstant(double constant, LayoutRelation relation,
+                                             std::source_location where = std::source_location::current()) const
         requires(Kind == LayoutAnchorKind::dimension) {
-        return makeConstant(constant, LayoutRelation::greaterThanOrEqual);
+        return makeConstant(constant, relation, where);
+    }
+    LayoutConstraintPtr constraintLessThanOrEqualToConstant(double constant,
+                                                            std::source_location where = std::source_location::current()) const
+        requires(Kind == LayoutAnchorKind::dimension) {
+        return makeConstant(constant, LayoutRelation::lessThanOrEqual, where);
+    }
+    LayoutConstraintPtr constraintGreaterThanOrEqualToConstant(double constant,
+                                                               std::source_location where = std::source_location::current()) const
+        requires(Kind == LayoutAnchorKind::dimension) {
+        return makeConstant(constant, LayoutRelation::greaterThanOrEqual, where);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/LogSink.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Identifier.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutSolver.hpp"
 #include "Platform/UI/ScrollView.hpp"
@@ -75,7 +76,8 @@ std::string number(double v) {
 }
 
 // The constraint's identifier first, when the code gave it one (what to look
-// for in the code), then its equation.
+// for in the code), then its equation and where the code made it, unless the
+// identifier says so already.
 std::string describe(const LayoutConstraint& c) {
     auto first = c.firstItem();
     auto second = c.secondItem();
@@ -89,6 +91,8 @@ std::string describe(const LayoutConstraint& c) {
     } else {
         text += number(c.constant());
     }
+    if (const auto place = codePlace(c.place); !place.empty() && c.identifier.find(place) == std::string::npos)
+        text += " (made at " + place + ")";
     return text;
 }
 

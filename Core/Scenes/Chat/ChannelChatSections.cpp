@@ -204,23 +204,21 @@ std::vector<ChannelChatSection> ChannelChatSections::chatSections(const std::vec
 
             ChatItem row;
             if (const auto* text = std::get_if<ChatTextMessage>(&message->model)) {
-                row = ChatItem::with(ChatItem::Kind::textMessage, &ChatItem::textMessage,
-                                     ChatTextMessageCellViewModel{std::move(base), text->text});
+                row = ChatItem::with<ChatItem::Kind::textMessage, &ChatItem::textMessage>(
+                    ChatTextMessageCellViewModel{std::move(base), text->text});
             } else if (const auto* image = std::get_if<ChatImageMessage>(&message->model)) {
                 const std::string imageAddress = image->imageUrl ? image->imageUrl->absoluteString() : std::string();
-                row = ChatItem::with(
-                    ChatItem::Kind::imageMessage, &ChatItem::imageMessage,
-                    ChatImageMessageCellViewModel{std::move(base), image->text.value_or(""), imageAddress,
-                                                  image->thumbnailUrl ? image->thumbnailUrl->absoluteString() : imageAddress,
-                                                  image->thumbSize});
+                row = ChatItem::with<ChatItem::Kind::imageMessage, &ChatItem::imageMessage>(ChatImageMessageCellViewModel{
+                    std::move(base), image->text.value_or(""), imageAddress,
+                    image->thumbnailUrl ? image->thumbnailUrl->absoluteString() : imageAddress, image->thumbSize});
             } else if (const auto* audio = std::get_if<ChatAudioMessage>(&message->model)) {
-                row = ChatItem::with(ChatItem::Kind::audioMessage, &ChatItem::audioMessage,
-                                     std::make_shared<ChatAudioMessageCellViewModel>());
+                row = ChatItem::with<ChatItem::Kind::audioMessage, &ChatItem::audioMessage>(
+                    std::make_shared<ChatAudioMessageCellViewModel>());
                 row.audioMessage->baseViewModel = std::move(base);
                 if (audioPlayer)
                     row.audioMessage->audioPlayerViewModel = audioPlayer(audio->url, audio->timeDuration.value_or(0));
             } else {
-                row = ChatItem::with(ChatItem::Kind::emptyCell, &ChatItem::emptyCell, std::move(base));
+                row = ChatItem::with<ChatItem::Kind::emptyCell, &ChatItem::emptyCell>(std::move(base));
             }
             section.items.push_back(std::move(row));
         }

@@ -38,6 +38,11 @@ struct CORE_EXPORT ChatItem : TaggedCases<ChatItem> {
     std::int64_t identity() const;
     // The message row's base model; none for the unread-count row.
     const ChatBaseMessageCellViewModel* base() const;
+
+    // Which member each kind's value goes in.
+    using Cases = TaggedCaseList<
+        TaggedCase<Kind::textMessage, &ChatItem::textMessage>, TaggedCase<Kind::imageMessage, &ChatItem::imageMessage>,
+        TaggedCase<Kind::audioMessage, &ChatItem::audioMessage>, TaggedCase<Kind::emptyCell, &ChatItem::emptyCell>>;
 };
 
 struct ChannelChatSection {

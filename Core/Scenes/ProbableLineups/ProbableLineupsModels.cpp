@@ -170,17 +170,17 @@ ProbableLineupsMatchCellViewModel::ProbableLineupsMatchCellViewModel(const Proba
 
 ProbableLineupsSectionModel ProbableLineupsSectionModel::players(ProbableLineupsPlayersHeaderViewModel header,
                                                                  ProbableLineupsPlayersFooterViewModel footer) {
-    auto s = with(Kind::players, &ProbableLineupsSectionModel::headerViewModel, std::move(header));
+    auto s = with<Kind::players, &ProbableLineupsSectionModel::headerViewModel>(std::move(header));
     s.footerViewModel = std::move(footer);
     return s;
 }
 
 ProbableLineupsSectionModel ProbableLineupsSectionModel::homeDoubts(ProbableLineupsDoubtsTeamHeaderViewModel viewModel) {
-    return with(Kind::homeDoubts, &ProbableLineupsSectionModel::doubtsViewModel, std::move(viewModel));
+    return with<Kind::homeDoubts, &ProbableLineupsSectionModel::doubtsViewModel>(std::move(viewModel));
 }
 
 ProbableLineupsSectionModel ProbableLineupsSectionModel::awayDoubts(ProbableLineupsDoubtsTeamHeaderViewModel viewModel) {
-    return with(Kind::awayDoubts, &ProbableLineupsSectionModel::doubtsViewModel, std::move(viewModel));
+    return with<Kind::awayDoubts, &ProbableLineupsSectionModel::doubtsViewModel>(std::move(viewModel));
 }
 
 ProbableLineupsSectionModel ProbableLineupsSectionModel::teams() { return of(Kind::teams); }
@@ -222,23 +222,23 @@ std::string ProbableLineupsSectionModel::identity() const {
 }
 
 ProbableLineupsCellType ProbableLineupsCellType::match(ProbableLineupsMatchCellViewModel viewModel) {
-    return with(Kind::match, &ProbableLineupsCellType::matchViewModel, std::move(viewModel));
+    return with<Kind::match, &ProbableLineupsCellType::matchViewModel>(std::move(viewModel));
 }
 
 ProbableLineupsCellType ProbableLineupsCellType::players(ProbableLineupsPlayersCellViewModel viewModel) {
-    return with(Kind::players, &ProbableLineupsCellType::playersViewModel, std::move(viewModel));
+    return with<Kind::players, &ProbableLineupsCellType::playersViewModel>(std::move(viewModel));
 }
 
 ProbableLineupsCellType ProbableLineupsCellType::teamDescription(ProbableLineupsTeamDescriptionCellViewModel viewModel) {
-    return with(Kind::teamDescription, &ProbableLineupsCellType::teamDescriptionViewModel, std::move(viewModel));
+    return with<Kind::teamDescription, &ProbableLineupsCellType::teamDescriptionViewModel>(std::move(viewModel));
 }
 
 ProbableLineupsCellType ProbableLineupsCellType::doubt(ProbableLineupsDoubtsCellViewModel viewModel) {
-    return with(Kind::doubt, &ProbableLineupsCellType::doubtViewModel, std::move(viewModel));
+    return with<Kind::doubt, &ProbableLineupsCellType::doubtViewModel>(std::move(viewModel));
 }
 
 ProbableLineupsCellType ProbableLineupsCellType::playersDetails(ProbableDoubtsPlayersDetailsCellViewModel viewModel) {
-    return with(Kind::playersDetails, &ProbableLineupsCellType::playersDetailsViewModel, std::move(viewModel));
+    return with<Kind::playersDetails, &ProbableLineupsCellType::playersDetailsViewModel>(std::move(viewModel));
 }
 
 std::string ProbableLineupsCellType::identity() const {

@@ -60,6 +60,11 @@ struct CORE_EXPORT ProbableLineupsSectionModel : TaggedCases<ProbableLineupsSect
     std::string identity() const;
     // Equal identities, whatever the kinds.
     bool operator==(const ProbableLineupsSectionModel& other) const { return identity() == other.identity(); }
+
+    // Which member each kind's value goes in.
+    using Cases = TaggedCaseList<TaggedCase<Kind::players, &ProbableLineupsSectionModel::headerViewModel>,
+                                 TaggedCase<Kind::homeDoubts, &ProbableLineupsSectionModel::doubtsViewModel>,
+                                 TaggedCase<Kind::awayDoubts, &ProbableLineupsSectionModel::doubtsViewModel>>;
 };
 
 // Which cell to show, carrying its view model.
@@ -81,6 +86,13 @@ struct CORE_EXPORT ProbableLineupsCellType : TaggedCases<ProbableLineupsCellType
     std::string identity() const;
     // Only two match items with the same match are equal.
     bool operator==(const ProbableLineupsCellType& other) const;
+
+    // Which member each kind's value goes in.
+    using Cases = TaggedCaseList<TaggedCase<Kind::match, &ProbableLineupsCellType::matchViewModel>,
+                                 TaggedCase<Kind::players, &ProbableLineupsCellType::playersViewModel>,
+                                 TaggedCase<Kind::teamDescription, &ProbableLineupsCellType::teamDescriptionViewModel>,
+                                 TaggedCase<Kind::doubt, &ProbableLineupsCellType::doubtViewModel>,
+                                 TaggedCase<Kind::playersDetails, &ProbableLineupsCellType::playersDetailsViewModel>>;
 };
 
 using ProbableLineupsSection = ui::SectionModel<ProbableLineupsSectionModel, ProbableLineupsCellType>;

@@ -21,11 +21,11 @@ namespace drovo {
 const char* rawValue(SetLineupSectionModel model) { return model == SetLineupSectionModel::field ? "field" : "bench"; }
 
 SetLineupCellType SetLineupCellType::empty(SetLineupPositionCellViewModel info) {
-    return with(Kind::empty, &SetLineupCellType::info, std::optional(std::move(info)));
+    return with<Kind::empty, &SetLineupCellType::info>(std::optional(std::move(info)));
 }
 
 SetLineupCellType SetLineupCellType::player(std::shared_ptr<SetLineupPlayerCellViewModel> player) {
-    return with(Kind::player, &SetLineupCellType::playerViewModel, std::move(player));
+    return with<Kind::player, &SetLineupCellType::playerViewModel>(std::move(player));
 }
 
 std::string SetLineupCellType::identity() const {

@@ -53,6 +53,10 @@ struct CORE_EXPORT SetLineupCellType : TaggedCases<SetLineupCellType> {
 
     // A player's role badges on or off (published only on a change).
     void setRolesEnabled(bool enabled) const;
+
+    // Which member each kind's value goes in.
+    using Cases = TaggedCaseList<TaggedCase<Kind::empty, &SetLineupCellType::info>,
+                                 TaggedCase<Kind::player, &SetLineupCellType::playerViewModel>>;
 };
 
 struct SetLineupSection {

@@ -21,6 +21,9 @@ struct Row : TaggedCases<Row> {
     enum class Kind { topic, noTopics, otherMatches };
     Kind kind = Kind::topic;
     std::optional<std::string> topic;
+
+    // Which member each kind's value goes in.
+    using Cases = TaggedCaseList<TaggedCase<Kind::topic, &Row::topic>>;
 };
 // Each section's model is its header.
 using Source = ui::TableViewSectionedReloadDataSource<ui::SectionModel<std::string, Row>>;
@@ -84,7 +87,7 @@ void DebugMenuOpponentNotificationsMatchController::viewDidLoad() {
     if (object_ && !object_->topics.empty())
         for (const auto& topic : object_->topics.get())
             topics.push_back(
-                Row::with(Row::Kind::topic, &Row::topic, topic ? std::optional<std::string>(topic->identifier()) : std::nullopt));
+                Row::with<Row::Kind::topic, &Row::topic>(topic ? std::optional<std::string>(topic->identifier()) : std::nullopt));
     else topics.push_back(Row::of(Row::Kind::noTopics));
     if (showMore_) sections.push_back({"Altri incontri", {Row::of(Row::Kind::otherMatches)}});
     tableView()->setDataSource(rows_);

@@ -10,6 +10,7 @@
 #include "Platform/Foundation/LogSink.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Identifier.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
@@ -24,6 +25,7 @@
 using namespace drovo::test;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 using testing::SizeIs;
 
 namespace constraint_layout_tests {
@@ -447,6 +449,59 @@ TEST_F(Constraints, ABrokenConstraintsLineNamesItsIdentifier) {
     root->layoutIfNeeded();
     ASSERT_THAT(logged, SizeIs(1));
     EXPECT_THAT(logged[0], HasSubstr("Unable to satisfy a required constraint; breaking it: box.wideWidth: box.width == 200"));
+}
+
+// Each anchor maker keeps the place of the code that called it.
+TEST_F(Constraints, EveryAnchorMakerKeepsItsCallersPlace) {
+    auto v = plain();
+    root->addSubview(v);
+    const std::string file = "tests/Platform/UI/ConstraintLayoutTests.cpp:";
+    using Make = std::function<ui::LayoutConstraintPtr()>;
+    const std::vector<std::pair<const char*, std::pair<unsigned, Make>>> cases{
+        {"constraint", {__LINE__, [&] { return v->leadingAnchor().constraint(root->leadingAnchor(), 4); }}},
+        {"constraintEqualTo", {__LINE__, [&] { return v->topAnchor().constraintEqualTo(root->topAnchor()); }}},
+        {"constraintEqualToConstant", {__LINE__, [&] { return v->widthAnchor().constraintEqualToConstant(20); }}},
+        {"constraintToConstant",
+         {__LINE__, [&] { return v->heightAnchor().constraintToConstant(20, ui::LayoutRelation::lessThanOrEqual); }}},
+        {"constraintLessThanOrEqualToConstant",
+         {__LINE__, [&] { return v->widthAnchor().constraintLessThanOrEqualToConstant(9); }}},
+        {"constraintGreaterThanOrEqualToConstant",
+         {__LINE__, [&] { return v->heightAnchor().constraintGreaterThanOrEqualToConstant(9); }}},
+    };
+    for (const auto& [maker, made] : cases) {
+        const auto c = made.second();
+        EXPECT_EQ(ui::codePlace(c->place), file + std::to_string(made.first)) << maker;
+    }
+    // Made by hand, a constraint has no place of its own.
+    const ui::LayoutConstraint direct(v, ui::LayoutAttribute::width, ui::LayoutRelation::equal, {}, ui::LayoutAttribute::none, 1,
+                                      5);
+    EXPECT_EQ(ui::codePlace(direct.place), "");
+}
+
+// The conflicting constraint's line gives its file and line; one the code
+// named by a place of its own is not given the place twice.
+TEST_F(Constraints, ABrokenConstraintsLineNamesWhereItWasMade) {
+    auto v = plain();
+    v->accessibilityIdentifier = "box";
+    root->addSubview(v);
+    ui::LayoutConstraint::activate(
+        {v->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 10), v->topAnchor().constraintEqualTo(root->topAnchor(), 10),
+         v->widthAnchor().constraintEqualToConstant(100), v->heightAnchor().constraintEqualToConstant(30)});
+    const auto line = std::to_string(__LINE__ + 1);
+    auto wide = v->widthAnchor().constraintEqualToConstant(200);
+    wide->setActive(true);
+    root->layoutIfNeeded();
+    ASSERT_THAT(logged, SizeIs(1));
+    EXPECT_THAT(logged[0],
+                HasSubstr("breaking it: box.width == 200 (made at tests/Platform/UI/ConstraintLayoutTests.cpp:" + line + ")"));
+
+    auto high = v->heightAnchor().constraintEqualToConstant(300);
+    high->identifier = "pin " + ui::codePlace(high->place);
+    high->setActive(true);
+    root->layoutIfNeeded();
+    ASSERT_THAT(logged, SizeIs(2));
+    EXPECT_THAT(logged[1], HasSubstr(high->identifier + ": box.height == 300"));
+    EXPECT_THAT(logged[1], Not(HasSubstr("made at"))) << "the identifier already gives the place";
 }
 
 TEST_F(Constraints, AConstraintBetweenTwoTreesIsIgnoredWithOneLine) {

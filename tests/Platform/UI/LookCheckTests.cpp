@@ -11,8 +11,10 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Platform/Dispatch/Dispatch.hpp"
+#include "Platform/Foundation/LogSink.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Bitmap.hpp"
@@ -24,6 +26,7 @@
 #include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/LookCheck.hpp"
 #include "Platform/UI/MenuButton.hpp"
 #include "Platform/UI/Popover.hpp"
@@ -177,6 +180,33 @@ TEST_F(LookCheckTest, NamesEachKindOfFaultByItsViewAndNoneOnFineViews) {
         if (f.view == "Faults.missing") {
             EXPECT_EQ(f.detail, "image \"Faults.noArtwork\" (300.0,200.0 40.0x40.0)");
         }
+}
+
+// The conflicting constraint of a screen, as the layout pass logs it, is a
+// fault that gives the file and line of the code that made it.
+TEST_F(LookCheckTest, ABrokenConstraintsFaultGivesTheFileAndLineThatMadeIt) {
+    std::vector<std::string> logged;
+    fnd::LogSink::set([&](const std::string& tag, const std::string& line) {
+        if (tag == "UI" && line.find("breaking it: ") != std::string::npos) logged.push_back(line);
+    });
+    auto box = label("Faults.boxed", "Scatola", {});
+    screen->view()->addSubview(box);
+    ui::LayoutConstraint::activate({box->leadingAnchor().constraintEqualTo(screen->view()->leadingAnchor(), 16),
+                                    box->topAnchor().constraintEqualTo(screen->view()->topAnchor(), 600),
+                                    box->widthAnchor().constraintEqualToConstant(120),
+                                    box->heightAnchor().constraintEqualToConstant(24)});
+    const auto line = std::to_string(__LINE__ + 1);
+    box->widthAnchor().constraintEqualToConstant(240)->setActive(true);
+    window->layoutIfNeeded();
+    fnd::LogSink::set({});
+
+    std::vector<std::string> broken;
+    for (const auto& f : ui::checkLooks(*window, logged))
+        if (f.kind == "broken-constraint") broken.push_back(f.detail);
+    ASSERT_EQ(broken.size(), 1u) << ui::formatLookFaults(ui::checkLooks(*window, logged));
+    EXPECT_NE(broken[0].find("Faults.boxed.width == 240 (made at tests/Platform/UI/LookCheckTests.cpp:" + line + ")"),
+              std::string::npos)
+        << broken[0];
 }
 
 // A menu's opaque panel laid over the screen and its bar: its texts are drawn

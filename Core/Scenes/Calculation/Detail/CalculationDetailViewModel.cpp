@@ -83,11 +83,11 @@ std::string calculationDetailSectionSubtitle(CalculationDetailSectionType type) 
 }
 
 CalculationDetailCellType CalculationDetailCellType::bonus(CalculationBonusCellViewModel viewModel) {
-    return with(Kind::bonus, &CalculationDetailCellType::bonusViewModel, std::move(viewModel));
+    return with<Kind::bonus, &CalculationDetailCellType::bonusViewModel>(std::move(viewModel));
 }
 
 CalculationDetailCellType CalculationDetailCellType::defaultGrade(CalculationDefaultGradeCellViewModel viewModel) {
-    return with(Kind::defaultGrade, &CalculationDetailCellType::defaultGradeViewModel, std::move(viewModel));
+    return with<Kind::defaultGrade, &CalculationDetailCellType::defaultGradeViewModel>(std::move(viewModel));
 }
 
 std::string CalculationDetailCellType::identity() const {

@@ -63,6 +63,10 @@ struct CORE_EXPORT CalculationDetailCellType : TaggedCases<CalculationDetailCell
 
     std::string identity() const;
     bool operator==(const CalculationDetailCellType& other) const { return identity() == other.identity(); }
+
+    // Which member each kind's value goes in.
+    using Cases = TaggedCaseList<TaggedCase<Kind::bonus, &CalculationDetailCellType::bonusViewModel>,
+                                 TaggedCase<Kind::defaultGrade, &CalculationDetailCellType::defaultGradeViewModel>>;
 };
 
 struct CORE_EXPORT CalculationDetailSection {

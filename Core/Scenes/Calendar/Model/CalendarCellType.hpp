@@ -45,6 +45,11 @@ struct CORE_EXPORT CalendarCellType : TaggedCases<CalendarCellType> {
     bool operator==(const CalendarCellType& other) const {
         return kind == other.kind && teamViewModel == other.teamViewModel && headerViewModel == other.headerViewModel;
     }
+
+    // Which member each kind's value goes in.
+    using Cases = TaggedCaseList<TaggedCase<Kind::doubleTeam, &CalendarCellType::teamViewModel>,
+                                 TaggedCase<Kind::singleTeam, &CalendarCellType::teamViewModel>,
+                                 TaggedCase<Kind::header, &CalendarCellType::headerViewModel>>;
 };
 
 } // namespace drovo

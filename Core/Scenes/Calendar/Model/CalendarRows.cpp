@@ -203,15 +203,15 @@ CalendarTeamCellViewModel::CalendarTeamCellViewModel(const RLM_Calendario_Incont
 }
 
 CalendarCellType CalendarCellType::doubleTeam(CalendarTeamCellViewModel viewModel) {
-    return with(Kind::doubleTeam, &CalendarCellType::teamViewModel, std::move(viewModel));
+    return with<Kind::doubleTeam, &CalendarCellType::teamViewModel>(std::move(viewModel));
 }
 
 CalendarCellType CalendarCellType::singleTeam(CalendarTeamCellViewModel viewModel) {
-    return with(Kind::singleTeam, &CalendarCellType::teamViewModel, std::move(viewModel));
+    return with<Kind::singleTeam, &CalendarCellType::teamViewModel>(std::move(viewModel));
 }
 
 CalendarCellType CalendarCellType::header(CalendarTeamHeaderCellViewModel viewModel) {
-    return with(Kind::header, &CalendarCellType::headerViewModel, std::move(viewModel));
+    return with<Kind::header, &CalendarCellType::headerViewModel>(std::move(viewModel));
 }
 
 CalendarCellType CalendarCellType::make(const RLM_Calendario_Incontri_Incontri& match, CompetitionType competitionType,

@@ -9,10 +9,19 @@ namespace drovo {
 namespace {
 
 using CellKind = DashboardCollectionCellType::Kind;
+using Model = DashboardCollectionCellType::Model;
 
 template <class T>
 DashboardCollectionCellType dashboardCard(CellKind kind, std::shared_ptr<const T> model, std::string id = {}) {
-    return {kind, std::static_pointer_cast<const void>(std::move(model)), std::move(id)};
+    return {kind, Model(std::in_place_type<std::shared_ptr<const T>>, std::move(model)), std::move(id)};
+}
+
+// Both cards hold their kind's model and the two agree on the field that names the card.
+template <class T, class Field>
+bool sameModels(const DashboardCollectionCellType& one, const DashboardCollectionCellType& other, Field T::*field) {
+    const T* mine = one.viewModel<T>();
+    const T* theirs = other.viewModel<T>();
+    return mine && theirs && mine->*field == theirs->*field;
 }
 
 } // namespace
@@ -63,7 +72,10 @@ std::string DashboardCollectionCellType::identity() const {
     case CellKind::animatedInfo: return "info";
     case CellKind::doubleTeam:
     case CellKind::singleTeam: return teamCardId;
-    case CellKind::news: return model ? std::to_string(viewModel<DashboardNewsCellViewModel>()->id) : "";
+    case CellKind::news: {
+        const auto* news = viewModel<DashboardNewsCellViewModel>();
+        return news ? std::to_string(news->id) : "";
+    }
     case CellKind::serieA: return "serie_a";
     case CellKind::endingSeason: return "ending_season";
     default: return "";
@@ -104,9 +116,10 @@ std::optional<double> DashboardCollectionCellType::fixedHeight(ui::UserInterface
 
 std::string DashboardCollectionCellType::cellIdentifier() const {
     switch (kind) {
-    case CellKind::animatedInfo:
-        return model && viewModel<DashboardAnimatedInfoCellViewModel>()->isInfoLive ? "DashboardLiveAnimatedInfoCell"
-                                                                                    : "DashboardAnimatedInfoCell";
+    case CellKind::animatedInfo: {
+        const auto* info = viewModel<DashboardAnimatedInfoCellViewModel>();
+        return info && info->isInfoLive ? "DashboardLiveAnimatedInfoCell" : "DashboardAnimatedInfoCell";
+    }
     case CellKind::doubleTeam: return "DashboardTwoTeamCell";
     case CellKind::form: return "DashboardFormCell";
     case CellKind::news: return "DashboardNewsCell";
@@ -128,18 +141,11 @@ std::string DashboardCollectionCellType::cellIdentifier() const {
 bool DashboardCollectionCellType::operator==(const DashboardCollectionCellType& other) const {
     if (kind != other.kind) return false;
     switch (kind) {
-    case CellKind::animatedInfo:
-        return model && other.model &&
-               viewModel<DashboardAnimatedInfoCellViewModel>()->animationName ==
-                   other.viewModel<DashboardAnimatedInfoCellViewModel>()->animationName;
+    case CellKind::animatedInfo: return sameModels(*this, other, &DashboardAnimatedInfoCellViewModel::animationName);
     case CellKind::doubleTeam:
     case CellKind::singleTeam: return teamCardId == other.teamCardId;
-    case CellKind::form:
-        return model && other.model &&
-               viewModel<DashboardFormCellViewModel>()->id == other.viewModel<DashboardFormCellViewModel>()->id;
-    case CellKind::news:
-        return model && other.model &&
-               viewModel<DashboardNewsCellViewModel>()->id == other.viewModel<DashboardNewsCellViewModel>()->id;
+    case CellKind::form: return sameModels(*this, other, &DashboardFormCellViewModel::id);
+    case CellKind::news: return sameModels(*this, other, &DashboardNewsCellViewModel::id);
     case CellKind::serieA:
     case CellKind::endingSeason: return true;
     default: return false;

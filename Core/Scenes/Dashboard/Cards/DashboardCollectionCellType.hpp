@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "CoreExport.hpp"
 #include "Platform/UI/TraitCollection.hpp"
@@ -42,15 +43,27 @@ struct CORE_EXPORT DashboardCollectionCellType {
         endingSeason,
         legaSerieA
     };
+    // The cases' models, in the cases' order; none for apps, endingSeason and legaSerieA.
+    using Model =
+        std::variant<std::monostate, std::shared_ptr<const DashboardAnimatedInfoCellViewModel>,
+                     std::shared_ptr<const DashboardDoubleTeamCellViewModel>, std::shared_ptr<const DashboardFormCellViewModel>,
+                     std::shared_ptr<const DashboardNewsCellViewModel>, std::shared_ptr<const DashboardLiveSerieACellViewModel>,
+                     std::shared_ptr<const DashboardTeamCellViewModel>,
+                     std::shared_ptr<const DashboardCompetitionWinCellViewModel>,
+                     std::shared_ptr<const DashboardMatchWinViewModel>, std::shared_ptr<const DashboardSponsorCardCellViewModel>,
+                     std::shared_ptr<const DashboardEndGameCellViewModel>, std::shared_ptr<const DashboardTvShowCellViewModel>,
+                     std::shared_ptr<const DashboardTwitchCellViewModel>>;
     Kind kind = Kind::apps;
-    // The one model of the kind (none for apps, endingSeason and legaSerieA).
-    std::shared_ptr<const void> model;
+    // The one model of the kind, made by the kind's maker below.
+    Model model;
     // The team cards' fantasy match key (their identity).
     std::string teamCardId;
 
+    // The kind's model; none when the card holds another model (or none).
     template <class T>
     const T* viewModel() const {
-        return static_cast<const T*>(model.get());
+        const auto* held = std::get_if<std::shared_ptr<const T>>(&model);
+        return held ? held->get() : nullptr;
     }
 
     static DashboardCollectionCellType animatedInfo(std::shared_ptr<const DashboardAnimatedInfoCellViewModel> m);
@@ -65,9 +78,9 @@ struct CORE_EXPORT DashboardCollectionCellType {
     static DashboardCollectionCellType endingCompetitionShop(std::shared_ptr<const DashboardEndGameCellViewModel> m);
     static DashboardCollectionCellType tvShow(std::shared_ptr<const DashboardTvShowCellViewModel> m);
     static DashboardCollectionCellType twitch(std::shared_ptr<const DashboardTwitchCellViewModel> m);
-    static DashboardCollectionCellType apps() { return {Kind::apps, nullptr, {}}; }
-    static DashboardCollectionCellType endingSeason() { return {Kind::endingSeason, nullptr, {}}; }
-    static DashboardCollectionCellType legaSerieA() { return {Kind::legaSerieA, nullptr, {}}; }
+    static DashboardCollectionCellType apps() { return {Kind::apps, {}, {}}; }
+    static DashboardCollectionCellType endingSeason() { return {Kind::endingSeason, {}, {}}; }
+    static DashboardCollectionCellType legaSerieA() { return {Kind::legaSerieA, {}, {}}; }
 
     // "info", the team cards' match key, the news id in decimal, "serie_a",
     // "ending_season"; "" for the others.

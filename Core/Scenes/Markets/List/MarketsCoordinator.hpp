@@ -55,21 +55,26 @@ struct MarketsRoute : TaggedCases<MarketsRoute> {
     std::shared_ptr<PopupViewModel> popup;
 
     static MarketsRoute newMarket(MarketsType type, MarketsListDivisionSelectorItem division) {
-        auto r = with(Kind::newMarket, &MarketsRoute::division, std::move(division));
+        auto r = with<Kind::newMarket, &MarketsRoute::division>(std::move(division));
         r.type = type;
         return r;
     }
     static MarketsRoute modifyMarket(std::shared_ptr<MarketsCreateItem> item, MarketsCreateWizardState state) {
-        auto r = with(Kind::modifyMarket, &MarketsRoute::item, std::move(item));
+        auto r = with<Kind::modifyMarket, &MarketsRoute::item>(std::move(item));
         r.state = state;
         return r;
     }
-    static MarketsRoute play(MarketsPlayRoute route) { return with(Kind::play, &MarketsRoute::playRoute, std::move(route)); }
+    static MarketsRoute play(MarketsPlayRoute route) { return with<Kind::play, &MarketsRoute::playRoute>(std::move(route)); }
     static MarketsRoute showPopup(std::shared_ptr<PopupViewModel> popup) {
-        return with(Kind::popup, &MarketsRoute::popup, std::move(popup));
+        return with<Kind::popup, &MarketsRoute::popup>(std::move(popup));
     }
     static MarketsRoute list() { return {}; }
     static MarketsRoute goBack() { return of(Kind::goBack); }
+
+    // Which member each kind's value goes in.
+    using Cases =
+        TaggedCaseList<TaggedCase<Kind::newMarket, &MarketsRoute::division>, TaggedCase<Kind::modifyMarket, &MarketsRoute::item>,
+                       TaggedCase<Kind::play, &MarketsRoute::playRoute>, TaggedCase<Kind::popup, &MarketsRoute::popup>>;
 };
 
 class MarketsListRepository;

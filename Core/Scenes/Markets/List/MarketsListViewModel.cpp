@@ -140,19 +140,18 @@ std::vector<MarketsListSection> MarketsListViewModel::Impl::makeSections(const s
                                 relay.accept({action, target});
                             }});
         }
-        cells.push_back(Cell::with(Cell::Kind::item, &Cell::item,
-                                   MarketsListCellViewModel(item, listType == MarketsListType::current, std::move(menu))));
+        cells.push_back(Cell::with<Cell::Kind::item, &Cell::item>(
+            MarketsListCellViewModel(item, listType == MarketsListType::current, std::move(menu))));
     }
     if (loading) {
         // A first page loading leaves the list blank.
         if (!items.empty()) cells.push_back(MarketsListCellType{});
     } else if (error) {
-        cells.push_back(items.empty() ? Cell::with(Cell::Kind::empty, &Cell::empty,
-                                                   MarketsCollectionEmptyCellViewModel{marketsErrorMessage(*error),
-                                                                                       "markets_placeholder_error"})
-                                      : Cell::with(Cell::Kind::error, &Cell::error, *error));
+        cells.push_back(items.empty() ? Cell::with<Cell::Kind::empty, &Cell::empty>(MarketsCollectionEmptyCellViewModel{
+                                            marketsErrorMessage(*error), "markets_placeholder_error"})
+                                      : Cell::with<Cell::Kind::error, &Cell::error>(*error));
     } else if (items.empty()) {
-        cells.push_back(Cell::with(Cell::Kind::empty, &Cell::empty, MarketsCollectionEmptyCellViewModel::placeholder(listType)));
+        cells.push_back(Cell::with<Cell::Kind::empty, &Cell::empty>(MarketsCollectionEmptyCellViewModel::placeholder(listType)));
     }
     return {MarketsListSection{"", std::move(cells)}};
 }

@@ -19,7 +19,6 @@ namespace drovo {
 template <class Route>
 struct MarketsPlayRouteCases : TaggedCases<Route> {
     using TaggedCases<Route>::of;
-    using TaggedCases<Route>::with;
     std::shared_ptr<PopupViewModel> popupModel;
     std::optional<MarketsPlayRosterInfo> rosterInfo;
     // Absent where the kind's rules screen reads the options itself.
@@ -30,7 +29,10 @@ struct MarketsPlayRouteCases : TaggedCases<Route> {
     static Route rules() { return of(Route::Kind::rules); }
     static Route pop() { return of(Route::Kind::pop); }
     static Route popup(std::shared_ptr<PopupViewModel> model) {
-        return with(Route::Kind::popup, &MarketsPlayRouteCases::popupModel, std::move(model));
+        // Every kind's popup: the case and its member are this one maker's.
+        auto route = of(Route::Kind::popup);
+        route.popupModel = std::move(model);
+        return route;
     }
     static Route rosterRules(MarketsPlayRosterInfo info, std::optional<MarketsPlayRosterOptions> options = std::nullopt) {
         auto route = of(Route::Kind::rosterRules);
@@ -71,7 +73,8 @@ struct MarketsPlayMovementRouteCases {
 private:
     template <class Kind>
     static Route detail(Kind kind, Movements page, ListType type) {
-        auto route = TaggedCases<Route>::with(kind, &MarketsPlayMovementRouteCases::movements, std::move(page));
+        auto route = TaggedCases<Route>::of(kind);
+        route.movements = std::move(page);
         route.listType = type;
         return route;
     }

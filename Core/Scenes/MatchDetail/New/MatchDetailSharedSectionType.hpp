@@ -39,17 +39,23 @@ struct MatchDetailSharedSectionType : TaggedCases<MatchDetailSharedSectionType> 
     std::shared_ptr<const MatchDetailBenchHeaderViewModel> bench{};
 
     static MatchDetailSharedSectionType singleTeamField(std::shared_ptr<const MatchDetailFieldSectionModel> model) {
-        return with(Kind::singleTeamField, &MatchDetailSharedSectionType::field, std::move(model));
+        return with<Kind::singleTeamField, &MatchDetailSharedSectionType::field>(std::move(model));
     }
     static MatchDetailSharedSectionType doubleTeamField(std::shared_ptr<const MatchDetailFieldSectionModel> model) {
-        return with(Kind::doubleTeamField, &MatchDetailSharedSectionType::field, std::move(model));
+        return with<Kind::doubleTeamField, &MatchDetailSharedSectionType::field>(std::move(model));
     }
     static MatchDetailSharedSectionType startersList(std::shared_ptr<const MatchDetailListStartersSectionModel> model) {
-        return with(Kind::startersList, &MatchDetailSharedSectionType::starters, std::move(model));
+        return with<Kind::startersList, &MatchDetailSharedSectionType::starters>(std::move(model));
     }
     static MatchDetailSharedSectionType benchList(std::shared_ptr<const MatchDetailBenchHeaderViewModel> model) {
-        return with(Kind::benchList, &MatchDetailSharedSectionType::bench, std::move(model));
+        return with<Kind::benchList, &MatchDetailSharedSectionType::bench>(std::move(model));
     }
+
+    // Which member each kind's value goes in.
+    using Cases = TaggedCaseList<TaggedCase<Kind::singleTeamField, &MatchDetailSharedSectionType::field>,
+                                 TaggedCase<Kind::doubleTeamField, &MatchDetailSharedSectionType::field>,
+                                 TaggedCase<Kind::startersList, &MatchDetailSharedSectionType::starters>,
+                                 TaggedCase<Kind::benchList, &MatchDetailSharedSectionType::bench>>;
 };
 
 struct MatchDetailSharedCellType : TaggedCases<MatchDetailSharedCellType> {
@@ -84,40 +90,53 @@ struct MatchDetailSharedCellType : TaggedCases<MatchDetailSharedCellType> {
 
     static MatchDetailSharedCellType loading() { return of(Kind::loading); }
     static MatchDetailSharedCellType navigationBar(std::shared_ptr<const MatchDetailNavigationBarCellViewModel> m) {
-        return with(Kind::navigationBar, &MatchDetailSharedCellType::navigationBarModel, std::move(m));
+        return with<Kind::navigationBar, &MatchDetailSharedCellType::navigationBarModel>(std::move(m));
     }
     static MatchDetailSharedCellType singleTeamHeader(std::shared_ptr<const MatchDetailSingleTeamHeaderCellViewModel> m) {
-        return with(Kind::singleTeamHeader, &MatchDetailSharedCellType::singleTeamHeaderModel, std::move(m));
+        return with<Kind::singleTeamHeader, &MatchDetailSharedCellType::singleTeamHeaderModel>(std::move(m));
     }
     static MatchDetailSharedCellType doubleTeamHeader(std::shared_ptr<const MatchDetailDoubleTeamHeaderCellViewModel> m) {
-        return with(Kind::doubleTeamHeader, &MatchDetailSharedCellType::doubleTeamHeaderModel, std::move(m));
+        return with<Kind::doubleTeamHeader, &MatchDetailSharedCellType::doubleTeamHeaderModel>(std::move(m));
     }
     static MatchDetailSharedCellType fieldPlayer(std::shared_ptr<const MatchDetailFieldPlayerCellViewModel> m) {
-        return with(Kind::fieldPlayer, &MatchDetailSharedCellType::fieldPlayerModel, std::move(m));
+        return with<Kind::fieldPlayer, &MatchDetailSharedCellType::fieldPlayerModel>(std::move(m));
     }
     static MatchDetailSharedCellType listSinglePlayer(std::shared_ptr<const MatchDetailListSinglePlayerCellViewModel> m) {
-        return with(Kind::listSinglePlayer, &MatchDetailSharedCellType::listSinglePlayerModel, std::move(m));
+        return with<Kind::listSinglePlayer, &MatchDetailSharedCellType::listSinglePlayerModel>(std::move(m));
     }
     static MatchDetailSharedCellType listDoublePlayer(std::shared_ptr<const MatchDetailListDoublePlayerCellViewModel> m) {
-        return with(Kind::listDoublePlayer, &MatchDetailSharedCellType::listDoublePlayerModel, std::move(m));
+        return with<Kind::listDoublePlayer, &MatchDetailSharedCellType::listDoublePlayerModel>(std::move(m));
     }
     static MatchDetailSharedCellType unavailable(std::shared_ptr<const MatchDetailUnavailableLineupCellViewModel> m) {
-        return with(Kind::unavailable, &MatchDetailSharedCellType::unavailableModel, std::move(m));
+        return with<Kind::unavailable, &MatchDetailSharedCellType::unavailableModel>(std::move(m));
     }
     static MatchDetailSharedCellType partialSingleFooter(
         std::shared_ptr<const MatchDetailSingleTeamPartialResultsCellViewModel> m) {
-        return with(Kind::partialSingleFooter, &MatchDetailSharedCellType::partialSingleFooterModel, std::move(m));
+        return with<Kind::partialSingleFooter, &MatchDetailSharedCellType::partialSingleFooterModel>(std::move(m));
     }
     static MatchDetailSharedCellType partialDoubleFooter(
         std::shared_ptr<const MatchDetailDoubleTeamPartialResultsCellViewModel> m) {
-        return with(Kind::partialDoubleFooter, &MatchDetailSharedCellType::partialDoubleFooterModel, std::move(m));
+        return with<Kind::partialDoubleFooter, &MatchDetailSharedCellType::partialDoubleFooterModel>(std::move(m));
     }
     static MatchDetailSharedCellType finalSingleFooter(std::shared_ptr<const MatchDetailSingleTeamFinalResultsCellViewModel> m) {
-        return with(Kind::finalSingleFooter, &MatchDetailSharedCellType::finalSingleFooterModel, std::move(m));
+        return with<Kind::finalSingleFooter, &MatchDetailSharedCellType::finalSingleFooterModel>(std::move(m));
     }
     static MatchDetailSharedCellType finalDoubleFooter(std::shared_ptr<const MatchDetailDoubleTeamFinalResultsCellViewModel> m) {
-        return with(Kind::finalDoubleFooter, &MatchDetailSharedCellType::finalDoubleFooterModel, std::move(m));
+        return with<Kind::finalDoubleFooter, &MatchDetailSharedCellType::finalDoubleFooterModel>(std::move(m));
     }
+
+    // Which member each kind's value goes in.
+    using Cases = TaggedCaseList<TaggedCase<Kind::navigationBar, &MatchDetailSharedCellType::navigationBarModel>,
+                                 TaggedCase<Kind::singleTeamHeader, &MatchDetailSharedCellType::singleTeamHeaderModel>,
+                                 TaggedCase<Kind::doubleTeamHeader, &MatchDetailSharedCellType::doubleTeamHeaderModel>,
+                                 TaggedCase<Kind::fieldPlayer, &MatchDetailSharedCellType::fieldPlayerModel>,
+                                 TaggedCase<Kind::listSinglePlayer, &MatchDetailSharedCellType::listSinglePlayerModel>,
+                                 TaggedCase<Kind::listDoublePlayer, &MatchDetailSharedCellType::listDoublePlayerModel>,
+                                 TaggedCase<Kind::unavailable, &MatchDetailSharedCellType::unavailableModel>,
+                                 TaggedCase<Kind::partialSingleFooter, &MatchDetailSharedCellType::partialSingleFooterModel>,
+                                 TaggedCase<Kind::partialDoubleFooter, &MatchDetailSharedCellType::partialDoubleFooterModel>,
+                                 TaggedCase<Kind::finalSingleFooter, &MatchDetailSharedCellType::finalSingleFooterModel>,
+                                 TaggedCase<Kind::finalDoubleFooter, &MatchDetailSharedCellType::finalDoubleFooterModel>>;
 };
 
 // One section of a tab, in display order (the reload data sources read

@@ -54,11 +54,15 @@ struct MatchDetailListPlayerViewModelType : TaggedCases<MatchDetailListPlayerVie
     std::optional<MatchDetailGhostPlayer> ghostPlayer;
 
     static MatchDetailListPlayerViewModelType normal(std::optional<MatchDetailPlayerData> player) {
-        return with(Kind::normal, &MatchDetailListPlayerViewModelType::player, std::move(player));
+        return with<Kind::normal, &MatchDetailListPlayerViewModelType::player>(std::move(player));
     }
     static MatchDetailListPlayerViewModelType ghost(MatchDetailGhostPlayer player) {
-        return with(Kind::ghost, &MatchDetailListPlayerViewModelType::ghostPlayer, std::move(player));
+        return with<Kind::ghost, &MatchDetailListPlayerViewModelType::ghostPlayer>(std::move(player));
     }
+
+    // Which member each kind's value goes in.
+    using Cases = TaggedCaseList<TaggedCase<Kind::normal, &MatchDetailListPlayerViewModelType::player>,
+                                 TaggedCase<Kind::ghost, &MatchDetailListPlayerViewModelType::ghostPlayer>>;
 };
 
 } // namespace drovo

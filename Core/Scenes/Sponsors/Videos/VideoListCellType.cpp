@@ -29,11 +29,11 @@ std::optional<VideoListAdvCellViewModel> VideoListAdvCellViewModel::make(const V
 }
 
 VideoListCellType VideoListCellType::video(VideoCellViewModel viewModel) {
-    return with(Kind::video, &VideoListCellType::videoViewModel, std::move(viewModel));
+    return with<Kind::video, &VideoListCellType::videoViewModel>(std::move(viewModel));
 }
 
 VideoListCellType VideoListCellType::adv(VideoListAdvCellViewModel viewModel) {
-    return with(Kind::adv, &VideoListCellType::advViewModel, std::move(viewModel));
+    return with<Kind::adv, &VideoListCellType::advViewModel>(std::move(viewModel));
 }
 
 std::string VideoListCellType::identity() const {

@@ -27,6 +27,10 @@ struct CORE_EXPORT VideoListCellType : TaggedCases<VideoListCellType> {
 
     std::string identity() const;
     bool operator==(const VideoListCellType& other) const;
+
+    // Which member each kind's value goes in.
+    using Cases = TaggedCaseList<TaggedCase<Kind::video, &VideoListCellType::videoViewModel>,
+                                 TaggedCase<Kind::adv, &VideoListCellType::advViewModel>>;
 };
 
 // One section of the list: "adv" holds the banner, "Videos" the video rows.

@@ -8,6 +8,7 @@
 #include "Core/View/Components/CompetitionSwitchHeader.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/Button.hpp"
+#include "Platform/UI/Identifier.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
@@ -221,7 +222,11 @@ TEST_F(LayoutShapes, AHelpersConstraintsNameTheLineThatCalledIt) {
     const auto line = std::to_string(__LINE__ + 1);
     auto sizes = layout::sizeOf(*box, 30, 20);
     ASSERT_EQ(sizes.size(), 2u);
-    for (const auto& c : sizes) EXPECT_EQ(c->identifier, "sizeOf tests/Core/View/Components/LayoutShapesTests.cpp:" + line);
+    for (const auto& c : sizes) {
+        EXPECT_EQ(c->identifier, "sizeOf tests/Core/View/Components/LayoutShapesTests.cpp:" + line);
+        EXPECT_EQ(ui::codePlace(c->place), "tests/Core/View/Components/LayoutShapesTests.cpp:" + line)
+            << "made at the caller's line, not inside the helper";
+    }
     auto pinned = add(*holder);
     const auto pinLine = std::to_string(__LINE__ + 1);
     layout::pin(pinned, *holder, {4, 4, 4, 4});

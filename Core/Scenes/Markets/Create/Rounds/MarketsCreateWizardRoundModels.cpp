@@ -53,7 +53,7 @@ void marketsCreateFillRoundsList(MarketsCreateWizardRoundsList<Row>& list, const
     if (rounds.empty()) list.rows.push_back(ListRow::of(Kind::empty));
     for (const auto& round : marketsCreateLatestFirst(rounds)) {
         const bool saved = std::find(savedRounds.begin(), savedRounds.end(), round) != savedRounds.end();
-        list.rows.push_back(ListRow::with(Kind::item, &ListRow::viewModel, std::optional(row(round, !saved))));
+        list.rows.push_back(ListRow::template with<Kind::item, &ListRow::viewModel>(std::optional(row(round, !saved))));
     }
 }
 

@@ -28,6 +28,9 @@ struct MarketsCreateWizardRoundsListRow : TaggedCases<MarketsCreateWizardRoundsL
     enum class Kind { item, empty };
     Kind kind = Kind::empty;
     std::optional<Model> viewModel;
+
+    // Which member each kind's value goes in.
+    using Cases = TaggedCaseList<TaggedCase<Kind::item, &MarketsCreateWizardRoundsListRow::viewModel>>;
 };
 
 } // namespace drovo

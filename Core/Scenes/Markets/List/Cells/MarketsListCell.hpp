@@ -23,6 +23,11 @@ struct MarketsListCellType : TaggedCases<MarketsListCellType> {
     std::optional<MarketsListCellViewModel> item;
     std::optional<fnd::Error> error;
     std::optional<MarketsCollectionEmptyCellViewModel> empty;
+
+    // Which member each kind's value goes in.
+    using Cases =
+        TaggedCaseList<TaggedCase<Kind::item, &MarketsListCellType::item>, TaggedCase<Kind::empty, &MarketsListCellType::empty>,
+                       TaggedCase<Kind::error, &MarketsListCellType::error>>;
 };
 
 class CORE_EXPORT MarketsListCell : public BaseXIBCollectionCell {

@@ -16,11 +16,15 @@ struct MarketsPlayMovementDetailSectionCellType : TaggedCases<MarketsPlayMovemen
     std::optional<MarketsPlayMovementDetailPlayerCellViewModel> playerModel;
 
     static MarketsPlayMovementDetailSectionCellType team(MarketsPlayMovementDetailTeamCellViewModel model) {
-        return with(Kind::team, &MarketsPlayMovementDetailSectionCellType::teamModel, std::optional(std::move(model)));
+        return with<Kind::team, &MarketsPlayMovementDetailSectionCellType::teamModel>(std::optional(std::move(model)));
     }
     static MarketsPlayMovementDetailSectionCellType player(MarketsPlayMovementDetailPlayerCellViewModel model) {
-        return with(Kind::player, &MarketsPlayMovementDetailSectionCellType::playerModel, std::optional(std::move(model)));
+        return with<Kind::player, &MarketsPlayMovementDetailSectionCellType::playerModel>(std::optional(std::move(model)));
     }
+
+    // Which member each kind's value goes in.
+    using Cases = TaggedCaseList<TaggedCase<Kind::team, &MarketsPlayMovementDetailSectionCellType::teamModel>,
+                                 TaggedCase<Kind::player, &MarketsPlayMovementDetailSectionCellType::playerModel>>;
 };
 
 } // namespace drovo

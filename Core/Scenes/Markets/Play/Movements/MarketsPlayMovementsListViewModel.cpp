@@ -106,7 +106,7 @@ struct MarketsPlayMovementsListViewModel::State
                     model = std::make_shared<MarketsPlayMovementCellViewModel>(movement, winner, listType, deleteMovementRelay,
                                                                                marketState, kind.value_or(MarketsType::standard),
                                                                                limit);
-                section.items.push_back(Cell::with(Cell::Kind::movement, &Cell::movement, std::move(model)));
+                section.items.push_back(Cell::with<Cell::Kind::movement, &Cell::movement>(std::move(model)));
             }
             content.push_back(std::move(section));
         }
@@ -134,7 +134,7 @@ struct MarketsPlayMovementsListViewModel::State
         Sections sections;
         MarketsPlayMovementsListSectionModel teams{SectionType::teams, {}, {}, {}, {}};
         for (auto& team : marketsPlayFoundTeams(useCases.leagueRepository->teams(division), query)) {
-            teams.items.push_back(Cell::with(Cell::Kind::team, &Cell::team, std::optional(std::move(team))));
+            teams.items.push_back(Cell::with<Cell::Kind::team, &Cell::team>(std::optional(std::move(team))));
         }
         MarketsPlayMovementsListSectionModel players{SectionType::players, {}, {}, {}, {}};
         const auto limit = useCases.leagueRepository->underLimit();
@@ -147,7 +147,7 @@ struct MarketsPlayMovementsListViewModel::State
             row.playerName = player.name;
             row.teamAbbreviation = source.searchShowsClubAbbreviation ? player.teamAbbreviation : player.teamName;
             row.underViewModel = marketsPlayKindBidUnderBadge(limit, player.age);
-            players.items.push_back(Cell::with(Cell::Kind::player, &Cell::player, std::optional(std::move(row))));
+            players.items.push_back(Cell::with<Cell::Kind::player, &Cell::player>(std::optional(std::move(row))));
         }
         if (!teams.items.empty()) sections.push_back(std::move(teams));
         if (!players.items.empty()) sections.push_back(std::move(players));

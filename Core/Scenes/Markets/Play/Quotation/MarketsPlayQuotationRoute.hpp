@@ -42,7 +42,7 @@ struct MarketsPlayQuotationRoute
 
     static MarketsPlayQuotationRoute availablePurchases() { return of(Kind::availablePurchases); }
     static MarketsPlayQuotationRoute cart(rx::BehaviorRelay<MarketsPlayQuotationSelection> relay) {
-        return with(Kind::cart, &MarketsPlayQuotationRoute::cartRelay, std::move(relay));
+        return with<Kind::cart, &MarketsPlayQuotationRoute::cartRelay>(std::move(relay));
     }
     static MarketsPlayQuotationRoute availablePurchasesPopup(std::int64_t teamId, std::int64_t numberOfPurchases) {
         auto r = of(Kind::availablePurchasesPopup);
@@ -50,6 +50,9 @@ struct MarketsPlayQuotationRoute
         r.numberOfPurchases = numberOfPurchases;
         return r;
     }
+
+    // Which member each kind's value goes in.
+    using Cases = TaggedCaseList<TaggedCase<Kind::cart, &MarketsPlayQuotationRoute::cartRelay>>;
 };
 
 } // namespace drovo

@@ -55,24 +55,31 @@ struct MarketsPlayRosterRoute : MarketsPlayMovementRouteCases<MarketsPlayRosterR
 
     static MarketsPlayRosterRoute main() { return {}; }
     static MarketsPlayRosterRoute operations(std::int64_t teamId) {
-        return with(Kind::operations, &MarketsPlayRosterRoute::teamId, teamId);
+        return with<Kind::operations, &MarketsPlayRosterRoute::teamId>(teamId);
     }
     static MarketsPlayRosterRoute cart(rx::BehaviorRelay<MarketsPlayRosterPurchaseSelection> selection, std::int64_t teamId) {
-        auto r = with(Kind::cart, &MarketsPlayRosterRoute::purchaseSelection, std::move(selection));
+        auto r = with<Kind::cart, &MarketsPlayRosterRoute::purchaseSelection>(std::move(selection));
         r.teamId = teamId;
         return r;
     }
     static MarketsPlayRosterRoute release(rx::BehaviorRelay<MarketsPlayRosterReleaseSelection> selection, std::int64_t teamId) {
-        auto r = with(Kind::release, &MarketsPlayRosterRoute::releaseSelection, std::move(selection));
+        auto r = with<Kind::release, &MarketsPlayRosterRoute::releaseSelection>(std::move(selection));
         r.teamId = teamId;
         return r;
     }
     static MarketsPlayRosterRoute importWebView(fnd::URL url) {
-        return with(Kind::importWebView, &MarketsPlayRosterRoute::url, std::move(url));
+        return with<Kind::importWebView, &MarketsPlayRosterRoute::url>(std::move(url));
     }
     static MarketsPlayRosterRoute popup(std::shared_ptr<PopupViewModel> model) {
-        return with(Kind::popup, &MarketsPlayRosterRoute::popupModel, std::move(model));
+        return with<Kind::popup, &MarketsPlayRosterRoute::popupModel>(std::move(model));
     }
+
+    // Which member each kind's value goes in.
+    using Cases = TaggedCaseList<TaggedCase<Kind::operations, &MarketsPlayRosterRoute::teamId>,
+                                 TaggedCase<Kind::cart, &MarketsPlayRosterRoute::purchaseSelection>,
+                                 TaggedCase<Kind::release, &MarketsPlayRosterRoute::releaseSelection>,
+                                 TaggedCase<Kind::importWebView, &MarketsPlayRosterRoute::url>,
+                                 TaggedCase<Kind::popup, &MarketsPlayRosterRoute::popupModel>>;
 };
 
 class CORE_EXPORT MarketsPlayRosterDIContainer {

@@ -59,13 +59,13 @@ struct MarketsPlayRulesCellType : TaggedCases<MarketsPlayRulesCellType> {
     MarketsPlayRulesSealedBidRoundCellViewModel sealedBidRoundModel;
 
     static MarketsPlayRulesCellType basic(MarketsPlayRulesBasicCellViewModel model) {
-        return with(Kind::basic, &MarketsPlayRulesCellType::basicModel, std::move(model));
+        return with<Kind::basic, &MarketsPlayRulesCellType::basicModel>(std::move(model));
     }
     static MarketsPlayRulesCellType smartAuctionRound(MarketsPlayRulesSmartAuctionRoundCellViewModel model) {
-        return with(Kind::smartAuctionRound, &MarketsPlayRulesCellType::smartAuctionRoundModel, std::move(model));
+        return with<Kind::smartAuctionRound, &MarketsPlayRulesCellType::smartAuctionRoundModel>(std::move(model));
     }
     static MarketsPlayRulesCellType sealedBidRound(MarketsPlayRulesSealedBidRoundCellViewModel model) {
-        return with(Kind::sealedBidRound, &MarketsPlayRulesCellType::sealedBidRoundModel, std::move(model));
+        return with<Kind::sealedBidRound, &MarketsPlayRulesCellType::sealedBidRoundModel>(std::move(model));
     }
     static MarketsPlayRulesCellType quotationPurchases() { return {}; }
     // The case, then its own payload only.
@@ -79,6 +79,11 @@ struct MarketsPlayRulesCellType : TaggedCases<MarketsPlayRulesCellType> {
         }
         return true;
     }
+
+    // Which member each kind's value goes in.
+    using Cases = TaggedCaseList<TaggedCase<Kind::basic, &MarketsPlayRulesCellType::basicModel>,
+                                 TaggedCase<Kind::smartAuctionRound, &MarketsPlayRulesCellType::smartAuctionRoundModel>,
+                                 TaggedCase<Kind::sealedBidRound, &MarketsPlayRulesCellType::sealedBidRoundModel>>;
 };
 
 using MarketsPlayRulesSection = ui::SectionModel<MarketsPlayRulesSectionType, MarketsPlayRulesCellType>;

@@ -49,11 +49,15 @@ struct MarketsPlaySealedBidRoute
         return route;
     }
     static MarketsPlaySealedBidRoute movementDetailOf(MarketsPlaySealedBidMovementDetail detail) {
-        return with(Kind::movementDetail, &MarketsPlaySealedBidRoute::movementDetail, std::move(detail));
+        return with<Kind::movementDetail, &MarketsPlaySealedBidRoute::movementDetail>(std::move(detail));
     }
     static MarketsPlaySealedBidRoute offerPopup(MarketsPlaySealedBidOfferSent sent) {
-        return with(Kind::offerPopup, &MarketsPlaySealedBidRoute::sent, std::move(sent));
+        return with<Kind::offerPopup, &MarketsPlaySealedBidRoute::sent>(std::move(sent));
     }
+
+    // Which member each kind's value goes in.
+    using Cases = TaggedCaseList<TaggedCase<Kind::movementDetail, &MarketsPlaySealedBidRoute::movementDetail>,
+                                 TaggedCase<Kind::offerPopup, &MarketsPlaySealedBidRoute::sent>>;
 };
 
 using MarketsPlaySealedBidRouter = ui::StrongRouter<MarketsPlaySealedBidRoute>;

@@ -72,18 +72,24 @@ struct MarketsPlaySmartAuctionRoute
     std::optional<MarketsPlaySmartAuctionCreated> created;
 
     static MarketsPlaySmartAuctionRoute createAuction(MarketsPlaySmartAuctionCreatePayload payload) {
-        return with(Kind::createAuction, &MarketsPlaySmartAuctionRoute::create, std::move(payload));
+        return with<Kind::createAuction, &MarketsPlaySmartAuctionRoute::create>(std::move(payload));
     }
     static MarketsPlaySmartAuctionRoute raise(MarketsPlaySmartAuctionRaisePayload payload) {
-        return with(Kind::raise, &MarketsPlaySmartAuctionRoute::raising, std::move(payload));
+        return with<Kind::raise, &MarketsPlaySmartAuctionRoute::raising>(std::move(payload));
     }
     static MarketsPlaySmartAuctionRoute auctionDetail(MarketsPlaySmartAuctionClosedDetail detail) {
-        return with(Kind::auctionDetail, &MarketsPlaySmartAuctionRoute::closedDetail, std::move(detail));
+        return with<Kind::auctionDetail, &MarketsPlaySmartAuctionRoute::closedDetail>(std::move(detail));
     }
     static MarketsPlaySmartAuctionRoute createPopup(MarketsPlaySmartAuctionCreated created) {
-        return with(Kind::createPopup, &MarketsPlaySmartAuctionRoute::created, std::move(created));
+        return with<Kind::createPopup, &MarketsPlaySmartAuctionRoute::created>(std::move(created));
     }
     static MarketsPlaySmartAuctionRoute dismiss() { return of(Kind::dismiss); }
+
+    // Which member each kind's value goes in.
+    using Cases = TaggedCaseList<TaggedCase<Kind::createAuction, &MarketsPlaySmartAuctionRoute::create>,
+                                 TaggedCase<Kind::raise, &MarketsPlaySmartAuctionRoute::raising>,
+                                 TaggedCase<Kind::auctionDetail, &MarketsPlaySmartAuctionRoute::closedDetail>,
+                                 TaggedCase<Kind::createPopup, &MarketsPlaySmartAuctionRoute::created>>;
 };
 
 // The bid flow's routes: the create or raise screen as the flow's only
@@ -96,12 +102,16 @@ struct MarketsPlaySmartAuctionBidRoute : TaggedCases<MarketsPlaySmartAuctionBidR
     std::optional<MarketsPlaySmartAuctionRaisePayload> raising;
 
     static MarketsPlaySmartAuctionBidRoute createBid(MarketsPlaySmartAuctionCreatePayload payload) {
-        return with(Kind::create, &MarketsPlaySmartAuctionBidRoute::create, std::move(payload));
+        return with<Kind::create, &MarketsPlaySmartAuctionBidRoute::create>(std::move(payload));
     }
     static MarketsPlaySmartAuctionBidRoute raise(MarketsPlaySmartAuctionRaisePayload payload) {
-        return with(Kind::raise, &MarketsPlaySmartAuctionBidRoute::raising, std::move(payload));
+        return with<Kind::raise, &MarketsPlaySmartAuctionBidRoute::raising>(std::move(payload));
     }
     static MarketsPlaySmartAuctionBidRoute dismiss() { return of(Kind::dismiss); }
+
+    // Which member each kind's value goes in.
+    using Cases = TaggedCaseList<TaggedCase<Kind::create, &MarketsPlaySmartAuctionBidRoute::create>,
+                                 TaggedCase<Kind::raise, &MarketsPlaySmartAuctionBidRoute::raising>>;
 };
 
 // The bid screens hold their flow weakly.

@@ -33,11 +33,15 @@ struct MarketsPlayStandardRoute
     std::optional<rx::BehaviorRelay<MarketsPlayStandardReleaseSelection>> releaseRelay;
 
     static MarketsPlayStandardRoute cart(rx::BehaviorRelay<MarketsPlayStandardSelection> relay) {
-        return with(Kind::cart, &MarketsPlayStandardRoute::cartRelay, std::move(relay));
+        return with<Kind::cart, &MarketsPlayStandardRoute::cartRelay>(std::move(relay));
     }
     static MarketsPlayStandardRoute releaseCart(rx::BehaviorRelay<MarketsPlayStandardReleaseSelection> relay) {
-        return with(Kind::releaseCart, &MarketsPlayStandardRoute::releaseRelay, std::move(relay));
+        return with<Kind::releaseCart, &MarketsPlayStandardRoute::releaseRelay>(std::move(relay));
     }
+
+    // Which member each kind's value goes in.
+    using Cases = TaggedCaseList<TaggedCase<Kind::cart, &MarketsPlayStandardRoute::cartRelay>,
+                                 TaggedCase<Kind::releaseCart, &MarketsPlayStandardRoute::releaseRelay>>;
 };
 
 } // namespace drovo

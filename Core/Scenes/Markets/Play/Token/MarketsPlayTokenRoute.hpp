@@ -23,16 +23,20 @@ struct MarketsPlayTokenRoute : MarketsPlayRouteCases<MarketsPlayTokenRoute> {
 
     static MarketsPlayTokenRoute purchasePopup(MarketsPlayTokenItem item,
                                                std::shared_ptr<const MarketsPlayTokenPurchaseCellViewModel> cell) {
-        auto route = with(Kind::purchasePopup, &MarketsPlayTokenRoute::item, std::move(item));
+        auto route = with<Kind::purchasePopup, &MarketsPlayTokenRoute::item>(std::move(item));
         route.cell = std::move(cell);
         return route;
     }
     static MarketsPlayTokenRoute teamMovements(std::shared_ptr<const MarketsPlayTokenMovementsResponse> response,
                                                std::shared_ptr<const MarketsTeam> team) {
-        auto route = with(Kind::teamMovements, &MarketsPlayTokenRoute::response, std::move(response));
+        auto route = with<Kind::teamMovements, &MarketsPlayTokenRoute::response>(std::move(response));
         route.team = std::move(team);
         return route;
     }
+
+    // Which member each kind's value goes in.
+    using Cases = TaggedCaseList<TaggedCase<Kind::purchasePopup, &MarketsPlayTokenRoute::item>,
+                                 TaggedCase<Kind::teamMovements, &MarketsPlayTokenRoute::response>>;
 };
 
 } // namespace drovo

@@ -41,13 +41,13 @@ struct MarketsPlayTradesRoute : MarketsPlayRouteCases<MarketsPlayTradesRoute> {
 
     static MarketsPlayTradesRoute closeProposal() { return of(Kind::closeProposal); }
     static MarketsPlayTradesRoute createProposal(MarketsTeam counterpart) {
-        return with(Kind::createProposal, &MarketsPlayTradesRoute::team, std::move(counterpart));
+        return with<Kind::createProposal, &MarketsPlayTradesRoute::team>(std::move(counterpart));
     }
     static MarketsPlayTradesRoute proposalDetail(MarketsPlayTradesProposal value) {
-        return with(Kind::proposalDetail, &MarketsPlayTradesRoute::proposal, std::move(value));
+        return with<Kind::proposalDetail, &MarketsPlayTradesRoute::proposal>(std::move(value));
     }
     static MarketsPlayTradesRoute proposalPopup(MarketsPlayTradesProposal value) {
-        return with(Kind::proposalPopup, &MarketsPlayTradesRoute::proposal, std::move(value));
+        return with<Kind::proposalPopup, &MarketsPlayTradesRoute::proposal>(std::move(value));
     }
     static MarketsPlayTradesRoute playersSelection(MarketsTeam side, rx::BehaviorRelay<std::vector<MarketsPlayer>> chosen,
                                                    std::vector<MarketsPlayGenericFreeAgent> tradable) {
@@ -64,6 +64,11 @@ struct MarketsPlayTradesRoute : MarketsPlayRouteCases<MarketsPlayTradesRoute> {
         r.team = std::move(value);
         return r;
     }
+
+    // Which member each kind's value goes in.
+    using Cases = TaggedCaseList<TaggedCase<Kind::createProposal, &MarketsPlayTradesRoute::team>,
+                                 TaggedCase<Kind::proposalDetail, &MarketsPlayTradesRoute::proposal>,
+                                 TaggedCase<Kind::proposalPopup, &MarketsPlayTradesRoute::proposal>>;
 };
 
 } // namespace drovo

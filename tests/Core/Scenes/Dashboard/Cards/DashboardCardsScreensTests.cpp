@@ -413,5 +413,29 @@ TEST(DashboardCardKinds, IdentitiesHeightsAndEquality) {
     EXPECT_EQ(T::animatedInfo(live), T::animatedInfo(quiet)) << "the same animation";
 }
 
+// A card reads back the model its kind was made with, and no other kind's:
+// a news card is no form card, even where both models have an `id`.
+TEST(DashboardCardKinds, ACardGivesOnlyItsOwnKindsModel) {
+    using T = DashboardCollectionCellType;
+    auto story = std::make_shared<DashboardNewsCellViewModel>();
+    story->id = 7;
+    const auto news = T::news(story);
+    EXPECT_EQ(news.viewModel<DashboardNewsCellViewModel>(), story.get());
+    EXPECT_EQ(news.viewModel<DashboardFormCellViewModel>(), nullptr);
+    EXPECT_EQ(news.viewModel<DashboardAnimatedInfoCellViewModel>(), nullptr);
+    EXPECT_EQ(news.identity(), "7");
+    EXPECT_EQ(T::apps().viewModel<DashboardNewsCellViewModel>(), nullptr) << "a card without a model";
+
+    // Equal ids of two kinds' models make no equal cards, nor does a card without its model.
+    auto other = std::make_shared<DashboardNewsCellViewModel>();
+    other->id = 7;
+    EXPECT_EQ(news, T::news(other));
+    other->id = 8;
+    EXPECT_FALSE(news == T::news(other));
+    EXPECT_FALSE(news == T::news(nullptr));
+    EXPECT_FALSE(T::news(nullptr) == T::news(nullptr));
+    EXPECT_EQ(T::news(nullptr).identity(), "");
+}
+
 } // namespace
 } // namespace drovo::test

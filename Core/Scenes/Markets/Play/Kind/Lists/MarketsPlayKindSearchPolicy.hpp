@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Core/Scenes/Markets/List/Records/MarketsSharedRecords.hpp"
+#include "Core/Scenes/Markets/Play/Kind/Lists/MarketsPlayKindSearchRow.hpp"
 #include "Core/View/Components/ToastView.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "Platform/Foundation/Result.hpp"
@@ -19,7 +20,7 @@ namespace drovo {
 // builds its rows (run on main when it is the latest), a team's as the step
 // that opens its page.
 struct MarketsPlayKindSearchPolicy {
-    using Rows = std::vector<std::shared_ptr<const void>>;
+    using Rows = std::vector<MarketsPlayKindMovementRow>;
     using BuildRows = std::function<Rows()>;
     // The first page, the list started again.
     std::function<rx::Observable<fnd::Result<BuildRows>>()> loadFirstPage;

@@ -56,7 +56,7 @@ struct MarketsPlayKindTeamSearchListViewModel::State
     SearchSections sectionsOf(const MarketsPlayKindSearchPolicy::BuildRows& build) const {
         MarketsPlayKindSearchSection section;
         for (const auto& row : build())
-            section.items.push_back(SearchRow::with(SearchRow::Kind::movement, &SearchRow::movement, row));
+            section.items.push_back(SearchRow::with<SearchRow::Kind::movement, &SearchRow::movement>(row));
         SearchSections sections;
         if (!section.items.empty() || policy.keepsEmptySection) sections.push_back(std::move(section));
         return sections;
@@ -65,7 +65,7 @@ struct MarketsPlayKindTeamSearchListViewModel::State
     SearchSections foundSections(const std::string& query) const {
         MarketsPlayKindSearchSection teams{MarketsPlayKindSearchSectionType::teams, {}};
         for (auto& team : marketsPlayFoundTeams(policy.teams(), query))
-            teams.items.push_back(SearchRow::with(SearchRow::Kind::team, &SearchRow::team, std::optional(std::move(team))));
+            teams.items.push_back(SearchRow::with<SearchRow::Kind::team, &SearchRow::team>(std::optional(std::move(team))));
         SearchSections sections;
         if (!teams.items.empty()) sections.push_back(std::move(teams));
         return sections;
@@ -130,7 +130,8 @@ struct MarketsPlayKindTeamSearchListController::State : SearchSource, ui::TableV
         auto m = model.lock();
         if (!row || !m) return;
         if (row->kind == SearchRow::Kind::team && row->team) m->selectedTeamId.accept(row->team->teamId);
-        else if (row->kind == SearchRow::Kind::movement && row->movement) m->selectedMovement.accept(row->movement);
+        else if (row->kind == SearchRow::Kind::movement && marketsPlayKindRowIsSet(row->movement))
+            m->selectedMovement.accept(row->movement);
     }
     void searchBarTextDidBeginEditing(ui::SearchBar& bar) override {
         if (auto m = model.lock()) marketsPlaySearchBegan(bar, m->isSearchBarActive);

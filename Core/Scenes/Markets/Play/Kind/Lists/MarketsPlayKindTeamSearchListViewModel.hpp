@@ -38,7 +38,7 @@ public:
     const rx::PublishRelay<std::optional<std::string>> searchText;
     const rx::PublishRelay<std::int64_t> selectedTeamId;
     // A tapped row of the kind's.
-    const rx::PublishRelay<std::shared_ptr<const void>> selectedMovement;
+    const rx::PublishRelay<MarketsPlayKindMovementRow> selectedMovement;
 
     // The found teams while a search finds some, else the kind's rows (no
     // section before the first page). Replays its latest value.

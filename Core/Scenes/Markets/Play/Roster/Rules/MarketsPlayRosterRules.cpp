@@ -130,10 +130,10 @@ std::vector<MarketsPlayRosterRulesSection> MarketsPlayRosterRulesGetSectionsUseC
         rows.push_back(std::move(under));
     }
     if (options.teamCap > 0) {
-        rows.push_back(MarketsPlayRosterRulesCellType::with(MarketsPlayRosterRulesCellType::Kind::teamCap,
-                                                            &MarketsPlayRosterRulesCellType::teamCap,
-                                                            MarketsPlayRosterRulesTeamCapCellViewModel{localizedString(
-                                                                "markets_play.roster_rules.team_cap", {options.teamCap})}));
+        rows.push_back(MarketsPlayRosterRulesCellType::with<MarketsPlayRosterRulesCellType::Kind::teamCap,
+                                                            &MarketsPlayRosterRulesCellType::teamCap>(
+            MarketsPlayRosterRulesTeamCapCellViewModel{
+                localizedString("markets_play.roster_rules.team_cap", {options.teamCap})}));
     }
     return {MarketsPlayRosterRulesSection{"Players", std::move(rows)}};
 }

@@ -52,6 +52,9 @@ struct MarketsPlayRosterRulesCellType : TaggedCases<MarketsPlayRosterRulesCellTy
     MarketsPlayRosterRulesRoleCellViewModel players;
     MarketsPlayRosterRulesUnderCellViewModel under;
     MarketsPlayRosterRulesTeamCapCellViewModel teamCap;
+
+    // Which member each kind's value goes in.
+    using Cases = TaggedCaseList<TaggedCase<Kind::teamCap, &MarketsPlayRosterRulesCellType::teamCap>>;
 };
 
 using MarketsPlayRosterRulesSection = ui::SectionModel<std::string, MarketsPlayRosterRulesCellType>;

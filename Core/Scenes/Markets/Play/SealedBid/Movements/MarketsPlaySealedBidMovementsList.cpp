@@ -38,9 +38,9 @@ std::vector<MarketsPlayMovementsListSection> MarketsPlaySealedBidMovementsSectio
         section.startDate = dateString(round.startDate, pattern, zone);
         section.endDate = dateString(round.endDate, pattern, zone);
         for (const auto& movement : movements)
-            section.items.push_back(MarketsPlayMovementsListCellType::with(MarketsPlayMovementsListCellType::Kind::movement,
-                                                                           &MarketsPlayMovementsListCellType::movement,
-                                                                           buildMovement ? buildMovement(movement) : nullptr));
+            section.items.push_back(MarketsPlayMovementsListCellType::with<MarketsPlayMovementsListCellType::Kind::movement,
+                                                                           &MarketsPlayMovementsListCellType::movement>(
+                buildMovement ? buildMovement(movement) : nullptr));
         sections.push_back(std::move(section));
     }
     return sections;

@@ -27,6 +27,11 @@ struct MarketsPlayMovementsListCellType : TaggedCases<MarketsPlayMovementsListCe
     std::shared_ptr<const MarketsPlayMovementCellViewModel> movement;
     std::optional<MarketsPlayTeamsSearchCellViewModel> team;
     std::optional<MarketsPlayPlayersSearchCellViewModel> player;
+
+    // Which member each kind's value goes in.
+    using Cases = TaggedCaseList<TaggedCase<Kind::movement, &MarketsPlayMovementsListCellType::movement>,
+                                 TaggedCase<Kind::team, &MarketsPlayMovementsListCellType::team>,
+                                 TaggedCase<Kind::player, &MarketsPlayMovementsListCellType::player>>;
 };
 
 enum class MarketsPlayMovementsListSectionType { movements, teams, players };

@@ -84,13 +84,16 @@ struct CORE_EXPORT MarketsPlaySmartAuctionListCellType : TaggedCases<MarketsPlay
     std::optional<MarketsPlaySmartAuctionListCellViewModel> model;
 
     static MarketsPlaySmartAuctionListCellType auctionRow(MarketsPlaySmartAuctionListCellViewModel model) {
-        return with(Kind::auction, &MarketsPlaySmartAuctionListCellType::model, std::optional(std::move(model)));
+        return with<Kind::auction, &MarketsPlaySmartAuctionListCellType::model>(std::optional(std::move(model)));
     }
     static MarketsPlaySmartAuctionListCellType empty() { return of(Kind::empty); }
     std::string identity() const { return model ? model->auction.id : "EmptyCell"; }
     bool operator==(const MarketsPlaySmartAuctionListCellType& other) const {
         return model && other.model && model->auction == other.model->auction;
     }
+
+    // Which member each kind's value goes in.
+    using Cases = TaggedCaseList<TaggedCase<Kind::auction, &MarketsPlaySmartAuctionListCellType::model>>;
 };
 
 using MarketsPlaySmartAuctionListSection =

@@ -291,11 +291,11 @@ MarketsPlayTokenTeamMovementsListViewModel::MarketsPlayTokenTeamMovementsListVie
 
 // The rows are shared cell models.
 struct MarketsPlayTokenTeamMovementsListController::State
-    : RowsDataSource<MarketsPlayTokenMovementCell, std::shared_ptr<const void>>,
+    : RowsDataSource<MarketsPlayTokenMovementCell, MarketsPlayKindMovementRow>,
       ui::TableViewDelegate {
     State()
-        : RowsDataSource([](MarketsPlayTokenMovementCell& cell, const std::shared_ptr<const void>& row) {
-              cell.configure(*static_cast<const MarketsPlayTokenMovementCellViewModel*>(row.get()));
+        : RowsDataSource([](MarketsPlayTokenMovementCell& cell, const MarketsPlayKindMovementRow& row) {
+              if (const auto* model = marketsPlayKindRowAs<MarketsPlayTokenMovementCellViewModel>(row)) cell.configure(*model);
           }) {}
 };
 

@@ -332,8 +332,8 @@ MarketsPlayTradesMovementsListViewModel::MarketsPlayTradesMovementsListViewModel
         .disposed(disposeBag_);
     auto proposals = selectedProposal;
     selectedMovement.asObservable()
-        .subscribe([proposals](const std::shared_ptr<const void>& row) {
-            proposals.accept(static_cast<const TradesMovementRow*>(row.get())->proposal);
+        .subscribe([proposals](const MarketsPlayKindMovementRow& row) {
+            if (const auto* card = marketsPlayKindRowAs<TradesMovementRow>(row)) proposals.accept(card->proposal);
         })
         .disposed(disposeBag_);
     tradesOpenChosen(selectedProposal, router, disposeBag_);
@@ -364,7 +364,8 @@ MarketsPlayTradesTeamMovementsViewModel::~MarketsPlayTradesTeamMovementsViewMode
 rx::Observable<Cards> MarketsPlayTradesTeamMovementsViewModel::dataSource() const {
     return rows().map([](const Rows& rows) {
         Cards cards;
-        for (const auto& row : rows) cards.push_back(*static_cast<const MarketsPlayTradesProposalTableCellViewModel*>(row.get()));
+        for (const auto& row : rows)
+            if (const auto* card = marketsPlayKindRowAs<TradesMovementRow>(row)) cards.push_back(*card);
         return cards;
     });
 }
