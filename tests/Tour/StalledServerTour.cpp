@@ -25,54 +25,26 @@ constexpr const char* creditsWrite = "ms/market/v1/team/credits";
 
 class StalledServerTour : public TourTest {
 protected:
-    // A console line answered as it stands: a step may end while replies are
-    // still under way ("error: N replies still under way"), and no other error.
-    Screen step(const std::string& line) {
-        Screen screen{program().run(line)};
-        const auto at = screen.text.find("\nerror: ");
-        if (at != std::string::npos) {
-            EXPECT_NE(screen.text.find(" still under way after ", at), std::string::npos) << "> " << line << "\n" << screen.text;
-        }
-        return screen;
-    }
-    static bool underWay(const Screen& screen) { return screen.text.find(" still under way after ") != std::string::npos; }
-
-    // Steps of half a second (each a second of real time while a reply is
-    // under way) until the screen shows the text; bounded only against a hang.
-    Screen stepUntilShown(const std::string& text, int steps = 240) {
-        Screen screen = step("dump");
-        for (int i = 0; i < steps && !screen.shows(text); ++i) screen = step("wait 0.5");
-        EXPECT_TRUE(screen.shows(text)) << "\"" << text << "\" never showed:\n" << screen.text;
-        return screen;
-    }
-    // Until no reply is under way any more.
-    Screen stepUntilAnswered(int steps = 240) {
-        Screen screen = step("wait 0.5");
-        for (int i = 0; i < steps && underWay(screen); ++i) screen = step("wait 0.5");
-        EXPECT_FALSE(underWay(screen)) << screen.text;
-        return screen;
-    }
-
     // Logged in on the tab bar, each step waiting for its replies.
     void logIn() {
         start({"--reply-wait", "1"});
-        step("wait 4");
-        step("tap OnBoardingChoice.login");
-        step("wait 1");
-        step(std::string("type Login.username.field ") + sample::SampleBackend::demoUsername);
-        step(std::string("type Login.password.field ") + sample::SampleBackend::demoPassword);
-        step("tap Login.login");
+        run("wait 4");
+        run("tap OnBoardingChoice.login");
+        run("wait 1");
+        run(std::string("type Login.username.field ") + sample::SampleBackend::demoUsername);
+        run(std::string("type Login.password.field ") + sample::SampleBackend::demoPassword);
+        run("tap Login.login");
         Screen home = stepUntilAnswered();
-        for (int i = 0; i < 30 && (home.name() != "MainTabBarController" || underWay(home)); ++i) home = step("wait 1");
+        for (int i = 0; i < 30 && (home.name() != "MainTabBarController" || repliesUnderWay(home)); ++i) home = run("wait 1");
         ASSERT_EQ(home.name(), "MainTabBarController") << logTail() << home.text;
     }
 
     // The side menu's entry (below its first screenful), opened, its replies in.
     Screen openScrolledEntry(const std::string& entry) {
-        step("tap MainTabBar.sideMenu");
-        step("wait 1");
-        step("scroll SideMenu.table 2000");
-        step("tap " + entry);
+        run("tap MainTabBar.sideMenu");
+        run("wait 1");
+        run("scroll SideMenu.table 2000");
+        run("tap " + entry);
         return stepUntilAnswered();
     }
 
@@ -135,10 +107,10 @@ TEST_F(StalledServerTour, CreditsSavedAsTheServerStallsPastTheTimeOutAreAddedOnc
     const int currentBefore = number(inRow(credits, "Demo FC", "TeamCreditsCell.currentCredits"));
     ASSERT_GT(currentBefore, 0) << credits.text;
 
-    step("type TeamCreditsCell.amount 5");
+    run("type TeamCreditsCell.amount 5");
     backend().armStall({{"POST", creditsWrite}, pastTheTimeOut, false});
     const auto tapped = std::chrono::steady_clock::now();
-    step("tap Salva");
+    run("tap Salva");
     EXPECT_FALSE(backend().stallArmed()) << "the save reached the server";
     // The save times out: the person is told, and the amount is still typed.
     Screen screen = stepUntilShown(timedOut);
@@ -146,7 +118,7 @@ TEST_F(StalledServerTour, CreditsSavedAsTheServerStallsPastTheTimeOutAreAddedOnc
     EXPECT_EQ(inRow(screen, "Demo FC", "TeamCreditsCell.amount"), "5") << screen.text;
     // The person saves again at once, as one does after such a message,
     // while the server is still silent.
-    step("tap Salva");
+    run("tap Salva");
 
     // The server answers again: the program has read what it holds, and
     // shows the five added once, nothing left to send.
@@ -156,13 +128,13 @@ TEST_F(StalledServerTour, CreditsSavedAsTheServerStallsPastTheTimeOutAreAddedOnc
     EXPECT_EQ(number(inRow(screen, "Demo FC", "TeamCreditsCell.currentCredits")), currentBefore + 5) << screen.text;
     EXPECT_EQ(inRow(screen, "Demo FC", "TeamCreditsCell.amount"), "0") << screen.text;
     EXPECT_EQ(creditsWrites(), 1u) << "the amounts were sent once";
-    step("wait 5");
-    step("tap Salva");
+    run("wait 5");
+    run("tap Salva");
     EXPECT_TRUE(stepUntilShown("Nessun importo da inviare").shows("Nessun importo da inviare"));
 
     // Opened anew, the screen reads the server: the same totals.
-    step("back");
-    step("wait 1");
+    run("back");
+    run("wait 1");
     credits = openScrolledEntry("Crediti");
     EXPECT_EQ(number(inRow(credits, "Demo FC", "TeamCreditsCell.adminCredits")), adminBefore + 5) << credits.text;
     EXPECT_EQ(number(inRow(credits, "Demo FC", "TeamCreditsCell.currentCredits")), currentBefore + 5) << credits.text;
@@ -175,17 +147,17 @@ TEST_F(StalledServerTour, APenaltyAppliedAsTheServerStallsPastTheTimeOutIsEntere
     Screen penalties = openScrolledEntry("Penalizzazioni");
     ASSERT_EQ(penalties.name(), "PenaltiesExtraPointsController") << penalties.text;
     const int pointsBefore = number(inRow(penalties, "Atletico Bar Sport", "PenaltiesExtraPointsHeaderCell.points"));
-    step("tap PenaltiesExtraPointsHeaderCell.edit");
-    step("wait 2");
-    step("type AddPenaltiesExtraPoints.points 3");
-    step("tap AddPenaltiesExtraPoints.minus");
-    step("type AddPenaltiesExtraPoints.reason Ritardo formazione");
+    run("tap PenaltiesExtraPointsHeaderCell.edit");
+    run("wait 2");
+    run("type AddPenaltiesExtraPoints.points 3");
+    run("tap AddPenaltiesExtraPoints.minus");
+    run("type AddPenaltiesExtraPoints.reason Ritardo formazione");
     backend().armStall({{"POST", "v1_legaCompetizioni/Penalizzazione"}, pastTheTimeOut, false});
-    step("tap AddPenaltiesExtraPoints.apply");
+    run("tap AddPenaltiesExtraPoints.apply");
     Screen screen = stepUntilShown(timedOut);
     EXPECT_EQ(screen.textsOf("AddPenaltiesExtraPoints.points"), std::vector<std::string>{"3"}) << "the sheet stays as typed";
     // Applied again at once, while the server is still silent.
-    step("tap AddPenaltiesExtraPoints.apply");
+    run("tap AddPenaltiesExtraPoints.apply");
 
     // Once the server answers, the program finds the penalty it entered:
     // the sheet closes as after a reply, and the team has three points less, once.
@@ -214,16 +186,16 @@ TEST_F(StalledServerTour, TheMatchDetailOpenedAsTheServerStallsShowsItsSpinnerTu
     logIn();
     // The previous matchday's match, from the home's first card, its replies held a while.
     backend().armStall({{"*", ""}, 20, false});
-    step("tap " + rival);
-    Screen screen = step("wait 1");
-    ASSERT_TRUE(underWay(screen)) << "the match is still on its way\n" << screen.text;
+    run("tap " + rival);
+    Screen screen = run("wait 1");
+    ASSERT_TRUE(repliesUnderWay(screen)) << "the match is still on its way\n" << screen.text;
     const auto spinners = shownRectsOf(screen, "#MatchDetailLoadingCell.activityIndicatorView");
     ASSERT_FALSE(spinners.empty()) << screen.text;
     EXPECT_FALSE(screen.linesWith("#MatchDetailLoadingCell.activityIndicatorView").front().find("[animating]") ==
                  std::string::npos)
         << screen.text;
     const auto before = shot("match-detail-1.png");
-    step("wait 0.3");
+    run("wait 0.3");
     const auto after = shot("match-detail-2.png");
     ASSERT_FALSE(before.empty());
     const auto drawn = drawnIn(before, after, spinners.front());

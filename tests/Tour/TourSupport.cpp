@@ -480,6 +480,22 @@ Screen TourTest::run(const std::string& line) {
     return screen;
 }
 
+Screen TourTest::stepUntilShown(const std::string& text, int steps) {
+    Screen screen = run("dump");
+    for (int i = 0; i < steps && !screen.shows(text); ++i) screen = run("wait 0.5");
+    EXPECT_TRUE(screen.shows(text)) << "\"" << text << "\" never showed:\n" << screen.text;
+    return screen;
+}
+
+Screen TourTest::stepUntilAnswered(int steps) {
+    Screen screen = run("wait 0.5");
+    for (int i = 0; i < steps && repliesUnderWay(screen); ++i) screen = run("wait 0.5");
+    EXPECT_FALSE(repliesUnderWay(screen)) << screen.text;
+    return screen;
+}
+
+bool TourTest::repliesUnderWay(const Screen& screen) { return tourRepliesUnderWay(screen.text); }
+
 Screen TourTest::runExpectingError(const std::string& line) {
     if (!program_) start();
     Screen screen{program_->run(line)};

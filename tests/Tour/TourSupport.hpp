@@ -161,6 +161,15 @@ protected:
     Screen runAtPersonsPace(const std::string& line);
     // Waits on the program's clock (in steps) until the dump shows the text; the last screen.
     Screen waitFor(const std::string& text, int seconds = 30);
+    // For a tour whose server holds replies: steps of half a second on the
+    // program's clock (each up to a second of real time while a reply is
+    // under way) until the dump shows the text, bounded only against a hang;
+    // the last screen.
+    Screen stepUntilShown(const std::string& text, int steps = 300);
+    // Steps of half a second until no reply is under way any more.
+    Screen stepUntilAnswered(int steps = 300);
+    // Whether the console said replies were still under way after the step.
+    static bool repliesUnderWay(const Screen& screen);
     // Opens the side menu and taps the entry with that text; answers its screen.
     Screen openFromSideMenu(const std::string& entry);
     // Makes the competition of that name current through the calendar's

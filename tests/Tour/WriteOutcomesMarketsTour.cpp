@@ -22,21 +22,6 @@ constexpr const char* proposalWrite = "ms/market/v1/trades/action/proposal";
 
 class WriteOutcomesMarketsTour : public MarketsTourTest {
 protected:
-    static bool underWay(const Screen& screen) { return screen.text.find(" still under way after ") != std::string::npos; }
-    // Steps of half a second (each up to a second of real time while a reply is
-    // under way) until the screen shows the text; bounded only against a hang.
-    Screen stepUntilShown(const std::string& text, int steps = 300) {
-        Screen screen = run("dump");
-        for (int i = 0; i < steps && !screen.shows(text); ++i) screen = run("wait 0.5");
-        EXPECT_TRUE(screen.shows(text)) << "\"" << text << "\" never showed:\n" << screen.text;
-        return screen;
-    }
-    Screen stepUntilAnswered(int steps = 300) {
-        Screen screen = run("wait 0.5");
-        for (int i = 0; i < steps && underWay(screen); ++i) screen = run("wait 0.5");
-        EXPECT_FALSE(underWay(screen)) << screen.text;
-        return screen;
-    }
     void logIn() {
         start({"--reply-wait", "1"});
         login();

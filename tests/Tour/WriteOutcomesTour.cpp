@@ -23,41 +23,17 @@ constexpr const char* timedOutInLog = "Code=-1001";
 
 class WriteOutcomesTour : public TourTest {
 protected:
-    // A console line answered as it stands: a step may end while replies are
-    // still under way, and no other error.
-    Screen step(const std::string& line) {
-        Screen screen{program().run(line)};
-        const auto at = screen.text.find("\nerror: ");
-        if (at != std::string::npos)
-            EXPECT_NE(screen.text.find(" still under way after ", at), std::string::npos) << "> " << line << "\n" << screen.text;
-        return screen;
-    }
-    static bool underWay(const Screen& screen) { return screen.text.find(" still under way after ") != std::string::npos; }
-    // Steps of half a second until the screen shows the text; bounded only against a hang.
-    Screen stepUntilShown(const std::string& text, int steps = 300) {
-        Screen screen = step("dump");
-        for (int i = 0; i < steps && !screen.shows(text); ++i) screen = step("wait 0.5");
-        EXPECT_TRUE(screen.shows(text)) << "\"" << text << "\" never showed:\n" << screen.text;
-        return screen;
-    }
     // Steps until the program has given up on a request (its log records the
     // time-out): a toast can come and go between two steps of a busy machine.
     void stepUntilTimedOut(int steps = 400) {
-        for (int i = 0; i < steps && logTail(400).find(timedOutInLog) == std::string::npos; ++i) step("wait 0.5");
+        for (int i = 0; i < steps && logTail(400).find(timedOutInLog) == std::string::npos; ++i) run("wait 0.5");
         EXPECT_NE(logTail(400).find(timedOutInLog), std::string::npos) << "the request never timed out\n" << logTail();
     }
     // Until the back-end holds nothing and no reply is under way.
     Screen stepUntilReleased(int steps = 400) {
-        Screen screen = step("wait 0.5");
-        for (int i = 0; i < steps && (backend().heldRequests() > 0 || underWay(screen)); ++i) screen = step("wait 0.5");
+        Screen screen = run("wait 0.5");
+        for (int i = 0; i < steps && (backend().heldRequests() > 0 || repliesUnderWay(screen)); ++i) screen = run("wait 0.5");
         return stepUntilAnswered();
-    }
-    // Until no reply is under way any more.
-    Screen stepUntilAnswered(int steps = 300) {
-        Screen screen = step("wait 0.5");
-        for (int i = 0; i < steps && underWay(screen); ++i) screen = step("wait 0.5");
-        EXPECT_FALSE(underWay(screen)) << screen.text;
-        return screen;
     }
     // Logged in as the demo user (the main administrator), each step waiting a second at most for its replies.
     void logIn() {
@@ -67,11 +43,11 @@ protected:
     }
     // The side menu's entry, scrolled down to.
     Screen openFromMenu(const std::string& entry) {
-        step("tap MainTabBar.sideMenu");
-        Screen menu = step("wait 1");
-        for (int i = 0; i < 10 && !menu.shows(entry); ++i) menu = step("scroll SideMenu.table 250");
+        run("tap MainTabBar.sideMenu");
+        Screen menu = run("wait 1");
+        for (int i = 0; i < 10 && !menu.shows(entry); ++i) menu = run("scroll SideMenu.table 250");
         EXPECT_TRUE(menu.shows(entry)) << menu.text;
-        step("tap " + entry);
+        run("tap " + entry);
         return stepUntilAnswered();
     }
     std::size_t requestsTo(const std::string& method, const std::string& path) {
@@ -101,24 +77,24 @@ TEST_F(WriteOutcomesTour, AnInvitationHeldPastTheTimeOutIsMadeOnceAndListedWitho
     using namespace write_outcomes_tour;
     logIn();
     Screen screen = openFromMenu("Partecipanti");
-    step("tap Inviti");
+    run("tap Inviti");
     screen = stepUntilAnswered();
     ASSERT_TRUE(screen.shows("Invia invito") || !screen.linesWith("#Invites.send").empty()) << screen.text;
     const std::string address = "nuovo.amico@example.org";
-    step("type Invites.email " + address);
+    run("type Invites.email " + address);
     backend().armStall({{"POST", "v2_lega/invita"}, pastTheTimeOut, false});
-    step("tap Invites.send");
+    run("tap Invites.send");
     EXPECT_FALSE(backend().stallArmed()) << "the send reached the back-end";
     stepUntilTimedOut();
-    screen = step("dump");
+    screen = run("dump");
     EXPECT_EQ(screen.textsOf("Invites.email"), std::vector<std::string>{address}) << "the address stays meanwhile";
     // Sent again at once, while the back-end is still silent.
-    step("tap Invites.send");
+    run("tap Invites.send");
 
     // The back-end answers again: the program reads the waiting list, which
     // holds the invitation, and says so.
     screen = stepUntilReleased();
-    for (int i = 0; i < 20 && screen.textsOf("WaitingInvites.mail").empty(); ++i) screen = step("wait 0.5");
+    for (int i = 0; i < 20 && screen.textsOf("WaitingInvites.mail").empty(); ++i) screen = run("wait 0.5");
     EXPECT_EQ(invitationsTo(address), 1u) << "one invitation for the address";
     EXPECT_EQ(requestsTo("POST", "v2_lega/invita"), 1u) << "sent once";
     const auto listed = screen.textsOf("WaitingInvites.mail");
@@ -134,21 +110,21 @@ TEST_F(WriteOutcomesTour, APasswordChangeHeldPastTheTimeOutIsToldAsMaybeDoneOnTh
     using namespace write_outcomes_tour;
     logIn();
     openFromMenu("Impostazioni");
-    step("tap Password");
+    run("tap Password");
     Screen screen = stepUntilAnswered();
     ASSERT_EQ(screen.name(), "ChangePasswordController") << screen.text;
     const std::string fresh = "nuova12345";
-    step(std::string("type ChangePassword.current.field ") + sample::SampleBackend::demoPassword);
-    step("type ChangePassword.new.field " + fresh);
-    step("type ChangePassword.repeat.field " + fresh);
+    run(std::string("type ChangePassword.current.field ") + sample::SampleBackend::demoPassword);
+    run("type ChangePassword.new.field " + fresh);
+    run("type ChangePassword.repeat.field " + fresh);
     backend().armStall({{"POST", "v1_utente/modificaPassword"}, pastTheTimeOut, false});
-    step("tap ChangePassword.proceed");
+    run("tap ChangePassword.proceed");
     stepUntilTimedOut();
-    EXPECT_EQ(step("dump").name(), "ChangePasswordController");
+    EXPECT_EQ(run("dump").name(), "ChangePasswordController");
 
     // Tried again once the back-end answers, with the same fields.
     stepUntilReleased();
-    step("tap ChangePassword.proceed");
+    run("tap ChangePassword.proceed");
     screen = stepUntilShown(
         "La modifica precedente potrebbe essere andata a buon fine: prova con la nuova password come "
         "password attuale");
@@ -157,14 +133,14 @@ TEST_F(WriteOutcomesTour, APasswordChangeHeldPastTheTimeOutIsToldAsMaybeDoneOnTh
     EXPECT_EQ(requestsTo("POST", "v1_utente/modificaPassword"), 2u);
 
     // With the new password as the current one (the screen opened again) the change goes through.
-    step("back");
-    step("wait 1");
-    step("tap Password");
+    run("back");
+    run("wait 1");
+    run("tap Password");
     ASSERT_EQ(stepUntilAnswered().name(), "ChangePasswordController");
-    step("type ChangePassword.current.field " + fresh);
-    step("type ChangePassword.new.field altra123456");
-    step("type ChangePassword.repeat.field altra123456");
-    step("tap ChangePassword.proceed");
+    run("type ChangePassword.current.field " + fresh);
+    run("type ChangePassword.new.field altra123456");
+    run("type ChangePassword.repeat.field altra123456");
+    run("tap ChangePassword.proceed");
     screen = stepUntilShown("Password cambiata: accedi di nuovo con la nuova password");
 }
 
@@ -176,23 +152,23 @@ TEST_F(WriteOutcomesTour, APostWhileTheWholeBackEndStandsStillIsPostedOnceAndLis
     using namespace write_outcomes_tour;
     logIn();
     openFromMenu("Comunicazioni");
-    step("tap Communications.new");
+    run("tap Communications.new");
     stepUntilAnswered();
     const std::string title = "Cena di fine girone";
-    step("type CommunicationNew.title " + title);
-    step("type CommunicationNew.text Ci vediamo sabato");
+    run("type CommunicationNew.title " + title);
+    run("type CommunicationNew.text Ci vediamo sabato");
     backend().holdReplies("", 300);
-    step("tap CommunicationNew.save");
+    run("tap CommunicationNew.save");
     stepUntilTimedOut();
-    Screen screen = step("dump");
+    Screen screen = run("dump");
     EXPECT_EQ(screen.name(), "CommunicationNewController") << "the form stays while nothing is known";
     // Saved again while nothing answers: nothing more goes until the list says.
-    step("tap CommunicationNew.save");
-    step("wait 1");
+    run("tap CommunicationNew.save");
+    run("wait 1");
     backend().releaseReplies();
 
-    for (int i = 0; i < 240 && (screen.name() != "CommunicationsListController" || underWay(screen)); ++i)
-        screen = step("wait 0.5");
+    for (int i = 0; i < 240 && (screen.name() != "CommunicationsListController" || repliesUnderWay(screen)); ++i)
+        screen = run("wait 0.5");
     ASSERT_EQ(screen.name(), "CommunicationsListController") << screen.text;
     const auto rows = screen.textsOf("CommunicationCell.title");
     EXPECT_EQ(std::count(rows.begin(), rows.end(), title), 1) << screen.text;
