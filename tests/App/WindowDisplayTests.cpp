@@ -22,6 +22,7 @@
 #include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
 #include "Core/Shell/MainTabBarController.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
+#include "Platform/UI/Label.hpp"
 #include "Platform/UI/Screen.hpp"
 #include "Platform/UI/TabSwipeBar.hpp"
 #include "Platform/UI/ViewDump.hpp"

@@ -219,7 +219,9 @@ TEST(QuizRecords, DocumentsOfTheWrongShapeAreTheirRecordsFailure) {
         else EXPECT_FALSE(quiz.error().domain().empty());
         auto carried = QuizEntity::parseQuizFromPayload(fnd::Value::Object{{"quiz", c.text}});
         EXPECT_EQ(carried.has_value(), c.quizReads);
-        if (carried && quiz.isSuccess()) EXPECT_EQ(*carried, quiz.value());
+        if (carried && quiz.isSuccess()) {
+            EXPECT_EQ(*carried, quiz.value());
+        }
         EXPECT_EQ(kavelta::User::fromJSON(c.text).isSuccess(), c.userReads);
         if (!c.quizReads) {
             EXPECT_TRUE(kavelta::RightPart::fromJSON(c.text).isFailure());

@@ -295,7 +295,9 @@ TEST_F(TourTest, EachAccountListsOnlyItsOwnChannelsAndKeepsItsOwnChatNickname) {
     // The program started on an empty data folder (a phone of its own) and logged in as the account.
     bool begun = false;
     const auto freshLogin = [&](const std::string& username, const std::string& password) {
-        if (begun && program().running()) EXPECT_TRUE(program().quit()) << program().transcript();
+        if (begun && program().running()) {
+            EXPECT_TRUE(program().quit()) << program().transcript();
+        }
         begun = true;
         std::filesystem::remove_all(dataFolder());
         std::filesystem::create_directories(dataFolder());

@@ -51,8 +51,12 @@ TEST_F(TourTest, OnTheRealClockTheDemosFirstLinesAtAPersonsPaceAnswerNoError) {
     for (const auto& step : steps) {
         const Screen reply = runAtPersonsPace(step.line);
         ASSERT_FALSE(HasFailure()) << "the whole run:\n" << program().transcript();
-        if (!step.screen.empty()) EXPECT_EQ(reply.name(), step.screen) << "> " << step.line << "\n" << reply.text;
-        if (!step.shows.empty()) EXPECT_TRUE(reply.shows(step.shows)) << "> " << step.line << "\n" << reply.text;
+        if (!step.screen.empty()) {
+            EXPECT_EQ(reply.name(), step.screen) << "> " << step.line << "\n" << reply.text;
+        }
+        if (!step.shows.empty()) {
+            EXPECT_TRUE(reply.shows(step.shows)) << "> " << step.line << "\n" << reply.text;
+        }
     }
 }
 

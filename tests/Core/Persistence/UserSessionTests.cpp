@@ -142,7 +142,9 @@ TEST_F(UserSessionTest, ALoginFromAReplyIsKeptOnlyWithItsUser) {
         }
         auto login = RLM_Login::current();
         EXPECT_EQ(login != nullptr, c.loginKept);
-        if (login) EXPECT_EQ(login->id(), id);
+        if (login) {
+            EXPECT_EQ(login->id(), id);
+        }
         EXPECT_EQ(count(RLM_Utenti::className), c.userKept ? 1u : 0u);
         EXPECT_EQ(session.isLoggedIn(), c.started);
         session.restoreSession();

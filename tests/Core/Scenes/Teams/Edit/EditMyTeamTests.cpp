@@ -152,7 +152,9 @@ TEST_F(EditMyTeamTest, TheFormIsCaptionedAndFollowsTheScreensWidth) {
         EXPECT_LE(logo.maxX(), shirt.minX());
         EXPECT_GE(logo.minY(), shownFrame(ui.find("EditMyTeamController.secondCoach")).maxY());
         EXPECT_NEAR((field.minX() + save.maxX()) / 2, size.width / 2, 1) << "the column is centred";
-        if (size.width > 400) EXPECT_GT(save.maxX(), 400) << "a tablet does not keep a phone's frames";
+        if (size.width > 400) {
+            EXPECT_GT(save.maxX(), 400) << "a tablet does not keep a phone's frames";
+        }
         navigation->popViewController(false);
         screen.reset();
         settle();
