@@ -107,8 +107,9 @@ TEST(MarketsContract, EveryDemoMarketOpensAsItsKindsHubReadsIt) {
     }
     // Every kind the application plays has a demo market to walk.
     for (std::int64_t raw = 1; raw <= static_cast<std::int64_t>(marketsTypeCount); ++raw)
-        if (marketsKind(static_cast<MarketsType>(raw)).play.handOver)
+        if (marketsKind(static_cast<MarketsType>(raw)).play.handOver) {
             EXPECT_TRUE(kinds.count(static_cast<int>(raw))) << "no demo market of kind " << raw;
+        }
 }
 
 TEST(MarketsContract, AHiddenReleasesItemListsOnlyThePlayersAlreadyReleased) {

@@ -127,10 +127,16 @@ TEST(MarketsKinds, EveryKindsTextsAndPicturesExist) {
         const auto& own = marketsKind(type);
         for (const char* key : {shared.descriptionKey, shared.newMarket.titleKey, own.listActions.closeTitleKey,
                                 own.listActions.closeMessageKey, own.listActions.cancelMessageKey, own.winningRosterRuleKey})
-            if (*key) EXPECT_TRUE(texts.find(key)) << "\"" << key << "\" has no text";
+            if (*key) {
+                EXPECT_TRUE(texts.find(key)) << "\"" << key << "\" has no text";
+            }
         for (const char* picture : {shared.icon, shared.newMarket.icon})
-            if (*picture) EXPECT_TRUE(imageCatalogueEntry(picture)) << "\"" << picture << "\" has no artwork";
-        if (own.guideKey) EXPECT_FALSE(toRaw(*own.guideKey).empty()) << "the guide's key has no name in the configuration";
+            if (*picture) {
+                EXPECT_TRUE(imageCatalogueEntry(picture)) << "\"" << picture << "\" has no artwork";
+            }
+        if (own.guideKey) {
+            EXPECT_FALSE(toRaw(*own.guideKey).empty()) << "the guide's key has no name in the configuration";
+        }
     }
 }
 
