@@ -41,8 +41,18 @@ ui::Transition CreateLeagueCoordinator::prepareTransition(CreateLeagueRoute rout
         return ui::Transition::push(std::make_shared<CreateOpenLeagueFormController>(model));
     }
     case CreateLeagueRoute::Kind::setup: {
-        auto setup = std::make_shared<SetupLeagueCoordinator>(rootViewController());
-        setup->trigger(SetupLeagueRoute::main);
+        auto root = rootViewController();
+        auto openSetup = [root] {
+            auto setup = std::make_shared<SetupLeagueCoordinator>(root);
+            setup->trigger(SetupLeagueRoute::main);
+        };
+        // An error alert still open (a creation told as timed out, then found
+        // made on the server) says nothing true any more: it closes first.
+        if (auto alert = root ? std::dynamic_pointer_cast<ui::AlertController>(root->presentedViewController()) : nullptr) {
+            alert->dismiss(false, openSetup);
+            return ui::Transition::none();
+        }
+        openSetup();
         return ui::Transition::none();
     }
     case CreateLeagueRoute::Kind::dismiss: return ui::Transition::dismiss();

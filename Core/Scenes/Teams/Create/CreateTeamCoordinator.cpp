@@ -54,6 +54,12 @@ ui::Transition CreateTeamCoordinator::prepareTransition(CreateTeamRoute route) {
             tabBar = shell.makeMainTabBar ? shell.makeMainTabBar() : nullptr;
             leave = ui::Transition::set({tabBar});
         }
+        // An error alert still open (a send told as timed out, then found made
+        // on the server) says nothing true any more: it closes first.
+        auto top = rootViewController();
+        while (top && top->presentedViewController()) top = top->presentedViewController();
+        if (std::dynamic_pointer_cast<ui::AlertController>(top))
+            leave = ui::Transition::multiple({ui::Transition::dismiss(false), leave});
         if (!warningDue) return leave;
         auto warning = std::make_shared<SponsorWarningController>();
         warning->team = RLM_Fantasquadre::current();
