@@ -11,6 +11,7 @@
 #include "Core/Scenes/CreateLeague/MapSelectionViewModel.hpp"
 #include "Core/Scenes/CreateLeague/PlacesService.hpp"
 #include "Core/Scenes/CreateLeague/SetupLeagueCoordinator.hpp"
+#include "Core/ViewControllers/ViewControllerHelpers.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Label.hpp"
 
@@ -41,18 +42,15 @@ ui::Transition CreateLeagueCoordinator::prepareTransition(CreateLeagueRoute rout
         return ui::Transition::push(std::make_shared<CreateOpenLeagueFormController>(model));
     }
     case CreateLeagueRoute::Kind::setup: {
-        auto root = rootViewController();
-        auto openSetup = [root] {
-            auto setup = std::make_shared<SetupLeagueCoordinator>(root);
-            setup->trigger(SetupLeagueRoute::main);
-        };
         // An error alert still open (a creation told as timed out, then found
         // made on the server) says nothing true any more: it closes first.
-        if (auto alert = root ? std::dynamic_pointer_cast<ui::AlertController>(root->presentedViewController()) : nullptr) {
-            alert->dismiss(false, openSetup);
-            return ui::Transition::none();
-        }
-        openSetup();
+        std::weak_ptr<ui::ViewController> root = rootViewController();
+        closeShownAlert(rootViewController(), [root] {
+            auto stack = root.lock();
+            if (!stack) return;
+            auto setup = std::make_shared<SetupLeagueCoordinator>(stack);
+            setup->trigger(SetupLeagueRoute::main);
+        });
         return ui::Transition::none();
     }
     case CreateLeagueRoute::Kind::dismiss: return ui::Transition::dismiss();

@@ -366,6 +366,8 @@ struct CreationWithoutReply {
     // The server holds the league.
     bool made;
     std::size_t sends;
+    // The server is back at once: the leagues answer while the alert still comes in.
+    bool answeredAtOnce = false;
 };
 
 class CreateLeagueWithoutReplyTest : public CreateLeagueFormTest, public ::testing::WithParamInterface<CreationWithoutReply> {
@@ -392,8 +394,20 @@ TEST_P(CreateLeagueWithoutReplyTest, IsSettledByTheUsersLeaguesAndMadeOnce) {
     server.route("/v3_lega/crea", dropped);
     openForm();
     fillDefaultForm();
+    if (c.answeredAtOnce) read.answer(leagues(holding));
     ASSERT_TRUE(driver().tap("CreateLeague.proceed"));
     ASSERT_TRUE(pumpUntil([&] { return read.arrived() == 1; })) << "the leagues are read at once";
+    if (c.answeredAtOnce) {
+        ASSERT_TRUE(pumpUntil([&] {
+            dispatch::TestMode::advance(0.05);
+            return top() != form && overlayCount() == 0;
+        })) << "the checklist follows";
+        settle();
+        EXPECT_TRUE(std::dynamic_pointer_cast<SetupLeagueController>(top()));
+        EXPECT_FALSE(alert()) << "the alert told of the lost reply has gone";
+        EXPECT_EQ(sent("/v3_lega/crea").size(), c.sends);
+        return;
+    }
     settle();
     ASSERT_TRUE(alert()) << "the lost reply is told";
     EXPECT_EQ(alert()->message, "La connessione di rete è stata persa.");
@@ -440,14 +454,15 @@ TEST_P(CreateLeagueWithoutReplyTest, IsSettledByTheUsersLeaguesAndMadeOnce) {
     EXPECT_EQ(sent("/v3_lega/crea").size(), c.sends);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CreateLeagueWithoutReplyTest,
-                         ::testing::Values(CreationWithoutReply{"Made", false, false, true, 1},
-                                           CreationWithoutReply{"MadeTappedAgainMeanwhileTheTapIsNotSent", true, false, true, 1},
-                                           CreationWithoutReply{"NotMadeTappedAgainMeanwhileSentOnceTheListSays", true, false,
-                                                                false, 2},
-                                           CreationWithoutReply{"NotMadeTheFormStaysAndTheNextTapSends", false, false, false, 2},
-                                           CreationWithoutReply{"UnreadableListReadAgainFindsIt", false, true, true, 1}),
-                         [](const ::testing::TestParamInfo<CreationWithoutReply>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CreateLeagueWithoutReplyTest,
+    ::testing::Values(CreationWithoutReply{"Made", false, false, true, 1},
+                      CreationWithoutReply{"MadeTappedAgainMeanwhileTheTapIsNotSent", true, false, true, 1},
+                      CreationWithoutReply{"NotMadeTappedAgainMeanwhileSentOnceTheListSays", true, false, false, 2},
+                      CreationWithoutReply{"NotMadeTheFormStaysAndTheNextTapSends", false, false, false, 2},
+                      CreationWithoutReply{"UnreadableListReadAgainFindsIt", false, true, true, 1},
+                      CreationWithoutReply{"MadeTheListAnswersWhileTheAlertComesIn", false, false, true, 1, true}),
+    [](const ::testing::TestParamInfo<CreationWithoutReply>& info) { return std::string(info.param.name); });
 
 TEST(CreateLeagueValues, GradesSourcesDecodeLenientlyAndOtherKindsStrictly) {
     struct Case {

@@ -326,6 +326,8 @@ struct TeamWithoutReply {
     // The server holds the team as sent.
     bool made;
     std::size_t sends;
+    // The server is back at once: the teams answer while the alert still comes in.
+    bool answeredAtOnce = false;
 };
 
 class CreateTeamWithoutReplyTest : public CreateTeamTest, public ::testing::WithParamInterface<TeamWithoutReply> {
@@ -354,17 +356,25 @@ TEST_P(CreateTeamWithoutReplyTest, IsSettledByTheLeaguesTeamsAndMadeOnce) {
     ASSERT_TRUE(screen);
     if (c.firstCoach) type(screen->teamNameFormTextField, "Aquile Nere");
     type(screen->userNameFormTextField, "Capitano");
+    const std::string user =
+        c.firstCoach ? R"({"id":3,"t":0,"nl":)" : R"({"id":99,"t":0,"nl":true,"n":"Anna"},{"id":3,"t":1,"nl":)";
+    // What the server holds, for the settle's read and the league's refresh after it.
+    const Route holds =
+        c.made ? teams("Aquile Nere", user + R"(true,"n":"Capitano"})") : teams("Squadra 7", user + R"(false,"n":""})");
+    if (c.answeredAtOnce) read.answerAll(holds);
     proceed(*screen);
     ASSERT_TRUE(pumpUntil([&] { return read.arrived() == 1; })) << "the teams are read at once";
-    settle();
     auto told = [&] {
         auto top = navigation->presentedViewController();
         while (top && top->presentedViewController()) top = top->presentedViewController();
         return std::dynamic_pointer_cast<ui::AlertController>(top);
     };
-    ASSERT_TRUE(told()) << "the lost reply is told";
-    EXPECT_EQ(told()->message, std::optional<std::string>("La connessione di rete è stata persa."));
-    EXPECT_EQ(overlayCount(), 0);
+    if (!c.answeredAtOnce) {
+        settle();
+        ASSERT_TRUE(told()) << "the lost reply is told";
+        EXPECT_EQ(told()->message, std::optional<std::string>("La connessione di rete è stata persa."));
+        EXPECT_EQ(overlayCount(), 0);
+    }
     answerCreation(success());
     if (c.tapWhileReading) {
         ASSERT_TRUE(told()->tapAction("Annulla"));
@@ -373,11 +383,7 @@ TEST_P(CreateTeamWithoutReplyTest, IsSettledByTheLeaguesTeamsAndMadeOnce) {
         EXPECT_EQ(overlayCount(), 1) << "the tap waits under the overlay";
         EXPECT_EQ(creations().size(), 1u) << "and sends nothing yet";
     }
-    const std::string user =
-        c.firstCoach ? R"({"id":3,"t":0,"nl":)" : R"({"id":99,"t":0,"nl":true,"n":"Anna"},{"id":3,"t":1,"nl":)";
-    // What the server holds, for the settle's read and the league's refresh after it.
-    read.answerAll(c.made ? teams("Aquile Nere", user + R"(true,"n":"Capitano"})")
-                          : teams("Squadra 7", user + R"(false,"n":""})"));
+    read.answerAll(holds);
     auto left = [&] {
         return c.modal ? !navigation->presentedViewController()
                        : !navigation->viewControllers().empty() &&
@@ -415,7 +421,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TeamWithoutReply{"FirstCoachMadeModalTappedAgainTheTapIsNotSent", true, true, true, true, 1},
                       TeamWithoutReply{"FirstCoachNotMadeTappedAgainSentOnceTheListSays", true, false, true, false, 2},
                       TeamWithoutReply{"FirstCoachNotMadeTheScreenStaysAndTheNextTapSends", true, true, false, false, 2},
-                      TeamWithoutReply{"SecondCoachMade", false, false, false, true, 1}),
+                      TeamWithoutReply{"SecondCoachMade", false, false, false, true, 1},
+                      TeamWithoutReply{"FirstCoachMadeModalTheTeamsAnswerWhileTheAlertComesIn", true, true, false, true, 1,
+                                       true}),
     [](const ::testing::TestParamInfo<TeamWithoutReply>& info) { return std::string(info.param.name); });
 
 } // namespace
