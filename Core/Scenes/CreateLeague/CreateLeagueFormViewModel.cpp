@@ -1,12 +1,18 @@
 #include "Core/Scenes/CreateLeague/CreateLeagueFormViewModel.hpp"
 
+#include <set>
+#include <utility>
+
 #include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/IntegerText.hpp"
 #include "Core/Helper/LeagueNameFormat.hpp"
 #include "Core/Helper/LocalizedString.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Network/Services/EnterOpenLeagueService.hpp"
+#include "Core/Network/Services/UserProfileService.hpp"
+#include "Core/Network/UnsettledWrite.hpp"
 #include "Core/Persistence/RLM_Drovo.hpp"
+#include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Scenes/CreateLeague/CreateLeagueService.hpp"
 #include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
@@ -58,6 +64,14 @@ std::string createLeagueAvailabilityText(LeaguePlayerAvailability availability) 
     return localizedString(titleKey(availability));
 }
 
+// The league of that name among the user's leagues that was not among them before.
+std::shared_ptr<RLM_Drovo> createLeagueNewEntry(const std::vector<std::shared_ptr<RLM_Drovo>>& leagues, const std::string& name,
+                                                const std::set<std::int64_t>& known) {
+    for (const auto& league : leagues)
+        if (league && league->nome() == name && !known.count(league->id())) return league->detachedCopy();
+    return nullptr;
+}
+
 template <class T>
 T createLeagueCaseAt(const std::vector<T>& cases, const ui::IndexPath& path, T fallback) {
     if (path.item < 0 || static_cast<std::size_t>(path.item) >= cases.size()) return fallback;
@@ -94,6 +108,10 @@ struct CreateLeagueFormViewModel::State : std::enable_shared_from_this<State> {
     std::uint64_t nameGeneration = 0;
     // A creation is under way: further taps on proceed are ignored.
     bool creating = false;
+    // A creation whose reply never came, until the user's leagues say whether
+    // the server made it; a tap meanwhile waits for that under the overlay.
+    UnsettledWrite unsettled;
+    bool tapWaiting = false;
     rx::DisposeBag bag;
 
     void nameChanged(const std::optional<std::string>& name) {
@@ -207,22 +225,83 @@ struct CreateLeagueFormViewModel::State : std::enable_shared_from_this<State> {
         if (creating) return;
         auto body = formModel();
         if (body.isFailure()) return showError(body.error().domain(), false);
+        // While the server may hold the last creation, the tap waits for what
+        // it holds under the overlay: one league, never two.
+        if (unsettled.isUnsettled() && !std::exchange(tapWaiting, true)) ActivityIndicatorView::shared()->show(false);
+        std::weak_ptr<State> weak = shared_from_this();
+        unsettled.send([weak, model = body.value()] {
+            if (auto self = weak.lock()) self->send(model);
+        });
+    }
+
+    bool endWait() {
+        if (!std::exchange(tapWaiting, false)) return false;
+        ActivityIndicatorView::shared()->hide();
+        return true;
+    }
+
+    void send(const CreateLeagueFormModel& model) {
+        if (creating) return;
         creating = true;
         ActivityIndicatorView::shared()->show(false);
         auto request = service;
-        request.body = body.value();
+        request.body = model;
         request.query = CreateLeagueQueryRequest{true};
+        // The user's leagues before: a league of that name that was not among them is this creation's.
+        std::set<std::int64_t> known;
+        if (auto user = RLM_Utenti::current())
+            for (const auto& league : user->drovo())
+                if (league) known.insert(league->id());
         std::weak_ptr<State> weak = shared_from_this();
         request.request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
-                        [weak](fnd::Result<CreateLeagueService::ResponseModel> result) {
+                        [weak, name = model.leagueName, known](fnd::Result<CreateLeagueService::ResponseModel> result) {
                             auto self = weak.lock();
                             if (!self) {
                                 ActivityIndicatorView::shared()->hide();
                                 return;
                             }
-                            if (result.isFailure()) return self->showError(errorToastText(result.error()), true);
+                            if (result.isFailure()) {
+                                self->showError(errorToastText(result.error()), true);
+                                self->settleFromLeagues(result.error(), name, known);
+                                return;
+                            }
                             self->activate(result.value().data);
                         });
+    }
+
+    // After a creation whose reply never came (told as such): the user's
+    // leagues as the server lists them say whether it was made; made, it ends
+    // as after its reply, with the league made current and the checklist.
+    void settleFromLeagues(const fnd::Error& error, const std::string& name, const std::set<std::int64_t>& known) {
+        auto created = std::make_shared<std::shared_ptr<RLM_Drovo>>();
+        auto read = [name, known, created](std::function<void(UnsettledWrite::Found)> found) {
+            // The reply is stored as every profile is: the league lists follow it.
+            UserProfileService().request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
+                                         [name, known, created, found](fnd::Result<UserProfileService::ResponseModel> profile) {
+                                             if (profile.isFailure() || !profile.value().data || !profile.value().data->user)
+                                                 return found(UnsettledWrite::Found::noAnswer);
+                                             *created = createLeagueNewEntry(profile.value().data->user->drovo(), name, known);
+                                             found(*created ? UnsettledWrite::Found::done : UnsettledWrite::Found::notDone);
+                                         });
+        };
+        std::weak_ptr<State> weak = shared_from_this();
+        UnsettledWrite::Outcome outcome{[weak, created] {
+                                            auto self = weak.lock();
+                                            if (!self) return;
+                                            self->endWait();
+                                            self->creating = true;
+                                            ActivityIndicatorView::shared()->show(false);
+                                            self->makeCurrent(*created);
+                                        },
+                                        [weak] {
+                                            // Told already; a tap that waited goes now.
+                                            if (auto self = weak.lock()) self->endWait();
+                                        },
+                                        [weak, error] {
+                                            auto self = weak.lock();
+                                            if (self && self->endWait()) self->showError(errorToastText(error), false);
+                                        }};
+        unsettled.failed(error, read, outcome);
     }
 
     void activate(const std::optional<CreateLeagueResponse>& payload) {
@@ -233,6 +312,10 @@ struct CreateLeagueFormViewModel::State : std::enable_shared_from_this<State> {
                     created = league->detachedCopy();
                     break;
                 }
+        makeCurrent(created);
+    }
+
+    void makeCurrent(const std::shared_ptr<RLM_Drovo>& created) {
         if (!created) return showError(localizedString("create_league.error_title"), true);
         std::weak_ptr<State> weak = shared_from_this();
         LeagueInfo::shared().refresh(created.get(), true, [weak, created] {

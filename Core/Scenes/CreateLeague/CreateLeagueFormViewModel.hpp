@@ -4,7 +4,10 @@
 // credits, and the creator's team and coach. Proceed validates in a fixed
 // order, sends the creation, makes the new league current and opens the
 // set-up checklist; any failure is an error alert and keeps the form. Taps
-// on proceed while a creation is under way are ignored.
+// on proceed while a creation is under way are ignored. A creation whose
+// reply never came is told as such and settled by the user's leagues as the
+// server lists them: found, it ends as after its reply; a tap meanwhile
+// waits for that and is sent only when the league is not there.
 #include <cstdint>
 #include <memory>
 #include <optional>
