@@ -6,8 +6,9 @@
 // tap of the same write waits for it instead of sending the write twice.
 //
 // The read goes as soon as the write has failed (the request's own time-out
-// has already waited for the reply), and again every `readAgainAfter`
-// seconds while the server answers no read either. Everything runs on the
+// has already waited for the reply), and, unless the screen's `Rules` say
+// otherwise, again every `readAgainAfter` seconds while the server answers
+// no read either. Everything runs on the
 // main queue; letting the object go ends the reads under way.
 #include <functional>
 #include <memory>
