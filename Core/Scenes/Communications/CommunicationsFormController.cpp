@@ -7,7 +7,6 @@
 #include "Core/View/Layout.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
-#include "Platform/Http/URLError.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Layer.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
@@ -27,8 +26,6 @@ namespace {
 constexpr double communicationsFormMinimumTextHeight = 50;
 // How much earlier than the program's clock the server may date a record.
 constexpr double communicationsFormClockSlack = 5 * 60;
-// Seconds between two looks while the server does not answer them.
-constexpr double communicationsFormLookAgainAfter = 5;
 
 // "yyyy-MM-ddTHH:mm:ss" in UTC.
 std::string communicationsFormUTCText(double seconds) {
@@ -91,7 +88,7 @@ void CommunicationsFormController::viewDidLoad() {
 
 void CommunicationsFormController::viewWillDisappear(bool animated) {
     BaseXIBController::viewWillDisappear(animated);
-    if (unsettled_ && leftUnsettled) leftUnsettled();
+    if (unsettled_.isUnsettled() && leftUnsettled) leftUnsettled();
 }
 
 void CommunicationsFormController::setupViews() {
@@ -159,7 +156,13 @@ void CommunicationsFormController::save() {
     if (!readyToSend()) return;
     saving_ = true;
     // The server may hold the last one: it is read before anything goes again.
-    if (unsettled_) return lookForUnsettled(true);
+    std::weak_ptr<CommunicationsFormController> weak = std::static_pointer_cast<CommunicationsFormController>(shared_from_this());
+    unsettled_.send([weak] {
+        if (auto screen = weak.lock()) screen->sendNow();
+    });
+}
+
+void CommunicationsFormController::sendNow() {
     sending_ = sentNow();
     send();
 }
@@ -180,55 +183,55 @@ bool CommunicationsFormController::holdsSent(const Sent& sent, const std::option
     return date.substr(0, 19) >= communicationsFormUTCText(sent.at - communicationsFormClockSlack);
 }
 
-void CommunicationsFormController::lookForUnsettled(bool forSave) {
-    if (forSave) saveAfterLook_ = true;
-    if (looking_ || !unsettled_) return;
-    looking_ = true;
-    std::weak_ptr<CommunicationsFormController> weak = std::static_pointer_cast<CommunicationsFormController>(shared_from_this());
-    lookFor(*unsettled_, [weak](fnd::Result<bool> found) {
-        auto screen = weak.lock();
-        if (!screen) return;
-        screen->looking_ = false;
-        const bool forSave = std::exchange(screen->saveAfterLook_, false);
-        if (found.isFailure()) {
-            // Still nothing known: the form waits, and looks again a little later.
-            if (forSave) {
-                screen->saving_ = false;
-                communicationsErrorToast(found.error());
-            }
-            dispatch::Queue::main()->asyncAfter(communicationsFormLookAgainAfter, [weak] {
-                if (auto again = weak.lock(); again && !again->looking_) again->lookForUnsettled(false);
-            });
-            return;
-        }
-        if (found.value()) {
-            // The server took it: that was the save.
-            screen->unsettled_.reset();
-            screen->saving_ = false;
-            return screen->saved();
-        }
-        if (!forSave) return;
-        // Not there: the save the person asked for goes now.
-        screen->unsettled_.reset();
-        screen->sending_ = screen->sentNow();
-        screen->send();
-    });
-}
-
 void CommunicationsFormController::saveEnded(const std::weak_ptr<CommunicationsFormController>& form, const fnd::Error* failure,
                                              bool confirmed) {
     auto screen = form.lock();
     if (screen) screen->saving_ = false;
-    if (failure && screen && http::URLError::mayHaveArrived(*failure)) {
-        // Neither saved nor failed: the server's list tells which.
-        screen->unsettled_ = screen->sending_;
+    if (failure) {
         communicationsErrorToast(*failure);
-        return screen->lookForUnsettled(false);
+        // A save whose reply never came is neither: the server's list tells which.
+        if (screen) screen->settle(*failure);
+        return;
     }
-    if (failure) return communicationsErrorToast(*failure);
     // Not confirmed: the input stays for another try.
     if (!confirmed) return communicationsToast(localizedString("general.error"), true);
     if (screen) screen->saved();
+}
+
+void CommunicationsFormController::settle(const fnd::Error& failure) {
+    std::weak_ptr<CommunicationsFormController> weak = std::static_pointer_cast<CommunicationsFormController>(shared_from_this());
+    const auto sent = sending_;
+    UnsettledWrite::Read read = [weak, sent](std::function<void(UnsettledWrite::Found)> found) {
+        auto screen = weak.lock();
+        if (!screen) return;
+        screen->looking_ = true;
+        screen->lookFor(sent, [weak, found](fnd::Result<bool> holds) {
+            auto screen = weak.lock();
+            if (!screen) return;
+            screen->looking_ = false;
+            screen->lookFailure_.reset();
+            if (holds.isFailure()) screen->lookFailure_ = holds.error();
+            found(holds.isFailure() ? UnsettledWrite::Found::noAnswer
+                  : holds.value()   ? UnsettledWrite::Found::done
+                                    : UnsettledWrite::Found::notDone);
+        });
+    };
+    UnsettledWrite::Outcome outcome{// The server took it: that was the save.
+                                    [weak] {
+                                        auto screen = weak.lock();
+                                        if (!screen) return;
+                                        screen->saving_ = false;
+                                        screen->saved();
+                                    },
+                                    nullptr,
+                                    // Still nothing known: the form waits, and looks again a little later.
+                                    [weak] {
+                                        auto screen = weak.lock();
+                                        if (!screen) return;
+                                        screen->saving_ = false;
+                                        if (screen->lookFailure_) communicationsErrorToast(*screen->lookFailure_);
+                                    }};
+    unsettled_.failed(failure, std::move(read), std::move(outcome));
 }
 
 void CommunicationsFormController::cancel() {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Network/UnsettledWrite.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 
 #include "Platform/Foundation/Result.hpp"
@@ -121,16 +122,23 @@ protected:
     const Texts texts_;
 
 private:
-    // Looks for the save whose reply never came; `forSave`: a save waits on it.
-    void lookForUnsettled(bool forSave);
+    // Sends the form as it is now.
+    void sendNow();
+    // After a failed save: one the server may hold is looked for before the next goes.
+    void settle(const fnd::Error& failure);
 
     std::shared_ptr<ui::TextFieldDelegate> titleLink_;
     std::shared_ptr<ui::TextViewDelegate> textLink_;
     bool saving_ = false;
-    // The save under way, and the one whose reply never came.
+    // The save under way.
     Sent sending_;
-    std::optional<Sent> unsettled_;
-    bool looking_ = false, saveAfterLook_ = false;
+    // The one whose reply never came, looked for in the server's list at
+    // once, every few seconds while the list cannot be read, and before the
+    // next save; not found, it stays looked for until a save goes.
+    UnsettledWrite unsettled_{UnsettledWrite::Rules{true, true}};
+    bool looking_ = false;
+    // Why the last look found nothing: told to a save that waited on it.
+    std::optional<fnd::Error> lookFailure_;
 };
 
 } // namespace drovo
