@@ -135,9 +135,7 @@ void BetAssignCell::registerLayout() {
         auto first = betAssignCellSignButton("1");
         auto draw = betAssignCellSignButton("X");
         auto second = betAssignCellSignButton("2");
-        auto signs = std::make_shared<ui::StackView>();
-        signs->spacing = 24;
-        for (const auto& sign : {first, draw, second}) signs->addArrangedSubview(sign);
+        auto signs = layout::row(24, {first, draw, second});
         for (ui::ViewPtr v :
              {ui::ViewPtr(leftBadge), ui::ViewPtr(rightBadge), ui::ViewPtr(left), ui::ViewPtr(right), ui::ViewPtr(signs)})
             container->addSubview(v);

@@ -208,14 +208,11 @@ void BetMainController::registerLayout() {
         auto won = makeLabel("BetMainController.totalWin", 20);
         auto balance = makeLabel("BetMainController.balance", 20);
         // The three totals share the header's width.
-        auto totals = std::make_shared<ui::StackView>();
-        totals->distribution = ui::StackView::Distribution::fillEqually;
-        totals->spacing = 14;
         for (const auto& label : {played, won, balance}) {
             label->adjustsFontSizeToFitWidth = true;
             label->minimumScaleFactor = 0.5;
-            totals->addArrangedSubview(label);
         }
+        auto totals = layout::evenRow(14, {played, won, balance});
         for (ui::ViewPtr v :
              {ui::ViewPtr(competition), ui::ViewPtr(day), ui::ViewPtr(ring), ui::ViewPtr(timerText), ui::ViewPtr(totals)})
             header->addSubview(v);

@@ -141,7 +141,7 @@ void CalculationController::loadView() {
         layout::edgesTo(*table, *root, {}, layout::edges::sides | layout::edges::bottom),
         layout::edgesTo(*empty, *table, {}, layout::edges::top | layout::edges::sides),
         layout::heightOf(*empty, 300),
-        retry->topAnchor().constraintEqualTo(empty->centerYAnchor(), 48),
+        layout::equal(retry->topAnchor(), empty->centerYAnchor(), 48),
         layout::edgesTo(*retry, *root, {}, layout::edges::centerX),
         layout::sizeOf(*retry, 160, 44),
     });

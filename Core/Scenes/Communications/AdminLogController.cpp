@@ -169,7 +169,7 @@ void AdminLogController::loadView() {
     root->addSubview(message);
     layout::activate({
         // A lone notice, in the middle of what the bars leave.
-        message->centerYAnchor().constraintEqualTo(root->safeAreaCenterYAnchor()),
+        layout::equal(message->centerYAnchor(), root->safeAreaCenterYAnchor()),
         layout::edgesTo(*message, *root, {0, 16, 0, 16}, layout::edges::sides),
     });
     messageLabel = message;

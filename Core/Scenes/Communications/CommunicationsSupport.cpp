@@ -112,7 +112,7 @@ CommunicationsListViews makeCommunicationsListViews(const std::string& prefix, c
     views.root->addSubview(views.empty);
     layout::activate({
         // A lone notice, in the middle of what the bars leave.
-        views.empty->centerYAnchor().constraintEqualTo(views.root->safeAreaCenterYAnchor()),
+        layout::equal(views.empty->centerYAnchor(), views.root->safeAreaCenterYAnchor()),
         layout::edgesTo(*views.empty, *views.root, {0, 16, 0, 16}, layout::edges::sides, where),
     });
     return views;

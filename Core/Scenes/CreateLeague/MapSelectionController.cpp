@@ -142,7 +142,7 @@ void MapSelectionController::loadView() {
         layout::above(*location, *bottom, 20),
         layout::sizeOf(*location, 44, 44),
         layout::edgesTo(*selectPosition, *map, {}, layout::edges::centerX),
-        selectPosition->bottomAnchor().constraintEqualTo(map->centerYAnchor()),
+        layout::equal(selectPosition->bottomAnchor(), map->centerYAnchor()),
         layout::sizeOf(*selectPosition, 40, 40),
     });
     mapView = map;

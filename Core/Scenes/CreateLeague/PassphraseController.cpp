@@ -81,10 +81,8 @@ void PassphraseController::loadView() {
     root->addSubview(save);
     // The buttons one under the other, each the screen's width: their titles
     // read whole at the phone's size.
-    auto stack = std::make_shared<ui::StackView>();
-    stack->axis = ui::StackView::Axis::vertical;
-    stack->spacing = 12;
-    stack->distribution = ui::StackView::Distribution::fillEqually;
+    auto stack =
+        layout::stack({.axis = layout::Axis::vertical, .spacing = 12, .distribution = layout::Distribution::fillEqually});
     stack->accessibilityIdentifier = "Passphrase.buttons";
     // Selected while the passphrase is off: the switch then offers to turn it on.
     auto enable = makePassphraseButton("Passphrase.enable", localizedString("participants.passphrase_disable"), false);

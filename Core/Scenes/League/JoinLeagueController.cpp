@@ -61,10 +61,8 @@ std::shared_ptr<ui::Button> joinLeagueButton(ui::Identifier::Set identifier, con
 }
 
 std::shared_ptr<ui::StackView> joinLeaguePanel(ui::Identifier::Set identifier, std::vector<std::shared_ptr<ui::View>> views) {
-    auto panel = std::make_shared<ui::StackView>(std::move(views));
+    auto panel = layout::column(12, views);
     panel->accessibilityIdentifier = std::move(identifier);
-    panel->axis = ui::StackView::Axis::vertical;
-    panel->spacing = 12;
     return panel;
 }
 
@@ -118,9 +116,7 @@ void JoinLeagueController::loadView() {
 
     // The panels one under the other (a hidden one takes no room) on a card that
     // fills at least the screen under the bar.
-    auto panels = std::make_shared<ui::StackView>(std::vector<std::shared_ptr<ui::View>>{confirm, create, enter});
-    panels->axis = ui::StackView::Axis::vertical;
-    panels->spacing = 32;
+    auto panels = layout::column(32, {confirm, create, enter});
     panels->translatesAutoresizingMaskIntoConstraints = false;
     container->addSubview(panels);
     auto panelsWidth = layout::widthAs(*panels, *container, -32);

@@ -117,9 +117,7 @@ void LeagueProfileController::loadView() {
     auto share = makeRoundButton("LeagueProfile.share", "share_icon");
     // The logo's two actions side by side under the name; a hidden edit
     // button leaves the share button centred.
-    auto actions = std::make_shared<ui::StackView>(std::vector<std::shared_ptr<ui::View>>{edit, share});
-    actions->axis = ui::StackView::Axis::horizontal;
-    actions->spacing = 16;
+    auto actions = layout::row(16, {edit, share});
     actions->accessibilityIdentifier = "LeagueProfile.actions";
     auto name = leagueProfileLabel("LeagueProfile.name", latoFont(LatoFace::bold, 22));
     auto value = [](const char* identifier) {
@@ -130,12 +128,11 @@ void LeagueProfileController::loadView() {
     auto teams = value("LeagueProfile.teams");
     auto competitions = value("LeagueProfile.competitions");
     auto admin = value("LeagueProfile.superAdmin");
-    auto facts = std::make_shared<ui::StackView>(std::vector<std::shared_ptr<ui::View>>{
-        leagueProfileFact("LeagueProfile.year", "league_profile.year_caption", year, false),
-        leagueProfileFact("LeagueProfile.teams", "league_profile.teams_caption", teams, false),
-        leagueProfileFact("LeagueProfile.competitions", "league_profile.competitions_caption", competitions, false),
-        leagueProfileFact("LeagueProfile.superAdmin", "league_profile.admin_caption", admin, true)});
-    facts->axis = ui::StackView::Axis::vertical;
+    auto facts = layout::column(
+        0, {leagueProfileFact("LeagueProfile.year", "league_profile.year_caption", year, false),
+            leagueProfileFact("LeagueProfile.teams", "league_profile.teams_caption", teams, false),
+            leagueProfileFact("LeagueProfile.competitions", "league_profile.competitions_caption", competitions, false),
+            leagueProfileFact("LeagueProfile.superAdmin", "league_profile.admin_caption", admin, true)});
     facts->accessibilityIdentifier = "LeagueProfile.facts";
     facts->setBackgroundColor(ui::Color::white());
     facts->layer().cornerRadius = 12;

@@ -63,9 +63,7 @@ ParticipantsCell::ParticipantsCell() : ui::TableViewCell(ui::TableViewCellStyle:
     layout::fill(secondRow, *secondView);
     secondView->setHidden(true);
     // The texts one under the other beside the logo; a hidden second manager takes no room.
-    auto texts = std::make_shared<ui::StackView>(std::vector<std::shared_ptr<ui::View>>{team, user, mail, secondView});
-    texts->axis = ui::StackView::Axis::vertical;
-    texts->spacing = 2;
+    auto texts = layout::column(2, {team, user, mail, secondView});
     for (const auto& v : std::initializer_list<std::shared_ptr<ui::View>>{logo, texts, admin}) {
         v->translatesAutoresizingMaskIntoConstraints = false;
         content.addSubview(v);

@@ -112,7 +112,7 @@ void LoadingScreenController::loadView() {
     cardWidth->priority = ui::LayoutPriority::defaultHigh;
     layout::activate({
         layout::edgesTo(*container, *root, {}, layout::edges::centerX),
-        container->centerYAnchor().constraintEqualTo(root->centerYAnchor(), -42),
+        layout::equal(container->centerYAnchor(), root->centerYAnchor(), -42),
         cardWidth,
         layout::atLeast(container->leadingAnchor(), root->leadingAnchor(), 15),
         layout::heightOf(*container, 520),

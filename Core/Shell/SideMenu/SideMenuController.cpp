@@ -584,7 +584,7 @@ void SideMenuController::registerLayout() {
         for (const auto& placed : std::initializer_list<std::shared_ptr<ui::View>>{outside, panel, header, table})
             placed->translatesAutoresizingMaskIntoConstraints = false;
         // The header grows by the safe area above it, so its texts stay below the status bar.
-        auto leading = panel->leadingAnchor().constraintEqualTo(root->leadingAnchor());
+        auto leading = layout::equal(panel->leadingAnchor(), root->leadingAnchor());
         layout::activate({
             leading,
             layout::edgesTo(*panel, *root, {}, layout::edges::top | layout::edges::bottom),
@@ -592,7 +592,7 @@ void SideMenuController::registerLayout() {
             layout::after(*outside, *panel),
             layout::edgesTo(*outside, *root, {}, layout::edges::top | layout::edges::trailing | layout::edges::bottom),
             layout::edgesTo(*header, *panel, {}, layout::edges::top | layout::edges::sides),
-            header->bottomAnchor().constraintEqualTo(panel->safeAreaTopAnchor(), headerBelowSafeArea),
+            layout::equal(header->bottomAnchor(), panel->safeAreaTopAnchor(), headerBelowSafeArea),
             layout::below(*table, *header),
             layout::edgesTo(*table, *panel, {}, layout::edges::sides | layout::edges::bottom),
         });

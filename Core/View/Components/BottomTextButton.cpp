@@ -22,9 +22,7 @@ void BottomTextButton::setUpContent() {
     textLabel_ = std::make_shared<ui::Label>();
     textLabel_->font = latoFont(LatoFace::bold, 12);
     textLabel_->textAlignment = ui::TextAlignment::center;
-    stackView_ = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{imageView_, textLabel_});
-    stackView_->spacing = spacing_;
-    stackView_->axis = ui::StackView::Axis::vertical;
+    stackView_ = layout::column(spacing_, {imageView_, textLabel_});
     layout::fill(stackView_, *this);
 }
 

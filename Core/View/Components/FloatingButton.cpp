@@ -30,8 +30,8 @@ void FloatingButton::setUp() {
     if (auto pill = container.lock()) {
         pill->accessibilityIdentifier = "FloatingButton.container";
         pill->translatesAutoresizingMaskIntoConstraints = false;
-        auto trailing = trailingAnchor().constraintEqualTo(pill->trailingAnchor());
-        auto bottom = bottomAnchor().constraintEqualTo(pill->bottomAnchor());
+        auto trailing = layout::equal(trailingAnchor(), pill->trailingAnchor());
+        auto bottom = layout::equal(bottomAnchor(), pill->bottomAnchor());
         trailing->priority = ui::LayoutPriority::defaultHigh;
         bottom->priority = ui::LayoutPriority::defaultHigh;
         layout::activate({
@@ -111,7 +111,7 @@ void FloatingButton::registerLayout() {
         // size and the pill cuts it.
         image->translatesAutoresizingMaskIntoConstraints = false;
         title->translatesAutoresizingMaskIntoConstraints = false;
-        auto end = pill->trailingAnchor().constraintEqualTo(title->trailingAnchor(), 16);
+        auto end = layout::equal(pill->trailingAnchor(), title->trailingAnchor(), 16);
         end->priority = ui::LayoutPriority::defaultHigh - 1;
         layout::activate({
             layout::heightOf(*pill, 50),

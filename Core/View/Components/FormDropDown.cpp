@@ -2,6 +2,7 @@
 
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 
 namespace drovo {
@@ -48,10 +49,8 @@ void FormDropDown::registerLayout() {
         chevron->contentMode = ui::ContentMode::scaleAspectFit;
         chevron->setContentHuggingPriority(1000, ui::LayoutConstraintAxis::horizontal);
         chevron->setContentCompressionResistancePriority(1000, ui::LayoutConstraintAxis::horizontal);
-        auto stack = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{label, chevron});
+        auto stack = layout::row(8, {label, chevron}, layout::Align::center);
         stack->setFrame({16, 1, 288, 46});
-        stack->spacing = 8;
-        stack->alignment = ui::StackView::Alignment::center;
         // The frame, its fill and the text follow the width the form gives the field.
         border->autoresizingMask = ui::flexibleSize;
         fill->autoresizingMask = ui::flexibleSize;

@@ -41,7 +41,7 @@ GenericStyleablePopupController::GenericStyleablePopupController(std::shared_ptr
       titleLabel(std::make_shared<Label>(model->titleStyle, ui::Rect{})),
       descriptionLabel(std::make_shared<Label>(model->descriptionStyle, ui::Rect{})),
       viewModel(std::move(model)),
-      stackView(std::make_shared<ui::StackView>()) {
+      stackView(layout::column(8, {})) {
     for (auto* label : {titleLabel.get(), descriptionLabel.get()}) {
         label->adjustsFontForDynamicSize = true;
         label->isRounded = false;
@@ -83,8 +83,6 @@ void GenericStyleablePopupController::buildTexts(ui::View&) {
     descriptionLabel->numberOfLines = 0;
     descriptionLabel->setAttributedText(viewModel->description);
     descriptionLabel->textColor = ui::Color::black();
-    stackView->axis = ui::StackView::Axis::vertical;
-    stackView->spacing = 8;
     stackView->addArrangedSubview(descriptionLabel);
     container->addSubview(stackView);
     layout::activate({
@@ -105,10 +103,7 @@ void GenericStyleablePopupController::buildButtons(ui::View&) {
     });
     layout::activate({layout::widthOf(*leftButton, styleablePopupButtonWidth)});
 
-    buttonStack_ = std::make_shared<ui::StackView>();
-    buttonStack_->axis = ui::StackView::Axis::horizontal;
-    buttonStack_->distribution = ui::StackView::Distribution::fill;
-    buttonStack_->addArrangedSubview(leftButton);
+    buttonStack_ = layout::row(0, {leftButton});
 
     if (viewModel->numberOfButtons == Number::two && viewModel->rightButtonStyle) {
         spacer_ = std::make_shared<ui::View>();
@@ -141,7 +136,7 @@ void GenericStyleablePopupController::buildBox(ui::View& root) {
     container->setBackgroundColor(viewModel->backgroundColor);
     container->setClipsToBounds(true);
     root.addSubview(container);
-    centerYConstraint = container->centerYAnchor().constraintEqualTo(root.centerYAnchor());
+    centerYConstraint = layout::equal(container->centerYAnchor(), root.centerYAnchor());
     layout::activate({
         layout::edgesTo(*container, root, {}, layout::edges::centerX),
         centerYConstraint,

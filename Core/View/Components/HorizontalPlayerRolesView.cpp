@@ -2,6 +2,7 @@
 
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/StackView.hpp"
 
@@ -36,9 +37,8 @@ void HorizontalPlayerRolesView::registerLayout() {
             auto first = makeRole(), second = makeRole(), third = makeRole();
             auto name = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 0, 110, 18});
             name->font = latoFont(LatoFace::bold, 13);
-            auto row = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{first, second, third, name});
+            auto row = layout::row(4, {first, second, third, name});
             row->setFrame({0, 0, 200, 18});
-            row->spacing = 4;
             root->addSubview(row);
             owner.firstRoleLabel = first;
             owner.secondRoleLabel = second;

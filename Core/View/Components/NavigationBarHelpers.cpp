@@ -3,6 +3,7 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/View/Components/ImageTinting.hpp"
 #include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -48,10 +49,8 @@ void setNavigationTitle(ui::ViewController& controller, const std::string& title
     auto& item = controller.navigationItem();
     if (rightItems) item.rightBarButtonItems = *rightItems;
 
-    auto stack = std::make_shared<ui::StackView>();
-    stack->axis = ui::StackView::Axis::vertical;
-    stack->distribution = ui::StackView::Distribution::equalSpacing;
-    stack->alignment = ui::StackView::Alignment::leading;
+    auto stack = layout::stack(
+        {.axis = layout::Axis::vertical, .align = layout::Align::leading, .distribution = layout::Distribution::equalSpacing});
     stack->accessibilityIdentifier = "navigation.title";
     auto titleLabel = navigationTitleLabel(title, latoFont(LatoFace::bold, 15), ui::Color::white());
     auto subtitleLabel =

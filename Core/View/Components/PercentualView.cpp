@@ -13,8 +13,8 @@ PercentualView::PercentualView(ui::FromNib nib, ui::Rect frame) : ui::View(nib, 
 void PercentualView::awakeFromNib() {
     ui::View::awakeFromNib();
     if (auto fill = filledView.lock()) {
-        auto pin = isLeftToRight ? fill->trailingAnchor().constraintEqualTo(trailingAnchor())
-                                 : fill->leadingAnchor().constraintEqualTo(leadingAnchor());
+        auto pin = isLeftToRight ? layout::equal(fill->trailingAnchor(), trailingAnchor())
+                                 : layout::equal(fill->leadingAnchor(), leadingAnchor());
         layout::activate({pin});
     }
     if (auto label = percentualLabel.lock(); label && disableLabel) label->setHidden(true);

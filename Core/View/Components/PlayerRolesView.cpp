@@ -5,6 +5,7 @@
 #include "Core/View/Components/LatoFont.hpp"
 #include "Core/View/Components/ReadableInk.hpp"
 #include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/StackView.hpp"
@@ -74,10 +75,9 @@ void PlayerRolesView::registerLayout() {
         auto first = makeBadge("PlayerRoles.first");
         auto second = makeBadge("PlayerRoles.second");
         auto third = makeBadge("PlayerRoles.third");
-        auto stack = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{first, second, third});
-        stack->axis = ui::StackView::Axis::vertical;
-        stack->distribution = ui::StackView::Distribution::fillEqually;
-        stack->spacing = 2;
+        auto stack =
+            layout::stack({.axis = layout::Axis::vertical, .spacing = 2, .distribution = layout::Distribution::fillEqually},
+                          {first, second, third});
         stack->setFrame({2, 2, 26, 56});
         root->addSubview(stack);
         owner.stackView = stack;

@@ -301,7 +301,7 @@ void PopupDropdownController::registerLayout() {
         for (ui::ViewPtr v : {ui::ViewPtr(sheet), ui::ViewPtr(band), ui::ViewPtr(panel), ui::ViewPtr(table), ui::ViewPtr(bar)})
             card->addSubview(v);
         root->addSubview(card);
-        auto top = card->topAnchor().constraint(root->topAnchor());
+        auto top = layout::equal(card->topAnchor(), root->topAnchor());
         layout::activate({top});
         // The list's height is read by the card's placing (which lays out the
         // card and its parts by their frames), not solved: an active height

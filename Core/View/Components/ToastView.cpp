@@ -102,7 +102,7 @@ void makeToastViews(ToastState& st) {
     st.box = std::make_shared<ToastBox>();
     st.box->accessibilityIdentifier = "ToastView";
     st.box->accessibilityTraits |= ui::accessibilityTraitNotice;
-    st.stack = std::make_shared<ui::StackView>();
+    st.stack = layout::row(16, {}, layout::Align::center);
     st.label = std::make_shared<TitleMedium>();
     st.icon = std::make_shared<ui::ImageView>();
     st.tap = std::make_shared<ui::TapGestureRecognizer>([](ui::GestureRecognizer&) { ToastView::handleTapGesture(); });
@@ -220,9 +220,6 @@ void ToastView::show(const std::string& message, ToastType type, const std::shar
     box.layer().cornerRadius = 10;
     applyShadowStyle(box, isMarketsToast(type) ? ShadowStyle::elevated() : ShadowStyle::none());
 
-    st.stack->axis = ui::StackView::Axis::horizontal;
-    st.stack->alignment = ui::StackView::Alignment::center;
-    st.stack->spacing = 16;
     st.stack->setClipsToBounds(true);
 
     st.label->setUserInteractionEnabled(false);
@@ -266,7 +263,7 @@ void ToastView::show(const std::string& message, ToastType type, const std::shar
     });
     st.constraints.insert(st.constraints.end(), placed.begin(), placed.end());
     layout::activate({st.constraints});
-    st.restingConstraint = box.bottomAnchor().constraintEqualTo(host->safeAreaBottomAnchor(), -10);
+    st.restingConstraint = layout::equal(box.bottomAnchor(), host->safeAreaBottomAnchor(), -10);
     st.constraints.push_back(st.restingConstraint);
 
     box.addGestureRecognizer(st.tap);
@@ -431,8 +428,8 @@ void attachBanner(const std::shared_ptr<ToastView::Banner>& toast, const std::sh
     auto& st = bannerToastState();
     host->addSubview(toast);
     auto width = layout::scaled(toast->widthAnchor(), host->widthAnchor(), 1, 0);
-    auto topConstraint = toast->topAnchor().constraintEqualTo(host->safeAreaTopAnchor(), top);
-    auto centerX = toast->centerXAnchor().constraintEqualTo(host->safeAreaCenterXAnchor());
+    auto topConstraint = layout::equal(toast->topAnchor(), host->safeAreaTopAnchor(), top);
+    auto centerX = layout::equal(toast->centerXAnchor(), host->safeAreaCenterXAnchor());
     layout::activate({width, topConstraint, centerX});
     st.currentParentView = host;
     st.topConstraint = topConstraint;

@@ -82,7 +82,7 @@ void CalculationAddBonusController::loadView() {
     }
     box->translatesAutoresizingMaskIntoConstraints = false;
     root->addSubview(box);
-    auto middle = root->centerYAnchor().constraintEqualTo(box->centerYAnchor());
+    auto middle = layout::equal(root->centerYAnchor(), box->centerYAnchor());
     auto wide = layout::widthAs(*box, *root, -48);
     wide->priority = 750;
     layout::activate({

@@ -153,7 +153,7 @@ void LastDayRankingLoadingView::registerLayout() {
         }
         auto height = layout::heightOf(*table, 160);
         // The shirt's distance from the foot, which a tablet moves up.
-        auto shirtBottom = shirt->bottomAnchor().constraintEqualTo(root->bottomAnchor(), -20);
+        auto shirtBottom = layout::equal(shirt->bottomAnchor(), root->bottomAnchor(), -20);
         layout::activate({
             layout::edgesTo(*sponsor, *root, {20, 0, 0, 0}, layout::edges::top | layout::edges::centerX),
             layout::sizeOf(*sponsor, 240, 40),

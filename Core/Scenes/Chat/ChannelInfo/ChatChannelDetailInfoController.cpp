@@ -35,9 +35,7 @@ ChatChannelDetailInfoController::~ChatChannelDetailInfoController() = default;
 
 void ChatChannelDetailInfoController::loadView() {
     auto root = std::make_shared<ui::View>();
-    stackView = std::make_shared<ui::StackView>();
-    stackView->axis = ui::StackView::Axis::vertical;
-    stackView->spacing = 15;
+    stackView = layout::column(15, {});
     muteCard = std::make_shared<ChatChannelDetailInfoCardView>(ChatChannelDetailInfoCardType::mute);
     blockCard = std::make_shared<ChatChannelDetailInfoCardView>(ChatChannelDetailInfoCardType::block);
     reportCard = std::make_shared<ChatChannelDetailInfoCardView>(ChatChannelDetailInfoCardType::report);

@@ -197,7 +197,7 @@ void ChannelChatController::viewDidLoad() {
 void ChannelChatController::setupLayout() {
     auto root = view();
     // The bar rests on the safe area's bottom; the input states move it by this constraint's constant.
-    chatInputViewBottomConstraint = chatInputView->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor());
+    chatInputViewBottomConstraint = layout::equal(chatInputView->bottomAnchor(), root->safeAreaBottomAnchor());
     // The bar's height follows the text's content height within its bounds (see bindInputs).
     chatInputViewHeightConstraints_ = {layout::atLeast(chatInputView->heightAnchor(), ChatInputView::minimumHeight),
                                        layout::atMost(chatInputView->heightAnchor(), ChatInputView::maximumHeight)};

@@ -65,9 +65,7 @@ void ChatReportUserController::loadView() {
     sendButton = std::make_shared<ui::BarButtonItem>(localizedString("chat_report_user.send_button.title"),
                                                      ui::BarButtonItem::Style::plain, nullptr);
     sendButton->accessibilityIdentifier = "ChatReportUser.send";
-    stackView = std::make_shared<ui::StackView>();
-    stackView->axis = ui::StackView::Axis::vertical;
-    stackView->spacing = 15;
+    stackView = layout::column(15, {});
     setView(root);
 }
 

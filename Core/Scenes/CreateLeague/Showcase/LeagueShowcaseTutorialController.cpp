@@ -64,7 +64,7 @@ void LeagueShowcaseTutorialController::loadView() {
     wide->priority = ui::LayoutPriority::defaultHigh;
     layout::activate({
         layout::edgesTo(*card, *root, {}, layout::edges::centerX),
-        card->centerYAnchor().constraintEqualTo(root->safeAreaCenterYAnchor()),
+        layout::equal(card->centerYAnchor(), root->safeAreaCenterYAnchor()),
         layout::atLeast(card->leadingAnchor(), root->leadingAnchor(), 24),
         layout::atMost(card->widthAnchor(), 420),
         wide,

@@ -92,7 +92,7 @@ void LeaguesShowcaseDetailController::loadView() {
     scrollViewHeightConstraint->priority = ui::LayoutPriority::defaultHigh;
     layout::activate({
         layout::edgesTo(*card, *root, {}, layout::edges::centerX),
-        card->centerYAnchor().constraintEqualTo(root->safeAreaCenterYAnchor()),
+        layout::equal(card->centerYAnchor(), root->safeAreaCenterYAnchor()),
         layout::atLeast(card->leadingAnchor(), root->leadingAnchor(), 16),
         layout::atMost(card->widthAnchor(), 500),
         wide,
