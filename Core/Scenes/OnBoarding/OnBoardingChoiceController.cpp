@@ -73,7 +73,7 @@ void OnBoardingChoiceController::loadView() {
         layout::edgesTo(*registration, *login, {}, layout::edges::leading),
         layout::widthAs(*registration, *login),
         layout::heightOf(*registration, 48),
-        root->safeAreaBottomAnchor().constraintEqualTo(registration->bottomAnchor(), 24),
+        layout::safeEdgesTo(*registration, *root, {0, 0, 24, 0}, layout::edges::bottom),
     });
     gradientView = gradient;
     collectionView = collection;

@@ -216,7 +216,7 @@ void SettingsUserAccountController::loadView() {
         layout::heightOf(*save, 42),
         layout::widthAs(*save, *cancel),
     });
-    buttonViewConstraint = root->bottomAnchor().constraintEqualTo(bar->bottomAnchor(), bottomViewHeight);
+    buttonViewConstraint = layout::edgesTo(*root, *bar, {0, 0, -bottomViewHeight, 0}, layout::edges::bottom).front();
     layout::activate({buttonViewConstraint});
     userNameTextField = name;
     userNameStatusImage = nameImage;

@@ -111,7 +111,7 @@ void MarketsSplitController::registerLayout() {
             // Below required: a toolbar bottom placed below the top stretches the area.
             height->priority = ui::LayoutPriority::defaultHigh;
             auto bottom = layout::below(*content, *toolbar);
-            auto contentTop = content->topAnchor().constraintEqualTo(safe.topAnchor());
+            auto contentTop = layout::edgesTo(*content, safe, {}, layout::edges::top).front();
             contentTop->priority = ui::LayoutPriority::defaultLow;
             layout::activate({
                 layout::edgesTo(*back, safe, {8, 8, 0, 0}, layout::edges::top | layout::edges::leading),

@@ -332,8 +332,8 @@ MatchDetailListEmptyPlayerView::MatchDetailListEmptyPlayerView(ui::Rect frame) :
     bar->setBackgroundColor(assetColor("surface3"));
     playerImageContainer = image;
     spacer = gap;
-    boxTrailing = trailingAnchor().constraintEqualTo(bar->trailingAnchor(), 20);
-    placeholderCenterAnchor = centerYAnchor().constraintEqualTo(bar->centerYAnchor(), 0);
+    boxTrailing = layout::edgesTo(*this, *bar, {0, 0, 0, -20}, layout::edges::trailing).front();
+    placeholderCenterAnchor = layout::edgesTo(*this, *bar, {}, layout::edges::centerY).front();
     placeholderHeightConstraint = layout::heightOf(*bar, listRowPillHeight);
 }
 
