@@ -13,7 +13,7 @@ void placeCentred(ui::View& holder, const std::shared_ptr<ui::View>& box, double
     box->translatesAutoresizingMaskIntoConstraints = false;
     layout::activate({
         layout::edgesTo(*box, holder, {}, layout::edges::centerX, where),
-        box->centerYAnchor().constraintEqualTo(holder.centerYAnchor(), offsetY),
+        layout::equal(box->centerYAnchor(), holder.centerYAnchor(), offsetY, where),
         layout::sizeOf(*box, size.width, size.height, where),
     });
 }
