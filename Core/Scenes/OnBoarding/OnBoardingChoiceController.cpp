@@ -73,7 +73,7 @@ void OnBoardingChoiceController::loadView() {
         layout::edgesTo(*registration, *login, {}, layout::edges::leading),
         layout::widthAs(*registration, *login),
         layout::heightOf(*registration, 48),
-        layout::safeEdgesTo(*registration, *root, {0, 0, 24, 0}, layout::edges::bottom),
+        layout::equal(root->safeAreaBottomAnchor(), registration->bottomAnchor(), 24),
     });
     gradientView = gradient;
     collectionView = collection;

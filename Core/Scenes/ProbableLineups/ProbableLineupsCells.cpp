@@ -215,8 +215,8 @@ ProbableLineupsDoubtsCell::ProbableLineupsDoubtsCell() : ui::CollectionViewCell(
         layout::edgesTo(*separator, content, {0, 16, 0, 16}, layout::edges::bottom | layout::edges::sides),
         layout::heightOf(*separator, 1),
     });
-    endsUnderComment = layout::edgesTo(content, *descriptionLabel, {0, 0, -12, 0}, layout::edges::bottom).front();
-    endsUnderNoData = layout::edgesTo(content, *noDataLabel, {0, 0, -8, 0}, layout::edges::bottom).front();
+    endsUnderComment = layout::equal(content.bottomAnchor(), descriptionLabel->bottomAnchor(), 12);
+    endsUnderNoData = layout::equal(content.bottomAnchor(), noDataLabel->bottomAnchor(), 8);
     layout::activate({endsUnderComment});
     setupChart();
     tableView->registerClass<ProbableLineupsDoubtsPlayerCell>(ProbableLineupsDoubtsPlayerCell::typeName);

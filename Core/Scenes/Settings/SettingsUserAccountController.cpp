@@ -216,7 +216,7 @@ void SettingsUserAccountController::loadView() {
         layout::heightOf(*save, 42),
         layout::widthAs(*save, *cancel),
     });
-    buttonViewConstraint = layout::edgesTo(*root, *bar, {0, 0, -bottomViewHeight, 0}, layout::edges::bottom).front();
+    buttonViewConstraint = layout::equal(root->bottomAnchor(), bar->bottomAnchor(), bottomViewHeight);
     layout::activate({buttonViewConstraint});
     userNameTextField = name;
     userNameStatusImage = nameImage;

@@ -58,8 +58,7 @@ void MarketsSplitController::applyToolbarMode() {
     }
     auto toolbar = toolbarContainerView.lock();
     if (!toolbar) return;
-    toolbarBottomContainerConstraint =
-        toolbar->bottomAnchor().constraintEqualTo(view()->safeAreaTopAnchor(), belowTopToolbarBottom);
+    toolbarBottomContainerConstraint = layout::equal(toolbar->bottomAnchor(), view()->safeAreaTopAnchor(), belowTopToolbarBottom);
     layout::activate({toolbarBottomContainerConstraint});
 }
 

@@ -332,8 +332,8 @@ MatchDetailListEmptyPlayerView::MatchDetailListEmptyPlayerView(ui::Rect frame) :
     bar->setBackgroundColor(assetColor("surface3"));
     playerImageContainer = image;
     spacer = gap;
-    boxTrailing = layout::edgesTo(*this, *bar, {0, 0, 0, -20}, layout::edges::trailing).front();
-    placeholderCenterAnchor = layout::edgesTo(*this, *bar, {}, layout::edges::centerY).front();
+    boxTrailing = layout::equal(trailingAnchor(), bar->trailingAnchor(), 20);
+    placeholderCenterAnchor = layout::equal(centerYAnchor(), bar->centerYAnchor());
     placeholderHeightConstraint = layout::heightOf(*bar, listRowPillHeight);
 }
 

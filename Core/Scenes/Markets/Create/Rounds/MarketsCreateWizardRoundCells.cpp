@@ -275,7 +275,7 @@ void roundsListCellBuild(ListCell& cell, const char* descriptionKey, const std::
         layout::edgesTo(*description, content, {8, 16, 0, 0}, layout::edges::top | layout::edges::leading),
         layout::after(*number, *description, 8),
         layout::edgesTo(*number, content, {0, 0, 0, 16}, layout::edges::trailing),
-        number->firstBaselineAnchor().constraintEqualTo(description->firstBaselineAnchor()),
+        layout::equal(number->firstBaselineAnchor(), description->firstBaselineAnchor()),
         layout::below(*table, *description, 8),
         layout::edgesTo(*table, content, {0, 16, 8, 16}, layout::edges::sides | layout::edges::bottom),
         cell.tableViewHeightConstraint,

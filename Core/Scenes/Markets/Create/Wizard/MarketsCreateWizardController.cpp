@@ -139,7 +139,7 @@ std::shared_ptr<ui::LayoutConstraint> MarketsCreateWizardProgressBar::makeFillCo
     namespace e = layout::edges;
     if (inColumn || ui::isRegularInBoth(*this)) return layout::edgesTo(*fill, item, {}, e::bottom).front();
     if (!items.empty() && items.back().get() == &item) return layout::edgesTo(*fill, *track, {}, e::trailing).front();
-    return fill->trailingAnchor().constraintEqualTo(item.centerXAnchor(), 6);
+    return layout::equal(fill->trailingAnchor(), item.centerXAnchor(), 6);
 }
 
 // ---- layout

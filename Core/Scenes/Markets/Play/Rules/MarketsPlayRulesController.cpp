@@ -78,7 +78,7 @@ MarketsPlayRulesBasicCell::MarketsPlayRulesBasicCell() {
         layout::edgesTo(*titleLabel, content, {8, 16, 0, 0}, layout::edges::top | layout::edges::leading),
         layout::atLeast(valueLabel->leadingAnchor(), titleLabel->trailingAnchor(), 8),
         layout::edgesTo(*valueLabel, content, {0, 0, 0, 16}, layout::edges::trailing),
-        valueLabel->firstBaselineAnchor().constraintEqualTo(titleLabel->firstBaselineAnchor()),
+        layout::equal(valueLabel->firstBaselineAnchor(), titleLabel->firstBaselineAnchor()),
         layout::edgesTo(*descriptionLabel, content, {0, 16, 0, 16}, layout::edges::sides),
         layout::below(*descriptionLabel, *titleLabel, 6),
         titleBottom_,

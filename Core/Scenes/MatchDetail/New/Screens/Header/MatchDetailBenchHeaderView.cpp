@@ -66,7 +66,7 @@ void MatchDetailBenchHeaderView::registerLayout() {
         // (a little short of required, so a height the layout already gave
         // it wins over the fit).
         auto top = layout::edgesTo(*labelBox, *view, {50, 0, 0, 0}, layout::edges::top).front();
-        auto bottom = layout::edgesTo(*view, *labelBox, {0, 0, -8, 0}, layout::edges::bottom).front();
+        auto bottom = layout::equal(view->bottomAnchor(), labelBox->bottomAnchor(), 8);
         bottom->priority = 999;
         layout::activate({
             top,

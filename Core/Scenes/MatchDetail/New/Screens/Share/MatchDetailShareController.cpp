@@ -250,7 +250,7 @@ void MatchDetailShareHeader::registerLayout() {
         box->addSubview(row);
         auto halves = layout::widthAs(*away, *home);
         halves->priority = 750;
-        auto bottomSpace = layout::edgesTo(*box, *row, {0, 0, -4, 0}, layout::edges::bottom).front();
+        auto bottomSpace = layout::equal(box->bottomAnchor(), row->bottomAnchor(), 4);
         layout::activate({
             layout::edgesTo(*row, *box, {16, 16, 0, 0}, layout::edges::top | layout::edges::leading),
             layout::edgesTo(*row, *box, {0, 0, 0, 16}, layout::edges::trailing),
