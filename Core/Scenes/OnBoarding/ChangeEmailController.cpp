@@ -60,7 +60,7 @@ void ChangeEmailController::loadView() {
     card->addSubview(cancel);
     card->addSubview(change);
     // The card keeps its layout-file size, centred; the keyboard moves it up.
-    containerVerticalCenterConstraint = card->centerYAnchor().constraintEqualTo(root->centerYAnchor(), 0);
+    containerVerticalCenterConstraint = layout::edgesTo(*card, *root, {}, layout::edges::centerY).front();
     card->translatesAutoresizingMaskIntoConstraints = false;
     layout::activate({
         containerVerticalCenterConstraint,

@@ -73,7 +73,7 @@ void OnBoardingChoiceController::loadView() {
         layout::edgesTo(*registration, *login, {}, layout::edges::leading),
         layout::widthAs(*registration, *login),
         layout::heightOf(*registration, 48),
-        root->safeAreaBottomAnchor().constraintEqualTo(registration->bottomAnchor(), 24),
+        layout::equal(root->safeAreaBottomAnchor(), registration->bottomAnchor(), 24),
     });
     gradientView = gradient;
     collectionView = collection;

@@ -215,8 +215,8 @@ ProbableLineupsDoubtsCell::ProbableLineupsDoubtsCell() : ui::CollectionViewCell(
         layout::edgesTo(*separator, content, {0, 16, 0, 16}, layout::edges::bottom | layout::edges::sides),
         layout::heightOf(*separator, 1),
     });
-    endsUnderComment = content.bottomAnchor().constraintEqualTo(descriptionLabel->bottomAnchor(), 12);
-    endsUnderNoData = content.bottomAnchor().constraintEqualTo(noDataLabel->bottomAnchor(), 8);
+    endsUnderComment = layout::equal(content.bottomAnchor(), descriptionLabel->bottomAnchor(), 12);
+    endsUnderNoData = layout::equal(content.bottomAnchor(), noDataLabel->bottomAnchor(), 8);
     layout::activate({endsUnderComment});
     setupChart();
     tableView->registerClass<ProbableLineupsDoubtsPlayerCell>(ProbableLineupsDoubtsPlayerCell::typeName);

@@ -107,8 +107,7 @@ void RankingController::loadView() {
     auto chevron = switchHeader.chevron;
 
     // The panel: its header with the toggle, the compact row, the range row.
-    auto stack = std::make_shared<ui::StackView>();
-    stack->axis = ui::StackView::Axis::vertical;
+    auto stack = layout::column(0, {});
     stack->accessibilityIdentifier = name + ".viewSettings";
     auto header = rankingControllerRow(name + ".viewSettingsHeader", 44);
     auto toggle = std::make_shared<ui::Button>();

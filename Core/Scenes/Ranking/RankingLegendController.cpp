@@ -180,7 +180,7 @@ void RankingLegendController::loadView() {
         layout::edgesTo(*complete, *root, {0, 16, 0, 0}, layout::edges::leading),
         layout::atMost(complete->trailingAnchor(), root->centerXAnchor(), -8),
         layout::edgesTo(*partial, *complete, {}, layout::edges::top),
-        partial->leadingAnchor().constraintEqualTo(root->centerXAnchor(), 8),
+        layout::equal(partial->leadingAnchor(), root->centerXAnchor(), 8),
         layout::atMost(partial->trailingAnchor(), root->trailingAnchor(), -16),
         layout::below(*table, *complete, 8),
         layout::edgesTo(*table, *root, {}, layout::edges::sides),

@@ -173,7 +173,7 @@ void DFSuggestedFormationController::loadView() {
         layout::edgesTo(*strip, *root, {}, layout::edges::sides),
         layout::heightOf(*strip, 46),
         layout::edgesTo(*bottom, *root, {}, layout::edges::sides | layout::edges::bottom),
-        bottom->topAnchor().constraintEqualTo(root->safeAreaLayoutGuide().bottomAnchor(), -96),
+        layout::equal(bottom->topAnchor(), root->safeAreaLayoutGuide().bottomAnchor(), -96),
         layout::edgesTo(*deploy, *bottom, {24, 16, 0, 16}, layout::edges::top | layout::edges::sides),
         layout::heightOf(*deploy, 48),
         layout::centersOn(*sponsor, *pitch),

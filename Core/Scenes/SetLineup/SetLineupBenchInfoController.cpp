@@ -66,10 +66,7 @@ void SetLineupBenchInfoController::loadView() {
         label("totalCaption", localizedString("set_lineup.bench_info.total"), latoFont(LatoFace::medium, 14), grey);
     auto total = label("totalLabel", "", latoFont(LatoFace::bold, 16), ink);
     total->textAlignment = ui::TextAlignment::right;
-    auto columns = std::make_shared<ui::StackView>();
-    columns->axis = ui::StackView::Axis::horizontal;
-    columns->distribution = ui::StackView::Distribution::fillEqually;
-    columns->spacing = 8;
+    auto columns = layout::evenRow(8, {});
     columns->translatesAutoresizingMaskIntoConstraints = false;
     const std::pair<const char*, std::weak_ptr<ui::Label>*> roles[] = {
         {"set_lineup.bench_info.goalkeepers", &gkLabel},
@@ -79,10 +76,6 @@ void SetLineupBenchInfoController::loadView() {
     };
     const char* outlets[] = {"gkLabel", "defendersLabel", "midfieldersLabel", "attackersLabel"};
     for (std::size_t i = 0; i < 4; ++i) {
-        auto column = std::make_shared<ui::StackView>();
-        column->axis = ui::StackView::Axis::vertical;
-        column->alignment = ui::StackView::Alignment::fill;
-        column->spacing = 4;
         auto caption =
             label(std::string(outlets[i]) + "Caption", localizedString(roles[i].first), latoFont(LatoFace::medium, 12), grey);
         caption->textAlignment = ui::TextAlignment::center;
@@ -90,9 +83,7 @@ void SetLineupBenchInfoController::loadView() {
         caption->minimumScaleFactor = 0.7;
         auto count = label(outlets[i], "", latoFont(LatoFace::bold, 20), ink);
         count->textAlignment = ui::TextAlignment::center;
-        column->addArrangedSubview(caption);
-        column->addArrangedSubview(count);
-        columns->addArrangedSubview(column);
+        columns->addArrangedSubview(layout::column(4, {caption, count}));
         *roles[i].second = count;
     }
     auto freeOrder =

@@ -527,13 +527,9 @@ struct SetLineupBottomBar {
         save->layer().cornerRadius = 20;
         // Its title keeps clear of the capsule's round ends.
         save->contentEdgeInsets = {0, 12, 0, 12};
-        buttons = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{empty, reset, roster, save});
-        buttons->accessibilityIdentifier = std::string(SetLineupController::typeName) + ".buttonsStack";
-        buttons->axis = ui::StackView::Axis::horizontal;
-        buttons->distribution = ui::StackView::Distribution::fill;
-        buttons->alignment = ui::StackView::Alignment::fill;
         // Apart enough that the plain titles read as buttons of their own.
-        buttons->spacing = 20;
+        buttons = layout::row(20, {empty, reset, roster, save});
+        buttons->accessibilityIdentifier = std::string(SetLineupController::typeName) + ".buttonsStack";
         bar->addSubview(buttons);
         setLineupPlacedByConstraints({bar, buttons});
     }
@@ -612,11 +608,12 @@ void SetLineupController::loadView() {
     c.headerHeight = layout::heightOf(*head.header, headerViewHeightConstraint);
     c.pitchTop = layout::below(*pitch.picture, *head.header, setLineupMenuRoom + 8);
     c.switchTop = layout::below(*bench.switchBox, *pitch.picture, 8 + setLineupCaptainsRoom);
-    c.benchRowTop =
-        bench.info->topAnchor().constraintEqualTo(bench.switchBox->topAnchor(), setLineupSwitchSlotsHeight + setLineupSwitchGap);
+    c.benchRowTop = layout::edgesTo(*bench.info, *bench.switchBox, {setLineupSwitchSlotsHeight + setLineupSwitchGap, 0, 0, 0},
+                                    layout::edges::top)
+                        .front();
     c.switchHeight = layout::heightOf(*bench.switchBox, setLineupSwitchSlotsHeight);
     c.benchHeight = layout::heightOf(*bench.bench, benchCollectionHeight);
-    c.gradientTop = gradient->topAnchor().constraintEqualTo(root->topAnchor());
+    c.gradientTop = layout::edgesTo(*gradient, *root, {}, layout::edges::top).front();
     const auto content = scroll->contentLayoutGuide();
     layout::activate({
         c.gradientTop,
@@ -636,8 +633,7 @@ void SetLineupController::loadView() {
         pitch.rules(*column, c.pitchTop),
         captains.rules(*column, *pitch.picture),
         bench.rules(*column, c.switchTop, c.switchHeight, c.benchRowTop, c.benchHeight),
-        list ? setLineupRosterPanelRules(*list, *root, *scroll)
-             : layout::Constraints{scroll->leadingAnchor().constraintEqualTo(root->leadingAnchor())},
+        list ? setLineupRosterPanelRules(*list, *root, *scroll) : layout::edgesTo(*scroll, *root, {}, layout::edges::leading),
     });
     gradientView = gradient;
     scrollView = scroll;

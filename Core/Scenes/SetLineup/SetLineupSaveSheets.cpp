@@ -75,8 +75,7 @@ void SetLineupSaveOptionsController::loadView() {
     // sheet's height is set once the offered rows are known (bindOutputs).
     auto root = std::make_shared<ui::View>(ui::Rect{0, 0, 320, saveOptionsHeight(2)});
     root->setBackgroundColor(ui::Color::white());
-    auto rows = std::make_shared<ui::StackView>();
-    rows->axis = ui::StackView::Axis::vertical;
+    auto rows = layout::column(0, {});
     rows->translatesAutoresizingMaskIntoConstraints = false;
     root->addSubview(rows);
     auto makeRow = [&](const std::string& prefix, const std::string& title, std::weak_ptr<ui::View>& row,

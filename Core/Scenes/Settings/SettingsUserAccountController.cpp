@@ -216,7 +216,7 @@ void SettingsUserAccountController::loadView() {
         layout::heightOf(*save, 42),
         layout::widthAs(*save, *cancel),
     });
-    buttonViewConstraint = root->bottomAnchor().constraintEqualTo(bar->bottomAnchor(), bottomViewHeight);
+    buttonViewConstraint = layout::equal(root->bottomAnchor(), bar->bottomAnchor(), bottomViewHeight);
     layout::activate({buttonViewConstraint});
     userNameTextField = name;
     userNameStatusImage = nameImage;

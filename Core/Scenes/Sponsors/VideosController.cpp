@@ -150,9 +150,9 @@ void VideosController::loadView() {
     root->addSubview(failed);
     for (const auto& view : std::initializer_list<std::shared_ptr<ui::View>>{container, collection, table, failed})
         view->translatesAutoresizingMaskIntoConstraints = false;
-    auto barTop = collection->topAnchor().constraintEqualTo(container->topAnchor(), 12);
+    auto barTop = layout::edgesTo(*collection, *container, {12, 0, 0, 0}, layout::edges::top).front();
     auto barHeight = layout::heightOf(*container, 60);
-    auto listTop = table->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 60);
+    auto listTop = layout::safeEdgesTo(*table, *root, {60, 0, 0, 0}, layout::edges::top).front();
     layout::activate({
         layout::safeEdgesTo(*container, *root, {}, layout::edges::top),
         layout::edgesTo(*container, *root, {}, layout::edges::sides),

@@ -48,8 +48,8 @@ MarketsListToolbarItem::MarketsListToolbarItem(std::string identifier, std::stri
         layout::heightOf(*this, 48),
     });
     // Which of the two holds is the size classes' choice (updateTextAlignment).
-    centred_ = pair->centerXAnchor().constraintEqualTo(centerXAnchor());
-    leading_ = pair->leadingAnchor().constraintEqualTo(leadingAnchor(), 16);
+    centred_ = layout::edgesTo(*pair, *this, {}, layout::edges::centerX).front();
+    leading_ = layout::edgesTo(*pair, *this, {0, 16, 0, 0}, layout::edges::leading).front();
     if (!iconName.empty()) setIconName(std::move(iconName));
     setText(std::move(text));
     updateTextAlignment();

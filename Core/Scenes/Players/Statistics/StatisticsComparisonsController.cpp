@@ -196,12 +196,10 @@ void StatisticsComparisonsController::loadView() {
     leftTeamNameLabel = comparisonLabel("leftTeamName", {16, 266, 150, 20});
     rightTeamNameLabel = comparisonLabel("rightTeamName", {16, 316, 150, 20});
     auto strip = [](const std::string& name, double y) {
-        auto stack = std::make_shared<ui::StackView>();
+        // Five equal slots, the latest result first: filled by the first alone, four would not show.
+        auto stack = layout::evenRow(4, {});
         stack->setFrame({180, y, 190, 24});
         stack->accessibilityIdentifier = std::string(typeName) + "." + name;
-        // Five equal slots, the latest result first: filled by the first alone, four would not show.
-        stack->distribution = ui::StackView::Distribution::fillEqually;
-        stack->spacing = 4;
         for (int i = 0; i < 5; ++i) stack->addArrangedSubview(std::make_shared<ui::View>(ui::Rect{0, 0, 30, 24}));
         return stack;
     };

@@ -132,7 +132,7 @@ StatisticsTopTeamCell::StatisticsTopTeamCell()
     for (std::size_t i = 0; i < 4; ++i) {
         figures[i]->textAlignment = ui::TextAlignment::right;
         constraints.push_back(layout::widthOf(*figures[i], 44));
-        constraints.push_back(figures[i]->topAnchor().constraintEqualTo(content.topAnchor(), 14));
+        constraints.push_back(layout::edgesTo(*figures[i], content, {14, 0, 0, 0}, layout::edges::top).front());
         constraints.push_back(layout::heightOf(*figures[i], 20));
         if (i + 1 < 4) constraints.push_back(layout::before(*figures[i], *figures[i + 1], 4));
     }

@@ -71,9 +71,7 @@ void ConfirmationMailController::loadView() {
     close->addAction(ui::touchUpInside, [weak](ui::Control&) {
         if (auto screen = weak.lock()) screen->dismissController();
     });
-    auto column = std::make_shared<ui::StackView>(std::vector<std::shared_ptr<ui::View>>{envelope, title, label, close});
-    column->axis = ui::StackView::Axis::vertical;
-    column->spacing = 16;
+    auto column = layout::column(16, {envelope, title, label, close});
     column->setCustomSpacing(32, label);
     column->translatesAutoresizingMaskIntoConstraints = false;
     card->addSubview(column);

@@ -332,8 +332,8 @@ MatchDetailListEmptyPlayerView::MatchDetailListEmptyPlayerView(ui::Rect frame) :
     bar->setBackgroundColor(assetColor("surface3"));
     playerImageContainer = image;
     spacer = gap;
-    boxTrailing = trailingAnchor().constraintEqualTo(bar->trailingAnchor(), 20);
-    placeholderCenterAnchor = centerYAnchor().constraintEqualTo(bar->centerYAnchor(), 0);
+    boxTrailing = layout::equal(trailingAnchor(), bar->trailingAnchor(), 20);
+    placeholderCenterAnchor = layout::equal(centerYAnchor(), bar->centerYAnchor());
     placeholderHeightConstraint = layout::heightOf(*bar, listRowPillHeight);
 }
 

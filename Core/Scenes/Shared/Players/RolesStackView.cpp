@@ -44,10 +44,7 @@ const std::shared_ptr<CircleView>& RolesStackView::thirdCircleView() {
 
 const std::shared_ptr<ui::StackView>& RolesStackView::circlesStackView() {
     if (!stack_) {
-        stack_ =
-            std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{firstCircleView(), secondCircleView(), thirdCircleView()});
-        stack_->axis = ui::StackView::Axis::vertical;
-        stack_->spacing = -4;
+        stack_ = layout::column(-4, {firstCircleView(), secondCircleView(), thirdCircleView()});
         stack_->distribution = ui::StackView::Distribution::fillProportionally;
         stack_->translatesAutoresizingMaskIntoConstraints = false;
     }

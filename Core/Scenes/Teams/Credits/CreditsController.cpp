@@ -264,8 +264,7 @@ void CreditsAddToAllController::loadView() {
         sign->layer().cornerRadius = 8;
         layout::activate({layout::widthOf(*sign, 48)});
     }
-    auto amount = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{minus, field, plus});
-    amount->spacing = 8;
+    auto amount = layout::row(8, {minus, field, plus});
     auto apply = std::make_shared<AzulButton>();
     apply->accessibilityIdentifier = name + ".apply";
     apply->setTitle(localizedString("credits.apply"), ui::controlStateNormal);

@@ -83,7 +83,7 @@ void TeamDetailController::loadView() {
     const auto top = root->safeAreaTopAnchor();
     layout::activate({
         layout::edgesTo(*header, *root, {}, layout::edges::top | layout::edges::sides),
-        header->bottomAnchor().constraintEqualTo(top, 160),
+        layout::equal(header->bottomAnchor(), top, 160),
         layout::safeEdgesTo(*badgeAndCredits, *root, {20, 16, 0, 0}, layout::edges::top | layout::edges::leading),
         layout::sizeOf(*badge, 72, 40),
         layout::safeEdgesTo(*names, *root, {16, 0, 0, 16}, layout::edges::top | layout::edges::trailing),

@@ -48,10 +48,7 @@ MarketsCreateWizardDateView::MarketsCreateWizardDateView(ui::Rect frame)
         label->setClipsToBounds(true);
         return label;
     };
-    auto placeholder = std::make_shared<ui::StackView>(
-        std::vector<ui::ViewPtr>{box("markets_wizard.day_placeholder"), box("markets_wizard.hour_placeholder")});
-    placeholder->spacing = 8;
-    placeholder->distribution = ui::StackView::Distribution::fillEqually;
+    auto placeholder = layout::evenRow(8, {box("markets_wizard.day_placeholder"), box("markets_wizard.hour_placeholder")});
     placeholder->accessibilityIdentifier = "MarketsCreateWizardDateView.placeHolderContainer";
     auto picker = marketsPlayNamed<ui::DatePicker>("MarketsCreateWizardDateView.datePicker", ui::Rect{});
     picker->setAlpha(hiddenPickerAlpha);
@@ -63,7 +60,7 @@ MarketsCreateWizardDateView::MarketsCreateWizardDateView(ui::Rect frame)
     placeholder->setUserInteractionEnabled(false);
     for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(picker), ui::ViewPtr(placeholder)}) layout::adopt(v, *this);
     // The title takes all the room beside the picker, so it wraps onto as few lines as it can.
-    auto wide = title->trailingAnchor().constraint(picker->leadingAnchor(), -8);
+    auto wide = layout::before(*title, *picker, 8);
     wide->priority = ui::LayoutPriority::defaultHigh;
     layout::activate({
         layout::atLeast(heightAnchor(), 52),

@@ -35,8 +35,8 @@ MarketsCreateWizardPopupCellView::MarketsCreateWizardPopupCellView(ui::Rect fram
     // The title in the leading half, the choice in the trailing one.
     layout::activate({
         layout::edgesTo(*title, *this, {8, 16, 8, 0}, layout::edges::top | layout::edges::leading | layout::edges::bottom),
-        title->trailingAnchor().constraintEqualTo(centerXAnchor(), -4),
-        selection->leadingAnchor().constraintEqualTo(centerXAnchor(), 4),
+        layout::equal(title->trailingAnchor(), centerXAnchor(), -4),
+        layout::equal(selection->leadingAnchor(), centerXAnchor(), 4),
         layout::edgesTo(*selection, *this, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
         layout::atLeast(selection->topAnchor(), topAnchor(), 8),
     });

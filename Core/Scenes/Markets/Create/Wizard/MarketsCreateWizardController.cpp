@@ -136,9 +136,10 @@ std::shared_ptr<ui::LayoutConstraint> MarketsCreateWizardProgressBar::makeFillCo
     auto fill = progressBar.lock();
     auto track = progressBarContainer.lock();
     if (!fill || !track) return nullptr;
-    if (inColumn || ui::isRegularInBoth(*this)) return fill->bottomAnchor().constraintEqualTo(item.bottomAnchor());
-    if (!items.empty() && items.back().get() == &item) return fill->trailingAnchor().constraintEqualTo(track->trailingAnchor());
-    return fill->trailingAnchor().constraintEqualTo(item.centerXAnchor(), 6);
+    namespace e = layout::edges;
+    if (inColumn || ui::isRegularInBoth(*this)) return layout::edgesTo(*fill, item, {}, e::bottom).front();
+    if (!items.empty() && items.back().get() == &item) return layout::edgesTo(*fill, *track, {}, e::trailing).front();
+    return layout::equal(fill->trailingAnchor(), item.centerXAnchor(), 6);
 }
 
 // ---- layout
@@ -281,15 +282,13 @@ void MarketsCreateWizardController::setupCompactButtons() {
     gradient->accessibilityIdentifier = "MarketsCreateWizardController.gradientView";
     layout::adopt(gradient, *content);
     layout::adopt(buttonsView, *gradient);
-    auto leading = buttonsView->leadingAnchor().constraintEqualTo(gradient->leadingAnchor(), 32);
-    auto trailing = buttonsView->trailingAnchor().constraintEqualTo(gradient->trailingAnchor(), -32);
-    leading->priority = trailing->priority = ui::LayoutPriority::defaultHigh;
+    auto sides = layout::edgesTo(*buttonsView, *gradient, {0, 32, 0, 32}, layout::edges::sides);
+    for (const auto& side : sides) side->priority = ui::LayoutPriority::defaultHigh;
     layout::activate({
         layout::edgesTo(*gradient, *content, {}, layout::edges::sides | layout::edges::bottom),
         layout::heightOf(*gradient, 80),
         layout::edgesTo(*buttonsView, *gradient, {}, layout::edges::top | layout::edges::bottom | layout::edges::centerX),
-        leading,
-        trailing,
+        sides,
     });
 }
 

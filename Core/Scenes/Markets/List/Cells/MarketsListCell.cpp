@@ -178,7 +178,7 @@ void MarketsListCell::registerLayout() {
         // card reaches that edge, where the floating create button's lies too.
         auto sides = layout::edgesTo(*container, content, {0, marketsListCardSide, 0, marketsListCardSide}, layout::edges::sides);
         cell->cardSides_ = sides;
-        auto moreTrailing = more->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -marketsListMoreInset);
+        auto moreTrailing = layout::edgesTo(*more, *container, {0, 0, 0, marketsListMoreInset}, layout::edges::trailing).front();
         cell->moreTrailing_ = moreTrailing;
         layout::activate({
             layout::edgesTo(*container, content, {8, 0, 8, 0}, layout::edges::top | layout::edges::bottom),

@@ -162,8 +162,8 @@ MarketsPlayGenericHubStateCell::MarketsPlayGenericHubStateCell() : MarketsPlayHu
     layout::pin(operationLabel, *operationsContainer);
     markets_layout::hubHead(content,
                             {marketIconContainer, marketIcon, marketNameLabel, marketTypeLabel, infoButton, summaryView});
-    operationsBottom_ = operationsContainer->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -16);
-    summaryBottom_ = summaryView->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -16);
+    operationsBottom_ = layout::edgesTo(*operationsContainer, content, {0, 0, 16, 0}, layout::edges::bottom).front();
+    summaryBottom_ = layout::edgesTo(*summaryView, content, {0, 0, 16, 0}, layout::edges::bottom).front();
     summaryBottom_->priority = ui::LayoutPriority::defaultHigh;
     layout::activate({
         layout::edgesTo(*infoContainer, *summaryView),

@@ -83,8 +83,8 @@ MarketsPlayMovementCell::MarketsPlayMovementCell() {
         layout::sizeOf(*creditsIcon, 20, 20),
         layout::atMost(creditsIcon->trailingAnchor(), winningBidContainer->trailingAnchor(), -8),
     });
-    bidAtBottom_ = winningBidLabel->bottomAnchor().constraintEqualTo(winningBidContainer->bottomAnchor(), -6);
-    bidCentred_ = winningBidLabel->centerYAnchor().constraintEqualTo(winningBidContainer->centerYAnchor());
+    bidAtBottom_ = layout::edgesTo(*winningBidLabel, *winningBidContainer, {0, 0, 6, 0}, layout::edges::bottom).front();
+    bidCentred_ = layout::edgesTo(*winningBidLabel, *winningBidContainer, {}, layout::edges::centerY).front();
     layout::activate({bidAtBottom_});
 }
 

@@ -151,7 +151,7 @@ void MarketsPlayTabBarController::viewDidLayoutSubviews() {
     const auto insets = root->safeAreaInsets();
     if (!bannerBottom_) {
         layout::adopt(bannerView, *root);
-        bannerBottom_ = bannerView->bottomAnchor().constraint(root->safeAreaBottomAnchor());
+        bannerBottom_ = layout::safeEdgesTo(*bannerView, *root, {}, layout::edges::bottom).front();
         layout::activate({bannerBottom_, layout::safeEdgesTo(*bannerView, *root, {}, layout::edges::sides)});
     }
     bannerBottom_->setConstant(-(barHeight - insets.bottom));

@@ -405,7 +405,7 @@ std::shared_ptr<ui::View> MatchDetailTabController::buildLayout(MatchDetailTabCo
     for (ui::View* v :
          std::initializer_list<ui::View*>{gradient.get(), collection.get(), container.get(), button.get(), banner.get()})
         v->translatesAutoresizingMaskIntoConstraints = false;
-    auto bottom = root->bottomAnchor().constraintEqualTo(container->bottomAnchor(), 0);
+    auto bottom = layout::edgesTo(*root, *container, {}, layout::edges::bottom).front();
     layout::activate({
         layout::edgesTo(*gradient, *root),
         layout::edgesTo(*collection, *root),

@@ -41,9 +41,9 @@ void TeamRosterController::loadView() {
     double trailing = 14;
     for (const auto& column : {third, second, first}) {
         header_->addSubview(column);
-        columns.push_back(column->trailingAnchor().constraintEqualTo(header_->trailingAnchor(), -trailing));
+        columns.push_back(layout::edgesTo(*column, *header_, {0, 0, 0, trailing}, layout::edges::trailing).front());
         columns.push_back(layout::widthOf(*column, 44));
-        columns.push_back(column->centerYAnchor().constraintEqualTo(header_->centerYAnchor()));
+        columns.push_back(layout::edgesTo(*column, *header_, {}, layout::edges::centerY).front());
         trailing += 48;
     }
     layout::activate({columns});

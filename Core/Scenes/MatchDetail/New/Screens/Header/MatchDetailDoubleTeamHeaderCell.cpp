@@ -367,7 +367,7 @@ void MatchDetailDoubleTeamHeaderCell::registerLayout() {
         layout::activate({layout::widthAs(*row, *column), layout::widthAs(*away, *home)});
         column->translatesAutoresizingMaskIntoConstraints = false;
         content->addSubview(column);
-        auto bottom = content->bottomAnchor().constraintEqualTo(column->bottomAnchor(), headerFieldBottomSpace);
+        auto bottom = layout::equal(content->bottomAnchor(), column->bottomAnchor(), headerFieldBottomSpace);
         layout::activate({
             layout::edgesTo(*column, *content, {16, 16, 0, 0}, layout::edges::top | layout::edges::leading),
             layout::edgesTo(*column, *content, {0, 0, 0, 16}, layout::edges::trailing),

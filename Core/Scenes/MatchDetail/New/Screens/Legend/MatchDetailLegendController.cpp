@@ -66,9 +66,7 @@ void MatchDetailLegendEventCell::registerLayout() {
         auto bonus = legendLabel(name + ".bonus", {}, *content);
         bonus->font = ui::Font::boldSystem(14);
         bonus->textAlignment = ui::TextAlignment::right;
-        auto row = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{image, event, bonus});
-        row->spacing = 6;
-        row->alignment = ui::StackView::Alignment::center;
+        auto row = layout::row(6, {image, event, bonus}, layout::Align::center);
         row->translatesAutoresizingMaskIntoConstraints = false;
         content->addSubview(row);
         layout::activate({
