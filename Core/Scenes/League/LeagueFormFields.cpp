@@ -1,6 +1,6 @@
 #include "Core/Scenes/League/LeagueFormFields.hpp"
 
-#include "Core/View/Components/AzulButton.hpp"
+#include "Core/View/Components/Buttons/AzulButton.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Layer.hpp"
@@ -8,7 +8,7 @@
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/StackView.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Platform/UI/AttributedString.hpp"
 
 namespace drovo {

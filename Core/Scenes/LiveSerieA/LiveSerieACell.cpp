@@ -2,7 +2,7 @@
 
 #include "Core/Scenes/LiveSerieA/LiveSerieACellViewModel.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieATimeBar.hpp"
-#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"

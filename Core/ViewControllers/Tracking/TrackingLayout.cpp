@@ -1,7 +1,7 @@
 #include "Core/ViewControllers/Tracking/TrackingLayout.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "Core/Helper/ErrorDescription.hpp"
+#include "Core/Helper/Text/ErrorDescription.hpp"
 #include "Core/Network/ReplyTextLimit.hpp"
 #include "NetworkTestSupport.hpp"
 #include "Platform/Http/Client.hpp"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "Core/Persistence/RLM_Calciatori.hpp"
-#include "Core/Persistence/RLM_CalciatoriStatisticheClassic.hpp"
 #include "Core/Persistence/RealmReplace.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_CalciatoriStatisticheClassic.hpp"
 #include "PersistenceFixture.hpp"
 #include "Platform/ObjectStore/ObjectStore.hpp"
 #include "support/StoredDescription.hpp"

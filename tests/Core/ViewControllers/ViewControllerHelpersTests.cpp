@@ -3,9 +3,9 @@
 // and the forced logout on a real database file.
 #include <gtest/gtest.h>
 
-#include "Core/Manager/FirebaseMessagingManager.hpp"
-#include "Core/Persistence/RLM_Calciatori.hpp"
-#include "Core/Persistence/RLM_DrovoUpdateCheck.hpp"
+#include "Core/Manager/Push/FirebaseMessagingManager.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_DrovoUpdateCheck.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
 #include "Core/Scenes/OnBoarding/AccountScreenTestSupport.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceController.hpp"
 #include "Core/ViewControllers/Popups/DropDownController.hpp"

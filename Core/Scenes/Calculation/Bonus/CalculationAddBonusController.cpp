@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/View/Components/AzulButton.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/View/Components/Buttons/AzulButton.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"

@@ -5,9 +5,9 @@
 #include <limits>
 #include <string_view>
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/View/Components/ColorHex.hpp"
-#include "Core/View/Components/LabelSmall.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/View/Components/Labels/LabelSmall.hpp"
+#include "Core/View/Components/Style/ColorHex.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Rx/Observable.hpp"

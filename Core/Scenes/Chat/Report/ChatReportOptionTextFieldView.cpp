@@ -1,8 +1,8 @@
 #include "Core/Scenes/Chat/Report/ChatReportOptionTextFieldView.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/View/Components/BodySmall.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
+#include "Core/View/Components/Labels/BodySmall.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Button.hpp"

@@ -1,8 +1,8 @@
 #include "Core/Scenes/Dashboard/Cards/DashboardFormCell.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/RoundedView.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/View/Components/Shapes/RoundedView.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"

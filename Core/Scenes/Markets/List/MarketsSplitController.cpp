@@ -3,7 +3,7 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/List/Cells/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
-#include "Core/View/Components/TitleLarge.hpp"
+#include "Core/View/Components/Labels/TitleLarge.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"

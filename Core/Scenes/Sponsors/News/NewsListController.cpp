@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "Core/Persistence/RLM_Drovo.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Drovo.hpp"
 #include "Core/Scenes/Shared/Views/DashboardNewsCell.hpp"
 #include "Core/Scenes/Sponsors/News/NewsListViewModel.hpp"
-#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/Navigation/NavigationBarHelpers.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Button.hpp"

@@ -1,8 +1,8 @@
 #include "Core/Scenes/Sponsors/Videos/VideoCells.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/View/Components/ImageTinting.hpp"
-#include "Core/View/Components/LatoFont.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/View/Components/Style/ImageTinting.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"

@@ -2,9 +2,9 @@
 #include "Core/Scenes/Teams/FormColumn.hpp"
 
 #include "Core/Scenes/Teams/Create/CreateTeamViewModel.hpp"
-#include "Core/View/Components/AzulButton.hpp"
-#include "Core/View/Components/FormIconTextField.hpp"
-#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/Buttons/AzulButton.hpp"
+#include "Core/View/Components/Forms/FormIconTextField.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Driver.hpp"

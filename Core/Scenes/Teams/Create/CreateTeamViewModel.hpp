@@ -13,7 +13,7 @@
 #include <string>
 
 #include "Core/Scenes/Teams/Create/CreateTeamRoute.hpp"
-#include "Core/View/Components/FormIconTextField.hpp"
+#include "Core/View/Components/Forms/FormIconTextField.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Result.hpp"
 #include "Platform/Rx/Forward.hpp"

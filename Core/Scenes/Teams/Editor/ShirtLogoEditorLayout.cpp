@@ -1,7 +1,7 @@
 #include "Core/Scenes/Teams/Editor/ShirtLogoEditorLayout.hpp"
 
 #include "Core/Scenes/Teams/Editor/ShirtLogoEditorViews.hpp"
-#include "Core/View/Components/BottomTextButton.hpp"
+#include "Core/View/Components/Buttons/BottomTextButton.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"

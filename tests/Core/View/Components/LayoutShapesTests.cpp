@@ -4,8 +4,8 @@
 // holder at once.
 #include <gtest/gtest.h>
 
-#include "Core/View/Components/CentredBox.hpp"
-#include "Core/View/Components/CompetitionSwitchHeader.hpp"
+#include "Core/View/Components/Game/CompetitionSwitchHeader.hpp"
+#include "Core/View/Components/Popups/CentredBox.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Identifier.hpp"

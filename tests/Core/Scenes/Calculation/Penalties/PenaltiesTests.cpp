@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "Core/Persistence/RLM_Competizioni.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Competizioni.hpp"
 #include "Core/Scenes/Calculation/CalculationTestSupport.hpp"
 #include "Core/Scenes/Calculation/Penalties/PenaltiesExtraPointsController.hpp"
 #include "Core/Scenes/Shared/Penalties/AddPenaltiesExtraPointsController.hpp"

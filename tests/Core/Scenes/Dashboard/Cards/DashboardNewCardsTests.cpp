@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "Core/Persistence/RLM_Calendario_Incontri.hpp"
-#include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
-#include "Core/Scenes/Dashboard/Cards/DashboardLiveSerieACellViewModel.hpp"
-#include "Core/Scenes/Dashboard/Cards/DashboardMediaCells.hpp"
-#include "Core/Scenes/Dashboard/Cards/DashboardRestingLiveCellViewModel.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Calendario_Incontri.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Calendario_Incontri_Incontri.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardTwoTeamCell.hpp"
+#include "Core/Scenes/Dashboard/Cards/Media/DashboardLiveSerieACellViewModel.hpp"
+#include "Core/Scenes/Dashboard/Cards/Media/DashboardMediaCells.hpp"
+#include "Core/Scenes/Dashboard/Cards/Media/DashboardRestingLiveCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/DashboardDoubleTeamCellViewModel.hpp"
 #include "Core/Scenes/Shared/Live/LiveInfo.hpp"
 #include "Core/Scenes/Shared/Live/Match.hpp"

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
-#include "Core/Persistence/RLM_Lega.hpp"
-#include "Core/Persistence/RLM_Utenti.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Utenti.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Lega.hpp"
 #include "Core/Scenes/League/LeagueScreenTestSupport.hpp"
 #include "Core/Scenes/Teams/Create/CreateTeamController.hpp"
 #include "Core/Scenes/Teams/Create/CreateTeamCoordinator.hpp"
@@ -20,7 +20,7 @@
 #include "Core/Scenes/Teams/TeamsResources.hpp"
 #include "Core/Shell/MainTabBarController.hpp"
 #include "Core/Shell/ShellResources.hpp"
-#include "Core/View/Components/FormIconTextField.hpp"
+#include "Core/View/Components/Forms/FormIconTextField.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"

@@ -8,14 +8,14 @@
 #include <utility>
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Token/Network/MarketsPlayTokenServices.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnsettledTap.hpp"
-#include "Core/View/Components/PrimaryLargeButton.hpp"
-#include "Core/View/Components/TitleLarge.hpp"
+#include "Core/View/Components/Buttons/PrimaryLargeButton.hpp"
+#include "Core/View/Components/Labels/TitleLarge.hpp"
 #include "Platform/Rx/Disposable.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Button.hpp"

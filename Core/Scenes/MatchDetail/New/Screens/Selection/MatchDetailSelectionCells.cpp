@@ -1,7 +1,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionCells.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Model/CompetitionType.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Model/Competition/CompetitionType.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailCompetitionSelectionCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailLeagueCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectioMatchesHeaderViewModel.hpp"

@@ -17,7 +17,7 @@
 #include "Core/Scenes/Markets/Create/Records/MarketsStandardDTO.hpp"
 #include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardController.hpp"
 #include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardViewModel.hpp"
-#include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/Labels/LabelMedium.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 #include "Platform/Http/URLError.hpp"
 #include "Platform/Rx/PublishSubject.hpp"
