@@ -83,7 +83,9 @@ public:
         if (result->isSuccess()) {
             // The caller reads what it was handed, on its own thread: copies went to the store.
             for (const auto& object : service.realmObjects(result->value()))
-                if (object) EXPECT_FALSE(object->isManaged()) << "a delivered object was bound to the store";
+                if (object) {
+                    EXPECT_FALSE(object->isManaged()) << "a delivered object was bound to the store";
+                }
             return {true, {}, 0, {}};
         }
         const auto& error = result->error();

@@ -243,7 +243,9 @@ TEST(StoredListTakenTest, AListTheStoreTakesIsStoredAsItsCopiesWouldBe) {
         EXPECT_EQ(written, stored(byCopies));
         ASSERT_FALSE(written.empty());
         for (const auto& object : copiedList)
-            if (object && c.asTheyAre) EXPECT_FALSE(object->isManaged()) << "a kept object was bound to the store";
+            if (object && c.asTheyAre) {
+                EXPECT_FALSE(object->isManaged()) << "a kept object was bound to the store";
+            }
     }
     // Values a copy fills in: a null at a default that is not null takes the default; one whose default is null stays null.
     auto item = takenItem(1, std::nullopt);

@@ -11,6 +11,7 @@
 #include "Core/Scenes/SetLineup/Editor/SetLineupPositionCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/Model/FormationPlayerPresentation.hpp"
 #include "Core/Scenes/SetLineup/SetLineupScreenTestSupport.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LookCheck.hpp"
 

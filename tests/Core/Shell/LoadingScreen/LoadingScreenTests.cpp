@@ -314,9 +314,10 @@ TEST_F(LoadingCardRulesTest, TheSponsorsCardFollowsTheCompetitionAndTheMatchdays
                 ASSERT_TRUE(shown) << part;
                 EXPECT_EQ(shown->isHidden(), !scored) << part;
             }
-            if (scored)
+            if (scored) {
                 EXPECT_EQ(card.text("DoubleTeamLoadingView.homeGoals") + "-" + card.text("DoubleTeamLoadingView.awayGoals"),
                           "2-1");
+            }
         }
         testWindow->setRootViewController(nullptr);
         dispatch::TestMode::runUntilIdle();

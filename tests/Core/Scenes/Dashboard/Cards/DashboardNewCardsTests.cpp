@@ -168,8 +168,9 @@ TEST_F(DashboardNewCardsTest, ATwoTeamCardFitsTheColumnOfAPhoneAndOfATabletWithB
         // A long name wraps instead of being cut; no text is cut.
         EXPECT_EQ(card.cut, std::vector<std::string>{});
         for (const auto& [name, frame] : card.texts)
-            if (name != "DashboardTwoTeamCell.team" && name != "DashboardTwoTeamCell.rightTeam")
+            if (name != "DashboardTwoTeamCell.team" && name != "DashboardTwoTeamCell.rightTeam") {
                 for (const auto& other : {left, right}) EXPECT_FALSE(crosses(frame, other)) << name << " runs into a team's name";
+            }
     }
 }
 
