@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Platform/Foundation/URL.hpp"
+#include "Platform/Foundation/URLComponents.hpp"
 
 namespace drovo {
 namespace {
@@ -31,7 +32,8 @@ std::atomic<int> shortenedCount{0};
 
 double RequestTimeout::of(const fnd::URL& url, double stated) {
     if (shortenedCount.load(std::memory_order_acquire) == 0) return stated;
-    const std::string path = url.path();
+    // As sent, a trailing "/" kept: the path a server routes on.
+    const std::string path = url.components().path();
     std::lock_guard lock(shortenedMutex());
     const auto& paths = shortenedPaths();
     auto found = std::find_if(paths.rbegin(), paths.rend(), [&](const Shortened& s) { return s.path == path; });
