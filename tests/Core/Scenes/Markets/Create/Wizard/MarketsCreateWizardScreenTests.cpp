@@ -37,6 +37,7 @@
 #include "Platform/UI/Popover.hpp"
 #include "Platform/UI/SizeClass.hpp"
 #include "Platform/UI/TextField.hpp"
+#include "support/HeldRoute.hpp"
 #include "support/ServerConfiguration.hpp"
 #include "support/UnansweredRoute.hpp"
 
@@ -506,7 +507,7 @@ TEST_F(MarketsCreateWizardUnansweredSave, IsToldAsTheDivisionsMarketsSay) {
     }
 }
 
-// The read of the lists is seconds away when Salva is tapped again: the tap
+// The read of the lists is still unanswered when Salva is tapped again: the tap
 // waits under the overlay, nothing sent and no start date checked. Then the
 // server holds the market (the tap is dropped, the success told), does not
 // (the tap goes), or answers nothing yet (the tap is given up, the failure told).
@@ -525,17 +526,12 @@ TEST_F(MarketsCreateWizardUnansweredSave, SalvaTappedWhileTheListsAreReadWaitsFo
         SCOPED_TRACE(c.name);
         open("Standard");
         serveLists(c.held, c.listStatus);
-        Route late(c.listStatus, {},
-                   page(c.held ? std::vector<std::string>{market("m1"), made()} : std::vector<std::string>{market("m1")}),
-                   "application/json");
-        // Seconds: long past the taps and reads below.
-        late.delaySeconds = 3;
-        server.route(currentsA, late);
+        // Held until the taps below are done.
+        HeldRoute lists(server, currentsA);
         const auto creates = requestsTo(standardCreate).size();
-        const auto reads = requestsTo(currentsA).size();
         fillAndSave();
         // The save failed: the lists are being read.
-        ASSERT_TRUE(pumpUntil([&] { return requestsTo(currentsA).size() > reads; }));
+        ASSERT_TRUE(pumpUntil([&] { return lists.arrived() == 1; }));
         settle(0.1);
         EXPECT_EQ(toastText(), "") << "nothing is told before the server says";
         EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 0);
@@ -547,6 +543,10 @@ TEST_F(MarketsCreateWizardUnansweredSave, SalvaTappedWhileTheListsAreReadWaitsFo
         EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 1) << "the tap waits for what the server holds";
         EXPECT_EQ(requestsTo(standardCreate).size(), creates + 1) << "nothing sent meanwhile";
         EXPECT_EQ(requestsTo(overlapsA).size(), checks) << "nor the start date checked";
+        lists.answerAll(Route(
+            c.listStatus, {},
+            page(c.held ? std::vector<std::string>{market("m1"), made()} : std::vector<std::string>{market("m1")}),
+            "application/json"));
         const std::string told = c.listStatus == 200 ? "Mercato creato" : lostText();
         ASSERT_TRUE(pumpUntil([&] {
             settle(0.1);
