@@ -17,8 +17,7 @@ namespace drovo::test {
 
 class HeldRoute {
 public:
-    HeldRoute(LoopbackServer& server, std::string path)
-        : server_(server), path_(std::move(path)), before_(server_.fallback()) {
+    HeldRoute(LoopbackServer& server, std::string path) : server_(server), path_(std::move(path)), before_(server_.fallback()) {
         server_.unroute(path_);
         server_.setFallback([this](const RecordedRequest& request) -> std::optional<Route> {
             if (request.path != path_) return before_ ? before_(request) : std::nullopt;

@@ -16,9 +16,7 @@ namespace drovo::test {
 
 class UnansweredRoute {
 public:
-    UnansweredRoute(LoopbackServer& server, std::string path) : held_(server, path) {
-        shortened_.emplace(std::move(path), 0.02);
-    }
+    UnansweredRoute(LoopbackServer& server, std::string path) : held_(server, path) { shortened_.emplace(std::move(path), 0.02); }
 
     // How many requests of the path came so far.
     int arrived() const { return held_.arrived(); }

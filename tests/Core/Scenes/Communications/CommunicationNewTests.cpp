@@ -172,8 +172,9 @@ TEST_F(CommunicationNewTest, AnInsertWhoseReplyWasLostIsFoundInTheListAndASecond
     UnansweredRoute insert(server, kInsertPath);
     ASSERT_TRUE(driver().tap("CommunicationNew.save"));
     ASSERT_TRUE(pumpUntil([&] { return !toastText().empty() && !screen->isSaving(); }));
-    ASSERT_TRUE(pumpUntil([&] { return requestsTo(listPath).size() == 2 && !screen->isLookingForLostSave() && insert.arrived() == 1; }))
-        << "the list read after the lost reply";
+    ASSERT_TRUE(pumpUntil([&] {
+        return requestsTo(listPath).size() == 2 && !screen->isLookingForLostSave() && insert.arrived() == 1;
+    })) << "the list read after the lost reply";
     settle();
     EXPECT_NE(toastText(), "communication_success");
     EXPECT_EQ(top(), screen);
@@ -209,8 +210,10 @@ TEST_F(CommunicationNewTest, AnInsertWhoseReplyWasLostAndThatTheListLacksGoesAga
                                  "application/json"));
     UnansweredRoute insert(server, kInsertPath);
     ASSERT_TRUE(driver().tap("CommunicationNew.save"));
-    ASSERT_TRUE(
-        pumpUntil([&] { return requestsTo(listPath).size() == 2 && !screen->isSaving() && !screen->isLookingForLostSave() && insert.arrived() == 1; }));
+    ASSERT_TRUE(pumpUntil([&] {
+        return requestsTo(listPath).size() == 2 && !screen->isSaving() && !screen->isLookingForLostSave() &&
+               insert.arrived() == 1;
+    }));
     settle();
 
     server.route(listPath, Route(500, {}, "", "text/plain"));
@@ -240,8 +243,10 @@ TEST_F(CommunicationNewTest, AFormLeftAfterALostReplyHasTheListReadAgain) {
     write("Festa", "Sabato pizza");
     UnansweredRoute insert(server, kInsertPath);
     ASSERT_TRUE(driver().tap("CommunicationNew.save"));
-    ASSERT_TRUE(
-        pumpUntil([&] { return requestsTo(listPath).size() == 2 && !screen->isSaving() && !screen->isLookingForLostSave() && insert.arrived() == 1; }));
+    ASSERT_TRUE(pumpUntil([&] {
+        return requestsTo(listPath).size() == 2 && !screen->isSaving() && !screen->isLookingForLostSave() &&
+               insert.arrived() == 1;
+    }));
     settle();
     server.route(listPath,
                  Route(200, {},

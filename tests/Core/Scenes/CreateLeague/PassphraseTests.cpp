@@ -140,9 +140,8 @@ TEST_F(PassphraseTest, AChangeWithoutReplyIsSettledByTheLeaguesProfile) {
         retype("Passphrase.field", "abcde");
         settle();
         ASSERT_TRUE(driver().tap("Passphrase.set"));
-        ASSERT_TRUE(pumpUntil([&] {
-            return toastText() == (c.made ? "passphrase_set" : "La richiesta è scaduta.");
-        })) << toastText();
+        ASSERT_TRUE(pumpUntil([&] { return toastText() == (c.made ? "passphrase_set" : "La richiesta è scaduta."); }))
+            << toastText();
         ASSERT_TRUE(pumpUntil([&] { return change.arrived() == 1; }));
         pumpUntil([&] { return overlayCount() == 0; });
         settle();

@@ -452,8 +452,7 @@ TEST_F(CalculationDetailTest, AWriteWhoseReplyNeverCameFollowsTheDayAsTheServerL
             if (day->leagueDayIndex == c.day) {
                 EXPECT_EQ(day->isCalculated, calculatedNow) << "the list behind shows it too";
             }
-        EXPECT_EQ(toastText() == http::URLError::description(http::URLError::timedOut), c.failureTold)
-            << toastText();
+        EXPECT_EQ(toastText() == http::URLError::description(http::URLError::timedOut), c.failureTold) << toastText();
         // A write found done refreshes the league's profile, as after its reply: waited for, so
         // the next case starts from a quiet league.
         if (c.heldByServer) {

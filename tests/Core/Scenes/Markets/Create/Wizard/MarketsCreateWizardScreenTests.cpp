@@ -543,10 +543,10 @@ TEST_F(MarketsCreateWizardUnansweredSave, SalvaTappedWhileTheListsAreReadWaitsFo
         EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 1) << "the tap waits for what the server holds";
         EXPECT_EQ(requestsTo(standardCreate).size(), creates + 1) << "nothing sent meanwhile";
         EXPECT_EQ(requestsTo(overlapsA).size(), checks) << "nor the start date checked";
-        lists.answerAll(Route(
-            c.listStatus, {},
-            page(c.held ? std::vector<std::string>{market("m1"), made()} : std::vector<std::string>{market("m1")}),
-            "application/json"));
+        lists.answerAll(
+            Route(c.listStatus, {},
+                  page(c.held ? std::vector<std::string>{market("m1"), made()} : std::vector<std::string>{market("m1")}),
+                  "application/json"));
         const std::string told = c.listStatus == 200 ? "Mercato creato" : lostText();
         ASSERT_TRUE(pumpUntil([&] {
             settle(0.1);

@@ -24,10 +24,10 @@
 #include "Core/View/Components/Popups/PopupViewModel.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/Rx/Rx.hpp"
-#include "support/UnansweredRoute.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
+#include "support/UnansweredRoute.hpp"
 
 namespace drovo::test {
 namespace {
