@@ -11,6 +11,7 @@
 #include "Core/Manager/Logger.hpp"
 #include "Core/Network/NetworkError.hpp"
 #include "Core/Network/ReplyTextLimit.hpp"
+#include "Core/Network/RequestTimeout.hpp"
 #include "Core/Persistence/Objects/ServiceStateObject.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Persistence/RealmReplace.hpp"
@@ -114,7 +115,7 @@ fnd::Result<http::URLRequest> NetworkPipeline::buildRequest(NetworkRequestParts 
     if (parts.state) setState(request, *parts.state);
     request.setCachePolicy(parts.cachePolicy);
     request.setHTTPMethod(parts.method);
-    request.setTimeoutInterval(parts.timeoutInterval);
+    request.setTimeoutInterval(RequestTimeout::of(*request.url(), parts.timeoutInterval));
     return request;
 }
 

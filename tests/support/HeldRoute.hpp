@@ -2,7 +2,8 @@
 // One path of a loopback server answered only when the test says what it
 // holds: each request of the path waits for the next answer given, so what a
 // screen does while its read is under way is seen step by step, with no
-// timed wait. Requests still held when it goes are answered 503.
+// timed wait. Requests still held when it goes are answered 503. Requests of
+// other paths go to the fallback set before it, which it puts back when it goes.
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -16,10 +17,10 @@ namespace drovo::test {
 
 class HeldRoute {
 public:
-    HeldRoute(LoopbackServer& server, std::string path) : server_(server), path_(std::move(path)) {
+    HeldRoute(LoopbackServer& server, std::string path) : server_(server), path_(std::move(path)), before_(server_.fallback()) {
         server_.unroute(path_);
         server_.setFallback([this](const RecordedRequest& request) -> std::optional<Route> {
-            if (request.path != path_) return std::nullopt;
+            if (request.path != path_) return before_ ? before_(request) : std::nullopt;
             std::unique_lock lock(mutex_);
             ++arrived_;
             ++inside_;
@@ -38,7 +39,7 @@ public:
         });
     }
     ~HeldRoute() {
-        server_.setFallback(nullptr);
+        server_.setFallback(before_);
         std::unique_lock lock(mutex_);
         // A read still held is let go before the answers go.
         answers_.assign(static_cast<std::size_t>(inside_), Route(503, {}, "gone"));
@@ -74,6 +75,7 @@ public:
 private:
     LoopbackServer& server_;
     const std::string path_;
+    const LoopbackServer::Handler before_;
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     int arrived_ = 0, inside_ = 0;

@@ -945,6 +945,11 @@ void LoopbackServer::setFallback(Handler handler) {
     impl_->fallback = std::move(handler);
 }
 
+LoopbackServer::Handler LoopbackServer::fallback() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->fallback;
+}
+
 std::vector<RecordedRequest> LoopbackServer::requests() const {
     std::lock_guard lock(impl_->mutex);
     return impl_->recorded;

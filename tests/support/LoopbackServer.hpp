@@ -82,6 +82,8 @@ public:
     // of its own); nullopt leaves them the 404. Runs on the server's threads.
     using Handler = std::function<std::optional<Route>(const RecordedRequest&)>;
     void setFallback(Handler handler);
+    // The fallback set now (empty for none): a helper that sets its own hands it what it does not answer.
+    Handler fallback() const;
 
     // Keeps only about the latest `requests` requests received (none when 0),
     // each body and form part cut to `bodyBytes`: a server that runs long

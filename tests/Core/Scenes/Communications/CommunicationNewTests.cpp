@@ -19,6 +19,7 @@
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/TextView.hpp"
+#include "support/UnansweredRoute.hpp"
 
 namespace drovo::test {
 namespace {
@@ -33,13 +34,6 @@ std::string recordDateFromNow(double seconds) {
     char text[40];
     std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S.0000", &parts);
     return text;
-}
-
-// An insert answered true, its reply cut off after a few bytes: the server took it, the reply is lost.
-Route cutOffInsert() {
-    Route reply(200, {}, communicationsFlagJson(true), "application/json");
-    reply.closeAfterBytes = 3;
-    return reply;
 }
 
 class CommunicationNewTest : public CommunicationsTest {
@@ -168,18 +162,19 @@ TEST_F(CommunicationNewTest, AFalseOrFailedInsertKeepsTheScreenAndItsInput) {
     EXPECT_EQ(requestsTo(kInsertPath).size(), 2u);
 }
 
-// The insert's reply is lost: the toast says so and the form stays, and the
+// The insert's reply never comes (timed out): the toast says so and the form stays, and the
 // list is read at once. The server holds the post by the second save: that
 // save sends nothing and returns to the list, which reloads; a post of the
 // same words from before the save is another one.
 TEST_F(CommunicationNewTest, AnInsertWhoseReplyWasLostIsFoundInTheListAndASecondSaveSendsNothing) {
     openFromList();
     write("Festa", "Sabato pizza");
-    server.route(kInsertPath, cutOffInsert());
+    UnansweredRoute insert(server, kInsertPath);
     ASSERT_TRUE(driver().tap("CommunicationNew.save"));
     ASSERT_TRUE(pumpUntil([&] { return !toastText().empty() && !screen->isSaving(); }));
-    ASSERT_TRUE(pumpUntil([&] { return requestsTo(listPath).size() == 2 && !screen->isLookingForLostSave(); }))
-        << "the list read after the lost reply";
+    ASSERT_TRUE(pumpUntil([&] {
+        return requestsTo(listPath).size() == 2 && !screen->isLookingForLostSave() && insert.arrived() == 1;
+    })) << "the list read after the lost reply";
     settle();
     EXPECT_NE(toastText(), "communication_success");
     EXPECT_EQ(top(), screen);
@@ -213,10 +208,12 @@ TEST_F(CommunicationNewTest, AnInsertWhoseReplyWasLostAndThatTheListLacksGoesAga
                                      {communicationJson("Festa", recordDateFromNow(-86400), 1, R"("testo":"Sabato pizza")")},
                                      communicationsFirstCursor),
                                  "application/json"));
-    server.route(kInsertPath, cutOffInsert());
+    UnansweredRoute insert(server, kInsertPath);
     ASSERT_TRUE(driver().tap("CommunicationNew.save"));
-    ASSERT_TRUE(
-        pumpUntil([&] { return requestsTo(listPath).size() == 2 && !screen->isSaving() && !screen->isLookingForLostSave(); }));
+    ASSERT_TRUE(pumpUntil([&] {
+        return requestsTo(listPath).size() == 2 && !screen->isSaving() && !screen->isLookingForLostSave() &&
+               insert.arrived() == 1;
+    }));
     settle();
 
     server.route(listPath, Route(500, {}, "", "text/plain"));
@@ -230,7 +227,7 @@ TEST_F(CommunicationNewTest, AnInsertWhoseReplyWasLostAndThatTheListLacksGoesAga
     EXPECT_EQ(top(), screen);
 
     server.route(listPath, Route(200, {}, communicationsPageJson({}, communicationsFirstCursor), "application/json"));
-    server.route(kInsertPath, Route(200, {}, communicationsFlagJson(true), "application/json"));
+    insert.answerAll(Route(200, {}, communicationsFlagJson(true), "application/json"));
     ToastView::hideBanner(false);
     ASSERT_TRUE(driver().tap("CommunicationNew.save"));
     ASSERT_TRUE(pumpUntil([&] { return top() == list; }));
@@ -244,10 +241,12 @@ TEST_F(CommunicationNewTest, AnInsertWhoseReplyWasLostAndThatTheListLacksGoesAga
 TEST_F(CommunicationNewTest, AFormLeftAfterALostReplyHasTheListReadAgain) {
     openFromList();
     write("Festa", "Sabato pizza");
-    server.route(kInsertPath, cutOffInsert());
+    UnansweredRoute insert(server, kInsertPath);
     ASSERT_TRUE(driver().tap("CommunicationNew.save"));
-    ASSERT_TRUE(
-        pumpUntil([&] { return requestsTo(listPath).size() == 2 && !screen->isSaving() && !screen->isLookingForLostSave(); }));
+    ASSERT_TRUE(pumpUntil([&] {
+        return requestsTo(listPath).size() == 2 && !screen->isSaving() && !screen->isLookingForLostSave() &&
+               insert.arrived() == 1;
+    }));
     settle();
     server.route(listPath,
                  Route(200, {},

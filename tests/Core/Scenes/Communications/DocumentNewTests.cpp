@@ -22,6 +22,7 @@
 #include "Platform/UI/TextView.hpp"
 #include "support/RawHttpServer.hpp"
 #include "support/TempDir.hpp"
+#include "support/UnansweredRoute.hpp"
 
 namespace drovo::test {
 namespace {
@@ -209,20 +210,18 @@ TEST_F(DocumentNewTest, AFalseAnswerKeepsTheFormForAnotherTry) {
     EXPECT_FALSE(screen->isSaving());
 }
 
-// The upload's reply is lost: the form and its file stay, and a second save
+// The upload's reply never comes (timed out): the form and its file stay, and a second save
 // reads the list first; the server holds the document (its name, title and
 // text, dated since the save): nothing is uploaded again and the list shows it.
 TEST_F(DocumentNewTest, AnUploadWhoseReplyWasLostIsFoundInTheListAndASecondSaveUploadsNothing) {
     openFromList();
     write("Regolamento", "Le regole");
     ASSERT_TRUE(attach(file("Rules.pdf", 64)));
-    Route cut(200, {}, communicationsFlagJson(true), "application/json");
-    cut.closeAfterBytes = 3;
-    server.route(kDocumentsSet, cut);
+    UnansweredRoute upload(server, kDocumentsSet);
     ASSERT_TRUE(driver().tap("DocumentNew.save"));
     ASSERT_TRUE(pumpUntil([&] {
         return requestsTo(kDocumentsList).size() == 2 && overlayCount() == 0 && !screen->isSaving() &&
-               !screen->isLookingForLostSave();
+               !screen->isLookingForLostSave() && upload.arrived() == 1;
     }));
     settle();
     EXPECT_EQ(top(), screen);

@@ -25,6 +25,7 @@
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "support/HeldRoute.hpp"
+#include "support/UnansweredRoute.hpp"
 
 namespace drovo::test {
 namespace {
@@ -389,14 +390,12 @@ TEST_P(CreateLeagueWithoutReplyTest, IsSettledByTheUsersLeaguesAndMadeOnce) {
     ASSERT_TRUE(stored.isSuccess());
     RealmManager::shared().saveObject(stored.value().user);
     HeldRoute read(server, "/v1_utente/profilo");
-    Route dropped(200, {}, createLeagueAnswer(77, holding), "application/json");
-    dropped.closeAfterBytes = 0;
-    server.route("/v3_lega/crea", dropped);
+    UnansweredRoute creation(server, "/v3_lega/crea");
     openForm();
     fillDefaultForm();
     if (c.answeredAtOnce) read.answer(leagues(holding));
     ASSERT_TRUE(driver().tap("CreateLeague.proceed"));
-    ASSERT_TRUE(pumpUntil([&] { return read.arrived() == 1; })) << "the leagues are read at once";
+    ASSERT_TRUE(pumpUntil([&] { return read.arrived() == 1 && creation.arrived() == 1; })) << "the leagues are read at once";
     if (c.answeredAtOnce) {
         ASSERT_TRUE(pumpUntil([&] {
             dispatch::TestMode::advance(0.05);
@@ -410,10 +409,10 @@ TEST_P(CreateLeagueWithoutReplyTest, IsSettledByTheUsersLeaguesAndMadeOnce) {
     }
     settle();
     ASSERT_TRUE(alert()) << "the lost reply is told";
-    EXPECT_EQ(alert()->message, "La connessione di rete è stata persa.");
+    EXPECT_EQ(alert()->message, "La richiesta è scaduta.");
     EXPECT_EQ(overlayCount(), 0);
     EXPECT_EQ(top(), form) << "the form stays while nothing is known";
-    server.route("/v3_lega/crea", Route(200, {}, createLeagueAnswer(77, holding), "application/json"));
+    creation.answerAll(Route(200, {}, createLeagueAnswer(77, holding), "application/json"));
     if (c.tapWhileReading) {
         closeAlert();
         ASSERT_TRUE(driver().tap("CreateLeague.proceed"));

@@ -13,6 +13,7 @@
 #include "Platform/UI/ActivityViewController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
+#include "support/UnansweredRoute.hpp"
 
 namespace drovo::test {
 namespace {
@@ -117,8 +118,7 @@ TEST_F(PassphraseTest, FourCharactersAreRefusedAndFiveAreSavedAndSwitchedOn) {
     EXPECT_TRUE(button("Passphrase.share")->isEnabled());
 }
 
-// A change whose reply never came (the connection dropped once the server
-// had it): the league's profile, read at once, says whether it was made; made,
+// A change whose reply never came (timed out once the server had it): the league's profile, read at once, says whether it was made; made,
 // it ends as after its reply, and a tap meanwhile sends nothing more.
 TEST_F(PassphraseTest, AChangeWithoutReplyIsSettledByTheLeaguesProfile) {
     const struct {
@@ -134,17 +134,15 @@ TEST_F(PassphraseTest, AChangeWithoutReplyIsSettledByTheLeaguesProfile) {
         storePassphrase("", false);
         open();
         const auto before = sent("/v1_lega/parola").size();
-        Route dropped(200, {}, passphraseAnswer("abcde", true), "application/json");
-        dropped.closeAfterBytes = 0;
-        server.route("/v1_lega/parola", dropped);
+        UnansweredRoute change(server, "/v1_lega/parola");
         server.route("/v1_lega/profilo",
                      Route(200, {}, c.made ? passphraseAnswer("abcde", true) : passphraseAnswer("", false), "application/json"));
         retype("Passphrase.field", "abcde");
         settle();
         ASSERT_TRUE(driver().tap("Passphrase.set"));
-        ASSERT_TRUE(pumpUntil([&] {
-            return toastText() == (c.made ? "passphrase_set" : "La connessione di rete è stata persa.");
-        })) << toastText();
+        ASSERT_TRUE(pumpUntil([&] { return toastText() == (c.made ? "passphrase_set" : "La richiesta è scaduta."); }))
+            << toastText();
+        ASSERT_TRUE(pumpUntil([&] { return change.arrived() == 1; }));
         pumpUntil([&] { return overlayCount() == 0; });
         settle();
         EXPECT_EQ(screen->viewModel->state(),
@@ -155,7 +153,7 @@ TEST_F(PassphraseTest, AChangeWithoutReplyIsSettledByTheLeaguesProfile) {
         // Made, there is nothing left to save; not made, saving again sends it.
         EXPECT_EQ(hidden("Passphrase.set"), c.made);
         if (!c.made) {
-            server.route("/v1_lega/parola", Route(200, {}, passphraseAnswer("abcde", true), "application/json"));
+            change.answerAll(Route(200, {}, passphraseAnswer("abcde", true), "application/json"));
             ASSERT_TRUE(driver().tap("Passphrase.set"));
             ASSERT_TRUE(pumpUntil([&] { return sent("/v1_lega/parola").size() - before == 2 && overlayCount() == 0; }));
             waitForAnswer();

@@ -28,6 +28,7 @@
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/HeldRoute.hpp"
+#include "support/UnansweredRoute.hpp"
 
 namespace drovo::test {
 namespace {
@@ -253,8 +254,7 @@ TEST_F(InvitesScreenTest, SendingAnAddressEmptiesTheFieldAndReloadsTheList) {
     EXPECT_EQ(driver().text("Invites.email"), "");
 }
 
-// A send whose reply never came (the connection dropped once the server had
-// it): the waiting list, read at once, says whether the server made the
+// A send whose reply never came (timed out once the server had it): the waiting list, read at once, says whether the server made the
 // invitation; a tap of the same address meanwhile waits for it, so one
 // address never gets two invitations.
 TEST_F(InvitesScreenTest, ASendWithoutReplyIsSettledByTheWaitingListAndTheSameAddressGoesOnceOnly) {
@@ -286,17 +286,15 @@ TEST_F(InvitesScreenTest, ASendWithoutReplyIsSettledByTheWaitingListAndTheSameAd
         showInvites(before);
         ASSERT_TRUE(pumpUntil([&] { return invites->waitingInvites.size() == 1 && overlayCount() == 0; }));
         HeldRoute held(server, "/v2_lega/invitiInAttesa");
-        Route dropped(200, {}, answer, "application/json");
-        dropped.closeAfterBytes = 0;
-        server.route("/v2_lega/invita", dropped);
+        UnansweredRoute sent(server, "/v2_lega/invita");
         ASSERT_TRUE(driver().type("Invites.email", "new@x.it"));
         ASSERT_TRUE(driver().tap("Invites.send"));
         ASSERT_TRUE(pumpUntil([&] { return held.arrived() == 1; })) << "the list is read at once";
         settle();
-        EXPECT_EQ(toastText(), "La connessione di rete è stata persa.");
+        EXPECT_EQ(toastText(), "La richiesta è scaduta.");
         EXPECT_EQ(driver().text("Invites.email"), "new@x.it") << "the address stays until the server says";
         ToastView::hideBanner(false);
-        server.route("/v2_lega/invita", Route(200, {}, answer, "application/json"));
+        sent.answerAll(Route(200, {}, answer, "application/json"));
         if (c.tapWhileReading) {
             ASSERT_TRUE(driver().tap("Invites.send"));
             settle();

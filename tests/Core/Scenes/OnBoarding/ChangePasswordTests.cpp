@@ -13,6 +13,7 @@
 #include "Core/Scenes/Settings/SettingsScreenTestSupport.hpp"
 #include "Core/View/Components/Forms/FormTextField.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
+#include "support/UnansweredRoute.hpp"
 
 namespace drovo::test {
 namespace {
@@ -141,8 +142,8 @@ TEST_F(ChangePasswordScreenTest, DecliningTheQuestionKeepsScreenAndSession) {
     EXPECT_EQ(UserSessionManager::shared().identifier(), userId);
 }
 
-// A change whose reply never came (the connection dropped once the server had
-// it) may have gone through: the same current password refused on the retry
+// A change whose reply never came (timed out once the server had it) may
+// have gone through: the same current password refused on the retry
 // is told as that, not as a wrong password; any other outcome is the server's.
 TEST_F(ChangePasswordScreenTest, ARetryRefusedAfterAChangeWithoutReplySaysTheEarlierChangeMayHaveGoneThrough) {
     const std::string refusal =
@@ -163,18 +164,19 @@ TEST_F(ChangePasswordScreenTest, ARetryRefusedAfterAChangeWithoutReplySaysTheEar
         SCOPED_TRACE(c.name);
         open(ChangePasswordType::change());
         const auto before = sent(changePasswordPath).size();
+        std::optional<UnansweredRoute> change;
         if (c.firstDropped) {
-            Route dropped(200, {}, accountProfileAnswer(accountUserJson("mario", "m@example.org", "new-tok")),
-                          "application/json");
-            dropped.closeAfterBytes = 0;
-            server.route(changePasswordPath, dropped);
+            change.emplace(server, changePasswordPath);
             fill("oldsecret", "newsecret1", "newsecret1");
             proceed();
             ASSERT_TRUE(waitForRequests(changePasswordPath, before + 1));
-            EXPECT_EQ(toastText(), "La connessione di rete è stata persa.");
+            ASSERT_TRUE(pumpUntil([&] { return change->arrived() == 1; }));
+            EXPECT_EQ(toastText(), "La richiesta è scaduta.");
             ToastView::hideBanner(false);
+            change->answerAll(Route(200, {}, refusal, "application/json"));
+        } else {
+            server.route(changePasswordPath, Route(200, {}, refusal, "application/json"));
         }
-        server.route(changePasswordPath, Route(200, {}, refusal, "application/json"));
         fill(c.retryCurrent, "newsecret1", "newsecret1");
         proceed();
         ASSERT_TRUE(waitForRequests(changePasswordPath, before + (c.firstDropped ? 2 : 1)));
@@ -190,16 +192,15 @@ TEST_F(ChangePasswordScreenTest, ARetryRefusedAfterAChangeWithoutReplySaysTheEar
 
 // Tried with the new password after a change without reply: a success is one.
 TEST_F(ChangePasswordScreenTest, AfterAChangeWithoutReplyASuccessfulRetryAsksToLogInAgain) {
-    Route dropped(200, {}, "{}", "application/json");
-    dropped.closeAfterBytes = 0;
-    server.route(changePasswordPath, dropped);
+    UnansweredRoute change(server, changePasswordPath);
     open(ChangePasswordType::change());
     fill("oldsecret", "newsecret1", "newsecret1");
     proceed();
     ASSERT_TRUE(waitForRequests(changePasswordPath, 1));
+    ASSERT_TRUE(pumpUntil([&] { return change.arrived() == 1 && toastText() == "La richiesta è scaduta."; })) << toastText();
     EXPECT_FALSE(popup());
-    server.route(changePasswordPath,
-                 Route(200, {}, accountProfileAnswer(accountUserJson("mario", "m@example.org", "new-tok")), "application/json"));
+    change.answerAll(
+        Route(200, {}, accountProfileAnswer(accountUserJson("mario", "m@example.org", "new-tok")), "application/json"));
     fill("newsecret1", "newsecret2", "newsecret2");
     proceed();
     ASSERT_TRUE(waitForRequests(changePasswordPath, 2));

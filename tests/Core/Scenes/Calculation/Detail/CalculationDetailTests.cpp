@@ -29,6 +29,7 @@
 #include "Platform/UI/ShapeLayer.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/ViewRenderer.hpp"
+#include "support/UnansweredRoute.hpp"
 
 namespace drovo::test {
 namespace {
@@ -385,7 +386,7 @@ TEST_F(CalculationDetailTest, AFailedCalculationStoresNothingAndKeepsTheChoices)
               json(R"({"id_competizione":30,"giornata_lega":5,"squadreSeiUfficio":[],"altriBonus":[]})"));
 }
 
-// A calculation or a cancellation whose reply was cut off after it left: the
+// A calculation or a cancellation whose reply never came (timed out after it left): the
 // detail reads the days the server lists and follows what it holds, the
 // failure told only when the server does not hold the write.
 TEST_F(CalculationDetailTest, AWriteWhoseReplyNeverCameFollowsTheDayAsTheServerListsIt) {
@@ -406,9 +407,7 @@ TEST_F(CalculationDetailTest, AWriteWhoseReplyNeverCameFollowsTheDayAsTheServerL
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         serveStandardDays();
-        Route cut(200, {}, envelopeJson(true, 0, "{}"), "application/json");
-        cut.closeAfterBytes = 4;
-        server.route(c.path, cut);
+        UnansweredRoute write(server, c.path);
         auto detail = openDay(c.day);
         ASSERT_TRUE(detail);
         // What the server lists from now on.
@@ -431,7 +430,8 @@ TEST_F(CalculationDetailTest, AWriteWhoseReplyNeverCameFollowsTheDayAsTheServerL
             ASSERT_TRUE(UIDriver(popup).tap("ConfirmPopup.accept"));
             settle(0.5);
         }
-        ASSERT_TRUE(pumpUntil([&] { return requestsTo("/v1_legaCalcolo/giornate").size() > reads; })) << "the days read again";
+        ASSERT_TRUE(pumpUntil([&] { return requestsTo("/v1_legaCalcolo/giornate").size() > reads && write.arrived() == 1; }))
+            << "the days read again";
         const auto warning = c.buttonAfter[0] ? localizedString(c.buttonAfter) : std::string();
         const auto shownWarning = [&] {
             return detail->warningView.lock()->isHidden() ? std::string() : text(detail->warningView.lock()->label);
@@ -452,8 +452,7 @@ TEST_F(CalculationDetailTest, AWriteWhoseReplyNeverCameFollowsTheDayAsTheServerL
             if (day->leagueDayIndex == c.day) {
                 EXPECT_EQ(day->isCalculated, calculatedNow) << "the list behind shows it too";
             }
-        EXPECT_EQ(toastText() == http::URLError::description(http::URLError::networkConnectionLost), c.failureTold)
-            << toastText();
+        EXPECT_EQ(toastText() == http::URLError::description(http::URLError::timedOut), c.failureTold) << toastText();
         // A write found done refreshes the league's profile, as after its reply: waited for, so
         // the next case starts from a quiet league.
         if (c.heldByServer) {
@@ -470,9 +469,7 @@ TEST_F(CalculationDetailTest, AWriteWhoseReplyNeverCameFollowsTheDayAsTheServerL
 // While the server answers no read, a new tap of the cancellation waits under
 // the overlay; once the days say it was carried out, nothing more is sent.
 TEST_F(CalculationDetailTest, ACancellationTappedAgainWhileTheServerIsSilentIsNotSentTwice) {
-    Route cut(200, {}, envelopeJson(true, 0, "{}"), "application/json");
-    cut.closeAfterBytes = 4;
-    server.route("/v1_legaCalcolo/annulla", cut);
+    UnansweredRoute cancellation(server, "/v1_legaCalcolo/annulla");
     auto detail = openDay(7);
     ASSERT_TRUE(detail);
     server.route("/v1_legaCalcolo/giornate?id_competizione=30", Route(503, {}, "busy", "text/plain"));
@@ -485,7 +482,7 @@ TEST_F(CalculationDetailTest, ACancellationTappedAgainWhileTheServerIsSilentIsNo
         settle();
     };
     cancel();
-    ASSERT_TRUE(pumpUntil([&] { return requestsTo("/v1_legaCalcolo/giornate").size() >= 2; }));
+    ASSERT_TRUE(pumpUntil([&] { return requestsTo("/v1_legaCalcolo/giornate").size() >= 2 && cancellation.arrived() == 1; }));
     settle();
     EXPECT_EQ(toastText(), "") << "nothing is told while the server is silent";
     EXPECT_EQ(buttonTitle(detail), localizedString("calculation_detail.button_title.cancel"));

@@ -21,6 +21,7 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/TextField.hpp"
+#include "support/UnansweredRoute.hpp"
 
 namespace drovo::test {
 namespace {
@@ -334,30 +335,29 @@ TEST_F(PenaltiesTest, TheReasonSpansTheSheetWithItsPencilInsideAtBothSizes) {
 // again, and an entry like it that was not there before is the server's
 // taking it. Rossi United already has a penalty of 3 for "Ritardo" (entry 2):
 // one alike sent again is not mistaken for it.
-TEST_F(PenaltiesTest, AnEntryWhoseReplyDroppedIsLookedForInTheListBeforeItIsSentAgain) {
+TEST_F(PenaltiesTest, AnEntryWhoseReplyNeverCameIsLookedForInTheListBeforeItIsSentAgain) {
     auto screen = open();
     const auto openSheet = [&] { return typedPenalty(screen); };
     const char* const addPath = "/v1_legaCompetizioni/Penalizzazione";
     const std::string created = R"({"id":9,"id_competizione":30,"id_squadra":12,"malus":3,"bonus":0,)"
                                 R"("motivo":"Ritardo","data":1700000000000})";
-    auto dropped = Route(200, {}, envelopeJson(true, 0, created), "application/json");
-    dropped.closeAfterBytes = 10;
     const auto lists = [&] { return requestsTo("/v1_legaCompetizioni/listaPenalizzazioni").size(); };
 
     // Not taken: the list holds only what it held; the sheet stays as typed and nothing is sent by itself.
-    server.route(addPath, dropped);
+    std::optional<UnansweredRoute> entry;
+    entry.emplace(server, addPath);
     auto add = openSheet();
     ASSERT_TRUE(add);
     auto listed = lists();
     ASSERT_TRUE(UIDriver(add).tap("AddPenaltiesExtraPoints.apply"));
-    ASSERT_TRUE(waitFor([&] { return lists() == listed + 1; }));
+    ASSERT_TRUE(waitFor([&] { return lists() == listed + 1 && entry->arrived() == 1; }));
     settle(5);
     EXPECT_TRUE(navigation->presentedViewController());
     EXPECT_EQ(add->pointsTextField->text(), "3");
     EXPECT_EQ(add->reasonTextField->text(), "Ritardo");
     EXPECT_EQ(requestsTo(addPath).size(), 1u);
     // Applied again: the list first, then the entry once more, answered this time.
-    server.route(addPath, Route(200, {}, envelopeJson(true, 0, created), "application/json"));
+    entry->answerAll(Route(200, {}, envelopeJson(true, 0, created), "application/json"));
     listed = lists();
     ASSERT_TRUE(UIDriver(add).tap("AddPenaltiesExtraPoints.apply"));
     ASSERT_TRUE(pumpUntil([&] { return toastText() == "Penalizzazione aggiunta"; }));
@@ -369,7 +369,8 @@ TEST_F(PenaltiesTest, AnEntryWhoseReplyDroppedIsLookedForInTheListBeforeItIsSent
 
     // Taken: the list read again holds a new entry like the one sent, which is
     // the one added; the sheet closes as after a reply, and it is not sent twice.
-    server.route(addPath, dropped);
+    entry.reset();
+    entry.emplace(server, addPath);
     add = openSheet();
     ASSERT_TRUE(add);
     serveEntries("id_competizione=30", R"([{"id":1,"id_competizione":30,"id_squadra":12,"malus":0,"bonus":2,)"
@@ -392,9 +393,7 @@ TEST_F(PenaltiesTest, AnApplyWaitingOnAListThatCannotBeReadSendsNothingUntilTheL
     const char* const addPath = "/v1_legaCompetizioni/Penalizzazione";
     const std::string created = R"({"id":9,"id_competizione":30,"id_squadra":12,"malus":3,"bonus":0,)"
                                 R"("motivo":"Ritardo","data":1700000000000})";
-    auto dropped = Route(200, {}, envelopeJson(true, 0, created), "application/json");
-    dropped.closeAfterBytes = 10;
-    server.route(addPath, dropped);
+    UnansweredRoute entry(server, addPath);
     server.route(
         "/v1_legaCompetizioni/listaPenalizzazioni?id_competizione=30",
         Route(200, {}, R"({"success":false,"update":true,"state":0,"error_msgs":[{"id":"P2","descrizione":"Lista ferma"}]})",
@@ -402,7 +401,7 @@ TEST_F(PenaltiesTest, AnApplyWaitingOnAListThatCannotBeReadSendsNothingUntilTheL
     auto add = typedPenalty(screen);
     ASSERT_TRUE(add);
     ASSERT_TRUE(UIDriver(add).tap("AddPenaltiesExtraPoints.apply"));
-    ASSERT_TRUE(waitFor([&] { return toastText() == "Lista ferma"; })) << "the read at once, refused";
+    ASSERT_TRUE(waitFor([&] { return toastText() == "Lista ferma" && entry.arrived() == 1; })) << "the read at once, refused";
     for (int tap = 1; tap <= 2; ++tap) {
         ToastView::hideBanner(false);
         ASSERT_TRUE(UIDriver(add).tap("AddPenaltiesExtraPoints.apply"));

@@ -11,6 +11,7 @@
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TextField.hpp"
+#include "support/UnansweredRoute.hpp"
 
 namespace drovo::test {
 namespace {
@@ -144,7 +145,7 @@ TEST_F(MarketsListActionsFlow, AFailedPauseShowsTheErrorAndReloadsNothing) {
     EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 0);
 }
 
-// A pause or a restart whose reply was cut off after it left: the current
+// A pause or a restart whose reply never came (timed out after it left): the current
 // markets read again say whether the server holds it. Held, the success toast
 // and the list's reload, as after a reply; not held, the error and no reload.
 struct UnansweredAction {
@@ -161,17 +162,14 @@ class MarketsListUnansweredAction : public MarketsListActionsFlow, public ::test
 TEST_P(MarketsListUnansweredAction, FollowsTheListTheServerHolds) {
     const auto& c = GetParam();
     openWith({market("42", 1, c.pauseOnOpen)});
-    Route cut(200, {}, R"({"id":"42","divis":"A","mType":1})", "application/json");
-    cut.closeAfterBytes = 3;
-    server.route(c.path, cut);
+    UnansweredRoute action(server, c.path);
     // What the server lists from now on.
     answer(currentsA, page({market("42", 1, c.pauseOnServer)}));
     const auto loads = requestsTo(currentsA).size();
     pick(0, c.entry);
-    ASSERT_TRUE(waitForRequests(c.path, 1));
     ASSERT_TRUE(pumpUntil([&] {
         settle(0.1);
-        return !toastText().empty();
+        return !toastText().empty() && action.arrived() == 1;
     }));
     EXPECT_EQ(toastText() == "Operazione riuscita", c.done) << toastText();
     ASSERT_TRUE(waitForIdleList());

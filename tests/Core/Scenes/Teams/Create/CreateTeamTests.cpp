@@ -28,6 +28,7 @@
 #include "support/FixturesDir.hpp"
 #include "support/HeldRoute.hpp"
 #include "support/JsonValues.hpp"
+#include "support/UnansweredRoute.hpp"
 
 namespace drovo::test {
 namespace {
@@ -349,9 +350,7 @@ TEST_P(CreateTeamWithoutReplyTest, IsSettledByTheLeaguesTeamsAndMadeOnce) {
     const auto& c = GetParam();
     storeOwnTeam(c.firstCoach ? 0 : 1, " ");
     HeldRoute read(server, "/v1_lega/squadre");
-    Route dropped(200, {}, success(), "application/json");
-    dropped.closeAfterBytes = 0;
-    server.route("/v1_lega/anagrafica", dropped);
+    UnansweredRoute creation(server, "/v1_lega/anagrafica");
     screen = start(c.modal);
     ASSERT_TRUE(screen);
     if (c.firstCoach) type(screen->teamNameFormTextField, "Aquile Nere");
@@ -363,7 +362,7 @@ TEST_P(CreateTeamWithoutReplyTest, IsSettledByTheLeaguesTeamsAndMadeOnce) {
         c.made ? teams("Aquile Nere", user + R"(true,"n":"Capitano"})") : teams("Squadra 7", user + R"(false,"n":""})");
     if (c.answeredAtOnce) read.answerAll(holds);
     proceed(*screen);
-    ASSERT_TRUE(pumpUntil([&] { return read.arrived() == 1; })) << "the teams are read at once";
+    ASSERT_TRUE(pumpUntil([&] { return read.arrived() == 1 && creation.arrived() == 1; })) << "the teams are read at once";
     auto told = [&] {
         auto top = navigation->presentedViewController();
         while (top && top->presentedViewController()) top = top->presentedViewController();
@@ -372,10 +371,10 @@ TEST_P(CreateTeamWithoutReplyTest, IsSettledByTheLeaguesTeamsAndMadeOnce) {
     if (!c.answeredAtOnce) {
         settle();
         ASSERT_TRUE(told()) << "the lost reply is told";
-        EXPECT_EQ(told()->message, std::optional<std::string>("La connessione di rete è stata persa."));
+        EXPECT_EQ(told()->message, std::optional<std::string>("La richiesta è scaduta."));
         EXPECT_EQ(overlayCount(), 0);
     }
-    answerCreation(success());
+    creation.answerAll(Route(200, {}, success(), "application/json"));
     if (c.tapWhileReading) {
         ASSERT_TRUE(told()->tapAction("Annulla"));
         settle();

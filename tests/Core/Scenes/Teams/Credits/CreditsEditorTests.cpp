@@ -26,6 +26,7 @@
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "support/JsonValues.hpp"
+#include "support/UnansweredRoute.hpp"
 
 namespace drovo::test {
 namespace {
@@ -420,21 +421,19 @@ TEST_F(CreditsEditorTest, AReplyCutShortIsSettledByTheListReadAgainBeforeAnother
     EXPECT_EQ(requestsTo(updatePath).size(), 1u) << "sent once";
 }
 
-TEST_F(CreditsEditorTest, ADroppedSaveTheServerDidNotTakeIsSentAgainOnlyOnceTheListSaysSo) {
+TEST_F(CreditsEditorTest, ATimedOutSaveTheServerDidNotTakeIsSentAgainOnlyOnceTheListSaysSo) {
     openAndWait(3);
     ASSERT_TRUE(typeAmount(0, "10"));
     ASSERT_TRUE(typeAmount(1, "5"));
-    auto dropped = Route(200, {}, R"([{"tid":1,"budg":410,"xbdg":10,"divis":"A1","succ":true}])");
-    dropped.closeAfterBytes = 8;
+    UnansweredRoute save(server, updatePath);
     const auto answered = Route(200, {},
                                 R"([{"tid":1,"budg":410,"xbdg":10,"divis":"A1","succ":true},)"
                                 R"({"tid":2,"budg":415,"xbdg":5,"divis":"","succ":true}])");
-    server.route(updatePath, dropped);
     ASSERT_TRUE(UIDriver(screen).tap("CreditsController.save"));
-    ASSERT_TRUE(pumpUntil([&] { return requestsTo(creditsPath).size() == 2; }));
+    ASSERT_TRUE(pumpUntil([&] { return requestsTo(creditsPath).size() == 2 && save.arrived() == 1; }));
     settle();
     // The list shows the totals as they were: the amounts stay, and nothing more is sent by itself.
-    EXPECT_EQ(toastShown(), http::URLError::description(http::URLError::networkConnectionLost));
+    EXPECT_EQ(toastShown(), http::URLError::description(http::URLError::timedOut));
     EXPECT_EQ(amountShown(0), "10");
     EXPECT_EQ(amountShown(1), "5");
     EXPECT_EQ(UIDriver(row(0)).text("TeamCreditsCell.adminCredits"), "-30");
@@ -442,7 +441,7 @@ TEST_F(CreditsEditorTest, ADroppedSaveTheServerDidNotTakeIsSentAgainOnlyOnceTheL
     EXPECT_EQ(requestsTo(updatePath).size(), 1u);
 
     // Saved again (as soon as the list is asked, or later): the list first, then the amounts.
-    server.route(updatePath, answered);
+    save.answerAll(answered);
     ASSERT_TRUE(UIDriver(screen).tap("CreditsController.save"));
     ASSERT_TRUE(pumpUntil([&] { return toastShown() == localizedString("credits.updated_message"); }));
     std::vector<std::string> order;
@@ -463,15 +462,14 @@ TEST_F(CreditsEditorTest, ADroppedSaveTheServerDidNotTakeIsSentAgainOnlyOnceTheL
 TEST_F(CreditsEditorTest, ASaveTheServerTookAfterTheFirstReadIsSettledByTheNextAppearance) {
     openAndWait(3);
     ASSERT_TRUE(typeAmount(0, "10"));
-    auto dropped = Route(200, {}, R"([{"tid":1,"budg":410,"xbdg":10,"divis":"A1","succ":true}])");
-    dropped.closeAfterBytes = 8;
-    server.route(updatePath, dropped);
+    UnansweredRoute save(server, updatePath);
     const auto shownBefore = model->rows().at(0);
     ASSERT_TRUE(UIDriver(screen).tap("CreditsController.save"));
     ASSERT_TRUE(pumpUntil([&] { return model->rows().at(0) != shownBefore; })) << "the list read after the lost reply";
     settle();
     EXPECT_EQ(amountShown(0), "10") << "not taken yet: the amount stays";
     EXPECT_NE(toastShown(), localizedString("credits.updated_message"));
+    ASSERT_TRUE(pumpUntil([&] { return save.arrived() == 1; }));
 
     serveList("[" + creditsEntry(1, "Aquile", 410, -20) + "," + creditsEntry(2, "Bisonti", 410, 0) + "," +
               creditsEntry(3, "Condor", 420, 15) + "]");

@@ -37,7 +37,9 @@
 #include "Platform/UI/Popover.hpp"
 #include "Platform/UI/SizeClass.hpp"
 #include "Platform/UI/TextField.hpp"
+#include "support/HeldRoute.hpp"
 #include "support/ServerConfiguration.hpp"
+#include "support/UnansweredRoute.hpp"
 
 #include <tuple>
 
@@ -411,7 +413,7 @@ TEST_F(MarketsCreateWizardScreen, AFailedSaveKeepsThePageAndANewTapSendsAgain) {
     EXPECT_EQ(saves[1].body, marketsCreateFixture("standard-create.json"));
 }
 
-// A save whose reply was cut off after it left: the wizard reads the
+// A save whose reply never came (timed out after it left): the wizard reads the
 // division's markets before it tells anything, and a new Salva waits for
 // that read. Found there, the save's success (the toast, the wizard leaving,
 // the list listing the market once); not found, its failure with the options
@@ -423,11 +425,13 @@ protected:
         return R"({"id":"m9","divis":"A","mType":1,"msDat":"202603011015","meDat":"202603081730",)"
                R"("mLabl":{"title":"Mercato","color":"#AC6AFF"}})";
     }
+    void TearDown() override {
+        save.reset();
+        MarketsCreateWizardScreen::TearDown();
+    }
     void fillAndSave() {
         answer(overlapsA, "true");
-        Route cut(200, {}, made(), "application/json");
-        cut.closeAfterBytes = 3;
-        server.route(standardCreate, cut);
+        save.emplace(server, standardCreate);
         typeName("Mercato");
         auto colors = std::dynamic_pointer_cast<MarketsCreateWizardColorCell>(cell(1));
         ASSERT_TRUE(colors->collectionView.lock()->tapItem({0, 7}));
@@ -435,6 +439,7 @@ protected:
         const auto creates = requestsTo(standardCreate).size();
         tapForward();
         ASSERT_TRUE(waitForRequests(standardCreate, creates + 1));
+        ASSERT_TRUE(pumpUntil([&] { return save->arrived() == 1; }));
     }
     // What the division's lists hold from now on (the current ones answering `status`).
     void serveLists(bool holdsIt, int status = 200) {
@@ -443,7 +448,7 @@ protected:
         answer(std::string(scheduledA) + "?lastId=", page({}));
     }
     static std::string lostText() {
-        return marketsCreateSaveToast(fnd::VoidResult(http::URLError::make(http::URLError::networkConnectionLost)), true)->second;
+        return marketsCreateSaveToast(fnd::VoidResult(http::URLError::make(http::URLError::timedOut)), true)->second;
     }
     std::size_t rowsTitled(const std::string& title) const {
         std::size_t count = 0;
@@ -459,6 +464,8 @@ protected:
         EXPECT_TRUE(waitForIdleList());
         EXPECT_EQ(rowsTitled("Mercato"), 1u) << "the list shows the market once";
     }
+    // The save whose reply never comes, from fillAndSave on.
+    std::optional<UnansweredRoute> save;
 };
 
 TEST_F(MarketsCreateWizardUnansweredSave, IsToldAsTheDivisionsMarketsSay) {
@@ -495,12 +502,12 @@ TEST_F(MarketsCreateWizardUnansweredSave, IsToldAsTheDivisionsMarketsSay) {
         ToastView::hideBanner(false);
         settle();
         wizard.reset();
-        server.unroute(standardCreate);
+        save.reset();
         ASSERT_TRUE(waitForIdleList());
     }
 }
 
-// The read of the lists is seconds away when Salva is tapped again: the tap
+// The read of the lists is still unanswered when Salva is tapped again: the tap
 // waits under the overlay, nothing sent and no start date checked. Then the
 // server holds the market (the tap is dropped, the success told), does not
 // (the tap goes), or answers nothing yet (the tap is given up, the failure told).
@@ -519,28 +526,27 @@ TEST_F(MarketsCreateWizardUnansweredSave, SalvaTappedWhileTheListsAreReadWaitsFo
         SCOPED_TRACE(c.name);
         open("Standard");
         serveLists(c.held, c.listStatus);
-        Route late(c.listStatus, {},
-                   page(c.held ? std::vector<std::string>{market("m1"), made()} : std::vector<std::string>{market("m1")}),
-                   "application/json");
-        // Seconds: long past the taps and reads below.
-        late.delaySeconds = 3;
-        server.route(currentsA, late);
+        // Held until the taps below are done.
+        HeldRoute lists(server, currentsA);
         const auto creates = requestsTo(standardCreate).size();
-        const auto reads = requestsTo(currentsA).size();
         fillAndSave();
         // The save failed: the lists are being read.
-        ASSERT_TRUE(pumpUntil([&] { return requestsTo(currentsA).size() > reads; }));
+        ASSERT_TRUE(pumpUntil([&] { return lists.arrived() == 1; }));
         settle(0.1);
         EXPECT_EQ(toastText(), "") << "nothing is told before the server says";
         EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 0);
         const auto checks = requestsTo(overlapsA).size();
 
-        answer(standardCreate, made());
+        save->answerAll(Route(200, {}, made(), "application/json"));
         tapForward();
         settle(0.1);
         EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 1) << "the tap waits for what the server holds";
         EXPECT_EQ(requestsTo(standardCreate).size(), creates + 1) << "nothing sent meanwhile";
         EXPECT_EQ(requestsTo(overlapsA).size(), checks) << "nor the start date checked";
+        lists.answerAll(
+            Route(c.listStatus, {},
+                  page(c.held ? std::vector<std::string>{market("m1"), made()} : std::vector<std::string>{market("m1")}),
+                  "application/json"));
         const std::string told = c.listStatus == 200 ? "Mercato creato" : lostText();
         ASSERT_TRUE(pumpUntil([&] {
             settle(0.1);
@@ -563,22 +569,20 @@ TEST_F(MarketsCreateWizardUnansweredSave, SalvaTappedWhileTheListsAreReadWaitsFo
         ToastView::hideBanner(false);
         settle();
         wizard.reset();
-        server.unroute(standardCreate);
+        save.reset();
         answer(currentsA, page({market("m1")}));
         ASSERT_TRUE(waitForIdleList());
     }
 }
 
-// A change whose reply was cut off after it left: the market read again says
+// A change whose reply never came (timed out after it left): the market read again says
 // whether the server holds it, by its version moved on from the one sent.
 TEST_F(MarketsModifyWizardScreen, AChangeWhoseReplyNeverCameIsToldAsTheMarketReadAgainSays) {
     const std::string stored = marketsCreateFixture("trades-modify.json");
     for (const bool held : {true, false}) {
         SCOPED_TRACE(held ? "the server holds the change" : "the server does not hold it");
         answer("/ms/market/v1/trades/A/m1", stored);
-        Route cut(200, {}, stored, "application/json");
-        cut.closeAfterBytes = 3;
-        server.route("/ms/market/v1/trades/modify", cut);
+        UnansweredRoute change(server, "/ms/market/v1/trades/modify");
         auto more = marketCell(0)->moreButton.lock();
         ASSERT_TRUE(more->tap());
         ASSERT_TRUE(driver().tap("Modifica"));
@@ -590,15 +594,14 @@ TEST_F(MarketsModifyWizardScreen, AChangeWhoseReplyNeverCameIsToldAsTheMarketRea
         const auto reads = requestsTo("/ms/market/v1/trades/A/m1").size();
         const auto modifies = requestsTo("/ms/market/v1/trades/modify").size();
         tapForward();
-        ASSERT_TRUE(waitForRequests("/ms/market/v1/trades/modify", modifies + 1));
         ASSERT_TRUE(pumpUntil([&] {
             settle(0.1);
-            return !toastText().empty();
+            return !toastText().empty() && change.arrived() == 1;
         }));
         EXPECT_EQ(requestsTo("/ms/market/v1/trades/A/m1").size(), reads + 1) << "the market read again";
         EXPECT_EQ(requestsTo("/ms/market/v1/trades/modify").size(), modifies + 1);
         EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 0);
-        const auto lost = fnd::VoidResult(http::URLError::make(http::URLError::networkConnectionLost));
+        const auto lost = fnd::VoidResult(http::URLError::make(http::URLError::timedOut));
         EXPECT_EQ(toastText(), held ? "Mercato modificato" : marketsCreateSaveToast(lost, false)->second);
         settle(4);
         if (held) {
@@ -611,7 +614,6 @@ TEST_F(MarketsModifyWizardScreen, AChangeWhoseReplyNeverCameIsToldAsTheMarketRea
         ToastView::hideBanner(false);
         settle();
         wizard.reset();
-        server.unroute("/ms/market/v1/trades/modify");
         ASSERT_TRUE(waitForIdleList());
     }
 }

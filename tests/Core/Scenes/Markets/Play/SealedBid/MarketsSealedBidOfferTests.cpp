@@ -27,6 +27,7 @@
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/NavigationItem.hpp"
+#include "support/UnansweredRoute.hpp"
 
 namespace drovo::test {
 namespace {
@@ -238,7 +239,7 @@ TEST_F(MarketsSealedBidOfferScreen, AFalseAnswerToastsTheErrorAndTheScreenStays)
     EXPECT_TRUE(screen->button.lock()->isEnabled()) << "the user may try again";
 }
 
-// An envelope whose reply was cut off after it left: the team's envelope on
+// An envelope whose reply never came (timed out after it left): the team's envelope on
 // the player, read again, says whether the server holds it at the amount
 // sent. Not so: the error toast and the screen as it was; so: the outcome of
 // a success (a new one reported to the opener, a change toasted). One
@@ -264,16 +265,14 @@ TEST_F(MarketsSealedBidOfferScreen, AnEnvelopeWhoseReplyNeverCameFollowsTheEnvel
         open(c.change ? MarketsPlaySealedBidOfferStep::user(30) : MarketsPlaySealedBidOfferStep::initial(),
              c.change ? std::optional<std::string>("b9") : std::nullopt, MarketsPromiseFreeAgency::none, true);
         if (c.change) screen->viewModel->bidViewModel()->bid.accept(35);
-        auto cut = Route(200, {}, "true", "application/json");
-        cut.closeAfterBytes = 1;
-        server.route(marketPath(offerPath), cut);
+        UnansweredRoute offer(server, marketPath(offerPath));
         answerMarket(envelopePath, c.envelope);
         const auto sent = requestCount(offerPath);
         const auto reads = requestCount(envelopePath);
         tapButton();
         ASSERT_TRUE(pumpUntil([&] {
             settle(0.1);
-            return !received.empty() || !toastText().empty();
+            return (!received.empty() || !toastText().empty()) && offer.arrived() == 1;
         }));
         EXPECT_EQ(requestCount(offerPath), sent + 1) << "one envelope per tap";
         EXPECT_GT(requestCount(envelopePath), reads) << "the envelope read again";

@@ -26,6 +26,7 @@
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/TableView.hpp"
+#include "support/UnansweredRoute.hpp"
 
 using namespace drovo;
 using namespace drovo::test;
@@ -218,7 +219,7 @@ TEST_F(MarketsSmartAuctionCreateBid, ARoundChangeRenewsTheRoundAndResendsOnceThe
     EXPECT_EQ(server.requests().back().body, R"({"abid":0,"plyr":{"id":101,"cost":15},"rndid":"r5"})");
 }
 
-// An opening whose reply was cut off after it left: the market's running
+// An opening whose reply never came (timed out after it left): the market's running
 // auctions read again say whether the server holds the team's auction on
 // him. Not there (none, or another team's): the failure reaches the opener;
 // there: the success does. One opening sent per tap.
@@ -238,15 +239,13 @@ TEST_F(MarketsSmartAuctionCreateBid, AnOpeningWhoseReplyNeverCameFollowsTheAucti
         received.clear();
         auto screen = open(market(), agent(), std::make_shared<DefaultMarketsUserRepository>());
         ASSERT_TRUE(screen);
-        Route cut(200, {}, R"({"id":"a3","tid":1,"pid":101,"cost":15})", "application/json");
-        cut.closeAfterBytes = 3;
-        server.route(createBidOpenPath, cut);
+        UnansweredRoute opening(server, createBidOpenPath);
         server.route(runningPath, Route(200, {}, c.running, "application/json"));
         const auto before = server.requests().size();
         tapConfirm();
         ASSERT_TRUE(pumpUntil([&] {
             settle(0.1);
-            return !received.empty();
+            return !received.empty() && opening.arrived() == 1;
         }));
         std::size_t openings = 0, reads = 0;
         for (std::size_t i = before; i < server.requests().size(); ++i) {

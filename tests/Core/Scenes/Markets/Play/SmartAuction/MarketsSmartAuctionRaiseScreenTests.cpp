@@ -24,6 +24,7 @@
 #include "Core/View/Components/Style/ReadableInk.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/LookCheck.hpp"
+#include "support/UnansweredRoute.hpp"
 
 using namespace drovo;
 using namespace drovo::test;
@@ -196,7 +197,7 @@ TEST_F(MarketsSmartAuctionRaise, AnotherTeamsBestOfferIsRaisedByOneAndAnOutbidAn
     EXPECT_TRUE(received.empty());
 }
 
-// A raise whose reply was cut off after it left: the auction read again says
+// A raise whose reply never came (timed out after it left): the auction read again says
 // whether the server holds it (the team leading at the amount sent or more).
 // Not so: the markets error and the screen stays; so: done, as a success is.
 // One raise sent per tap.
@@ -215,9 +216,7 @@ TEST_F(MarketsSmartAuctionRaise, ARaiseWhoseReplyNeverCameFollowsTheAuctionTheSe
         received.clear();
         auto screen = open(auction(2, 20, 3000));
         ASSERT_TRUE(screen);
-        Route cut(200, {}, detailJson(1, 21), "application/json");
-        cut.closeAfterBytes = 3;
-        server.route(raisePath, cut);
+        UnansweredRoute raise(server, raisePath);
         server.route(raiseDetailPath, Route(200, {}, detailJson(c.team, c.bid), "application/json"));
         auto count = [&](const char* path) {
             std::size_t n = 0;
@@ -228,7 +227,7 @@ TEST_F(MarketsSmartAuctionRaise, ARaiseWhoseReplyNeverCameFollowsTheAuctionTheSe
         UIDriver(window).tap("MarketsPlaySmartAuctionRaiseController.button");
         ASSERT_TRUE(pumpUntil([&] {
             dispatch::TestMode::runUntilIdle();
-            return !received.empty() || ToastView::currentToast();
+            return (!received.empty() || ToastView::currentToast()) && raise.arrived() == 1;
         }));
         EXPECT_EQ(count(raisePath), raises + 1) << "one raise per tap";
         EXPECT_GT(count(raiseDetailPath), reads) << "the auction read again";

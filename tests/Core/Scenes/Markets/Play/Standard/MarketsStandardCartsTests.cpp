@@ -29,6 +29,7 @@
 #include "Platform/Foundation/JsonCoding.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/TextField.hpp"
+#include "support/UnansweredRoute.hpp"
 
 namespace drovo::test {
 namespace {
@@ -217,7 +218,7 @@ TEST_F(MarketsStandardCarts, AFailureKeepsRowsAndPricesAndRemovingTheOnlyPlayerE
     EXPECT_FALSE(cart->purchaseButton->isEnabled());
 }
 
-// A purchase whose reply was cut off after it left: the team's roster read
+// A purchase whose reply never came (timed out after it left): the team's roster read
 // again says whether the server holds it. Not both players in it: the failure
 // toast and the cart as it was; tapped again and found with both: the success
 // path (toast, the cart emptied). One purchase sent per tap.
@@ -227,9 +228,7 @@ TEST_F(MarketsStandardCarts, APurchaseWhoseReplyNeverCameFollowsTheRosterTheServ
     typePrice(*rowNamed<MarketsPlayStandardPurchaseCartCell>(*cart->tableView, "Bianchi"), "15");
     typePrice(*rowNamed<MarketsPlayStandardPurchaseCartCell>(*cart->tableView, "Verdi"), "7");
     settle();
-    Route cut(200, {}, R"([{"id":501,"cost":15},{"id":502,"cost":7}])", "application/json");
-    cut.closeAfterBytes = 3;
-    server.route("/ms/market/" + purchasePath, cut);
+    UnansweredRoute purchase(server, "/ms/market/" + purchasePath);
     const struct {
         const char* name;
         const char* roster;
@@ -244,10 +243,11 @@ TEST_F(MarketsStandardCarts, APurchaseWhoseReplyNeverCameFollowsTheRosterTheServ
         answerMarket(rosterPath, c.roster);
         const auto bought = marketRequests(purchasePath).size();
         const auto reads = marketRequests(rosterPath).size();
+        const int held = purchase.arrived();
         ASSERT_TRUE(driver().tap("MarketsPlayStandardPurchaseCartController.purchaseButton"));
         ASSERT_TRUE(pumpUntil([&] {
             settle(0.1);
-            return !toastText().empty();
+            return !toastText().empty() && purchase.arrived() == held + 1;
         }));
         EXPECT_EQ(toastText() == "Operazione riuscita", c.done) << toastText();
         EXPECT_EQ(marketRequests(purchasePath).size(), bought + 1) << "one purchase per tap";

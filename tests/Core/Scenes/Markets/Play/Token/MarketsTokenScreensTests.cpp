@@ -34,6 +34,7 @@
 #include "Platform/UI/TabBarItem.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TextField.hpp"
+#include "support/UnansweredRoute.hpp"
 
 namespace drovo::test {
 namespace {
@@ -447,7 +448,7 @@ TEST_F(MarketsTokenScreensTest, CompraloSubitoBuysOnceAndClosesAfterItsToast) {
     EXPECT_FALSE(popup()) << "closed once the toast went";
 }
 
-// A purchase whose reply was cut off after it left: the market's item read
+// A purchase whose reply never came (timed out after it left): the market's item read
 // again says whether the server holds the team's purchase of him. Without it:
 // the failure toast and the popup open to be pressed again; with it: the
 // success toast, the popup closing after it, and the list beneath showing the
@@ -456,9 +457,7 @@ TEST_F(MarketsTokenScreensTest, APurchaseWhoseReplyNeverCameFollowsTheItemTheSer
     enterLeague(std::nullopt);
     storePlayer(20, "Bianchi", "A", 30);
     answer(tokenAgentsPath, agents());
-    Route cut(200, {}, R"({"mpuch":{"tid":1,"mday":"8","pid":20,"spnt":10}})", "application/json");
-    cut.closeAfterBytes = 3;
-    server.route(tokenPurchasePath, cut);
+    UnansweredRoute purchase(server, tokenPurchasePath);
     open(tokenItem());
     showPurchases();
     ASSERT_TRUE(waitForRows(1));
@@ -482,10 +481,11 @@ TEST_F(MarketsTokenScreensTest, APurchaseWhoseReplyNeverCameFollowsTheItemTheSer
         answer(tokenItemPath, c.item);
         const auto bought = requestsTo(tokenPurchasePath).size();
         const auto reads = requestsTo(tokenItemPath).size();
+        const int held = purchase.arrived();
         ASSERT_TRUE(driver().tap("MarketsPlayTokenPurchasePopupController.purchaseButton"));
         ASSERT_TRUE(pumpUntil([&] {
             settle(0.1);
-            return !toastText().empty();
+            return !toastText().empty() && purchase.arrived() == held + 1;
         }));
         EXPECT_EQ(toastText() == "Operazione riuscita", c.done) << toastText();
         EXPECT_EQ(requestsTo(tokenPurchasePath).size(), bought + 1) << "one purchase per press";

@@ -18,6 +18,7 @@
 #include "Core/View/Components/Labels/LabelLarge.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/LookCheck.hpp"
+#include "support/UnansweredRoute.hpp"
 
 namespace drovo::test {
 namespace {
@@ -387,7 +388,7 @@ TEST_F(MarketsTradesCompose, WithoutATeamOfTheUserTwoToastsShowAndTapsStartNothi
     EXPECT_TRUE(recorder->routes.empty());
 }
 
-// A send whose reply was cut off after it left: the team's sent proposals say
+// A send whose reply never came (timed out after it left): the team's sent proposals say
 // whether the server holds it. Held, the sent popup shows as after a reply;
 // not held, the failure toasts and everything stays. Sent once either way.
 TEST_F(MarketsTradesCompose, ASendWhoseReplyNeverCameIsSettledByTheSentProposals) {
@@ -404,9 +405,7 @@ TEST_F(MarketsTradesCompose, ASendWhoseReplyNeverCameIsSettledByTheSentProposals
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Route cut(200, {}, R"({"id":"p9","senId":7,"recId":40,"offed":5,"pofed":[11,12]})", "application/json");
-        cut.closeAfterBytes = 3;
-        server.route(marketPath(createPath), cut);
+        UnansweredRoute proposal(server, marketPath(createPath));
         answer("v1/trades/sent/A/m1", 200, c.sent);
         const auto earlier = requestsTo(createPath).size();
         const auto reads = requestsTo("v1/trades/sent/A/m1").size();
@@ -417,7 +416,8 @@ TEST_F(MarketsTradesCompose, ASendWhoseReplyNeverCameIsSettledByTheSentProposals
         tapSend();
         ASSERT_TRUE(pumpUntil([&] {
             settle(0.5);
-            return popup() != nullptr || (ToastView::currentToast() && ToastView::currentToast() != before);
+            return (popup() != nullptr || (ToastView::currentToast() && ToastView::currentToast() != before)) &&
+                   proposal.arrived() == 1;
         }));
         settle();
         EXPECT_EQ(requestsTo(createPath).size(), earlier + 1);

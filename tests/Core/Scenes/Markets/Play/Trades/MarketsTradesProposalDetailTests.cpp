@@ -11,6 +11,7 @@
 #include "Core/Scenes/Markets/Play/Trades/Proposal/MarketsPlayTradesProposalDetail.hpp"
 #include "Core/Scenes/Markets/Play/Trades/Proposal/MarketsPlayTradesProposalDetailViewModel.hpp"
 #include "Core/View/Components/Popups/PopupViewModel.hpp"
+#include "support/UnansweredRoute.hpp"
 
 using namespace drovo;
 using namespace drovo::test;
@@ -156,7 +157,7 @@ TEST_F(MarketsTradesDetail, TheDeleteAsksFirstAndARefusedOneToastsAndStays) {
     EXPECT_EQ(*refresh->calls, 0);
 }
 
-// An answer whose reply was cut off after it left: the proposal read again
+// An answer whose reply never came (timed out after it left): the proposal read again
 // says whether the server holds it, the success path or the failure toast
 // following; nothing is sent twice.
 TEST_F(MarketsTradesDetail, AnAnswerWhoseReplyNeverCameFollowsTheProposalAsTheServerHoldsIt) {
@@ -178,14 +179,12 @@ TEST_F(MarketsTradesDetail, AnAnswerWhoseReplyNeverCameFollowsTheProposalAsTheSe
         const auto before = actions(c.accept ? "POST" : "PUT");
         const auto refreshes = *refresh->calls;
         const auto reads = requestsTo("v1/trades/proposal/A/m1/p7").size();
-        Route cut(200, {}, R"({"id":"p7","status":4})", "application/json");
-        cut.closeAfterBytes = 3;
-        server.route(marketPath("v1/trades/action/proposal/A/m1/p7"), cut);
+        UnansweredRoute action(server, marketPath("v1/trades/action/proposal/A/m1/p7"));
         answer("v1/trades/proposal/A/m1/p7", 200,
                R"({"id":"p7","senId":40,"recId":7,"status":)" + std::to_string(c.statusOnServer) + "}");
         auto detail = makeDetail(40, 7, S::open);
         (c.accept ? detail->acceptProposalTapped : detail->rejectProposalTapped).accept(rx::Void{});
-        ASSERT_TRUE(pumpUntil([&] { return !toasts.empty(); }));
+        ASSERT_TRUE(pumpUntil([&] { return !toasts.empty() && action.arrived() == 1; }));
         settle();
         EXPECT_EQ(actions(c.accept ? "POST" : "PUT"), before + 1);
         EXPECT_GT(requestsTo("v1/trades/proposal/A/m1/p7").size(), reads) << "the proposal read again";
