@@ -1,10 +1,11 @@
-// A league's creation whose reply never came, as a person meets it on a
-// phone: the back-end stands still from the creation on, past the program's
-// 60-s request time-out (on the real clock, so the case takes a minute or
-// more), and then answers again, carrying the creation out. The person is
-// told of the time-out and tries again; the back-end makes one league, and
-// the program, once it has read the user's leagues, goes on as after a reply:
-// the checklist of the new league, which the side menu's switcher lists once.
+// A league's or a team's creation whose reply never came, as a person meets
+// it on a phone: the back-end stands still from the creation on, past the
+// program's 60-s request time-out (on the real clock, so a case takes a
+// minute or more), and then answers again, carrying the creation out. The
+// person is told of the time-out and tries again; the back-end makes it once,
+// and the program, once it has read what the server holds, goes on as after a
+// reply: the new league's checklist, listed once by the side menu's switcher;
+// the new team on the league's home.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -22,6 +23,24 @@ protected:
         std::size_t count = 0;
         for (const auto& request : backend().server().requests())
             if (request.method == method && request.path == "/" + path) ++count;
+        return count;
+    }
+    // Closes the time-out's alert once it has come in whole.
+    void closeAlert() {
+        run("wait 1");
+        run("tap Annulla");
+        run("wait 1");
+    }
+    // The league's teams the user coaches under that name, as the back-end holds them.
+    std::size_t teamNamed(const sample::League& league, const std::string& name) {
+        std::size_t count = 0;
+        const auto teams = backend().state().get(nlohmann::json::json_pointer("/teams"), nlohmann::json::object());
+        for (const auto& t : league.teams) {
+            const auto record = teams.value(std::to_string(t.id), nlohmann::json::object());
+            if (record.value("name", "") != name) continue;
+            for (const auto& coach : record.value("coaches", nlohmann::json::array()))
+                if (coach.value("id", 0) == sample::Season::demoUserId) ++count;
+        }
         return count;
     }
     // The leagues the back-end made with that name.
@@ -71,11 +90,8 @@ TEST_F(WriteOutcomesCreationTour, ALeagueCreatedWhileTheBackEndStandsStillIsMade
     EXPECT_EQ(screen.textsOf("CreateLeague.leagueName"), std::vector<std::string>{league})
         << "the form stays under it while nothing is known\n"
         << screen.text;
-    // The alert closed once it has come in whole, proceed again at once, while
-    // the back-end is still silent.
-    run("wait 1");
-    run("tap Annulla");
-    run("wait 1");
+    // The alert closed, proceed again at once, while the back-end is still silent.
+    closeAlert();
     screen = run("tap CreateLeague.proceed");
     EXPECT_FALSE(screen.linesWith("#ActivityIndicatorView.animation").empty()) << "the tap waits under the overlay\n"
                                                                                << screen.text;
@@ -103,6 +119,75 @@ TEST_F(WriteOutcomesCreationTour, ALeagueCreatedWhileTheBackEndStandsStillIsMade
     screen = run("wait 1");
     const auto listed = screen.textsOf("SideMenuLeagueCell.title");
     EXPECT_EQ(std::count(listed.begin(), listed.end(), league), 1) << screen.text;
+}
+
+// A team made for the open league's free seat, tried again while the
+// back-end is still silent: the second tap waits for the league's teams as
+// the back-end lists them once it answers, which hold the team, so it is
+// never sent; the league's home shows the team as the user's, and the
+// switcher lists the league once.
+TEST_F(WriteOutcomesCreationTour, ATeamCreatedWhileTheBackEndStandsStillIsMadeOnceAndShownAsTheUsers) {
+    using namespace write_outcomes_creation_tour;
+    constexpr const char* create = "v1_lega/anagrafica";
+    start({"--reply-wait", "1"});
+    login();
+    stepUntilAnswered();
+    run("tap MainTabBar.sideMenu");
+    run("wait 1");
+    run("tap SideMenu.addLeague");
+    stepUntilAnswered();
+    run("tap JoinLeague.enter");
+    stepUntilAnswered();
+    run("tap JoinChoice.private");
+    stepUntilAnswered();
+    run("type EnterLeagueInvite.code APERTA0011");
+    run("tap EnterLeagueInvite.proceed");
+    Screen screen = stepUntilAnswered();
+    ASSERT_EQ(screen.name(), "CreateTeamController") << screen.text;
+    const sample::League& open = *backend().season().league(11);
+    const std::string team = "Spartak Aperto";
+    run("type CreateTeamController.teamName.field " + team);
+    run("type CreateTeamController.coachName.field Mister Aperto");
+    stallUntilReleased("PUT", create);
+    run("tap CreateTeamController.proceed");
+    EXPECT_FALSE(backend().stallArmed()) << "the creation reached the back-end";
+    stepUntilTimedOut();
+    screen = stepUntilShown("La richiesta è scaduta.");
+    EXPECT_EQ(screen.name(), "AlertController") << screen.text;
+    closeAlert();
+    screen = run("tap CreateTeamController.proceed");
+    EXPECT_FALSE(screen.linesWith("#ActivityIndicatorView.animation").empty()) << "the tap waits under the overlay\n"
+                                                                               << screen.text;
+    backend().releaseReplies();
+
+    // The back-end answers again: the program reads the league's teams, finds
+    // the user's and leaves the form as after the creation's reply.
+    for (int i = 0;
+         i < 400 && (screen.name() == "CreateTeamController" || screen.name() == "AlertController" || repliesUnderWay(screen));
+         ++i)
+        screen = run("wait 0.5");
+    EXPECT_NE(screen.name(), "CreateTeamController") << screen.text;
+    EXPECT_FALSE(screen.shows("La richiesta è scaduta.")) << "nothing says it failed\n" << screen.text;
+    EXPECT_EQ(requestsTo("PUT", create), 1u) << "created once";
+    EXPECT_EQ(teamNamed(open, team), 1u) << "the server holds one team of that name for the user";
+
+    for (int i = 0; i < 6 && screen.name() != "MainTabBarController"; ++i) {
+        run("back");
+        screen = run("wait 1");
+    }
+    ASSERT_EQ(screen.name(), "MainTabBarController") << screen.text;
+    // The league's home, the new team on it as the user's.
+    run("tap Home");
+    screen = stepUntilAnswered();
+    EXPECT_EQ(screen.textsOf("DashboardLegaHeaderView.teamName"), std::vector<std::string>{team}) << screen.text;
+    EXPECT_FALSE(screen.shows("Completa la tua squadra")) << screen.text;
+    // The side menu's switcher lists the league once.
+    run("tap MainTabBar.sideMenu");
+    run("wait 1");
+    run("tap SideMenu.chevron");
+    screen = run("wait 1");
+    const auto listed = screen.textsOf("SideMenuLeagueCell.title");
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), open.name), 1) << screen.text;
 }
 
 } // namespace drovo::tour

@@ -276,4 +276,62 @@ TEST_F(WriteOutcomesMarketsTour, ANewMarketWhoseReplyNeverCameIsMadeOnceAndListe
     EXPECT_EQ(namedApril(), 1u);
 }
 
+// A scheduled market renamed in the wizard while the whole back-end stalls
+// longer than the time-out: nothing is told when it passes, Salva tapped
+// again waits (nothing sent), and once the back-end answers the program finds
+// the new name on the server: the wizard's success, one change on the server
+// (never refused as changed meanwhile by its own first save), and the
+// scheduled markets show the new name without a relaunch.
+TEST_F(WriteOutcomesMarketsTour, AChangedMarketWhoseReplyNeverCameIsChangedOnceAndListedWithItsNewName) {
+    using namespace write_outcomes_markets_tour;
+    constexpr const char* modify = "ms/market/v1/sealedbid/modify";
+    logIn();
+    const auto before = book().market("m-109");
+    openFromSideMenu("Mercati");
+    waitFor("Mercato di settembre", 10);
+    run("tap MarketsListToolbar.scheduledItem");
+    waitFor("Buste di gennaio", 10);
+    run("tap MarketsListCell.moreButton@Buste di gennaio");
+    run("wait 1");
+    run("tap Modifica");
+    auto wizard = stepUntilAnswered();
+    ASSERT_EQ(wizard.name(), "MarketsCreateWizardController") << wizard.text;
+    run("clear MarketsCreateWizardTextCell.textField");
+    run("type MarketsCreateWizardTextCell.textField Buste di febbraio");
+    for (int page = 0; page < 4 && !run("dump").shows("Salva"); ++page) {
+        run("tap Avanti");
+        stepUntilAnswered();
+    }
+    stallUntilReleased("PUT", modify);
+    run("tap Salva");
+    EXPECT_FALSE(backend().stallArmed()) << "the change reached the server";
+    stepUntilTimedOut();
+    // The save's overlay goes once the time-out has passed; nothing is told.
+    Screen screen = run("wait 1");
+    for (int i = 0; i < 90 && screen.hasView("ActivityIndicatorView"); ++i) screen = run("wait 1");
+    ASSERT_FALSE(screen.hasView("ActivityIndicatorView")) << screen.text;
+    EXPECT_FALSE(screen.shows("La richiesta è scaduta.")) << screen.text;
+    ASSERT_GT(backend().server().requestsInFlight(), 0) << "the back-end still stands still";
+    run("tap Salva");
+    screen = run("dump");
+    EXPECT_TRUE(screen.hasView("ActivityIndicatorView")) << "the tap waits for what the server holds\n" << screen.text;
+    backend().releaseReplies();
+    screen = stepUntilShown("Mercato modificato");
+    EXPECT_FALSE(screen.shows("La richiesta è scaduta.")) << screen.text;
+    EXPECT_FALSE(screen.shows("Il mercato è stato cambiato nel frattempo")) << screen.text;
+    stepUntilAnswered();
+    EXPECT_EQ(requestsOf("PUT", modify), 1u) << "the change was sent once";
+    const auto after = book().market("m-109");
+    EXPECT_EQ(after["mLabl"]["title"], "Buste di febbraio");
+    EXPECT_EQ(std::stoi(after.value("vers", std::string("1"))), std::stoi(before.value("vers", std::string("1"))) + 1)
+        << "the server holds one change";
+
+    // The wizard leaves after its toast; the scheduled markets show the new name.
+    auto list = run("wait 4");
+    ASSERT_EQ(list.name(), "MarketsListContainerController") << list.text;
+    list = waitFor("Buste di febbraio", 10);
+    EXPECT_EQ(list.linesWith("Buste di febbraio").size(), 1u) << list.text;
+    EXPECT_FALSE(list.shows("Buste di gennaio")) << list.text;
+}
+
 } // namespace drovo::tour

@@ -10,7 +10,7 @@
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Network/Services/Account/UserProfileService.hpp"
 #include "Core/Network/Services/League/EnterOpenLeagueService.hpp"
-#include "Core/Network/UnsettledWrite.hpp"
+#include "Core/Network/UnsettledTap.hpp"
 #include "Core/Persistence/Schemas/App/RLM_Utenti.hpp"
 #include "Core/Persistence/Schemas/Leagues/RLM_Drovo.hpp"
 #include "Core/Scenes/CreateLeague/CreateLeagueService.hpp"
@@ -110,8 +110,12 @@ struct CreateLeagueFormViewModel::State : std::enable_shared_from_this<State> {
     bool creating = false;
     // A creation whose reply never came, until the user's leagues say whether
     // the server made it; a tap meanwhile waits for that under the overlay.
-    UnsettledWrite unsettled;
-    bool tapWaiting = false;
+    // The lost reply is told at once by the error alert, not again by the settle.
+    UnsettledTap unsettled{[](bool waiting) {
+                               if (waiting) ActivityIndicatorView::shared()->show(false);
+                               else ActivityIndicatorView::shared()->hide();
+                           },
+                           UnsettledTap::LostReply::toldAtOnce};
     rx::DisposeBag bag;
 
     void nameChanged(const std::optional<std::string>& name) {
@@ -227,17 +231,10 @@ struct CreateLeagueFormViewModel::State : std::enable_shared_from_this<State> {
         if (body.isFailure()) return showError(body.error().domain(), false);
         // While the server may hold the last creation, the tap waits for what
         // it holds under the overlay: one league, never two.
-        if (unsettled.isUnsettled() && !std::exchange(tapWaiting, true)) ActivityIndicatorView::shared()->show(false);
         std::weak_ptr<State> weak = shared_from_this();
-        unsettled.send([weak, model = body.value()] {
+        unsettled.tap([weak, model = body.value()] {
             if (auto self = weak.lock()) self->send(model);
         });
-    }
-
-    bool endWait() {
-        if (!std::exchange(tapWaiting, false)) return false;
-        ActivityIndicatorView::shared()->hide();
-        return true;
     }
 
     void send(const CreateLeagueFormModel& model) {
@@ -285,23 +282,18 @@ struct CreateLeagueFormViewModel::State : std::enable_shared_from_this<State> {
                                          });
         };
         std::weak_ptr<State> weak = shared_from_this();
-        UnsettledWrite::Outcome outcome{[weak, created] {
-                                            auto self = weak.lock();
-                                            if (!self) return;
-                                            self->endWait();
-                                            self->creating = true;
-                                            ActivityIndicatorView::shared()->show(false);
-                                            self->makeCurrent(*created);
-                                        },
-                                        [weak] {
-                                            // Told already; a tap that waited goes now.
-                                            if (auto self = weak.lock()) self->endWait();
-                                        },
-                                        [weak, error] {
-                                            auto self = weak.lock();
-                                            if (self && self->endWait()) self->showError(errorToastText(error), false);
-                                        }};
-        unsettled.failed(error, read, outcome);
+        unsettled.failed(
+            error, read,
+            [weak, created] {
+                auto self = weak.lock();
+                if (!self) return;
+                self->creating = true;
+                ActivityIndicatorView::shared()->show(false);
+                self->makeCurrent(*created);
+            },
+            [weak, error] {
+                if (auto self = weak.lock()) self->showError(errorToastText(error), false);
+            });
     }
 
     void activate(const std::optional<CreateLeagueResponse>& payload) {

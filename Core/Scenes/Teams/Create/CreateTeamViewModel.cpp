@@ -6,7 +6,7 @@
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Manager/Session/UserSessionManager.hpp"
 #include "Core/Network/Services/League/LeagueTeamsService.hpp"
-#include "Core/Network/UnsettledWrite.hpp"
+#include "Core/Network/UnsettledTap.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Persistence/Schemas/App/RLM_Login.hpp"
 #include "Core/Persistence/Schemas/App/RLM_Utenti.hpp"
@@ -68,9 +68,13 @@ struct CreateTeamViewModel::State : std::enable_shared_from_this<State> {
     CreateTeamStatus latestCoachStatus = CreateTeamStatus::none;
     bool sending = false;
     // A send whose reply never came, until the league's teams say whether the
-    // server made it; a tap meanwhile waits for that under the overlay.
-    UnsettledWrite unsettled;
-    bool tapWaiting = false;
+    // server made it; a tap meanwhile waits for that under the overlay. The
+    // lost reply is told at once by the error alert, not again by the settle.
+    UnsettledTap unsettled{[](bool waiting) {
+                               if (waiting) ActivityIndicatorView::shared()->show(false);
+                               else ActivityIndicatorView::shared()->hide();
+                           },
+                           UnsettledTap::LostReply::toldAtOnce};
     rx::DisposeBag disposeBag;
     rx::DisposeBag requestBag;
 
@@ -85,17 +89,10 @@ struct CreateTeamViewModel::State : std::enable_shared_from_this<State> {
         if (request.isFailure()) return alert(request.error().domain());
         // While the server may hold the last send, the tap waits for what it
         // holds under the overlay instead of sending it again.
-        if (unsettled.isUnsettled() && !std::exchange(tapWaiting, true)) ActivityIndicatorView::shared()->show(false);
         std::weak_ptr<State> weak = shared_from_this();
-        unsettled.send([weak, body = request.value()] {
+        unsettled.tap([weak, body = request.value()] {
             if (auto self = weak.lock()) self->send(body);
         });
-    }
-
-    bool endWait() {
-        if (!std::exchange(tapWaiting, false)) return false;
-        ActivityIndicatorView::shared()->hide();
-        return true;
     }
 
     void send(const CreateTeamRequest& body) {
@@ -150,23 +147,18 @@ struct CreateTeamViewModel::State : std::enable_shared_from_this<State> {
                 });
         };
         std::weak_ptr<State> weak = shared_from_this();
-        UnsettledWrite::Outcome outcome{[weak] {
-                                            auto self = weak.lock();
-                                            if (!self) return;
-                                            self->endWait();
-                                            self->sending = true;
-                                            ActivityIndicatorView::shared()->show(false);
-                                            State::sent(weak);
-                                        },
-                                        [weak] {
-                                            // Told already; a tap that waited goes now.
-                                            if (auto self = weak.lock()) self->endWait();
-                                        },
-                                        [weak, error] {
-                                            auto self = weak.lock();
-                                            if (self && self->endWait()) self->alert(error.localizedDescription());
-                                        }};
-        unsettled.failed(error, read, outcome);
+        unsettled.failed(
+            error, read,
+            [weak] {
+                auto self = weak.lock();
+                if (!self) return;
+                self->sending = true;
+                ActivityIndicatorView::shared()->show(false);
+                State::sent(weak);
+            },
+            [weak, error] {
+                if (auto self = weak.lock()) self->alert(error.localizedDescription());
+            });
     }
 };
 

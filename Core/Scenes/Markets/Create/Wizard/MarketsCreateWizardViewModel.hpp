@@ -7,7 +7,7 @@
 // leaves the page or shows its errors; on the last page, flagged and without
 // errors, it saves. Taps are ignored while a save is in flight, so two quick
 // taps send one request. A save whose reply never came is told as the
-// server's markets then say (MarketsPlayUnsettledTap), and Salva tapped
+// server's markets then say (UnsettledTap), and Salva tapped
 // meanwhile waits for that. Main thread only.
 #include <cstddef>
 #include <functional>
@@ -19,6 +19,7 @@
 #include <variant>
 #include <vector>
 
+#include "Core/Network/UnsettledTap.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 #include "Core/Scenes/Markets/Create/Cells/Quotation/MarketsCreateWizardQuotation.hpp"
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateGenericDataStore.hpp"
@@ -29,7 +30,6 @@
 #include "Core/Scenes/Markets/Create/Services/MarketsCreateWizardNetworkRepository.hpp"
 #include "Core/Scenes/Markets/Create/Token/MarketsCreateWizardTokenExclusions.hpp"
 #include "Core/Scenes/Markets/MarketsKinds.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayUnsettledTap.hpp"
 #include "Core/View/Components/Feedback/ToastView.hpp"
 #include "Platform/Foundation/URL.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -592,7 +592,7 @@ private:
     }
 
     bool saving_ = false;
-    MarketsPlayUnsettledTap saveSettle_{[this](bool waiting) { activityIndicator.accept(waiting); }};
+    UnsettledTap saveSettle_{[this](bool waiting) { activityIndicator.accept(waiting); }};
     rx::SerialDisposable startDateCheck_;
     rx::SerialDisposable save_;
 };

@@ -329,6 +329,8 @@ struct TeamWithoutReply {
     std::size_t sends;
     // The server is back at once: the teams answer while the alert still comes in.
     bool answeredAtOnce = false;
+    // The alert closed (no tap) while the teams' read is held.
+    bool closedWhileReading = false;
 };
 
 class CreateTeamWithoutReplyTest : public CreateTeamTest, public ::testing::WithParamInterface<TeamWithoutReply> {
@@ -382,6 +384,10 @@ TEST_P(CreateTeamWithoutReplyTest, IsSettledByTheLeaguesTeamsAndMadeOnce) {
         EXPECT_EQ(overlayCount(), 1) << "the tap waits under the overlay";
         EXPECT_EQ(creations().size(), 1u) << "and sends nothing yet";
     }
+    if (c.closedWhileReading) {
+        ASSERT_TRUE(told()->tapAction("Annulla"));
+        settle();
+    }
     read.answerAll(holds);
     auto left = [&] {
         return c.modal ? !navigation->presentedViewController()
@@ -393,6 +399,15 @@ TEST_P(CreateTeamWithoutReplyTest, IsSettledByTheLeaguesTeamsAndMadeOnce) {
         settle();
         EXPECT_FALSE(left()) << "the screen stays";
         EXPECT_EQ(screen->userNameFormTextField.lock()->text(), "Capitano") << "the texts are kept";
+        if (c.closedWhileReading) {
+            // The read has answered once the teams it stored carry the server's name.
+            ASSERT_TRUE(pumpUntil([] {
+                auto team = RLM_Fantasquadre::current();
+                return team && team->nome() == "Squadra 7";
+            }));
+            settle();
+            EXPECT_FALSE(told()) << "the lost reply was told once, not again by the settle";
+        }
         if (auto shown = told()) {
             ASSERT_TRUE(shown->tapAction("Annulla"));
         }
@@ -422,6 +437,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TeamWithoutReply{"FirstCoachMadeModalTappedAgainTheTapIsNotSent", true, true, true, true, 1},
                       TeamWithoutReply{"FirstCoachNotMadeTappedAgainSentOnceTheListSays", true, false, true, false, 2},
                       TeamWithoutReply{"FirstCoachNotMadeTheScreenStaysAndTheNextTapSends", true, true, false, false, 2},
+                      TeamWithoutReply{"FirstCoachNotMadeClosedWhileReadingToldOnce", true, false, false, false, 2, false, true},
                       TeamWithoutReply{"SecondCoachMade", false, false, false, true, 1},
                       TeamWithoutReply{"FirstCoachMadeModalTheTeamsAnswerWhileTheAlertComesIn", true, true, false, true, 1,
                                        true}),

@@ -12,9 +12,9 @@
 #include <utility>
 
 #include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Network/UnsettledTap.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayUnsettledTap.hpp"
 #include "Core/View/Components/Feedback/ToastView.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -37,8 +37,8 @@ void marketsPlayBindCartConfirm(const rx::PublishRelay<rx::Void>& taps, std::sha
                                 std::shared_ptr<const MarketsPlayRefreshFantaTeamsUseCase> refreshTeams, rx::DisposeBag& bag,
                                 std::function<bool()> canSend = nullptr, MarketsPlayCartHeld held = nullptr) {
     // A tap that waits for the settle shows the overlay until then.
-    auto unsettled = std::make_shared<MarketsPlayUnsettledTap>([outputs](bool waiting) { outputs->overlay.accept(waiting); });
-    std::weak_ptr<MarketsPlayUnsettledTap> weakUnsettled = unsettled;
+    auto unsettled = std::make_shared<UnsettledTap>([outputs](bool waiting) { outputs->overlay.accept(waiting); });
+    std::weak_ptr<UnsettledTap> weakUnsettled = unsettled;
     const auto succeeded = [outputs, done, refreshTeams](const Result& result) {
         done(result);
         if (refreshTeams) refreshTeams->execute().take(1).subscribe([](const rx::Void&) {}).disposed(outputs->refreshes);

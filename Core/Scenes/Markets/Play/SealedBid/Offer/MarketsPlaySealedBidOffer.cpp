@@ -8,6 +8,7 @@
 #include "Core/Helper/Text/Formatting.hpp"
 #include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
+#include "Core/Network/UnsettledTap.hpp"
 #include "Core/Scenes/Markets/Play/Kind/Bid/MarketsPlayKindBidEntry.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
@@ -18,7 +19,6 @@
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayUnsettledTap.hpp"
 #include "Core/View/Components/Labels/LabelMedium.hpp"
 #include "Core/View/Components/Popups/PopupDoubleActionConfiguration.hpp"
 #include "Core/View/Components/Popups/PopupStyle.hpp"
@@ -60,7 +60,7 @@ struct MarketsPlaySealedBidOfferViewModel::Impl : MarketsPlayKindBidEntryState, 
     rx::SerialDisposable deleting;
     const Held held;
     // An envelope whose reply never came, until the server's envelope says whether it holds it.
-    MarketsPlayUnsettledTap unsettled{[this](bool waiting) { setSending(waiting); }};
+    UnsettledTap unsettled{[this](bool waiting) { setSending(waiting); }};
 
     bool isChange() const { return offer.step.isUser(); }
 

@@ -3,13 +3,13 @@
 
 #include <utility>
 
+#include "Core/Network/UnsettledTap.hpp"
 #include "Core/Scenes/Markets/Play/Kind/Bid/MarketsPlayKindBidEntry.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/Bid/MarketsPlayBidView.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/Network/MarketsPlaySmartAuctionDTO.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/Network/MarketsPlaySmartAuctionItem.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayUnsettledTap.hpp"
 #include "Platform/Rx/Disposable.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -54,7 +54,7 @@ struct MarketsPlayCreateBidViewModel::Impl : MarketsPlayKindBidEntryState, std::
     rx::SerialDisposable renewal;
     const Held held;
     // An opening whose reply never came, until the server's auctions say whether it holds it.
-    MarketsPlayUnsettledTap unsettled{[this](bool waiting) { setSending(waiting); }};
+    UnsettledTap unsettled{[this](bool waiting) { setSending(waiting); }};
 
     // A tap of the button: at once, or once an unsettled opening is known not done.
     void tapped() {

@@ -2,6 +2,7 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
+#include "Core/Network/UnsettledTap.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Kind/Bid/MarketsPlayKindBidEntry.hpp"
@@ -12,7 +13,6 @@
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlaySmartTimer.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayUnsettledTap.hpp"
 #include "Core/View/Components/Labels/LabelLarge.hpp"
 #include "Core/View/Components/Labels/LabelMedium.hpp"
 #include "Core/View/Components/Labels/TitleMedium.hpp"
@@ -124,7 +124,7 @@ struct MarketsPlaySmartAuctionRaiseViewModel::Impl : MarketsPlayKindBidEntryStat
     }
 
     // A raise whose reply never came, until the auction read again says whether the server holds it.
-    MarketsPlayUnsettledTap unsettled{[this](bool waiting) { setSending(waiting); }};
+    UnsettledTap unsettled{[this](bool waiting) { setSending(waiting); }};
     rx::Disposable heldRead;
 
     // A tap of the button: at once, or once an unsettled raise is known not done.

@@ -9,11 +9,11 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Network/UnsettledTap.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Token/Network/MarketsPlayTokenServices.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayUnsettledTap.hpp"
 #include "Core/View/Components/Buttons/PrimaryLargeButton.hpp"
 #include "Core/View/Components/Labels/TitleLarge.hpp"
 #include "Platform/Rx/Disposable.hpp"
@@ -33,7 +33,7 @@ struct MarketsPlayTokenPurchasePopupViewModel::State {
     MarketsPlayTokenPurchaseHeld held;
     std::function<void()> reread;
     // A purchase whose reply never came, until the server says whether it holds it.
-    MarketsPlayUnsettledTap unsettled{[this](bool waiting) { activity.accept(waiting); }};
+    UnsettledTap unsettled{[this](bool waiting) { activity.accept(waiting); }};
     rx::DisposeBag disposeBag;
 
     void succeeded() {

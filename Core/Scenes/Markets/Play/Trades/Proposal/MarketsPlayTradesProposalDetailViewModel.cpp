@@ -10,6 +10,7 @@
 #include "Core/Helper/Text/IntegerText.hpp"
 #include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
+#include "Core/Network/UnsettledTap.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Kind/Bid/MarketsPlayKindBidUnderBadge.hpp"
@@ -24,7 +25,6 @@
 #include "Core/Scenes/Markets/Play/Trades/Network/MarketsPlayTradesServices.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
-#include "Core/Scenes/Shared/Markets/MarketsPlayUnsettledTap.hpp"
 #include "Core/View/Components/Buttons/PrimaryLargeWithShadowButton.hpp"
 #include "Core/View/Components/Labels/LabelLarge.hpp"
 #include "Core/View/Components/Labels/LabelMedium.hpp"
@@ -71,7 +71,7 @@ struct MarketsPlayTradesProposalDetailViewModel::State : std::enable_shared_from
     // The send or the answer whose reply never came, until the server's
     // proposals say whether it holds it (a tap that waits holds the overlay
     // and the buttons until then); the read under way.
-    MarketsPlayUnsettledTap unsettled{[this](bool waiting) {
+    UnsettledTap unsettled{[this](bool waiting) {
         if (waiting) answering.accept(true);
         overlay.onNext(waiting);
         if (!waiting) answering.accept(false);

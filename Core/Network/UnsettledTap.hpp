@@ -1,5 +1,5 @@
 #pragma once
-// A markets write whose reply never came, as its screens show it. A tap of
+// A screen's write whose reply never came, as the screen shows it. A tap of
 // the same write waits for the settle with the screen busy; once the server
 // has said, the write's success path runs if it holds the write, its failure
 // is told if not (unless a tap waited: that one goes in its place), and a
@@ -20,16 +20,25 @@ class Result;
 
 namespace drovo {
 
-class CORE_EXPORT MarketsPlayUnsettledTap {
+class CORE_EXPORT UnsettledTap {
 public:
+    // When the person hears of the reply that never came.
+    enum class LostReply {
+        // From the settle: a write found not done is told as the failure.
+        toldBySettle,
+        // At once, by the screen's own alert on the failure: a write found
+        // not done is not told again.
+        toldAtOnce,
+    };
+
     // `busy`: the screen's busy look (overlay, spinner, buttons held), shown
     // while a tap waits and ended before the outcome runs. It runs only
     // within a call of this object or an outcome, so it may refer to the
     // object that holds this one.
-    explicit MarketsPlayUnsettledTap(std::function<void(bool)> busy);
-    ~MarketsPlayUnsettledTap();
-    MarketsPlayUnsettledTap(const MarketsPlayUnsettledTap&) = delete;
-    MarketsPlayUnsettledTap& operator=(const MarketsPlayUnsettledTap&) = delete;
+    explicit UnsettledTap(std::function<void(bool)> busy, LostReply lostReply = LostReply::toldBySettle);
+    ~UnsettledTap();
+    UnsettledTap(const UnsettledTap&) = delete;
+    UnsettledTap& operator=(const UnsettledTap&) = delete;
 
     // A tap of the write: `send` now, or once the earlier one is known not done.
     void tap(std::function<void()> send);

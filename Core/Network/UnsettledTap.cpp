@@ -1,4 +1,4 @@
-#include "Core/Scenes/Shared/Markets/MarketsPlayUnsettledTap.hpp"
+#include "Core/Network/UnsettledTap.hpp"
 
 #include <utility>
 
@@ -8,8 +8,9 @@
 
 namespace drovo {
 
-struct MarketsPlayUnsettledTap::State {
+struct UnsettledTap::State {
     std::function<void(bool)> busy;
+    LostReply lostReply = LostReply::toldBySettle;
     UnsettledWrite write;
     bool tapWaiting = false;
     rx::Disposable heldRead;
@@ -24,13 +25,14 @@ struct MarketsPlayUnsettledTap::State {
     }
 };
 
-MarketsPlayUnsettledTap::MarketsPlayUnsettledTap(std::function<void(bool)> busy) : state_(std::make_shared<State>()) {
+UnsettledTap::UnsettledTap(std::function<void(bool)> busy, LostReply lostReply) : state_(std::make_shared<State>()) {
     state_->busy = std::move(busy);
+    state_->lostReply = lostReply;
 }
 
-MarketsPlayUnsettledTap::~MarketsPlayUnsettledTap() = default;
+UnsettledTap::~UnsettledTap() = default;
 
-void MarketsPlayUnsettledTap::tap(std::function<void()> send) {
+void UnsettledTap::tap(std::function<void()> send) {
     auto& s = *state_;
     if (!s.write.isUnsettled()) return send();
     if (!s.tapWaiting) {
@@ -40,8 +42,8 @@ void MarketsPlayUnsettledTap::tap(std::function<void()> send) {
     s.write.send(std::move(send));
 }
 
-bool MarketsPlayUnsettledTap::failed(const fnd::Error& error, UnsettledWrite::Read read, std::function<void()> succeeded,
-                                     std::function<void()> failed) {
+bool UnsettledTap::failed(const fnd::Error& error, UnsettledWrite::Read read, std::function<void()> succeeded,
+                          std::function<void()> failed) {
     std::weak_ptr<State> weak = state_;
     UnsettledWrite::Outcome outcome{[weak, succeeded] {
                                         auto self = weak.lock();
@@ -52,7 +54,8 @@ bool MarketsPlayUnsettledTap::failed(const fnd::Error& error, UnsettledWrite::Re
                                     [weak, failed] {
                                         // A tap that waited goes now, in place of the failure.
                                         auto self = weak.lock();
-                                        if (self && !self->endWait() && failed) failed();
+                                        if (!self || self->endWait()) return;
+                                        if (self->lostReply == LostReply::toldBySettle && failed) failed();
                                     },
                                     [weak, failed] {
                                         auto self = weak.lock();
@@ -63,8 +66,8 @@ bool MarketsPlayUnsettledTap::failed(const fnd::Error& error, UnsettledWrite::Re
     return state_->write.failed(error, std::move(read), std::move(outcome));
 }
 
-bool MarketsPlayUnsettledTap::failed(const fnd::Error& error, std::function<rx::Observable<fnd::Result<bool>>()> holds,
-                                     std::function<void()> succeeded, std::function<void()> failed) {
+bool UnsettledTap::failed(const fnd::Error& error, std::function<rx::Observable<fnd::Result<bool>>()> holds,
+                          std::function<void()> succeeded, std::function<void()> failed) {
     std::weak_ptr<State> weak = state_;
     UnsettledWrite::Read read = [weak, holds](std::function<void(UnsettledWrite::Found)> found) {
         auto self = weak.lock();
@@ -78,6 +81,6 @@ bool MarketsPlayUnsettledTap::failed(const fnd::Error& error, std::function<rx::
     return this->failed(error, std::move(read), std::move(succeeded), std::move(failed));
 }
 
-bool MarketsPlayUnsettledTap::isUnsettled() const { return state_->write.isUnsettled(); }
+bool UnsettledTap::isUnsettled() const { return state_->write.isUnsettled(); }
 
 } // namespace drovo

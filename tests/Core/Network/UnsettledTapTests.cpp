@@ -1,4 +1,4 @@
-// A markets write whose reply never came, as its screens show it: the busy
+// A screen's write whose reply never came, as the screen shows it: the busy
 // look while a tap waits, what is told once the server's read has said, and
 // whether the tap that waited goes.
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/Shared/Markets/MarketsPlayUnsettledTap.hpp"
+#include "Core/Network/UnsettledTap.hpp"
 #include "Platform/Foundation/Error.hpp"
 #include "Platform/Foundation/Result.hpp"
 #include "Platform/Http/URLError.hpp"
@@ -22,12 +22,12 @@ using Held = fnd::Result<bool>;
 
 // A screen with one write: what it showed and told, in order; the server's
 // read of whether it holds the write is answered by the test, later.
-class MarketsPlayUnsettledTapTest : public DispatchTestMode {
+class UnsettledTapTest : public DispatchTestMode {
 protected:
-    std::unique_ptr<MarketsPlayUnsettledTap> make() {
-        return std::make_unique<MarketsPlayUnsettledTap>([this](bool busy) { did.push_back(busy ? "busy" : "not busy"); });
+    std::unique_ptr<UnsettledTap> make(UnsettledTap::LostReply lostReply = UnsettledTap::LostReply::toldBySettle) {
+        return std::make_unique<UnsettledTap>([this](bool busy) { did.push_back(busy ? "busy" : "not busy"); }, lostReply);
     }
-    bool failTimedOut(MarketsPlayUnsettledTap& write) {
+    bool failTimedOut(UnsettledTap& write) {
         return write.failed(
             http::URLError::make(http::URLError::timedOut),
             [this] {
@@ -49,24 +49,43 @@ protected:
     std::vector<std::string> did;
 };
 
-TEST_F(MarketsPlayUnsettledTapTest, WhatTheServerHoldsDecidesWhatIsToldAndWhetherTheWaitingTapGoes) {
+TEST_F(UnsettledTapTest, WhatTheServerHoldsDecidesWhatIsToldAndWhetherTheWaitingTapGoes) {
     const auto noAnswer = Held::failure(http::URLError::make(http::URLError::timedOut));
+    constexpr auto bySettle = UnsettledTap::LostReply::toldBySettle;
+    constexpr auto atOnce = UnsettledTap::LostReply::toldAtOnce;
     const struct {
         const char* name;
+        UnsettledTap::LostReply lostReply;
         bool tapWaits;
         Held held;
         std::vector<std::string> did;
     } cases[] = {
-        {"done: the success path, the tap would make it twice", true, Held::success(true), {"busy", "not busy", "succeeded"}},
-        {"done with no tap", false, Held::success(true), {"succeeded"}},
-        {"not done: the tap goes in place of the failure", true, Held::success(false), {"busy", "not busy", "sent again"}},
-        {"not done with no tap: the failure is told", false, Held::success(false), {"failed"}},
-        {"no answer: the waiting tap is given up on and told as the failure", true, noAnswer, {"busy", "not busy", "failed"}},
-        {"no answer with no tap: nothing known, nothing told", false, noAnswer, {}},
+        {"done: the success path, the tap would make it twice",
+         bySettle,
+         true,
+         Held::success(true),
+         {"busy", "not busy", "succeeded"}},
+        {"done with no tap", bySettle, false, Held::success(true), {"succeeded"}},
+        {"not done: the tap goes in place of the failure",
+         bySettle,
+         true,
+         Held::success(false),
+         {"busy", "not busy", "sent again"}},
+        {"not done with no tap: the failure is told", bySettle, false, Held::success(false), {"failed"}},
+        {"no answer: the waiting tap is given up on and told as the failure",
+         bySettle,
+         true,
+         noAnswer,
+         {"busy", "not busy", "failed"}},
+        {"no answer with no tap: nothing known, nothing told", bySettle, false, noAnswer, {}},
+        {"told at once, done: the success path still runs", atOnce, false, Held::success(true), {"succeeded"}},
+        {"told at once, not done with no tap: not told a second time", atOnce, false, Held::success(false), {}},
+        {"told at once, not done: the waiting tap goes", atOnce, true, Held::success(false), {"busy", "not busy", "sent again"}},
+        {"told at once, no answer: the waiting tap given up on is told", atOnce, true, noAnswer, {"busy", "not busy", "failed"}},
     };
     for (const auto& c : cases) {
         did.clear();
-        auto write = make();
+        auto write = make(c.lostReply);
         ASSERT_TRUE(failTimedOut(*write)) << c.name;
         EXPECT_TRUE(write->isUnsettled()) << c.name;
         if (c.tapWaits) write->tap(tap("again"));
@@ -75,7 +94,7 @@ TEST_F(MarketsPlayUnsettledTapTest, WhatTheServerHoldsDecidesWhatIsToldAndWhethe
     }
 }
 
-TEST_F(MarketsPlayUnsettledTapTest, ASecondTapWhileOneWaitsShowsTheBusyLookOnceAndOnlyTheNewestGoes) {
+TEST_F(UnsettledTapTest, ASecondTapWhileOneWaitsShowsTheBusyLookOnceAndOnlyTheNewestGoes) {
     auto write = make();
     ASSERT_TRUE(failTimedOut(*write));
     write->tap(tap("first"));
@@ -89,7 +108,7 @@ TEST_F(MarketsPlayUnsettledTapTest, ASecondTapWhileOneWaitsShowsTheBusyLookOnceA
     EXPECT_EQ(did, std::vector<std::string>{"sent third"}) << "settled: at once, with no busy look of its own";
 }
 
-TEST_F(MarketsPlayUnsettledTapTest, AFailureThatNeverLeftKeepsNothingAndAReadLeftWithTheScreenChangesNothing) {
+TEST_F(UnsettledTapTest, AFailureThatNeverLeftKeepsNothingAndAReadLeftWithTheScreenChangesNothing) {
     auto write = make();
     EXPECT_FALSE(write->failed(
         http::URLError::make(http::URLError::cannotConnectToHost), [this] { return server.asObservable(); },
