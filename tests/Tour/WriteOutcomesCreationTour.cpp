@@ -25,6 +25,16 @@ protected:
             if (request.method == method && request.path == "/" + path) ++count;
         return count;
     }
+    // Logged in, on the side menu's "add a league" choice.
+    void openAddLeague() {
+        start({"--reply-wait", "1"});
+        login();
+        stepUntilAnswered();
+        run("tap MainTabBar.sideMenu");
+        run("wait 1");
+        run("tap SideMenu.addLeague");
+        stepUntilAnswered();
+    }
     // Closes the time-out's alert once it has come in whole.
     void closeAlert() {
         run("wait 1");
@@ -62,13 +72,7 @@ using write_outcomes_creation_tour::WriteOutcomesCreationTour;
 // the first creation, so it is never sent; one league, listed once.
 TEST_F(WriteOutcomesCreationTour, ALeagueCreatedWhileTheBackEndStandsStillIsMadeOnceAndListedOnce) {
     using namespace write_outcomes_creation_tour;
-    start({"--reply-wait", "1"});
-    login();
-    stepUntilAnswered();
-    run("tap MainTabBar.sideMenu");
-    run("wait 1");
-    run("tap SideMenu.addLeague");
-    stepUntilAnswered();
+    openAddLeague();
     run("tap JoinLeague.create");
     stepUntilAnswered();
     run("tap JoinChoice.private");
@@ -129,13 +133,7 @@ TEST_F(WriteOutcomesCreationTour, ALeagueCreatedWhileTheBackEndStandsStillIsMade
 TEST_F(WriteOutcomesCreationTour, ATeamCreatedWhileTheBackEndStandsStillIsMadeOnceAndShownAsTheUsers) {
     using namespace write_outcomes_creation_tour;
     constexpr const char* create = "v1_lega/anagrafica";
-    start({"--reply-wait", "1"});
-    login();
-    stepUntilAnswered();
-    run("tap MainTabBar.sideMenu");
-    run("wait 1");
-    run("tap SideMenu.addLeague");
-    stepUntilAnswered();
+    openAddLeague();
     run("tap JoinLeague.enter");
     stepUntilAnswered();
     run("tap JoinChoice.private");

@@ -69,6 +69,19 @@ protected:
         const int asked = pick("receiverView", rivalTeam().id);
         return {offered, asked};
     }
+    // A second Salva while the back-end still stands still waits under the
+    // loader for what the server holds; then the back-end answers again, and
+    // the save's own toast comes with neither the time-out nor `refusal`.
+    Screen saveAgainThenRelease(const std::string& toast, const std::string& refusal) {
+        run("tap Salva");
+        Screen screen = run("dump");
+        EXPECT_TRUE(screen.hasView("ActivityIndicatorView")) << "the tap waits for what the server holds\n" << screen.text;
+        backend().releaseReplies();
+        screen = stepUntilShown(toast);
+        EXPECT_FALSE(screen.shows("La richiesta è scaduta.")) << screen.text;
+        EXPECT_FALSE(screen.shows(refusal)) << screen.text;
+        return screen;
+    }
 };
 
 } // namespace write_outcomes_markets_tour
@@ -255,13 +268,7 @@ TEST_F(WriteOutcomesMarketsTour, ANewMarketWhoseReplyNeverCameIsMadeOnceAndListe
     EXPECT_FALSE(screen.shows("La richiesta è scaduta.")) << screen.text;
     ASSERT_GT(backend().server().requestsInFlight(), 0) << "the back-end still stands still";
     const auto checks = requestsOf("GET", "ms/market/v1/overlaps");
-    run("tap Salva");
-    screen = run("dump");
-    EXPECT_TRUE(screen.hasView("ActivityIndicatorView")) << "the tap waits for what the server holds\n" << screen.text;
-    backend().releaseReplies();
-    screen = stepUntilShown("Mercato creato");
-    EXPECT_FALSE(screen.shows("La richiesta è scaduta.")) << screen.text;
-    EXPECT_FALSE(screen.shows("La data d'inizio cade in un altro mercato")) << screen.text;
+    screen = saveAgainThenRelease("Mercato creato", "La data d'inizio cade in un altro mercato");
     stepUntilAnswered();
     EXPECT_EQ(requestsOf("POST", create), 1u) << "the market was sent once";
     EXPECT_EQ(requestsOf("GET", "ms/market/v1/overlaps"), checks) << "the waiting tap checked nothing";
@@ -312,13 +319,7 @@ TEST_F(WriteOutcomesMarketsTour, AChangedMarketWhoseReplyNeverCameIsChangedOnceA
     ASSERT_FALSE(screen.hasView("ActivityIndicatorView")) << screen.text;
     EXPECT_FALSE(screen.shows("La richiesta è scaduta.")) << screen.text;
     ASSERT_GT(backend().server().requestsInFlight(), 0) << "the back-end still stands still";
-    run("tap Salva");
-    screen = run("dump");
-    EXPECT_TRUE(screen.hasView("ActivityIndicatorView")) << "the tap waits for what the server holds\n" << screen.text;
-    backend().releaseReplies();
-    screen = stepUntilShown("Mercato modificato");
-    EXPECT_FALSE(screen.shows("La richiesta è scaduta.")) << screen.text;
-    EXPECT_FALSE(screen.shows("Il mercato è stato cambiato nel frattempo")) << screen.text;
+    screen = saveAgainThenRelease("Mercato modificato", "Il mercato è stato cambiato nel frattempo");
     stepUntilAnswered();
     EXPECT_EQ(requestsOf("PUT", modify), 1u) << "the change was sent once";
     const auto after = book().market("m-109");
