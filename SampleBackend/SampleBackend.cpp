@@ -563,10 +563,19 @@ std::optional<test::Route> SampleBackend::answer(const test::RecordedRequest& re
     const auto turn = stalls_.enter(request.method, path);
     if (isChatPath(path)) return answerChat(*this, path, request);
     if (path.rfind(sample_backend_detail::messagingTopics, 0) == 0) return answerMessaging(path, request);
-    if (auto it = routes_.find(path); it != routes_.end()) return answerMain(path, it->second, request);
+    // A reply reads the state in many steps (a list, team by team): answered
+    // one at a time, a read never sees half of a write, even when a server let
+    // go answers what waited for it on every worker at once.
+    if (auto it = routes_.find(path); it != routes_.end()) {
+        std::lock_guard answering(answeringMutex_);
+        return answerMain(path, it->second, request);
+    }
     // The markets host: "host_microservices" followed by "market/".
     const std::string markets = "ms/market/";
-    if (path.rfind(markets, 0) == 0) return answerMarkets(*this, marketRoutes_, path.substr(markets.size()), request);
+    if (path.rfind(markets, 0) == 0) {
+        std::lock_guard answering(answeringMutex_);
+        return answerMarkets(*this, marketRoutes_, path.substr(markets.size()), request);
+    }
     if (auto ads = answerAds(*this, request, path)) return ads;
     if (auto quiz = answerQuiz(*this, request, path)) return quiz;
     if (auto site = answerSitePage(*this, request, path)) return site;

@@ -304,6 +304,8 @@ private:
     MarketRoutes marketRoutes_;
     std::set<std::string> scenarioPaths_;
     Stalls stalls_;
+    // The main API's and the markets' replies, one at a time.
+    std::mutex answeringMutex_;
     mutable std::mutex scenarioMutex_;
     std::string scenario_;
     // The secret the document keys are made from, kept in the state.

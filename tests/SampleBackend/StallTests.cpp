@@ -5,11 +5,14 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -124,6 +127,62 @@ TEST(SampleBackendStall, AStallOfTheWholeBackEndBegunByItsRouteLastsUntilLetGo) 
     EXPECT_EQ(backend.heldRequests(), 0);
     EXPECT_TRUE(addCredits(backend, demoTeam, 1, 20)) << "spent: the next write is answered";
     EXPECT_EQ(bonusMalusOf(backend, demoTeam), *before + 5);
+}
+
+// Every team's administrators' total, as one reply of the credits list gives them.
+std::vector<int> bonusMalusOfEveryTeam(SampleBackend& backend, const httplib::Headers& headers) {
+    httplib::Client client("127.0.0.1", backend.server().port());
+    client.set_read_timeout(30);
+    auto reply = client.Get("/v1_legaSquadra/crediti", headers);
+    std::vector<int> totals;
+    if (!reply) return totals;
+    const auto parsed = json::parse(reply->body, nullptr, false);
+    if (!parsed.is_object() || !parsed["data"].is_array()) return totals;
+    for (const auto& row : parsed["data"]) totals.push_back(row.value("bonus_malus", 0));
+    return totals;
+}
+
+// A server let go answers what waited for it on several workers at once: a
+// read answered beside a write sees all of it or none of it, as a client
+// settling a write it had no reply to must be able to trust.
+TEST(SampleBackendStall, AListReadBesideAWriteToEveryTeamSeesEveryTeamsChangeOrNone) {
+    SampleBackend backend;
+    const auto headers = leagueHeaders(backend);
+    const auto& teams = backend.season().league(7)->teams;
+    json everyTeam = json::array();
+    for (const auto& team : teams) everyTeam.push_back({{"tid", team.id}, {"xbdg", 1}, {"divis", ""}});
+    const auto first = bonusMalusOfEveryTeam(backend, headers);
+    ASSERT_EQ(first.size(), teams.size());
+    ASSERT_EQ(std::set<int>(first.begin(), first.end()).size(), 1u) << "every team starts from the same total";
+
+    std::atomic<bool> writing{true};
+    std::atomic<int> reads{0};
+    std::optional<std::vector<int>> torn;
+    std::thread reader([&] {
+        while (writing && !torn) {
+            const auto totals = bonusMalusOfEveryTeam(backend, headers);
+            if (totals.size() == teams.size() && std::set<int>(totals.begin(), totals.end()).size() > 1) torn = totals;
+            ++reads;
+        }
+    });
+    httplib::Client client("127.0.0.1", backend.server().port());
+    client.set_read_timeout(30);
+    httplib::Headers marketHeaders{{"app_key", SampleBackend::apiKey},
+                                   {"Authorization", "Bearer " + marketTokenFor(backend, "jwt-7")}};
+    int written = 0;
+    // Enough writes for the reads to fall between them and inside them.
+    for (int i = 0; i < 60 && !torn; ++i) {
+        auto reply = client.Post("/ms/market/v1/team/credits", marketHeaders, everyTeam.dump(), "application/json");
+        ASSERT_TRUE(reply && reply->status == 200);
+        ++written;
+    }
+    writing = false;
+    reader.join();
+    ASSERT_FALSE(torn.has_value()) << "a read saw some teams' change and not the others': " << json(*torn).dump();
+    EXPECT_GT(reads.load(), 0);
+    const auto last = bonusMalusOfEveryTeam(backend, headers);
+    ASSERT_EQ(last.size(), teams.size());
+    EXPECT_EQ(last.front(), first.front() + written);
 }
 
 TEST(SampleBackendStall, ARouteReadsAsAMethodAndAPathPrefix) {

@@ -110,14 +110,42 @@ struct CalculationDetailViewModel::State {
     UnsettledWrite dayWrite;
     bool tapWaiting = false;
     rx::Disposable settleRead;
+    // The write going now was tapped while one whose reply never came was
+    // unsettled: the read that found that one not done may have come before
+    // the server carried it out, so a refusal says the day changed after all.
+    bool sentBehindLostReply = false;
 
     // The write at once, or after the settle of one whose reply never came.
     static void write(const std::shared_ptr<State>& state, std::function<void()> send) {
-        if (state->dayWrite.isUnsettled() && !state->tapWaiting) {
+        const bool behindLostReply = state->dayWrite.isUnsettled();
+        if (behindLostReply && !state->tapWaiting) {
             state->tapWaiting = true;
             ActivityIndicatorView::shared()->show();
         }
-        state->dayWrite.send(std::move(send));
+        std::weak_ptr<State> weak = state;
+        state->dayWrite.send([weak, behindLostReply, send = std::move(send)] {
+            if (auto self = weak.lock()) self->sentBehindLostReply = behindLostReply;
+            send();
+        });
+    }
+    // A write refused by the server: told; when it went behind a lost reply,
+    // the day is read again and the detail and the list follow what it holds.
+    static void refused(const std::shared_ptr<State>& state, const fnd::Error& error) {
+        calculationDetailToastFailure(error);
+        if (!state || !std::exchange(state->sentBehindLostReply, false) || error.domain() == fnd::Error::urlErrorDomain ||
+            !state->model->calculationDay)
+            return;
+        auto model = state->model;
+        const bool shownCalculated = model->calculationDay->isCalculated;
+        state->settleRead.dispose();
+        state->settleRead =
+            CalculationDetailViewModel::isCalculatedOnServer(model->competitionId, model->calculationDay->leagueDayIndex)
+                .take(1)
+                .subscribe([model, shownCalculated](const fnd::Result<bool>& result) {
+                    if (result.isFailure() || result.value() == shownCalculated) return;
+                    if (result.value()) calculated(model);
+                    else cancelled(model);
+                });
     }
     bool endWait() {
         if (!std::exchange(tapWaiting, false)) return false;
@@ -333,7 +361,7 @@ void CalculationDetailViewModel::calculate() {
                 auto state = weak.lock();
                 if (state) state->requestRunning = false;
                 if (result.isSuccess()) return State::calculated(model);
-                if (!state || !state->unsettled(result.error(), true)) calculationDetailToastFailure(result.error());
+                if (!state || !state->unsettled(result.error(), true)) State::refused(state, result.error());
             });
     });
 }
@@ -368,7 +396,7 @@ void CalculationDetailViewModel::sendCancelRequest() {
                          auto state = weak.lock();
                          if (state) state->requestRunning = false;
                          if (result.isSuccess()) return State::cancelled(model);
-                         if (!state || !state->unsettled(result.error(), false)) calculationDetailToastFailure(result.error());
+                         if (!state || !state->unsettled(result.error(), false)) State::refused(state, result.error());
                      });
     });
 }
