@@ -512,64 +512,61 @@ TEST_F(CalculationDetailTest, ACancellationRefusedBehindALostReplyFollowsTheDayT
     ASSERT_TRUE(detail);
     // The server's own day 7, and the one read that answers before it was cancelled.
     std::atomic<bool> cancelledOnServer{false}, silent{true}, staleRead{false};
-    server.unroute("/v1_legaCalcolo/annulla");
     server.unroute("/v1_legaCalcolo/giornate");
     server.setFallback([&](const RecordedRequest& request) -> std::optional<Route> {
-        if (request.path == "/v1_legaCalcolo/annulla") {
-            if (!cancelledOnServer.exchange(true)) {
-                Route cut(200, {}, envelopeJson(true, 0, "{}"), "application/json");
-                cut.closeAfterBytes = 4;
-                return cut;
-            }
-            staleRead = false;
-            return Route(
-                200, {},
-                R"({"success":false,"update":true,"state":1,"error_msgs":[{"id":"C2","descrizione":"La giornata non è calcolata"}]})",
-                "application/json");
-        }
         if (request.path == "/v1_legaCalcolo/giornate") {
             if (silent) return Route(503, {}, "busy", "text/plain");
-            const bool calculated = staleRead || !cancelledOnServer;
+            // The read that lets the waiting tap go, once.
+            const bool calculated = staleRead.exchange(false) || !cancelledOnServer;
             return Route(200, {}, envelopeJson(true, 0, calculationDaysJson({{5, 7, false}, {7, 9, calculated}})),
                          "application/json");
         }
         return std::nullopt;
     });
-    const auto cancel = [&] {
-        ASSERT_TRUE(UIDriver(detail).tap("CalculationDetailController.calculateButton"));
-        std::shared_ptr<GenericConfirmPopupController> popup;
-        ASSERT_TRUE(pumpUntil([&] {
-            popup = std::dynamic_pointer_cast<GenericConfirmPopupController>(navigation->presentedViewController());
-            return popup != nullptr;
-        }));
-        settle(0.5);
-        ASSERT_TRUE(UIDriver(popup).tap("ConfirmPopup.accept"));
-        settle(0.5);
-    };
-    const auto reads = requestsTo("/v1_legaCalcolo/giornate").size();
-    cancel();
-    ASSERT_TRUE(pumpUntil([&] { return requestsTo("/v1_legaCalcolo/annulla").size() == 1; }));
-    ASSERT_TRUE(pumpUntil([&] { return requestsTo("/v1_legaCalcolo/giornate").size() > reads; })) << "the settle's read";
-    settle();
-    cancel();
-    ASSERT_EQ(overlayCount(), 1) << "the second tap waits for what the server holds";
+    {
+        // The first cancellation times out, then the server carries it out.
+        UnansweredRoute cancellation(server, "/v1_legaCalcolo/annulla");
+        const auto cancel = [&] {
+            ASSERT_TRUE(UIDriver(detail).tap("CalculationDetailController.calculateButton"));
+            std::shared_ptr<GenericConfirmPopupController> popup;
+            ASSERT_TRUE(pumpUntil([&] {
+                popup = std::dynamic_pointer_cast<GenericConfirmPopupController>(navigation->presentedViewController());
+                return popup != nullptr;
+            }));
+            settle(0.5);
+            ASSERT_TRUE(UIDriver(popup).tap("ConfirmPopup.accept"));
+            settle(0.5);
+        };
+        const auto reads = requestsTo("/v1_legaCalcolo/giornate").size();
+        cancel();
+        ASSERT_TRUE(pumpUntil([&] { return cancellation.arrived() == 1; }));
+        cancelledOnServer = true;
+        ASSERT_TRUE(pumpUntil([&] { return requestsTo("/v1_legaCalcolo/giornate").size() > reads; })) << "the settle's read";
+        settle();
+        cancel();
+        ASSERT_EQ(overlayCount(), 1) << "the second tap waits for what the server holds";
 
-    staleRead = true;
-    silent = false;
-    dispatch::TestMode::advance(UnsettledWrite::readAgainAfter);
-    ASSERT_TRUE(pumpUntil([&] { return requestsTo("/v1_legaCalcolo/annulla").size() == 2; })) << "the waiting tap goes";
-    EXPECT_TRUE(pumpUntil([&] {
-        settle(0.1);
-        return buttonTitle(detail) == localizedString("calculation_detail.button_title.calculate") ||
-               text(detail->warningView.lock()->label) == localizedString("calculation_warning.waiting");
-    })) << "the detail follows the day the server holds";
-    EXPECT_EQ(toastText(), "La giornata non è calcolata");
-    for (const auto& day : list->viewModel->days())
-        if (day->leagueDayIndex == 7) {
-            EXPECT_FALSE(day->isCalculated) << "the list behind shows it too";
-        }
-    EXPECT_EQ(overlayCount(), 0);
-    EXPECT_EQ(requestsTo("/v1_legaCalcolo/annulla").size(), 2u);
+        cancellation.answerAll(Route(
+            200, {},
+            R"({"success":false,"update":true,"state":1,"error_msgs":[{"id":"C2","descrizione":"La giornata non è calcolata"}]})",
+            "application/json"));
+        staleRead = true;
+        silent = false;
+        dispatch::TestMode::advance(UnsettledWrite::readAgainAfter);
+        ASSERT_TRUE(pumpUntil([&] { return requestsTo("/v1_legaCalcolo/annulla").size() == 2; })) << "the waiting tap goes";
+        EXPECT_TRUE(pumpUntil([&] {
+            settle(0.1);
+            return buttonTitle(detail) == localizedString("calculation_detail.button_title.calculate") ||
+                   text(detail->warningView.lock()->label) == localizedString("calculation_warning.waiting");
+        })) << "the detail follows the day the server holds";
+        EXPECT_EQ(toastText(), "La giornata non è calcolata");
+        for (const auto& day : list->viewModel->days())
+            if (day->leagueDayIndex == 7) {
+                EXPECT_FALSE(day->isCalculated) << "the list behind shows it too";
+            }
+        EXPECT_EQ(overlayCount(), 0);
+        EXPECT_EQ(requestsTo("/v1_legaCalcolo/annulla").size(), 2u);
+    }
     server.setFallback(nullptr);
     settle(6);
 }
