@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Network/UnsettledWrite.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayUnsettledTap.hpp"
 #include "Platform/Foundation/Error.hpp"
 #include "Platform/Foundation/Result.hpp"
@@ -43,6 +44,12 @@ protected:
         server.onNext(held);
         dispatch::TestMode::runUntilIdle();
     }
+    // A first "not done" counts once a read a pause later says it again.
+    void answerTwice(const Held& held) {
+        answer(held);
+        dispatch::TestMode::advance(UnsettledWrite::readAgainAfter);
+        answer(held);
+    }
 
     rx::PublishSubject<Held> server;
     int reads = 0;
@@ -70,7 +77,8 @@ TEST_F(MarketsPlayUnsettledTapTest, WhatTheServerHoldsDecidesWhatIsToldAndWhethe
         ASSERT_TRUE(failTimedOut(*write)) << c.name;
         EXPECT_TRUE(write->isUnsettled()) << c.name;
         if (c.tapWaits) write->tap(tap("again"));
-        answer(c.held);
+        const bool notDone = c.held.isSuccess() && !c.held.value();
+        notDone ? answerTwice(c.held) : answer(c.held);
         EXPECT_EQ(did, c.did) << c.name;
     }
 }
@@ -81,7 +89,7 @@ TEST_F(MarketsPlayUnsettledTapTest, ASecondTapWhileOneWaitsShowsTheBusyLookOnceA
     write->tap(tap("first"));
     write->tap(tap("second"));
     EXPECT_EQ(reads, 1) << "one read for both";
-    answer(Held::success(false));
+    answerTwice(Held::success(false));
     EXPECT_EQ(did, (std::vector<std::string>{"busy", "not busy", "sent second"}));
     EXPECT_FALSE(write->isUnsettled());
     did.clear();
