@@ -11,6 +11,8 @@ struct UnsettledWrite::State : std::enable_shared_from_this<State> {
     Rules rules;
     bool unsettled = false;
     bool reading = false;
+    // Whether a read of this write has been answered yet: see `settle`.
+    bool answeredBefore = false;
     // Counts the reads: an answer or a timer of an earlier one changes nothing.
     unsigned long readNumber = 0;
     Read read;
@@ -46,8 +48,21 @@ struct UnsettledWrite::State : std::enable_shared_from_this<State> {
             });
             return;
         }
+        const bool firstAnswer = !std::exchange(answeredBefore, true);
         // Left for the next tap, which reads again before it goes.
         if (found == Found::notDone && !waiting && rules.notDoneWaitsForATap) return;
+        // A server that stood still answers, once it goes on, the write and
+        // the read that followed it together, and the read may come first:
+        // the first "not done" is taken only once a read sent after an answer
+        // says it again, a pause later, as a read with no answer is.
+        if (found == Found::notDone && firstAnswer) {
+            std::weak_ptr<State> weak = shared_from_this();
+            dispatch::Queue::main()->asyncAfter(readAgainAfter, [weak, number] {
+                auto self = weak.lock();
+                if (self && self->readNumber == number) self->startRead();
+            });
+            return;
+        }
         unsettled = false;
         read = nullptr;
         auto ran = std::exchange(outcome, Outcome{});
@@ -73,6 +88,7 @@ bool UnsettledWrite::failed(const fnd::Error& error, Read read, Outcome outcome)
     auto& s = *state_;
     s.unsettled = true;
     s.reading = false;
+    s.answeredBefore = false;
     ++s.readNumber;
     s.read = std::move(read);
     s.outcome = std::move(outcome);

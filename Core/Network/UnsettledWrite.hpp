@@ -8,7 +8,10 @@
 // The read goes as soon as the write has failed (the request's own time-out
 // has already waited for the reply), and, unless the screen's `Rules` say
 // otherwise, again every `readAgainAfter` seconds while the server answers
-// no read either. Everything runs on the
+// no read either. The first answered read's "not done" is read again
+// `readAgainAfter` seconds later before it counts: a server that stood still
+// answers the write and the read that followed it together, the read
+// sometimes first. Everything runs on the
 // main queue; letting the object go ends the reads under way.
 #include <functional>
 #include <memory>

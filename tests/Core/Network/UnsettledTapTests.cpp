@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Core/Network/UnsettledTap.hpp"
+#include "Core/Network/UnsettledWrite.hpp"
 #include "Platform/Foundation/Error.hpp"
 #include "Platform/Foundation/Result.hpp"
 #include "Platform/Http/URLError.hpp"
@@ -42,6 +43,12 @@ protected:
     void answer(const Held& held) {
         server.onNext(held);
         dispatch::TestMode::runUntilIdle();
+    }
+    // A first "not done" counts once a read a pause later says it again.
+    void answerTwice(const Held& held) {
+        answer(held);
+        dispatch::TestMode::advance(UnsettledWrite::readAgainAfter);
+        answer(held);
     }
 
     rx::PublishSubject<Held> server;
@@ -89,7 +96,8 @@ TEST_F(UnsettledTapTest, WhatTheServerHoldsDecidesWhatIsToldAndWhetherTheWaiting
         ASSERT_TRUE(failTimedOut(*write)) << c.name;
         EXPECT_TRUE(write->isUnsettled()) << c.name;
         if (c.tapWaits) write->tap(tap("again"));
-        answer(c.held);
+        const bool notDone = c.held.isSuccess() && !c.held.value();
+        notDone ? answerTwice(c.held) : answer(c.held);
         EXPECT_EQ(did, c.did) << c.name;
     }
 }
@@ -100,7 +108,7 @@ TEST_F(UnsettledTapTest, ASecondTapWhileOneWaitsShowsTheBusyLookOnceAndOnlyTheNe
     write->tap(tap("first"));
     write->tap(tap("second"));
     EXPECT_EQ(reads, 1) << "one read for both";
-    answer(Held::success(false));
+    answerTwice(Held::success(false));
     EXPECT_EQ(did, (std::vector<std::string>{"busy", "not busy", "sent second"}));
     EXPECT_FALSE(write->isUnsettled());
     did.clear();

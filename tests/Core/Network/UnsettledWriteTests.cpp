@@ -85,17 +85,25 @@ TEST_F(UnsettledWriteTest, OnlyAFailureAfterWhichTheServerMayHoldTheWriteKeepsIt
     }
 }
 
-TEST_F(UnsettledWriteTest, WhatTheReadFindsRunsTheSuccessOrTheFailurePathAndDecidesTheWaitingTap) {
+TEST_F(UnsettledWriteTest, WhatTheReadsFindRunsTheSuccessOrTheFailurePathAndDecidesTheWaitingTap) {
+    // The reads' answers in order, each a pause after the one before.
     const struct {
         const char* name;
         bool tapWaits;
-        Found found;
+        std::vector<Found> answers;
         std::vector<std::string> did;
     } cases[] = {
-        {"done, no tap", false, Found::done, {"done"}},
-        {"done, a tap waits: it would make it twice", true, Found::done, {"done"}},
-        {"not done, no tap: the input stays, nothing goes", false, Found::notDone, {"not done"}},
-        {"not done, a tap waits: it goes after the failure is told", true, Found::notDone, {"not done", "sent again"}},
+        {"done, no tap", false, {Found::done}, {"done"}},
+        {"done, a tap waits: it would make it twice", true, {Found::done}, {"done"}},
+        {"not done twice, no tap: the input stays, nothing goes", false, {Found::notDone, Found::notDone}, {"not done"}},
+        {"not done twice, a tap waits: it goes after the failure is told",
+         true,
+         {Found::notDone, Found::notDone},
+         {"not done", "sent again"}},
+        // A server that stood still carries out the write and answers the
+        // read that followed it together: the read came first.
+        {"not done, then done: carried out after the first read", false, {Found::notDone, Found::done}, {"done"}},
+        {"not done, then done, a tap waits: it would make it twice", true, {Found::notDone, Found::done}, {"done"}},
     };
     for (const auto& c : cases) {
         did.clear();
@@ -103,12 +111,21 @@ TEST_F(UnsettledWriteTest, WhatTheReadFindsRunsTheSuccessOrTheFailurePathAndDeci
         ASSERT_TRUE(failTimedOut()) << c.name;
         if (c.tapWaits) write.send(tap("again"));
         EXPECT_EQ(write.isTapWaiting(), c.tapWaits) << c.name;
-        EXPECT_TRUE(did.empty()) << c.name << ": nothing told before the server says";
-        answer(c.found);
+        for (std::size_t i = 0; i < c.answers.size(); ++i) {
+            EXPECT_TRUE(did.empty()) << c.name << ": nothing told before the server says it twice";
+            if (i > 0) {
+                dispatch::TestMode::advance(UnsettledWrite::readAgainAfter - 0.5);
+                EXPECT_TRUE(reads.empty()) << c.name << ": not before the pause";
+                dispatch::TestMode::advance(0.5);
+            }
+            ASSERT_EQ(reads.size(), 1u) << c.name << ": answer " << i;
+            answer(c.answers[i]);
+        }
         EXPECT_EQ(did, c.did) << c.name;
         EXPECT_FALSE(write.isUnsettled()) << c.name;
         EXPECT_FALSE(write.isTapWaiting()) << c.name;
-        EXPECT_TRUE(reads.empty()) << c.name << ": one read was enough";
+        dispatch::TestMode::advance(UnsettledWrite::readAgainAfter * 2);
+        EXPECT_TRUE(reads.empty()) << c.name << ": settled, no more reads";
         // Settled: the next tap goes at once.
         did.clear();
         write.send(tap("next"));
@@ -146,6 +163,10 @@ TEST_F(UnsettledWriteTest, ATapWhileTheServerIsAwayReadsAtOnceAndIsNeverSentOnTr
     dispatch::TestMode::advance(UnsettledWrite::readAgainAfter);
     ASSERT_EQ(reads.size(), 1u);
     answer(Found::notDone);
+    EXPECT_EQ(did, std::vector<std::string>{"tap unanswered"}) << "the first answer's not done is read again";
+    dispatch::TestMode::advance(UnsettledWrite::readAgainAfter);
+    ASSERT_EQ(reads.size(), 1u);
+    answer(Found::notDone);
     EXPECT_EQ(did, (std::vector<std::string>{"tap unanswered", "not done"})) << "nothing sent without a new tap";
 }
 
@@ -155,7 +176,10 @@ TEST_F(UnsettledWriteTest, TheNewestTapReplacesOneWaitingAndATapDuringARunningRe
     write.send(tap("second"));
     EXPECT_EQ(reads.size(), 1u);
     answer(Found::notDone);
-    EXPECT_EQ(did, (std::vector<std::string>{"not done", "sent second"}));
+    write.send(tap("third"));
+    EXPECT_EQ(reads.size(), 1u) << "a tap while the not done waits to be said again reads at once";
+    answer(Found::notDone);
+    EXPECT_EQ(did, (std::vector<std::string>{"not done", "sent third"}));
 }
 
 TEST_F(UnsettledWriteTest, AReadThatAnswersTwiceOrAfterTheScreenWentChangesNothing) {
@@ -172,9 +196,11 @@ TEST_F(UnsettledWriteTest, AReadThatAnswersTwiceOrAfterTheScreenWentChangesNothi
 
     ASSERT_TRUE(failTimedOut());
     auto first = reads.front();
-    answer(Found::notDone);
-    first(Found::done);
-    EXPECT_EQ(did, std::vector<std::string>{"not done"});
+    answer(Found::done);
+    first(Found::notDone);
+    dispatch::TestMode::advance(UnsettledWrite::readAgainAfter * 2);
+    EXPECT_EQ(did, std::vector<std::string>{"done"});
+    EXPECT_TRUE(reads.empty());
 }
 
 TEST_F(UnsettledWriteTest, AReadThatAnswersAtOnceSettlesAsOneThatAnswersLater) {

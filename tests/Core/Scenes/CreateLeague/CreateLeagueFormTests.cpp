@@ -428,6 +428,15 @@ TEST_P(CreateLeagueWithoutReplyTest, IsSettledByTheUsersLeaguesAndMadeOnce) {
         })) << "read again";
     }
     read.answer(leagues(c.made ? holding : before));
+    if (!c.made) {
+        // A first "not made" counts once a read a pause later says it again.
+        const int first = read.arrived();
+        read.answer(leagues(before));
+        ASSERT_TRUE(pumpUntil([&] {
+            dispatch::TestMode::advance(0.5);
+            return read.arrived() == first + 1;
+        })) << "read again";
+    }
     if (c.made || c.tapWhileReading) {
         ASSERT_TRUE(pumpUntil([&] { return top() != form && overlayCount() == 0; })) << "the checklist follows";
         settle();

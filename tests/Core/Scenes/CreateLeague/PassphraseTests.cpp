@@ -140,8 +140,11 @@ TEST_F(PassphraseTest, AChangeWithoutReplyIsSettledByTheLeaguesProfile) {
         retype("Passphrase.field", "abcde");
         settle();
         ASSERT_TRUE(driver().tap("Passphrase.set"));
-        ASSERT_TRUE(pumpUntil([&] { return toastText() == (c.made ? "passphrase_set" : "La richiesta è scaduta."); }))
-            << toastText();
+        // Time moves: a first "not made" counts once a read a pause later says it again.
+        ASSERT_TRUE(pumpUntil([&] {
+            dispatch::TestMode::advance(0.5);
+            return toastText() == (c.made ? "passphrase_set" : "La richiesta è scaduta.");
+        })) << toastText();
         ASSERT_TRUE(pumpUntil([&] { return change.arrived() == 1; }));
         pumpUntil([&] { return overlayCount() == 0; });
         settle();
@@ -155,7 +158,10 @@ TEST_F(PassphraseTest, AChangeWithoutReplyIsSettledByTheLeaguesProfile) {
         if (!c.made) {
             change.answerAll(Route(200, {}, passphraseAnswer("abcde", true), "application/json"));
             ASSERT_TRUE(driver().tap("Passphrase.set"));
-            ASSERT_TRUE(pumpUntil([&] { return sent("/v1_lega/parola").size() - before == 2 && overlayCount() == 0; }));
+            ASSERT_TRUE(pumpUntil([&] {
+                dispatch::TestMode::advance(0.5);
+                return sent("/v1_lega/parola").size() - before == 2 && overlayCount() == 0;
+            }));
             waitForAnswer();
         }
         EXPECT_EQ(sent("/v1_lega/parola").size() - before, c.sendsAfterTapAgain);

@@ -270,14 +270,15 @@ TEST_F(InvitesScreenTest, ASendWithoutReplyIsSettledByTheWaitingListAndTheSameAd
         const char* name;
         // Tapped again while the settle's read is held.
         bool tapWhileReading;
-        // What the read finds (and, after a read that got no answer, the next one).
+        // What the read finds (and, after a read that got no answer or a first
+        // not done, the next one).
         Route found;
         std::optional<Route> next;
         std::size_t sends;
     } cases[] = {
         {"the server made it: told as sent", false, list(holding), std::nullopt, 1},
         {"it made it, tapped again meanwhile: the tap waits and is not sent", true, list(holding), std::nullopt, 1},
-        {"it did not, tapped again meanwhile: sent once the list says so", true, list(before), std::nullopt, 2},
+        {"it did not, tapped again meanwhile: sent once a second list says so", true, list(before), list(before), 2},
         {"the list cannot be read: read again a little later, which finds it", false, unreadable, list(holding), 1},
     };
     for (const auto& c : cases) {
@@ -301,7 +302,7 @@ TEST_F(InvitesScreenTest, ASendWithoutReplyIsSettledByTheWaitingListAndTheSameAd
         }
         held.answer(c.found);
         if (c.next) {
-            // Read again a few (virtual) seconds after the read that got no answer.
+            // Read again a few (virtual) seconds after the first read.
             ASSERT_TRUE(pumpUntil([&] {
                 dispatch::TestMode::advance(0.5);
                 return held.arrived() == 2;

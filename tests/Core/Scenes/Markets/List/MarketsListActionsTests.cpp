@@ -173,8 +173,9 @@ TEST_P(MarketsListUnansweredAction, FollowsTheListTheServerHolds) {
     }));
     EXPECT_EQ(toastText() == "Operazione riuscita", c.done) << toastText();
     ASSERT_TRUE(waitForIdleList());
-    // The read, then (done) the first page again.
-    EXPECT_EQ(requestsTo(currentsA).size() - loads, c.done ? 2u : 1u);
+    // The read, then the first page again (done) or the read again a pause
+    // later, before a not done counts.
+    EXPECT_EQ(requestsTo(currentsA).size() - loads, 2u);
     EXPECT_EQ(requestsTo(c.path).size(), 1u);
     EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 0);
     const bool pausedShown = c.done ? c.pauseOnServer[0] != 0 : c.pauseOnOpen[0] != 0;

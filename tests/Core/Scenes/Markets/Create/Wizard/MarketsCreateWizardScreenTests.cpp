@@ -490,7 +490,8 @@ TEST_F(MarketsCreateWizardUnansweredSave, IsToldAsTheDivisionsMarketsSay) {
             expectLeftForTheListShowingIt();
         } else {
             EXPECT_EQ(toastText(), lostText());
-            EXPECT_EQ(requestsTo(scheduledA).size(), scheduledReads + 1) << "the scheduled ones read too";
+            // Read twice: a first not held counts once a read a pause later says it again.
+            EXPECT_EQ(requestsTo(scheduledA).size(), scheduledReads + 2) << "the scheduled ones read too";
             settle(4);
             ASSERT_EQ(navigation->topViewController(), wizard) << "the wizard stays";
             auto name = UIDriver(wizard->view()).find<ui::TextField>("MarketsCreateWizardTextCell.textField");
@@ -598,7 +599,8 @@ TEST_F(MarketsModifyWizardScreen, AChangeWhoseReplyNeverCameIsToldAsTheMarketRea
             settle(0.1);
             return !toastText().empty() && change.arrived() == 1;
         }));
-        EXPECT_EQ(requestsTo("/ms/market/v1/trades/A/m1").size(), reads + 1) << "the market read again";
+        // Not held is taken once a second read, a pause later, says it again.
+        EXPECT_EQ(requestsTo("/ms/market/v1/trades/A/m1").size(), reads + (held ? 1 : 2)) << "the market read again";
         EXPECT_EQ(requestsTo("/ms/market/v1/trades/modify").size(), modifies + 1);
         EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 0);
         const auto lost = fnd::VoidResult(http::URLError::make(http::URLError::timedOut));

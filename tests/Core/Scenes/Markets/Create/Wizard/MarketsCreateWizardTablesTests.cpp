@@ -379,6 +379,10 @@ protected:
         repository->held.onNext(std::move(held));
         dispatch::TestMode::runUntilIdle();
     }
+    void notHeldAgain() {
+        dispatch::TestMode::advance(UnsettledWrite::readAgainAfter);
+        answer(false);
+    }
     std::string failureText(bool isNew) const {
         return marketsCreateSaveToast(fnd::VoidResult(repository->saveError), isNew)->second;
     }
@@ -429,13 +433,21 @@ TEST_F(MarketsCreateWizardSettle, ATimedOutSaveIsToldAsTheServersMarketsSay) {
             EXPECT_EQ(repository->checks, checks) << "no start date checked meanwhile";
         }
         answer(c.held ? fnd::Result<bool>(*c.held) : fnd::Result<bool>(URLError::make(URLError::timedOut)));
+        if (c.held == false) {
+            // A first not held is read again a pause later before it counts.
+            EXPECT_EQ(saves(), 1) << "nothing sent on the first not held";
+            EXPECT_TRUE(told.empty());
+            notHeldAgain();
+        }
         EXPECT_EQ(saves(), c.sent);
         EXPECT_FALSE(overlay) << "the overlay goes with the settle";
         if (c.sent == 2) {
             // The tap that went timed out too: a new read, nothing told yet.
-            EXPECT_EQ(reads(), 2);
+            EXPECT_EQ(reads(), 3);
             EXPECT_TRUE(told.empty());
             answer(false);
+            EXPECT_TRUE(told.empty());
+            notHeldAgain();
             ASSERT_EQ(told.size(), 1u);
             EXPECT_EQ(told.back(), failureText(c.isNew));
             if (!c.isNew) {

@@ -225,8 +225,9 @@ TEST_F(MarketsSmartAuctionRaise, ARaiseWhoseReplyNeverCameFollowsTheAuctionTheSe
         };
         const auto raises = count(raisePath), reads = count(raiseDetailPath);
         UIDriver(window).tap("MarketsPlaySmartAuctionRaiseController.button");
+        // Time moves: a first "not done" counts once a read a pause later says it again.
         ASSERT_TRUE(pumpUntil([&] {
-            dispatch::TestMode::runUntilIdle();
+            dispatch::TestMode::advance(0.5);
             return (!received.empty() || ToastView::currentToast()) && raise.arrived() == 1;
         }));
         EXPECT_EQ(count(raisePath), raises + 1) << "one raise per tap";

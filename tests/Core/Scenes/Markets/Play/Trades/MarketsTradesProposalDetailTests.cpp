@@ -184,7 +184,11 @@ TEST_F(MarketsTradesDetail, AnAnswerWhoseReplyNeverCameFollowsTheProposalAsTheSe
                R"({"id":"p7","senId":40,"recId":7,"status":)" + std::to_string(c.statusOnServer) + "}");
         auto detail = makeDetail(40, 7, S::open);
         (c.accept ? detail->acceptProposalTapped : detail->rejectProposalTapped).accept(rx::Void{});
-        ASSERT_TRUE(pumpUntil([&] { return !toasts.empty() && action.arrived() == 1; }));
+        // Time moves: a first "not done" counts once a read a pause later says it again.
+        ASSERT_TRUE(pumpUntil([&] {
+            dispatch::TestMode::advance(0.5);
+            return !toasts.empty() && action.arrived() == 1;
+        }));
         settle();
         EXPECT_EQ(actions(c.accept ? "POST" : "PUT"), before + 1);
         EXPECT_GT(requestsTo("v1/trades/proposal/A/m1/p7").size(), reads) << "the proposal read again";
