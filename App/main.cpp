@@ -27,7 +27,7 @@
 #include "Core/AppDelegate/AppDelegate.hpp"
 #include "Core/AppDelegate/StartupResources.hpp"
 #include "Core/Drovo.hpp"
-#include "Core/Helper/LocalizationTableFile.hpp"
+#include "Core/Helper/Text/LocalizationTableFile.hpp"
 #include "Core/Manager/Adv/AdvertisingSettings.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "Core/Manager/VostrelinEnvironment.hpp"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "Core/Persistence/RLM_Calciatori.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 
 // One of the benchmarks' stored players: role by id, both fields' figures, a club.

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
 #include "Core/Scenes/Shared/Live/LiveService.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"

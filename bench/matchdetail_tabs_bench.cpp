@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "Core/Model/League.hpp"
-#include "Core/Persistence/LeagueRepository.hpp"
+#include "Core/Model/League/League.hpp"
+#include "Core/Persistence/Repositories/LeagueRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedActions.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldGetSectionsUseCases.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldLayoutProvider.hpp"

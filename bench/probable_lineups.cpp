@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "Core/Persistence/RLM_Calciatori.hpp"
-#include "Core/Persistence/RLM_Squadre.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Squadre.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsSections.hpp"
 #include "Core/Shell/ShellResources.hpp"
 #include "Platform/Foundation/FileManager.hpp"

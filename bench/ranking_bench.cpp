@@ -8,15 +8,15 @@
 #include <random>
 #include <string>
 
-#include "Core/Model/CompetitionType.hpp"
-#include "Core/Persistence/RLM_Calendario.hpp"
-#include "Core/Persistence/RLM_Calendario_Incontri.hpp"
-#include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
-#include "Core/Persistence/RLM_Competizioni.hpp"
-#include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
-#include "Core/Persistence/RLM_Competizioni_Squadre.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Model/Competition/CompetitionType.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Calendario.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Calendario_Incontri.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Calendario_Incontri_Incontri.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Competizioni.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_CompetizioniDettaglio.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Competizioni_Squadre.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
 #include "Core/Scenes/Ranking/RankingStandings.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "Core/Persistence/Objects/SectionsSponsorObject.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Persistence/RealmReplace.hpp"
-#include "Core/Persistence/SectionsSponsorObject.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsor.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Platform/Foundation/FileManager.hpp"

@@ -2,7 +2,7 @@
 
 #include "Core/AppDelegate/AppDelegate.hpp"
 #include "Core/Helper/PushPreferences.hpp"
-#include "Core/Manager/UserSessionManager.hpp"
+#include "Core/Manager/Session/UserSessionManager.hpp"
 #include "Core/Scenes/OnBoarding/OnBoarding.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"

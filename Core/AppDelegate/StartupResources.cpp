@@ -6,11 +6,11 @@
 #include "Core/AppDelegate/AppDelegate.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
 #include "Core/Manager/CheckUpdater.hpp"
-#include "Core/Manager/FirebaseMessagingManager.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
+#include "Core/Manager/Push/FirebaseMessagingManager.hpp"
 #include "Core/Shell/LoadingScreen/LoadingScreenController.hpp"
 #include "Core/Shell/MainTabBarController.hpp"
-#include "Core/View/Components/KitToastPresenter.hpp"
+#include "Core/View/Components/Feedback/KitToastPresenter.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 #include "Platform/UI/Image.hpp"
 

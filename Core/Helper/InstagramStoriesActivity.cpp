@@ -1,7 +1,7 @@
 #include "Core/Helper/InstagramStoriesActivity.hpp"
 
-#include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/InfoPlist.hpp"
+#include "Core/Helper/Text/Formatting.hpp"
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/Date.hpp"
 #include "Platform/UI/Application.hpp"

@@ -1,6 +1,6 @@
 #include "Core/Helper/PushPreferences.hpp"
 
-#include "Core/Helper/IntegerText.hpp"
+#include "Core/Helper/Text/IntegerText.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 
 namespace drovo {

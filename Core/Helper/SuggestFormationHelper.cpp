@@ -5,10 +5,10 @@
 #include <optional>
 #include <set>
 
-#include "Core/Helper/FormationCode.hpp"
+#include "Core/Helper/Text/FormationCode.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
 #include "Core/Manager/Logger.hpp"
-#include "Core/Model/VelandraModule.hpp"
+#include "Core/Model/League/VelandraModule.hpp"
 
 namespace drovo {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Model/FormationPlayer.hpp"
+#include "Core/Model/Lineup/FormationPlayer.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/SectionModel.hpp"
 

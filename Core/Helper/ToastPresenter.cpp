@@ -1,6 +1,6 @@
 #include "Core/Helper/ToastPresenter.hpp"
 
-#include "Core/Helper/ErrorDescription.hpp"
+#include "Core/Helper/Text/ErrorDescription.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "Platform/Foundation/SharedInstance.hpp"
 

@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "Core/Persistence/RLM_Campionati.hpp"
-#include "Core/Persistence/RLM_Check.hpp"
-#include "Core/Persistence/RLM_Province.hpp"
-#include "Core/Persistence/RLM_Sponsor.hpp"
-#include "Core/Persistence/RLM_Update.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Check.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Province.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Update.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Campionati.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Sponsor.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Result.hpp"
 #include "Platform/Rx/DisposeBag.hpp"

@@ -5,7 +5,7 @@
 
 #include "Core/Helper/ApplicationKeys.hpp"
 #include "Core/Helper/InfoPlist.hpp"
-#include "Core/Persistence/RLM_Check.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Check.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "Core/Manager/ConfigurationKey.hpp"
-#include "Core/Model/DashboardTvShowModel.hpp"
-#include "Core/Model/DashboardTwitchModel.hpp"
+#include "Core/Model/Media/DashboardTvShowModel.hpp"
+#include "Core/Model/Media/DashboardTwitchModel.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

@@ -1,6 +1,6 @@
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
 
-#include "Core/Helper/CredentialMask.hpp"
+#include "Core/Helper/Text/CredentialMask.hpp"
 #include "Platform/Foundation/SharedInstance.hpp"
 #include "Platform/Services/Analytics.hpp"
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <mutex>
 
-#include "Core/Helper/CredentialMask.hpp"
-#include "Core/Helper/ErrorDescription.hpp"
+#include "Core/Helper/Text/CredentialMask.hpp"
+#include "Core/Helper/Text/ErrorDescription.hpp"
 #include "Platform/Foundation/LogSink.hpp"
 #include "Platform/Services/Analytics.hpp"
 #include "Platform/Services/CrashReporting.hpp"

@@ -1,6 +1,6 @@
 #include "Core/Manager/StreamErrorHandlers.hpp"
 
-#include "Core/Helper/ErrorDescription.hpp"
+#include "Core/Helper/Text/ErrorDescription.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
 #include "Core/Manager/Logger.hpp"
 

@@ -4,10 +4,10 @@
 #include <limits>
 #include <random>
 
-#include "Core/Manager/UserSessionManager.hpp"
-#include "Core/Persistence/RLM_Squadre.hpp"
-#include "Core/Persistence/RLM_Utenti.hpp"
+#include "Core/Manager/Session/UserSessionManager.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Utenti.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Squadre.hpp"
 
 namespace drovo {
 

@@ -2,7 +2,7 @@
 
 #include "Core/Helper/ApplicationKeys.hpp"
 #include "Core/Manager/ConfigurationValues.hpp"
-#include "Core/Persistence/RLM_Login.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Login.hpp"
 
 namespace drovo {
 

@@ -3,7 +3,7 @@
 #include "Core/Helper/ApplicationKeys.hpp"
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Network/NetworkError.hpp"
-#include "Core/Persistence/RLM_Login.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Login.hpp"
 
 #include <string_view>
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Core/Network/MedicalUnavailablePlayersRepository.hpp"
-#include "Core/Network/Services/LineupFeedServices.hpp"
+#include "Core/Network/Services/Players/LineupFeedServices.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "Core/Helper/ErrorDescription.hpp"
+#include "Core/Helper/Text/ErrorDescription.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Error.hpp"
 

@@ -6,14 +6,14 @@
 #include <mutex>
 #include <thread>
 
-#include "Core/Helper/CredentialMask.hpp"
-#include "Core/Helper/ErrorDescription.hpp"
+#include "Core/Helper/Text/CredentialMask.hpp"
+#include "Core/Helper/Text/ErrorDescription.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "Core/Network/NetworkError.hpp"
 #include "Core/Network/ReplyTextLimit.hpp"
+#include "Core/Persistence/Objects/ServiceStateObject.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Persistence/RealmReplace.hpp"
-#include "Core/Persistence/ServiceStateObject.hpp"
 #include "Platform/Http/Client.hpp"
 #include "Platform/Http/URLEncoding.hpp"
 #include "Platform/Http/URLError.hpp"

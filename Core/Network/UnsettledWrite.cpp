@@ -8,6 +8,7 @@
 namespace drovo {
 
 struct UnsettledWrite::State : std::enable_shared_from_this<State> {
+    Rules rules;
     bool unsettled = false;
     bool reading = false;
     // Counts the reads: an answer or a timer of an earlier one changes nothing.
@@ -37,6 +38,7 @@ struct UnsettledWrite::State : std::enable_shared_from_this<State> {
         if (found == Found::noAnswer) {
             // Nothing known yet: a waiting tap is told so and is not sent on trust.
             if (auto tap = std::exchange(waiting, nullptr); tap && outcome.tapUnanswered) outcome.tapUnanswered();
+            if (!rules.readsAgainByItself) return;
             std::weak_ptr<State> weak = shared_from_this();
             dispatch::Queue::main()->asyncAfter(readAgainAfter, [weak, number] {
                 auto self = weak.lock();
@@ -44,6 +46,8 @@ struct UnsettledWrite::State : std::enable_shared_from_this<State> {
             });
             return;
         }
+        // Left for the next tap, which reads again before it goes.
+        if (found == Found::notDone && !waiting && rules.notDoneWaitsForATap) return;
         unsettled = false;
         read = nullptr;
         auto ran = std::exchange(outcome, Outcome{});
@@ -58,7 +62,9 @@ struct UnsettledWrite::State : std::enable_shared_from_this<State> {
     }
 };
 
-UnsettledWrite::UnsettledWrite() : state_(std::make_shared<State>()) {}
+UnsettledWrite::UnsettledWrite() : UnsettledWrite(Rules{}) {}
+
+UnsettledWrite::UnsettledWrite(Rules rules) : state_(std::make_shared<State>()) { state_->rules = rules; }
 
 UnsettledWrite::~UnsettledWrite() = default;
 
@@ -80,6 +86,8 @@ void UnsettledWrite::send(std::function<void()> send) {
     state_->waiting = std::move(send);
     state_->startRead();
 }
+
+void UnsettledWrite::readAgain() { state_->startRead(); }
 
 bool UnsettledWrite::isUnsettled() const { return state_->unsettled; }
 

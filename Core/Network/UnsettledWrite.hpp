@@ -6,8 +6,9 @@
 // tap of the same write waits for it instead of sending the write twice.
 //
 // The read goes as soon as the write has failed (the request's own time-out
-// has already waited for the reply), and again every `readAgainAfter`
-// seconds while the server answers no read either. Everything runs on the
+// has already waited for the reply), and, unless the screen's `Rules` say
+// otherwise, again every `readAgainAfter` seconds while the server answers
+// no read either. Everything runs on the
 // main queue; letting the object go ends the reads under way.
 #include <functional>
 #include <memory>
@@ -41,7 +42,20 @@ public:
 
     static constexpr double readAgainAfter = 5;
 
+    // How the write stays unsettled; the defaults suit most screens.
+    struct Rules {
+        // False: a read that got no answer is not repeated by itself, only by
+        // the next tap or `readAgain` (a read that rebuilds a whole list
+        // would redraw it, and tell its failure, under the person's typing).
+        bool readsAgainByItself = true;
+        // True: a read that finds the write not done while no tap waits
+        // leaves it unsettled and runs nothing; the next tap reads again
+        // first (the server may still carry out a write it took late).
+        bool notDoneWaitsForATap = false;
+    };
+
     UnsettledWrite();
+    explicit UnsettledWrite(Rules rules);
     ~UnsettledWrite();
     UnsettledWrite(const UnsettledWrite&) = delete;
     UnsettledWrite& operator=(const UnsettledWrite&) = delete;
@@ -58,6 +72,10 @@ public:
     // replaces one still waiting. While the reads get no answer, a tap reads
     // again at once.
     void send(std::function<void()> send);
+
+    // The screen reads what the server holds again (it shows again): while
+    // unsettled and no read is under way, the read goes now.
+    void readAgain();
 
     // Whether a write failed as above is still waiting for what the server holds.
     bool isUnsettled() const;

@@ -1,6 +1,6 @@
 #include "Core/Persistence/CompetitionDetailOnceStored.hpp"
 
-#include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_CompetizioniDettaglio.hpp"
 #include "Platform/ObjectStore/RxChanges.hpp"
 
 namespace drovo {

@@ -17,7 +17,7 @@
 
 #include "Core/Manager/VostrelinEnvironment.hpp"
 #include "Core/Shell/SideMenu/SideMenuControllerDelegate.hpp"
-#include "Core/View/Components/WarningControllerDelegate.hpp"
+#include "Core/View/Components/Popups/WarningControllerDelegate.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
 #include "Platform/Rx/DisposeBag.hpp"

@@ -72,8 +72,8 @@ void hostQuizFloatingButton(const std::shared_ptr<ui::TabBarController>& tabs, s
     // The bar stands on the safe area's bottom, its own height tall (it is
     // placed by its frame, so the button keeps to the safe area, not to it).
     layout::activate({
-        view->safeAreaTrailingAnchor().constraintEqualTo(button->trailingAnchor(), quizButtonMargin),
-        view->safeAreaBottomAnchor().constraintEqualTo(button->bottomAnchor(), ui::TabBar::height + quizButtonMargin),
+        layout::equal(view->safeAreaTrailingAnchor(), button->trailingAnchor(), quizButtonMargin),
+        layout::equal(view->safeAreaBottomAnchor(), button->bottomAnchor(), ui::TabBar::height + quizButtonMargin),
     });
 }
 

@@ -16,7 +16,7 @@
 #include "Core/Shell/MainTabBarController.hpp"
 #include "Core/Shell/SideMenu/SideMenuController.hpp"
 #include "Core/Shell/SideMenu/SideMenuItemType.hpp"
-#include "Core/View/Components/TermsView.hpp"
+#include "Core/View/Components/Forms/TermsView.hpp"
 #include "Core/ViewControllers/Base/LoadingCell.hpp"
 #include "Core/ViewControllers/BottomMenu/BottomMenuCell.hpp"
 #include "Core/ViewControllers/BottomMenu/LegacyBottomMenuController.hpp"

@@ -230,6 +230,12 @@ std::shared_ptr<ui::StackView> evenRow(double spacing, const Views& views) {
     return line;
 }
 
+std::shared_ptr<ui::StackView> stack(const Arrangement& how, const Views& views) {
+    auto line = lineOf(how.axis, how.spacing, views, how.align);
+    line->distribution = how.distribution;
+    return line;
+}
+
 std::shared_ptr<ui::View> boxed(const std::shared_ptr<ui::View>& inner, Insets insets, std::source_location where) {
     auto box = std::make_shared<ui::View>();
     pin(inner, *box, insets, edges::all, where);
@@ -304,6 +310,18 @@ Constraint atMost(const ui::LayoutYAxisAnchor& anchor, const ui::LayoutYAxisAnch
 Constraint atMost(const ui::LayoutDimensionAnchor& anchor, const ui::LayoutDimensionAnchor& other, double constant,
                   std::source_location where) {
     return named(anchor.constraint(other, constant, ui::LayoutRelation::lessThanOrEqual), "atMost", where);
+}
+Constraint equal(const ui::LayoutXAxisAnchor& anchor, const ui::LayoutXAxisAnchor& other, double constant,
+                 std::source_location where) {
+    return named(anchor.constraintEqualTo(other, constant), "equal", where);
+}
+Constraint equal(const ui::LayoutYAxisAnchor& anchor, const ui::LayoutYAxisAnchor& other, double constant,
+                 std::source_location where) {
+    return named(anchor.constraintEqualTo(other, constant), "equal", where);
+}
+Constraint equal(const ui::LayoutDimensionAnchor& anchor, const ui::LayoutDimensionAnchor& other, double constant,
+                 std::source_location where) {
+    return named(anchor.constraintEqualTo(other, constant), "equal", where);
 }
 Constraint atLeast(const ui::LayoutDimensionAnchor& anchor, double size, std::source_location where) {
     return named(anchor.constraintGreaterThanOrEqualToConstant(size), "atLeast", where);

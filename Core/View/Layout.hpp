@@ -13,10 +13,14 @@
 //   atLeadingEdge, ...) for a view that one holder places on its own: they
 //   adopt the view and activate at once.
 // - The constraint shapes (edgesTo, safeEdgesTo, below, after, sizeOf,
-//   widthAs, atLeast, scaled, ...) in one `activate({...})` list for views
-//   placed against each other or against guides, and for any constraint made
-//   from anchors by hand; a list built up in a loop is activated the same way
-//   (`activate({list})`), and `join` keeps one to change later.
+//   widthAs, equal, atLeast, scaled, ...) in one `activate({...})` list for
+//   views placed against each other or against guides (`equal`, `atLeast`,
+//   `atMost` and `scaled` tie any two anchors of one kind); a list built up in
+//   a loop is activated the same way (`activate({list})`), and `join` keeps
+//   one to change later.
+// Stacks come from column, row, evenRow or stack, not by hand. A constraint
+// or stack a screen still makes from the platform's own calls says why on its
+// line, in a comment beginning "raw layout:" (scripts/check-layout holds to it).
 // A screen never calls the platform's `LayoutConstraint::activate` itself.
 #include <initializer_list>
 #include <memory>
@@ -104,12 +108,27 @@ CORE_EXPORT void fixSize(ui::View& view, double width, double height, float prio
 
 // How the views of a column or a row sit across it.
 using Align = ui::StackView::Alignment;
+// Which way a stack runs, and how its views share its length.
+using Axis = ui::StackView::Axis;
+using Distribution = ui::StackView::Distribution;
 // The views one under the other, `spacing` apart (null entries left out).
 CORE_EXPORT std::shared_ptr<ui::StackView> column(double spacing, const Views& views, Align align = Align::fill);
 // The views side by side, leading to trailing, `spacing` apart (null entries left out).
 CORE_EXPORT std::shared_ptr<ui::StackView> row(double spacing, const Views& views, Align align = Align::fill);
 // A row whose views share its width equally, `spacing` apart.
 CORE_EXPORT std::shared_ptr<ui::StackView> evenRow(double spacing, const Views& views);
+// Every setting of a stack's arrangement, for one that column, row and
+// evenRow do not give (a column of equal rows, views spread apart, an axis
+// chosen at run time), named where they differ from the platform's:
+// `stack({.axis = Axis::vertical, .spacing = 12, .distribution = Distribution::fillEqually}, {...})`.
+struct Arrangement {
+    Axis axis = Axis::horizontal;
+    double spacing = 0;
+    Align align = Align::fill;
+    Distribution distribution = Distribution::fill;
+};
+// A stack of the views (null entries left out) arranged as `how` says.
+CORE_EXPORT std::shared_ptr<ui::StackView> stack(const Arrangement& how, const Views& views = {});
 // A view holding `inner` at the insets (a text in its coloured box).
 CORE_EXPORT std::shared_ptr<ui::View> boxed(const std::shared_ptr<ui::View>& inner, Insets insets,
                                             std::source_location where = std::source_location::current());
@@ -194,6 +213,15 @@ CORE_EXPORT Constraint atMost(const ui::LayoutYAxisAnchor& anchor, const ui::Lay
                               std::source_location where = std::source_location::current());
 CORE_EXPORT Constraint atMost(const ui::LayoutDimensionAnchor& anchor, const ui::LayoutDimensionAnchor& other,
                               double constant = 0, std::source_location where = std::source_location::current());
+// `anchor` equal to `other` plus `constant`, for the anchors no shape above
+// ties (an edge to a centre, a baseline to a baseline, a guide's edge) or a
+// constraint kept to change later ("the retry's top 48 under the centre").
+CORE_EXPORT Constraint equal(const ui::LayoutXAxisAnchor& anchor, const ui::LayoutXAxisAnchor& other, double constant = 0,
+                             std::source_location where = std::source_location::current());
+CORE_EXPORT Constraint equal(const ui::LayoutYAxisAnchor& anchor, const ui::LayoutYAxisAnchor& other, double constant = 0,
+                             std::source_location where = std::source_location::current());
+CORE_EXPORT Constraint equal(const ui::LayoutDimensionAnchor& anchor, const ui::LayoutDimensionAnchor& other, double constant = 0,
+                             std::source_location where = std::source_location::current());
 // A size of at least (at most) `size`.
 CORE_EXPORT Constraint atLeast(const ui::LayoutDimensionAnchor& anchor, double size,
                                std::source_location where = std::source_location::current());

@@ -1,7 +1,7 @@
 #include "Core/ViewControllers/MainNavigationController.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 
 namespace drovo {
 

@@ -1,7 +1,7 @@
 #include "Core/ViewControllers/MainSearchController.hpp"
 
 #include "Core/Manager/Logger.hpp"
-#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/Label.hpp"

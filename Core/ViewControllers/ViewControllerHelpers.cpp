@@ -1,19 +1,21 @@
 #include "Core/ViewControllers/ViewControllerHelpers.hpp"
 
-#include "Core/Manager/FirebaseMessagingManager.hpp"
 #include "Core/Manager/Logger.hpp"
+#include "Core/Manager/Push/FirebaseMessagingManager.hpp"
 #include "Core/Manager/ShellScreens.hpp"
-#include "Core/Persistence/RLM_DrovoUpdateCheck.hpp"
-#include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Persistence/RealmWrite.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Login.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_DrovoUpdateCheck.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
 #include "Core/ViewControllers/Popups/DropDownController.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
+#include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/URL.hpp"
 #include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/AttributedString.hpp"
 #include "Platform/UI/NavigationController.hpp"
 
@@ -53,6 +55,26 @@ void openWebPage(ui::ViewController& receiver, const std::string& url, const std
     model->load(fnd::URL::fromString(url));
     auto page = std::make_shared<WebViewController>(model);
     if (auto navigation = receiver.navigationController()) navigation->pushViewController(page, true);
+}
+
+void closeShownAlert(const std::shared_ptr<ui::ViewController>& root, std::function<void()> then) {
+    if (!root) return;
+    auto top = root;
+    while (top->presentedViewController()) top = top->presentedViewController();
+    auto alert = std::dynamic_pointer_cast<ui::AlertController>(top);
+    if (!alert) {
+        if (then) then();
+        return;
+    }
+    if (alert->isBeingPresented() || alert->isBeingDismissed()) {
+        // Its transition is short: looked at again a moment later.
+        std::weak_ptr<ui::ViewController> weak = root;
+        dispatch::Queue::main()->asyncAfter(0.05, [weak, then = std::move(then)]() mutable {
+            if (auto again = weak.lock()) closeShownAlert(again, std::move(then));
+        });
+        return;
+    }
+    alert->dismiss(false, std::move(then));
 }
 
 void popViewController(ui::ViewController& receiver) {

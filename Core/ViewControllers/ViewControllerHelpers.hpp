@@ -1,7 +1,8 @@
 #pragma once
 // Screen switching shared by many features: a drop-down sheet, a reactive
 // confirmation popup, an in-app web page, going back, the main tab bar in
-// place of the stack (or popped to, or pushed) and the forced logout.
+// place of the stack (or popped to, or pushed), an alert closed before
+// moving on and the forced logout.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,6 +48,12 @@ CORE_EXPORT void popViewController(ui::ViewController& receiver);
 // stack's first screen, else pushes a new one. Without a tab bar from the
 // scene it logs and leaves the stack as it is.
 CORE_EXPORT void showMainTabBar(ui::ViewController& receiver, bool replacingStack);
+
+// The alert on top of the root's presentations closes (not animated), then
+// `then` runs; with no alert on top, `then` runs now. An alert still coming
+// in or going out is waited for first: a dismissal asked meanwhile would be
+// ignored. Nothing runs once the root has gone.
+CORE_EXPORT void closeShownAlert(const std::shared_ptr<ui::ViewController>& root, std::function<void()> then);
 
 // Deletes the stored login and every league's update stamps in one write,
 // clears the players' roles, gives up the push topics and restarts the

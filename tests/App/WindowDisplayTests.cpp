@@ -17,7 +17,7 @@
 
 #include "App/WindowPointer.hpp"
 #include "Core/AppDelegate/StartupTestSupport.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardTwoTeamCell.hpp"
 #include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
 #include "Core/Shell/MainTabBarController.hpp"

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "App/WindowPointer.hpp"
-#include "Core/Scenes/SetLineup/CurrentFormation.hpp"
-#include "Core/Scenes/SetLineup/SetLineupEditorCells.hpp"
-#include "Core/Scenes/SetLineup/SetLineupFieldBenchDataModel.hpp"
+#include "Core/Scenes/SetLineup/Editor/SetLineupEditorCells.hpp"
+#include "Core/Scenes/SetLineup/Model/SetLineupFieldBenchDataModel.hpp"
+#include "Core/Scenes/SetLineup/Services/CurrentFormation.hpp"
 #include "Core/Scenes/SetLineup/SetLineupScreenTestSupport.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/Screen.hpp"

@@ -13,7 +13,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "Core/Helper/ErrorDescription.hpp"
+#include "Core/Helper/Text/ErrorDescription.hpp"
 #include "Core/Network/NetworkPipeline.hpp"
 #include "Core/Network/NetworkRequest.hpp"
 #include "Core/Network/NetworkResponseProtocol.hpp"

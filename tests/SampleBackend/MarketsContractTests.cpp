@@ -10,6 +10,7 @@
 
 #include "ContractTestSupport.hpp"
 #include "Core/Scenes/Markets/List/MarketsListRepository.hpp"
+#include "Core/Scenes/Markets/MarketsKinds.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesServices.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationServices.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/Network/MarketsPlaySealedBidServices.hpp"
@@ -38,10 +39,15 @@ std::vector<json> demoMarkets(SampleBackend& backend) {
     return out;
 }
 
-// The item and roster requests of a market of the kind.
+// The item and roster requests of a market of the kind. Every kind is named, with no default: a new kind
+// fails the build here until its requests are checked.
 std::string checkMarket(SampleBackend& b, int kind, const std::string& id) {
     const std::string division = "A";
-    switch (static_cast<MarketsType>(kind)) {
+    const auto type = marketsTypeFromRaw(kind);
+    if (!type) return "a market of no kind";
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
+    switch (*type) {
     case MarketsType::standard: {
         auto item = check(b, MarketsPlayStandardItemService(division, id), accepted(), Host::markets);
         return item.empty() ? check(b, MarketsPlayStandardRosterInfoService(division, id), accepted(), Host::markets) : item;
@@ -67,8 +73,13 @@ std::string checkMarket(SampleBackend& b, int kind, const std::string& id) {
         auto item = check(b, MarketsPlayHiddenReleasesItemService(division, id), accepted(), Host::markets);
         return item.empty() ? check(b, MarketsPlayHiddenReleasesRosterService(division, id), accepted(), Host::markets) : item;
     }
-    default: return "";
+    // Not played in the application: the list toasts them without a request.
+    case MarketsType::liveAuction:
+    case MarketsType::draft:
+    case MarketsType::admin: break;
     }
+#pragma GCC diagnostic pop
+    return "";
 }
 
 TEST(MarketsContract, TheListsReadAsTheMarketsScreensReadThem) {
@@ -94,9 +105,11 @@ TEST(MarketsContract, EveryDemoMarketOpensAsItsKindsHubReadsIt) {
         EXPECT_EQ(checkMarket(backend, kind, id), "");
         kinds.insert(kind);
     }
-    for (auto kind : {MarketsType::standard, MarketsType::playerQuotation, MarketsType::trades, MarketsType::smartAuction,
-                      MarketsType::sealedBid, MarketsType::token, MarketsType::hiddenReleases})
-        EXPECT_TRUE(kinds.count(static_cast<int>(kind))) << "no demo market of kind " << static_cast<int>(kind);
+    // Every kind the application plays has a demo market to walk.
+    for (std::int64_t raw = 1; raw <= static_cast<std::int64_t>(marketsTypeCount); ++raw)
+        if (marketsKind(static_cast<MarketsType>(raw)).play.handOver) {
+            EXPECT_TRUE(kinds.count(static_cast<int>(raw))) << "no demo market of kind " << raw;
+        }
 }
 
 TEST(MarketsContract, AHiddenReleasesItemListsOnlyThePlayersAlreadyReleased) {

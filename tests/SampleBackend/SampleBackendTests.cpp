@@ -20,11 +20,11 @@
 #include <sstream>
 
 #include "Core/Helper/ApplicationKeys.hpp"
-#include "Core/Network/Services/LeagueTeamsService.hpp"
-#include "Core/Network/Services/SectionsSponsorService.hpp"
-#include "Core/Network/Services/SponsorService.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
-#include "Core/Persistence/RLM_Fantasquadre_Meta.hpp"
+#include "Core/Network/Services/Content/SectionsSponsorService.hpp"
+#include "Core/Network/Services/Content/SponsorService.hpp"
+#include "Core/Network/Services/League/LeagueTeamsService.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre_Meta.hpp"
 #include "Core/Scenes/Settings/SettingCreator.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorObjectValues.hpp"
 #include "Core/Scenes/Shared/Shop/ShopService.hpp"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "MarketsTourSupport.hpp"
+#include "Platform/Foundation/DateFormatter.hpp"
 #include "SampleBackend/Replies.hpp"
 
 namespace drovo::tour {
@@ -200,6 +201,70 @@ TEST_F(WriteOutcomesMarketsTour, APurchaseWhoseReplyNeverCameIsBoughtOnceAndTheR
         return 0;
     }();
     EXPECT_TRUE(inRoster(userTeam(), gallo));
+}
+
+// A new standard market saved while the whole back-end stalls longer than
+// the time-out: the time-out passes with nothing told, Salva tapped again
+// waits (nothing sent, no start date checked), and once the back-end answers
+// the program finds the market among the scheduled ones: the wizard's success,
+// one market on the server, listed once, never refused for overlapping itself.
+TEST_F(WriteOutcomesMarketsTour, ANewMarketWhoseReplyNeverCameIsMadeOnceAndListedOnce) {
+    using namespace write_outcomes_markets_tour;
+    constexpr std::int64_t day = 24 * 3600 * 1000;
+    constexpr const char* create = "ms/market/v1/standard/create";
+    const auto written = [](std::int64_t epochMilliseconds, const char* pattern) {
+        return fnd::DateFormatter(pattern, fnd::TimeZone::current(), fnd::Locale::posix())
+            .string(fnd::Date::fromTimeIntervalSince1970(static_cast<double>(epochMilliseconds / 1000)));
+    };
+    const auto namedApril = [&] {
+        std::size_t count = 0;
+        for (const auto& m : book().markets())
+            if (m["mLabl"].value("title", std::string()) == "Mercato di aprile") ++count;
+        return count;
+    };
+    logIn();
+    const auto runningEnd = sample::marketDateValue(book().market("m-101")["meDat"].get<std::string>());
+    ASSERT_TRUE(runningEnd);
+    const auto start = *runningEnd + day, end = start + 7 * day;
+    openFromSideMenu("Mercati");
+    waitFor("Mercato di settembre", 10);
+    run("tap MarketsListCreateButton.button");
+    run("tap Standard");
+    auto wizard = stepUntilAnswered();
+    ASSERT_EQ(wizard.name(), "MarketsCreateWizardController") << wizard.text;
+    run("type MarketsCreateWizardTextCell.textField Mercato di aprile");
+    run("tap MarketsCreateWizardColorSelectorCell");
+    run("type MarketsCreateWizardDateView.startDatePicker " + written(start, "yyyy-MM-dd HH:mm"));
+    run("type MarketsCreateWizardDateView.endDatePicker " + written(end, "yyyy-MM-dd HH:mm"));
+    // Long enough past the time-out for the person's second tap.
+    backend().armStall({{"POST", create}, 80, false});
+    run("tap Salva");
+    EXPECT_FALSE(backend().stallArmed()) << "the market reached the server";
+    // The save's overlay goes when the time-out passes; nothing is told.
+    Screen screen = run("wait 1");
+    for (int i = 0; i < 90 && screen.hasView("ActivityIndicatorView"); ++i) screen = run("wait 1");
+    ASSERT_FALSE(screen.hasView("ActivityIndicatorView")) << screen.text;
+    EXPECT_FALSE(screen.shows("La richiesta è scaduta.")) << screen.text;
+    ASSERT_GT(backend().server().requestsInFlight(), 0) << "the back-end still stands still";
+    const auto checks = requestsOf("GET", "ms/market/v1/overlaps");
+    run("tap Salva");
+    screen = run("dump");
+    EXPECT_TRUE(screen.hasView("ActivityIndicatorView")) << "the tap waits for what the server holds\n" << screen.text;
+    screen = stepUntilShown("Mercato creato");
+    EXPECT_FALSE(screen.shows("La richiesta è scaduta.")) << screen.text;
+    EXPECT_FALSE(screen.shows("La data d'inizio cade in un altro mercato")) << screen.text;
+    stepUntilAnswered();
+    EXPECT_EQ(requestsOf("POST", create), 1u) << "the market was sent once";
+    EXPECT_EQ(requestsOf("GET", "ms/market/v1/overlaps"), checks) << "the waiting tap checked nothing";
+    EXPECT_EQ(namedApril(), 1u) << "the server holds one";
+
+    // The wizard leaves after its toast; the scheduled markets list it once.
+    auto list = run("wait 4");
+    ASSERT_EQ(list.name(), "MarketsListContainerController") << list.text;
+    run("tap MarketsListToolbar.scheduledItem");
+    list = waitFor("Mercato di aprile", 10);
+    EXPECT_EQ(list.linesWith("Mercato di aprile").size(), 1u) << list.text;
+    EXPECT_EQ(namedApril(), 1u);
 }
 
 } // namespace drovo::tour

@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Core/Network/Services/LeagueOptionsService.hpp"
-#include "Core/Network/Services/LeagueProfileService.hpp"
-#include "Core/Network/Services/LeagueTeamsService.hpp"
-#include "Core/Network/Services/TimerService.hpp"
-#include "Core/Network/Services/UserProfileService.hpp"
+#include "Core/Network/Services/Account/UserProfileService.hpp"
+#include "Core/Network/Services/League/LeagueOptionsService.hpp"
+#include "Core/Network/Services/League/LeagueProfileService.hpp"
+#include "Core/Network/Services/League/LeagueTeamsService.hpp"
+#include "Core/Network/Services/Startup/TimerService.hpp"
 #include "fuzz/FuzzCheck.hpp"
 
 namespace drovo::fuzz {

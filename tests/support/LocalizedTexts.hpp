@@ -6,7 +6,7 @@
 #include <string>
 #include "support/FixturesDir.hpp"
 
-#include "Core/Helper/LocalizationTableFile.hpp"
+#include "Core/Helper/Text/LocalizationTableFile.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 
 namespace drovo::test {

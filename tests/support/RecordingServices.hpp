@@ -8,7 +8,7 @@
 
 #include "Core/Helper/ToastPresenter.hpp"
 #include "Core/Manager/Logger.hpp"
-#include "Core/View/Components/KitToastPresenter.hpp"
+#include "Core/View/Components/Feedback/KitToastPresenter.hpp"
 #include "Platform/Services/RecordingAnalytics.hpp"
 #include "Platform/Services/RecordingCrashReporting.hpp"
 

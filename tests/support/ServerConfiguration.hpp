@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Core/Manager/ConfigurationValues.hpp"
-#include "Core/Persistence/RLM_Check.hpp"
-#include "Core/Persistence/RLM_Check_Data.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Check.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Check_Data.hpp"
 
 namespace drovo::test {
 

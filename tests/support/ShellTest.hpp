@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "Core/Manager/TimerManager.hpp"
+#include "Core/Manager/Timer/TimerManager.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"

@@ -7,16 +7,16 @@
 #include <string_view>
 #include <vector>
 
-#include "Core/Helper/ErrorDescription.hpp"
+#include "Core/Helper/Text/ErrorDescription.hpp"
 #include "Core/Manager/Adv/AdvertisingSettings.hpp"
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Manager/Logger.hpp"
+#include "Core/Manager/Session/UserSessionManager.hpp"
 #include "Core/Manager/ShellScreens.hpp"
-#include "Core/Manager/UserSessionManager.hpp"
 #include "Core/Manager/UserTargeting.hpp"
-#include "Core/Persistence/RLM_Squadre.hpp"
-#include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Utenti.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Squadre.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/SharedInstance.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"

@@ -16,9 +16,9 @@
 #include <optional>
 #include <string>
 
-#include "Core/Model/CompetitionType.hpp"
-#include "Core/Model/LeagueType.hpp"
-#include "Core/Model/PlayerRole.hpp"
+#include "Core/Model/Competition/CompetitionType.hpp"
+#include "Core/Model/League/LeagueType.hpp"
+#include "Core/Model/Lineup/PlayerRole.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Error.hpp"
 #include "Platform/ObjectStore/Database.hpp"

@@ -3,8 +3,8 @@
 // features that follow them (dashboard, calendar, team list).
 #include <cstdint>
 
-#include "Core/Model/CompetitionType.hpp"
-#include "Core/Model/LeagueType.hpp"
+#include "Core/Model/Competition/CompetitionType.hpp"
+#include "Core/Model/League/LeagueType.hpp"
 
 namespace drovo {
 

@@ -1,12 +1,12 @@
 #include "Core/Scenes/Bet/BetAssignCell.hpp"
 
-#include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Calendario_Incontri_Incontri.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
 #include "Core/Scenes/Bet/BetColors.hpp"
 #include "Core/Scenes/Bet/BetRoundedRadiusButton.hpp"
 #include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -135,9 +135,7 @@ void BetAssignCell::registerLayout() {
         auto first = betAssignCellSignButton("1");
         auto draw = betAssignCellSignButton("X");
         auto second = betAssignCellSignButton("2");
-        auto signs = std::make_shared<ui::StackView>();
-        signs->spacing = 24;
-        for (const auto& sign : {first, draw, second}) signs->addArrangedSubview(sign);
+        auto signs = layout::row(24, {first, draw, second});
         for (ui::ViewPtr v :
              {ui::ViewPtr(leftBadge), ui::ViewPtr(rightBadge), ui::ViewPtr(left), ui::ViewPtr(right), ui::ViewPtr(signs)})
             container->addSubview(v);

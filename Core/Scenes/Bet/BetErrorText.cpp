@@ -1,6 +1,6 @@
 #include "Core/Scenes/Bet/BetErrorText.hpp"
 
-#include "Core/Helper/ErrorDescription.hpp"
+#include "Core/Helper/Text/ErrorDescription.hpp"
 #include "Platform/Foundation/Error.hpp"
 
 namespace drovo {

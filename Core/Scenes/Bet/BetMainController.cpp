@@ -3,14 +3,14 @@
 
 #include <algorithm>
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Manager/TimerManager.hpp"
-#include "Core/Persistence/RLM_Calendario_Incontri.hpp"
-#include "Core/Persistence/RLM_Competizioni.hpp"
-#include "Core/Persistence/RLM_Drovo.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
-#include "Core/Persistence/RLM_Login.hpp"
-#include "Core/Persistence/RLM_Timer.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Manager/Timer/TimerManager.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Login.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Timer.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Calendario_Incontri.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Competizioni.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Drovo.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
 #include "Core/Scenes/Bet/BetArchiveController.hpp"
 #include "Core/Scenes/Bet/BetArchivePage.hpp"
 #include "Core/Scenes/Bet/BetArchiveService.hpp"
@@ -19,11 +19,11 @@
 #include "Core/Scenes/Bet/BetPlayPage.hpp"
 #include "Core/Scenes/Bet/BetTimerRing.hpp"
 #include "Core/Scenes/Shared/Views/CarouselView.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/View/Components/CircleRingView.hpp"
-#include "Core/View/Components/CollectionViewRegistration.hpp"
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/Feedback/ActivityIndicatorView.hpp"
+#include "Core/View/Components/Lists/CollectionViewRegistration.hpp"
+#include "Core/View/Components/Navigation/NavigationBarHelpers.hpp"
+#include "Core/View/Components/Shapes/CircleRingView.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/Image.hpp"
@@ -208,14 +208,11 @@ void BetMainController::registerLayout() {
         auto won = makeLabel("BetMainController.totalWin", 20);
         auto balance = makeLabel("BetMainController.balance", 20);
         // The three totals share the header's width.
-        auto totals = std::make_shared<ui::StackView>();
-        totals->distribution = ui::StackView::Distribution::fillEqually;
-        totals->spacing = 14;
         for (const auto& label : {played, won, balance}) {
             label->adjustsFontSizeToFitWidth = true;
             label->minimumScaleFactor = 0.5;
-            totals->addArrangedSubview(label);
         }
+        auto totals = layout::evenRow(14, {played, won, balance});
         for (ui::ViewPtr v :
              {ui::ViewPtr(competition), ui::ViewPtr(day), ui::ViewPtr(ring), ui::ViewPtr(timerText), ui::ViewPtr(totals)})
             header->addSubview(v);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Core/Persistence/RLM_Calendario_Incontri.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Calendario_Incontri.hpp"
 
 namespace drovo {
 

@@ -1,7 +1,7 @@
 #include "Core/Scenes/Bet/BetRoundedRadiusButton.hpp"
 
 #include "Core/Scenes/Bet/BetColors.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
 #include "Platform/UI/Button.hpp"
 
 namespace drovo {

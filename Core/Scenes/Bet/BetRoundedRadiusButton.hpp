@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Components/Shapes/RoundedView.hpp"
 
 namespace ui {
 class Button;

@@ -1,11 +1,11 @@
 #include "Core/Scenes/Calculation/CalculationController.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Calculation/CalculationResources.hpp"
-#include "Core/View/Components/EmptyTableView.hpp"
-#include "Core/View/Components/NavigationBarHelpers.hpp"
-#include "Core/View/Components/TableViewRegistration.hpp"
+#include "Core/View/Components/Feedback/EmptyTableView.hpp"
+#include "Core/View/Components/Lists/TableViewRegistration.hpp"
+#include "Core/View/Components/Navigation/NavigationBarHelpers.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Binder.hpp"
@@ -141,7 +141,7 @@ void CalculationController::loadView() {
         layout::edgesTo(*table, *root, {}, layout::edges::sides | layout::edges::bottom),
         layout::edgesTo(*empty, *table, {}, layout::edges::top | layout::edges::sides),
         layout::heightOf(*empty, 300),
-        retry->topAnchor().constraintEqualTo(empty->centerYAnchor(), 48),
+        layout::equal(retry->topAnchor(), empty->centerYAnchor(), 48),
         layout::edgesTo(*retry, *root, {}, layout::edges::centerX),
         layout::sizeOf(*retry, 160, 44),
     });

@@ -8,7 +8,7 @@
 
 #include "Core/Scenes/Calculation/CalculationCellViewModel.hpp"
 #include "Core/Scenes/Calculation/CalculationViewModel.hpp"
-#include "Core/View/Components/XIBUITableViewHeaderFooterView.hpp"
+#include "Core/View/Components/Lists/XIBUITableViewHeaderFooterView.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "Core/ViewControllers/Base/BaseXIBTableCell.hpp"
 #include "Platform/UI/TableView.hpp"

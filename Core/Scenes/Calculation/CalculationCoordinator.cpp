@@ -1,6 +1,6 @@
 #include "Core/Scenes/Calculation/CalculationCoordinator.hpp"
 
-#include "Core/Persistence/RLM_Competizioni.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Competizioni.hpp"
 #include "Core/Scenes/Calculation/Bonus/CalculationAddBonusController.hpp"
 #include "Core/Scenes/Calculation/Bonus/CalculationAddBonusViewModel.hpp"
 #include "Core/Scenes/Calculation/Bonus/CalculationBonusController.hpp"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Core/Scenes/Calculation/Model/CalculationModels.hpp"
-#include "Core/View/Components/ConfirmPopupConfiguration.hpp"
+#include "Core/View/Components/Popups/ConfirmPopupConfiguration.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 

@@ -16,7 +16,7 @@
 
 #include "Core/Network/DrovoService.hpp"
 #include "Core/Network/ResponseWrapper.hpp"
-#include "Core/Network/Services/LeagueProfileResponse.hpp"
+#include "Core/Network/Services/League/LeagueProfileResponse.hpp"
 #include "Core/Scenes/Calculation/Model/CalculationModels.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 

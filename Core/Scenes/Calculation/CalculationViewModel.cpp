@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
-#include "Core/Persistence/RLM_Competizioni.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Competizioni.hpp"
 #include "Core/Scenes/Calculation/CalculationCellViewModel.hpp"
 #include "Core/Scenes/Calculation/CalculationRoute.hpp"
 #include "Core/Scenes/Calculation/CalculationServices.hpp"

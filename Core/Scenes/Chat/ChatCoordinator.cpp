@@ -5,8 +5,8 @@
 #include <cctype>
 
 #include "Core/Manager/Logger.hpp"
-#include "Core/Manager/UserSessionManager.hpp"
-#include "Core/Persistence/RLM_Utenti.hpp"
+#include "Core/Manager/Session/UserSessionManager.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Utenti.hpp"
 #include "Core/Scenes/Chat/Channels/ChatChannelsListController.hpp"
 #include "Core/Scenes/Chat/Channels/ChatChannelsListSendbirdRepository.hpp"
 #include "Core/Scenes/Chat/ChatResources.hpp"

@@ -1,9 +1,9 @@
 #include "Core/Scenes/Communications/Communications.hpp"
 
-#include "Core/Scenes/Communications/AdminLogController.hpp"
-#include "Core/Scenes/Communications/AnnouncementsCenterController.hpp"
-#include "Core/Scenes/Communications/CommunicationsListController.hpp"
-#include "Core/Scenes/Communications/DocumentsListController.hpp"
+#include "Core/Scenes/Communications/AdminLog/AdminLogController.hpp"
+#include "Core/Scenes/Communications/Announcements/AnnouncementsCenterController.hpp"
+#include "Core/Scenes/Communications/Documents/DocumentsListController.hpp"
+#include "Core/Scenes/Communications/Notices/CommunicationsListController.hpp"
 
 namespace drovo {
 

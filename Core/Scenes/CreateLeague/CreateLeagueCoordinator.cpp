@@ -1,16 +1,17 @@
 #include "Core/Scenes/CreateLeague/CreateLeagueCoordinator.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/CreateLeague/CreateLeague.hpp"
-#include "Core/Scenes/CreateLeague/CreateLeagueFormController.hpp"
-#include "Core/Scenes/CreateLeague/CreateLeagueFormViewModel.hpp"
 #include "Core/Scenes/CreateLeague/CreateLeagueService.hpp"
-#include "Core/Scenes/CreateLeague/CreateOpenLeagueFormController.hpp"
-#include "Core/Scenes/CreateLeague/CreateOpenLeagueFormViewModel.hpp"
-#include "Core/Scenes/CreateLeague/MapSelectionController.hpp"
-#include "Core/Scenes/CreateLeague/MapSelectionViewModel.hpp"
-#include "Core/Scenes/CreateLeague/PlacesService.hpp"
-#include "Core/Scenes/CreateLeague/SetupLeagueCoordinator.hpp"
+#include "Core/Scenes/CreateLeague/Form/CreateLeagueFormController.hpp"
+#include "Core/Scenes/CreateLeague/Form/CreateLeagueFormViewModel.hpp"
+#include "Core/Scenes/CreateLeague/Form/CreateOpenLeagueFormController.hpp"
+#include "Core/Scenes/CreateLeague/Form/CreateOpenLeagueFormViewModel.hpp"
+#include "Core/Scenes/CreateLeague/Map/MapSelectionController.hpp"
+#include "Core/Scenes/CreateLeague/Map/MapSelectionViewModel.hpp"
+#include "Core/Scenes/CreateLeague/Map/PlacesService.hpp"
+#include "Core/Scenes/CreateLeague/Setup/SetupLeagueCoordinator.hpp"
+#include "Core/ViewControllers/ViewControllerHelpers.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Label.hpp"
 
@@ -41,8 +42,15 @@ ui::Transition CreateLeagueCoordinator::prepareTransition(CreateLeagueRoute rout
         return ui::Transition::push(std::make_shared<CreateOpenLeagueFormController>(model));
     }
     case CreateLeagueRoute::Kind::setup: {
-        auto setup = std::make_shared<SetupLeagueCoordinator>(rootViewController());
-        setup->trigger(SetupLeagueRoute::main);
+        // An error alert still open (a creation told as timed out, then found
+        // made on the server) says nothing true any more: it closes first.
+        std::weak_ptr<ui::ViewController> root = rootViewController();
+        closeShownAlert(rootViewController(), [root] {
+            auto stack = root.lock();
+            if (!stack) return;
+            auto setup = std::make_shared<SetupLeagueCoordinator>(stack);
+            setup->trigger(SetupLeagueRoute::main);
+        });
         return ui::Transition::none();
     }
     case CreateLeagueRoute::Kind::dismiss: return ui::Transition::dismiss();

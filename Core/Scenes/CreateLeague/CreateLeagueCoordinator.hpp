@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "Core/Scenes/CreateLeague/CreateLeagueRoute.hpp"
-#include "Core/Scenes/CreateLeague/PassphraseController.hpp" // the participants' third tab
+#include "Core/Scenes/CreateLeague/Passphrase/PassphraseController.hpp" // the participants' third tab
 #include "CoreExport.hpp"
 #include "Platform/UI/OpenersStackCoordinator.hpp"
 

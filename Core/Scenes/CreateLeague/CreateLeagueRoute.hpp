@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "Core/Scenes/CreateLeague/CreateLeagueValues.hpp"
-#include "Core/Scenes/CreateLeague/Place.hpp"
+#include "Core/Scenes/CreateLeague/Map/Place.hpp"
 
 namespace drovo {
 

@@ -13,7 +13,7 @@
 
 #include "Core/Network/DrovoService.hpp"
 #include "Core/Network/ResponseWrapper.hpp"
-#include "Core/Persistence/RLM_Utenti.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Utenti.hpp"
 #include "Core/Scenes/CreateLeague/CreateLeagueValues.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/JsonCoder.hpp"

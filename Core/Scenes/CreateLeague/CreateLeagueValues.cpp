@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "Core/Helper/IntegerText.hpp"
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Manager/TimerManager.hpp"
-#include "Core/Persistence/RLM_Update.hpp"
+#include "Core/Helper/Text/IntegerText.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Manager/Timer/TimerManager.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Update.hpp"
 
 namespace drovo {
 

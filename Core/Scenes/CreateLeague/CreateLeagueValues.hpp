@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "Core/Model/LeagueType.hpp"
+#include "Core/Model/League/LeagueType.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/JsonCoder.hpp"
 #include "Platform/Foundation/JsonFields.hpp"

@@ -1,11 +1,11 @@
 #include "Core/Scenes/Dashboard/DashboardDoubleTeamCellViewModel.hpp"
 
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
-#include "Core/Persistence/RLM_Calendario.hpp"
-#include "Core/Persistence/RLM_Calendario_Incontri.hpp"
-#include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
-#include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Calendario.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Calendario_Incontri.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Calendario_Incontri_Incontri.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_CompetizioniDettaglio.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
 
 namespace drovo {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "Core/Model/ShirtLogoViewModel.hpp"
+#include "Core/Model/League/ShirtLogoViewModel.hpp"
 #include "Core/Scenes/Dashboard/DashboardFooterAction.hpp"
 #include "Core/Scenes/Dashboard/DashboardTeamCellViewModel.hpp"
 #include "Core/Scenes/Shared/Live/LiveInfo.hpp"

@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "Core/Model/ShirtLogoViewModel.hpp"
+#include "Core/Model/League/ShirtLogoViewModel.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardActions.hpp"
 #include "Core/Scenes/Dashboard/DashboardFooterAction.hpp"
 #include "Core/Scenes/Shared/Live/LiveIndicatorView.hpp"

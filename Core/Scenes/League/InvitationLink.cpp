@@ -1,9 +1,9 @@
 #include "Core/Scenes/League/InvitationLink.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Manager/UserSessionManager.hpp"
-#include "Core/Scenes/League/EnterLeagueController.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Manager/Session/UserSessionManager.hpp"
+#include "Core/Scenes/League/Enter/EnterLeagueController.hpp"
 
 namespace drovo {
 

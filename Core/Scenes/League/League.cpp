@@ -1,12 +1,12 @@
 #include "Core/Scenes/League/League.hpp"
 
-#include "Core/Persistence/RLM_Lega.hpp"
-#include "Core/Scenes/League/EnterLeagueController.hpp"
-#include "Core/Scenes/League/JoinLeagueController.hpp"
-#include "Core/Scenes/League/JoinLeagueViewModel.hpp"
-#include "Core/Scenes/League/LeagueProfileController.hpp"
-#include "Core/Scenes/League/LeagueProfileViewModel.hpp"
-#include "Core/Scenes/League/ParticipantsController.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Lega.hpp"
+#include "Core/Scenes/League/Enter/EnterLeagueController.hpp"
+#include "Core/Scenes/League/Join/JoinLeagueController.hpp"
+#include "Core/Scenes/League/Join/JoinLeagueViewModel.hpp"
+#include "Core/Scenes/League/Profile/LeagueProfileController.hpp"
+#include "Core/Scenes/League/Profile/LeagueProfileViewModel.hpp"
+#include "Core/Scenes/League/Profile/ParticipantsController.hpp"
 
 namespace drovo {
 

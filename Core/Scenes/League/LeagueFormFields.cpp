@@ -1,6 +1,6 @@
 #include "Core/Scenes/League/LeagueFormFields.hpp"
 
-#include "Core/View/Components/AzulButton.hpp"
+#include "Core/View/Components/Buttons/AzulButton.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Layer.hpp"
@@ -8,7 +8,7 @@
 #include "Platform/UI/ScrollView.hpp"
 #include "Platform/UI/StackView.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Platform/UI/AttributedString.hpp"
 
 namespace drovo {
@@ -50,7 +50,7 @@ void placeLeagueColumn(ui::View& holder, const std::vector<std::shared_ptr<ui::V
         layout::atLeast(column->leadingAnchor(), holder.leadingAnchor(), 16, where),
         layout::atMost(column->widthAnchor(), 560, where),
         fullWidth,
-        scrolls ? holder.bottomAnchor().constraintEqualTo(column->bottomAnchor(), 16)
+        scrolls ? layout::equal(holder.bottomAnchor(), column->bottomAnchor(), 16)
                 : layout::atLeast(holder.safeAreaBottomAnchor(), column->bottomAnchor(), 16, where),
     });
     // In a scroll view the column's centre is the content's: the content is as wide as the view.

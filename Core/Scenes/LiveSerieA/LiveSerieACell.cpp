@@ -2,7 +2,7 @@
 
 #include "Core/Scenes/LiveSerieA/LiveSerieACellViewModel.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieATimeBar.hpp"
-#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -152,16 +152,15 @@ void LiveSerieACell::registerLayouts() {
                 });
                 auto text = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 0, 20, 16});
                 text->accessibilityIdentifier = name + "." + side + which + "Label";
-                auto stack = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{logo, text});
-                stack->alignment = ui::StackView::Alignment::center;
+                auto stack = layout::row(0, {logo, text}, layout::Align::center);
                 stack->accessibilityIdentifier = name + "." + side + which;
                 stackOut = stack;
                 logoOut = logo;
                 labelOut = text;
                 return stack;
             };
-            auto rowView = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{
-                one("HomePlayers", home, homeLogoOut, homeLabel), one("AwayPlayers", away, awayLogoOut, awayLabel)});
+            auto rowView = layout::row(
+                0, {one("HomePlayers", home, homeLogoOut, homeLabel), one("AwayPlayers", away, awayLogoOut, awayLabel)});
             rowView->setFrame({x, 70, 100, 18});
             rowView->accessibilityIdentifier = name + "." + side + "Players";
             container->addSubview(rowView);

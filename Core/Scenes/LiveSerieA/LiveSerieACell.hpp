@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "Core/View/Components/XIBUITableViewHeaderFooterView.hpp"
+#include "Core/View/Components/Lists/XIBUITableViewHeaderFooterView.hpp"
 #include "Core/ViewControllers/Base/BaseXIBTableCell.hpp"
 
 namespace pictoran {

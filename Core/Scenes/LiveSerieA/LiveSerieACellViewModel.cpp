@@ -1,9 +1,9 @@
 #include "Core/Scenes/LiveSerieA/LiveSerieACellViewModel.hpp"
 
-#include "Core/Helper/Formatting.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
-#include "Core/Persistence/RLM_Squadre.hpp"
+#include "Core/Helper/Text/Formatting.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Squadre.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailRecords.hpp"
 
 namespace drovo {

@@ -2,13 +2,13 @@
 
 #include <limits>
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/LiveSerieADetailController.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieACell.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieACellViewModel.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieAViewModel.hpp"
-#include "Core/View/Components/NavigationBarHelpers.hpp"
-#include "Core/View/Components/TableViewRegistration.hpp"
+#include "Core/View/Components/Lists/TableViewRegistration.hpp"
+#include "Core/View/Components/Navigation/NavigationBarHelpers.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"

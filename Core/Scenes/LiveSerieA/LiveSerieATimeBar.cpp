@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
@@ -116,7 +116,7 @@ void LiveSerieATimeBar::registerLayout() {
         bar->addSubview(filled);
         // Pinned at its leading edge and along the bar's height, the fill grows
         // and shrinks with its trailing edge instead of sliding along the bar.
-        auto trailing = filled->trailingAnchor().constraintEqualTo(bar->centerXAnchor(), 0);
+        auto trailing = layout::equal(filled->trailingAnchor(), bar->centerXAnchor(), 0);
         layout::activate({
             layout::edgesTo(*filled, *bar, {}, layout::edges::top | layout::edges::leading | layout::edges::bottom),
             trailing,

@@ -1,6 +1,6 @@
 #include "Core/Scenes/MatchDetail/MatchDetailDoubleTeamHeaderViewModel.hpp"
 
-#include "Core/Helper/PointsText.hpp"
+#include "Core/Helper/Text/PointsText.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetFooterSectionUseCase.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "Core/Model/ShirtLogoViewModel.hpp"
+#include "Core/Model/League/ShirtLogoViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Models/MatchDetailOpponentNotification.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Observable.hpp"

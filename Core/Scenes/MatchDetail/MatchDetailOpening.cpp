@@ -1,6 +1,6 @@
 #include "Core/Scenes/MatchDetail/MatchDetailOpening.hpp"
 
-#include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Calendario_Incontri_Incontri.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailCoordinator.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailDIContainer.hpp"
 #include "Platform/UI/NavigationController.hpp"

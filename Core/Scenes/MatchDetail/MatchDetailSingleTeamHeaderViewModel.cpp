@@ -1,6 +1,6 @@
 #include "Core/Scenes/MatchDetail/MatchDetailSingleTeamHeaderViewModel.hpp"
 
-#include "Core/Helper/PointsText.hpp"
+#include "Core/Helper/Text/PointsText.hpp"
 
 namespace drovo {
 

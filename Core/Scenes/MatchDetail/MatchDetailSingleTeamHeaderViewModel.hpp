@@ -2,7 +2,7 @@
 // A fantasy team's header in match detail, with its points as text.
 #include <string>
 
-#include "Core/Model/ShirtLogoViewModel.hpp"
+#include "Core/Model/League/ShirtLogoViewModel.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

@@ -1,7 +1,7 @@
 #include "Core/Scenes/MatchDetail/MatchDetailTabBarController.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/NavigationController.hpp"

@@ -1,10 +1,10 @@
 #include "Core/Scenes/OnBoarding/ChangeEmailController.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
 
-#include "Core/Helper/ErrorDescription.hpp"
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Helper/StringMatches.hpp"
-#include "Core/Persistence/RLM_Utenti.hpp"
+#include "Core/Helper/Text/ErrorDescription.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Helper/Text/StringMatches.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Utenti.hpp"
 #include "Core/Scenes/Shared/Account/ChangeUsernameAndEmailService.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/Button.hpp"
@@ -60,7 +60,7 @@ void ChangeEmailController::loadView() {
     card->addSubview(cancel);
     card->addSubview(change);
     // The card keeps its layout-file size, centred; the keyboard moves it up.
-    containerVerticalCenterConstraint = card->centerYAnchor().constraintEqualTo(root->centerYAnchor(), 0);
+    containerVerticalCenterConstraint = layout::edgesTo(*card, *root, {}, layout::edges::centerY).front();
     card->translatesAutoresizingMaskIntoConstraints = false;
     layout::activate({
         containerVerticalCenterConstraint,

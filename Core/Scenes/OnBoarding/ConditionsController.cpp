@@ -1,15 +1,15 @@
 #include "Core/Scenes/OnBoarding/ConditionsController.hpp"
 #include "Core/View/Layout.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Manager/ConfigurationValues.hpp"
-#include "Core/View/Components/ImageTinting.hpp"
-#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/Navigation/NavigationBarHelpers.hpp"
+#include "Core/View/Components/Style/ImageTinting.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/WebView.hpp"
 
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
 
 namespace drovo {
 

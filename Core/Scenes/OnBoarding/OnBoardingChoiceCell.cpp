@@ -2,7 +2,7 @@
 
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceCellViewModel.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceViewModel.hpp"
-#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/ImageView.hpp"

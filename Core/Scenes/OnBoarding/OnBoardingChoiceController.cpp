@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceCell.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceCellViewModel.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceViewModel.hpp"
-#include "Core/View/Components/BrandGradient.hpp"
-#include "Core/View/Components/Button.hpp"
-#include "Core/View/Components/GradientView.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Components/Buttons/Button.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
+#include "Core/View/Components/Shapes/GradientView.hpp"
+#include "Core/View/Components/Style/BrandGradient.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -73,7 +73,7 @@ void OnBoardingChoiceController::loadView() {
         layout::edgesTo(*registration, *login, {}, layout::edges::leading),
         layout::widthAs(*registration, *login),
         layout::heightOf(*registration, 48),
-        root->safeAreaBottomAnchor().constraintEqualTo(registration->bottomAnchor(), 24),
+        layout::equal(root->safeAreaBottomAnchor(), registration->bottomAnchor(), 24),
     });
     gradientView = gradient;
     collectionView = collection;

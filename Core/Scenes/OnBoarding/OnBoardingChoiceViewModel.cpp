@@ -1,6 +1,6 @@
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceViewModel.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceCellViewModel.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Driver.hpp"

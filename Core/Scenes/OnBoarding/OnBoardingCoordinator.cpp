@@ -10,7 +10,7 @@
 #include "Core/Scenes/OnBoarding/Register/RegisterController.hpp"
 #include "Core/Scenes/OnBoarding/Register/RegisterViewModel.hpp"
 #include "Core/Scenes/Shared/Account/ConfirmationMailController.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
 #include "Core/ViewControllers/Tracking/TrackingCoordinator.hpp"
 #include "Core/ViewControllers/ViewControllerHelpers.hpp"
 #include "Platform/Foundation/Device.hpp"

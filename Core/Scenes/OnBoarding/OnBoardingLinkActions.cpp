@@ -1,6 +1,6 @@
 #include "Core/Scenes/OnBoarding/OnBoardingLinkActions.hpp"
 
-#include "Core/Network/Services/UserProfileService.hpp"
+#include "Core/Network/Services/Account/UserProfileService.hpp"
 #include "Core/Scenes/League/League.hpp"
 #include "Core/Scenes/OnBoarding/ChangePasswordController.hpp"
 #include "Core/Scenes/OnBoarding/ConfirmAccountController.hpp"

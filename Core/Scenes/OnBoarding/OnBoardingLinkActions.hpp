@@ -3,7 +3,7 @@
 // screens they open and the two confirmation requests (utility queue, main
 // queue answers). Installed as the process-wide `DynamicLinkActions` when
 // the application's library loads.
-#include "Core/Manager/DynamicLinkActions.hpp"
+#include "Core/Manager/Links/DynamicLinkActions.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Players/Detail/PlayerDetailChartsView.hpp"
 #include "Core/Scenes/Players/Detail/PlayerDetailChartsViewModel.hpp"
 #include "Core/Scenes/Players/Detail/PlayerDetailHeaderView.hpp"
@@ -12,7 +12,7 @@
 #include "Core/Scenes/Players/Detail/PlayerDetailStatsView.hpp"
 #include "Core/Scenes/Players/Detail/PlayerDetailStatsViewModel.hpp"
 #include "Core/Scenes/Players/PlayerDetailViewModel.hpp"
-#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/Navigation/NavigationBarHelpers.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Image.hpp"

@@ -1,7 +1,7 @@
 #include "Core/Scenes/Players/PlayerDetailViewModel.hpp"
 
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
-#include "Core/Persistence/RLM_Calciatori.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
 #include "Core/Scenes/Players/Detail/PlayerDetailChartsViewModel.hpp"
 #include "Core/Scenes/Players/Detail/PlayerDetailHeaderViewModel.hpp"
 #include "Core/Scenes/Players/Detail/PlayerDetailStatsViewModel.hpp"

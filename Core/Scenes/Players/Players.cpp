@@ -1,6 +1,6 @@
 #include "Core/Scenes/Players/Players.hpp"
 
-#include "Core/Persistence/RLM_Calciatori.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
 #include "Core/Scenes/Players/List/PlayersListCoordinator.hpp"
 #include "Core/Scenes/Players/List/PlayersListDIContainer.hpp"
 #include "Core/Scenes/Players/PlayerDetailController.hpp"

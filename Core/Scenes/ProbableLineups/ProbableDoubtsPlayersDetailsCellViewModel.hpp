@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "Core/Network/Services/ProbableLineups.hpp"
+#include "Core/Network/Services/Players/ProbableLineups.hpp"
 #include "Core/Scenes/Shared/Players/ProbaleLineupsDetailSection.hpp"
 #include "CoreExport.hpp"
 #include "Pictoran/DownloadableImageViewModel.hpp"

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsModels.hpp"
-#include "Core/View/Components/ReadableInk.hpp"
-#include "Core/View/Components/RoundedView.hpp"
-#include "Core/View/Components/SingleRoleView.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Components/Game/SingleRoleView.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
+#include "Core/View/Components/Shapes/RoundedView.hpp"
+#include "Core/View/Components/Style/ReadableInk.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -215,8 +215,8 @@ ProbableLineupsDoubtsCell::ProbableLineupsDoubtsCell() : ui::CollectionViewCell(
         layout::edgesTo(*separator, content, {0, 16, 0, 16}, layout::edges::bottom | layout::edges::sides),
         layout::heightOf(*separator, 1),
     });
-    endsUnderComment = content.bottomAnchor().constraintEqualTo(descriptionLabel->bottomAnchor(), 12);
-    endsUnderNoData = content.bottomAnchor().constraintEqualTo(noDataLabel->bottomAnchor(), 8);
+    endsUnderComment = layout::equal(content.bottomAnchor(), descriptionLabel->bottomAnchor(), 12);
+    endsUnderNoData = layout::equal(content.bottomAnchor(), noDataLabel->bottomAnchor(), 8);
     layout::activate({endsUnderComment});
     setupChart();
     tableView->registerClass<ProbableLineupsDoubtsPlayerCell>(ProbableLineupsDoubtsPlayerCell::typeName);

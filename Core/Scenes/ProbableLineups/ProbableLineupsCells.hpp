@@ -14,7 +14,7 @@
 #include "Core/Scenes/ProbableLineups/ProbableLineupsPlayersDetailsSubHeaderViewModel.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsPlayersFooterViewModel.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsPlayersHeaderViewModel.hpp"
-#include "Core/Scenes/ProbableLineups/ProbableLineupsSearchCellViewModel.hpp"
+#include "Core/Scenes/ProbableLineups/Search/ProbableLineupsSearchCellViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"

@@ -1,10 +1,10 @@
 #include "Core/Scenes/ProbableLineups/ProbableLineupsCoordinator.hpp"
 
-#include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
 #include "Core/Scenes/Players/Players.hpp"
+#include "Core/Scenes/ProbableLineups/News/ProbableLineupsNewsController.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsController.hpp"
-#include "Core/Scenes/ProbableLineups/ProbableLineupsNewsController.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsViewModel.hpp"
 
 namespace drovo {

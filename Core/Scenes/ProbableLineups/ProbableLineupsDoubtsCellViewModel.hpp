@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Network/Services/ProbableLineups.hpp"
+#include "Core/Network/Services/Players/ProbableLineups.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsDoubtsPlayerCellViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Pictoran/DownloadableImageViewModel.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "Core/Model/PlayerRole.hpp"
+#include "Core/Model/Lineup/PlayerRole.hpp"
 #include "Pictoran/DownloadableImageViewModel.hpp"
 
 namespace drovo {

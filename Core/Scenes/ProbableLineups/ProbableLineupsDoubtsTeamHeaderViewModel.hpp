@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "Core/Network/Services/ProbableLineups.hpp"
+#include "Core/Network/Services/Players/ProbableLineups.hpp"
 #include "Pictoran/DownloadableImageViewModel.hpp"
 
 namespace drovo {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "Core/Helper/Formatting.hpp"
-#include "Core/View/Components/AttributedTextBuilders.hpp"
-#include "Core/View/Components/LatoFont.hpp"
+#include "Core/Helper/Text/Formatting.hpp"
+#include "Core/View/Components/Style/AttributedTextBuilders.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Platform/UI/FontMetrics.hpp"
 #include "Platform/UI/HTMLText.hpp"
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "Core/Network/Services/ProbableLineups.hpp"
+#include "Core/Network/Services/Players/ProbableLineups.hpp"
 #include "CoreExport.hpp"
 #include "Pictoran/DownloadableImageViewModel.hpp"
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "Core/Helper/TaggedCases.hpp"
-#include "Core/Model/PlayerRole.hpp"
-#include "Core/Network/Services/ProbableLineups.hpp"
+#include "Core/Model/Lineup/PlayerRole.hpp"
+#include "Core/Network/Services/Players/ProbableLineups.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableDoubtsPlayersDetailsCellViewModel.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsDoubtsCellViewModel.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsDoubtsTeamHeaderViewModel.hpp"

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Core/Model/PlayerRole.hpp"
+#include "Core/Model/Lineup/PlayerRole.hpp"
 #include "CoreExport.hpp"
 #include "Pictoran/DownloadableImageViewModel.hpp"
 

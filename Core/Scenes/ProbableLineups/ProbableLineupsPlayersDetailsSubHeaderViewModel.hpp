@@ -2,8 +2,8 @@
 #include <optional>
 #include <string>
 
-#include "Core/Model/PlayerRole.hpp"
-#include "Core/Network/Services/ProbableLineups.hpp"
+#include "Core/Model/Lineup/PlayerRole.hpp"
+#include "Core/Network/Services/Players/ProbableLineups.hpp"
 #include "Core/Scenes/Shared/Players/ProbaleLineupsDetailSection.hpp"
 #include "Pictoran/DownloadableImageViewModel.hpp"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "Core/Network/Services/ProbableLineups.hpp"
+#include "Core/Network/Services/Players/ProbableLineups.hpp"
 
 namespace drovo {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Core/Scenes/ProbableLineups/ProbableLineupsModels.hpp"
-#include "Core/Scenes/ProbableLineups/ProbableLineupsSearchCellViewModel.hpp"
+#include "Core/Scenes/ProbableLineups/Search/ProbableLineupsSearchCellViewModel.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

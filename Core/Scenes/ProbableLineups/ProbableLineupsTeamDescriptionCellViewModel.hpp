@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "Core/Network/Services/ProbableLineups.hpp"
+#include "Core/Network/Services/Players/ProbableLineups.hpp"
 #include "Pictoran/DownloadableImageViewModel.hpp"
 #include "Platform/UI/AttributedString.hpp"
 

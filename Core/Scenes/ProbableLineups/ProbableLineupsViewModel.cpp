@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "Core/Manager/TimerManager.hpp"
-#include "Core/Network/Services/LineupFeedServices.hpp"
-#include "Core/Scenes/ProbableLineups/ProbableLineupsSearchViewModel.hpp"
+#include "Core/Manager/Timer/TimerManager.hpp"
+#include "Core/Network/Services/Players/LineupFeedServices.hpp"
+#include "Core/Scenes/ProbableLineups/Search/ProbableLineupsSearchViewModel.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/Driver.hpp"

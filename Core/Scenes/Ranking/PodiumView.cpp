@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "Core/Scenes/Ranking/HonoursList/HonoursListRecords.hpp"
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/RoundedView.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
+#include "Core/View/Components/Shapes/RoundedView.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/Image.hpp"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "Core/Model/CompetitionType.hpp"
+#include "Core/Model/Competition/CompetitionType.hpp"
 #include "Core/Scenes/Ranking/RankingDayCalculusModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Color.hpp"

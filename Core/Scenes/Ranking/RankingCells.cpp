@@ -5,8 +5,8 @@
 
 #include "Core/Scenes/Ranking/RankingCellViewModel.hpp"
 #include "Core/Scenes/Shared/Ranking/RankingColumns.hpp"
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Components/Shapes/RoundedView.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Core/ViewControllers/Base/BaseXIBTableCell.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/TableView.hpp"

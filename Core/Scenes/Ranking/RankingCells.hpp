@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "Core/View/Components/XIBUITableViewHeaderFooterView.hpp"
+#include "Core/View/Components/Lists/XIBUITableViewHeaderFooterView.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 

@@ -7,10 +7,10 @@
 #include "Core/Scenes/Ranking/RankingViewModel.hpp"
 #include "Core/Scenes/Shared/Ranking/RankingHeaderViews.hpp"
 #include "Core/Scenes/Teams/Teams.hpp"
-#include "Core/View/Components/CompetitionSwitchHeader.hpp"
-#include "Core/View/Components/EmptyTableView.hpp"
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Components/Feedback/EmptyTableView.hpp"
+#include "Core/View/Components/Game/CompetitionSwitchHeader.hpp"
+#include "Core/View/Components/Shapes/RoundedView.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/BehaviorSubject.hpp"
@@ -107,8 +107,7 @@ void RankingController::loadView() {
     auto chevron = switchHeader.chevron;
 
     // The panel: its header with the toggle, the compact row, the range row.
-    auto stack = std::make_shared<ui::StackView>();
-    stack->axis = ui::StackView::Axis::vertical;
+    auto stack = layout::column(0, {});
     stack->accessibilityIdentifier = name + ".viewSettings";
     auto header = rankingControllerRow(name + ".viewSettingsHeader", 44);
     auto toggle = std::make_shared<ui::Button>();

@@ -2,11 +2,11 @@
 
 #include <charconv>
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/NavigationBarHelpers.hpp"
-#include "Core/View/Components/RoundedView.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_CompetizioniDettaglio.hpp"
+#include "Core/View/Components/Navigation/NavigationBarHelpers.hpp"
+#include "Core/View/Components/Shapes/RoundedView.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -180,7 +180,7 @@ void RankingLegendController::loadView() {
         layout::edgesTo(*complete, *root, {0, 16, 0, 0}, layout::edges::leading),
         layout::atMost(complete->trailingAnchor(), root->centerXAnchor(), -8),
         layout::edgesTo(*partial, *complete, {}, layout::edges::top),
-        partial->leadingAnchor().constraintEqualTo(root->centerXAnchor(), 8),
+        layout::equal(partial->leadingAnchor(), root->centerXAnchor(), 8),
         layout::atMost(partial->trailingAnchor(), root->trailingAnchor(), -16),
         layout::below(*table, *complete, 8),
         layout::edgesTo(*table, *root, {}, layout::edges::sides),

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "Core/Persistence/CompetitionDetailOnceStored.hpp"
-#include "Core/Persistence/RLM_Competizioni.hpp"
-#include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Competizioni.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_CompetizioniDettaglio.hpp"
 #include "Core/Scenes/Ranking/RankingSorting.hpp"
 #include "Core/Scenes/Ranking/RankingStandings.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "Core/Model/CompetitionType.hpp"
+#include "Core/Model/Competition/CompetitionType.hpp"
 #include "Core/Scenes/Ranking/RankingSection.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"

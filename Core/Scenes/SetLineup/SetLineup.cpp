@@ -1,9 +1,9 @@
 #include "Core/Scenes/SetLineup/SetLineup.hpp"
 
-#include "Core/Scenes/SetLineup/SetLineupAdminController.hpp"
-#include "Core/Scenes/SetLineup/SetLineupAdminViewModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupController.hpp"
-#include "Core/Scenes/SetLineup/SetLineupViewModel.hpp"
+#include "Core/Scenes/SetLineup/Admin/SetLineupAdminController.hpp"
+#include "Core/Scenes/SetLineup/Admin/SetLineupAdminViewModel.hpp"
+#include "Core/Scenes/SetLineup/Editor/SetLineupController.hpp"
+#include "Core/Scenes/SetLineup/Editor/SetLineupViewModel.hpp"
 
 namespace drovo {
 

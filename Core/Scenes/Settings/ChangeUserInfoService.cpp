@@ -1,6 +1,6 @@
 #include "Core/Scenes/Settings/ChangeUserInfoService.hpp"
 
-#include "Core/Manager/UserSessionManager.hpp"
+#include "Core/Manager/Session/UserSessionManager.hpp"
 
 namespace drovo {
 

@@ -2,9 +2,9 @@
 
 #include "Core/Scenes/Settings/SettingsRowLayout.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/View/Components/NavigationBarHelpers.hpp"
-#include "Core/View/Components/RowsDataSource.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/View/Components/Lists/RowsDataSource.hpp"
+#include "Core/View/Components/Navigation/NavigationBarHelpers.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Switch.hpp"

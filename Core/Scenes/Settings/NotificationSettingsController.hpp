@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Manager/FirebaseMessagingManager.hpp"
+#include "Core/Manager/Push/FirebaseMessagingManager.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "Core/ViewControllers/Base/BaseXIBTableCell.hpp"
 #include "CoreExport.hpp"

@@ -1,10 +1,10 @@
 #include "Core/Scenes/Settings/SettingsController.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Settings/SettingsListController.hpp"
 #include "Core/Scenes/Settings/SettingsListViewModel.hpp"
 #include "Core/Scenes/Shared/Views/SharedSkin.hpp"
-#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/Navigation/NavigationBarHelpers.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/NavigationBar.hpp"

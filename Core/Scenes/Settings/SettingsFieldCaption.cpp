@@ -1,7 +1,7 @@
 #include "Core/Scenes/Settings/SettingsFieldCaption.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/View/Components/LatoFont.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Platform/UI/Label.hpp"
 
 namespace drovo {

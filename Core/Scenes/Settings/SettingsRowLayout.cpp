@@ -1,6 +1,6 @@
 #include "Core/Scenes/Settings/SettingsRowLayout.hpp"
 
-#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"

@@ -1,12 +1,12 @@
 #include "Core/Scenes/Settings/SettingsUserAccountController.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Settings/SettingsFieldCaption.hpp"
 #include "Core/Scenes/Settings/SettingsUserAccountViewModel.hpp"
-#include "Core/View/Components/ImageTinting.hpp"
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/Navigation/NavigationBarHelpers.hpp"
+#include "Core/View/Components/Style/ImageTinting.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
@@ -216,7 +216,7 @@ void SettingsUserAccountController::loadView() {
         layout::heightOf(*save, 42),
         layout::widthAs(*save, *cancel),
     });
-    buttonViewConstraint = root->bottomAnchor().constraintEqualTo(bar->bottomAnchor(), bottomViewHeight);
+    buttonViewConstraint = layout::equal(root->bottomAnchor(), bar->bottomAnchor(), bottomViewHeight);
     layout::activate({buttonViewConstraint});
     userNameTextField = name;
     userNameStatusImage = nameImage;

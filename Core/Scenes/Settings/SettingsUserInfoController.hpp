@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/View/Components/DropdownItem.hpp"
+#include "Core/View/Components/Forms/DropdownItem.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "CoreExport.hpp"
 

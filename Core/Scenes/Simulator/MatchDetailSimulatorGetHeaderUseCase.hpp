@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "Core/Model/Team.hpp"
+#include "Core/Model/League/Team.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorActions.hpp"

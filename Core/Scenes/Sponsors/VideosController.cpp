@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGif.hpp"
 #include "Core/Scenes/Sponsors/Videos/VideoCells.hpp"
 #include "Core/Scenes/Sponsors/Videos/VideoFeedService.hpp"
 #include "Core/Scenes/Sponsors/Videos/VideosViewModel.hpp"
-#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
@@ -150,9 +150,9 @@ void VideosController::loadView() {
     root->addSubview(failed);
     for (const auto& view : std::initializer_list<std::shared_ptr<ui::View>>{container, collection, table, failed})
         view->translatesAutoresizingMaskIntoConstraints = false;
-    auto barTop = collection->topAnchor().constraintEqualTo(container->topAnchor(), 12);
+    auto barTop = layout::edgesTo(*collection, *container, {12, 0, 0, 0}, layout::edges::top).front();
     auto barHeight = layout::heightOf(*container, 60);
-    auto listTop = table->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), 60);
+    auto listTop = layout::safeEdgesTo(*table, *root, {60, 0, 0, 0}, layout::edges::top).front();
     layout::activate({
         layout::safeEdgesTo(*container, *root, {}, layout::edges::top),
         layout::edgesTo(*container, *root, {}, layout::edges::sides),

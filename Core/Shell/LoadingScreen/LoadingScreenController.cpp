@@ -2,31 +2,31 @@
 
 #include <algorithm>
 
-#include "Core/Helper/IntegerText.hpp"
+#include "Core/Helper/Text/IntegerText.hpp"
 #include "Core/Manager/CheckUpdater.hpp"
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Manager/CurrentLeagueRefresh.hpp"
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
-#include "Core/Manager/FirebaseMessagingManager.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Manager/Logger.hpp"
-#include "Core/Manager/UserSessionManager.hpp"
-#include "Core/Model/CompetitionType.hpp"
+#include "Core/Manager/Push/FirebaseMessagingManager.hpp"
+#include "Core/Manager/Session/UserSessionManager.hpp"
+#include "Core/Model/Competition/CompetitionType.hpp"
 #include "Core/Persistence/LatestCalculatedRound.hpp"
-#include "Core/Persistence/RLM_Calendario_Incontri.hpp"
-#include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
-#include "Core/Persistence/RLM_Competizioni.hpp"
-#include "Core/Persistence/RLM_Competizioni_Squadre.hpp"
-#include "Core/Persistence/RLM_Drovo.hpp"
-#include "Core/Persistence/RLM_DrovoUpdateCheck.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
-#include "Core/Persistence/RLM_Fantasquadre_Meta.hpp"
-#include "Core/Persistence/RLM_Login.hpp"
-#include "Core/Persistence/RLM_Sponsor.hpp"
-#include "Core/Persistence/RLM_Timer.hpp"
-#include "Core/Persistence/RLM_Update.hpp"
-#include "Core/Persistence/RLM_Utenti.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Login.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Timer.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Update.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Utenti.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Calendario_Incontri.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Calendario_Incontri_Incontri.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Competizioni.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Competizioni_Squadre.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Drovo.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_DrovoUpdateCheck.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre_Meta.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Sponsor.hpp"
 #include "Core/Scenes/Calendar/Calendar.hpp"
 #include "Core/Scenes/League/League.hpp"
 #include "Core/Scenes/OnBoarding/OnBoarding.hpp"
@@ -35,9 +35,9 @@
 #include "Core/Shell/LoadingScreen/UserProfileRefresh.hpp"
 #include "Core/Shell/LoadingScreen/WizardLoadingView.hpp"
 #include "Core/Shell/MainTabBarController.hpp"
-#include "Core/View/Components/ColorHex.hpp"
-#include "Core/View/Components/GradientView.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
+#include "Core/View/Components/Shapes/GradientView.hpp"
+#include "Core/View/Components/Style/ColorHex.hpp"
 #include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Core/ViewControllers/Maintenance/MaintenanceController.hpp"
@@ -112,7 +112,7 @@ void LoadingScreenController::loadView() {
     cardWidth->priority = ui::LayoutPriority::defaultHigh;
     layout::activate({
         layout::edgesTo(*container, *root, {}, layout::edges::centerX),
-        container->centerYAnchor().constraintEqualTo(root->centerYAnchor(), -42),
+        layout::equal(container->centerYAnchor(), root->centerYAnchor(), -42),
         cardWidth,
         layout::atLeast(container->leadingAnchor(), root->leadingAnchor(), 15),
         layout::heightOf(*container, 520),

@@ -1,9 +1,9 @@
 #include "Core/Shell/LoadingScreen/ShirtLoadingView.hpp"
 
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
-#include "Core/Persistence/RLM_Sponsor.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Sponsor.hpp"
 #include "Core/Shell/LoadingScreen/LoadingViewParts.hpp"
-#include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Components/Shapes/RoundedView.hpp"
 
 namespace drovo {
 

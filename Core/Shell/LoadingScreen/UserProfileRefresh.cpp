@@ -1,6 +1,6 @@
 #include "Core/Shell/LoadingScreen/UserProfileRefresh.hpp"
 
-#include "Core/Network/Services/UserProfileService.hpp"
+#include "Core/Network/Services/Account/UserProfileService.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 
 namespace drovo {

@@ -1,7 +1,7 @@
 #include "Core/Shell/LoadingScreen/WizardLoadingView.hpp"
 
 #include "Core/Shell/LoadingScreen/LoadingViewParts.hpp"
-#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Platform/UI/Label.hpp"
 
 namespace drovo {

@@ -1,8 +1,8 @@
 #include "Core/Shell/SideMenu/SideMenuCell.hpp"
 
 #include "Core/Shell/SideMenu/SideMenuItem.hpp"
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"

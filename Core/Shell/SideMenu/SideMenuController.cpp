@@ -10,28 +10,28 @@
 
 #include "Core/Helper/ApplicationKeys.hpp"
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/ErrorDescription.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/ErrorDescription.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
-#include "Core/Manager/UserSessionManager.hpp"
-#include "Core/Network/Services/LeagueOrderService.hpp"
-#include "Core/Persistence/RLM_Drovo.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
-#include "Core/Persistence/RLM_Login.hpp"
-#include "Core/Persistence/RLM_Utenti.hpp"
+#include "Core/Manager/Session/UserSessionManager.hpp"
+#include "Core/Network/Services/League/LeagueOrderService.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Login.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Utenti.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Drovo.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
 #include "Core/Shell/SideMenu/SideMenuCell.hpp"
 #include "Core/Shell/SideMenu/SideMenuControllerDelegate.hpp"
 #include "Core/Shell/SideMenu/SideMenuControllerTransition.hpp"
 #include "Core/Shell/SideMenu/SideMenuLeagueCell.hpp"
 #include "Core/Shell/SideMenu/SideMenuTableHeaderView.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/View/Components/BrandGradient.hpp"
-#include "Core/View/Components/Button.hpp"
-#include "Core/View/Components/GradientView.hpp"
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/RoundedView.hpp"
-#include "Core/View/Components/TableViewRegistration.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Components/Buttons/Button.hpp"
+#include "Core/View/Components/Feedback/ActivityIndicatorView.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
+#include "Core/View/Components/Lists/TableViewRegistration.hpp"
+#include "Core/View/Components/Shapes/GradientView.hpp"
+#include "Core/View/Components/Shapes/RoundedView.hpp"
+#include "Core/View/Components/Style/BrandGradient.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
@@ -584,7 +584,7 @@ void SideMenuController::registerLayout() {
         for (const auto& placed : std::initializer_list<std::shared_ptr<ui::View>>{outside, panel, header, table})
             placed->translatesAutoresizingMaskIntoConstraints = false;
         // The header grows by the safe area above it, so its texts stay below the status bar.
-        auto leading = panel->leadingAnchor().constraintEqualTo(root->leadingAnchor());
+        auto leading = layout::equal(panel->leadingAnchor(), root->leadingAnchor());
         layout::activate({
             leading,
             layout::edgesTo(*panel, *root, {}, layout::edges::top | layout::edges::bottom),
@@ -592,7 +592,7 @@ void SideMenuController::registerLayout() {
             layout::after(*outside, *panel),
             layout::edgesTo(*outside, *root, {}, layout::edges::top | layout::edges::trailing | layout::edges::bottom),
             layout::edgesTo(*header, *panel, {}, layout::edges::top | layout::edges::sides),
-            header->bottomAnchor().constraintEqualTo(panel->safeAreaTopAnchor(), headerBelowSafeArea),
+            layout::equal(header->bottomAnchor(), panel->safeAreaTopAnchor(), headerBelowSafeArea),
             layout::below(*table, *header),
             layout::edgesTo(*table, *panel, {}, layout::edges::sides | layout::edges::bottom),
         });

@@ -31,7 +31,7 @@ void SideMenuControllerTransition::presentTransition(const ui::TransitionContext
     menu->translatesAutoresizingMaskIntoConstraints = false;
     menu->setBackgroundColor(ui::Color::clear());
     // One whole width of what it is shown over to the left.
-    auto centre = menu->centerXAnchor().constraintEqualTo(container->centerXAnchor(), -container->bounds().width());
+    auto centre = layout::equal(menu->centerXAnchor(), container->centerXAnchor(), -container->bounds().width());
     layout::activate({
         centre,
         layout::scaled(menu->widthAnchor(), container->widthAnchor(), 1, 0),

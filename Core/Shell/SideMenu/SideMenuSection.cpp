@@ -1,6 +1,6 @@
 #include "Core/Shell/SideMenu/SideMenuSection.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Platform/UI/Image.hpp"

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 
 namespace drovo {
 

@@ -3,7 +3,7 @@
 // layout file "SideMenuTableHeaderView".
 #include <memory>
 
-#include "Core/View/Components/XIBUITableViewHeaderFooterView.hpp"
+#include "Core/View/Components/Lists/XIBUITableViewHeaderFooterView.hpp"
 
 namespace ui {
 class Label;

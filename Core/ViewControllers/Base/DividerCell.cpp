@@ -1,7 +1,7 @@
 #include "Core/ViewControllers/Base/DividerCell.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 
 namespace drovo {

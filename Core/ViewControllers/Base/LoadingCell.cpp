@@ -1,6 +1,6 @@
 #include "Core/ViewControllers/Base/LoadingCell.hpp"
 
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 

@@ -5,7 +5,7 @@
 #include <mutex>
 
 #include "Core/Manager/Logger.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Http/URLSession.hpp"
 #include "Platform/UI/AnimationView.hpp"

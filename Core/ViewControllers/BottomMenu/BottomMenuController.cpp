@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/TableViewRegistration.hpp"
+#include "Core/View/Components/Lists/TableViewRegistration.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "Core/ViewControllers/Base/BottomMenuViewModel.hpp"

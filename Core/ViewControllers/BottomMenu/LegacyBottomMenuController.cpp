@@ -1,8 +1,8 @@
 #include "Core/ViewControllers/BottomMenu/LegacyBottomMenuController.hpp"
 
-#include "Core/View/Components/GradientView.hpp"
-#include "Core/View/Components/ImageTinting.hpp"
-#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/Shapes/GradientView.hpp"
+#include "Core/View/Components/Style/ImageTinting.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/BottomMenu/BottomMenuControllerDelegate.hpp"
 #include "Platform/UI/Button.hpp"

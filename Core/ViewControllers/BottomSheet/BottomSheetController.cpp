@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "Core/Helper/Formatting.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/Formatting.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Manager/Logger.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
 #include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetControllerDelegate.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetControllerTransitionManager.hpp"

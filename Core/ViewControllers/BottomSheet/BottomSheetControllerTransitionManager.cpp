@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"

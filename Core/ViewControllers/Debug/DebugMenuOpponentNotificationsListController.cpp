@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Core/Persistence/OpponentNotificationObject.hpp"
-#include "Core/Persistence/RLM_Drovo.hpp"
+#include "Core/Persistence/Objects/OpponentNotificationObject.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Drovo.hpp"
 #include "Core/ViewControllers/Debug/DebugMenuOpponentNotificationsMatchController.hpp"
 #include "Core/ViewControllers/Debug/DebugMenuOpponentNotificationsTexts.hpp"
 #include "Platform/UI/ListContentConfiguration.hpp"

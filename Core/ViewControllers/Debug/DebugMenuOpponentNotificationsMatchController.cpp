@@ -1,8 +1,8 @@
 #include "Core/ViewControllers/Debug/DebugMenuOpponentNotificationsMatchController.hpp"
 
 #include "Core/Helper/TaggedCases.hpp"
-#include "Core/Manager/CurrentOpponentNotificationScope.hpp"
-#include "Core/Persistence/OpponentNotificationObject.hpp"
+#include "Core/Manager/Push/CurrentOpponentNotificationScope.hpp"
+#include "Core/Persistence/Objects/OpponentNotificationObject.hpp"
 #include "Core/ViewControllers/Debug/DebugMenuOpponentNotificationsListController.hpp"
 #include "Core/ViewControllers/Debug/DebugMenuOpponentNotificationsTexts.hpp"
 #include "Platform/UI/ListContentConfiguration.hpp"

@@ -2,9 +2,9 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Manager/ShellScreens.hpp"
-#include "Core/View/Components/CentredBox.hpp"
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
+#include "Core/View/Components/Popups/CentredBox.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"

@@ -1,7 +1,7 @@
 #include "Core/ViewControllers/Popups/DropDownController.hpp"
 
 #include <algorithm>
-#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/Button.hpp"

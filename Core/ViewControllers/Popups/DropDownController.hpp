@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/View/Components/DropdownItem.hpp"
+#include "Core/View/Components/Forms/DropdownItem.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "Platform/UI/TableView.hpp"
 

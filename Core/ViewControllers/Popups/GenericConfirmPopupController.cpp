@@ -1,8 +1,8 @@
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/View/Components/CentredBox.hpp"
-#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/Popups/CentredBox.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/UI/Button.hpp"

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "Core/View/Components/ConfirmPopupConfiguration.hpp"
+#include "Core/View/Components/Popups/ConfirmPopupConfiguration.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "Platform/Rx/Forward.hpp"
 

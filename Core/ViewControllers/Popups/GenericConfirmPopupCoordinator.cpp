@@ -1,8 +1,8 @@
 #include "Core/ViewControllers/Popups/GenericConfirmPopupCoordinator.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Manager/Session/UserSessionManager.hpp"
 #include "Core/Manager/ShellScreens.hpp"
-#include "Core/Manager/UserSessionManager.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 

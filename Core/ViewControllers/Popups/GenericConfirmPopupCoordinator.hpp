@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "Core/View/Components/GenericConfirmPopupRoute.hpp"
+#include "Core/View/Components/Popups/GenericConfirmPopupRoute.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Coordinator.hpp"
 

@@ -1,8 +1,8 @@
 #include "Core/ViewControllers/Popups/GenericPopupController.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/View/Components/CentredBox.hpp"
-#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/Popups/CentredBox.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Layer.hpp"

@@ -1,7 +1,7 @@
 #include "Core/ViewControllers/Popups/PopupChooseController.hpp"
 
-#include "Core/View/Components/CentredBox.hpp"
-#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/Popups/CentredBox.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 

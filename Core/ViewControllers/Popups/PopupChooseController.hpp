@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "Core/View/Components/PopupChooseModel.hpp"
+#include "Core/View/Components/Popups/PopupChooseModel.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 
 namespace ui {

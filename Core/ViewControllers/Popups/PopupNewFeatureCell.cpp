@@ -1,7 +1,7 @@
 #include "Core/ViewControllers/Popups/PopupNewFeatureCell.hpp"
 
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/Base/RemoteAnimationView.hpp"
 #include "Core/ViewControllers/Popups/PopupNewFeatureCellViewModel.hpp"

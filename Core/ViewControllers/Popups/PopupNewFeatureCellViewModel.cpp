@@ -1,6 +1,6 @@
 #include "Core/ViewControllers/Popups/PopupNewFeatureCellViewModel.hpp"
 
-#include "Core/Model/PopupNewFeaturePage.hpp"
+#include "Core/Model/Media/PopupNewFeaturePage.hpp"
 
 namespace drovo {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "Core/View/Components/CollectionViewRegistration.hpp"
-#include "Core/View/Components/GradientView.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
+#include "Core/View/Components/Lists/CollectionViewRegistration.hpp"
+#include "Core/View/Components/Shapes/GradientView.hpp"
 #include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/Popups/PopupNewFeatureCell.hpp"
 #include "Core/ViewControllers/Popups/PopupNewFeatureCellViewModel.hpp"
@@ -140,7 +140,7 @@ void PopupNewFeatureController::registerLayout() {
             // The pages across the screen, the dots and the button below them: the
             // block (600 + 10 + 26 + 24 + 48 points) stands in the screen's middle
             // where the screen is taller than it, as on a tablet, else under the top.
-            auto centred = collection->topAnchor().constraintEqualTo(root->centerYAnchor(), -354);
+            auto centred = layout::equal(collection->topAnchor(), root->centerYAnchor(), -354);
             centred->priority = ui::LayoutPriority::defaultLow;
             layout::activate({
                 layout::atLeast(collection->topAnchor(), root->safeAreaTopAnchor(), 33),

@@ -1,7 +1,7 @@
 #include "Core/ViewControllers/Popups/PopupNewFeatureModel.hpp"
 
 #include "Core/Helper/ApplicationKeys.hpp"
-#include "Core/Helper/IntegerText.hpp"
+#include "Core/Helper/Text/IntegerText.hpp"
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 

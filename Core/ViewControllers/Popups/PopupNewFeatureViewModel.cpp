@@ -1,6 +1,6 @@
 #include "Core/ViewControllers/Popups/PopupNewFeatureViewModel.hpp"
 
-#include "Core/Network/Services/PopupNewFeatureService.hpp"
+#include "Core/Network/Services/Content/PopupNewFeatureService.hpp"
 #include "Core/ViewControllers/Popups/PopupNewFeatureCellViewModel.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"

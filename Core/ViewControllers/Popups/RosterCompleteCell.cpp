@@ -1,6 +1,6 @@
 #include "Core/ViewControllers/Popups/RosterCompleteCell.hpp"
 
-#include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Components/Shapes/RoundedView.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 
 namespace drovo {

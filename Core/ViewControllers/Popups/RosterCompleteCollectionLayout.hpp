@@ -4,7 +4,7 @@
 // of each group's first row.
 #include <string>
 
-#include "Core/Model/LeagueType.hpp"
+#include "Core/Model/League/LeagueType.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/CollectionViewLayout.hpp"
 

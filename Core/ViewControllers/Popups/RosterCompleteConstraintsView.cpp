@@ -1,6 +1,6 @@
 #include "Core/ViewControllers/Popups/RosterCompleteConstraintsView.hpp"
 
-#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 

@@ -1,7 +1,7 @@
 #include "Core/ViewControllers/Popups/RosterCompleteRoleView.hpp"
 
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Components/Shapes/RoundedView.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 

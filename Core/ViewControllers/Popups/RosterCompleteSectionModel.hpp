@@ -4,7 +4,7 @@
 // required count (none when the league requires none).
 #include <optional>
 
-#include "Core/Model/PlayerRole.hpp"
+#include "Core/Model/Lineup/PlayerRole.hpp"
 #include "Core/ViewControllers/Popups/RosterCompleteCellViewModel.hpp"
 #include "Platform/UI/SectionModel.hpp"
 

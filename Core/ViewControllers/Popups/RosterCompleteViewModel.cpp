@@ -4,14 +4,14 @@
 #include <array>
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
-#include "Core/Persistence/RLM_Calciatori.hpp"
-#include "Core/Persistence/RLM_DrovoOpzioni.hpp"
-#include "Core/Persistence/RLM_DrovoOpzioni_OpzioniRose.hpp"
-#include "Core/Persistence/RLM_DrovoOpzioni_OpzioniRose_CalciatoriRuolo.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
-#include "Core/Persistence/RLM_Fantasquadre_Ruoli.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre_Ruoli.hpp"
+#include "Core/Persistence/Schemas/Options/RLM_DrovoOpzioni.hpp"
+#include "Core/Persistence/Schemas/Options/RLM_DrovoOpzioni_OpzioniRose.hpp"
+#include "Core/Persistence/Schemas/Options/RLM_DrovoOpzioni_OpzioniRose_CalciatoriRuolo.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
 #include "Platform/Rx/Observable.hpp"
 
 namespace drovo {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "Core/View/Components/WarningType.hpp"
+#include "Core/View/Components/Popups/WarningType.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 
 namespace ui {

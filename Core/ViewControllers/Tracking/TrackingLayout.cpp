@@ -1,7 +1,7 @@
 #include "Core/ViewControllers/Tracking/TrackingLayout.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
@@ -43,7 +43,7 @@ void placeTrackingScreen(ui::View& root, const std::shared_ptr<ui::View>& above,
         layout::edgesTo(body, title, {}, layout::edges::leading),
         layout::widthAs(body, title),
         layout::atLeast(button->topAnchor(), body.bottomAnchor(), 16),
-        root.safeAreaBottomAnchor().constraintEqualTo(button->bottomAnchor(), 24),
+        layout::equal(root.safeAreaBottomAnchor(), button->bottomAnchor(), 24),
         layout::edgesTo(*button, root, {}, layout::edges::centerX),
         layout::atMost(button->widthAnchor(), trackingWidestColumn),
         buttonWidth,

@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cctype>
 
-#include "Core/Helper/ErrorDescription.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/ErrorDescription.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
-#include "Core/Persistence/RLM_Lega.hpp"
-#include "Core/View/Components/ModalNavigationController.hpp"
-#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Lega.hpp"
+#include "Core/View/Components/Navigation/ModalNavigationController.hpp"
+#include "Core/View/Components/Navigation/NavigationBarHelpers.hpp"
 #include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
 #include "Platform/Rx/Observable.hpp"

@@ -5,11 +5,11 @@
 #include <cctype>
 
 #include "Core/Helper/ApplicationKeys.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Manager/CheckUpdater.hpp"
 #include "Core/Manager/ConfigurationValues.hpp"
-#include "Core/Manager/UserSessionManager.hpp"
-#include "Core/Persistence/RLM_Login.hpp"
+#include "Core/Manager/Session/UserSessionManager.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Login.hpp"
 
 namespace drovo {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Core/AppDelegate/StartupTestSupport.hpp"
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Persistence/RLM_Check_Data.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Check_Data.hpp"
 #include "Core/Scenes/Chat/Channels/ChatChannelsListController.hpp"
 #include "Core/Scenes/Chat/ChatResources.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceController.hpp"

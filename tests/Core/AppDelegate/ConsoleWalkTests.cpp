@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "Core/AppDelegate/StartupTestSupport.hpp"
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Persistence/RLM_Check.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Check.hpp"
 #include "Core/Shell/SideMenu/SideMenuController.hpp"
 #include "Platform/Dispatch/RunUntilQuiet.hpp"
 #include "Platform/Services/ChatClient.hpp"

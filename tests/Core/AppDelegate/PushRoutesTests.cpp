@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "Core/AppDelegate/StartupTestSupport.hpp"
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Persistence/OpponentNotificationObject.hpp"
-#include "Core/Persistence/RLM_Competizioni.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
-#include "Core/Persistence/RLM_Lega.hpp"
-#include "Core/Scenes/Communications/AnnouncementsCenterController.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Persistence/Objects/OpponentNotificationObject.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Competizioni.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Lega.hpp"
+#include "Core/Scenes/Communications/Announcements/AnnouncementsCenterController.hpp"
 #include "Core/Shell/MainTabBarController.hpp"
-#include "Core/View/Components/ToastView.hpp"
+#include "Core/View/Components/Feedback/ToastView.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 
 namespace drovo::test {

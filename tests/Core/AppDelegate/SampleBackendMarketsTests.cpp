@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "Core/AppDelegate/StartupTestSupport.hpp"
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_CompetizioniDettaglio.hpp"
 #include "Core/Scenes/Markets/List/Cells/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsListContainerController.hpp"
 #include "Core/Scenes/Markets/List/MarketsListController.hpp"

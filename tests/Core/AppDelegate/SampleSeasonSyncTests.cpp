@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "Core/AppDelegate/StartupTestSupport.hpp"
-#include "Core/Persistence/RLM_Calciatori.hpp"
-#include "Core/Persistence/RLM_CalciatoriStatisticheClassic.hpp"
-#include "Core/Persistence/RLM_CalciatoriStatisticheVelandra.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_CalciatoriStatisticheClassic.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_CalciatoriStatisticheVelandra.hpp"
 #include "Platform/ObjectStore/WriteStatistics.hpp"
 
 namespace drovo::test {

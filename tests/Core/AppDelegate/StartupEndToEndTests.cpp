@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Core/AppDelegate/StartupTestSupport.hpp"
-#include "Core/Scenes/League/JoinLeagueController.hpp"
+#include "Core/Scenes/League/Join/JoinLeagueController.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceController.hpp"
 #include "Core/Shell/MainTabBarController.hpp"
 #include "Core/ViewControllers/Maintenance/MaintenanceController.hpp"

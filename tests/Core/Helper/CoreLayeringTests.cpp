@@ -39,9 +39,9 @@ const std::set<std::string> coreSharedManagers = {
 };
 
 struct CoreInclude {
-    std::string file; // relative to the source root, "Core/Helper/Formatting.cpp"
+    std::string file; // relative to the source root, "Core/Helper/Text/Formatting.cpp"
     int line = 0;
-    std::string target; // "Core/Model/PlayerRole.hpp"
+    std::string target; // "Core/Model/Lineup/PlayerRole.hpp"
 };
 
 std::filesystem::path coreSourceRoot() {

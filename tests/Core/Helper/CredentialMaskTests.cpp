@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Core/Helper/CredentialMask.hpp"
+#include "Core/Helper/Text/CredentialMask.hpp"
 
 using drovo::CredentialMask;
 

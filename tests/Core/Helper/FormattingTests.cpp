@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "Core/Helper/ApplicationKeys.hpp"
-#include "Core/Helper/DateFormat.hpp"
-#include "Core/Helper/Formatting.hpp"
 #include "Core/Helper/InfoPlist.hpp"
+#include "Core/Helper/Text/DateFormat.hpp"
+#include "Core/Helper/Text/Formatting.hpp"
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/Locale.hpp"
 

@@ -23,7 +23,7 @@
 #include "Core/Resources/ImageCatalogue.hpp"
 #include "Core/Scenes/Calculation/CalculationResources.hpp"
 #include "Core/Scenes/Chat/ChatResources.hpp"
-#include "Core/Scenes/Communications/DocumentRecords.hpp"
+#include "Core/Scenes/Communications/Documents/DocumentRecords.hpp"
 #include "Core/Scenes/Markets/List/MarketsListController.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/Bid/MarketsPlayBidMarketTabBar.hpp"

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 #include "support/LocalizedTexts.hpp"
 #include "support/SourceScan.hpp"

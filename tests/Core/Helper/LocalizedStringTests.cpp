@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 #include "support/RecordingServices.hpp"
 

@@ -1,7 +1,7 @@
 // Point values as match detail writes them.
 #include <gtest/gtest.h>
 
-#include "Core/Helper/PointsText.hpp"
+#include "Core/Helper/Text/PointsText.hpp"
 
 namespace drovo {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Core/Helper/TypedText.hpp"
+#include "Core/Helper/Text/TypedText.hpp"
 
 using drovo::TypedTextFault;
 using drovo::typedTextFault;

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "Core/Manager/FirebaseMessagingManager.hpp"
-#include "Core/Manager/UserSessionManager.hpp"
-#include "Core/Persistence/NotificationTopicObject.hpp"
-#include "Core/Persistence/OpponentNotificationObject.hpp"
-#include "Core/Persistence/RLM_Login.hpp"
+#include "Core/Manager/Push/FirebaseMessagingManager.hpp"
+#include "Core/Manager/Session/UserSessionManager.hpp"
+#include "Core/Persistence/Objects/NotificationTopicObject.hpp"
+#include "Core/Persistence/Objects/OpponentNotificationObject.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Login.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "Platform/Services/RecordingMessaging.hpp"
 #include "Platform/UI/Application.hpp"

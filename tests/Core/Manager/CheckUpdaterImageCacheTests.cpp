@@ -5,7 +5,7 @@
 
 #include "../Network/NetworkTestSupport.hpp"
 #include "Core/Manager/CheckUpdater.hpp"
-#include "Core/Persistence/RLM_Update.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Update.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "support/FixtureFiles.hpp"

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "Core/Manager/ConfigurationValues.hpp"
-#include "Core/Persistence/RLM_Check.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Check.hpp"
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
 #include "support/DispatchTestMode.hpp"

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "Core/Manager/FirebaseMessagingManager.hpp"
-#include "Core/Persistence/NotificationTopicObject.hpp"
-#include "Core/Persistence/OpponentNotificationObject.hpp"
+#include "Core/Manager/Push/FirebaseMessagingManager.hpp"
+#include "Core/Persistence/Objects/NotificationTopicObject.hpp"
+#include "Core/Persistence/Objects/OpponentNotificationObject.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/Date.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Core/Helper/CredentialMask.hpp"
+#include "Core/Helper/Text/CredentialMask.hpp"
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "support/RecordingServices.hpp"

@@ -2,13 +2,13 @@
 // acceptance by the dynamic-links service and analytics events by case.
 #include <gtest/gtest.h>
 
-#include "Core/Manager/DynamicLinkManager.hpp"
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
-#include "Core/Manager/UserDefaultRepository.hpp"
-#include "Core/Manager/UserSessionManager.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
-#include "Core/Persistence/RLM_Login.hpp"
-#include "Core/Persistence/RLM_Utenti.hpp"
+#include "Core/Manager/Links/DynamicLinkManager.hpp"
+#include "Core/Manager/Session/UserDefaultRepository.hpp"
+#include "Core/Manager/Session/UserSessionManager.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Login.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Utenti.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
 #include "Platform/Services/RecordingDynamicLinks.hpp"
 #include "support/ShellTest.hpp"
 

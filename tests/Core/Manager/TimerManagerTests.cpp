@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Manager/ServerClockTicker.hpp"
-#include "Core/Manager/TimerDefaultRepository.hpp"
-#include "Core/Manager/TimerManager.hpp"
-#include "Core/Persistence/RLM_DrovoOpzioni.hpp"
-#include "Core/Persistence/RLM_Login.hpp"
-#include "Core/Persistence/RLM_Timer.hpp"
+#include "Core/Manager/Timer/ServerClockTicker.hpp"
+#include "Core/Manager/Timer/TimerDefaultRepository.hpp"
+#include "Core/Manager/Timer/TimerManager.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Login.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Timer.hpp"
+#include "Core/Persistence/Schemas/Options/RLM_DrovoOpzioni.hpp"
 #include "Core/Scenes/Shared/Live/LiveInfo.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "support/ShellTest.hpp"

@@ -9,10 +9,10 @@
 #include "Core/Model/AnalyticsEvent.hpp"
 #include "Core/Model/AppRoute.hpp"
 #include "Core/Model/BrindavelloRoute.hpp"
-#include "Core/Model/DrovoLeague.hpp"
 #include "Core/Model/DrovoUser.hpp"
+#include "Core/Model/League/DrovoLeague.hpp"
+#include "Core/Model/Media/RemoteImage.hpp"
 #include "Core/Model/PushKind.hpp"
-#include "Core/Model/RemoteImage.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 
 namespace drovo::test {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "Core/Helper/ErrorDescription.hpp"
+#include "Core/Helper/Text/ErrorDescription.hpp"
 #include "Core/Network/ReplyTextLimit.hpp"
 #include "NetworkTestSupport.hpp"
 #include "Platform/Http/Client.hpp"
@@ -66,7 +66,9 @@ TEST_F(FailureTextTest, EachKindOfFailureReadsInItalian) {
         EXPECT_EQ(errorToastText(error), c.text);
         EXPECT_EQ(error.localizedDescription(), c.text);
         EXPECT_EQ(technicalWordIn(errorToastText(error)), "");
-        if (c.detail) EXPECT_NE(errorDescription(error).find(c.detail), std::string::npos) << errorDescription(error);
+        if (c.detail) {
+            EXPECT_NE(errorDescription(error).find(c.detail), std::string::npos) << errorDescription(error);
+        }
     }
 }
 

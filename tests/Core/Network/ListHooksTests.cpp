@@ -11,21 +11,21 @@
 
 #include "Core/Network/NetworkTestSupport.hpp"
 #include "Core/Network/ReferenceRecords.hpp"
-#include "Core/Network/Services/ChampionshipsService.hpp"
-#include "Core/Network/Services/CitiesService.hpp"
-#include "Core/Network/Services/LineupFeedServices.hpp"
-#include "Core/Network/Services/NewsService.hpp"
-#include "Core/Network/Services/PlayersService.hpp"
-#include "Core/Network/Services/PlayersStatsServices.hpp"
-#include "Core/Network/Services/PopupNewFeatureService.hpp"
-#include "Core/Network/Services/SectionsSponsorService.hpp"
-#include "Core/Network/Services/SponsorService.hpp"
-#include "Core/Network/Services/TeamsService.hpp"
-#include "Core/Network/Services/VideoCategoriesService.hpp"
-#include "Core/Persistence/RLM_Calciatori.hpp"
-#include "Core/Persistence/RLM_Campionati.hpp"
-#include "Core/Persistence/RLM_Sponsor.hpp"
+#include "Core/Network/Services/Content/ChampionshipsService.hpp"
+#include "Core/Network/Services/Content/CitiesService.hpp"
+#include "Core/Network/Services/Content/NewsService.hpp"
+#include "Core/Network/Services/Content/PopupNewFeatureService.hpp"
+#include "Core/Network/Services/Content/SectionsSponsorService.hpp"
+#include "Core/Network/Services/Content/SponsorService.hpp"
+#include "Core/Network/Services/Content/TeamsService.hpp"
+#include "Core/Network/Services/Content/VideoCategoriesService.hpp"
+#include "Core/Network/Services/Players/LineupFeedServices.hpp"
+#include "Core/Network/Services/Players/PlayersService.hpp"
+#include "Core/Network/Services/Players/PlayersStatsServices.hpp"
 #include "Core/Persistence/RealmReplace.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Campionati.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Sponsor.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
 #include "Core/Scenes/Shared/Live/LiveService.hpp"
 #include "Platform/ObjectStore/ObjectSchema.hpp"
 #include "support/DatabaseFaults.hpp"
@@ -83,7 +83,9 @@ public:
         if (result->isSuccess()) {
             // The caller reads what it was handed, on its own thread: copies went to the store.
             for (const auto& object : service.realmObjects(result->value()))
-                if (object) EXPECT_FALSE(object->isManaged()) << "a delivered object was bound to the store";
+                if (object) {
+                    EXPECT_FALSE(object->isManaged()) << "a delivered object was bound to the store";
+                }
             return {true, {}, 0, {}};
         }
         const auto& error = result->error();

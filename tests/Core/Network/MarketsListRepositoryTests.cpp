@@ -130,16 +130,22 @@ TEST(MarketsListItem, DefaultsOfAnEmptyRecord) {
 
 TEST(MarketsListItem, MarketKindFromItsNumber) {
     const std::pair<std::optional<std::int64_t>, MarketsType> cases[] = {
-        {std::nullopt, MarketsType::standard}, {0, MarketsType::standard}, {-3, MarketsType::standard},
-        {11, MarketsType::standard},           {1, MarketsType::standard}, {2, MarketsType::playerQuotation},
-        {5, MarketsType::liveAuction},         {9, MarketsType::admin},    {10, MarketsType::hiddenReleases},
+        {std::nullopt, MarketsType::standard},
+        {0, MarketsType::standard},
+        {-3, MarketsType::standard},
+        {static_cast<std::int64_t>(marketsTypeCount) + 1, MarketsType::standard},
+        {1, MarketsType::standard},
+        {2, MarketsType::playerQuotation},
+        {5, MarketsType::liveAuction},
+        {9, MarketsType::admin},
+        {10, MarketsType::hiddenReleases},
     };
     for (const auto& [raw, kind] : cases) {
         MarketsListItemDTO dto;
         dto.mType = raw;
         EXPECT_EQ(MarketsListItem(dto).marketsType, kind) << (raw ? std::to_string(*raw) : "absent");
     }
-    for (std::int64_t raw = 1; raw <= 10; ++raw) {
+    for (std::int64_t raw = 1; raw <= static_cast<std::int64_t>(marketsTypeCount); ++raw) {
         ASSERT_TRUE(marketsTypeFromRaw(raw));
         EXPECT_EQ(toRaw(*marketsTypeFromRaw(raw)), raw);
     }

@@ -15,14 +15,14 @@
 #include <vector>
 
 #include "Core/Manager/ConfigurationValues.hpp"
-#include "Core/Manager/UserSessionManager.hpp"
+#include "Core/Manager/Session/UserSessionManager.hpp"
 #include "Core/Network/DrovoService.hpp"
 #include "Core/Network/MarketsService.hpp"
 #include "Core/Network/ResponseWrapper.hpp"
-#include "Core/Persistence/RLM_Check.hpp"
-#include "Core/Persistence/RLM_Login.hpp"
+#include "Core/Persistence/Objects/ServiceStateObject.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/Persistence/ServiceStateObject.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Check.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Login.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/FileManager.hpp"

@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <thread>
 
-#include "Core/Helper/CredentialMask.hpp"
+#include "Core/Helper/Text/CredentialMask.hpp"
 #include "Core/Network/ErrorItem.hpp"
-#include "Core/Network/Services/UserProfileService.hpp"
+#include "Core/Network/Services/Account/UserProfileService.hpp"
 #include "Core/Persistence/DatabaseNotices.hpp"
-#include "Core/Persistence/RLM_Utenti.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Utenti.hpp"
 #include "NetworkTestSupport.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
 #include "Platform/Http/URLError.hpp"

@@ -184,5 +184,41 @@ TEST_F(UnsettledWriteTest, AReadThatAnswersAtOnceSettlesAsOneThatAnswersLater) {
     EXPECT_FALSE(write.isUnsettled());
 }
 
+// A screen whose read rebuilds a list, and whose write the server may carry
+// out late: a read with no answer waits for a tap or the screen's own read,
+// and one that finds the write not done leaves it for the next tap to read again.
+TEST_F(UnsettledWriteTest, AWriteKeptForTheNextTapIsReadAgainOnlyByATapOrTheScreen) {
+    UnsettledWrite kept(UnsettledWrite::Rules{false, true});
+    ASSERT_TRUE(kept.failed(http::URLError::make(http::URLError::timedOut), read(), outcome()));
+    answer(Found::noAnswer);
+    dispatch::TestMode::advance(UnsettledWrite::readAgainAfter * 3);
+    EXPECT_TRUE(reads.empty()) << "no read by itself";
+    EXPECT_TRUE(kept.isUnsettled());
+
+    kept.readAgain();
+    ASSERT_EQ(reads.size(), 1u) << "the screen's read";
+    kept.readAgain();
+    EXPECT_EQ(reads.size(), 1u) << "one read at a time";
+    answer(Found::notDone);
+    EXPECT_TRUE(did.empty()) << "no tap waited: nothing told yet";
+    EXPECT_TRUE(kept.isUnsettled()) << "the next tap reads again";
+
+    kept.send(tap("again"));
+    ASSERT_EQ(reads.size(), 1u);
+    EXPECT_TRUE(did.empty()) << "the tap waits for its own read";
+    answer(Found::notDone);
+    EXPECT_EQ(did, (std::vector<std::string>{"not done", "sent again"}));
+    EXPECT_FALSE(kept.isUnsettled());
+
+    // Done is done at once, with or without a tap.
+    did.clear();
+    ASSERT_TRUE(kept.failed(http::URLError::make(http::URLError::timedOut), read(), outcome()));
+    answer(Found::done);
+    EXPECT_EQ(did, std::vector<std::string>{"done"});
+    EXPECT_FALSE(kept.isUnsettled());
+    kept.readAgain();
+    EXPECT_TRUE(reads.empty()) << "settled: the screen's reads are its own";
+}
+
 } // namespace
 } // namespace drovo::test

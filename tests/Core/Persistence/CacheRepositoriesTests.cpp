@@ -5,11 +5,11 @@
 #include <thread>
 
 #include "Core/Persistence/CacheManager.hpp"
-#include "Core/Persistence/OptionsRealmRepository.hpp"
-#include "Core/Persistence/RLM_DrovoOpzioni.hpp"
-#include "Core/Persistence/RLM_DrovoOpzioni_OpzioniRose.hpp"
-#include "Core/Persistence/RLM_Login.hpp"
-#include "Core/Persistence/WinnedMatchVisualizedObject.hpp"
+#include "Core/Persistence/Objects/WinnedMatchVisualizedObject.hpp"
+#include "Core/Persistence/Repositories/OptionsRealmRepository.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Login.hpp"
+#include "Core/Persistence/Schemas/Options/RLM_DrovoOpzioni.hpp"
+#include "Core/Persistence/Schemas/Options/RLM_DrovoOpzioni_OpzioniRose.hpp"
 #include "PersistenceFixture.hpp"
 
 using namespace drovo;

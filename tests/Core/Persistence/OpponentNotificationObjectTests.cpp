@@ -3,8 +3,8 @@
 // expired queries by user, season and match day.
 #include <gtest/gtest.h>
 
-#include "Core/Manager/CurrentOpponentNotificationScope.hpp"
-#include "Core/Persistence/OpponentNotificationObject.hpp"
+#include "Core/Manager/Push/CurrentOpponentNotificationScope.hpp"
+#include "Core/Persistence/Objects/OpponentNotificationObject.hpp"
 #include "tests/Core/Manager/AppServicesFixture.hpp"
 
 using namespace drovo;

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <set>
 
-#include "Core/Model/Championship.hpp"
-#include "Core/Persistence/RLM_Utenti.hpp"
+#include "Core/Model/Competition/Championship.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Utenti.hpp"
 #include "Core/Scenes/Players/PlayersTestSupport.hpp"
 
 namespace drovo::test {

@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "Core/Persistence/RLM_Calciatori.hpp"
-#include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Login.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
 #include "PersistenceFixture.hpp"
 #include "Platform/ObjectStore/FaultInjection.hpp"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Login.hpp"
 #include "PersistenceFixture.hpp"
 
 using namespace drovo;

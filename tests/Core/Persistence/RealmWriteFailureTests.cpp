@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "Core/Manager/FirebaseMessagingManager.hpp"
-#include "Core/Persistence/NotificationTopicObject.hpp"
-#include "Core/Persistence/OpponentNotificationObject.hpp"
-#include "Core/Persistence/RLM_Calciatori.hpp"
-#include "Core/Persistence/RLM_DrovoUpdateCheck.hpp"
-#include "Core/Persistence/RLM_Login.hpp"
-#include "Core/Persistence/RLM_Sponsor.hpp"
-#include "Core/Persistence/RLM_SponsorRisorsa.hpp"
+#include "Core/Manager/Push/FirebaseMessagingManager.hpp"
+#include "Core/Persistence/Objects/NotificationTopicObject.hpp"
+#include "Core/Persistence/Objects/OpponentNotificationObject.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Login.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_DrovoUpdateCheck.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Sponsor.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_SponsorRisorsa.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
 #include "PersistenceFixture.hpp"
 #include "Platform/Foundation/Date.hpp"
 #include "Platform/ObjectStore/ObjectStore.hpp"

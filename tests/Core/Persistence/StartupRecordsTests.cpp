@@ -8,14 +8,14 @@
 #include <string>
 
 #include "Core/Persistence/JsonRecordReader.hpp"
-#include "Core/Persistence/RLM_Calciatori.hpp"
-#include "Core/Persistence/RLM_CalciatoriStatisticheClassic.hpp"
-#include "Core/Persistence/RLM_Campionati.hpp"
-#include "Core/Persistence/RLM_Check.hpp"
-#include "Core/Persistence/RLM_Sponsor.hpp"
-#include "Core/Persistence/RLM_Squadre.hpp"
-#include "Core/Persistence/RLM_Timer.hpp"
-#include "Core/Persistence/RLM_Update.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Check.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Timer.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Update.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Campionati.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Sponsor.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_CalciatoriStatisticheClassic.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Squadre.hpp"
 #include "PersistenceFixture.hpp"
 
 using namespace drovo;

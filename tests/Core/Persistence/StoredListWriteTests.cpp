@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "Core/Persistence/RLM_Calciatori.hpp"
-#include "Core/Persistence/RLM_CalciatoriStatisticheClassic.hpp"
 #include "Core/Persistence/RealmReplace.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_CalciatoriStatisticheClassic.hpp"
 #include "PersistenceFixture.hpp"
 #include "Platform/ObjectStore/ObjectStore.hpp"
 #include "support/StoredDescription.hpp"
@@ -243,7 +243,9 @@ TEST(StoredListTakenTest, AListTheStoreTakesIsStoredAsItsCopiesWouldBe) {
         EXPECT_EQ(written, stored(byCopies));
         ASSERT_FALSE(written.empty());
         for (const auto& object : copiedList)
-            if (object && c.asTheyAre) EXPECT_FALSE(object->isManaged()) << "a kept object was bound to the store";
+            if (object && c.asTheyAre) {
+                EXPECT_FALSE(object->isManaged()) << "a kept object was bound to the store";
+            }
     }
     // Values a copy fills in: a null at a default that is not null takes the default; one whose default is null stays null.
     auto item = takenItem(1, std::nullopt);

@@ -2,7 +2,7 @@
 // by identifier as `Team` values, read afresh at each call.
 #include <gtest/gtest.h>
 
-#include "Core/Persistence/TeamRealmRepository.hpp"
+#include "Core/Persistence/Repositories/TeamRealmRepository.hpp"
 #include "Core/Scenes/Teams/TeamsTestSupport.hpp"
 
 namespace drovo::test {

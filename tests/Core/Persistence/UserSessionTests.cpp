@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "Core/Manager/UserSessionManager.hpp"
+#include "Core/Manager/Session/UserSessionManager.hpp"
 #include "Core/Persistence/DatabaseNotices.hpp"
-#include "Core/Persistence/RLM_Login.hpp"
-#include "Core/Persistence/RLM_Utenti.hpp"
-#include "Core/Persistence/RLM_Utenti_Social.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Login.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Utenti.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Utenti_Social.hpp"
 #include "PersistenceFixture.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "support/DatabaseFaults.hpp"

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Core/View/Components/UIKitTest.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"

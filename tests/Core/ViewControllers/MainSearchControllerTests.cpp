@@ -3,7 +3,7 @@
 // and the plain form with the platform's look.
 #include <gmock/gmock.h>
 
-#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Core/ViewControllers/MainSearchController.hpp"
 #include "Core/ViewControllers/ShellScreenTest.hpp"
 #include "Platform/UI/Label.hpp"

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#include "Core/Model/PopupNewFeaturePage.hpp"
+#include "Core/Model/Media/PopupNewFeaturePage.hpp"
 #include "Core/View/Components/UIKitTest.hpp"
 #include "Core/ViewControllers/Base/RemoteAnimationView.hpp"
 #include "Core/ViewControllers/Popups/PopupNewFeatureCell.hpp"

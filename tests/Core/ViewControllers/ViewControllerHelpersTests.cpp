@@ -3,9 +3,9 @@
 // and the forced logout on a real database file.
 #include <gtest/gtest.h>
 
-#include "Core/Manager/FirebaseMessagingManager.hpp"
-#include "Core/Persistence/RLM_Calciatori.hpp"
-#include "Core/Persistence/RLM_DrovoUpdateCheck.hpp"
+#include "Core/Manager/Push/FirebaseMessagingManager.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_DrovoUpdateCheck.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
 #include "Core/Scenes/OnBoarding/AccountScreenTestSupport.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceController.hpp"
 #include "Core/ViewControllers/Popups/DropDownController.hpp"
@@ -13,6 +13,7 @@
 #include "Core/ViewControllers/ViewControllerHelpers.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Platform/Rx/Observable.hpp"
+#include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/AttributedString.hpp"
 #include "support/DatabaseFaults.hpp"
 
@@ -156,6 +157,50 @@ TEST_F(ScreenSwitchingTest, AWebPageIsPushedEvenForABadAddressWhichToasts) {
     popViewController(*top());
     settle();
     EXPECT_EQ(top(), page);
+}
+
+// An alert that says nothing true any more closes before the screen moves on:
+// at once when it stands, after its coming in when it is still coming in;
+// with no alert on top the next step runs now, and what else is presented
+// stays.
+TEST_F(ScreenSwitchingTest, AShownAlertClosesBeforeTheNextStepEvenWhileItIsStillComingIn) {
+    const struct {
+        const char* name;
+        bool alert;
+        // Asked right after the alert was presented, before its transition ended.
+        bool whileComingIn;
+    } cases[] = {
+        {"an alert standing", true, false}, {"an alert still coming in", true, true}, {"another screen on top", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto screen = pushScreen();
+        std::shared_ptr<ui::ViewController> shown;
+        if (c.alert) {
+            auto alert =
+                std::make_shared<ui::AlertController>("Attenzione", "La richiesta è scaduta.", ui::AlertController::Style::alert);
+            alert->addAction("Annulla", ui::AlertAction::Style::cancel);
+            shown = alert;
+        } else {
+            shown = std::make_shared<ui::ViewController>();
+        }
+        navigation->present(shown, true);
+        if (!c.whileComingIn) settle();
+        int steps = 0;
+        closeShownAlert(navigation, [&] { ++steps; });
+        settle();
+        EXPECT_EQ(steps, 1) << "the next step runs once";
+        EXPECT_EQ(presented() == shown, !c.alert) << "only an alert closes";
+        if (!c.alert) {
+            navigation->dismiss(false);
+            settle();
+        }
+        navigation->popViewController(false);
+        settle();
+    }
+    std::shared_ptr<ui::ViewController> gone;
+    int steps = 0;
+    closeShownAlert(gone, [&] { ++steps; });
+    EXPECT_EQ(steps, 0) << "no screen left: nothing to move on";
 }
 
 class ForceLogoutTest : public ScreenSwitchingTest {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/View/Components/AzulButton.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/View/Components/Buttons/AzulButton.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -82,7 +82,7 @@ void CalculationAddBonusController::loadView() {
     }
     box->translatesAutoresizingMaskIntoConstraints = false;
     root->addSubview(box);
-    auto middle = root->centerYAnchor().constraintEqualTo(box->centerYAnchor());
+    auto middle = layout::equal(root->centerYAnchor(), box->centerYAnchor());
     auto wide = layout::widthAs(*box, *root, -48);
     wide->priority = 750;
     layout::activate({

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/FormationCode.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Helper/Text/FormationCode.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
 #include "Core/Scenes/Calculation/Bonus/CalculationBonusCellViewModel.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Button.hpp"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Calculation/Bonus/CalculationBonusCell.hpp"
 #include "Core/Scenes/Calculation/Bonus/CalculationBonusCellViewModel.hpp"
 #include "Core/Scenes/Calculation/CalculationRoute.hpp"

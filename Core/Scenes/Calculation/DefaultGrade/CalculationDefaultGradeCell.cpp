@@ -2,7 +2,7 @@
 
 #include "Core/Scenes/Calculation/DefaultGrade/CalculationDefaultGradeCellViewModel.hpp"
 #include "Core/Scenes/Calculation/Model/CalculationModels.hpp"
-#include "Core/View/Components/FormRoundCheckBox.hpp"
+#include "Core/View/Components/Forms/FormRoundCheckBox.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Rx/Observable.hpp"

@@ -1,6 +1,6 @@
 #include "Core/Scenes/Calculation/DefaultGrade/CalculationDefaultGradeViewModel.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Calculation/CalculationRoute.hpp"
 #include "Core/Scenes/Calculation/DefaultGrade/CalculationDefaultGradeCell.hpp"
 #include "Core/Scenes/Calculation/DefaultGrade/CalculationDefaultGradeCellViewModel.hpp"

@@ -8,7 +8,7 @@
 
 #include "Core/Scenes/Calculation/Detail/CalculationDetailSectionHeaderViewModel.hpp"
 #include "Core/Scenes/Calculation/Detail/CalculationDetailViewModel.hpp"
-#include "Core/View/Components/XIBUITableViewHeaderFooterView.hpp"
+#include "Core/View/Components/Lists/XIBUITableViewHeaderFooterView.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/UI/TableView.hpp"

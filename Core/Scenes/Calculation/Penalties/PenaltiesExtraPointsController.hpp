@@ -14,7 +14,7 @@
 #include "Core/Scenes/Calculation/Penalties/PenaltiesExtraPointsViewModel.hpp"
 #include "Core/Scenes/Shared/Penalties/PenaltiesExtraPointsInfoCellViewModel.hpp"
 #include "Core/Scenes/Shared/Penalties/PenaltiesModels.hpp"
-#include "Core/View/Components/XIBUITableViewHeaderFooterView.hpp"
+#include "Core/View/Components/Lists/XIBUITableViewHeaderFooterView.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "Core/ViewControllers/Base/BaseXIBTableCell.hpp"
 #include "Platform/Rx/Forward.hpp"

@@ -5,9 +5,9 @@
 #include "Core/Scenes/Calendar/Cells/CalendarHeaderView.hpp"
 #include "Core/Scenes/Calendar/Model/CalendarSectionViewModel.hpp"
 #include "Core/Scenes/Calendar/Model/CalendarTeamHeaderCellViewModel.hpp"
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/ReadableInk.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
+#include "Core/View/Components/Style/ReadableInk.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -93,14 +93,9 @@ std::shared_ptr<ui::View> calendarCellsBuildSingle(Cell& cell, const std::string
     calendarCellsWrapTeamName(*team);
     auto player = calendarCellsLabel({}, prefix + ".player", 12);
     // The name over the coach, the pair centred on the row.
-    auto names = std::make_shared<ui::StackView>(std::vector<std::shared_ptr<ui::View>>{team, player});
-    names->axis = ui::StackView::Axis::vertical;
-    names->spacing = 2;
+    auto names = layout::column(2, {team, player});
     names->accessibilityIdentifier = prefix + ".names";
-    auto points = std::make_shared<ui::StackView>();
-    points->axis = ui::StackView::Axis::vertical;
-    points->alignment = ui::StackView::Alignment::center;
-    points->spacing = 2;
+    auto points = layout::column(2, {}, layout::Align::center);
     points->accessibilityIdentifier = prefix + ".points";
     auto resultBox = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
     resultBox->accessibilityIdentifier = prefix + ".resultBox";
@@ -150,10 +145,10 @@ std::shared_ptr<ui::View> calendarCellsBuildSingle(Cell& cell, const std::string
             layout::widthOf(*sides, calendarMiddleWidth),
             layout::heightOf(*sides, 18),
             layout::edgesTo(*bottomResult, *sides, {}, layout::edges::leading),
-            bottomResult->trailingAnchor().constraintEqualTo(sides->centerXAnchor(), -4),
+            layout::equal(bottomResult->trailingAnchor(), sides->centerXAnchor(), -4),
             layout::edgesTo(*bottomResult, *sides, {}, layout::edges::top | layout::edges::bottom),
             layout::edgesTo(*calculator, *container, {}, layout::edges::centerX),
-            names->trailingAnchor().constraintEqualTo(container->centerXAnchor(), -(calendarMiddleWidth / 2 + 4)),
+            layout::equal(names->trailingAnchor(), container->centerXAnchor(), -(calendarMiddleWidth / 2 + 4)),
         });
     } else {
         points->addArrangedSubview(bottomResult);
@@ -408,9 +403,9 @@ void registerCalendarCellLayouts() {
             layout::sizeOf(*vs, calendarResultWidth, 20),
             layout::edgesTo(*post, *container, {54, 0, 0, 0}, layout::edges::top | layout::edges::centerX),
             layout::sizeOf(*post, calendarMiddleWidth, 14),
-            rightPoints->leadingAnchor().constraintEqualTo(sides->centerXAnchor(), 4),
+            layout::equal(rightPoints->leadingAnchor(), sides->centerXAnchor(), 4),
             layout::edgesTo(*rightPoints, *sides, {}, layout::edges::top | layout::edges::trailing | layout::edges::bottom),
-            right->leadingAnchor().constraintEqualTo(container->centerXAnchor(), sideGap),
+            layout::equal(right->leadingAnchor(), container->centerXAnchor(), sideGap),
             layout::edgesTo(*right, *container, {}, layout::edges::top | layout::edges::trailing | layout::edges::bottom),
             layout::edgesTo(*rightLogo, *right, {0, 0, 0, calendarLogoInset}, layout::edges::trailing | layout::edges::centerY),
             layout::sizeOf(*rightLogo, calendarLogoSide, calendarLogoSide),

@@ -3,7 +3,7 @@
 // phase on the right. Its layout is the file "CalendarHeaderView".
 #include <memory>
 
-#include "Core/View/Components/XIBUITableViewHeaderFooterView.hpp"
+#include "Core/View/Components/Lists/XIBUITableViewHeaderFooterView.hpp"
 
 namespace ui {
 class Label;

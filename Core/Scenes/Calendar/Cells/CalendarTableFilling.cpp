@@ -4,7 +4,7 @@
 #include "Core/Scenes/Calendar/Cells/CalendarHeaderView.hpp"
 #include "Core/Scenes/Calendar/Model/CalendarCellType.hpp"
 #include "Core/Scenes/Calendar/Model/CalendarSectionViewModel.hpp"
-#include "Core/View/Components/TableViewRegistration.hpp"
+#include "Core/View/Components/Lists/TableViewRegistration.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {

@@ -2,8 +2,8 @@
 
 #include "Core/Scenes/Calendar/Competitions/CompetitionSwitchCellViewModel.hpp"
 #include "Core/Scenes/Calendar/Competitions/CompetitionSwitchViewModel.hpp"
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/TableViewRegistration.hpp"
+#include "Core/View/Components/Lists/TableViewRegistration.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"

@@ -3,9 +3,9 @@
 
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Manager/Logger.hpp"
-#include "Core/Persistence/RLM_Competizioni.hpp"
-#include "Core/Persistence/RLM_Drovo.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Competizioni.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Drovo.hpp"
 #include "Core/Scenes/Calendar/Competitions/CompetitionAdministrationServices.hpp"
 #include "Core/Scenes/Calendar/Competitions/CompetitionSwitchCellViewModel.hpp"
 #include "Core/Scenes/Shared/Competitions/CompetitionError.hpp"

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Core/Model/CompetitionStatus.hpp"
+#include "Core/Model/Competition/CompetitionStatus.hpp"
 #include "Core/Scenes/Calendar/Competitions/CompetitionsMenuItem.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/PublishRelay.hpp"

@@ -2,13 +2,13 @@
 
 #include <cstdlib>
 
-#include "Core/Persistence/RLM_Update.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Update.hpp"
 #include "Core/Scenes/Calendar/Competitions/CompetitionsListCellViewModel.hpp"
 #include "Core/Scenes/Calendar/Competitions/CompetitionsListViewModel.hpp"
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/NavigationBarHelpers.hpp"
-#include "Core/View/Components/TableViewRegistration.hpp"
+#include "Core/View/Components/Lists/TableViewRegistration.hpp"
+#include "Core/View/Components/Navigation/NavigationBarHelpers.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"

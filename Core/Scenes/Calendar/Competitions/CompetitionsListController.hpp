@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "Core/Model/CompetitionStatus.hpp"
+#include "Core/Model/Competition/CompetitionStatus.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "Core/ViewControllers/Base/BaseXIBTableCell.hpp"
 #include "Platform/Rx/DisposeBag.hpp"

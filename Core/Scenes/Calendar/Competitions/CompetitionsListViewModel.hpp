@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Model/CompetitionStatus.hpp"
+#include "Core/Model/Competition/CompetitionStatus.hpp"
 #include "Core/Scenes/Calendar/Competitions/CompetitionsListCellViewModel.hpp"
 #include "Core/Scenes/Calendar/Competitions/CompetitionsMenuItem.hpp"
 #include "CoreExport.hpp"

@@ -1,8 +1,8 @@
 #include "Core/Scenes/Calendar/Competitions/CompetitionsMenuItem.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Model/CompetitionType.hpp"
-#include "Core/Persistence/RLM_Competizioni.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Model/Competition/CompetitionType.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Competizioni.hpp"
 
 namespace drovo {
 

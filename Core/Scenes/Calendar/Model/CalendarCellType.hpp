@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "Core/Helper/TaggedCases.hpp"
-#include "Core/Model/CompetitionType.hpp"
+#include "Core/Model/Competition/CompetitionType.hpp"
 #include "Core/Scenes/Calendar/Model/CalendarTeamCellViewModel.hpp"
 #include "Core/Scenes/Calendar/Model/CalendarTeamHeaderCellViewModel.hpp"
 #include "CoreExport.hpp"

@@ -2,7 +2,7 @@
 // The header row that opens a block of a calendar day.
 #include <string>
 
-#include "Core/Model/CompetitionType.hpp"
+#include "Core/Model/Competition/CompetitionType.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Color.hpp"
 

@@ -1,16 +1,16 @@
 #include "Core/Scenes/Calendar/Ranking/LastDayRankingLoadingView.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/Formatting.hpp"
-#include "Core/Persistence/RLM_Competizioni.hpp"
-#include "Core/Persistence/RLM_Competizioni_Squadre.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
-#include "Core/Persistence/RLM_Sponsor.hpp"
+#include "Core/Helper/Text/Formatting.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/RowsDataSource.hpp"
-#include "Core/View/Components/TableViewRegistration.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Competizioni.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Competizioni_Squadre.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Sponsor.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
+#include "Core/View/Components/Lists/RowsDataSource.hpp"
+#include "Core/View/Components/Lists/TableViewRegistration.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -153,7 +153,7 @@ void LastDayRankingLoadingView::registerLayout() {
         }
         auto height = layout::heightOf(*table, 160);
         // The shirt's distance from the foot, which a tablet moves up.
-        auto shirtBottom = shirt->bottomAnchor().constraintEqualTo(root->bottomAnchor(), -20);
+        auto shirtBottom = layout::equal(shirt->bottomAnchor(), root->bottomAnchor(), -20);
         layout::activate({
             layout::edgesTo(*sponsor, *root, {20, 0, 0, 0}, layout::edges::top | layout::edges::centerX),
             layout::sizeOf(*sponsor, 240, 40),

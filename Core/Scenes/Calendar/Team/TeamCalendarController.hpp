@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Core/View/Components/AdsBannerView/AdsBannerViewDelegate.hpp"
-#include "Core/View/Components/XIBUITableViewHeaderFooterView.hpp"
+#include "Core/View/Components/Lists/XIBUITableViewHeaderFooterView.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "Platform/UI/TableView.hpp"
 

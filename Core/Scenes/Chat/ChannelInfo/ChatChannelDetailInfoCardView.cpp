@@ -1,7 +1,7 @@
 #include "Core/Scenes/Chat/ChannelInfo/ChatChannelDetailInfoCardView.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/View/Components/LabelSmall.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/View/Components/Labels/LabelSmall.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Image.hpp"

@@ -2,7 +2,7 @@
 #include "Core/Scenes/Chat/ChatAvatarLayout.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Components/Shapes/RoundedView.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"

@@ -1,15 +1,15 @@
 #include "Core/Scenes/Chat/ChannelInfo/ChatChannelDetailInfoController.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Chat/ChannelInfo/ChatChannelDetailInfoCardView.hpp"
 #include "Core/Scenes/Chat/ChannelInfo/ChatChannelDetailInfoCell.hpp"
 #include "Core/Scenes/Chat/ChannelInfo/ChatChannelDetailInfoCellViewModel.hpp"
 #include "Core/Scenes/Chat/ChannelInfo/ChatChannelDetailInfoViewModel.hpp"
 #include "Core/Scenes/Chat/Model/ChatError.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/View/Components/BodyLarge.hpp"
-#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/Feedback/ActivityIndicatorView.hpp"
+#include "Core/View/Components/Labels/BodyLarge.hpp"
+#include "Core/View/Components/Navigation/NavigationBarHelpers.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Driver.hpp"
@@ -35,9 +35,7 @@ ChatChannelDetailInfoController::~ChatChannelDetailInfoController() = default;
 
 void ChatChannelDetailInfoController::loadView() {
     auto root = std::make_shared<ui::View>();
-    stackView = std::make_shared<ui::StackView>();
-    stackView->axis = ui::StackView::Axis::vertical;
-    stackView->spacing = 15;
+    stackView = layout::column(15, {});
     muteCard = std::make_shared<ChatChannelDetailInfoCardView>(ChatChannelDetailInfoCardType::mute);
     blockCard = std::make_shared<ChatChannelDetailInfoCardView>(ChatChannelDetailInfoCardType::block);
     reportCard = std::make_shared<ChatChannelDetailInfoCardView>(ChatChannelDetailInfoCardType::report);

@@ -2,8 +2,8 @@
 #include "Core/Scenes/Chat/ChatAvatarLayout.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Components/Shapes/RoundedView.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -50,11 +50,11 @@ ChatChannelsListCell::ChatChannelsListCell() : ui::TableViewCell(ui::TableViewCe
     messagesUnreadBackgroundView = std::make_shared<RoundedView>();
     messagesUnreadBackgroundView->accessibilityIdentifier = "ChatChannelsListCell.unread";
     messagesUnreadLabel = chatListCellLabel(chatListCellRegular(14), ui::Color::white(), 1, "unreadCount");
-    horizontalStackView = std::make_shared<ui::StackView>();
+    horizontalStackView = layout::row(5, {});
     messageStatusInfoImageView = std::make_shared<ui::ImageView>();
     messageStatusInfoImageView->accessibilityIdentifier = "ChatChannelsListCell.status";
     messageLabel = chatListCellLabel(chatListCellRegular(14), chatListCellDarkGray(), 2, "message");
-    horizontalMessageAndStatusStackView = std::make_shared<ui::StackView>();
+    horizontalMessageAndStatusStackView = layout::row(5, {});
     messageDateLabel = chatListCellLabel(chatListCellRegular(14), chatListCellDarkGray(), 1, "date");
     setupViews();
     setupConstraints();
@@ -71,12 +71,10 @@ void ChatChannelsListCell::setupViews() {
     messagesUnreadBackgroundView->setBackgroundColor(assetColor("primary"));
     messagesUnreadBackgroundView->setClipsToBounds(true);
     messagesUnreadLabel->textAlignment = ui::TextAlignment::center;
-    horizontalStackView->spacing = 5;
     horizontalStackView->addArrangedSubview(muteImageView);
     horizontalStackView->addArrangedSubview(messagesUnreadBackgroundView);
     messageStatusInfoImageView->setHidden(true);
     messageLabel->textAlignment = ui::TextAlignment::left;
-    horizontalMessageAndStatusStackView->spacing = 5;
     horizontalMessageAndStatusStackView->addArrangedSubview(messageStatusInfoImageView);
     horizontalMessageAndStatusStackView->addArrangedSubview(messageLabel);
     messageDateLabel->textAlignment = ui::TextAlignment::right;

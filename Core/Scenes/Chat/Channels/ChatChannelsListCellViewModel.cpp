@@ -1,7 +1,7 @@
 #include "Core/Scenes/Chat/Channels/ChatChannelsListCellViewModel.hpp"
 
-#include "Core/Helper/Formatting.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/Formatting.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Chat/Model/ChatAttributedText.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Foundation/TimeZone.hpp"

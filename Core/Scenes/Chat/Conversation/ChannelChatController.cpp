@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "Core/Scenes/Chat/Conversation/ChatAudioMessageComposer.hpp"
 #include "Core/Scenes/Chat/Conversation/ChatAudioMessageComposerViewModel.hpp"
@@ -12,10 +12,10 @@
 #include "Core/Scenes/Chat/Conversation/ChatConversationCells.hpp"
 #include "Core/Scenes/Chat/Conversation/ChatInputView.hpp"
 #include "Core/Scenes/Chat/Model/ChatError.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/View/Components/ColorHex.hpp"
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/Feedback/ActivityIndicatorView.hpp"
+#include "Core/View/Components/Navigation/NavigationBarHelpers.hpp"
+#include "Core/View/Components/Style/ColorHex.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -197,7 +197,7 @@ void ChannelChatController::viewDidLoad() {
 void ChannelChatController::setupLayout() {
     auto root = view();
     // The bar rests on the safe area's bottom; the input states move it by this constraint's constant.
-    chatInputViewBottomConstraint = chatInputView->bottomAnchor().constraintEqualTo(root->safeAreaBottomAnchor());
+    chatInputViewBottomConstraint = layout::equal(chatInputView->bottomAnchor(), root->safeAreaBottomAnchor());
     // The bar's height follows the text's content height within its bounds (see bindInputs).
     chatInputViewHeightConstraints_ = {layout::atLeast(chatInputView->heightAnchor(), ChatInputView::minimumHeight),
                                        layout::atMost(chatInputView->heightAnchor(), ChatInputView::maximumHeight)};

@@ -1,7 +1,7 @@
 #include "Core/Scenes/Chat/Conversation/ChannelChatViewModel.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Helper/TypedText.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Helper/Text/TypedText.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "Core/Scenes/Chat/Conversation/ChatAudioMessageCellPlayerViewModel.hpp"
 #include "Core/Scenes/Chat/Model/ChatError.hpp"

@@ -5,7 +5,7 @@
 #include <random>
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "Core/Scenes/Chat/Conversation/ChatAudioMessageComposerAction.hpp"
 #include "Core/Scenes/Chat/Conversation/ChatAudioMessageComposerViewModel.hpp"

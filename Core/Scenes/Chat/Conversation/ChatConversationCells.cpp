@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/Formatting.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/Formatting.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Chat/Conversation/ChatAudioMessageCellPlayerViewModel.hpp"
-#include "Core/View/Components/BodySmall.hpp"
-#include "Core/View/Components/ColorHex.hpp"
-#include "Core/View/Components/LabelSmall.hpp"
+#include "Core/View/Components/Labels/BodySmall.hpp"
+#include "Core/View/Components/Labels/LabelSmall.hpp"
+#include "Core/View/Components/Style/ColorHex.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Foundation/TimeZone.hpp"

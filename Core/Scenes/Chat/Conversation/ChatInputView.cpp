@@ -5,9 +5,9 @@
 #include <limits>
 #include <string_view>
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/View/Components/ColorHex.hpp"
-#include "Core/View/Components/LabelSmall.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/View/Components/Labels/LabelSmall.hpp"
+#include "Core/View/Components/Style/ColorHex.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -91,7 +91,7 @@ ChatInputView::ChatInputView()
       addButton(std::make_shared<ui::Button>()),
       microphoneButton(std::make_shared<ui::Button>()),
       sendButton(std::make_shared<ui::Button>()),
-      buttonStackView(std::make_shared<ui::StackView>()),
+      buttonStackView(layout::row(0, {})),
       onlyReadLabelMessage(std::make_shared<LabelSmall>()) {
     messageTextView->font = ui::Font::system(16);
     messageTextView->layer().cornerRadius = 10;
@@ -114,7 +114,6 @@ ChatInputView::ChatInputView()
     sendButton->setImage(ui::Image::named("ic-send"));
     sendButton->setClipsToBounds(true);
     sendButton->accessibilityIdentifier = "ChannelChat.send";
-    buttonStackView->axis = ui::StackView::Axis::horizontal;
     buttonStackView->addArrangedSubview(microphoneButton);
     buttonStackView->addArrangedSubview(sendButton);
     onlyReadLabelMessage->textAlignment = ui::TextAlignment::center;

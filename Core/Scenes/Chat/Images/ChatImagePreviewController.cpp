@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "Core/Scenes/Chat/Images/ChatImagePreviewViewModel.hpp"
-#include "Core/View/Components/KeyboardToolbar.hpp"
+#include "Core/View/Components/Forms/KeyboardToolbar.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/BarButtonItem.hpp"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Core/View/Components/ColorHex.hpp"
+#include "Core/View/Components/Style/ColorHex.hpp"
 #include "Platform/Foundation/URL.hpp"
 
 namespace drovo {

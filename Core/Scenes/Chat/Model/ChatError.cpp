@@ -1,6 +1,6 @@
 #include "Core/Scenes/Chat/Model/ChatError.hpp"
 
-#include "Core/Helper/ErrorDescription.hpp"
+#include "Core/Helper/Text/ErrorDescription.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
 #include "Core/Network/NetworkError.hpp"
 #include "Platform/UI/ViewController.hpp"

@@ -1,7 +1,7 @@
 #include "Core/Scenes/Chat/NewChat/ChatCreateNewChatCell.hpp"
 #include "Core/Scenes/Chat/ChatAvatarLayout.hpp"
 
-#include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Components/Shapes/RoundedView.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"

@@ -1,7 +1,7 @@
 #include "Core/Scenes/Chat/NewChat/CreateNewChatController.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Chat/Model/ChatError.hpp"
 #include "Core/Scenes/Chat/NewChat/ChatCreateNewChatCell.hpp"
 #include "Core/Scenes/Chat/NewChat/CreateNewChatViewModel.hpp"

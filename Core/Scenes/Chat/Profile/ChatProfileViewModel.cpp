@@ -1,6 +1,6 @@
 #include "Core/Scenes/Chat/Profile/ChatProfileViewModel.hpp"
 
-#include "Core/Helper/TypedText.hpp"
+#include "Core/Helper/Text/TypedText.hpp"
 #include "Core/Manager/Logger.hpp"
 
 #include "Core/Scenes/Chat/Model/ChatError.hpp"

@@ -1,8 +1,8 @@
 #include "Core/Scenes/Chat/Report/ChatReportOptionTextFieldView.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/View/Components/BodySmall.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
+#include "Core/View/Components/Labels/BodySmall.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Button.hpp"
@@ -59,7 +59,7 @@ ChatReportOptionTextFieldView::ChatReportOptionTextFieldView(ui::Rect frame) : u
         layout::below(*optionTextField, *titleLabel),
         layout::edgesTo(*optionTextField, *this, {}, layout::edges::sides | layout::edges::bottom),
         layout::edgesTo(*textFieldOverlayView, *this),
-        titleLabel->centerYAnchor().constraintEqualTo(topAnchor()),
+        layout::equal(titleLabel->centerYAnchor(), topAnchor()),
         layout::edgesTo(*titleLabel, *this, {0, 5, 0, 0}, layout::edges::leading),
         layout::sizeOf(*arrowButton, 20, 20),
         layout::edgesTo(*arrowButton, *this, {0, 0, 0, 15}, layout::edges::trailing | layout::edges::centerY),

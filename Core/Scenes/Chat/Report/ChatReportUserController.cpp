@@ -1,16 +1,16 @@
 #include "Core/Scenes/Chat/Report/ChatReportUserController.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Chat/Conversation/ChatInputView.hpp"
 #include "Core/Scenes/Chat/Model/ChatError.hpp"
 #include "Core/Scenes/Chat/Report/ChatReportOptionTextFieldView.hpp"
 #include "Core/Scenes/Chat/Report/ChatReportViewModel.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/View/Components/BodySmall.hpp"
-#include "Core/View/Components/KeyboardToolbar.hpp"
-#include "Core/View/Components/NavigationBarHelpers.hpp"
-#include "Core/View/Components/ReadableInk.hpp"
+#include "Core/View/Components/Feedback/ActivityIndicatorView.hpp"
+#include "Core/View/Components/Forms/KeyboardToolbar.hpp"
+#include "Core/View/Components/Labels/BodySmall.hpp"
+#include "Core/View/Components/Navigation/NavigationBarHelpers.hpp"
+#include "Core/View/Components/Style/ReadableInk.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
@@ -65,9 +65,7 @@ void ChatReportUserController::loadView() {
     sendButton = std::make_shared<ui::BarButtonItem>(localizedString("chat_report_user.send_button.title"),
                                                      ui::BarButtonItem::Style::plain, nullptr);
     sendButton->accessibilityIdentifier = "ChatReportUser.send";
-    stackView = std::make_shared<ui::StackView>();
-    stackView->axis = ui::StackView::Axis::vertical;
-    stackView->spacing = 15;
+    stackView = layout::column(15, {});
     setView(root);
 }
 

@@ -1,9 +1,9 @@
 #include "Core/Scenes/CreateLeague/Showcase/LeagueShowcaseTutorialController.hpp"
 #include "Core/View/Layout.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Layer.hpp"
@@ -64,7 +64,7 @@ void LeagueShowcaseTutorialController::loadView() {
     wide->priority = ui::LayoutPriority::defaultHigh;
     layout::activate({
         layout::edgesTo(*card, *root, {}, layout::edges::centerX),
-        card->centerYAnchor().constraintEqualTo(root->safeAreaCenterYAnchor()),
+        layout::equal(card->centerYAnchor(), root->safeAreaCenterYAnchor()),
         layout::atLeast(card->leadingAnchor(), root->leadingAnchor(), 24),
         layout::atMost(card->widthAnchor(), 420),
         wide,

@@ -1,8 +1,8 @@
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseCoordinator.hpp"
 
-#include "Core/Network/Services/EnterOpenLeagueService.hpp"
+#include "Core/Network/Services/League/EnterOpenLeagueService.hpp"
 #include "Core/Scenes/CreateLeague/CreateLeague.hpp"
-#include "Core/Scenes/CreateLeague/PlacesService.hpp"
+#include "Core/Scenes/CreateLeague/Map/PlacesService.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeagueShowcaseTutorialController.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseDetailController.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseDetailViewModel.hpp"
@@ -13,7 +13,7 @@
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseListService.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseListViewModel.hpp"
 #include "Core/Scenes/Teams/Teams.hpp"
-#include "Core/View/Components/ModalNavigationController.hpp"
+#include "Core/View/Components/Navigation/ModalNavigationController.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 

@@ -1,11 +1,11 @@
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseDetailController.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseDetailHeaderView.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseDetailLineupView.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseDetailViewModel.hpp"
-#include "Core/View/Components/ImageTinting.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
+#include "Core/View/Components/Style/ImageTinting.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -92,7 +92,7 @@ void LeaguesShowcaseDetailController::loadView() {
     scrollViewHeightConstraint->priority = ui::LayoutPriority::defaultHigh;
     layout::activate({
         layout::edgesTo(*card, *root, {}, layout::edges::centerX),
-        card->centerYAnchor().constraintEqualTo(root->safeAreaCenterYAnchor()),
+        layout::equal(card->centerYAnchor(), root->safeAreaCenterYAnchor()),
         layout::atLeast(card->leadingAnchor(), root->leadingAnchor(), 16),
         layout::atMost(card->widthAnchor(), 500),
         wide,

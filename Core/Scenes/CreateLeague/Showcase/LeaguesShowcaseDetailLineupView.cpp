@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseDetailLineupViewModel.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/Label.hpp"
@@ -62,8 +62,7 @@ std::shared_ptr<ui::Label> leaguesShowcaseLineupRow(ui::StackView& box, const st
 
 LeaguesShowcaseDetailLineupView::LeaguesShowcaseDetailLineupView(ui::Rect frame) : ui::View(frame) {
     accessibilityIdentifier = typeName;
-    auto rows = std::make_shared<ui::StackView>();
-    rows->axis = ui::StackView::Axis::vertical;
+    auto rows = layout::column(0, {});
     // Pinned by constraints (the box is as tall as its shown rows): made here,
     // in the box's own constructor, they name it and its subview.
     addSubview(rows);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Model/LeagueType.hpp"
+#include "Core/Model/League/LeagueType.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/View.hpp"
 

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "Core/Model/LeagueType.hpp"
+#include "Core/Model/League/LeagueType.hpp"
 #include "Core/Scenes/CreateLeague/CreateLeagueValues.hpp"
-#include "Core/Scenes/CreateLeague/Place.hpp"
+#include "Core/Scenes/CreateLeague/Map/Place.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

@@ -1,6 +1,6 @@
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseFilterDataSource.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 
 namespace drovo {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "Core/Scenes/CreateLeague/CreateLeagueFormViewModel.hpp"
+#include "Core/Scenes/CreateLeague/Form/CreateLeagueFormViewModel.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseFilterDataModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/IndexPath.hpp"

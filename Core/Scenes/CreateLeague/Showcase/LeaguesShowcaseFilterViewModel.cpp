@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "Core/Helper/ErrorDescription.hpp"
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/CreateLeague/PlacesService.hpp"
+#include "Core/Helper/Text/ErrorDescription.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Scenes/CreateLeague/Map/PlacesService.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseFilterDataSource.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"

@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "Core/Scenes/CreateLeague/CreateLeagueFormViewModel.hpp"
-#include "Core/Scenes/CreateLeague/LocationAutocompleteCell.hpp"
-#include "Core/Scenes/CreateLeague/LocationAutocompleteCellViewModel.hpp"
+#include "Core/Scenes/CreateLeague/Form/CreateLeagueFormViewModel.hpp"
+#include "Core/Scenes/CreateLeague/Map/LocationAutocompleteCell.hpp"
+#include "Core/Scenes/CreateLeague/Map/LocationAutocompleteCellViewModel.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseCoordinator.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"

@@ -2,9 +2,9 @@
 
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseDetailHeaderViewModel.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseListCellViewModel.hpp"
-#include "Core/View/Components/ReadableInk.hpp"
-#include "Core/View/Components/RoundedView.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
+#include "Core/View/Components/Shapes/RoundedView.hpp"
+#include "Core/View/Components/Style/ReadableInk.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -66,8 +66,8 @@ void LeaguesShowcaseBadgeOutlets::build(ui::View& content, const std::string& pr
     layout::activate({
         layout::edgesTo(*rows, content, {12, 16, 0, 0}, layout::edges::top | layout::edges::leading),
         layout::atMost(rows->trailingAnchor(), content.trailingAnchor(), -16),
-        rows->bottomAnchor().constraint(content.bottomAnchor(), -8,
-                                        sizedByContent ? ui::LayoutRelation::equal : ui::LayoutRelation::lessThanOrEqual),
+        sizedByContent ? layout::equal(rows->bottomAnchor(), content.bottomAnchor(), -8)
+                       : layout::atMost(rows->bottomAnchor(), content.bottomAnchor(), -8),
         layout::heightOf(*title, 24),
     });
     titleLabel = title;

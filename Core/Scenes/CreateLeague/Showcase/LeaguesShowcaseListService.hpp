@@ -13,7 +13,7 @@
 
 #include "Core/Network/DrovoService.hpp"
 #include "Core/Network/ResponseWrapper.hpp"
-#include "Core/Scenes/CreateLeague/PlacesService.hpp"
+#include "Core/Scenes/CreateLeague/Map/PlacesService.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseFilterDataModel.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseModel.hpp"
 #include "CoreExport.hpp"

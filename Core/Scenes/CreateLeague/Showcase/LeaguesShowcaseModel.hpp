@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Model/LeagueType.hpp"
+#include "Core/Model/League/LeagueType.hpp"
 #include "Core/Scenes/CreateLeague/CreateLeagueValues.hpp"
 #include "Platform/UI/MapView.hpp"
 

@@ -1,10 +1,10 @@
 #include "Core/Scenes/Dashboard/Cards/DashboardAnimatedInfoCell.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Shared/Live/LiveIndicatorView.hpp"
 #include "Core/Scenes/Shared/Live/LiveIndicatorViewModel.hpp"
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Components/Shapes/RoundedView.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/UI/AnimationView.hpp"
 #include "Platform/UI/Button.hpp"

@@ -1,7 +1,7 @@
 #include "Core/Scenes/Dashboard/Cards/DashboardAnimatedInfoCellViewModel.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Persistence/RLM_Calendario_Incontri.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Calendario_Incontri.hpp"
 #include "Core/Scenes/Shared/Live/LiveIndicatorView.hpp"
 #include "Core/Scenes/Shared/Live/LiveIndicatorViewModel.hpp"
 #include "Core/Scenes/Shared/Live/Match.hpp"

@@ -1,8 +1,8 @@
 #include "Core/Scenes/Dashboard/Cards/DashboardAppsCell.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Dashboard/SiblingApp.hpp"
-#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"

@@ -1,8 +1,8 @@
 #include "Core/Scenes/Dashboard/Cards/DashboardFormCell.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/RoundedView.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/View/Components/Shapes/RoundedView.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
@@ -112,10 +112,8 @@ void DashboardFormCell::registerLayout() {
         title->accessibilityIdentifier = "DashboardFormCell.title";
         title->setText(localizedString("dashboard.form_title"));
         cell->headerContainer = header;
-        auto stack = std::make_shared<ui::StackView>();
+        auto stack = layout::evenRow(0, {});
         stack->translatesAutoresizingMaskIntoConstraints = false;
-        stack->axis = ui::StackView::Axis::horizontal;
-        stack->distribution = ui::StackView::Distribution::fillEqually;
         for (int i = 0; i < 5; ++i) {
             auto item = std::make_shared<DashboardFormView>(ui::Rect{0, 0, 60, 80});
             item->accessibilityIdentifier = "DashboardFormView." + std::to_string(i);

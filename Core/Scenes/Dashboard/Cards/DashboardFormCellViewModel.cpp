@@ -1,10 +1,10 @@
 #include "Core/Scenes/Dashboard/Cards/DashboardFormCellViewModel.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/IntegerText.hpp"
-#include "Core/Helper/PointsText.hpp"
-#include "Core/Persistence/RLM_Calendario_Incontri.hpp"
-#include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
+#include "Core/Helper/Text/IntegerText.hpp"
+#include "Core/Helper/Text/PointsText.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Calendario_Incontri.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Calendario_Incontri_Incontri.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardFormViewModel.hpp"
 #include "Platform/Rx/Observable.hpp"
 

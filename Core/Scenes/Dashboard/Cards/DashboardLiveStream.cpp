@@ -1,6 +1,6 @@
 #include "Core/Scenes/Dashboard/Cards/DashboardLiveStream.hpp"
 
-#include "Core/Manager/ServerClockTicker.hpp"
+#include "Core/Manager/Timer/ServerClockTicker.hpp"
 #include "Platform/Rx/Observable.hpp"
 
 namespace drovo {

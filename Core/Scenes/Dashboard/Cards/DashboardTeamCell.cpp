@@ -4,9 +4,9 @@
 #include "Core/Scenes/Shared/Live/LiveIndicatorView.hpp"
 #include "Core/Scenes/Shared/Live/LiveIndicatorViewModel.hpp"
 #include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/ReadableInk.hpp"
-#include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Components/Shapes/RoundedView.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
+#include "Core/View/Components/Style/ReadableInk.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -186,9 +186,7 @@ std::shared_ptr<ui::LayoutConstraint> DashboardTeamCell::buildTeamCard(Dashboard
     cell.calculatorIcon = calculator;
 
     // Under the teams, one row each, those hidden taking no room.
-    auto rows = std::make_shared<ui::StackView>();
-    rows->axis = ui::StackView::Axis::vertical;
-    rows->spacing = 8;
+    auto rows = layout::column(8, {});
     rows->translatesAutoresizingMaskIntoConstraints = false;
     container->addSubview(rows);
     auto timer = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
@@ -226,10 +224,10 @@ std::shared_ptr<ui::LayoutConstraint> DashboardTeamCell::buildTeamCard(Dashboard
 
     auto footerHeight = layout::heightOf(*footer, 40);
     // Below required, so a card that adds a control at the header's end can keep the text clear of it.
-    auto headerRightEdge = headerRight->trailingAnchor().constraintEqualTo(header->trailingAnchor(), -16);
+    auto headerRightEdge = layout::equal(headerRight->trailingAnchor(), header->trailingAnchor(), -16);
     headerRightEdge->priority = ui::LayoutPriority::defaultHigh;
     // The body's bottom follows the rows; a card given more height keeps them at the top.
-    auto bottom = rows->bottomAnchor().constraintEqualTo(container->bottomAnchor(), -8);
+    auto bottom = layout::equal(rows->bottomAnchor(), container->bottomAnchor(), -8);
     bottom->priority = ui::LayoutPriority::defaultHigh;
     cell.rowsBottomConstraint = bottom;
     // Given less height than its parts need (a card laid out again while
@@ -255,7 +253,7 @@ std::shared_ptr<ui::LayoutConstraint> DashboardTeamCell::buildTeamCard(Dashboard
         layout::below(*team, *badge, 4),
         layout::edgesTo(*team, *container, {0, 16, 0, 0}, layout::edges::leading),
         // Its half of the card, so a long name wraps there instead of being cut.
-        team->trailingAnchor().constraintEqualTo(container->centerXAnchor(), -24),
+        layout::equal(team->trailingAnchor(), container->centerXAnchor(), -24),
         layout::below(*points, *team, 2),
         layout::edgesTo(*points, *container, {0, 16, 0, 0}, layout::edges::leading),
         layout::atMost(points->trailingAnchor(), container->centerXAnchor(), -24),

@@ -4,8 +4,8 @@
 #include "Core/Scenes/Dashboard/DashboardDoubleTeamCellViewModel.hpp"
 #include "Core/Scenes/Shared/Live/LiveIndicatorView.hpp"
 #include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/ReadableInk.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
+#include "Core/View/Components/Style/ReadableInk.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -209,7 +209,7 @@ void DashboardTwoTeamCell::registerLayout() {
             layout::sizeOf(*rightBadge, 80, 60),
             layout::below(*rightName, *rightBadge, 4),
             layout::edgesTo(*rightName, *container, {0, 0, 0, 16}, layout::edges::trailing),
-            rightName->leadingAnchor().constraintEqualTo(container->centerXAnchor(), 24),
+            layout::equal(rightName->leadingAnchor(), container->centerXAnchor(), 24),
             layout::edgesTo(*vs, *container, {}, layout::edges::centerX),
             layout::edgesTo(*vs, *leftName, {}, layout::edges::top),
             layout::below(*leftCaption, *header),
@@ -219,7 +219,7 @@ void DashboardTwoTeamCell::registerLayout() {
             layout::above(*divider, *footer),
             layout::edgesTo(*divider, *container, {}, layout::edges::sides),
             layout::heightOf(*divider, 1),
-            share->centerYAnchor().constraintEqualTo(header->centerYAnchor(), 4),
+            layout::equal(share->centerYAnchor(), header->centerYAnchor(), 4),
             layout::edgesTo(*share, *container, {0, 0, 0, 8}, layout::edges::trailing),
             layout::sizeOf(*share, 32, 32),
             layout::centersOn(*shareIcon, *share),

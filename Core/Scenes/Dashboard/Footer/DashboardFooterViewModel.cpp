@@ -1,6 +1,6 @@
 #include "Core/Scenes/Dashboard/Footer/DashboardFooterViewModel.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Dashboard/SiblingApp.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineups.hpp"
 #include "Platform/Rx/Observable.hpp"

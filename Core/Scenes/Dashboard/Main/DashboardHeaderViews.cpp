@@ -1,14 +1,14 @@
 #include "Core/Scenes/Dashboard/Main/DashboardHeaderViews.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardCell.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardFlowLayout.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardHeaderViewModel.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardNewsHeaderViewModel.hpp"
 #include "Core/Scenes/Dashboard/Share/DashboardShirtImages.hpp"
-#include "Core/View/Components/GradientView.hpp"
-#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/Shapes/GradientView.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -198,7 +198,7 @@ DashboardLegaHeaderView::DashboardLegaHeaderView() {
     // team's name, which keeps its place under the competition row.
     // The statistics row is placed by constraints so that it keeps off the
     // bottom of whatever height the list gives the header.
-    logosBottomConstraint = bottomAnchor().constraintEqualTo(stats->bottomAnchor(), 35);
+    logosBottomConstraint = layout::equal(bottomAnchor(), stats->bottomAnchor(), 35);
     stats->translatesAutoresizingMaskIntoConstraints = false;
     layout::activate({
         layout::edgesTo(*stats, *this, {0, 16, 0, 0}, layout::edges::leading),
@@ -234,8 +234,8 @@ DashboardLegaHeaderView::DashboardLegaHeaderView() {
         layout::edgesTo(*shirtRoom, *this, {}, layout::edges::leading),
         layout::widthOf(*shirtRoom, 1),
     });
-    shirtCenterYConstraintNoCompetition = shirt->centerYAnchor().constraintEqualTo(shirtRoom->centerYAnchor(), -4);
-    shirtCenterYConstraintWithCompetition = shirt->centerYAnchor().constraintEqualTo(shirtRoom->centerYAnchor(), 10);
+    shirtCenterYConstraintNoCompetition = layout::equal(shirt->centerYAnchor(), shirtRoom->centerYAnchor(), -4);
+    shirtCenterYConstraintWithCompetition = layout::equal(shirt->centerYAnchor(), shirtRoom->centerYAnchor(), 10);
     layout::activate({
         logosBottomConstraint,
         shirtCenterYConstraintWithCompetition,
@@ -307,9 +307,9 @@ DashboardHeaderView::DashboardHeaderView() {
     // Against the header's edges: the shirt at the side margin and off the
     // bottom, the statistics at the other margin, the buttons off the bottom.
     auto shirt = shirtImageView.lock();
-    bottomShirtConstraint = bottomAnchor().constraintEqualTo(shirt->bottomAnchor(), 40);
-    shirtLeadingConstraint = shirt->leadingAnchor().constraintEqualTo(leadingAnchor(), 96);
-    statsTrailingContainer = trailingAnchor().constraintEqualTo(statsContainer.lock()->trailingAnchor(), 96);
+    bottomShirtConstraint = layout::equal(bottomAnchor(), shirt->bottomAnchor(), 40);
+    shirtLeadingConstraint = layout::equal(shirt->leadingAnchor(), leadingAnchor(), 96);
+    statsTrailingContainer = layout::equal(trailingAnchor(), statsContainer.lock()->trailingAnchor(), 96);
     // The buttons hang under the competition row (and rise into its place
     // when it is hidden): settings at one side, share and cart at the other.
     auto settings = settingsButton.lock();
@@ -345,12 +345,12 @@ DashboardHeaderView::DashboardHeaderView() {
     auto stats = statsContainer.lock();
     layout::activate({
         layout::after(*team, *shirt, 16),
-        team->bottomAnchor().constraintEqualTo(shirt->centerYAnchor(), -2),
+        layout::equal(team->bottomAnchor(), shirt->centerYAnchor(), -2),
         layout::atMost(team->trailingAnchor(), stats->leadingAnchor(), -16),
         layout::edgesTo(*manager, *team, {}, layout::edges::leading),
-        manager->topAnchor().constraintEqualTo(shirt->centerYAnchor(), 4),
+        layout::equal(manager->topAnchor(), shirt->centerYAnchor(), 4),
         layout::atMost(manager->trailingAnchor(), stats->leadingAnchor(), -16),
-        stats->leadingAnchor().constraintEqualTo(centerXAnchor()),
+        layout::equal(stats->leadingAnchor(), centerXAnchor()),
         layout::edgesTo(*stats, *shirt, {}, layout::edges::centerY),
         layout::heightOf(*stats, 44),
     });

@@ -1,9 +1,9 @@
 #include "Core/Scenes/Dashboard/MatchWin/DashboardMatchWinViewModel.hpp"
 
 #include "Core/Manager/ConfigurationValues.hpp"
-#include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Calendario_Incontri_Incontri.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
 #include "Platform/Rx/Observable.hpp"
 
 namespace drovo {

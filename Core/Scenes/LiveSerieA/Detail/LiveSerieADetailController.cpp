@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/Lineups/LiveSerieADetailLineupsController.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/Lineups/LiveSerieADetailLineupsViewModel.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/LiveSerieADetailViewModel.hpp"
@@ -11,8 +11,8 @@
 #include "Core/Scenes/LiveSerieA/Detail/ScoreSheet/LiveSerieADetailScoreSheetController.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/ScoreSheet/LiveSerieADetailScoreSheetViewModel.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/Skin.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
+#include "Core/View/Components/Style/Skin.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -240,8 +240,7 @@ void LiveSerieADetailController::registerLayout() {
                 layout::activate({
                     layout::sizeOf(*logo, 20, 20),
                 });
-                auto stack = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{logo, label});
-                stack->alignment = ui::StackView::Alignment::center;
+                auto stack = layout::row(0, {logo, label}, layout::Align::center);
                 stack->accessibilityIdentifier = name + "." + prefix + which;
                 stack->setHidden(true);
                 return stack;
@@ -250,9 +249,7 @@ void LiveSerieADetailController::registerLayout() {
             s.away = counter("AwayPlayers", s.awayLogo, s.awayLabel);
             // The counters shown stand together, centred under the club's name
             // whatever the width: as wide as they are, not a fixed box they lean in.
-            s.players = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{s.home, s.away});
-            s.players->spacing = 12;
-            s.players->alignment = ui::StackView::Alignment::center;
+            s.players = layout::row(12, {s.home, s.away}, layout::Align::center);
             s.players->accessibilityIdentifier = name + "." + prefix + "Players";
             s.players->setHidden(true);
             for (ui::ViewPtr v : {ui::ViewPtr(s.background), ui::ViewPtr(s.logo), ui::ViewPtr(s.name), ui::ViewPtr(s.players)})

@@ -20,7 +20,7 @@
 #include "Core/Scenes/Markets/Play/Trades/Network/MarketsPlayTradesServices.hpp"
 #include "Core/Scenes/Shared/Communications/AnnouncementRecords.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/Feedback/ActivityIndicatorView.hpp"
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/Disposable.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
@@ -335,6 +335,10 @@ std::optional<rx::Disposable> AnnouncementsCenterTapOnMessageUseCase::open(
     // No opener, no tap. The markets opened on the inbox's stack: without it the tap does nothing at all.
     auto screen = reference.lock();
     auto navigation = screen ? screen->navigationController() : nullptr;
+    // Every kind is named, with no default: a kind added to the announcements fails the build here until it
+    // says what its tap opens.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
     switch (announcement.type) {
     case AnnouncementType::sealedBidMarket:
         if (!sealedBidUseCase) return std::nullopt;
@@ -367,8 +371,14 @@ std::optional<rx::Disposable> AnnouncementsCenterTapOnMessageUseCase::open(
                           // The proposal alone, without the market's tabs.
                           if (opened.first) opened.first->trigger(MarketsPlayTradesRoute::proposalDetail(opened.second));
                       });
-    default: return std::nullopt;
+    // The league's own messages and the quotation market's open nothing.
+    case AnnouncementType::brindavello:
+    case AnnouncementType::league:
+    case AnnouncementType::team:
+    case AnnouncementType::quotationMarket: break;
     }
+#pragma GCC diagnostic pop
+    return std::nullopt;
 }
 
 std::shared_ptr<MarketsMessageOpening> makeMarketsMessageOpening() { return AnnouncementsCenterTapOnMessageUseCase::make(); }

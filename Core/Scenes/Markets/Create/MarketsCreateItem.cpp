@@ -9,7 +9,7 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateTokenItem.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateTradesItem.hpp"
 
-#include "Core/Helper/IntegerText.hpp"
+#include "Core/Helper/Text/IntegerText.hpp"
 #include "Core/Scenes/Markets/Create/Records/MarketsCreateItemDTO.hpp"
 #include "Core/Scenes/Markets/MarketsKinds.hpp"
 #include "Platform/Foundation/DateFormatter.hpp"

@@ -12,7 +12,7 @@
 #include "Core/Scenes/Markets/Markets.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
-#include "Core/View/Components/GenericStyleablePopupController.hpp"
+#include "Core/View/Components/Popups/GenericStyleablePopupController.hpp"
 #include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/NavigationController.hpp"
 

@@ -1,6 +1,6 @@
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Network/NetworkError.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 #include "Platform/Http/URLError.hpp"

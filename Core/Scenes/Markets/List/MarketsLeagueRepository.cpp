@@ -4,14 +4,14 @@
 #include <set>
 
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
-#include "Core/Manager/UserSessionManager.hpp"
-#include "Core/Persistence/RLM_Calciatori.hpp"
-#include "Core/Persistence/RLM_DrovoOpzioni.hpp"
-#include "Core/Persistence/RLM_DrovoOpzioni_OpzioniRose.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
-#include "Core/Persistence/RLM_Lega.hpp"
-#include "Core/Persistence/RLM_Login.hpp"
+#include "Core/Manager/Session/UserSessionManager.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Login.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Lega.hpp"
+#include "Core/Persistence/Schemas/Options/RLM_DrovoOpzioni.hpp"
+#include "Core/Persistence/Schemas/Options/RLM_DrovoOpzioni_OpzioniRose.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 
 namespace drovo {

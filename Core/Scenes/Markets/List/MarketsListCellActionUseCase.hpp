@@ -14,7 +14,7 @@
 #include "Core/Scenes/Markets/List/Records/MarketsServiceEndpoints.hpp"
 #include "Core/Scenes/Markets/List/Records/MarketsSharedRecords.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
-#include "Core/View/Components/ToastView.hpp"
+#include "Core/View/Components/Feedback/ToastView.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Result.hpp"
 #include "Platform/Rx/Forward.hpp"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <numbers>
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
 #include "Core/Scenes/Markets/List/MarketsListViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
-#include "Core/View/Components/CustomButton.hpp"
+#include "Core/View/Components/Buttons/CustomButton.hpp"
 #include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"

@@ -12,7 +12,7 @@
 #include "Core/Scenes/Markets/List/MarketsListController.hpp"
 #include "Core/Scenes/Markets/List/MarketsSplitController.hpp"
 #include "Core/Scenes/Markets/MarketsForward.hpp"
-#include "Core/View/Components/ContextMenuTappedDelegate.hpp"
+#include "Core/View/Components/Buttons/ContextMenuTappedDelegate.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/UI/Coordinator.hpp"

@@ -5,13 +5,13 @@
 #include <numbers>
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsCoordinator.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
-#include "Core/View/Components/CustomButton.hpp"
-#include "Core/View/Components/LabelLarge.hpp"
-#include "Core/View/Components/TitleSmall.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Components/Buttons/CustomButton.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
+#include "Core/View/Components/Labels/LabelLarge.hpp"
+#include "Core/View/Components/Labels/TitleSmall.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -48,8 +48,8 @@ MarketsListToolbarItem::MarketsListToolbarItem(std::string identifier, std::stri
         layout::heightOf(*this, 48),
     });
     // Which of the two holds is the size classes' choice (updateTextAlignment).
-    centred_ = pair->centerXAnchor().constraintEqualTo(centerXAnchor());
-    leading_ = pair->leadingAnchor().constraintEqualTo(leadingAnchor(), 16);
+    centred_ = layout::edgesTo(*pair, *this, {}, layout::edges::centerX).front();
+    leading_ = layout::edgesTo(*pair, *this, {0, 16, 0, 0}, layout::edges::leading).front();
     if (!iconName.empty()) setIconName(std::move(iconName));
     setText(std::move(text));
     updateTextAlignment();

@@ -3,7 +3,7 @@
 
 #include "Core/Scenes/Markets/List/Cells/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/Records/MarketsServiceEndpoints.hpp"
-#include "Core/View/Components/ToastView.hpp"
+#include "Core/View/Components/Feedback/ToastView.hpp"
 #include "Platform/UI/Coordinator.hpp"
 #include "Platform/UI/SectionModel.hpp"
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <utility>
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Network/UnsettledWrite.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItemType.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
@@ -12,8 +12,8 @@
 #include "Core/Scenes/Markets/List/MarketsListRepository.hpp"
 #include "Core/Scenes/Markets/MarketsKinds.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
-#include "Core/View/Components/PopupDoubleActionConfiguration.hpp"
-#include "Core/View/Components/PopupViewModel.hpp"
+#include "Core/View/Components/Popups/PopupDoubleActionConfiguration.hpp"
+#include "Core/View/Components/Popups/PopupViewModel.hpp"
 
 namespace drovo {
 

@@ -3,7 +3,7 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/List/Cells/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
-#include "Core/View/Components/TitleLarge.hpp"
+#include "Core/View/Components/Labels/TitleLarge.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
@@ -58,8 +58,7 @@ void MarketsSplitController::applyToolbarMode() {
     }
     auto toolbar = toolbarContainerView.lock();
     if (!toolbar) return;
-    toolbarBottomContainerConstraint =
-        toolbar->bottomAnchor().constraintEqualTo(view()->safeAreaTopAnchor(), belowTopToolbarBottom);
+    toolbarBottomContainerConstraint = layout::equal(toolbar->bottomAnchor(), view()->safeAreaTopAnchor(), belowTopToolbarBottom);
     layout::activate({toolbarBottomContainerConstraint});
 }
 
@@ -111,7 +110,7 @@ void MarketsSplitController::registerLayout() {
             // Below required: a toolbar bottom placed below the top stretches the area.
             height->priority = ui::LayoutPriority::defaultHigh;
             auto bottom = layout::below(*content, *toolbar);
-            auto contentTop = content->topAnchor().constraintEqualTo(safe.topAnchor());
+            auto contentTop = layout::edgesTo(*content, safe, {}, layout::edges::top).front();
             contentTop->priority = ui::LayoutPriority::defaultLow;
             layout::activate({
                 layout::edgesTo(*back, safe, {8, 8, 0, 0}, layout::edges::top | layout::edges::leading),

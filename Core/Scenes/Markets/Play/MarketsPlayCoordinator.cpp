@@ -16,7 +16,7 @@
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Trades/Network/MarketsPlayTradesServices.hpp"
-#include "Core/View/Components/ModalNavigationController.hpp"
+#include "Core/View/Components/Navigation/ModalNavigationController.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/NavigationItem.hpp"
 #include "Platform/UI/ViewController.hpp"

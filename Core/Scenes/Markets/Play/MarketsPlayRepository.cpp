@@ -2,11 +2,11 @@
 
 #include <unordered_map>
 
-#include "Core/Network/Services/LeagueTeamsService.hpp"
-#include "Core/Persistence/RLM_Calciatori.hpp"
-#include "Core/Persistence/RLM_CalciatoriPrice.hpp"
-#include "Core/Persistence/RLM_Login.hpp"
+#include "Core/Network/Services/League/LeagueTeamsService.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Login.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_CalciatoriPrice.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayerStored.hpp"
 #include "Platform/Rx/Rx.hpp"
 

@@ -7,9 +7,9 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterOptions.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
-#include "Core/View/Components/LabelLarge.hpp"
-#include "Core/View/Components/LabelSmall.hpp"
-#include "Core/View/Components/ReadableInk.hpp"
+#include "Core/View/Components/Labels/LabelLarge.hpp"
+#include "Core/View/Components/Labels/LabelSmall.hpp"
+#include "Core/View/Components/Style/ReadableInk.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
@@ -55,7 +55,7 @@ MarketsPlaySummaryView::MarketsPlaySummaryView(ui::Rect frame) : ui::View(frame)
             constraints,
             layout::edgesTo(*box, *content, {}, layout::edges::top | layout::edges::bottom),
             layout::atLeast(box->widthAnchor(), 90),
-            before ? layout::after(*box, *before, 8) : box->leadingAnchor().constraintEqualTo(content->leadingAnchor()),
+            before ? layout::after(*box, *before, 8) : layout::edgesTo(*box, *content, {}, layout::edges::leading).front(),
             layout::edgesTo(*icon, *box, {0, 8, 0, 0}, layout::edges::leading | layout::edges::centerY),
             layout::widthOf(*icon, 24),
             layout::heightOf(*icon, 24),
@@ -190,10 +190,7 @@ MarketsPlayRosterSummaryView::MarketsPlayRosterSummaryView(ui::Rect frame) : ui:
     // The slots side by side, each as wide as its texts: the role's circle
     // with its letter on top, the count under it; a hidden slot takes no room.
     constexpr double circle = 22;
-    auto row = std::make_shared<ui::StackView>();
-    row->axis = ui::StackView::Axis::horizontal;
-    row->alignment = ui::StackView::Alignment::center;
-    row->spacing = 8;
+    auto row = layout::row(8, {}, layout::Align::center);
     for (auto& slot : slots) {
         row->addArrangedSubview(slot.container);
         slot.roundView->layer().cornerRadius = circle / 2;

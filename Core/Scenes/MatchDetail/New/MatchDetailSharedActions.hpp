@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/View/Components/ToastView.hpp"
+#include "Core/View/Components/Feedback/ToastView.hpp"
 
 namespace drovo {
 

@@ -1,7 +1,7 @@
 #include "Core/Scenes/OnBoarding/RecoverPassword/RecoverPasswordViewModel.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Helper/StringMatches.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Helper/Text/StringMatches.hpp"
 #include "Core/Scenes/OnBoarding/RecoverPassword/RecoverPasswordService.hpp"
 #include "Platform/Foundation/PercentEncoding.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"

@@ -11,7 +11,7 @@
 
 #include "Core/Network/DrovoService.hpp"
 #include "Core/Network/ResponseWrapper.hpp"
-#include "Core/Network/Services/UserProfileResponse.hpp"
+#include "Core/Network/Services/Account/UserProfileResponse.hpp"
 #include "Core/Scenes/OnBoarding/Register/RegisterModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/JsonFields.hpp"

@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <string>
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Players/Detail/PlayerDetailAttendanceCellViewModel.hpp"
 #include "Core/Scenes/Players/Detail/PlayerDetailBarChartCellViewModel.hpp"
 #include "Core/Scenes/Players/Detail/PlayerDetailChartsViewModel.hpp"
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Components/Shapes/RoundedView.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/ChartView.hpp"
@@ -141,7 +141,7 @@ double unreachedMalusShare(const PlayerDetailChartsViewModel& model) {
 }
 
 // What each colour of the attendance strip means, in a row under it.
-void playerChartsAttendanceLegend(ui::StackView& legend) {
+std::shared_ptr<ui::StackView> playerChartsAttendanceLegend() {
     struct Entry {
         const char* text;
         ui::Color colour;
@@ -150,9 +150,7 @@ void playerChartsAttendanceLegend(ui::StackView& legend) {
                              {"Parte di gara", playerChartsRGB(255, 200, 75)},
                              {"In panchina", playerChartsRGB(203, 119, 255)},
                              {"Non in campo", playerChartsRGB(255, 108, 108)}};
-    legend.axis = ui::StackView::Axis::horizontal;
-    legend.alignment = ui::StackView::Alignment::center;
-    legend.spacing = 10;
+    layout::Views items;
     int index = 0;
     for (const auto& entry : entries) {
         auto square = std::make_shared<ui::View>(ui::Rect{0, 0, 12, 12});
@@ -163,13 +161,14 @@ void playerChartsAttendanceLegend(ui::StackView& legend) {
         label->font = latoFont(LatoFace::medium, 11);
         label->textColor = playerChartsRGB(85, 85, 85);
         label->setText(std::string(entry.text));
-        legend.addArrangedSubview(layout::row(4, {square, label}, layout::Align::center));
+        items.push_back(layout::row(4, {square, label}, layout::Align::center));
         ++index;
     }
     // The entries at their own widths from the leading edge; the rest of the row is empty.
     auto rest = std::make_shared<ui::View>();
     rest->accessibilityIdentifier = "PlayerDetail.attendanceLegend.rest";
-    legend.addArrangedSubview(rest);
+    items.push_back(rest);
+    return layout::row(10, items, layout::Align::center);
 }
 
 } // namespace
@@ -309,9 +308,8 @@ PlayerDetailChartsView::PlayerDetailChartsView(ui::Rect frame) : ui::View(frame)
     attendanceCollectionView->isScrollEnabled = false;
     noAttendanceDataLabel = playerChartsLabel("PlayerDetail.noAttendanceData", {});
     noAttendanceDataLabel->setText(localizedString("no_data"));
-    attendanceLegendView = std::make_shared<ui::StackView>();
+    attendanceLegendView = playerChartsAttendanceLegend();
     attendanceLegendView->accessibilityIdentifier = "PlayerDetail.attendanceLegend";
-    playerChartsAttendanceLegend(*attendanceLegendView);
     // One under the other, each as tall as it needs: the two rows from edge
     // to edge, the rest 16 in from the sides; a part left hidden takes no room.
     collectionViewHeightConstraint = layout::heightOf(*collectionView, 220);

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Persistence/RLM_Calciatori.hpp"
-#include "Core/Persistence/RLM_CalciatoriStatisticheClassic.hpp"
-#include "Core/Persistence/RLM_CalciatoriStatisticheVelandra.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_CalciatoriStatisticheClassic.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_CalciatoriStatisticheVelandra.hpp"
 #include "Core/Scenes/Players/Detail/PlayerDetailAttendanceCellViewModel.hpp"
 #include "Core/Scenes/Players/Detail/PlayerDetailBarChartCellViewModel.hpp"
 #include "Core/Scenes/Players/PlayerNumberText.hpp"

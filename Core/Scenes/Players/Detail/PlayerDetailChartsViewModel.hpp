@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Model/LeagueType.hpp"
+#include "Core/Model/League/LeagueType.hpp"
 #include "Core/Scenes/Players/Detail/PlayerDetailAttendanceCellViewModel.hpp"
 #include "Core/Scenes/Players/Detail/PlayerDetailBarChartCellViewModel.hpp"
 #include "CoreExport.hpp"

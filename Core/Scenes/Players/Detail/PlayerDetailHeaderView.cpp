@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Players/Detail/PlayerDetailHeaderViewModel.hpp"
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/RoundedLabel.hpp"
+#include "Core/View/Components/Labels/RoundedLabel.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
+#include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/GradientLayer.hpp"
@@ -46,7 +47,7 @@ void playerDetailShowRole(RoundedLabel& badge, PlayerRole role) {
 
 PlayerDetailRolesView::PlayerDetailRolesView(ui::Rect frame) : ui::View(frame) {
     classicRoleLabel = playerDetailRoleBadge("PlayerDetail.classicRole", {0, 0, 30, 30});
-    stackView = std::make_shared<ui::StackView>();
+    stackView = layout::row(0, {});
     stackView->setFrame({0, 0, 90, 30});
     stackView->accessibilityIdentifier = "PlayerDetail.velandraRoles";
     for (int i = 0; i < 3; ++i) {

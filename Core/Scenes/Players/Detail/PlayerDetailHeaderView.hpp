@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "Core/Model/PlayerRole.hpp"
-#include "Core/View/Components/GradientView.hpp"
+#include "Core/Model/Lineup/PlayerRole.hpp"
+#include "Core/View/Components/Shapes/GradientView.hpp"
 
 namespace ui {
 class Label;

@@ -1,6 +1,6 @@
 #include "Core/Scenes/Players/Detail/PlayerDetailHeaderViewModel.hpp"
 
-#include "Core/Persistence/RLM_Calciatori.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
 #include "Core/Scenes/Players/FootType.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 

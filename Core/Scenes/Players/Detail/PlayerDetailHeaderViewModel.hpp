@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Core/Model/LeagueType.hpp"
-#include "Core/Model/PlayerRole.hpp"
+#include "Core/Model/League/LeagueType.hpp"
+#include "Core/Model/Lineup/PlayerRole.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Core/Scenes/Players/Detail/PlayerDetailStatsViewModel.hpp"
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Platform/UI/Label.hpp"
 
 namespace drovo {

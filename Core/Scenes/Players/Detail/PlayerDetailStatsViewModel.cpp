@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <numeric>
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Manager/ConfigurationValues.hpp"
-#include "Core/Model/PlayerRole.hpp"
-#include "Core/Persistence/RLM_Calciatori.hpp"
-#include "Core/Persistence/RLM_CalciatoriStatisticheClassic.hpp"
+#include "Core/Model/Lineup/PlayerRole.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_CalciatoriStatisticheClassic.hpp"
 #include "Core/Scenes/Players/PlayerNumberText.hpp"
 
 namespace drovo {

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <cstdio>
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Manager/Logger.hpp"
-#include "Core/Persistence/RLM_Drovo.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Drovo.hpp"
 #include "Core/Scenes/Shared/Players/Player.hpp"
-#include "Core/View/Components/AppStorePage.hpp"
-#include "Core/View/Components/PopupDoubleActionConfiguration.hpp"
-#include "Core/View/Components/PopupViewModel.hpp"
+#include "Core/View/Components/Navigation/AppStorePage.hpp"
+#include "Core/View/Components/Popups/PopupDoubleActionConfiguration.hpp"
+#include "Core/View/Components/Popups/PopupViewModel.hpp"
 #include "Platform/Foundation/Date.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/UI/Application.hpp"

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
-#include "Core/Persistence/LeagueRepository.hpp"
+#include "Core/Persistence/Repositories/LeagueRepository.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 
 namespace drovo {

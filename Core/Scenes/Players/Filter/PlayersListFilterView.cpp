@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <limits>
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterDivisionCellViewModel.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterViewModel.hpp"
 #include "Core/Scenes/Shared/PlayersFilter/PlayersFilterBarBinding.hpp"
 #include "Core/Scenes/Shared/PlayersFilter/PlayersFilterRecords.hpp"
-#include "Core/View/Components/ImageTinting.hpp"
-#include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/Labels/LabelMedium.hpp"
+#include "Core/View/Components/Style/ImageTinting.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/SearchBar.hpp"

@@ -1,6 +1,6 @@
 #include "Core/Scenes/Players/Filter/PlayersListFilterViewModel.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Players/List/PlayersListUseCases.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Combine.hpp"

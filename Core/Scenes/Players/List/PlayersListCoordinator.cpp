@@ -1,13 +1,13 @@
 #include "Core/Scenes/Players/List/PlayersListCoordinator.hpp"
 
-#include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
 #include "Core/Scenes/Players/List/PlayersListController.hpp"
 #include "Core/Scenes/Players/List/PlayersListDIContainer.hpp"
 #include "Core/Scenes/Players/List/PlayersListViewModel.hpp"
 #include "Core/Scenes/Players/PlayerDetailController.hpp"
 #include "Core/Scenes/Players/PlayerDetailViewModel.hpp"
-#include "Core/View/Components/GenericStyleablePopupController.hpp"
+#include "Core/View/Components/Popups/GenericStyleablePopupController.hpp"
 
 namespace drovo {
 

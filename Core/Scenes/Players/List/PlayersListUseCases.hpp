@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Model/Championship.hpp"
+#include "Core/Model/Competition/Championship.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterDivisionCellViewModel.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"

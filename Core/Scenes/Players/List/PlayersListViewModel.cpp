@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Manager/CheckUpdater.hpp"
 #include "Core/Manager/Logger.hpp"
-#include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
 #include "Core/Scenes/Players/Export/RalvedoListModel.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterPlayersUseCase.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterViewModel.hpp"

@@ -1,9 +1,9 @@
 #include "Core/Scenes/Players/Rows/ComparatorPlayerCell.hpp"
 
-#include "Core/Model/FormationPlayer.hpp"
+#include "Core/Model/Lineup/FormationPlayer.hpp"
 #include "Core/Scenes/Players/Detail/PlayerDetailHeaderViewModel.hpp"
 #include "Core/Scenes/Shared/Players/PlayerPictureURL.hpp"
-#include "Core/View/Components/PlayerRolesView.hpp"
+#include "Core/View/Components/Game/PlayerRolesView.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/Label.hpp"

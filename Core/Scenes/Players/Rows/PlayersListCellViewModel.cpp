@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
-#include "Core/Model/League.hpp"
-#include "Core/Model/PlayerRole.hpp"
-#include "Core/Persistence/LeagueRepository.hpp"
-#include "Core/Persistence/OptionsRepository.hpp"
+#include "Core/Model/League/League.hpp"
+#include "Core/Model/Lineup/PlayerRole.hpp"
+#include "Core/Persistence/Repositories/LeagueRepository.hpp"
+#include "Core/Persistence/Repositories/OptionsRepository.hpp"
 #include "Core/Scenes/Players/Filter/PlayersListFilterModel.hpp"
 #include "Core/Scenes/Shared/Players/Player.hpp"
 #include "Core/Scenes/Shared/PlayersFilter/PlayersFilterRecords.hpp"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Persistence/RLM_Squadre.hpp"
-#include "Core/View/Components/RoundedView.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Squadre.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
+#include "Core/View/Components/Shapes/RoundedView.hpp"
 #include "Platform/UI/Font.hpp"
 
 namespace drovo {

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "Core/Model/Championship.hpp"
-#include "Core/Model/LeagueType.hpp"
-#include "Core/Model/PlayerRole.hpp"
+#include "Core/Model/Competition/Championship.hpp"
+#include "Core/Model/League/LeagueType.hpp"
+#include "Core/Model/Lineup/PlayerRole.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/AttributedString.hpp"
 #include "Platform/UI/Color.hpp"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "Core/View/Components/CustomSingleSlider.hpp"
+#include "Core/View/Components/Forms/CustomSingleSlider.hpp"
 #include "Core/ViewControllers/Base/BaseXIBTableCell.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
 #include "Platform/UI/CollectionView.hpp"

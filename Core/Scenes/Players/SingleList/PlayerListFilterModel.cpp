@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
-#include "Core/Persistence/RLM_Calciatori.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 
 namespace drovo {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "Core/Model/LeagueType.hpp"
+#include "Core/Model/League/LeagueType.hpp"
 #include "Core/Scenes/Players/SingleList/PlayerListFilterCellModels.hpp"
-#include "Core/View/Components/SortOrder.hpp"
+#include "Core/View/Components/Buttons/SortOrder.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

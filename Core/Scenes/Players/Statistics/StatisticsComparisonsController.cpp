@@ -2,21 +2,21 @@
 
 #include <algorithm>
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
-#include "Core/Persistence/RLM_Competizioni.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Competizioni.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
 #include "Core/Scenes/Players/Statistics/StatisticsCoding.hpp"
 #include "Core/Scenes/Players/Statistics/StatisticsScreenSupport.hpp"
 #include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/View/Components/DropDownElement.hpp"
-#include "Core/View/Components/GradientView.hpp"
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/NavigationBarHelpers.hpp"
-#include "Core/View/Components/PopupDropdownController.hpp"
-#include "Core/View/Components/RoundedView.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Components/Feedback/ActivityIndicatorView.hpp"
+#include "Core/View/Components/Forms/DropDownElement.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
+#include "Core/View/Components/Navigation/NavigationBarHelpers.hpp"
+#include "Core/View/Components/Popups/PopupDropdownController.hpp"
+#include "Core/View/Components/Shapes/GradientView.hpp"
+#include "Core/View/Components/Shapes/RoundedView.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/UI/ChartView.hpp"
@@ -196,12 +196,10 @@ void StatisticsComparisonsController::loadView() {
     leftTeamNameLabel = comparisonLabel("leftTeamName", {16, 266, 150, 20});
     rightTeamNameLabel = comparisonLabel("rightTeamName", {16, 316, 150, 20});
     auto strip = [](const std::string& name, double y) {
-        auto stack = std::make_shared<ui::StackView>();
+        // Five equal slots, the latest result first: filled by the first alone, four would not show.
+        auto stack = layout::evenRow(4, {});
         stack->setFrame({180, y, 190, 24});
         stack->accessibilityIdentifier = std::string(typeName) + "." + name;
-        // Five equal slots, the latest result first: filled by the first alone, four would not show.
-        stack->distribution = ui::StackView::Distribution::fillEqually;
-        stack->spacing = 4;
         for (int i = 0; i < 5; ++i) stack->addArrangedSubview(std::make_shared<ui::View>(ui::Rect{0, 0, 30, 24}));
         return stack;
     };

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Players/PlayerNumberText.hpp"
 #include "Core/Scenes/Players/Statistics/StatisticsRecords.hpp"
-#include "Core/View/Components/PlayerRolesView.hpp"
+#include "Core/View/Components/Game/PlayerRolesView.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/UI/Label.hpp"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Model/PlayerRole.hpp"
+#include "Core/Model/Lineup/PlayerRole.hpp"
 #include "Core/ViewControllers/Base/BaseXIBTableCell.hpp"
 #include "Platform/UI/TableViewCell.hpp"
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "Core/Model/LeagueType.hpp"
-#include "Core/Model/PlayerRole.hpp"
+#include "Core/Model/League/LeagueType.hpp"
+#include "Core/Model/Lineup/PlayerRole.hpp"
 #include "Core/Scenes/Players/Statistics/StatisticsPlayersCells.hpp"
 #include "Core/View/Components/AdsBannerView/AdsBannerViewDelegate.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Model/PlayerRole.hpp"
+#include "Core/Model/Lineup/PlayerRole.hpp"
 #include "Core/Scenes/Players/Model/PlayerEvent.hpp"
 
 namespace drovo {

@@ -5,14 +5,14 @@
 #include <charconv>
 #include <set>
 
-#include "Core/Helper/ErrorDescription.hpp"
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Persistence/OptionsRealmRepository.hpp"
-#include "Core/Persistence/RLM_Competizioni.hpp"
-#include "Core/Persistence/RLM_Drovo.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Helper/Text/ErrorDescription.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/View/Components/DropDownElement.hpp"
+#include "Core/Persistence/Repositories/OptionsRealmRepository.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Competizioni.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Drovo.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
+#include "Core/View/Components/Forms/DropDownElement.hpp"
 #include "Platform/Foundation/Error.hpp"
 #include "Platform/UI/View.hpp"
 

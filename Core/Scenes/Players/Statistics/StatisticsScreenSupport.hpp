@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/View/Components/DropdownItem.hpp"
+#include "Core/View/Components/Forms/DropdownItem.hpp"
 
 namespace fnd {
 class Error;

@@ -3,23 +3,23 @@
 #include <algorithm>
 #include <set>
 
-#include "Core/Helper/FormationCode.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/FormationCode.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
-#include "Core/Persistence/RLM_Competizioni.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Competizioni.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
 #include "Core/Scenes/Players/PlayerNumberText.hpp"
 #include "Core/Scenes/Players/Statistics/StatisticsCoding.hpp"
 #include "Core/Scenes/Players/Statistics/StatisticsScreenSupport.hpp"
 #include "Core/Scenes/Shared/Players/MatchDetailPlayerImagesCollectionCell.hpp"
 #include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/View/Components/GradientView.hpp"
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/NavigationBarHelpers.hpp"
-#include "Core/View/Components/PlayerRolesView.hpp"
-#include "Core/View/Components/PopupDropdownController.hpp"
-#include "Core/View/Components/RowsDataSource.hpp"
+#include "Core/View/Components/Feedback/ActivityIndicatorView.hpp"
+#include "Core/View/Components/Game/PlayerRolesView.hpp"
+#include "Core/View/Components/Lists/RowsDataSource.hpp"
+#include "Core/View/Components/Navigation/NavigationBarHelpers.hpp"
+#include "Core/View/Components/Popups/PopupDropdownController.hpp"
+#include "Core/View/Components/Shapes/GradientView.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -132,7 +132,7 @@ StatisticsTopTeamCell::StatisticsTopTeamCell()
     for (std::size_t i = 0; i < 4; ++i) {
         figures[i]->textAlignment = ui::TextAlignment::right;
         constraints.push_back(layout::widthOf(*figures[i], 44));
-        constraints.push_back(figures[i]->topAnchor().constraintEqualTo(content.topAnchor(), 14));
+        constraints.push_back(layout::edgesTo(*figures[i], content, {14, 0, 0, 0}, layout::edges::top).front());
         constraints.push_back(layout::heightOf(*figures[i], 20));
         if (i + 1 < 4) constraints.push_back(layout::before(*figures[i], *figures[i + 1], 4));
     }

@@ -2,16 +2,16 @@
 #include "Core/Helper/ToastPresenter.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/ErrorDescription.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/ErrorDescription.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/ProbableLineups/Medical/MedicalListViewModel.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsor.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/View/Components/GradientView.hpp"
-#include "Core/View/Components/LabelLarge.hpp"
-#include "Core/View/Components/ReadableInk.hpp"
-#include "Core/View/Components/TitleMedium.hpp"
+#include "Core/View/Components/Feedback/ActivityIndicatorView.hpp"
+#include "Core/View/Components/Labels/LabelLarge.hpp"
+#include "Core/View/Components/Labels/TitleMedium.hpp"
+#include "Core/View/Components/Shapes/GradientView.hpp"
+#include "Core/View/Components/Style/ReadableInk.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -134,9 +134,7 @@ MedicalListCell::MedicalListCell() {
     messageLabel->textColor = assetColor("onSurface").withAlpha(0.7);
     messageLabel->numberOfLines = 0;
     messageLabel->textAlignment = ui::TextAlignment::left;
-    verticalTitleAndMessageStackView = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{titleLabel, messageLabel});
-    verticalTitleAndMessageStackView->axis = ui::StackView::Axis::vertical;
-    verticalTitleAndMessageStackView->spacing = 5;
+    verticalTitleAndMessageStackView = layout::column(5, {titleLabel, messageLabel});
     containerView->addSubview(verticalTitleAndMessageStackView);
     playerView = std::make_shared<MedicalPlayerView>(ui::Rect{});
     playerView->accessibilityIdentifier = "MedicalListCell.playerView";
@@ -212,11 +210,8 @@ void MedicalListController::setupLayout() {
         makeFilterButton(localizedString("medical_list.unavailablebutton.title"), "MedicalList.unavailableButton");
     indoubtButton = makeFilterButton(localizedString("medical_list.indoubtbutton.title"), "MedicalList.indoubtButton");
     bannedButton = makeFilterButton(localizedString("medical_list.bannedbutton.title"), "MedicalList.bannedButton");
-    buttonStack = named(std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{unavailableButton, indoubtButton, bannedButton}),
-                        "buttonStack");
-    buttonStack->axis = ui::StackView::Axis::horizontal;
+    buttonStack = named(layout::row(8, {unavailableButton, indoubtButton, bannedButton}), "buttonStack");
     buttonStack->distribution = ui::StackView::Distribution::fillProportionally;
-    buttonStack->spacing = 8;
     buttonStack->setBackgroundColor(ui::Color::clear());
     scrollView = named(std::make_shared<ui::ScrollView>(), "scrollView");
     scrollView->setBackgroundColor(ui::Color::clear());

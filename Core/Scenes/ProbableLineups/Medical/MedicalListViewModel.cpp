@@ -1,6 +1,6 @@
 #include "Core/Scenes/ProbableLineups/Medical/MedicalListViewModel.hpp"
 
-#include "Core/Network/Services/UnavailableLineups.hpp"
+#include "Core/Network/Services/Players/UnavailableLineups.hpp"
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"

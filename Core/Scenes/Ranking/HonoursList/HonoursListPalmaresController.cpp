@@ -3,10 +3,10 @@
 
 #include "Core/Scenes/Ranking/HonoursList/HonoursListBannerSlot.hpp"
 #include "Core/Scenes/Ranking/HonoursList/HonoursListRequests.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/AdsBannerView/AdsBannerView.hpp"
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/RowsDataSource.hpp"
+#include "Core/View/Components/Feedback/ActivityIndicatorView.hpp"
+#include "Core/View/Components/Lists/RowsDataSource.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Core/Model/CompetitionType.hpp"
-#include "Core/View/Components/DropdownItem.hpp"
+#include "Core/Model/Competition/CompetitionType.hpp"
+#include "Core/View/Components/Forms/DropdownItem.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

@@ -4,7 +4,7 @@
 // (absent or null: none). Included only by .cpp files.
 #include <tuple>
 
-#include "Core/Model/CompetitionTypeJson.hpp"
+#include "Core/Model/Competition/CompetitionTypeJson.hpp"
 #include "Core/Scenes/Ranking/HonoursList/HonoursListRecords.hpp"
 #include "Core/Scenes/Ranking/HonoursListPalmares.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"

@@ -1,6 +1,6 @@
 #include "Core/Scenes/Ranking/HonoursList/HonoursListRequests.hpp"
 
-#include "Core/Helper/ErrorDescription.hpp"
+#include "Core/Helper/Text/ErrorDescription.hpp"
 #include "Core/Scenes/Ranking/HonoursList/HonoursListServices.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 

@@ -3,17 +3,17 @@
 
 #include <algorithm>
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Network/NetworkError.hpp"
 #include "Core/Scenes/Ranking/HonoursList/HonoursListBannerSlot.hpp"
 #include "Core/Scenes/Ranking/HonoursList/HonoursListCells.hpp"
 #include "Core/Scenes/Ranking/HonoursList/HonoursListRequests.hpp"
 #include "Core/Scenes/Ranking/HonoursList/HonoursListServices.hpp"
 #include "Core/Scenes/Ranking/PodiumView.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
 #include "Core/View/Components/AdsBannerView/AdsBannerView.hpp"
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/PopupDropdownController.hpp"
+#include "Core/View/Components/Feedback/ActivityIndicatorView.hpp"
+#include "Core/View/Components/Popups/PopupDropdownController.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Image.hpp"

@@ -1,8 +1,8 @@
 #include "Core/Scenes/SetLineup/Switch/SetLineupSwitchFormationCell.hpp"
 
-#include "Core/Scenes/SetLineup/SetLineupSwitchFormationCellViewModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupSwitchViewModel.hpp"
+#include "Core/Scenes/SetLineup/Switch/SetLineupSwitchFormationCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/Switch/SetLineupSwitchView.hpp"
+#include "Core/Scenes/SetLineup/Switch/SetLineupSwitchViewModel.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/Font.hpp"
 #include "Platform/UI/Image.hpp"

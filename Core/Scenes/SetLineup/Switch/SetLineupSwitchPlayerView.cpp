@@ -1,9 +1,9 @@
 #include "Core/Scenes/SetLineup/Switch/SetLineupSwitchPlayerView.hpp"
 
-#include "Core/Scenes/SetLineup/SetLineupSwitchPlayerViewModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupSwitchViewModel.hpp"
-#include "Core/View/Components/ReadableInk.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/Scenes/SetLineup/Switch/SetLineupSwitchPlayerViewModel.hpp"
+#include "Core/Scenes/SetLineup/Switch/SetLineupSwitchViewModel.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
+#include "Core/View/Components/Style/ReadableInk.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/Button.hpp"

@@ -1,9 +1,9 @@
 #include "Core/Scenes/SetLineup/Switch/SetLineupSwitchSelectionView.hpp"
 
-#include "Core/Scenes/SetLineup/SetLineupSwitchViewModel.hpp"
 #include "Core/Scenes/SetLineup/Switch/SetLineupSwitchButton.hpp"
 #include "Core/Scenes/SetLineup/Switch/SetLineupSwitchPlayerView.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/Scenes/SetLineup/Switch/SetLineupSwitchViewModel.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 
 namespace drovo {

@@ -3,12 +3,12 @@
 #include <utility>
 #include <vector>
 
-#include "Core/Scenes/SetLineup/SetLineupSwitchFormationCellViewModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupSwitchViewModel.hpp"
 #include "Core/Scenes/SetLineup/Switch/SetLineupSwitchButton.hpp"
+#include "Core/Scenes/SetLineup/Switch/SetLineupSwitchFormationCellViewModel.hpp"
 #include "Core/Scenes/SetLineup/Switch/SetLineupSwitchPlayerView.hpp"
 #include "Core/Scenes/SetLineup/Switch/SetLineupSwitchSelectionView.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/Scenes/SetLineup/Switch/SetLineupSwitchViewModel.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Driver.hpp"

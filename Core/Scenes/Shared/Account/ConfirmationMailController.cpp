@@ -1,13 +1,13 @@
 #include "Core/Scenes/Shared/Account/ConfirmationMailController.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/View/Components/BrandGradient.hpp"
-#include "Core/View/Components/Button.hpp"
-#include "Core/View/Components/ButtonStyle.hpp"
-#include "Core/View/Components/GradientView.hpp"
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/View/Components/Buttons/Button.hpp"
+#include "Core/View/Components/Buttons/ButtonStyle.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
+#include "Core/View/Components/Shapes/GradientView.hpp"
+#include "Core/View/Components/Style/BrandGradient.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Image.hpp"
@@ -71,9 +71,7 @@ void ConfirmationMailController::loadView() {
     close->addAction(ui::touchUpInside, [weak](ui::Control&) {
         if (auto screen = weak.lock()) screen->dismissController();
     });
-    auto column = std::make_shared<ui::StackView>(std::vector<std::shared_ptr<ui::View>>{envelope, title, label, close});
-    column->axis = ui::StackView::Axis::vertical;
-    column->spacing = 16;
+    auto column = layout::column(16, {envelope, title, label, close});
     column->setCustomSpacing(32, label);
     column->translatesAutoresizingMaskIntoConstraints = false;
     card->addSubview(column);

@@ -3,14 +3,50 @@
 #include <charconv>
 #include <optional>
 
-#include "Core/Persistence/RLM_Calciatori.hpp"
-#include "Core/Persistence/RLM_Drovo.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
-#include "Core/Persistence/RLM_Fantasquadre_All.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Drovo.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre_All.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
 
 namespace drovo {
 
+namespace {
+
+// Every kind is named here, with no default: a kind added to the enumeration fails the build until it is
+// listed, and the check below fails until `announcementTypeLast` has moved to it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
+constexpr bool isAnnouncementType(AnnouncementType type) {
+    switch (type) {
+    case AnnouncementType::brindavello:
+    case AnnouncementType::league:
+    case AnnouncementType::team:
+    case AnnouncementType::tradeProposal:
+    case AnnouncementType::tradeAccepted:
+    case AnnouncementType::tradeDeleted:
+    case AnnouncementType::tradeRejected:
+    case AnnouncementType::quotationMarket:
+    case AnnouncementType::hiddenReleasesMarket:
+    case AnnouncementType::smartAuctionMarket:
+    case AnnouncementType::sealedBidMarket: return true;
+    }
+    return false;
+}
+#pragma GCC diagnostic pop
+
+constexpr bool announcementKindsCountedByLast() {
+    for (std::int64_t raw = 1; raw <= toRaw(announcementTypeLast); ++raw)
+        if (!isAnnouncementType(static_cast<AnnouncementType>(raw))) return false;
+    return !isAnnouncementType(static_cast<AnnouncementType>(toRaw(announcementTypeLast) + 1));
+}
+static_assert(announcementKindsCountedByLast(),
+              "the kinds are numbered from 1 without a gap, and `announcementTypeLast` is the highest");
+
+} // namespace
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
 std::string announcementIconName(AnnouncementType type) {
     switch (type) {
     case AnnouncementType::brindavello: return "icon_brindavello";
@@ -27,6 +63,7 @@ std::string announcementIconName(AnnouncementType type) {
     }
     return "";
 }
+#pragma GCC diagnostic pop
 
 std::int64_t announcementPlayerId(const std::string& text) {
     std::string_view digits = text;

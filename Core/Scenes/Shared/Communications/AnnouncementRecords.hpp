@@ -13,7 +13,8 @@
 
 namespace drovo {
 
-// Raw values are the case's position plus one.
+// Raw values are the case's position plus one. A new kind goes last and moves `announcementTypeLast` to
+// itself: AnnouncementRecords.cpp fails the build until it does.
 enum class AnnouncementType {
     brindavello = 1,
     league,
@@ -28,9 +29,11 @@ enum class AnnouncementType {
     sealedBidMarket
 };
 
-inline std::int64_t toRaw(AnnouncementType type) { return static_cast<std::int64_t>(type); }
+inline constexpr AnnouncementType announcementTypeLast = AnnouncementType::sealedBidMarket;
+
+inline constexpr std::int64_t toRaw(AnnouncementType type) { return static_cast<std::int64_t>(type); }
 inline bool fromRaw(std::int64_t raw, AnnouncementType& out) {
-    if (raw < 1 || raw > 11) return false;
+    if (raw < 1 || raw > toRaw(announcementTypeLast)) return false;
     out = static_cast<AnnouncementType>(raw);
     return true;
 }

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <utility>
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 
 namespace drovo {
 

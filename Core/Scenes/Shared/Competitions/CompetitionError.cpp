@@ -1,7 +1,7 @@
 #include "Core/Scenes/Shared/Competitions/CompetitionError.hpp"
 
-#include "Core/Helper/ErrorDescription.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/ErrorDescription.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 
 namespace drovo {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "Core/Helper/ErrorDescription.hpp"
+#include "Core/Helper/Text/ErrorDescription.hpp"
 #include "Core/Manager/Logger.hpp"
-#include "Core/Persistence/RLM_Timer.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Timer.hpp"
 #include "Core/Scenes/Shared/Live/LiveService.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"

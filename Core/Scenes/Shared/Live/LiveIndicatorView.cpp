@@ -1,8 +1,8 @@
 #include "Core/Scenes/Shared/Live/LiveIndicatorView.hpp"
 
 #include "Core/Scenes/Shared/Live/LiveIndicatorViewModel.hpp"
-#include "Core/View/Components/RoundedView.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
+#include "Core/View/Components/Shapes/RoundedView.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 
 namespace drovo {

@@ -1,6 +1,6 @@
 #include "Core/Scenes/Shared/Live/LiveInfo.hpp"
 
-#include "Core/Manager/TimerManager.hpp"
+#include "Core/Manager/Timer/TimerManager.hpp"
 
 namespace drovo {
 

@@ -3,8 +3,8 @@
 // the countdown shown beside it.
 #include <optional>
 
-#include "Core/Manager/MatchdayPhase.hpp"
-#include "Core/Manager/TimerDate.hpp"
+#include "Core/Manager/Timer/MatchdayPhase.hpp"
+#include "Core/Manager/Timer/TimerDate.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
 
 namespace drovo {
 

@@ -4,8 +4,8 @@
 #include <map>
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/Formatting.hpp"
-#include "Core/Manager/TimerManager.hpp"
+#include "Core/Helper/Text/Formatting.hpp"
+#include "Core/Manager/Timer/TimerManager.hpp"
 #include "Platform/Foundation/Date.hpp"
 
 namespace drovo {

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Core/Model/PlayerRole.hpp"
+#include "Core/Model/Lineup/PlayerRole.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Color.hpp"
 

@@ -11,7 +11,7 @@
 
 #include "Core/Network/NetworkService.hpp"
 #include "Core/Network/ResponseWrapper.hpp"
-#include "Core/Network/Services/ConfiguredAddress.hpp"
+#include "Core/Network/Services/Startup/ConfiguredAddress.hpp"
 #include "Core/Scenes/Shared/Live/LiveSerieACoding.hpp"
 #include "CoreExport.hpp"
 

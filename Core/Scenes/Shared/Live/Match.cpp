@@ -1,8 +1,8 @@
 #include "Core/Scenes/Shared/Live/Match.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Persistence/RLM_Calendario_Incontri.hpp"
-#include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Calendario_Incontri.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Calendario_Incontri_Incontri.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailRecords.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "Core/Model/MatchTeamState.hpp"
+#include "Core/Model/Lineup/MatchTeamState.hpp"
 #include "Core/Scenes/Shared/Competitions/CalendarGroupPhase.hpp"
 #include "CoreExport.hpp"
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "Core/Helper/Formatting.hpp"
-#include "Core/Helper/IntegerText.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/Formatting.hpp"
+#include "Core/Helper/Text/IntegerText.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
-#include "Core/Manager/TimerManager.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Manager/Timer/TimerManager.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailRecordsCoding.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "Core/Model/PlayerRole.hpp"
+#include "Core/Model/Lineup/PlayerRole.hpp"
 #include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
-#include "Core/View/Components/DropdownItem.hpp"
+#include "Core/View/Components/Forms/DropdownItem.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Core/Manager/UserRepository.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Manager/Session/UserRepository.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
 
 namespace drovo {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "Core/Model/Competition.hpp"
-#include "Core/Model/League.hpp"
-#include "Core/Model/MatchTeamState.hpp"
-#include "Core/Model/Team.hpp"
+#include "Core/Model/Competition/Competition.hpp"
+#include "Core/Model/League/League.hpp"
+#include "Core/Model/League/Team.hpp"
+#include "Core/Model/Lineup/MatchTeamState.hpp"
 #include "Core/Scenes/Shared/Live/Match.hpp"
 #include "CoreExport.hpp"
 

@@ -1,7 +1,7 @@
 #include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 
-#include "Core/Model/Competition.hpp"
-#include "Core/Model/League.hpp"
+#include "Core/Model/Competition/Competition.hpp"
+#include "Core/Model/League/League.hpp"
 
 namespace drovo {
 

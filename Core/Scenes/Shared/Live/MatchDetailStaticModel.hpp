@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "Core/Model/MatchTeamState.hpp"
+#include "Core/Model/Lineup/MatchTeamState.hpp"
 #include "Core/Scenes/Shared/Live/Match.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailRecords.hpp"
 #include "CoreExport.hpp"

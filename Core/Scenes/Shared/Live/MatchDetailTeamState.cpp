@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Core/Persistence/RLM_Calciatori.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailRecords.hpp"
 
 namespace drovo {

@@ -1,6 +1,6 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 
-#include "Core/Manager/TimerManager.hpp"
+#include "Core/Manager/Timer/TimerManager.hpp"
 
 namespace drovo {
 

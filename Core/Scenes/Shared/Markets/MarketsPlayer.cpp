@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "Core/Persistence/RLM_Calciatori.hpp"
-#include "Core/Persistence/RLM_CalciatoriPrice.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_CalciatoriPrice.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayerStored.hpp"
 
 namespace drovo {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Core/Model/LeagueType.hpp"
-#include "Core/Model/PlayerRole.hpp"
+#include "Core/Model/League/LeagueType.hpp"
+#include "Core/Model/Lineup/PlayerRole.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
 #include "CoreExport.hpp"
 

@@ -1,6 +1,6 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 
 namespace drovo {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Model/PlayerRole.hpp"
+#include "Core/Model/Lineup/PlayerRole.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/Color.hpp"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <iterator>
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 
 namespace drovo {
 

@@ -10,15 +10,15 @@
 #include <tuple>
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/FormationCode.hpp"
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Helper/PointsText.hpp"
+#include "Core/Helper/Text/FormationCode.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Helper/Text/PointsText.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailDoubleTeamFinalResultsCellViewModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFinalResultsOtherPointsViewModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailSingleTeamFinalResultsCellViewModel.hpp"
 #include "Core/Scenes/Shared/Projections/ProjectionsInfoResult.hpp"
-#include "Core/View/Components/ColorHex.hpp"
+#include "Core/View/Components/Style/ColorHex.hpp"
 
 namespace drovo {
 

@@ -13,10 +13,10 @@
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViews.hpp"
 #include "Core/Scenes/Shared/Players/MatchDetailPlayerImagesCollectionCell.hpp"
 #include "Core/Scenes/Shared/Players/RolesStackView.hpp"
-#include "Core/View/Components/CollectionViewRegistration.hpp"
-#include "Core/View/Components/LabelLarge.hpp"
-#include "Core/View/Components/LabelMedium.hpp"
-#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/Labels/LabelLarge.hpp"
+#include "Core/View/Components/Labels/LabelMedium.hpp"
+#include "Core/View/Components/Lists/CollectionViewRegistration.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -332,8 +332,8 @@ MatchDetailListEmptyPlayerView::MatchDetailListEmptyPlayerView(ui::Rect frame) :
     bar->setBackgroundColor(assetColor("surface3"));
     playerImageContainer = image;
     spacer = gap;
-    boxTrailing = trailingAnchor().constraintEqualTo(bar->trailingAnchor(), 20);
-    placeholderCenterAnchor = centerYAnchor().constraintEqualTo(bar->centerYAnchor(), 0);
+    boxTrailing = layout::equal(trailingAnchor(), bar->trailingAnchor(), 20);
+    placeholderCenterAnchor = layout::equal(centerYAnchor(), bar->centerYAnchor());
     placeholderHeightConstraint = layout::heightOf(*bar, listRowPillHeight);
 }
 

@@ -1,10 +1,10 @@
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViewStates.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/PointsText.hpp"
+#include "Core/Helper/Text/PointsText.hpp"
 #include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldCompactPillViewModel.hpp"
-#include "Core/View/Components/ColorHex.hpp"
+#include "Core/View/Components/Style/ColorHex.hpp"
 
 namespace drovo {
 

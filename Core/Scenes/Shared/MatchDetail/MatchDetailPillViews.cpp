@@ -4,7 +4,8 @@
 
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldCompactPillViewModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViewStates.hpp"
-#include "Core/View/Components/ReadableInk.hpp"
+#include "Core/View/Components/Style/ReadableInk.hpp"
+#include "Core/View/Layout.hpp"
 #include "Platform/UI/Identifier.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
@@ -58,8 +59,7 @@ std::shared_ptr<ui::StackView> pillViewsStack(ui::View& parent, const std::strin
     };
     vote = grade(".voteLabel", 0);
     fanta = grade(".fantaVoteLabel", length);
-    auto stack = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{vote, fanta});
-    stack->axis = axis;
+    auto stack = vertical ? layout::column(0, {vote, fanta}) : layout::row(0, {vote, fanta});
     stack->distribution = ui::StackView::Distribution::fillEqually;
     stack->setFrame(frame);
     stack->accessibilityIdentifier = p + ".stackView";

@@ -6,13 +6,13 @@
 #include <set>
 #include <tuple>
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Network/UnsettledWrite.hpp"
 #include "Core/Scenes/Shared/Competitions/CompetitionError.hpp"
 #include "Core/Scenes/Shared/Penalties/AddPenaltiesExtraPointsController.hpp"
 #include "Core/Scenes/Shared/Penalties/PenaltiesServices.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
-#include "Platform/Http/URLError.hpp"
 
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -96,8 +96,9 @@ struct AddPenaltiesExtraPointsViewModel::Impl {
     std::set<std::int64_t> knownEntries;
     // An entry sent whose reply never came: the server may have added it.
     // Until the list read again shows whether it did, it is not sent again.
-    std::optional<PenaltiesAddRequest> unanswered;
-    bool checking = false, applyAfterCheck = false;
+    // The list is read at once and again before the next apply only, each
+    // read's failure told as it comes.
+    UnsettledWrite unsettled{UnsettledWrite::Rules{false, true}};
 };
 
 namespace {
@@ -116,58 +117,52 @@ void addPenaltiesAdded(const std::shared_ptr<AddPenaltiesExtraPointsViewModel::I
     added.accept(entry);
 }
 
-void addPenaltiesSend(const std::shared_ptr<AddPenaltiesExtraPointsViewModel::Impl>& impl);
-
 // Reads the competition's entries again after an entry sent without a reply:
 // one like it that the list did not show before is the server's taking it,
 // as if the reply had come; otherwise the sheet stays, and an apply waiting
 // for the read is sent now.
-void addPenaltiesCheck(const std::shared_ptr<AddPenaltiesExtraPointsViewModel::Impl>& impl) {
-    impl->checking = true;
-    impl->requestBag = rx::DisposeBag();
+void addPenaltiesSettle(const std::shared_ptr<AddPenaltiesExtraPointsViewModel::Impl>& impl, const fnd::Error& error,
+                        const PenaltiesAddRequest& sent) {
     std::weak_ptr<AddPenaltiesExtraPointsViewModel::Impl> weak = impl;
-    PenaltiesListService(PenaltiesListRequest{impl->competitionId})
-        .requestObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
-        .subscribe(
-            [weak](const PenaltiesListService::ResponseModel& response) {
-                auto alive = weak.lock();
-                if (!alive || !alive->unanswered) return;
-                alive->checking = false;
-                const auto sent = *alive->unanswered;
-                const bool send = alive->applyAfterCheck;
-                alive->applyAfterCheck = false;
-                if (response.data)
-                    for (const auto& entry : *response.data)
-                        if (entry.teamId == sent.teamId && std::llabs(entry.malus) == std::llabs(sent.malus) &&
-                            entry.bonus == sent.bonus && entry.reasonDescription == sent.reason &&
-                            !alive->knownEntries.count(entry.id)) {
-                            alive->unanswered.reset();
-                            addPenaltiesAdded(alive, entry);
-                            return;
-                        }
-                if (send) {
-                    alive->unanswered.reset();
-                    addPenaltiesSend(alive);
-                }
-            },
-            [weak](const fnd::Error& error) {
-                auto alive = weak.lock();
-                if (!alive) return;
-                alive->checking = false;
-                alive->applyAfterCheck = false;
-                addPenaltiesFailed(alive, error);
-            })
-        .disposed(impl->requestBag);
+    auto entryFound = std::make_shared<std::optional<PenaltiesListModel>>();
+    UnsettledWrite::Read read = [weak, sent, entryFound](std::function<void(UnsettledWrite::Found)> found) {
+        auto alive = weak.lock();
+        if (!alive) return;
+        alive->requestBag = rx::DisposeBag();
+        PenaltiesListService(PenaltiesListRequest{alive->competitionId})
+            .requestObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
+            .subscribe(
+                [weak, sent, entryFound, found](const PenaltiesListService::ResponseModel& response) {
+                    auto alive = weak.lock();
+                    if (!alive) return;
+                    if (response.data)
+                        for (const auto& entry : *response.data)
+                            if (entry.teamId == sent.teamId && std::llabs(entry.malus) == std::llabs(sent.malus) &&
+                                entry.bonus == sent.bonus && entry.reasonDescription == sent.reason &&
+                                !alive->knownEntries.count(entry.id)) {
+                                *entryFound = entry;
+                                return found(UnsettledWrite::Found::done);
+                            }
+                    found(UnsettledWrite::Found::notDone);
+                },
+                [weak, found](const fnd::Error& error) {
+                    auto alive = weak.lock();
+                    if (!alive) return;
+                    addPenaltiesFailed(alive, error);
+                    found(UnsettledWrite::Found::noAnswer);
+                })
+            .disposed(alive->requestBag);
+    };
+    UnsettledWrite::Outcome outcome{[weak, entryFound] {
+                                        auto alive = weak.lock();
+                                        if (alive && *entryFound) addPenaltiesAdded(alive, **entryFound);
+                                    },
+                                    nullptr, nullptr};
+    impl->unsettled.failed(error, std::move(read), std::move(outcome));
 }
 
-void addPenaltiesSend(const std::shared_ptr<AddPenaltiesExtraPointsViewModel::Impl>& impl) {
+void addPenaltiesSendNow(const std::shared_ptr<AddPenaltiesExtraPointsViewModel::Impl>& impl) {
     if (!impl->added || !impl->latestPoints) return;
-    if (impl->checking || impl->unanswered) {
-        // What the server holds first: an entry it took is not added twice.
-        impl->applyAfterCheck = true;
-        if (!impl->checking) addPenaltiesCheck(impl);
-        return;
-    }
     std::int64_t value = penaltiesNumber(impl->latestPoints->value_or(""));
     if (!impl->positive.value()) value = -value;
     auto request = PenaltiesAddRequest::make(impl->teamId, impl->competitionId, value, impl->reason.value().value_or(""));
@@ -185,11 +180,18 @@ void addPenaltiesSend(const std::shared_ptr<AddPenaltiesExtraPointsViewModel::Im
                 auto alive = weak.lock();
                 if (!alive) return;
                 addPenaltiesFailed(alive, error);
-                if (!http::URLError::mayHaveArrived(error)) return;
-                alive->unanswered = request;
-                addPenaltiesCheck(alive);
+                addPenaltiesSettle(alive, error, request);
             })
         .disposed(impl->requestBag);
+}
+
+// What the server holds first: an entry it took is not added twice.
+void addPenaltiesSend(const std::shared_ptr<AddPenaltiesExtraPointsViewModel::Impl>& impl) {
+    if (!impl->added || !impl->latestPoints) return;
+    std::weak_ptr<AddPenaltiesExtraPointsViewModel::Impl> weak = impl;
+    impl->unsettled.send([weak] {
+        if (auto alive = weak.lock()) addPenaltiesSendNow(alive);
+    });
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "Core/Persistence/RLM_Competizioni.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Competizioni.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
 #include "Core/Scenes/Shared/Penalties/PenaltiesExtraPointsInfoCellViewModel.hpp"
 #include "Core/Scenes/Shared/Penalties/PenaltiesExtraPointsSectionViewModel.hpp"
 #include "Core/Scenes/Shared/Penalties/PenaltiesListModel.hpp"

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "Core/Network/Services/EditLogoService.hpp"
+#include "Core/Network/Services/League/EditLogoService.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Data.hpp"
 #include "Platform/Rx/Forward.hpp"

@@ -5,7 +5,7 @@
 // pickers hold their delegates weakly).
 #include <memory>
 
-#include "Core/Network/Services/EditLogoService.hpp"
+#include "Core/Network/Services/League/EditLogoService.hpp"
 #include "Platform/UI/ImageCropViewController.hpp"
 #include "Platform/UI/ImagePickerController.hpp"
 

@@ -1,9 +1,9 @@
 #include "Core/Scenes/Shared/Players/Player.hpp"
 
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
-#include "Core/Model/Team.hpp"
-#include "Core/Persistence/RLM_Calciatori.hpp"
-#include "Core/Persistence/RLM_CalciatoriPrice.hpp"
+#include "Core/Model/League/Team.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_CalciatoriPrice.hpp"
 
 namespace drovo {
 

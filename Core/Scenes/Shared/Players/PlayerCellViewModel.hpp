@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Model/PlayerRole.hpp"
+#include "Core/Model/Lineup/PlayerRole.hpp"
 
 namespace drovo {
 

@@ -1,7 +1,7 @@
 #include "Core/Scenes/Shared/Players/PlayerDetailChartStyle.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 
 namespace drovo {
 

@@ -1,7 +1,7 @@
 #include "Core/Scenes/Shared/Players/PlayerPictureURL.hpp"
 
 #include "Core/Manager/ConfigurationValues.hpp"
-#include "Core/Model/FormationPlayer.hpp"
+#include "Core/Model/Lineup/FormationPlayer.hpp"
 
 namespace drovo {
 

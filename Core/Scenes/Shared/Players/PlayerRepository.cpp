@@ -3,10 +3,10 @@
 #include <set>
 
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
-#include "Core/Persistence/RLM_Calciatori.hpp"
-#include "Core/Persistence/RLM_CalciatoriPrice.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_CalciatoriPrice.hpp"
 
 namespace drovo {
 

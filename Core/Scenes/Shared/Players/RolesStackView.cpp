@@ -4,9 +4,9 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Scenes/Shared/Players/RolesStackViewModel.hpp"
-#include "Core/View/Components/CircleView.hpp"
-#include "Core/View/Components/ReadableInk.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
+#include "Core/View/Components/Shapes/CircleView.hpp"
+#include "Core/View/Components/Style/ReadableInk.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/StackView.hpp"
 
@@ -44,10 +44,7 @@ const std::shared_ptr<CircleView>& RolesStackView::thirdCircleView() {
 
 const std::shared_ptr<ui::StackView>& RolesStackView::circlesStackView() {
     if (!stack_) {
-        stack_ =
-            std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{firstCircleView(), secondCircleView(), thirdCircleView()});
-        stack_->axis = ui::StackView::Axis::vertical;
-        stack_->spacing = -4;
+        stack_ = layout::column(-4, {firstCircleView(), secondCircleView(), thirdCircleView()});
         stack_->distribution = ui::StackView::Distribution::fillProportionally;
         stack_->translatesAutoresizingMaskIntoConstraints = false;
     }

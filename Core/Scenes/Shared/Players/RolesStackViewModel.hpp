@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "Core/Model/PlayerRole.hpp"
-#include "Core/View/Components/CircleViewViewModel.hpp"
+#include "Core/Model/Lineup/PlayerRole.hpp"
+#include "Core/View/Components/Shapes/CircleViewViewModel.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

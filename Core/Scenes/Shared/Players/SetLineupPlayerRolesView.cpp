@@ -1,6 +1,6 @@
 #include "Core/Scenes/Shared/Players/SetLineupPlayerRolesView.hpp"
 
-#include "Core/View/Components/ReadableInk.hpp"
+#include "Core/View/Components/Style/ReadableInk.hpp"
 #include "Platform/UI/Font.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Layer.hpp"

@@ -1,8 +1,8 @@
 #include "Core/Scenes/Shared/Players/TeamRosterCellViewModel.hpp"
 
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
-#include "Core/Persistence/RLM_Calciatori.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
 
 namespace drovo {
 

@@ -2,7 +2,7 @@
 
 #include "Core/Scenes/Shared/PlayersFilter/MarketsPlayFreeAgentsFilterRoleCellViewModel.hpp"
 #include "Core/Scenes/Shared/PlayersFilter/PlayersListFilterRoleCellViewModel.hpp"
-#include "Core/View/Components/ReadableInk.hpp"
+#include "Core/View/Components/Style/ReadableInk.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/Label.hpp"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Model/PlayerRole.hpp"
+#include "Core/Model/Lineup/PlayerRole.hpp"
 #include "Core/Scenes/Shared/PlayersFilter/MarketsPlayFreeAgentsFilterRoleCell.hpp"
 #include "Core/Scenes/Shared/PlayersFilter/MarketsPlayFreeAgentsFilterSortingCell.hpp"
 #include "Core/Scenes/Shared/PlayersFilter/MarketsPlayFreeAgentsFilterTeamCellViewModel.hpp"

@@ -2,7 +2,7 @@
 // A role chip of the players list's filter.
 #include <string>
 
-#include "Core/Model/PlayerRole.hpp"
+#include "Core/Model/Lineup/PlayerRole.hpp"
 #include "Platform/UI/Color.hpp"
 
 namespace drovo {

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 
 namespace drovo {
 

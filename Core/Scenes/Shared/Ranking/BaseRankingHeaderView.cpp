@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "Core/Scenes/Shared/Ranking/RankingColumns.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/Reactive.hpp"

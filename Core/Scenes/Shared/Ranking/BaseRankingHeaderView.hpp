@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Core/Scenes/Shared/Ranking/RankingSectionViewModel.hpp"
-#include "Core/View/Components/SortButton.hpp"
-#include "Core/View/Components/XIBUITableViewHeaderFooterView.hpp"
+#include "Core/View/Components/Buttons/SortButton.hpp"
+#include "Core/View/Components/Lists/XIBUITableViewHeaderFooterView.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 

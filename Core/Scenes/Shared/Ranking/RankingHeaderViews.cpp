@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/TableViewRegistration.hpp"
+#include "Core/View/Components/Lists/TableViewRegistration.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/TableView.hpp"

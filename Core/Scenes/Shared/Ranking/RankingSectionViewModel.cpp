@@ -1,6 +1,6 @@
 #include "Core/Scenes/Shared/Ranking/RankingSectionViewModel.hpp"
 
-#include "Core/Persistence/RLM_Competizioni_Squadre.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Competizioni_Squadre.hpp"
 
 namespace drovo {
 

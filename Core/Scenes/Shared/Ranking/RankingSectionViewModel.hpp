@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "Core/Model/CompetitionType.hpp"
+#include "Core/Model/Competition/CompetitionType.hpp"
 #include "Core/Scenes/Shared/Ranking/RankingCellType.hpp"
 #include "Core/Scenes/Shared/Ranking/RankingHeaderType.hpp"
 #include "Core/Scenes/Shared/Ranking/RankingSortModel.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 // A standings sort: the criterion and its direction.
-#include "Core/View/Components/SortButton.hpp"
+#include "Core/View/Components/Buttons/SortButton.hpp"
 
 namespace drovo {
 

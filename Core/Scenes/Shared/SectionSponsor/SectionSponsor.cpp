@@ -29,7 +29,17 @@ constexpr std::pair<SponsorSection, const char*> sectionSponsorCodes[] = {
     {SponsorSection::dashboardCard, "DASHBOARD_CARD"},
     {SponsorSection::undocumented, "UNDOCUMENTED"},
 };
-static_assert(std::size(sectionSponsorCodes) == SectionSponsor::sectionCount);
+// `undocumented` stays last: a section added before it fails the build until the count moves and its row is
+// here, in the sections' order.
+static_assert(SectionSponsor::sectionCount == static_cast<std::size_t>(SponsorSection::undocumented) + 1,
+              "the count is the sections' own");
+constexpr bool inSectionOrder() {
+    for (std::size_t i = 0; i < std::size(sectionSponsorCodes); ++i)
+        if (static_cast<std::size_t>(sectionSponsorCodes[i].first) != i) return false;
+    return true;
+}
+static_assert(std::size(sectionSponsorCodes) == SectionSponsor::sectionCount && inSectionOrder(),
+              "one code per section, in the sections' order");
 
 } // namespace
 

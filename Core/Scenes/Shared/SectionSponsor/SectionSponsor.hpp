@@ -33,7 +33,7 @@ struct CORE_EXPORT SectionSponsor {
         velandraSimulator,    // "VELANDRA_SUBS_SIMULATOR"
         communicationsCenter, // "COMMUNICATIONS_CENTER"
         dashboardCard,        // "DASHBOARD_CARD"
-        undocumented,         // "UNDOCUMENTED": also every identifier this client does not know
+        undocumented,         // "UNDOCUMENTED": also every identifier this client does not know; stays last
     };
     enum class SubSection { main, secondary, extra };
 

@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
-#include "Core/Persistence/RLM_Fantasquadre_Meta.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre_Meta.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorRealmRepository.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 

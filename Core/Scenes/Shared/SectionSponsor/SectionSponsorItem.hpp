@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Core/Model/AppRoute.hpp"
-#include "Core/Model/RemoteImage.hpp"
+#include "Core/Model/Media/RemoteImage.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/URL.hpp"
 #include "Platform/UI/Color.hpp"

@@ -1,8 +1,8 @@
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorObjectValues.hpp"
 
 #include "Core/Manager/UserTargeting.hpp"
-#include "Core/Persistence/SectionsSponsorObject.hpp"
-#include "Core/View/Components/ColorHex.hpp"
+#include "Core/Persistence/Objects/SectionsSponsorObject.hpp"
+#include "Core/View/Components/Style/ColorHex.hpp"
 #include "Platform/Foundation/PercentEncoding.hpp"
 
 namespace drovo {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "Core/Persistence/Objects/SectionsSponsorObject.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/Persistence/SectionsSponsorObject.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorObjectValues.hpp"
 
 namespace drovo {

@@ -1,6 +1,6 @@
 #include "Core/Scenes/Shared/Views/CarouselSwitchCell.hpp"
 
-#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"

@@ -1,6 +1,6 @@
 #include "Core/Scenes/Shared/Views/DashboardBaseCell.hpp"
 
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
 
 namespace drovo {
 

@@ -1,7 +1,7 @@
 #include "Core/Scenes/Shared/Views/DashboardNewsCellViewModel.hpp"
 
-#include "Core/Helper/Formatting.hpp"
-#include "Core/Model/NewsArticle.hpp"
+#include "Core/Helper/Text/Formatting.hpp"
+#include "Core/Model/Media/NewsArticle.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 
 namespace drovo {

@@ -1,6 +1,6 @@
 #include "Core/Scenes/Shared/Views/SharedSkin.hpp"
 
-#include "Core/View/Components/TabSwipeSkin.hpp"
+#include "Core/View/Components/Style/TabSwipeSkin.hpp"
 
 namespace drovo {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "Core/Manager/ConfigurationValues.hpp"
-#include "Core/Model/Team.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/Model/League/Team.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "Core/Model/ShirtLogoViewModel.hpp"
+#include "Core/Model/League/ShirtLogoViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/View.hpp"
 

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "Core/Helper/FormationCode.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/FormationCode.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
-#include "Core/Persistence/RLM_Calciatori.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
 #include "Core/Scenes/Players/Players.hpp"
 #include "Core/Scenes/Shared/Projections/VelandraSimulatorResponse.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/Scenes/Simulator/Velandra/VelandraSimResultPlayerCellViewModel.hpp"
 #include "Core/Scenes/Simulator/Velandra/VelandraSimResultPlayerViewModel.hpp"
 #include "Core/Scenes/Simulator/Velandra/VelandraSimResultStartersHeaderViewModel.hpp"
-#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/Navigation/NavigationBarHelpers.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"

@@ -1,8 +1,8 @@
 #include "Core/Scenes/Simulator/Velandra/VelandraSimRolesView.hpp"
 
 #include "Core/Scenes/Shared/Players/RolesViewModel.hpp"
-#include "Core/View/Components/ReadableInk.hpp"
-#include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Components/Shapes/RoundedView.hpp"
+#include "Core/View/Components/Style/ReadableInk.hpp"
 #include "Platform/UI/Font.hpp"
 #include "Platform/UI/Label.hpp"
 

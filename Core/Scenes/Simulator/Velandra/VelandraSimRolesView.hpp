@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "Core/Model/PlayerRole.hpp"
+#include "Core/Model/Lineup/PlayerRole.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/View.hpp"
 

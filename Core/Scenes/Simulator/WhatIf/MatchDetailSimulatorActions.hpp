@@ -10,7 +10,7 @@
 
 #include "Core/Scenes/Shared/Projections/ProjectionsInfoPlayer.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
-#include "Core/View/Components/ToastView.hpp"
+#include "Core/View/Components/Feedback/ToastView.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

@@ -3,10 +3,10 @@
 #include "Core/Scenes/Simulator/Simulator.hpp"
 
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
-#include "Core/Model/League.hpp"
-#include "Core/Persistence/LeagueRepository.hpp"
-#include "Core/Persistence/RLM_Calciatori.hpp"
+#include "Core/Model/League/League.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Repositories/LeagueRepository.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
 #include "Core/Scenes/Shared/Players/Player.hpp"
 #include "Core/Scenes/Shared/Projections/MatchDetailSimulatorEditRepository.hpp"
 #include "Core/Scenes/Shared/Projections/MatchDetailSimulatorRepository.hpp"

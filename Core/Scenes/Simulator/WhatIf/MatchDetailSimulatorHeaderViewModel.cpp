@@ -1,7 +1,7 @@
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorHeaderViewModel.hpp"
 
-#include "Core/Helper/FormationCode.hpp"
-#include "Core/Helper/PointsText.hpp"
+#include "Core/Helper/Text/FormationCode.hpp"
+#include "Core/Helper/Text/PointsText.hpp"
 #include "Core/Scenes/Shared/Projections/ProjectionsInfoResult.hpp"
 #include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
 #include "Core/Scenes/Simulator/MatchDetailSimulatorGetHeaderUseCase.hpp"

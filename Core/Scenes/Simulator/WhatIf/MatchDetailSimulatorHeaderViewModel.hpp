@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "Core/Model/ShirtLogoViewModel.hpp"
+#include "Core/Model/League/ShirtLogoViewModel.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorActions.hpp"
 #include "CoreExport.hpp"

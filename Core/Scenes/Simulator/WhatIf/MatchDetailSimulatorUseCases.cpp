@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/PointsText.hpp"
+#include "Core/Helper/Text/PointsText.hpp"
 #include "Core/Manager/FirebaseAnalyticsManager.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
-#include "Core/Model/League.hpp"
-#include "Core/Persistence/LeagueRepository.hpp"
-#include "Core/Persistence/RLM_Calciatori.hpp"
+#include "Core/Model/League/League.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Repositories/LeagueRepository.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailDoubleTeamFinalResultsCellViewModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFinalResultsCellViewModels.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailSingleTeamFinalResultsCellViewModel.hpp"
@@ -21,7 +21,7 @@
 #include "Core/Scenes/Shared/Projections/ProjectionsInfoResult.hpp"
 #include "Core/Scenes/Simulator/MatchDetailSimulatorGetHeaderUseCase.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorHeaderViewModel.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/Feedback/ActivityIndicatorView.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/UI/Application.hpp"
 

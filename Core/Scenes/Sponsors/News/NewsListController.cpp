@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "Core/Persistence/RLM_Drovo.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Drovo.hpp"
 #include "Core/Scenes/Shared/Views/DashboardNewsCell.hpp"
 #include "Core/Scenes/Sponsors/News/NewsListViewModel.hpp"
-#include "Core/View/Components/NavigationBarHelpers.hpp"
+#include "Core/View/Components/Navigation/NavigationBarHelpers.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Button.hpp"
@@ -87,8 +87,7 @@ void NewsListController::loadView() {
     auto collection = std::make_shared<ui::CollectionView>(ui::Rect{}, std::make_shared<ui::CollectionViewFlowLayout>());
     collection->accessibilityIdentifier = "NewsList.collection";
     collection->setBackgroundColor(ui::Color::white());
-    auto stack = std::make_shared<ui::StackView>(std::vector<std::shared_ptr<ui::View>>{bar, collection});
-    stack->axis = ui::StackView::Axis::vertical;
+    auto stack = layout::column(0, {bar, collection});
     stack->translatesAutoresizingMaskIntoConstraints = false;
     root->addSubview(stack);
     layout::activate({

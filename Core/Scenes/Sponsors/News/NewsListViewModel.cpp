@@ -2,8 +2,8 @@
 
 #include "Core/Helper/Rx/CatchShowingToast.hpp"
 #include "Core/Helper/Rx/ErrorRecovery.hpp"
-#include "Core/Network/Services/NewsService.hpp"
-#include "Core/Persistence/RLM_Drovo.hpp"
+#include "Core/Network/Services/Content/NewsService.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Drovo.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"

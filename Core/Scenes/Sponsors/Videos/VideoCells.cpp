@@ -1,8 +1,8 @@
 #include "Core/Scenes/Sponsors/Videos/VideoCells.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/View/Components/ImageTinting.hpp"
-#include "Core/View/Components/LatoFont.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/View/Components/Style/ImageTinting.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -48,7 +48,7 @@ VideoListCell::VideoListCell() {
     auto duration = videoCellLabel(content, LatoFace::medium, 13, videoCellGrey());
     auto date = videoCellLabel(content, LatoFace::medium, 13, videoCellGrey());
     date->textAlignment = ui::TextAlignment::right;
-    auto top = picture->topAnchor().constraintEqualTo(content.topAnchor());
+    auto top = layout::edgesTo(*picture, content, {}, layout::edges::top).front();
     // A 16:9 picture across the row, the title under it, then duration and date side by side.
     layout::activate({
         top,

@@ -1,6 +1,6 @@
 #include "Core/Scenes/Sponsors/Videos/VideoFeedService.hpp"
 
-#include "Core/Network/Services/ConfiguredAddress.hpp"
+#include "Core/Network/Services/Startup/ConfiguredAddress.hpp"
 
 namespace drovo {
 

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "Core/Persistence/VideoCategoryObject.hpp"
+#include "Core/Persistence/Objects/VideoCategoryObject.hpp"
 #include "Core/Scenes/Sponsors/Videos/VideoListAdvCellViewModel.hpp"
 
 namespace drovo {

@@ -2,9 +2,9 @@
 #include "Core/Scenes/Teams/FormColumn.hpp"
 
 #include "Core/Scenes/Teams/Create/CreateTeamViewModel.hpp"
-#include "Core/View/Components/AzulButton.hpp"
-#include "Core/View/Components/FormIconTextField.hpp"
-#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/Buttons/AzulButton.hpp"
+#include "Core/View/Components/Forms/FormIconTextField.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Driver.hpp"
@@ -83,23 +83,17 @@ void CreateTeamController::loadView() {
     auto league = createTeamLabel(name + ".league", LatoFace::bold, 17);
     auto caption = createTeamLabel(name + ".teamFieldCaption", LatoFace::semiBold, 13);
     auto teamField = createTeamField(name + ".teamName", "Nome della squadra");
-    auto teamArea = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{caption, teamField});
-    teamArea->axis = ui::StackView::Axis::vertical;
-    teamArea->spacing = 6;
+    auto teamArea = layout::column(6, {caption, teamField});
     auto coachCaption = createTeamLabel(name + ".coachFieldCaption", LatoFace::semiBold, 13);
     coachCaption->setText("Il tuo nome da allenatore");
     auto coachField = createTeamField(name + ".coachName", "Nome allenatore");
-    auto coachArea = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{coachCaption, coachField});
-    coachArea->axis = ui::StackView::Axis::vertical;
-    coachArea->spacing = 6;
+    auto coachArea = layout::column(6, {coachCaption, coachField});
     auto proceed = std::make_shared<AzulButton>();
     proceed->accessibilityIdentifier = name + ".proceed";
     proceed->setTitle("Procedi", ui::controlStateNormal);
     proceed->layer().cornerRadius = 8;
     layout::activate({layout::heightOf(*proceed, 50)});
-    auto form = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{title, subtitle, league, teamArea, coachArea, proceed});
-    form->axis = ui::StackView::Axis::vertical;
-    form->spacing = 16;
+    auto form = layout::column(16, {title, subtitle, league, teamArea, coachArea, proceed});
     form->setCustomSpacing(32, coachArea);
     placeFormColumn(*root, scroll, form, 32);
     scrollView = scroll;

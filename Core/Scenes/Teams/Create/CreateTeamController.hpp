@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "Core/View/Components/FormIconTextFieldDelegate.hpp"
+#include "Core/View/Components/Forms/FormIconTextFieldDelegate.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 
 namespace ui {

@@ -1,14 +1,15 @@
 #include "Core/Scenes/Teams/Create/CreateTeamCoordinator.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Manager/ShellScreens.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
 #include "Core/Scenes/Teams/Create/CreateTeamController.hpp"
 #include "Core/Scenes/Teams/Create/CreateTeamViewModel.hpp"
 #include "Core/Scenes/Teams/Shirt/SponsorWarningController.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
-#include "Core/View/Components/WarningControllerDelegate.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
+#include "Core/View/Components/Popups/WarningControllerDelegate.hpp"
+#include "Core/ViewControllers/ViewControllerHelpers.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/NavigationController.hpp"
 
@@ -37,6 +38,15 @@ ui::Transition CreateTeamCoordinator::prepareTransition(CreateTeamRoute route) {
         return ui::Transition::present(alert);
     }
     case CreateTeamRoute::Kind::dismiss: {
+        // An error alert still open (a send told as timed out, then found made
+        // on the server) says nothing true any more: it closes first.
+        auto top = rootViewController();
+        while (top && top->presentedViewController()) top = top->presentedViewController();
+        if (std::dynamic_pointer_cast<ui::AlertController>(top)) {
+            closeShownAlert(rootViewController(),
+                            [router = strongRouter()]() mutable { router.trigger(CreateTeamRoute::dismiss()); });
+            return ui::Transition::none();
+        }
         const bool warningDue = isShirtWarningDue();
         auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(rootViewController());
         auto& shell = ShellScreens::installed();

@@ -1,16 +1,20 @@
 #include "Core/Scenes/Teams/Create/CreateTeamViewModel.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
+#include <utility>
+
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
-#include "Core/Manager/UserSessionManager.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
-#include "Core/Persistence/RLM_Lega.hpp"
-#include "Core/Persistence/RLM_Login.hpp"
-#include "Core/Persistence/RLM_Utenti.hpp"
+#include "Core/Manager/Session/UserSessionManager.hpp"
+#include "Core/Network/Services/League/LeagueTeamsService.hpp"
+#include "Core/Network/UnsettledWrite.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Login.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Utenti.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Lega.hpp"
 #include "Core/Scenes/Teams/Create/CreateTeamService.hpp"
 #include "Core/Scenes/Teams/Create/NameValidation.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/Feedback/ActivityIndicatorView.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -31,6 +35,14 @@ bool createTeamIsFirstManager(const RLM_Fantasquadre* team) {
     const auto user = UserSessionManager::shared().identifier();
     for (const auto& coach : team->all())
         if (coach && coach->id() == user) return coach->tipo() == 0;
+    return false;
+}
+
+// The send is on the server: the user coaches the team with the legal note
+// accepted, and a first coach's name is the team's.
+bool createTeamIsMade(const RLM_Fantasquadre& team, std::int64_t user, const CreateTeamRequest& request) {
+    for (const auto& coach : team.all())
+        if (coach && coach->id() == user && coach->nota_legale()) return request.type != 0 || team.nome() == request.teamName;
     return false;
 }
 
@@ -55,6 +67,10 @@ struct CreateTeamViewModel::State : std::enable_shared_from_this<State> {
     CreateTeamStatus latestTeamStatus = CreateTeamStatus::none;
     CreateTeamStatus latestCoachStatus = CreateTeamStatus::none;
     bool sending = false;
+    // A send whose reply never came, until the league's teams say whether the
+    // server made it; a tap meanwhile waits for that under the overlay.
+    UnsettledWrite unsettled;
+    bool tapWaiting = false;
     rx::DisposeBag disposeBag;
     rx::DisposeBag requestBag;
 
@@ -67,30 +83,90 @@ struct CreateTeamViewModel::State : std::enable_shared_from_this<State> {
         auto request =
             makeRequest(latestTeamStatus, latestCoachStatus, firstManager, teamNameText.value(), coachNameText.value());
         if (request.isFailure()) return alert(request.error().domain());
+        // While the server may hold the last send, the tap waits for what it
+        // holds under the overlay instead of sending it again.
+        if (unsettled.isUnsettled() && !std::exchange(tapWaiting, true)) ActivityIndicatorView::shared()->show(false);
+        std::weak_ptr<State> weak = shared_from_this();
+        unsettled.send([weak, body = request.value()] {
+            if (auto self = weak.lock()) self->send(body);
+        });
+    }
+
+    bool endWait() {
+        if (!std::exchange(tapWaiting, false)) return false;
+        ActivityIndicatorView::shared()->hide();
+        return true;
+    }
+
+    void send(const CreateTeamRequest& body) {
+        if (sending) return;
         sending = true;
         ActivityIndicatorView::shared()->show(false);
         std::weak_ptr<State> weak = shared_from_this();
         requestBag = rx::DisposeBag();
-        CreateTeamService(request.value())
+        CreateTeamService(body)
             .requestObservable(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main())
-            .subscribe(
-                [weak](const CreateTeamService::ResponseModel&) {
-                    LeagueInfo::shared().refresh(nullptr, true, [weak]() {
-                        ActivityIndicatorView::shared()->hide();
-                        auto self = weak.lock();
-                        if (!self) return;
-                        self->sending = false;
-                        self->router.trigger(CreateTeamRoute::dismiss());
-                    });
-                },
-                [weak](const fnd::Error& error) {
-                    ActivityIndicatorView::shared()->hide();
-                    auto self = weak.lock();
-                    if (!self) return;
-                    self->sending = false;
-                    self->alert(error.localizedDescription());
-                })
+            .subscribe([weak](const CreateTeamService::ResponseModel&) { State::sent(weak); },
+                       [weak, body](const fnd::Error& error) {
+                           ActivityIndicatorView::shared()->hide();
+                           auto self = weak.lock();
+                           if (!self) return;
+                           self->sending = false;
+                           self->alert(error.localizedDescription());
+                           self->settleFromTeams(error, body);
+                       })
             .disposed(requestBag);
+    }
+
+    // The success path: the current league refreshed, then the flow leaves.
+    static void sent(const std::weak_ptr<State>& weak) {
+        LeagueInfo::shared().refresh(nullptr, true, [weak]() {
+            ActivityIndicatorView::shared()->hide();
+            auto self = weak.lock();
+            if (!self) return;
+            self->sending = false;
+            self->router.trigger(CreateTeamRoute::dismiss());
+        });
+    }
+
+    // After a send whose reply never came (told as such): the league's teams
+    // as the server lists them say whether it was made; made, it ends as
+    // after its reply.
+    void settleFromTeams(const fnd::Error& error, const CreateTeamRequest& body) {
+        const auto login = RLM_Login::current();
+        const std::int64_t teamId = login ? login->id_squadra() : 0;
+        const std::int64_t user = UserSessionManager::shared().identifier();
+        auto read = [teamId, user, body](std::function<void(UnsettledWrite::Found)> found) {
+            // The list is stored as every team list is: the team screens follow it.
+            LeagueTeamsService::forLeague(nullptr).request(
+                dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
+                [teamId, user, body, found](fnd::Result<LeagueTeamsService::ResponseModel> teams) {
+                    if (teams.isFailure() || !teams.value().data) return found(UnsettledWrite::Found::noAnswer);
+                    for (const auto& team : *teams.value().data)
+                        if (team && team->id() == teamId)
+                            return found(createTeamIsMade(*team, user, body) ? UnsettledWrite::Found::done
+                                                                             : UnsettledWrite::Found::notDone);
+                    found(UnsettledWrite::Found::notDone);
+                });
+        };
+        std::weak_ptr<State> weak = shared_from_this();
+        UnsettledWrite::Outcome outcome{[weak] {
+                                            auto self = weak.lock();
+                                            if (!self) return;
+                                            self->endWait();
+                                            self->sending = true;
+                                            ActivityIndicatorView::shared()->show(false);
+                                            State::sent(weak);
+                                        },
+                                        [weak] {
+                                            // Told already; a tap that waited goes now.
+                                            if (auto self = weak.lock()) self->endWait();
+                                        },
+                                        [weak, error] {
+                                            auto self = weak.lock();
+                                            if (self && self->endWait()) self->alert(error.localizedDescription());
+                                        }};
+        unsettled.failed(error, read, outcome);
     }
 };
 

@@ -4,13 +4,16 @@
 // fixed; only his coach name), the texts of each, the names checked as they
 // are typed, and the proceed button's request. A failure alerts and keeps
 // everything for the next tap; success refreshes the current league and
-// leaves the flow. Taps while a request runs are ignored.
+// leaves the flow. Taps while a request runs are ignored. A send whose reply
+// never came is told as such and settled by the league's teams as the server
+// lists them: made, it ends as after its reply; a tap meanwhile waits for
+// that and is sent only when it was not made.
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "Core/Scenes/Teams/Create/CreateTeamRoute.hpp"
-#include "Core/View/Components/FormIconTextField.hpp"
+#include "Core/View/Components/Forms/FormIconTextField.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Result.hpp"
 #include "Platform/Rx/Forward.hpp"

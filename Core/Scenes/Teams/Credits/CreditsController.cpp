@@ -7,15 +7,15 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Persistence/RLM_Drovo.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Drovo.hpp"
 #include "Core/Scenes/Shared/Penalties/AddPenaltiesExtraPointsViewModel.hpp"
 #include "Core/Scenes/Teams/Credits/CreditsAddToAllController.hpp"
 #include "Core/Scenes/Teams/Credits/CreditsAddToAllViewModel.hpp"
-#include "Core/View/Components/AzulButton.hpp"
-#include "Core/View/Components/NavigationBarHelpers.hpp"
-#include "Core/View/Components/TableViewRegistration.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Components/Buttons/AzulButton.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
+#include "Core/View/Components/Lists/TableViewRegistration.hpp"
+#include "Core/View/Components/Navigation/NavigationBarHelpers.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -264,8 +264,7 @@ void CreditsAddToAllController::loadView() {
         sign->layer().cornerRadius = 8;
         layout::activate({layout::widthOf(*sign, 48)});
     }
-    auto amount = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{minus, field, plus});
-    amount->spacing = 8;
+    auto amount = layout::row(8, {minus, field, plus});
     auto apply = std::make_shared<AzulButton>();
     apply->accessibilityIdentifier = name + ".apply";
     apply->setTitle(localizedString("credits.apply"), ui::controlStateNormal);

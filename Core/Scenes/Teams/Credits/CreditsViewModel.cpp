@@ -8,19 +8,19 @@
 #include <map>
 #include <set>
 
-#include "Core/Helper/ErrorDescription.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/ErrorDescription.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Network/UnsettledWrite.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
 #include "Core/Scenes/Teams/Credits/CreditsAddToAllController.hpp"
 #include "Core/Scenes/Teams/Credits/CreditsAddToAllViewModel.hpp"
 #include "Core/Scenes/Teams/Credits/CreditsController.hpp"
 #include "Core/Scenes/Teams/Credits/TeamCreditCellViewModel.hpp"
-#include "Core/View/Components/ConfirmPopupConfiguration.hpp"
+#include "Core/View/Components/Popups/ConfirmPopupConfiguration.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
-#include "Platform/Http/URLError.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/SelectionFeedbackGenerator.hpp"
 #include "Platform/UI/ViewController.hpp"
@@ -88,18 +88,19 @@ struct CreditsViewModel::State : std::enable_shared_from_this<State> {
     std::uint64_t loadGeneration = 0;
     bool saving = false;
     // A save whose reply never came (timed out, cut off, unreadable): the
-    // server may have added its amounts. Until a read of the list shows
-    // whether it did, they are not sent again.
-    struct Unanswered {
-        std::vector<TeamCreditsUpdateRequestModel> sent;
+    // server may have added its amounts. The list read again says which it
+    // took; until then they are not sent again. The read is the list's own
+    // load, which rebuilds the rows and tells its failure: it goes at once,
+    // then on the next save or the next appearance, never under the typing.
+    UnsettledWrite unsettled{UnsettledWrite::Rules{false, true}};
+    struct Sent {
+        std::vector<TeamCreditsUpdateRequestModel> amounts;
         // Each team's administrators' total as shown when the save went.
         std::map<std::int64_t, std::int64_t> totalsBefore;
     };
-    std::optional<Unanswered> unanswered;
-    // The list is being read to settle an unanswered save; then `saveAfterCheck`
-    // sends what the server turns out not to have.
-    bool checking = false;
-    bool saveAfterCheck = false;
+    std::optional<Sent> unanswered;
+    // The settle's read under way: told what the next list shows.
+    std::function<void(UnsettledWrite::Found)> settleFound;
     rx::DisposeBag disposeBag;
 
     // On the screen's own view, whose safe area ends over the buttons' bar:
@@ -121,33 +122,43 @@ struct CreditsViewModel::State : std::enable_shared_from_this<State> {
         sections.accept({teams});
     }
 
+    // The list asked again (the screen shows, a change was saved): while a
+    // save is unsettled this is the read that settles it.
     void load() {
+        if (!settleFound && unsettled.isUnsettled()) {
+            unsettled.readAgain();
+            if (settleFound) return;
+        }
+        fetch();
+    }
+
+    void fetch() {
         const auto generation = ++loadGeneration;
         std::weak_ptr<State> weak = shared_from_this();
         service.request(dispatch::Queue::global(dispatch::QoS::utility), dispatch::Queue::main(),
                         [weak, generation](fnd::Result<TeamListCreditsService::ResponseModel> result) {
                             auto self = weak.lock();
                             if (!self || generation != self->loadGeneration) return;
-                            self->checking = false;
+                            auto found = std::exchange(self->settleFound, nullptr);
                             // A list that failed to come is said, not shown as a league without
                             // teams; the rows already shown stay (with their amounts), and the
                             // next appearance asks again.
                             if (result.isFailure()) {
-                                self->saveAfterCheck = false;
                                 self->toast(errorToastText(result.error()), ToastStyle::error);
                                 if (!self->rows) self->rows = Rows{};
                                 self->publish();
+                                if (found) found(UnsettledWrite::Found::noAnswer);
                                 return;
                             }
                             Rows next;
                             if (result.isSuccess() && result.value().data)
                                 for (const auto& model : *result.value().data)
                                     next.push_back(std::make_shared<TeamCreditCellViewModel>(model));
-                            const bool settling = self->unanswered.has_value();
-                            if (settling) self->settle(next);
+                            const auto settled = found && self->unanswered ? self->settle(next) : Settled::none;
                             self->rows = std::move(next);
                             self->publish();
-                            if (settling) self->afterSettling();
+                            if (found)
+                                found(settled == Settled::none ? UnsettledWrite::Found::notDone : UnsettledWrite::Found::done);
                         });
     }
 
@@ -185,20 +196,23 @@ struct CreditsViewModel::State : std::enable_shared_from_this<State> {
         }
     }
 
+    // What the server holds first: the amounts it took are not sent twice.
     void saveAll() {
         if (!rows || saving) return;
-        if (checking || unanswered) {
-            // What the server holds first: the amounts it took are not sent twice.
-            saveAfterCheck = true;
-            if (!checking) check();
-            return;
-        }
+        std::weak_ptr<State> weak = shared_from_this();
+        unsettled.send([weak] {
+            if (auto self = weak.lock()) self->sendAll();
+        });
+    }
+
+    void sendAll() {
+        if (!rows || saving) return;
         auto sent = CreditsViewModel::adjustments(*rows);
         if (sent.empty()) {
             toast(localizedString("credits.empty_error"), ToastStyle::error);
             return;
         }
-        Unanswered pending{sent, {}};
+        Sent pending{sent, {}};
         for (const auto& row : *rows) pending.totalsBefore[row->id] = row->totalAdminCredits.value();
         saving = true;
         std::weak_ptr<State> weak = shared_from_this();
@@ -211,16 +225,29 @@ struct CreditsViewModel::State : std::enable_shared_from_this<State> {
                                                });
     }
 
-    void saved(const Unanswered& pending, const fnd::Result<TeamCreditsUpdateService::ResponseModel>& result) {
-        const auto& sent = pending.sent;
+    void saved(const Sent& pending, const fnd::Result<TeamCreditsUpdateService::ResponseModel>& result) {
+        const auto& sent = pending.amounts;
         if (result.isFailure()) {
             toast(errorToastText(result.error()), ToastStyle::error);
             // The server may have added what it did not answer or could not
             // describe: the list read again says which amounts it took.
-            if (http::URLError::mayHaveArrived(result.error())) {
-                unanswered = pending;
-                check();
-            }
+            unanswered = pending;
+            std::weak_ptr<State> weak = shared_from_this();
+            const bool kept = unsettled.failed(result.error(),
+                                               [weak](std::function<void(UnsettledWrite::Found)> found) {
+                                                   auto self = weak.lock();
+                                                   if (!self) return;
+                                                   self->settleFound = std::move(found);
+                                                   self->fetch();
+                                               },
+                                               {[weak] {
+                                                    if (auto self = weak.lock()) self->settledDone();
+                                                },
+                                                [weak] {
+                                                    if (auto self = weak.lock()) self->unanswered.reset();
+                                                },
+                                                nullptr});
+            if (!kept) unanswered.reset();
             return;
         }
         const auto& answer = result.value();
@@ -253,20 +280,15 @@ struct CreditsViewModel::State : std::enable_shared_from_this<State> {
         refresh.accept(rx::Void{});
     }
 
-    void check() {
-        checking = true;
-        refresh.accept(rx::Void{});
-    }
-
     // What the list read after an unanswered save says: a team whose total
     // moved had the amount taken (or changed by someone else: either way it is
     // not sent again); the others keep what is typed in their rows.
     enum class Settled { none, all, other };
     Settled settled = Settled::none;
-    void settle(const Rows& next) {
+    Settled settle(const Rows& next) {
         bool all = true, none = true;
         std::set<std::int64_t> taken;
-        for (const auto& team : unanswered->sent) {
+        for (const auto& team : unanswered->amounts) {
             const auto row = std::find_if(next.begin(), next.end(), [&](const auto& r) { return r->id == team.id; });
             const auto before = unanswered->totalsBefore[team.id];
             const auto now = row == next.end() ? before : (*row)->totalAdminCredits.value();
@@ -284,23 +306,15 @@ struct CreditsViewModel::State : std::enable_shared_from_this<State> {
                     }
             }
         settled = all ? Settled::all : none ? Settled::none : Settled::other;
+        return settled;
     }
 
-    void afterSettling() {
-        const bool send = saveAfterCheck;
-        saveAfterCheck = false;
-        switch (settled) {
-        case Settled::none:
-            // Not taken: sent once more only when the administrator saves again.
-            if (send) {
-                unanswered.reset();
-                saveAll();
-            }
-            return;
-        case Settled::all: toast(localizedString("credits.updated_message"), ToastStyle::success); break;
-        case Settled::other: toast(localizedString("credits.update_error"), ToastStyle::error); break;
-        }
+    // The server took all the amounts (the save's success), or some of them
+    // (told as a save that did not reach every team).
+    void settledDone() {
         unanswered.reset();
+        if (settled == Settled::all) toast(localizedString("credits.updated_message"), ToastStyle::success);
+        else toast(localizedString("credits.update_error"), ToastStyle::error);
         LeagueInfo::shared().refresh(nullptr, false);
     }
 };

@@ -1,20 +1,20 @@
 #include "Core/Scenes/Teams/Detail/TeamDetailController.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Manager/Logger.hpp"
-#include "Core/Persistence/RLM_Drovo.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Drovo.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
 #include "Core/Scenes/Calendar/Calendar.hpp"
 #include "Core/Scenes/Shared/Views/SharedSkin.hpp"
 #include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
 #include "Core/Scenes/Teams/Detail/Roster/TeamRosterController.hpp"
 #include "Core/Scenes/Teams/Detail/Roster/TeamRosterViewModel.hpp"
 #include "Core/Scenes/Teams/Detail/TeamDetailViewModel.hpp"
-#include "Core/View/Components/GradientView.hpp"
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/NavigationBarHelpers.hpp"
-#include "Core/View/Components/Skin.hpp"
+#include "Core/View/Components/Navigation/NavigationBarHelpers.hpp"
+#include "Core/View/Components/Shapes/GradientView.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
+#include "Core/View/Components/Style/Skin.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -83,7 +83,7 @@ void TeamDetailController::loadView() {
     const auto top = root->safeAreaTopAnchor();
     layout::activate({
         layout::edgesTo(*header, *root, {}, layout::edges::top | layout::edges::sides),
-        header->bottomAnchor().constraintEqualTo(top, 160),
+        layout::equal(header->bottomAnchor(), top, 160),
         layout::safeEdgesTo(*badgeAndCredits, *root, {20, 16, 0, 0}, layout::edges::top | layout::edges::leading),
         layout::sizeOf(*badge, 72, 40),
         layout::safeEdgesTo(*names, *root, {16, 0, 0, 16}, layout::edges::top | layout::edges::trailing),

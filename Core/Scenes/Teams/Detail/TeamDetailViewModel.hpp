@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "Core/Model/RosterStatus.hpp"
-#include "Core/Model/ShirtLogoViewModel.hpp"
+#include "Core/Model/League/ShirtLogoViewModel.hpp"
+#include "Core/Model/Lineup/RosterStatus.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
 

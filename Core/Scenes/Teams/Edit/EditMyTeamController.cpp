@@ -1,13 +1,13 @@
 #include "Core/Scenes/Teams/Edit/EditMyTeamController.hpp"
 #include "Core/Scenes/Teams/FormColumn.hpp"
 
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
-#include "Core/Persistence/RLM_Login.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Login.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
 #include "Core/Scenes/Teams/Edit/EditMyTeamViewModel.hpp"
-#include "Core/View/Components/AzulButton.hpp"
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/NavigationBarHelpers.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Components/Buttons/AzulButton.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
+#include "Core/View/Components/Navigation/NavigationBarHelpers.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/DownloadableImageViewReactive.hpp"
@@ -131,16 +131,11 @@ void EditMyTeamController::loadView() {
     shirt->contentMode = ui::ContentMode::scaleAspectFit;
     auto editLogo = editMyTeamButton(name + ".editLogo", "Modifica logo");
     auto editShirt = editMyTeamButton(name + ".editShirt", "Modifica maglia");
-    auto pictures = std::make_shared<ui::StackView>(
-        std::vector<ui::ViewPtr>{editMyTeamPicture(logo, editLogo), editMyTeamPicture(shirt, editShirt)});
-    pictures->distribution = ui::StackView::Distribution::fillEqually;
-    pictures->spacing = 24;
-    auto form = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{
-        editMyTeamRow(editMyTeamCaption(name + ".teamNameCaption", "Nome della squadra"), team, saveTeam, 80),
-        editMyTeamRow(editMyTeamCaption(name + ".coachNameCaption", "Nome allenatore"), coach, saveCoach, 80), secondView,
-        pictures});
-    form->axis = ui::StackView::Axis::vertical;
-    form->spacing = 24;
+    auto pictures = layout::evenRow(24, {editMyTeamPicture(logo, editLogo), editMyTeamPicture(shirt, editShirt)});
+    auto form =
+        layout::column(24, {editMyTeamRow(editMyTeamCaption(name + ".teamNameCaption", "Nome della squadra"), team, saveTeam, 80),
+                            editMyTeamRow(editMyTeamCaption(name + ".coachNameCaption", "Nome allenatore"), coach, saveCoach, 80),
+                            secondView, pictures});
     placeFormColumn(*root, scroll, form, 24);
     scrollView = scroll;
     teamTextField = team;

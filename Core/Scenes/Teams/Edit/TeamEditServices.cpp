@@ -1,7 +1,7 @@
 #include "Core/Scenes/Teams/Edit/TeamEditServices.hpp"
 
-#include "Core/Network/Services/LeagueTeamsService.hpp"
-#include "Core/Persistence/RLM_Login.hpp"
+#include "Core/Network/Services/League/LeagueTeamsService.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Login.hpp"
 
 namespace drovo {
 

@@ -1,7 +1,7 @@
 #include "Core/Scenes/Teams/Editor/ShirtLogoEditorLayout.hpp"
 
 #include "Core/Scenes/Teams/Editor/ShirtLogoEditorViews.hpp"
-#include "Core/View/Components/BottomTextButton.hpp"
+#include "Core/View/Components/Buttons/BottomTextButton.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
@@ -43,9 +43,7 @@ std::shared_ptr<ui::StackView> makeShirtLogoEditorBar(ui::Identifier::Set identi
 }
 
 void layOutShirtLogoEditor(ui::View& root, const ShirtLogoEditorParts& parts, std::source_location where) {
-    auto tabs = std::make_shared<ui::StackView>();
-    tabs->distribution = ui::StackView::Distribution::fillEqually;
-    for (const auto& tab : parts.tabs) tabs->addArrangedSubview(tab);
+    auto tabs = layout::evenRow(0, layout::Views(parts.tabs.begin(), parts.tabs.end()));
     // The strip reaches the screen's bottom edge; its tabs keep above the home indicator.
     auto strip = std::make_shared<ui::View>();
     strip->setBackgroundColor(tabsBackground);

@@ -1,10 +1,10 @@
 #include "Core/Scenes/Teams/List/TeamListCell.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Persistence/RLM_Lega.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Lega.hpp"
 #include "Core/Scenes/Teams/List/TeamListCellViewModel.hpp"
 #include "Core/Scenes/Teams/List/TeamListViewModel.hpp"
-#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/Label.hpp"

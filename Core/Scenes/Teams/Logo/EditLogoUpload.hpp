@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "Core/Network/NetworkPipeline.hpp"
-#include "Core/Network/Services/EditLogoService.hpp"
+#include "Core/Network/Services/League/EditLogoService.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Rx/Forward.hpp"

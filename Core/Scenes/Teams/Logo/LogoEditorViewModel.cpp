@@ -3,16 +3,16 @@
 
 #include <cstdio>
 
-#include "Core/Helper/ErrorDescription.hpp"
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Network/Services/LeagueProfileService.hpp"
-#include "Core/Network/Services/LeagueTeamsService.hpp"
-#include "Core/Persistence/RLM_Fantasquadre_Meta.hpp"
-#include "Core/Persistence/RLM_Login.hpp"
+#include "Core/Helper/Text/ErrorDescription.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Network/Services/League/LeagueProfileService.hpp"
+#include "Core/Network/Services/League/LeagueTeamsService.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Login.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre_Meta.hpp"
 #include "Core/Scenes/Teams/Logo/EditLogoUpload.hpp"
 #include "Core/Scenes/Teams/Logo/LogoEditorController.hpp"
 #include "Core/Scenes/Teams/Shirt/ShirtModel.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/Feedback/ActivityIndicatorView.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/DisposeBag.hpp"

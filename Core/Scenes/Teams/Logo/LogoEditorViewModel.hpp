@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Network/Services/EditLogoService.hpp"
+#include "Core/Network/Services/League/EditLogoService.hpp"
 #include "Core/Scenes/Teams/Editor/ShirtLogoEditorCellViewModel.hpp"
 #include "Core/Scenes/Teams/Editor/ShirtLogoEditorTypes.hpp"
 #include "Core/Scenes/Teams/Editor/ShirtLogoElementType.hpp"

@@ -1,9 +1,9 @@
 #include "Core/Scenes/Teams/Logo/LogoModel.hpp"
 
 #include "Core/Persistence/JsonRecordReader.hpp"
-#include "Core/Persistence/RLM_Fantasquadre_Meta.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre_Meta.hpp"
 #include "Core/Scenes/Teams/Editor/ShirtLogoEditorTypes.hpp"
-#include "Core/View/Components/ColorHex.hpp"
+#include "Core/View/Components/Style/ColorHex.hpp"
 #include "Platform/Foundation/JsonValueEncoder.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/UI/Color.hpp"

@@ -12,7 +12,7 @@
 #include "Core/Network/DrovoService.hpp"
 #include "Core/Network/ResponseWrapper.hpp"
 #include "Core/Persistence/JsonRecordReader.hpp"
-#include "Core/Persistence/RLM_Fantasquadre_Meta.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre_Meta.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/JsonFields.hpp"
 

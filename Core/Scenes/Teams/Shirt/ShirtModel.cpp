@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cctype>
 
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
-#include "Core/Persistence/RLM_Fantasquadre_Meta.hpp"
-#include "Core/Persistence/RLM_Sponsor.hpp"
-#include "Core/Persistence/RLM_SponsorRisorsa.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre_Meta.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Sponsor.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_SponsorRisorsa.hpp"
 #include "Core/Scenes/Teams/Shirt/EditShirtService.hpp"
-#include "Core/View/Components/ColorHex.hpp"
+#include "Core/View/Components/Style/ColorHex.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/ImageProcessing.hpp"

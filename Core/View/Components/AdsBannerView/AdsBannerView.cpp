@@ -2,12 +2,12 @@
 
 #include <string_view>
 
-#include "Core/Helper/ErrorDescription.hpp"
+#include "Core/Helper/Text/ErrorDescription.hpp"
 #include "Core/Manager/Adv/AdvertisingManager.hpp"
 #include "Core/Manager/Adv/AdvertisingSettings.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "Core/View/Components/AdsBannerView/AdsBannerViewDelegate.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Services/EnrichingBidder.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"

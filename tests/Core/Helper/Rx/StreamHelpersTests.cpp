@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "Core/Helper/ErrorDescription.hpp"
 #include "Core/Helper/Rx/ErrorRecovery.hpp"
 #include "Core/Helper/Rx/StreamOperators.hpp"
+#include "Core/Helper/Text/ErrorDescription.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
 #include "Core/Manager/StreamErrorHandlers.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"

@@ -2,10 +2,10 @@
 #include <gmock/gmock.h>
 
 #include "Core/Helper/Rx/CatchShowingToast.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/View/Components/BindLoading.hpp"
-#include "Core/View/Components/KitToastPresenter.hpp"
-#include "Core/View/Components/ToastView.hpp"
+#include "Core/View/Components/Feedback/ActivityIndicatorView.hpp"
+#include "Core/View/Components/Feedback/BindLoading.hpp"
+#include "Core/View/Components/Feedback/KitToastPresenter.hpp"
+#include "Core/View/Components/Feedback/ToastView.hpp"
 #include "Core/View/Components/UIKitTest.hpp"
 #include "Platform/Rx/Driver.hpp"
 #include "Platform/Rx/Observable.hpp"

@@ -8,10 +8,10 @@
 #include <thread>
 
 #include "AdvertisingTestSupport.hpp"
-#include "Core/Manager/UserSessionManager.hpp"
-#include "Core/Persistence/RLM_Login.hpp"
-#include "Core/Persistence/RLM_Squadre.hpp"
-#include "Core/Persistence/RLM_Utenti.hpp"
+#include "Core/Manager/Session/UserSessionManager.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Login.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Utenti.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Squadre.hpp"
 
 namespace drovo::test {
 

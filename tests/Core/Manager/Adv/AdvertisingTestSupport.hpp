@@ -16,7 +16,7 @@
 #include "Core/Manager/Adv/AdvertisingSettings.hpp"
 #include "Core/Manager/Adv/OverlayAdPlayer.hpp"
 #include "Core/Manager/ConfigurationValues.hpp"
-#include "Core/Persistence/RLM_Check.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Check.hpp"
 #include "Platform/Foundation/Bundle.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "Platform/Services/RecordingAdServer.hpp"

@@ -6,10 +6,10 @@
 #include <thread>
 
 #include "Core/Manager/LeagueInfo/LeagueSessionInfo.hpp"
-#include "Core/Persistence/MarketsPlaySmartAuctionObject.hpp"
-#include "Core/Persistence/OpponentNotificationObject.hpp"
-#include "Core/Persistence/RLM_Calciatori.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/Objects/MarketsPlaySmartAuctionObject.hpp"
+#include "Core/Persistence/Objects/OpponentNotificationObject.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
 #include "LeagueTestSupport.hpp"
 #include "Platform/Rx/BehaviorSubject.hpp"
 #include "Platform/Rx/DisposeBag.hpp"

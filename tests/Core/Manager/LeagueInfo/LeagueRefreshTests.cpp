@@ -7,9 +7,9 @@
 #include <set>
 #include <sstream>
 
-#include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
-#include "Core/Persistence/RLM_Competizioni_BattleRoyale.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_CompetizioniDettaglio.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Competizioni_BattleRoyale.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
 #include "LeagueTestSupport.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "support/FixturesDir.hpp"

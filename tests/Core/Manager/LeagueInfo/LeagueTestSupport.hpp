@@ -12,15 +12,15 @@
 #include <vector>
 
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
-#include "Core/Manager/UserSessionManager.hpp"
+#include "Core/Manager/Session/UserSessionManager.hpp"
 #include "Core/Network/NetworkTestSupport.hpp"
-#include "Core/Persistence/RLM_Competizioni.hpp"
-#include "Core/Persistence/RLM_Drovo.hpp"
-#include "Core/Persistence/RLM_DrovoUpdateCheck.hpp"
-#include "Core/Persistence/RLM_Lega.hpp"
-#include "Core/Persistence/RLM_Lega_Admins.hpp"
-#include "Core/Persistence/RLM_Login.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Login.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Competizioni.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Drovo.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_DrovoUpdateCheck.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Lega.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Lega_Admins.hpp"
 
 namespace drovo::test {
 

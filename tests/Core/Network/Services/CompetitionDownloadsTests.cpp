@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "../NetworkTestSupport.hpp"
-#include "Core/Network/Services/CompetitionBattleRoyaleService.hpp"
-#include "Core/Network/Services/CompetitionDetailService.hpp"
-#include "Core/Persistence/RLM_Competizioni_BattleRoyale.hpp"
-#include "Core/Persistence/RLM_Competizioni_BattleRoyale_Giornata_Squadra.hpp"
+#include "Core/Network/Services/League/CompetitionBattleRoyaleService.hpp"
+#include "Core/Network/Services/League/CompetitionDetailService.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Competizioni_BattleRoyale.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Competizioni_BattleRoyale_Giornata_Squadra.hpp"
 
 using namespace drovo;
 using namespace drovo::test;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../NetworkTestSupport.hpp"
-#include "Core/Network/Services/EditLogoService.hpp"
-#include "Core/Network/Services/EnterLeaguePassphraseService.hpp"
+#include "Core/Network/Services/League/EditLogoService.hpp"
+#include "Core/Network/Services/League/EnterLeaguePassphraseService.hpp"
 
 namespace drovo::test {
 namespace {

@@ -6,13 +6,13 @@
 #include <map>
 
 #include "Core/Network/NetworkTestSupport.hpp"
-#include "Core/Network/Services/EnterLeagueCodeService.hpp"
-#include "Core/Network/Services/EnterLeaguePassphraseService.hpp"
-#include "Core/Network/Services/EnterOpenLeagueService.hpp"
-#include "Core/Network/Services/InviteServices.hpp"
-#include "Core/Network/Services/LeagueOrderService.hpp"
-#include "Core/Network/Services/ResendRegistrationMailService.hpp"
-#include "Core/Persistence/RLM_Utenti.hpp"
+#include "Core/Network/Services/Account/ResendRegistrationMailService.hpp"
+#include "Core/Network/Services/League/EnterLeagueCodeService.hpp"
+#include "Core/Network/Services/League/EnterLeaguePassphraseService.hpp"
+#include "Core/Network/Services/League/EnterOpenLeagueService.hpp"
+#include "Core/Network/Services/League/InviteServices.hpp"
+#include "Core/Network/Services/League/LeagueOrderService.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Utenti.hpp"
 #include "Platform/Foundation/PercentEncoding.hpp"
 
 namespace drovo::test {

@@ -9,7 +9,7 @@
 #include "Core/Scenes/Bet/BetDay.hpp"
 #include "Core/Scenes/Shared/Views/CarouselSwitchCell.hpp"
 #include "Core/Scenes/Shared/Views/CarouselView.hpp"
-#include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Components/Shapes/RoundedView.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/NavigationBar.hpp"
 

@@ -12,7 +12,7 @@
 #include "Core/Scenes/Bet/BetTimerRing.hpp"
 #include "Core/Scenes/Shared/Views/CarouselSwitchCell.hpp"
 #include "Core/Scenes/Shared/Views/CarouselView.hpp"
-#include "Core/View/Components/CircleRingView.hpp"
+#include "Core/View/Components/Shapes/CircleRingView.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/NavigationBar.hpp"
 

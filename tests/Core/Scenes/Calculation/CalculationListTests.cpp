@@ -6,7 +6,7 @@
 
 #include "Core/Scenes/Calculation/CalculationTestSupport.hpp"
 #include "Core/Scenes/Calculation/Detail/CalculationDetailController.hpp"
-#include "Core/View/Components/EmptyTableView.hpp"
+#include "Core/View/Components/Feedback/EmptyTableView.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/ImageView.hpp"
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
-#include "Core/Persistence/RLM_Fantasquadre_All.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre_All.hpp"
 #include "Core/Scenes/Calculation/CalculationController.hpp"
 #include "Core/Scenes/Calculation/CalculationCoordinator.hpp"
 #include "Core/Scenes/League/LeagueScreenTestSupport.hpp"

@@ -13,7 +13,7 @@
 #include "Core/Scenes/MatchDetail/MatchDetailOpening.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTabBarController.hpp"
 #include "Core/Shell/ShellResources.hpp"
-#include "Core/View/Components/EmptyTableView.hpp"
+#include "Core/View/Components/Feedback/EmptyTableView.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Button.hpp"

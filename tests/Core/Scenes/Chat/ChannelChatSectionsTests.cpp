@@ -8,7 +8,7 @@
 #include <random>
 #include <set>
 
-#include "Core/Helper/Formatting.hpp"
+#include "Core/Helper/Text/Formatting.hpp"
 #include "Core/Scenes/Chat/ChannelChatSections.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "support/ShellTest.hpp"

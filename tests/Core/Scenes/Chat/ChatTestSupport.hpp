@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "Core/Manager/UserSessionManager.hpp"
-#include "Core/Persistence/RLM_Login.hpp"
-#include "Core/Persistence/RLM_Utenti.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/View/Components/ToastView.hpp"
+#include "Core/Manager/Session/UserSessionManager.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Login.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Utenti.hpp"
+#include "Core/View/Components/Feedback/ActivityIndicatorView.hpp"
+#include "Core/View/Components/Feedback/ToastView.hpp"
 #include "Core/ViewControllers/ShellScreenTest.hpp"
 #include "Platform/Services/RecordingChatClient.hpp"
 #include "Platform/UI/Application.hpp"

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "CommunicationsTestSupport.hpp"
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Persistence/RLM_Fantasquadre_All.hpp"
-#include "Core/Scenes/Communications/AdminLogController.hpp"
-#include "Core/Scenes/Communications/AdminLogModel.hpp"
-#include "Core/Scenes/Communications/AdminLogRecords.hpp"
-#include "Core/View/Components/LatoFont.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre_All.hpp"
+#include "Core/Scenes/Communications/AdminLog/AdminLogController.hpp"
+#include "Core/Scenes/Communications/AdminLog/AdminLogModel.hpp"
+#include "Core/Scenes/Communications/AdminLog/AdminLogRecords.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 #include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/TableView.hpp"

@@ -7,8 +7,8 @@
 
 #include "AnnouncementsTestSupport.hpp"
 #include "CommunicationsTestSupport.hpp"
-#include "Core/Network/Services/AnnouncementsCenterCountResponse.hpp"
-#include "Core/Scenes/Communications/AnnouncementsCenterServices.hpp"
+#include "Core/Network/Services/Account/AnnouncementsCenterCountResponse.hpp"
+#include "Core/Scenes/Communications/Announcements/AnnouncementsCenterServices.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/Network/MarketsPlaySealedBidServices.hpp"
 #include "Core/Scenes/Shared/Communications/AnnouncementRecords.hpp"
 

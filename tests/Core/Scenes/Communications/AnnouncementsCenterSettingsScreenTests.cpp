@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "CommunicationsTestSupport.hpp"
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/Communications/AnnouncementsCenterSettingsController.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Scenes/Communications/Announcements/AnnouncementsCenterSettingsController.hpp"
 #include "Platform/Foundation/JsonParser.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"

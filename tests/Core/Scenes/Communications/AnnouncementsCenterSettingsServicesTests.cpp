@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "CommunicationsTestSupport.hpp"
-#include "Core/Scenes/Communications/AnnouncementsCenterSettings.hpp"
-#include "Core/Scenes/Communications/AnnouncementsCenterSettingsServices.hpp"
+#include "Core/Scenes/Communications/Announcements/AnnouncementsCenterSettings.hpp"
+#include "Core/Scenes/Communications/Announcements/AnnouncementsCenterSettingsServices.hpp"
 #include "Platform/Foundation/JsonParser.hpp"
 
 namespace drovo::test {

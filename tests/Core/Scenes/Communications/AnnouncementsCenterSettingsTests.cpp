@@ -2,7 +2,7 @@
 // change body by position under the key the reply carried, and the texts.
 #include <gtest/gtest.h>
 
-#include "Core/Scenes/Communications/AnnouncementsCenterSettings.hpp"
+#include "Core/Scenes/Communications/Announcements/AnnouncementsCenterSettings.hpp"
 #include "Platform/Foundation/JsonParser.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "Core/Persistence/RLM_Calciatori.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
-#include "Core/Persistence/RLM_Fantasquadre_All.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre_All.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
 
 namespace drovo::test {
 

@@ -8,10 +8,10 @@
 #include <ctime>
 
 #include "CommunicationsTestSupport.hpp"
-#include "Core/Persistence/RLM_Fantasquadre_All.hpp"
-#include "Core/Scenes/Communications/CommunicationNewController.hpp"
-#include "Core/Scenes/Communications/CommunicationRecords.hpp"
-#include "Core/Scenes/Communications/CommunicationsListController.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre_All.hpp"
+#include "Core/Scenes/Communications/Notices/CommunicationNewController.hpp"
+#include "Core/Scenes/Communications/Notices/CommunicationRecords.hpp"
+#include "Core/Scenes/Communications/Notices/CommunicationsListController.hpp"
 #include "Platform/Foundation/JsonParser.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Button.hpp"

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "CommunicationsTestSupport.hpp"
-#include "Core/Scenes/Communications/CommunicationRecords.hpp"
-#include "Core/Scenes/Communications/CommunicationServices.hpp"
-#include "Core/Scenes/Communications/CommunicationsSupport.hpp"
+#include "Core/Scenes/Communications/Board/CommunicationsSupport.hpp"
+#include "Core/Scenes/Communications/Notices/CommunicationRecords.hpp"
+#include "Core/Scenes/Communications/Notices/CommunicationServices.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 #include "Platform/Foundation/JsonParser.hpp"
 #include "Platform/Foundation/TimeZone.hpp"

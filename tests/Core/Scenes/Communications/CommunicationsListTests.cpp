@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "CommunicationsTestSupport.hpp"
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/Communications/CommunicationDetailsController.hpp"
-#include "Core/Scenes/Communications/CommunicationNewController.hpp"
-#include "Core/Scenes/Communications/CommunicationRecords.hpp"
-#include "Core/Scenes/Communications/CommunicationsListController.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Scenes/Communications/Notices/CommunicationDetailsController.hpp"
+#include "Core/Scenes/Communications/Notices/CommunicationNewController.hpp"
+#include "Core/Scenes/Communications/Notices/CommunicationRecords.hpp"
+#include "Core/Scenes/Communications/Notices/CommunicationsListController.hpp"
 #include "Core/ViewControllers/Base/LoadingCell.hpp"
 #include "Core/ViewControllers/BottomMenu/LegacyBottomMenuController.hpp"
 #include "Platform/Foundation/TimeZone.hpp"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
 #include "Core/Scenes/League/LeagueScreenTestSupport.hpp"
 #include "Core/Shell/ShellResources.hpp"
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "CommunicationsTestSupport.hpp"
-#include "Core/Scenes/Communications/DocumentDetailsController.hpp"
-#include "Core/Scenes/Communications/DocumentRecords.hpp"
+#include "Core/Scenes/Communications/Documents/DocumentDetailsController.hpp"
+#include "Core/Scenes/Communications/Documents/DocumentRecords.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/UI/DocumentPreviewController.hpp"

@@ -9,9 +9,9 @@
 #include <fstream>
 
 #include "CommunicationsTestSupport.hpp"
-#include "Core/Scenes/Communications/CommunicationRecords.hpp"
-#include "Core/Scenes/Communications/DocumentNewController.hpp"
-#include "Core/Scenes/Communications/DocumentsListController.hpp"
+#include "Core/Scenes/Communications/Documents/DocumentNewController.hpp"
+#include "Core/Scenes/Communications/Documents/DocumentsListController.hpp"
+#include "Core/Scenes/Communications/Notices/CommunicationRecords.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/DocumentPickerViewController.hpp"

@@ -7,10 +7,10 @@
 #include <regex>
 
 #include "CommunicationsTestSupport.hpp"
-#include "Core/Scenes/Communications/CommunicationRecords.hpp"
-#include "Core/Scenes/Communications/DocumentDownload.hpp"
-#include "Core/Scenes/Communications/DocumentRecords.hpp"
-#include "Core/Scenes/Communications/DocumentServices.hpp"
+#include "Core/Scenes/Communications/Documents/DocumentDownload.hpp"
+#include "Core/Scenes/Communications/Documents/DocumentRecords.hpp"
+#include "Core/Scenes/Communications/Documents/DocumentServices.hpp"
+#include "Core/Scenes/Communications/Notices/CommunicationRecords.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 #include "support/RawHttpServer.hpp"

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "CommunicationsTestSupport.hpp"
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/Communications/CommunicationRecords.hpp"
-#include "Core/Scenes/Communications/DocumentDetailsController.hpp"
-#include "Core/Scenes/Communications/DocumentRecords.hpp"
-#include "Core/Scenes/Communications/DocumentsListController.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Scenes/Communications/Documents/DocumentDetailsController.hpp"
+#include "Core/Scenes/Communications/Documents/DocumentRecords.hpp"
+#include "Core/Scenes/Communications/Documents/DocumentsListController.hpp"
+#include "Core/Scenes/Communications/Notices/CommunicationRecords.hpp"
 #include "Core/ViewControllers/Base/LoadingCell.hpp"
 #include "Core/ViewControllers/BottomMenu/LegacyBottomMenuController.hpp"
 #include "Platform/UI/Button.hpp"

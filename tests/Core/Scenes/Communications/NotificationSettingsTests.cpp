@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "CommunicationsTestSupport.hpp"
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Manager/FirebaseMessagingManager.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Manager/Push/FirebaseMessagingManager.hpp"
 #include "Core/Scenes/Settings/NotificationSettingsController.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "Platform/UI/Label.hpp"

@@ -6,7 +6,7 @@
 #include "CommunicationsTestSupport.hpp"
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Shared/Views/SharedSkin.hpp"
-#include "Core/View/Components/TabSwipeSkin.hpp"
+#include "Core/View/Components/Style/TabSwipeSkin.hpp"
 #include "Platform/UI/TabSwipeBar.hpp"
 #include "Platform/UI/TabSwipeController.hpp"
 

@@ -4,16 +4,18 @@
 // database file. Also the values and the request the form sends.
 #include <gtest/gtest.h>
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Network/ResponseWrapper.hpp"
-#include "Core/Persistence/RLM_Drovo.hpp"
-#include "Core/Persistence/RLM_Update.hpp"
-#include "Core/Persistence/RLM_Utenti.hpp"
-#include "Core/Scenes/CreateLeague/CreateLeagueFormController.hpp"
-#include "Core/Scenes/CreateLeague/CreateLeagueFormViewModel.hpp"
+#include "Core/Network/Services/Account/UserProfileResponse.hpp"
+#include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Update.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Utenti.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Drovo.hpp"
 #include "Core/Scenes/CreateLeague/CreateLeagueService.hpp"
 #include "Core/Scenes/CreateLeague/CreateLeagueValues.hpp"
-#include "Core/Scenes/CreateLeague/SetupLeagueController.hpp"
+#include "Core/Scenes/CreateLeague/Form/CreateLeagueFormController.hpp"
+#include "Core/Scenes/CreateLeague/Form/CreateLeagueFormViewModel.hpp"
+#include "Core/Scenes/CreateLeague/Setup/SetupLeagueController.hpp"
 #include "CreateLeagueTestSupport.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -22,6 +24,7 @@
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"
+#include "support/HeldRoute.hpp"
 
 namespace drovo::test {
 namespace {
@@ -348,6 +351,118 @@ TEST_F(CreateLeagueFormTest, AnOpenLeagueShowsItsPictureAndSendsItsFacts) {
         << encoded.value();
     EXPECT_NE(encoded.value().find(R"("provincia":"")"), std::string::npos);
 }
+
+// A creation whose reply never came (the connection dropped once the server
+// had it) is told as such with the form kept, and the user's leagues as the
+// server lists them, read at once, say whether it was made: made, it ends as
+// after its reply (the league current, the checklist, the alert closed); not
+// made, the form stays and only then does a tap that waited go.
+struct CreationWithoutReply {
+    const char* name;
+    // Tapped again (the alert closed) while the leagues' read is held.
+    bool tapWhileReading;
+    // The first read cannot be read: read again a little later.
+    bool unreadableFirst;
+    // The server holds the league.
+    bool made;
+    std::size_t sends;
+    // The server is back at once: the leagues answer while the alert still comes in.
+    bool answeredAtOnce = false;
+};
+
+class CreateLeagueWithoutReplyTest : public CreateLeagueFormTest, public ::testing::WithParamInterface<CreationWithoutReply> {
+protected:
+    static std::string profileAnswer(const std::string& leagues) {
+        return createLeagueEnvelope(R"({"utente":)" + std::string(createLeagueUserJson()) +
+                                    R"(,"sendbird_token":"sb","drovo":[)" + leagues + "]}");
+    }
+    static Route leagues(const std::string& rows) { return Route(200, {}, profileAnswer(rows), "application/json"); }
+};
+
+TEST_P(CreateLeagueWithoutReplyTest, IsSettledByTheUsersLeaguesAndMadeOnce) {
+    const auto& c = GetParam();
+    const std::string before = createLeagueEntryJson(12, "Vecchia");
+    const std::string holding = before + "," + createLeagueEntryJson(77, "Lega Amici 2024");
+    // The user's league list as stored before: the old league only.
+    auto stored = fnd::json::decode<UserProfileResponse>(R"({"utente":)" + std::string(createLeagueUserJson()) +
+                                                         R"(,"sendbird_token":"sb","drovo":[)" + before + "]}");
+    ASSERT_TRUE(stored.isSuccess());
+    RealmManager::shared().saveObject(stored.value().user);
+    HeldRoute read(server, "/v1_utente/profilo");
+    Route dropped(200, {}, createLeagueAnswer(77, holding), "application/json");
+    dropped.closeAfterBytes = 0;
+    server.route("/v3_lega/crea", dropped);
+    openForm();
+    fillDefaultForm();
+    if (c.answeredAtOnce) read.answer(leagues(holding));
+    ASSERT_TRUE(driver().tap("CreateLeague.proceed"));
+    ASSERT_TRUE(pumpUntil([&] { return read.arrived() == 1; })) << "the leagues are read at once";
+    if (c.answeredAtOnce) {
+        ASSERT_TRUE(pumpUntil([&] {
+            dispatch::TestMode::advance(0.05);
+            return top() != form && overlayCount() == 0;
+        })) << "the checklist follows";
+        settle();
+        EXPECT_TRUE(std::dynamic_pointer_cast<SetupLeagueController>(top()));
+        EXPECT_FALSE(alert()) << "the alert told of the lost reply has gone";
+        EXPECT_EQ(sent("/v3_lega/crea").size(), c.sends);
+        return;
+    }
+    settle();
+    ASSERT_TRUE(alert()) << "the lost reply is told";
+    EXPECT_EQ(alert()->message, "La connessione di rete è stata persa.");
+    EXPECT_EQ(overlayCount(), 0);
+    EXPECT_EQ(top(), form) << "the form stays while nothing is known";
+    server.route("/v3_lega/crea", Route(200, {}, createLeagueAnswer(77, holding), "application/json"));
+    if (c.tapWhileReading) {
+        closeAlert();
+        ASSERT_TRUE(driver().tap("CreateLeague.proceed"));
+        settle();
+        EXPECT_EQ(overlayCount(), 1) << "the tap waits under the overlay";
+        EXPECT_EQ(sent("/v3_lega/crea").size(), 1u) << "and sends nothing yet";
+    }
+    if (c.unreadableFirst) {
+        read.answer(Route(500, {}, "<html>down</html>", "text/html"));
+        ASSERT_TRUE(pumpUntil([&] {
+            dispatch::TestMode::advance(0.5);
+            return read.arrived() == 2;
+        })) << "read again";
+    }
+    read.answer(leagues(c.made ? holding : before));
+    if (c.made || c.tapWhileReading) {
+        ASSERT_TRUE(pumpUntil([&] { return top() != form && overlayCount() == 0; })) << "the checklist follows";
+        settle();
+        EXPECT_TRUE(std::dynamic_pointer_cast<SetupLeagueController>(top()));
+        EXPECT_EQ(navigation->viewControllers().size(), 1u);
+        EXPECT_FALSE(alert()) << "nothing says it failed";
+        EXPECT_EQ(login()->id_lega(), 77) << "the new league is current";
+        auto user = realm().object<RLM_Utenti>(std::int64_t{3});
+        ASSERT_TRUE(user);
+        ASSERT_EQ(user->drovo().size(), 2u) << "the stored leagues hold it once";
+        EXPECT_EQ(user->drovo()[1]->id(), 77);
+    } else {
+        ASSERT_TRUE(pumpUntil([&] { return read.arrived() >= 1 && overlayCount() == 0; }));
+        settle();
+        EXPECT_EQ(top(), form);
+        EXPECT_EQ(driver().text("CreateLeague.leagueName"), "Lega Amici 2024") << "the form is kept";
+        EXPECT_EQ(login()->id_lega(), 0) << "no league became current";
+        // Not made: a tap now sends it at once.
+        if (alert()) closeAlert();
+        proceed();
+        EXPECT_TRUE(std::dynamic_pointer_cast<SetupLeagueController>(top()));
+    }
+    EXPECT_EQ(sent("/v3_lega/crea").size(), c.sends);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CreateLeagueWithoutReplyTest,
+    ::testing::Values(CreationWithoutReply{"Made", false, false, true, 1},
+                      CreationWithoutReply{"MadeTappedAgainMeanwhileTheTapIsNotSent", true, false, true, 1},
+                      CreationWithoutReply{"NotMadeTappedAgainMeanwhileSentOnceTheListSays", true, false, false, 2},
+                      CreationWithoutReply{"NotMadeTheFormStaysAndTheNextTapSends", false, false, false, 2},
+                      CreationWithoutReply{"UnreadableListReadAgainFindsIt", false, true, true, 1},
+                      CreationWithoutReply{"MadeTheListAnswersWhileTheAlertComesIn", false, false, true, 1, true}),
+    [](const ::testing::TestParamInfo<CreationWithoutReply>& info) { return std::string(info.param.name); });
 
 TEST(CreateLeagueValues, GradesSourcesDecodeLenientlyAndOtherKindsStrictly) {
     struct Case {

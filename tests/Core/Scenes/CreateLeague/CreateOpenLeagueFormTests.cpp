@@ -4,11 +4,11 @@
 // button, checked on a recording router.
 #include <gtest/gtest.h>
 
-#include "Core/Scenes/CreateLeague/CreateLeagueFormController.hpp"
-#include "Core/Scenes/CreateLeague/CreateLeagueFormViewModel.hpp"
-#include "Core/Scenes/CreateLeague/CreateOpenLeagueFormController.hpp"
-#include "Core/Scenes/CreateLeague/CreateOpenLeagueFormViewModel.hpp"
-#include "Core/Scenes/CreateLeague/MapSelectionController.hpp"
+#include "Core/Scenes/CreateLeague/Form/CreateLeagueFormController.hpp"
+#include "Core/Scenes/CreateLeague/Form/CreateLeagueFormViewModel.hpp"
+#include "Core/Scenes/CreateLeague/Form/CreateOpenLeagueFormController.hpp"
+#include "Core/Scenes/CreateLeague/Form/CreateOpenLeagueFormViewModel.hpp"
+#include "Core/Scenes/CreateLeague/Map/MapSelectionController.hpp"
 #include "CreateLeagueTestSupport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/BehaviorSubject.hpp"

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "Core/Scenes/CreateLeague/CreateLeagueCoordinator.hpp"
-#include "Core/Scenes/CreateLeague/LocationAutocompleteCell.hpp"
-#include "Core/Scenes/CreateLeague/MapSelectionController.hpp"
-#include "Core/Scenes/CreateLeague/MapSelectionViewModel.hpp"
+#include "Core/Scenes/CreateLeague/Map/LocationAutocompleteCell.hpp"
+#include "Core/Scenes/CreateLeague/Map/MapSelectionController.hpp"
+#include "Core/Scenes/CreateLeague/Map/MapSelectionViewModel.hpp"
 #include "Core/Scenes/League/LeagueScreenTestSupport.hpp"
 #include "Platform/Services/RecordingLocationManager.hpp"
 #include "Platform/UI/AlertController.hpp"

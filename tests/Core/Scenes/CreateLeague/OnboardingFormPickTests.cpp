@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Scenes/CreateLeague/OnboardingFormPickCell.hpp"
-#include "Core/Scenes/CreateLeague/OnboardingFormPickCollectionLayout.hpp"
+#include "Core/Scenes/CreateLeague/Form/OnboardingFormPickCell.hpp"
+#include "Core/Scenes/CreateLeague/Form/OnboardingFormPickCollectionLayout.hpp"
 #include "Core/View/Components/UIKitTest.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/Label.hpp"

@@ -4,10 +4,10 @@
 // league profile comes back into a real database file.
 #include <gtest/gtest.h>
 
-#include "Core/Persistence/RLM_Lega.hpp"
-#include "Core/Scenes/CreateLeague/PassphraseController.hpp"
-#include "Core/Scenes/CreateLeague/PassphraseViewModel.hpp"
-#include "Core/View/Components/RoundedView.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Lega.hpp"
+#include "Core/Scenes/CreateLeague/Passphrase/PassphraseController.hpp"
+#include "Core/Scenes/CreateLeague/Passphrase/PassphraseViewModel.hpp"
+#include "Core/View/Components/Shapes/RoundedView.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "CreateLeagueTestSupport.hpp"
 #include "Platform/UI/ActivityViewController.hpp"

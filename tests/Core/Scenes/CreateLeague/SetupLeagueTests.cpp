@@ -3,13 +3,13 @@
 // skip to the main tab bar with or without the sponsor-shirt notice.
 #include <gtest/gtest.h>
 
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
 #include "Core/Scenes/Calendar/CalendarResources.hpp"
 #include "Core/Scenes/Calendar/Competitions/CompetitionsController.hpp"
-#include "Core/Scenes/CreateLeague/SetupLeagueController.hpp"
-#include "Core/Scenes/CreateLeague/SetupLeagueCoordinator.hpp"
-#include "Core/Scenes/CreateLeague/SetupLeagueViewModel.hpp"
-#include "Core/Scenes/CreateLeague/SetupStepView.hpp"
+#include "Core/Scenes/CreateLeague/Setup/SetupLeagueController.hpp"
+#include "Core/Scenes/CreateLeague/Setup/SetupLeagueCoordinator.hpp"
+#include "Core/Scenes/CreateLeague/Setup/SetupLeagueViewModel.hpp"
+#include "Core/Scenes/CreateLeague/Setup/SetupStepView.hpp"
 #include "Core/Scenes/Teams/Shirt/EditTeamShirtController.hpp"
 #include "Core/Scenes/Teams/Shirt/SponsorWarningController.hpp"
 #include "Core/Shell/MainTabBarController.hpp"

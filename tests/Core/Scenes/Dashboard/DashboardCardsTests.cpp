@@ -2,11 +2,11 @@
 // and the sections' identities.
 #include <gtest/gtest.h>
 
-#include "Core/Persistence/RLM_Calendario.hpp"
-#include "Core/Persistence/RLM_Calendario_Incontri.hpp"
-#include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
-#include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Calendario.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Calendario_Incontri.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Calendario_Incontri_Incontri.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_CompetizioniDettaglio.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
 #include "Core/Scenes/Dashboard/DashboardDoubleTeamCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/DashboardSectionModel.hpp"
 #include "Core/Scenes/Dashboard/DashboardTeamCardLiveState.hpp"

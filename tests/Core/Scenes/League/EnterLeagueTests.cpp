@@ -3,15 +3,15 @@
 // team creation that follows an accepted entry.
 #include <gtest/gtest.h>
 
-#include "Core/Network/Services/EnterLeagueResponse.hpp"
-#include "Core/Persistence/RLM_Utenti.hpp"
-#include "Core/Scenes/League/EnterLeagueController.hpp"
-#include "Core/Scenes/League/EnterLeagueCoordinator.hpp"
-#include "Core/Scenes/League/EnterLeagueInviteViewModel.hpp"
-#include "Core/Scenes/League/EnterLeaguePassphraseController.hpp"
-#include "Core/Scenes/League/EnterLeaguePassphraseViewModel.hpp"
+#include "Core/Network/Services/League/EnterLeagueResponse.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Utenti.hpp"
+#include "Core/Scenes/League/Enter/EnterLeagueController.hpp"
+#include "Core/Scenes/League/Enter/EnterLeagueCoordinator.hpp"
+#include "Core/Scenes/League/Enter/EnterLeagueInviteViewModel.hpp"
+#include "Core/Scenes/League/Enter/EnterLeaguePassphraseController.hpp"
+#include "Core/Scenes/League/Enter/EnterLeaguePassphraseViewModel.hpp"
+#include "Core/Scenes/League/Enter/LeagueEntryStep.hpp"
 #include "Core/Scenes/League/InvitationLink.hpp"
-#include "Core/Scenes/League/LeagueEntryStep.hpp"
 #include "Core/Scenes/Teams/Create/CreateTeamController.hpp"
 #include "Core/Scenes/Teams/Create/CreateTeamCoordinator.hpp"
 #include "LeagueScreenTestSupport.hpp"

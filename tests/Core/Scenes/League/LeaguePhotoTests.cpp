@@ -3,15 +3,15 @@
 // which the open profile shows; what the upload sends for a photo of each size.
 #include <gtest/gtest.h>
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Persistence/RLM_Lega.hpp"
-#include "Core/Scenes/League/LeagueProfileController.hpp"
-#include "Core/Scenes/League/LeagueProfileViewModel.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Lega.hpp"
+#include "Core/Scenes/League/Profile/LeagueProfileController.hpp"
+#include "Core/Scenes/League/Profile/LeagueProfileViewModel.hpp"
 #include "Core/Scenes/Shared/Photo/LPLoadPhotoController.hpp"
 #include "Core/Scenes/Shared/Photo/LPLoadPhotoViewModel.hpp"
 #include "Core/Scenes/Teams/Logo/LogoEditorController.hpp"
 #include "Core/Scenes/Teams/Logo/LogoEditorViewModel.hpp"
-#include "Core/View/Components/GradientView.hpp"
+#include "Core/View/Components/Shapes/GradientView.hpp"
 #include "LeagueScreenTestSupport.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Rx/Observable.hpp"

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "Core/Manager/LeagueInfo/LeagueTestSupport.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/View/Components/ToastView.hpp"
+#include "Core/View/Components/Feedback/ActivityIndicatorView.hpp"
+#include "Core/View/Components/Feedback/ToastView.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/UI/Application.hpp"

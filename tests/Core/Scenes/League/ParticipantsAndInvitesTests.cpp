@@ -3,16 +3,13 @@
 // administrator, sending, validating and sharing invitations.
 #include <gtest/gtest.h>
 
-#include <condition_variable>
-#include <mutex>
-
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 
 #include "Core/Network/UnsettledWrite.hpp"
-#include "Core/Scenes/League/InvitesController.hpp"
-#include "Core/Scenes/League/Participant.hpp"
-#include "Core/Scenes/League/ParticipantsController.hpp"
-#include "Core/Scenes/League/ParticipantsListController.hpp"
+#include "Core/Scenes/League/Profile/InvitesController.hpp"
+#include "Core/Scenes/League/Profile/Participant.hpp"
+#include "Core/Scenes/League/Profile/ParticipantsController.hpp"
+#include "Core/Scenes/League/Profile/ParticipantsListController.hpp"
 #include "Core/ViewControllers/BottomMenu/BottomMenuCell.hpp"
 #include "Core/ViewControllers/BottomMenu/BottomMenuController.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
@@ -30,6 +27,7 @@
 #include "Platform/UI/TableView.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "Platform/UI/Window.hpp"
+#include "support/HeldRoute.hpp"
 
 namespace drovo::test {
 namespace {
@@ -255,54 +253,6 @@ TEST_F(InvitesScreenTest, SendingAnAddressEmptiesTheFieldAndReloadsTheList) {
     EXPECT_EQ(driver().text("Invites.email"), "");
 }
 
-// The waiting list as a server that answers each read only when the test
-// says what it holds, so what the screen does meanwhile is seen step by step.
-class HeldWaitingList {
-public:
-    explicit HeldWaitingList(LoopbackServer& server) : server_(server) {
-        server_.unroute("/v2_lega/invitiInAttesa");
-        server_.setFallback([this](const RecordedRequest& request) -> std::optional<Route> {
-            if (request.path != "/v2_lega/invitiInAttesa") return std::nullopt;
-            std::unique_lock lock(mutex_);
-            ++arrived_;
-            ++inside_;
-            changed_.notify_all();
-            changed_.wait(lock, [&] { return !answers_.empty(); });
-            auto answer = answers_.front();
-            answers_.erase(answers_.begin());
-            --inside_;
-            changed_.notify_all();
-            return answer;
-        });
-    }
-    ~HeldWaitingList() {
-        server_.setFallback(nullptr);
-        std::unique_lock lock(mutex_);
-        // A read still held is let go before the answers go.
-        answers_.assign(static_cast<std::size_t>(inside_), Route(503, {}, "gone"));
-        changed_.notify_all();
-        changed_.wait(lock, [&] { return inside_ == 0; });
-    }
-    int arrived() const {
-        std::lock_guard lock(mutex_);
-        return arrived_;
-    }
-    void answer(Route route) {
-        {
-            std::lock_guard lock(mutex_);
-            answers_.push_back(std::move(route));
-        }
-        changed_.notify_all();
-    }
-
-private:
-    LoopbackServer& server_;
-    mutable std::mutex mutex_;
-    std::condition_variable changed_;
-    int arrived_ = 0, inside_ = 0;
-    std::vector<Route> answers_;
-};
-
 // A send whose reply never came (the connection dropped once the server had
 // it): the waiting list, read at once, says whether the server made the
 // invitation; a tap of the same address meanwhile waits for it, so one
@@ -335,7 +285,7 @@ TEST_F(InvitesScreenTest, ASendWithoutReplyIsSettledByTheWaitingListAndTheSameAd
         const std::size_t base = server.requestCount();
         showInvites(before);
         ASSERT_TRUE(pumpUntil([&] { return invites->waitingInvites.size() == 1 && overlayCount() == 0; }));
-        HeldWaitingList held(server);
+        HeldRoute held(server, "/v2_lega/invitiInAttesa");
         Route dropped(200, {}, answer, "application/json");
         dropped.closeAfterBytes = 0;
         server.route("/v2_lega/invita", dropped);

@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "Core/Helper/Formatting.hpp"
-#include "Core/Manager/TimerManager.hpp"
-#include "Core/Persistence/RLM_Calciatori.hpp"
-#include "Core/Persistence/RLM_Timer.hpp"
+#include "Core/Helper/Text/Formatting.hpp"
+#include "Core/Manager/Timer/TimerManager.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Timer.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
 #include "Core/Scenes/Calendar/CalendarScreenTestSupport.hpp"
 #include "Core/Shell/ShellResources.hpp"
 #include "Platform/Foundation/Date.hpp"

@@ -2,13 +2,13 @@
 // matchday's live state it is made from.
 #include <gtest/gtest.h>
 
-#include "Core/Persistence/RLM_Timer.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Timer.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieATimeBar.hpp"
 #include "Core/Scenes/Shared/Live/LiveIndicatorView.hpp"
 #include "Core/Scenes/Shared/Live/LiveIndicatorViewModel.hpp"
 #include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
-#include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Components/Shapes/RoundedView.hpp"
 #include "LiveSerieATestSupport.hpp"
 #include "Platform/UI/GraphicsContext.hpp"
 #include "Platform/UI/Label.hpp"

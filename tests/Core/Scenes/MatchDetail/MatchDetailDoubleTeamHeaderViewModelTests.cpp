@@ -2,8 +2,8 @@
 // competition's home-field factor, over a real database file.
 #include <gtest/gtest.h>
 
-#include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_CompetizioniDettaglio.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailDoubleTeamHeaderViewModel.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTestSupport.hpp"
 

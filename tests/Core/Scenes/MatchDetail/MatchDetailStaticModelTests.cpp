@@ -2,8 +2,8 @@
 // competition, and how a line-ups answer fills it in place.
 #include <gtest/gtest.h>
 
-#include "Core/Model/Competition.hpp"
-#include "Core/Model/League.hpp"
+#include "Core/Model/Competition/Competition.hpp"
+#include "Core/Model/League/League.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 
 namespace drovo {

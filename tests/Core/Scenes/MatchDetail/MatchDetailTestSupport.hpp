@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "Core/Manager/UserSessionManager.hpp"
-#include "Core/Persistence/RLM_DrovoOpzioni.hpp"
-#include "Core/Persistence/RLM_DrovoOpzioni_OpzioniCalcolo.hpp"
-#include "Core/Persistence/RLM_DrovoOpzioni_OpzioniCalcolo_BonusMalus.hpp"
-#include "Core/Persistence/RLM_DrovoOpzioni_OpzioniFormazioni.hpp"
-#include "Core/Persistence/RLM_DrovoOpzioni_OpzioniRose.hpp"
+#include "Core/Manager/Session/UserSessionManager.hpp"
+#include "Core/Persistence/Schemas/Options/RLM_DrovoOpzioni.hpp"
+#include "Core/Persistence/Schemas/Options/RLM_DrovoOpzioni_OpzioniCalcolo.hpp"
+#include "Core/Persistence/Schemas/Options/RLM_DrovoOpzioni_OpzioniCalcolo_BonusMalus.hpp"
+#include "Core/Persistence/Schemas/Options/RLM_DrovoOpzioni_OpzioniFormazioni.hpp"
+#include "Core/Persistence/Schemas/Options/RLM_DrovoOpzioni_OpzioniRose.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieATestSupport.hpp"
 #include "Platform/Foundation/Bundle.hpp"
 

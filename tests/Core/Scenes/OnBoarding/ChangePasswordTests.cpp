@@ -4,14 +4,14 @@
 // link (current field hidden, closing on success).
 #include <gtest/gtest.h>
 
-#include "Core/Helper/ErrorDescription.hpp"
-#include "Core/Persistence/RLM_Login.hpp"
-#include "Core/Persistence/ServiceStateObject.hpp"
+#include "Core/Helper/Text/ErrorDescription.hpp"
+#include "Core/Persistence/Objects/ServiceStateObject.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Login.hpp"
 #include "Core/Scenes/OnBoarding/ChangePasswordController.hpp"
 #include "Core/Scenes/OnBoarding/ChangePasswordViewModel.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceController.hpp"
 #include "Core/Scenes/Settings/SettingsScreenTestSupport.hpp"
-#include "Core/View/Components/FormTextField.hpp"
+#include "Core/View/Components/Forms/FormTextField.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 
 namespace drovo::test {

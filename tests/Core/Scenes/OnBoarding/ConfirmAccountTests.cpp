@@ -3,7 +3,7 @@
 // check before anything is sent, the keyboard, and the logout.
 #include <gtest/gtest.h>
 
-#include "Core/Persistence/RLM_Login.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Login.hpp"
 #include "Core/Scenes/OnBoarding/ChangeEmailController.hpp"
 #include "Core/Scenes/OnBoarding/ConfirmAccountController.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceController.hpp"

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "AccountScreenTestSupport.hpp"
-#include "Core/Persistence/RLM_Utenti.hpp"
-#include "Core/Scenes/League/JoinLeagueController.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Utenti.hpp"
+#include "Core/Scenes/League/Join/JoinLeagueController.hpp"
 #include "Core/Scenes/OnBoarding/Login/LoginController.hpp"
-#include "Core/View/Components/FormTextField.hpp"
+#include "Core/View/Components/Forms/FormTextField.hpp"
 #include "Platform/Foundation/FileManager.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "support/DatabaseFaults.hpp"

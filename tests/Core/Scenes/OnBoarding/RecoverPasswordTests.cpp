@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "AccountScreenTestSupport.hpp"
-#include "Core/Scenes/League/JoinLeagueCoordinator.hpp"
+#include "Core/Scenes/League/Join/JoinLeagueCoordinator.hpp"
 #include "Core/Scenes/OnBoarding/RecoverPassword/RecoverPasswordController.hpp"
 #include "Core/Scenes/OnBoarding/RecoverPassword/RecoverPasswordViewModel.hpp"
 #include "Core/Scenes/OnBoarding/RecoverPassword/ResetPasswordService.hpp"
 #include "Core/Scenes/Shared/Account/ConfirmationMailController.hpp"
-#include "Core/View/Components/FormTextField.hpp"
+#include "Core/View/Components/Forms/FormTextField.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
 

@@ -3,8 +3,8 @@
 // the main back-end.
 #include <gtest/gtest.h>
 
-#include "Core/Network/Services/LineupFeedServices.hpp"
-#include "Core/Network/Services/Unavailable.hpp"
+#include "Core/Network/Services/Players/LineupFeedServices.hpp"
+#include "Core/Network/Services/Players/Unavailable.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsTestSupport.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"

@@ -2,8 +2,8 @@
 // as emphasis, the header's sizes applied, and nothing fetched or run.
 #include <gtest/gtest.h>
 
+#include "Core/Scenes/ProbableLineups/News/ProbableLineupsNewsViewModel.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsHTMLText.hpp"
-#include "Core/Scenes/ProbableLineups/ProbableLineupsNewsViewModel.hpp"
 #include "Core/Scenes/ProbableLineups/ProbableLineupsTestSupport.hpp"
 #include "Platform/UI/Font.hpp"
 

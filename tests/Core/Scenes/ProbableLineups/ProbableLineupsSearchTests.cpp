@@ -3,7 +3,7 @@
 // unavailable players.
 #include <gtest/gtest.h>
 
-#include "Core/Scenes/ProbableLineups/ProbableLineupsSearchViewModel.hpp"
+#include "Core/Scenes/ProbableLineups/Search/ProbableLineupsSearchViewModel.hpp"
 #include "Platform/Rx/Observable.hpp"
 
 namespace drovo::test {

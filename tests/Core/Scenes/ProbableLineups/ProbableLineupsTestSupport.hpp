@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "Core/Manager/TimerManager.hpp"
-#include "Core/Persistence/RLM_Calciatori.hpp"
-#include "Core/Persistence/RLM_Squadre.hpp"
+#include "Core/Manager/Timer/TimerManager.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Squadre.hpp"
 #include "Core/Scenes/League/LeagueScreenTestSupport.hpp"
 #include "Core/Shell/ShellResources.hpp"
 #include "Platform/Foundation/TimeZone.hpp"

@@ -6,16 +6,16 @@
 
 #include <map>
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Resources/ImageCatalogue.hpp"
 #include "Core/Scenes/Ranking/RankingCells.hpp"
 #include "Core/Scenes/Ranking/RankingController.hpp"
 #include "Core/Scenes/Ranking/RankingViewModel.hpp"
 #include "Core/Scenes/Shared/Ranking/RankingHeaderViews.hpp"
 #include "Core/Scenes/Teams/Detail/TeamDetailController.hpp"
-#include "Core/View/Components/EmptyTableView.hpp"
-#include "Core/View/Components/RoundedView.hpp"
-#include "Core/View/Components/SortButton.hpp"
+#include "Core/View/Components/Buttons/SortButton.hpp"
+#include "Core/View/Components/Feedback/EmptyTableView.hpp"
+#include "Core/View/Components/Shapes/RoundedView.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 #include "Platform/UI/RangeSlider.hpp"
 #include "Platform/UI/Screen.hpp"

@@ -3,9 +3,9 @@
 // three rows, and the screen pushed with its title and table.
 #include <gtest/gtest.h>
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Ranking/RankingLegendController.hpp"
-#include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Components/Shapes/RoundedView.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/TableView.hpp"
 #include "RankingScreenTestSupport.hpp"

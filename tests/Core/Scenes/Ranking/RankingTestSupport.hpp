@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../../Scenes/Calendar/CalendarTestSupport.hpp"
-#include "Core/Persistence/RLM_Competizioni_Squadre.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Competizioni_Squadre.hpp"
 #include "Core/Scenes/Ranking/RankingStandings.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 

@@ -4,7 +4,7 @@
 // sort through the sections' shared relay.
 #include <gtest/gtest.h>
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Ranking/RankingSorting.hpp"
 #include "Core/Scenes/Ranking/RankingViewModel.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"

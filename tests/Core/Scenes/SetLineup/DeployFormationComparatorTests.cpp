@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Persistence/RLM_Calciatori.hpp"
-#include "Core/Persistence/RLM_CalciatoriStatisticheClassic.hpp"
-#include "Core/Scenes/SetLineup/DeployFormationComparatorChoosePlayerController.hpp"
-#include "Core/Scenes/SetLineup/DeployFormationComparatorController.hpp"
-#include "Core/Scenes/SetLineup/DeployFormationComparatorStatsCellViewModel.hpp"
-#include "Core/Scenes/SetLineup/DeployFormationComparatorViewModel.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_CalciatoriStatisticheClassic.hpp"
+#include "Core/Scenes/SetLineup/Comparator/DeployFormationComparatorChoosePlayerController.hpp"
+#include "Core/Scenes/SetLineup/Comparator/DeployFormationComparatorController.hpp"
+#include "Core/Scenes/SetLineup/Comparator/DeployFormationComparatorStatsCellViewModel.hpp"
+#include "Core/Scenes/SetLineup/Comparator/DeployFormationComparatorViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupScreenTestSupport.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"

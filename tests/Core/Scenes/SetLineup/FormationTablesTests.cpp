@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "Core/Helper/FormationCode.hpp"
-#include "Core/Model/Formation.hpp"
-#include "Core/Model/VelandraModule.hpp"
+#include "Core/Helper/Text/FormationCode.hpp"
+#include "Core/Model/League/VelandraModule.hpp"
+#include "Core/Model/Lineup/Formation.hpp"
 #include "Tresk/TacticVelandra.hpp"
 
 namespace drovo::test {

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/SetLineup/CurrentFormation.hpp"
-#include "Core/Scenes/SetLineup/FormationInfo.hpp"
-#include "Core/Scenes/SetLineup/SaveFormationService.hpp"
-#include "Core/Scenes/SetLineup/SetLineupAdminStatusService.hpp"
+#include "Core/Scenes/SetLineup/Admin/SetLineupAdminStatusService.hpp"
+#include "Core/Scenes/SetLineup/Admin/SetLineupUncalculatedDaysService.hpp"
+#include "Core/Scenes/SetLineup/Services/CurrentFormation.hpp"
+#include "Core/Scenes/SetLineup/Services/FormationInfo.hpp"
+#include "Core/Scenes/SetLineup/Services/SaveFormationService.hpp"
+#include "Core/Scenes/SetLineup/Services/ViewFormationService.hpp"
 #include "Core/Scenes/SetLineup/SetLineupTestSupport.hpp"
-#include "Core/Scenes/SetLineup/SetLineupUncalculatedDaysService.hpp"
-#include "Core/Scenes/SetLineup/ViewFormationService.hpp"
 #include "Core/Scenes/Shared/Players/PlayerPictureURL.hpp"
 #include "Core/Scenes/Shared/Projections/VelandraSimulatorService.hpp"
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "Core/Manager/UserRepository.hpp"
-#include "Core/Model/PlayerRole.hpp"
-#include "Core/Scenes/SetLineup/RequestVelandraSimulation.hpp"
-#include "Core/Scenes/SetLineup/SetLineupBenchModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupFieldBenchDataModel.hpp"
+#include "Core/Manager/Session/UserRepository.hpp"
+#include "Core/Model/Lineup/PlayerRole.hpp"
+#include "Core/Scenes/SetLineup/Model/RequestVelandraSimulation.hpp"
+#include "Core/Scenes/SetLineup/Model/SetLineupBenchModel.hpp"
+#include "Core/Scenes/SetLineup/Model/SetLineupFieldBenchDataModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupTestSupport.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailSelectionMatchModel.hpp"
 #include "Core/Scenes/Shared/Penalties/AddPenaltiesExtraPointsController.hpp"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Scenes/SetLineup/SetLineupAdminCellViewModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupAdminViewModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupFieldBenchDataModel.hpp"
+#include "Core/Scenes/SetLineup/Admin/SetLineupAdminCellViewModel.hpp"
+#include "Core/Scenes/SetLineup/Admin/SetLineupAdminViewModel.hpp"
+#include "Core/Scenes/SetLineup/Model/SetLineupFieldBenchDataModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupScreenTestSupport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Resources/ImageCatalogue.hpp"
-#include "Core/Scenes/SetLineup/SetLineupChoosePlayerCellViewModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupChoosePlayerViewModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupEditorCells.hpp"
+#include "Core/Scenes/SetLineup/ChoosePlayer/SetLineupChoosePlayerCellViewModel.hpp"
+#include "Core/Scenes/SetLineup/ChoosePlayer/SetLineupChoosePlayerViewModel.hpp"
+#include "Core/Scenes/SetLineup/Editor/SetLineupEditorCells.hpp"
 #include "Core/Scenes/SetLineup/SetLineupScreenTestSupport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/SetLineup/SetLineupChoosePlayerCellViewModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupChoosePlayerViewModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupRosterViewModel.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Scenes/SetLineup/ChoosePlayer/SetLineupChoosePlayerCellViewModel.hpp"
+#include "Core/Scenes/SetLineup/ChoosePlayer/SetLineupChoosePlayerViewModel.hpp"
+#include "Core/Scenes/SetLineup/Roster/SetLineupRosterViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupTestSupport.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"

@@ -7,10 +7,10 @@
 #include <set>
 #include <thread>
 
-#include "Core/Scenes/SetLineup/FormationPositions.hpp"
-#include "Core/Scenes/SetLineup/SetLineupBenchModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupFieldBenchDataModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupPlayerCellViewModel.hpp"
+#include "Core/Scenes/SetLineup/Editor/SetLineupPlayerCellViewModel.hpp"
+#include "Core/Scenes/SetLineup/Model/FormationPositions.hpp"
+#include "Core/Scenes/SetLineup/Model/SetLineupBenchModel.hpp"
+#include "Core/Scenes/SetLineup/Model/SetLineupFieldBenchDataModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupTestSupport.hpp"
 
 namespace drovo::test {

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Scenes/SetLineup/FormationPlayerPresentation.hpp"
-#include "Core/Scenes/SetLineup/SetLineupEditorCells.hpp"
-#include "Core/Scenes/SetLineup/SetLineupPositionCellViewModel.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Scenes/SetLineup/Editor/SetLineupEditorCells.hpp"
+#include "Core/Scenes/SetLineup/Editor/SetLineupPositionCellViewModel.hpp"
+#include "Core/Scenes/SetLineup/Model/FormationPlayerPresentation.hpp"
 #include "Core/Scenes/SetLineup/SetLineupScreenTestSupport.hpp"
+#include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LookCheck.hpp"
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "Core/Scenes/SetLineup/SetLineupFieldLayout.hpp"
+#include "Core/Scenes/SetLineup/Editor/SetLineupFieldLayout.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "support/DispatchTestMode.hpp"

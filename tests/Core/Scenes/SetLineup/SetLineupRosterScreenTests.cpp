@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "Core/Persistence/RLM_Calciatori.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
 #include "Core/Scenes/Players/PlayerDetailController.hpp"
-#include "Core/Scenes/SetLineup/FormationPlayerPresentation.hpp"
-#include "Core/Scenes/SetLineup/SetLineupRosterCell.hpp"
-#include "Core/Scenes/SetLineup/SetLineupRosterController.hpp"
-#include "Core/Scenes/SetLineup/SetLineupRosterViewModel.hpp"
+#include "Core/Scenes/SetLineup/Model/FormationPlayerPresentation.hpp"
+#include "Core/Scenes/SetLineup/Roster/SetLineupRosterCell.hpp"
+#include "Core/Scenes/SetLineup/Roster/SetLineupRosterController.hpp"
+#include "Core/Scenes/SetLineup/Roster/SetLineupRosterViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupScreenTestSupport.hpp"
-#include "Core/View/Components/LatoFont.hpp"
-#include "Core/View/Components/ReadableInk.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
+#include "Core/View/Components/Style/ReadableInk.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LookCheck.hpp"

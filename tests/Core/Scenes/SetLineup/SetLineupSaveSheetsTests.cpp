@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Resources/ImageCatalogue.hpp"
-#include "Core/Scenes/SetLineup/SetLineupChooseFormationViewModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupSaveOptionsViewModel.hpp"
+#include "Core/Scenes/SetLineup/ChooseFormation/SetLineupChooseFormationViewModel.hpp"
+#include "Core/Scenes/SetLineup/Save/SetLineupSaveOptionsViewModel.hpp"
+#include "Core/Scenes/SetLineup/Save/SetLineupShareViewModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupScreenTestSupport.hpp"
-#include "Core/Scenes/SetLineup/SetLineupShareViewModel.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/SetLineup/SetLineupBenchModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupFieldBenchDataModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupPlayerCellViewModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupSections.hpp"
+#include "Core/Scenes/SetLineup/Editor/SetLineupPlayerCellViewModel.hpp"
+#include "Core/Scenes/SetLineup/Editor/SetLineupSections.hpp"
+#include "Core/Scenes/SetLineup/Model/SetLineupBenchModel.hpp"
+#include "Core/Scenes/SetLineup/Model/SetLineupFieldBenchDataModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupTestSupport.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "Core/Scenes/SetLineup/SetLineupFieldBenchDataModel.hpp"
-#include "Core/Scenes/SetLineup/SetLineupSwitchAvailability.hpp"
-#include "Core/Scenes/SetLineup/SetLineupSwitchAvailablePlayersState.hpp"
-#include "Core/Scenes/SetLineup/SetLineupSwitchEngine.hpp"
+#include "Core/Scenes/SetLineup/Model/SetLineupFieldBenchDataModel.hpp"
 #include "Core/Scenes/SetLineup/SetLineupTestSupport.hpp"
+#include "Core/Scenes/SetLineup/Switch/SetLineupSwitchAvailability.hpp"
+#include "Core/Scenes/SetLineup/Switch/SetLineupSwitchAvailablePlayersState.hpp"
+#include "Core/Scenes/SetLineup/Switch/SetLineupSwitchEngine.hpp"
 #include "Tresk/ErrorCodes.hpp"
 
 namespace drovo::test {

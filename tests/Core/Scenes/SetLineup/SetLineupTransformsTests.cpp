@@ -2,8 +2,8 @@
 // switch kinds and the administrator's competition pick.
 #include <gtest/gtest.h>
 
-#include "Core/Scenes/SetLineup/SetLineupAdminCompetitionPick.hpp"
-#include "Core/Scenes/SetLineup/SetLineupAvailabilityGroups.hpp"
+#include "Core/Scenes/SetLineup/Admin/SetLineupAdminCompetitionPick.hpp"
+#include "Core/Scenes/SetLineup/ChooseFormation/SetLineupAvailabilityGroups.hpp"
 #include "Core/Scenes/Shared/Players/SwitchType.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 #include "Platform/Rx/PublishRelay.hpp"

@@ -9,7 +9,7 @@
 
 #include "Core/Network/MedicalUnavailablePlayersNetworkRepository.hpp"
 #include "Core/Network/NetworkTestSupport.hpp"
-#include "Core/Persistence/RLM_Check_Data.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Check_Data.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "support/ServerConfiguration.hpp"
 

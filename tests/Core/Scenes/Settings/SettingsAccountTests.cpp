@@ -3,15 +3,15 @@
 // is possible, the saved change, and the profile pickers' requests.
 #include <gtest/gtest.h>
 
-#include "Core/View/Components/ToastView.hpp"
+#include "Core/View/Components/Feedback/ToastView.hpp"
 
-#include "Core/Persistence/RLM_Province.hpp"
-#include "Core/Persistence/RLM_Squadre.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Province.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Squadre.hpp"
 #include "Core/Scenes/Settings/SettingsScreenTestSupport.hpp"
 #include "Core/Scenes/Settings/SettingsUserAccountController.hpp"
 #include "Core/Scenes/Settings/SettingsUserAccountViewModel.hpp"
 #include "Core/Scenes/Settings/SettingsUserInfoController.hpp"
-#include "Core/View/Components/FormDropDown.hpp"
+#include "Core/View/Components/Forms/FormDropDown.hpp"
 #include "Core/ViewControllers/Popups/DropDownController.hpp"
 #include "Platform/Foundation/JsonParser.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"

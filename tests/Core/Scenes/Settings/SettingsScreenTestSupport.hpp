@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "Core/Manager/UserSessionManager.hpp"
-#include "Core/Persistence/RLM_Utenti.hpp"
+#include "Core/Manager/Session/UserSessionManager.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Utenti.hpp"
 #include "Core/Scenes/OnBoarding/AccountScreenTestSupport.hpp"
-#include "Core/View/Components/ToastView.hpp"
+#include "Core/View/Components/Feedback/ToastView.hpp"
 #include "Platform/UI/Label.hpp"
 
 namespace drovo::test {

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "Core/Network/Services/NewsService.hpp"
+#include "Core/Network/Services/Content/NewsService.hpp"
 #include "Core/Scenes/Shared/Views/DashboardNewsCellViewModel.hpp"
 #include "Core/Scenes/Sponsors/News/NewsListController.hpp"
 #include "Core/Scenes/Sponsors/News/NewsListViewModel.hpp"
 #include "Core/Scenes/Sponsors/Sponsors.hpp"
-#include "Core/View/Components/KitToastPresenter.hpp"
-#include "Core/View/Components/ToastView.hpp"
+#include "Core/View/Components/Feedback/KitToastPresenter.hpp"
+#include "Core/View/Components/Feedback/ToastView.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"

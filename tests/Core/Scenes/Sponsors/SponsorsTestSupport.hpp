@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "Core/Manager/UserSessionManager.hpp"
+#include "Core/Manager/Session/UserSessionManager.hpp"
 #include "Core/Network/NetworkTestSupport.hpp"
-#include "Core/Network/Services/SectionsSponsorService.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
-#include "Core/Persistence/RLM_Fantasquadre_Meta.hpp"
-#include "Core/Persistence/RLM_Login.hpp"
-#include "Core/Persistence/RLM_Squadre.hpp"
-#include "Core/Persistence/RLM_Utenti.hpp"
+#include "Core/Network/Services/Content/SectionsSponsorService.hpp"
+#include "Core/Persistence/Objects/SectionsSponsorObject.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/Persistence/SectionsSponsorObject.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Login.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Utenti.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre_Meta.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Squadre.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsor.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"
 

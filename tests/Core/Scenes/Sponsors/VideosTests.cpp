@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Manager/CheckUpdater.hpp"
 #include "Core/Persistence/JsonRecordReader.hpp"
-#include "Core/Persistence/VideoCategoryObject.hpp"
+#include "Core/Persistence/Objects/VideoCategoryObject.hpp"
 #include "Core/Scenes/Sponsors/Videos/VideoCells.hpp"
 #include "Core/Scenes/Sponsors/Videos/VideoFeedService.hpp"
 #include "Core/Scenes/Sponsors/Videos/VideosViewModel.hpp"
 #include "Core/Scenes/Sponsors/VideosController.hpp"
-#include "Core/View/Components/ModalNavigationController.hpp"
+#include "Core/View/Components/Navigation/ModalNavigationController.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Pictoran/DownloadableImageView.hpp"

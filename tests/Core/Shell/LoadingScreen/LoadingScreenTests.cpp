@@ -4,24 +4,24 @@
 
 #include "Core/AppDelegate/StartupTestSupport.hpp"
 #include "Core/Persistence/LatestCalculatedRound.hpp"
-#include "Core/Persistence/RLM_Calendario.hpp"
-#include "Core/Persistence/RLM_Calendario_Incontri.hpp"
-#include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
-#include "Core/Persistence/RLM_Competizioni.hpp"
-#include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
-#include "Core/Persistence/RLM_Competizioni_Squadre.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
-#include "Core/Persistence/RLM_Fantasquadre_Meta.hpp"
-#include "Core/Persistence/RLM_Lega.hpp"
-#include "Core/Persistence/RLM_Sponsor.hpp"
-#include "Core/Persistence/RLM_Timer.hpp"
-#include "Core/Persistence/RLM_Update.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Timer.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Update.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Calendario.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Calendario_Incontri.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Calendario_Incontri_Incontri.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Competizioni.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_CompetizioniDettaglio.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Competizioni_Squadre.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre_Meta.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Lega.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Sponsor.hpp"
 #include "Core/Scenes/Calendar/Ranking/LastDayRankingLoadingView.hpp"
 #include "Core/Shell/LoadingScreen/DoubleTeamLoadingView.hpp"
 #include "Core/Shell/LoadingScreen/ShirtLoadingView.hpp"
 #include "Core/Shell/LoadingScreen/WizardLoadingView.hpp"
 #include "Core/Shell/MainTabBarController.hpp"
-#include "Core/View/Components/ColorHex.hpp"
+#include "Core/View/Components/Style/ColorHex.hpp"
 #include "Core/ViewControllers/Tracking/TrackingController.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
 #include "SampleBackend/StaticData.hpp"
@@ -314,9 +314,10 @@ TEST_F(LoadingCardRulesTest, TheSponsorsCardFollowsTheCompetitionAndTheMatchdays
                 ASSERT_TRUE(shown) << part;
                 EXPECT_EQ(shown->isHidden(), !scored) << part;
             }
-            if (scored)
+            if (scored) {
                 EXPECT_EQ(card.text("DoubleTeamLoadingView.homeGoals") + "-" + card.text("DoubleTeamLoadingView.awayGoals"),
                           "2-1");
+            }
         }
         testWindow->setRootViewController(nullptr);
         dispatch::TestMode::runUntilIdle();

@@ -4,10 +4,10 @@
 // closing by hand and the confirmed logout.
 #include <gmock/gmock.h>
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Persistence/RLM_Check.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
-#include "Core/Persistence/RLM_Utenti.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Check.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Utenti.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
 #include "Core/Resources/ImageCatalogue.hpp"
 #include "Core/Scenes/League/LeagueScreenTestSupport.hpp"
 #include "Core/Shell/ShellResources.hpp"
@@ -16,8 +16,8 @@
 #include "Core/Shell/SideMenu/SideMenuControllerDelegate.hpp"
 #include "Core/Shell/SideMenu/SideMenuLeagueCell.hpp"
 #include "Core/Shell/SideMenu/SideMenuTableHeaderView.hpp"
-#include "Core/View/Components/CheckBoxButton.hpp"
-#include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Components/Buttons/CheckBoxButton.hpp"
+#include "Core/View/Components/Shapes/RoundedView.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"

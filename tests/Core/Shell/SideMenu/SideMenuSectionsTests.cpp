@@ -5,7 +5,7 @@
 
 #include "Core/Shell/SideMenu/SideMenuSection.hpp"
 #include "Core/Shell/SideMenu/SideMenuTableHeaderView.hpp"
-#include "Core/View/Components/TableViewRegistration.hpp"
+#include "Core/View/Components/Lists/TableViewRegistration.hpp"
 #include "Core/ViewControllers/ShellScreenTest.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/TableView.hpp"

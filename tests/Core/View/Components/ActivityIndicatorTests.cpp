@@ -1,8 +1,8 @@
 // The shared loading overlay: nesting, fading, touches and threads.
 #include <gmock/gmock.h>
 
-#include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Components/Feedback/ActivityIndicatorView.hpp"
+#include "Core/View/Components/Shapes/RoundedView.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Foundation/NotificationCenter.hpp"
 #include "Platform/UI/AnimationView.hpp"

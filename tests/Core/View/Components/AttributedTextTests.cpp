@@ -2,8 +2,8 @@
 // attributes of what remains.
 #include <gmock/gmock.h>
 
-#include "Core/View/Components/AttributedTextBuilders.hpp"
-#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/Style/AttributedTextBuilders.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "UIKitTest.hpp"
 
 namespace drovo {

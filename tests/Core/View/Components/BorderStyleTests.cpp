@@ -1,7 +1,7 @@
 // Border styles: the shared borderless style and equality by width and colour.
 #include <gtest/gtest.h>
 
-#include "Core/View/Components/BorderStyle.hpp"
+#include "Core/View/Components/Style/BorderStyle.hpp"
 
 namespace drovo::test {
 namespace {

@@ -2,11 +2,11 @@
 // window, tapped, scrolled and read.
 #include <gmock/gmock.h>
 
-#include "Core/View/Components/CheckBoxButton.hpp"
-#include "Core/View/Components/FloatingButton.hpp"
-#include "Core/View/Components/FormCheckBox.hpp"
-#include "Core/View/Components/FormRoundCheckBox.hpp"
-#include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Components/Buttons/CheckBoxButton.hpp"
+#include "Core/View/Components/Buttons/FloatingButton.hpp"
+#include "Core/View/Components/Forms/FormCheckBox.hpp"
+#include "Core/View/Components/Forms/FormRoundCheckBox.hpp"
+#include "Core/View/Components/Shapes/RoundedView.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/ControlProperty.hpp"
 #include "Platform/UI/ImageView.hpp"

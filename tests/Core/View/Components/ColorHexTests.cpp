@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "Core/View/Components/ColorHex.hpp"
+#include "Core/View/Components/Style/ColorHex.hpp"
 
 namespace drovo {
 namespace {

@@ -4,9 +4,9 @@
 #include <gmock/gmock.h>
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Manager/UserSessionManager.hpp"
-#include "Core/Persistence/RLM_Utenti.hpp"
+#include "Core/Manager/Session/UserSessionManager.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Utenti.hpp"
 #include "Core/Scenes/OnBoarding/OnBoardingChoiceController.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"

@@ -2,10 +2,10 @@
 // from and reordered, and the full-screen drop-down list.
 #include <gmock/gmock.h>
 
-#include "Core/View/Components/DropDownElement.hpp"
-#include "Core/View/Components/PopupDropdownCell.hpp"
-#include "Core/View/Components/PopupDropdownController.hpp"
-#include "Core/View/Components/PopupDropdownDelegate.hpp"
+#include "Core/View/Components/Forms/DropDownElement.hpp"
+#include "Core/View/Components/Popups/PopupDropdownCell.hpp"
+#include "Core/View/Components/Popups/PopupDropdownController.hpp"
+#include "Core/View/Components/Popups/PopupDropdownDelegate.hpp"
 #include "Core/ViewControllers/Popups/DropDownController.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/UI/Button.hpp"

@@ -3,11 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/View/Components/FormDropDown.hpp"
-#include "Core/View/Components/FormIconTextField.hpp"
-#include "Core/View/Components/FormPickerTextField.hpp"
-#include "Core/View/Components/FormTextField.hpp"
-#include "Core/View/Components/KeyboardToolbar.hpp"
+#include "Core/View/Components/Forms/FormDropDown.hpp"
+#include "Core/View/Components/Forms/FormIconTextField.hpp"
+#include "Core/View/Components/Forms/FormPickerTextField.hpp"
+#include "Core/View/Components/Forms/FormTextField.hpp"
+#include "Core/View/Components/Forms/KeyboardToolbar.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Binder.hpp"

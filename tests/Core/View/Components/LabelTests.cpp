@@ -3,14 +3,14 @@
 // Dynamic Type followed only with the flag on.
 #include <gmock/gmock.h>
 
-#include "Core/View/Components/BodySmall.hpp"
-#include "Core/View/Components/DisplayLargeLabel.hpp"
-#include "Core/View/Components/HeadLineSmall.hpp"
-#include "Core/View/Components/LabelLarge.hpp"
-#include "Core/View/Components/LabelSmall.hpp"
-#include "Core/View/Components/LabelViewModel.hpp"
-#include "Core/View/Components/TitleLarge.hpp"
-#include "Core/View/Components/TitleMedium.hpp"
+#include "Core/View/Components/Labels/BodySmall.hpp"
+#include "Core/View/Components/Labels/DisplayLargeLabel.hpp"
+#include "Core/View/Components/Labels/HeadLineSmall.hpp"
+#include "Core/View/Components/Labels/LabelLarge.hpp"
+#include "Core/View/Components/Labels/LabelSmall.hpp"
+#include "Core/View/Components/Labels/LabelViewModel.hpp"
+#include "Core/View/Components/Labels/TitleLarge.hpp"
+#include "Core/View/Components/Labels/TitleMedium.hpp"
 #include "UIKitTest.hpp"
 
 namespace drovo {

@@ -4,8 +4,8 @@
 // holder at once.
 #include <gtest/gtest.h>
 
-#include "Core/View/Components/CentredBox.hpp"
-#include "Core/View/Components/CompetitionSwitchHeader.hpp"
+#include "Core/View/Components/Game/CompetitionSwitchHeader.hpp"
+#include "Core/View/Components/Popups/CentredBox.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Identifier.hpp"
@@ -185,6 +185,71 @@ TEST_F(LayoutShapes, AboveAndBeforeKeepTheirGapBetweenTheViews) {
     EXPECT_EQ(label->frame(), (ui::Rect{10, 0, 234, 20}));
 }
 
+// Anchors no shape ties: an edge to the holder's centre, and a kept height
+// changed later. Each is named at the line that made it.
+TEST_F(LayoutShapes, EqualTiesAnyTwoAnchorsOfOneKind) {
+    auto left = add(*holder);
+    auto right = add(*holder);
+    auto kept = layout::equal(right->heightAnchor(), left->heightAnchor(), 10);
+    layout::activate({
+        layout::edgesTo(*left, *holder, {}, layout::edges::top | layout::edges::leading),
+        layout::equal(left->trailingAnchor(), holder->centerXAnchor(), -4),
+        layout::heightOf(*left, 30),
+        layout::equal(right->topAnchor(), holder->centerYAnchor(), 20),
+        layout::equal(right->leadingAnchor(), holder->centerXAnchor(), 4),
+        layout::widthOf(*right, 50),
+        kept,
+    });
+    holder->layoutIfNeeded();
+    EXPECT_EQ(left->frame(), (ui::Rect{0, 0, 146, 30}));
+    EXPECT_EQ(right->frame(), (ui::Rect{154, 120, 50, 40}));
+    kept->setConstant(-10);
+    holder->layoutIfNeeded();
+    EXPECT_EQ(right->frame(), (ui::Rect{154, 120, 50, 20})) << "the kept constraint follows its new constant";
+    const auto line = std::to_string(__LINE__ + 1);
+    const auto made = layout::equal(left->topAnchor(), right->bottomAnchor());
+    EXPECT_EQ(made->identifier, "equal tests/Core/View/Components/LayoutShapesTests.cpp:" + line);
+    EXPECT_EQ(made->relation(), ui::LayoutRelation::equal);
+    EXPECT_EQ(made->firstAttribute(), ui::LayoutAttribute::top);
+    EXPECT_EQ(made->secondAttribute(), ui::LayoutAttribute::bottom);
+}
+
+// A width of its own and a height the stack gives it.
+std::shared_ptr<ui::View> ofWidth(double width) {
+    auto view = std::make_shared<ui::View>();
+    layout::fixSize(*view, width, -1);
+    return view;
+}
+
+// The settings column, row and evenRow do not give: views spread apart along
+// a row, and a column of equal rows centred across it.
+TEST_F(LayoutShapes, AStackKeepsEveryArrangementSettingItIsGiven) {
+    auto first = sized(40, 20), second = sized(60, 20), third = sized(30, 20);
+    auto spread = layout::stack({.distribution = layout::Distribution::equalSpacing}, {first, nullptr, second, third});
+    EXPECT_EQ(spread->axis, layout::Axis::horizontal);
+    EXPECT_EQ(spread->alignment, layout::Align::fill);
+    EXPECT_EQ(spread->spacing, 0);
+    ASSERT_EQ(spread->arrangedSubviews().size(), 3u) << "the null entry is left out";
+    layout::pin(spread, *holder, {}, layout::edges::top | layout::edges::sides);
+    holder->layoutIfNeeded();
+    EXPECT_EQ(first->frame(), (ui::Rect{0, 0, 40, 20}));
+    EXPECT_EQ(second->frame(), (ui::Rect{125, 0, 60, 20})) << "the room left shared out between the views";
+    EXPECT_EQ(third->frame(), (ui::Rect{270, 0, 30, 20}));
+
+    auto upper = ofWidth(40), lower = ofWidth(80);
+    auto rows = layout::stack({.axis = layout::Axis::vertical,
+                               .spacing = 10,
+                               .align = layout::Align::center,
+                               .distribution = layout::Distribution::fillEqually},
+                              {upper, lower});
+    EXPECT_EQ(rows->distribution, layout::Distribution::fillEqually);
+    layout::pin(rows, *holder, {100, 0, 30, 0});
+    holder->layoutIfNeeded();
+    EXPECT_EQ(upper->frame(), (ui::Rect{130, 0, 40, 30}));
+    EXPECT_EQ(lower->frame(), (ui::Rect{110, 40, 80, 30})) << "as tall as the other, centred across";
+    EXPECT_TRUE(layout::stack({}, {})->arrangedSubviews().empty());
+}
+
 // A view whose subview fills it while it is being made (nothing owns it yet).
 class FilledView : public ui::View {
 public:
@@ -261,7 +326,7 @@ TEST_F(LayoutShapes, AKitHelpersConstraintsNameTheScreensLine) {
         << "the bar's top, sides and height, the name's two and its end short of the arrow, the arrow's two and its two sizes";
     for (const auto& name : headerNames) EXPECT_EQ(name, file + headerLine);
     const auto boxNames = namedAt({box.get()});
-    EXPECT_EQ(boxNames.size(), 3u) << "the centre across and the size";
+    EXPECT_EQ(boxNames.size(), 4u) << "the centre across, the centre down and the size";
     for (const auto& name : boxNames) EXPECT_EQ(name, file + boxLine);
 }
 

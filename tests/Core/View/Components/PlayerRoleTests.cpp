@@ -3,11 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
-#include "Core/Model/PlayerRole.hpp"
-#include "Core/View/Components/CircleViewViewModel.hpp"
-#include "Core/View/Components/HorizontalPlayerRolesView.hpp"
-#include "Core/View/Components/InsetLabel.hpp"
-#include "Core/View/Components/SingleRoleView.hpp"
+#include "Core/Model/Lineup/PlayerRole.hpp"
+#include "Core/View/Components/Game/HorizontalPlayerRolesView.hpp"
+#include "Core/View/Components/Game/SingleRoleView.hpp"
+#include "Core/View/Components/Labels/InsetLabel.hpp"
+#include "Core/View/Components/Shapes/CircleViewViewModel.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/LookCheck.hpp"

@@ -3,11 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/View/Components/Button.hpp"
-#include "Core/View/Components/GenericStyleablePopupController.hpp"
-#include "Core/View/Components/Label.hpp"
-#include "Core/View/Components/PopupType.hpp"
-#include "Core/View/Components/PopupViewModel.hpp"
+#include "Core/View/Components/Buttons/Button.hpp"
+#include "Core/View/Components/Labels/Label.hpp"
+#include "Core/View/Components/Popups/GenericStyleablePopupController.hpp"
+#include "Core/View/Components/Popups/PopupType.hpp"
+#include "Core/View/Components/Popups/PopupViewModel.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Label.hpp"

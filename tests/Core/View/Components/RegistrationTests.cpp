@@ -3,13 +3,13 @@
 // toggling a member of a set relay.
 #include <gmock/gmock.h>
 
-#include "Core/View/Components/CollectionViewRegistration.hpp"
-#include "Core/View/Components/CustomSingleSlider.hpp"
-#include "Core/View/Components/InstantiateFromNib.hpp"
-#include "Core/View/Components/RelayToggle.hpp"
-#include "Core/View/Components/SelectorReusableView.hpp"
-#include "Core/View/Components/Skin.hpp"
-#include "Core/View/Components/TableViewRegistration.hpp"
+#include "Core/View/Components/Forms/CustomSingleSlider.hpp"
+#include "Core/View/Components/Helpers/InstantiateFromNib.hpp"
+#include "Core/View/Components/Helpers/RelayToggle.hpp"
+#include "Core/View/Components/Lists/CollectionViewRegistration.hpp"
+#include "Core/View/Components/Lists/SelectorReusableView.hpp"
+#include "Core/View/Components/Lists/TableViewRegistration.hpp"
+#include "Core/View/Components/Style/Skin.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "Platform/UI/Screen.hpp"

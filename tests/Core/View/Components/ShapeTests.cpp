@@ -3,13 +3,13 @@
 #include <gmock/gmock.h>
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/View/Components/CircleView.hpp"
-#include "Core/View/Components/DiagonalView.hpp"
-#include "Core/View/Components/GradientDecorationView.hpp"
-#include "Core/View/Components/GradientView.hpp"
-#include "Core/View/Components/RoundedView.hpp"
-#include "Core/View/Components/SurfaceBackgroundView.hpp"
-#include "Core/View/Components/TriangleView.hpp"
+#include "Core/View/Components/Lists/GradientDecorationView.hpp"
+#include "Core/View/Components/Lists/SurfaceBackgroundView.hpp"
+#include "Core/View/Components/Shapes/CircleView.hpp"
+#include "Core/View/Components/Shapes/DiagonalView.hpp"
+#include "Core/View/Components/Shapes/GradientView.hpp"
+#include "Core/View/Components/Shapes/RoundedView.hpp"
+#include "Core/View/Components/Shapes/TriangleView.hpp"
 #include "Platform/UI/LayoutBuilderRegistry.hpp"
 #include "UIKitTest.hpp"
 

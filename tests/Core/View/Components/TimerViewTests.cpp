@@ -2,8 +2,8 @@
 // sees them, second by second on the virtual clock.
 #include <gtest/gtest.h>
 
-#include "Core/View/Components/CircleRingView.hpp"
-#include "Core/View/Components/TimerView.hpp"
+#include "Core/View/Components/Game/TimerView.hpp"
+#include "Core/View/Components/Shapes/CircleRingView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/Window.hpp"
 #include "support/ShellTest.hpp"

@@ -9,9 +9,9 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
-#include "Core/View/Components/FormTextField.hpp"
-#include "Core/View/Components/ReadableInk.hpp"
-#include "Core/View/Components/ToastView.hpp"
+#include "Core/View/Components/Feedback/ToastView.hpp"
+#include "Core/View/Components/Forms/FormTextField.hpp"
+#include "Core/View/Components/Style/ReadableInk.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/ImageView.hpp"

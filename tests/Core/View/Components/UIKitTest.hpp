@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "Core/Helper/ToastPresenter.hpp"
-#include "Core/View/Components/KitToastPresenter.hpp"
+#include "Core/View/Components/Feedback/KitToastPresenter.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/View.hpp"

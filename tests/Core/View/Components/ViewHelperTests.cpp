@@ -2,9 +2,9 @@
 // corners, fades, snapshots, template images, gradients and tinting.
 #include <gmock/gmock.h>
 
-#include "Core/View/Components/DeviceModel.hpp"
-#include "Core/View/Components/ImageTinting.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Components/Helpers/DeviceModel.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
+#include "Core/View/Components/Style/ImageTinting.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Foundation/Device.hpp"
 #include "Platform/UI/Bitmap.hpp"

@@ -9,9 +9,9 @@
 #include <thread>
 
 #include "Core/Manager/ConfigurationValues.hpp"
-#include "Core/Model/ImageDTO.hpp"
-#include "Core/Model/PopupNewFeaturePage.hpp"
-#include "Core/Persistence/RLM_Check.hpp"
+#include "Core/Model/Media/ImageDTO.hpp"
+#include "Core/Model/Media/PopupNewFeaturePage.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Check.hpp"
 #include "Core/ViewControllers/Base/RemoteAnimationView.hpp"
 #include "Core/ViewControllers/Popups/PopupNewFeatureCell.hpp"
 #include "Core/ViewControllers/Popups/PopupNewFeatureCellViewModel.hpp"

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#include "Core/View/Components/ReuseIdentifier.hpp"
+#include "Core/View/Components/Lists/ReuseIdentifier.hpp"
 #include "Core/ViewControllers/Base/BaseControllerTransition.hpp"
 #include "Core/ViewControllers/Base/BaseXIBCarouselPage.hpp"
 #include "Core/ViewControllers/Base/LoadingCell.hpp"

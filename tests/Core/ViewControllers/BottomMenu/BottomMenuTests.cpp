@@ -4,8 +4,8 @@
 // close), with the model alone where it decides.
 #include <gmock/gmock.h>
 
-#include "Core/View/Components/GradientView.hpp"
-#include "Core/View/Components/ImageTinting.hpp"
+#include "Core/View/Components/Shapes/GradientView.hpp"
+#include "Core/View/Components/Style/ImageTinting.hpp"
 #include "Core/ViewControllers/Base/BottomMenuViewModel.hpp"
 #include "Core/ViewControllers/BottomMenu/BottomMenuCell.hpp"
 #include "Core/ViewControllers/BottomMenu/BottomMenuController.hpp"

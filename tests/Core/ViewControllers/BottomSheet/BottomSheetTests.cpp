@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "Core/View/Components/ToastView.hpp"
+#include "Core/View/Components/Feedback/ToastView.hpp"
 #include "Core/View/Components/UIKitTest.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetControllerDelegate.hpp"

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "Core/Manager/ConfigurationValues.hpp"
-#include "Core/Persistence/RLM_Check.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
-#include "Core/Persistence/RLM_Login.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Check.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Login.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
 #include "Core/Scenes/Teams/Shirt/EditTeamShirtController.hpp"
 #include "Core/Scenes/Teams/Shirt/EditTeamShirtViewModel.hpp"
 #include "Core/Scenes/Teams/Shirt/SponsorWarningController.hpp"
-#include "Core/View/Components/WarningControllerDelegate.hpp"
+#include "Core/View/Components/Popups/WarningControllerDelegate.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"

@@ -4,14 +4,14 @@
 #include <limits>
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/Formatting.hpp"
-#include "Core/Persistence/RLM_Squadre.hpp"
+#include "Core/Helper/Text/Formatting.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Squadre.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/ScoreSheet/LiveSerieADetailScoreSheetCellViewModel.hpp"
 #include "Core/Scenes/LiveSerieA/Detail/ScoreSheet/LiveSerieADetailScoreSheetViewModel.hpp"
 #include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
-#include "Core/View/Components/LabelLarge.hpp"
-#include "Core/View/Components/TableViewRegistration.hpp"
+#include "Core/View/Components/Labels/LabelLarge.hpp"
+#include "Core/View/Components/Lists/TableViewRegistration.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -298,7 +298,7 @@ void LiveSerieADetailScoreSheetController::registerLayout() {
             layout::edgesTo(*date, *bar, {0, 0, 0, 16}, layout::edges::trailing),
         });
         // Along the root's bottom edge, across its width.
-        auto bottom = bar->bottomAnchor().constraintEqualTo(root->bottomAnchor(), 0);
+        auto bottom = layout::equal(bar->bottomAnchor(), root->bottomAnchor(), 0);
         bar->translatesAutoresizingMaskIntoConstraints = false;
         layout::activate({
             bottom,
@@ -327,13 +327,13 @@ void LiveSerieADetailScoreSheetController::registerLayout() {
         pill->textAlignment = ui::TextAlignment::center;
         pill->autoresizingMask = ui::flexibleSize;
         box->addSubview(pill);
-        auto time = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{box});
+        auto time = layout::row(0, {box});
         time->setFrame({drawnWidth / 2 - 24, 8, 48, 24});
         time->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
         auto none = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 0, 200, 20});
         none->accessibilityIdentifier = "LiveSerieADetailScoreSheetHeaderView.noEvents";
         none->setText("Nessun evento");
-        auto noEvents = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{none});
+        auto noEvents = layout::row(0, {none});
         noEvents->setFrame({drawnWidth / 2 - 100, 40, 200, 20});
         noEvents->autoresizingMask = ui::flexibleLeftMargin | ui::flexibleRightMargin;
         none->textAlignment = ui::TextAlignment::center;
@@ -420,18 +420,14 @@ void LiveSerieADetailScoreSheetController::registerLayout() {
             };
             fitted(*player);
             auto playerHome = marker("PlayerHomeTeamIndicator"), playerAway = marker("PlayerAwayTeamIndicator");
-            auto stack = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{player, playerHome, playerAway, rest()});
-            stack->spacing = 4;
-            stack->alignment = ui::StackView::Alignment::center;
+            auto stack = layout::row(4, {player, playerHome, playerAway, rest()}, layout::Align::center);
             stack->setFrame({x + 32, 6, columnWidth - 35, 20});
             stack->autoresizingMask = proportional;
             auto second = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 0, 110, 18});
             second->accessibilityIdentifier = name + "." + side + "SecondPlayer";
             auto subHome = marker("SubPlayerHomeTeamIndicator"), subAway = marker("SubPlayerAwayTeamIndicator");
             fitted(*second);
-            auto subtitle = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{second, subHome, subAway, rest()});
-            subtitle->spacing = 4;
-            subtitle->alignment = ui::StackView::Alignment::center;
+            auto subtitle = layout::row(4, {second, subHome, subAway, rest()}, layout::Align::center);
             subtitle->setFrame({x + 32, 28, columnWidth - 35, 18});
             subtitle->autoresizingMask = proportional;
             for (ui::ViewPtr v : {ui::ViewPtr(background), ui::ViewPtr(icon), ui::ViewPtr(stack), ui::ViewPtr(subtitle)})

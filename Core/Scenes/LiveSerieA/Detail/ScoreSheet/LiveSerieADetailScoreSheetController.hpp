@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "Core/View/Components/XIBUITableViewHeaderFooterView.hpp"
+#include "Core/View/Components/Lists/XIBUITableViewHeaderFooterView.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "Core/ViewControllers/Base/BaseXIBTableCell.hpp"
 #include "Platform/UI/TableView.hpp"

@@ -4,8 +4,8 @@
 #include "Core/Scenes/Markets/Create/Pages/MarketsCreateWizardPages.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
-#include "Core/View/Components/LabelSmall.hpp"
-#include "Core/View/Components/TitleMedium.hpp"
+#include "Core/View/Components/Labels/LabelSmall.hpp"
+#include "Core/View/Components/Labels/TitleMedium.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/CollectionViewLayout.hpp"
@@ -46,8 +46,7 @@ MarketsCreateWizardBoolCellItem::MarketsCreateWizardBoolCellItem(ui::Rect frame)
     info->numberOfLines = 0;
     auto tapArea = marketsPlayNamed<ui::Button>("MarketsCreateWizardBoolCellItem.button", ui::Rect{});
     // The check before the description over its note; the whole row takes the tap.
-    auto texts = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{description, info});
-    texts->axis = ui::StackView::Axis::vertical;
+    auto texts = layout::column(0, {description, info});
     for (ui::ViewPtr v : {ui::ViewPtr(check), ui::ViewPtr(texts), ui::ViewPtr(tapArea)}) layout::adopt(v, *this);
     layout::activate({
         layout::edgesTo(*check, *this, {12, 0, 0, 0}, layout::edges::top | layout::edges::leading),
@@ -83,8 +82,7 @@ MarketsCreateWizardBoolCellView::MarketsCreateWizardBoolCellView(ui::Rect frame)
     // The title beside the switch, the variants (when on) under both.
     auto head = std::make_shared<ui::View>(ui::Rect{});
     for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(toggle)}) layout::adopt(v, *head);
-    auto rows = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{head, items});
-    rows->axis = ui::StackView::Axis::vertical;
+    auto rows = layout::column(0, {head, items});
     layout::pin(rows, *this, {0, 16, 0, 16});
     layout::activate({
         layout::atLeast(head->heightAnchor(), 52),

@@ -1,11 +1,11 @@
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Create/Pages/MarketsCreateWizardPages.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
-#include "Core/View/Components/TitleMedium.hpp"
+#include "Core/View/Components/Labels/TitleMedium.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/DatePicker.hpp"
 #include "Platform/UI/Label.hpp"
@@ -48,10 +48,7 @@ MarketsCreateWizardDateView::MarketsCreateWizardDateView(ui::Rect frame)
         label->setClipsToBounds(true);
         return label;
     };
-    auto placeholder = std::make_shared<ui::StackView>(
-        std::vector<ui::ViewPtr>{box("markets_wizard.day_placeholder"), box("markets_wizard.hour_placeholder")});
-    placeholder->spacing = 8;
-    placeholder->distribution = ui::StackView::Distribution::fillEqually;
+    auto placeholder = layout::evenRow(8, {box("markets_wizard.day_placeholder"), box("markets_wizard.hour_placeholder")});
     placeholder->accessibilityIdentifier = "MarketsCreateWizardDateView.placeHolderContainer";
     auto picker = marketsPlayNamed<ui::DatePicker>("MarketsCreateWizardDateView.datePicker", ui::Rect{});
     picker->setAlpha(hiddenPickerAlpha);
@@ -63,7 +60,7 @@ MarketsCreateWizardDateView::MarketsCreateWizardDateView(ui::Rect frame)
     placeholder->setUserInteractionEnabled(false);
     for (ui::ViewPtr v : {ui::ViewPtr(title), ui::ViewPtr(picker), ui::ViewPtr(placeholder)}) layout::adopt(v, *this);
     // The title takes all the room beside the picker, so it wraps onto as few lines as it can.
-    auto wide = title->trailingAnchor().constraint(picker->leadingAnchor(), -8);
+    auto wide = layout::before(*title, *picker, 8);
     wide->priority = ui::LayoutPriority::defaultHigh;
     layout::activate({
         layout::atLeast(heightAnchor(), 52),

@@ -1,14 +1,14 @@
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
-#include "Core/View/Components/LabelLarge.hpp"
-#include "Core/View/Components/LabelMedium.hpp"
-#include "Core/View/Components/PrimaryLargeLoaderWithShadowButton.hpp"
-#include "Core/View/Components/SurfaceLargeButton.hpp"
-#include "Core/View/Components/TitleMedium.hpp"
+#include "Core/View/Components/Buttons/PrimaryLargeLoaderWithShadowButton.hpp"
+#include "Core/View/Components/Buttons/SurfaceLargeButton.hpp"
+#include "Core/View/Components/Labels/LabelLarge.hpp"
+#include "Core/View/Components/Labels/LabelMedium.hpp"
+#include "Core/View/Components/Labels/TitleMedium.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/CollectionViewLayout.hpp"
 #include "Platform/UI/Label.hpp"
@@ -50,9 +50,7 @@ MarketsCreateWizardCellContainer::MarketsCreateWizardCellContainer(ui::Rect fram
     auto infoText = marketsPlayNamed<LabelLarge>("MarketsCreateWizardCellContainer.infoLabel", ui::Rect{});
     infoText->numberOfLines = 0;
     layout::fill(infoText, *info, {2, 0, 2, 0});
-    auto stack = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{title, input, info});
-    stack->axis = ui::StackView::Axis::vertical;
-    stack->spacing = 4;
+    auto stack = layout::column(4, {title, input, info});
     layout::pin(stack, *this);
     layout::activate({layout::atLeast(input->heightAnchor(), 52)});
     titleContainer = title;
@@ -166,9 +164,7 @@ MarketsCreateWizardButtonsView::MarketsCreateWizardButtonsView(ui::Rect frame)
     auto back = marketsPlayNamed<SurfaceLargeButton>("MarketsCreateWizardButtonsView.backButton", ui::fromNib, ui::Rect{});
     auto forward = marketsPlayNamed<PrimaryLargeLoaderWithShadowButton>("MarketsCreateWizardButtonsView.forwardButton",
                                                                         ui::fromNib, ui::Rect{});
-    auto row = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{back, forward});
-    row->distribution = ui::StackView::Distribution::fillEqually;
-    row->spacing = 16;
+    auto row = layout::evenRow(16, {back, forward});
     layout::adopt(row, *this);
     layout::activate({
         layout::edgesTo(*row, *this, {16, 0, 0, 0}, layout::edges::sides | layout::edges::top),

@@ -4,8 +4,8 @@
 #include "Core/Scenes/Markets/Create/Pages/MarketsCreateWizardPages.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
-#include "Core/View/Components/LabelLarge.hpp"
-#include "Core/View/Components/TitleMedium.hpp"
+#include "Core/View/Components/Labels/LabelLarge.hpp"
+#include "Core/View/Components/Labels/TitleMedium.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
@@ -35,8 +35,8 @@ MarketsCreateWizardPopupCellView::MarketsCreateWizardPopupCellView(ui::Rect fram
     // The title in the leading half, the choice in the trailing one.
     layout::activate({
         layout::edgesTo(*title, *this, {8, 16, 8, 0}, layout::edges::top | layout::edges::leading | layout::edges::bottom),
-        title->trailingAnchor().constraintEqualTo(centerXAnchor(), -4),
-        selection->leadingAnchor().constraintEqualTo(centerXAnchor(), 4),
+        layout::equal(title->trailingAnchor(), centerXAnchor(), -4),
+        layout::equal(selection->leadingAnchor(), centerXAnchor(), 4),
         layout::edgesTo(*selection, *this, {0, 0, 0, 16}, layout::edges::trailing | layout::edges::centerY),
         layout::atLeast(selection->topAnchor(), topAnchor(), 8),
     });

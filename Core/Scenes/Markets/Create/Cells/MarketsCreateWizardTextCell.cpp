@@ -3,7 +3,7 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Create/Pages/MarketsCreateWizardPages.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
-#include "Core/View/Components/TextStyle.hpp"
+#include "Core/View/Components/Style/TextStyle.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Label.hpp"

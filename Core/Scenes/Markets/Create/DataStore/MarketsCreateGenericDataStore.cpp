@@ -1,6 +1,6 @@
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateGenericDataStore.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Manager/Logger.hpp"
 #include "Core/Scenes/Markets/Create/Records/MarketsCreateRequests.hpp"
 #include "Core/Scenes/Markets/MarketsKinds.hpp"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Create/Cells/Data/MarketsCreateWizardRoute.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateItem.hpp"
 #include "Core/Scenes/Markets/Create/Options/MarketsCreateWizardOptions.hpp"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateHiddenReleasesItem.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateLiveAuctionItem.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateQuotationItem.hpp"

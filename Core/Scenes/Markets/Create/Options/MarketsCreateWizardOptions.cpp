@@ -1,7 +1,7 @@
 #include "Core/Scenes/Markets/Create/Options/MarketsCreateWizardOptions.hpp"
 
-#include "Core/Helper/IntegerText.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/IntegerText.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 
 namespace drovo {

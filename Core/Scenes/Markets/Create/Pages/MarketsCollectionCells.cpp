@@ -1,7 +1,7 @@
 #include "Core/Scenes/Markets/Create/Pages/MarketsCollectionCells.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"

@@ -1,6 +1,6 @@
 #include "Core/Scenes/Markets/Create/Pages/MarketsCreateWizardPages.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 
 namespace drovo {
 

@@ -5,17 +5,17 @@
 #include <cmath>
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 #include "Core/Scenes/Markets/Create/Kind/MarketsCreateWizardLists.hpp"
 #include "Core/Scenes/Markets/Create/Popups/MarketsCreateWizardPopupController.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
-#include "Core/View/Components/DisplaySmallLabel.hpp"
-#include "Core/View/Components/LabelMedium.hpp"
-#include "Core/View/Components/PrimaryLargeButton.hpp"
-#include "Core/View/Components/SurfaceTwoLargeButton.hpp"
-#include "Core/View/Components/TitleMedium.hpp"
+#include "Core/View/Components/Buttons/PrimaryLargeButton.hpp"
+#include "Core/View/Components/Buttons/SurfaceTwoLargeButton.hpp"
+#include "Core/View/Components/Labels/DisplaySmallLabel.hpp"
+#include "Core/View/Components/Labels/LabelMedium.hpp"
+#include "Core/View/Components/Labels/TitleMedium.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Button.hpp"
@@ -180,20 +180,16 @@ void MarketsCreateWizardPopupController::loadView() {
     auto card = marketsPlayNamed<ui::View>(id + "containerView", ui::Rect{});
     card->setBackgroundColor(assetColor("surface"));
     card->layer().cornerRadius = 16;
-    auto buttons = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{cancel, confirm});
-    buttons->distribution = ui::StackView::Distribution::fillEqually;
-    buttons->spacing = 16;
+    auto buttons = layout::evenRow(16, {cancel, confirm});
     auto all = rows;
     all.push_back(buttons);
-    auto stack = std::make_shared<ui::StackView>(all);
-    stack->axis = ui::StackView::Axis::vertical;
-    stack->spacing = 16;
+    auto stack = layout::column(16, all);
     stack->setCustomSpacing(24, rows.back());
     layout::fill(stack, *card, {16, 16, 16, 16});
     layout::adopt(card, *root);
     auto width = layout::widthAs(*card, *root, -48);
     width->priority = ui::LayoutPriority::defaultHigh;
-    cardCenter_ = card->centerYAnchor().constraintEqualTo(root->centerYAnchor());
+    cardCenter_ = layout::edgesTo(*card, *root, {}, layout::edges::centerY).front();
     layout::activate({
         layout::edgesTo(*card, *root, {}, layout::edges::centerX),
         cardCenter_,

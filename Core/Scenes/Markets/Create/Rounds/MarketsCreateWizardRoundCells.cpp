@@ -1,19 +1,19 @@
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRounds.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateGenericDataStore.hpp"
 #include "Core/Scenes/Markets/Play/Kind/Lists/MarketsPlayKindMixedRows.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
-#include "Core/View/Components/LabelLarge.hpp"
-#include "Core/View/Components/LabelMedium.hpp"
-#include "Core/View/Components/LabelSmall.hpp"
-#include "Core/View/Components/PrimaryLargeButton.hpp"
-#include "Core/View/Components/ReadableInk.hpp"
-#include "Core/View/Components/RoundedView.hpp"
-#include "Core/View/Components/TitleMedium.hpp"
+#include "Core/View/Components/Buttons/PrimaryLargeButton.hpp"
+#include "Core/View/Components/Labels/LabelLarge.hpp"
+#include "Core/View/Components/Labels/LabelMedium.hpp"
+#include "Core/View/Components/Labels/LabelSmall.hpp"
+#include "Core/View/Components/Labels/TitleMedium.hpp"
+#include "Core/View/Components/Shapes/RoundedView.hpp"
+#include "Core/View/Components/Style/ReadableInk.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Button.hpp"
@@ -275,7 +275,7 @@ void roundsListCellBuild(ListCell& cell, const char* descriptionKey, const std::
         layout::edgesTo(*description, content, {8, 16, 0, 0}, layout::edges::top | layout::edges::leading),
         layout::after(*number, *description, 8),
         layout::edgesTo(*number, content, {0, 0, 0, 16}, layout::edges::trailing),
-        number->firstBaselineAnchor().constraintEqualTo(description->firstBaselineAnchor()),
+        layout::equal(number->firstBaselineAnchor(), description->firstBaselineAnchor()),
         layout::below(*table, *description, 8),
         layout::edgesTo(*table, content, {0, 16, 8, 16}, layout::edges::sides | layout::edges::bottom),
         cell.tableViewHeightConstraint,
@@ -298,12 +298,9 @@ void roundsListCellConfigure(ListCell& cell, const std::shared_ptr<ui::TableView
 // ---- the roles
 
 MarketsCreateWizardRoundsRolesView::MarketsCreateWizardRoundsRolesView(ui::Rect frame)
-    : ui::View(frame), stackView(std::make_shared<ui::StackView>()) {
+    : ui::View(frame), stackView(layout::row(6, {})) {
     accessibilityIdentifier = "MarketsCreateWizardRoundsRolesView";
     stackView->accessibilityIdentifier = "MarketsCreateWizardRoundsRolesView.stackView";
-    stackView->axis = ui::StackView::Axis::horizontal;
-    stackView->distribution = ui::StackView::Distribution::fill;
-    stackView->spacing = 6;
     // The badges keep their size from the leading edge, centred on the box: a
     // box larger than they need leaves the rest empty, a narrower one lets them
     // run past its end rather than squeezing them.

@@ -1,6 +1,11 @@
 #include "Core/Scenes/Markets/Create/Services/MarketsCreateWizardNetworkRepository.hpp"
 
+#include <functional>
+#include <optional>
+#include <utility>
+
 #include "Core/Scenes/Markets/Create/MarketsCreateHiddenReleasesItem.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateItemType.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateLiveAuctionItem.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateQuotationItem.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateSealedBidItem.hpp"
@@ -9,10 +14,37 @@
 #include "Core/Scenes/Markets/Create/MarketsCreateTokenItem.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateTradesItem.hpp"
 #include "Core/Scenes/Markets/Create/Services/MarketsCreateServices.hpp"
+#include "Core/Scenes/Markets/List/MarketsListRepository.hpp"
+#include "Core/Scenes/Markets/List/Records/MarketsListMarketEndpoint.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Platform/Rx/Rx.hpp"
 
 namespace drovo {
+
+namespace {
+
+using MarketsCreateHeld = rx::Observable<fnd::Result<bool>>;
+using MarketsCreateMatch = std::function<bool(const MarketsListItem&)>;
+
+MarketsCreateHeld marketsCreateHeld(fnd::Result<bool> held) { return MarketsCreateHeld::just(std::move(held)); }
+
+// The list's pages from `cursor` on, until one holds a match or none follows.
+MarketsCreateHeld marketsCreateListHolds(MarketsListType type, const std::string& division,
+                                         const std::optional<std::string>& cursor, MarketsCreateMatch match) {
+    return marketsPlayRequest(MarketsListService(type, division, cursor))
+        .take(1)
+        .flatMap([type, division, cursor, match](const fnd::Result<MarketsListResponse>& page) {
+            if (page.isFailure()) return marketsCreateHeld(page.error());
+            for (const auto& record : page.value().markets)
+                if (match(MarketsListItem(record))) return marketsCreateHeld(true);
+            const auto& next = page.value().lastMarketId;
+            // The last page, or a cursor that would read this page again.
+            if (!next || next->empty() || next == cursor || page.value().markets.empty()) return marketsCreateHeld(false);
+            return marketsCreateListHolds(type, division, next, match);
+        });
+}
+
+} // namespace
 
 template <class Item>
 DefaultMarketsCreateWizardNetworkRepository<Item>::DefaultMarketsCreateWizardNetworkRepository(
@@ -50,6 +82,41 @@ rx::Observable<fnd::VoidResult> DefaultMarketsCreateWizardNetworkRepository<Item
     });
 }
 
+template <class Item>
+rx::Observable<fnd::Result<bool>> DefaultMarketsCreateWizardNetworkRepository<Item>::holdsCreated(
+    const typename Item::NewRequest& request) {
+    // A start in the past makes a current market, a later one a scheduled one.
+    const auto kind = createItemType(Item::marketType);
+    const auto start = request.msDat;
+    const auto title = request.mLabl.title;
+    MarketsCreateMatch match = [kind, start, title](const MarketsListItem& market) {
+        return createItemType(market.marketsType) == kind && marketsCreateDateText(market.startingDate) == start &&
+               (!title || market.label.title == *title);
+    };
+    const auto division = request.divis;
+    return marketsCreateListHolds(MarketsListType::current, division, std::nullopt, match)
+        .flatMap([division, match](const fnd::Result<bool>& current) {
+            if (current.isFailure() || current.value()) return marketsCreateHeld(current);
+            return marketsCreateListHolds(MarketsListType::scheduled, division, std::nullopt, match);
+        });
+}
+
+template <class Item>
+rx::Observable<fnd::Result<bool>> DefaultMarketsCreateWizardNetworkRepository<Item>::holdsModified(
+    const typename Item::ModifyRequest& request) {
+    // The market's own kind: a draft is modified in the quotation wizard.
+    const auto type = marketsTypeFromRaw(request.mType).value_or(Item::marketType);
+    const auto sentVersion = request.vers;
+    const auto title = request.mLabl.title;
+    return marketsPlayRequest(MarketsListGetMarketService<Item>(type, request.divis, request.id))
+        .take(1)
+        .map([sentVersion, title](const fnd::Result<typename Item::DTO>& record) -> fnd::Result<bool> {
+            if (record.isFailure()) return record.error();
+            const Item stored(record.value());
+            return stored.version != sentVersion && (!title || stored.name == *title);
+        });
+}
+
 template class DefaultMarketsCreateWizardNetworkRepository<MarketsCreateStandardItem>;
 template class DefaultMarketsCreateWizardNetworkRepository<MarketsCreateQuotationItem>;
 template class DefaultMarketsCreateWizardNetworkRepository<MarketsCreateTradesItem>;
@@ -70,6 +137,14 @@ rx::Observable<fnd::VoidResult> MockMarketsCreateWizardNetworkRepository::modify
 rx::Observable<fnd::VoidResult> MockMarketsCreateWizardNetworkRepository::validateStartDate(const fnd::Date&,
                                                                                             const std::string&) {
     return rx::Observable<fnd::VoidResult>::just(fnd::Unit{});
+}
+
+rx::Observable<fnd::Result<bool>> MockMarketsCreateWizardNetworkRepository::holdsCreated(const MockNewRequest&) {
+    return rx::Observable<fnd::Result<bool>>::just(false);
+}
+
+rx::Observable<fnd::Result<bool>> MockMarketsCreateWizardNetworkRepository::holdsModified(const MockModifyRequest&) {
+    return rx::Observable<fnd::Result<bool>>::just(false);
 }
 
 // ---- the roster market's open state

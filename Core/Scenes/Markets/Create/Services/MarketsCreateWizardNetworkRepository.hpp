@@ -4,7 +4,9 @@
 // markets. Each stream is cold, sends one call per subscription from a
 // utility queue and delivers its one result on the main queue; disposing it
 // does not cancel the call. An overlap answered `false` is the failure
-// "Errore Generico" 1001.
+// "Errore Generico" 1001. After a create or modify whose reply never came,
+// the two reads say whether the server holds it (a failure when the read got
+// no answer either).
 #include <memory>
 #include <string>
 
@@ -37,6 +39,14 @@ public:
     // Updates the shared check at once; a check sends the values it holds
     // when it is subscribed.
     virtual rx::Observable<fnd::VoidResult> validateStartDate(const fnd::Date& startDate, const std::string& division) = 0;
+    // Whether the division's current or scheduled markets hold one of this
+    // kind with the body's start and name. Before the create the start passed
+    // the overlap check, so such a market is the one this body made.
+    virtual rx::Observable<fnd::Result<bool>> holdsCreated(const NewRequest& request) = 0;
+    // Whether the market the body names has changed since the version the body
+    // carries and bears the body's name: the server bumps the version on every
+    // change, so an unchanged version means the body was not carried out.
+    virtual rx::Observable<fnd::Result<bool>> holdsModified(const ModifyRequest& request) = 0;
 };
 
 template <class Item>
@@ -49,6 +59,8 @@ public:
     rx::Observable<fnd::VoidResult> createMarket(const typename Item::NewRequest& request) override;
     rx::Observable<fnd::VoidResult> modifyMarket(const typename Item::ModifyRequest& request) override;
     rx::Observable<fnd::VoidResult> validateStartDate(const fnd::Date& startDate, const std::string& division) override;
+    rx::Observable<fnd::Result<bool>> holdsCreated(const typename Item::NewRequest& request) override;
+    rx::Observable<fnd::Result<bool>> holdsModified(const typename Item::ModifyRequest& request) override;
 
     std::shared_ptr<MarketsCreateStartDateValidationService> dateValidationService;
 };
@@ -76,13 +88,15 @@ struct MockModifyRequest {
                          required("mType", &Self::mType), required("tmstp", &Self::tmstp), required("vers", &Self::vers))
 };
 
-// Answers every call with success, at once.
+// Answers every call with success, at once; it holds no market.
 class CORE_EXPORT MockMarketsCreateWizardNetworkRepository final
     : public MarketsCreateWizardNetworkRepository<MockNewRequest, MockModifyRequest> {
 public:
     rx::Observable<fnd::VoidResult> createMarket(const MockNewRequest& request) override;
     rx::Observable<fnd::VoidResult> modifyMarket(const MockModifyRequest& request) override;
     rx::Observable<fnd::VoidResult> validateStartDate(const fnd::Date& startDate, const std::string& division) override;
+    rx::Observable<fnd::Result<bool>> holdsCreated(const MockNewRequest& request) override;
+    rx::Observable<fnd::Result<bool>> holdsModified(const MockModifyRequest& request) override;
 };
 
 // Whether the administrator's roster market may open now: the start-date

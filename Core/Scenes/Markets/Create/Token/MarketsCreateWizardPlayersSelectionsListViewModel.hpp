@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Model/LeagueType.hpp"
+#include "Core/Model/League/LeagueType.hpp"
 #include "Core/Scenes/Markets/Create/Cells/Data/MarketsCreateWizardRoute.hpp"
 #include "Core/Scenes/Markets/Create/Cells/Data/MarketsCreateWizardRouteRelay.hpp"
 #include "Core/Scenes/Markets/Create/Kind/MarketsCreateKindBoundCell.hpp"

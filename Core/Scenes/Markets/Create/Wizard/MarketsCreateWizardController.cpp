@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
 #include "Core/Manager/ConfigurationValues.hpp"
 #include "Core/Scenes/Markets/Create/Cells/Quotation/MarketsCreateWizardQuotation.hpp"
@@ -18,11 +18,11 @@
 #include "Core/Scenes/Markets/MarketsKinds.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/View/Components/GradientView.hpp"
-#include "Core/View/Components/LabelMedium.hpp"
-#include "Core/View/Components/LoaderButton.hpp"
-#include "Core/View/Components/SurfaceLargeButton.hpp"
+#include "Core/View/Components/Buttons/LoaderButton.hpp"
+#include "Core/View/Components/Buttons/SurfaceLargeButton.hpp"
+#include "Core/View/Components/Feedback/ActivityIndicatorView.hpp"
+#include "Core/View/Components/Labels/LabelMedium.hpp"
+#include "Core/View/Components/Shapes/GradientView.hpp"
 #include "Core/View/Layout.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -136,9 +136,10 @@ std::shared_ptr<ui::LayoutConstraint> MarketsCreateWizardProgressBar::makeFillCo
     auto fill = progressBar.lock();
     auto track = progressBarContainer.lock();
     if (!fill || !track) return nullptr;
-    if (inColumn || ui::isRegularInBoth(*this)) return fill->bottomAnchor().constraintEqualTo(item.bottomAnchor());
-    if (!items.empty() && items.back().get() == &item) return fill->trailingAnchor().constraintEqualTo(track->trailingAnchor());
-    return fill->trailingAnchor().constraintEqualTo(item.centerXAnchor(), 6);
+    namespace e = layout::edges;
+    if (inColumn || ui::isRegularInBoth(*this)) return layout::edgesTo(*fill, item, {}, e::bottom).front();
+    if (!items.empty() && items.back().get() == &item) return layout::edgesTo(*fill, *track, {}, e::trailing).front();
+    return layout::equal(fill->trailingAnchor(), item.centerXAnchor(), 6);
 }
 
 // ---- layout
@@ -281,15 +282,13 @@ void MarketsCreateWizardController::setupCompactButtons() {
     gradient->accessibilityIdentifier = "MarketsCreateWizardController.gradientView";
     layout::adopt(gradient, *content);
     layout::adopt(buttonsView, *gradient);
-    auto leading = buttonsView->leadingAnchor().constraintEqualTo(gradient->leadingAnchor(), 32);
-    auto trailing = buttonsView->trailingAnchor().constraintEqualTo(gradient->trailingAnchor(), -32);
-    leading->priority = trailing->priority = ui::LayoutPriority::defaultHigh;
+    auto sides = layout::edgesTo(*buttonsView, *gradient, {0, 32, 0, 32}, layout::edges::sides);
+    for (const auto& side : sides) side->priority = ui::LayoutPriority::defaultHigh;
     layout::activate({
         layout::edgesTo(*gradient, *content, {}, layout::edges::sides | layout::edges::bottom),
         layout::heightOf(*gradient, 80),
         layout::edgesTo(*buttonsView, *gradient, {}, layout::edges::top | layout::edges::bottom | layout::edges::centerX),
-        leading,
-        trailing,
+        sides,
     });
 }
 

@@ -6,7 +6,9 @@
 // market's start date first (a newer tap replaces a running check), then
 // leaves the page or shows its errors; on the last page, flagged and without
 // errors, it saves. Taps are ignored while a save is in flight, so two quick
-// taps send one request. Main thread only.
+// taps send one request. A save whose reply never came is told as the
+// server's markets then say (MarketsCreateWizardSaveSettle), and Salva tapped
+// meanwhile waits for that. Main thread only.
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -25,8 +27,9 @@
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRounds.hpp"
 #include "Core/Scenes/Markets/Create/Services/MarketsCreateWizardNetworkRepository.hpp"
 #include "Core/Scenes/Markets/Create/Token/MarketsCreateWizardTokenExclusions.hpp"
+#include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardSaveSettle.hpp"
 #include "Core/Scenes/Markets/MarketsKinds.hpp"
-#include "Core/View/Components/ToastView.hpp"
+#include "Core/View/Components/Feedback/ToastView.hpp"
 #include "Platform/Foundation/URL.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -506,6 +509,12 @@ private:
 
     void forward() {
         if (saving_) return;
+        // The last save may be on the server: Salva goes again only once it is known not to be.
+        if (dataSource->isLastPage() && saveSettle_.isUnsettled()) return saveSettle_.tap([this] { forwardNow(); });
+        forwardNow();
+    }
+
+    void forwardNow() {
         if (!dataSource->needsStartDateCheck()) {
             startDateCheck_.set(rx::Disposable());
             advance();
@@ -535,21 +544,27 @@ private:
             forwardState.value() != MarketsCreateWizardForwardButtonState::save(true))
             return;
         const auto& store = *dataSource->dataStore;
+        const auto repository = networkRepository;
         if (store.state == MarketsCreateWizardState::new_) {
-            if (auto request = store.newRequest()) send(networkRepository->createMarket(*request));
+            if (auto request = store.newRequest())
+                send(repository->createMarket(*request),
+                     [repository, body = *request] { return repository->holdsCreated(body); });
         } else if (auto request = store.modifyRequest()) {
-            send(networkRepository->modifyMarket(*request));
+            send(repository->modifyMarket(*request), [repository, body = *request] { return repository->holdsModified(body); });
         }
     }
 
-    void send(rx::Observable<fnd::VoidResult> request) {
+    void send(rx::Observable<fnd::VoidResult> request, MarketsCreateWizardSaveSettle::Held held) {
         saving_ = true;
         activityIndicator.accept(true);
         const bool isNew = dataSource->dataStore->state == MarketsCreateWizardState::new_;
-        auto finish = [this, isNew](const fnd::VoidResult& result) {
+        auto told = [this, isNew](const fnd::VoidResult& result) { toast.accept(marketsCreateSaveToast(result, isNew)); };
+        auto finish = [this, told, held](const fnd::VoidResult& result) {
             saving_ = false;
             activityIndicator.accept(false);
-            toast.accept(marketsCreateSaveToast(result, isNew));
+            // Nothing is told while the server may hold the save: its markets say which it was.
+            if (result.isFailure() && saveSettle_.failed(result.error(), held, told)) return;
+            told(result);
         };
         save_.set(
             request.take(1).subscribe(finish, [finish](const fnd::Error& error) { finish(fnd::VoidResult::failure(error)); }));
@@ -573,6 +588,7 @@ private:
     }
 
     bool saving_ = false;
+    MarketsCreateWizardSaveSettle saveSettle_{[this](bool waiting) { activityIndicator.accept(waiting); }};
     rx::SerialDisposable startDateCheck_;
     rx::SerialDisposable save_;
 };

@@ -1,14 +1,14 @@
 #include "Core/Scenes/Markets/List/Cells/MarketsListCell.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/Formatting.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/Formatting.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Scenes/Markets/List/MarketsListRepository.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
-#include "Core/View/Components/ColorHex.hpp"
-#include "Core/View/Components/LabelLarge.hpp"
-#include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/Labels/LabelLarge.hpp"
+#include "Core/View/Components/Labels/LabelMedium.hpp"
+#include "Core/View/Components/Style/ColorHex.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/UI/Application.hpp"
@@ -178,7 +178,7 @@ void MarketsListCell::registerLayout() {
         // card reaches that edge, where the floating create button's lies too.
         auto sides = layout::edgesTo(*container, content, {0, marketsListCardSide, 0, marketsListCardSide}, layout::edges::sides);
         cell->cardSides_ = sides;
-        auto moreTrailing = more->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -marketsListMoreInset);
+        auto moreTrailing = layout::edgesTo(*more, *container, {0, 0, 0, marketsListMoreInset}, layout::edges::trailing).front();
         cell->moreTrailing_ = moreTrailing;
         layout::activate({
             layout::edgesTo(*container, content, {8, 0, 8, 0}, layout::edges::top | layout::edges::bottom),

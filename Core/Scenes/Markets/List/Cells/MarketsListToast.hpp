@@ -5,7 +5,7 @@
 
 #include "Core/Scenes/Markets/List/Records/MarketsServiceEndpoints.hpp"
 #include "Core/Scenes/Markets/List/Records/MarketsSharedRecords.hpp"
-#include "Core/View/Components/ToastView.hpp"
+#include "Core/View/Components/Feedback/ToastView.hpp"
 
 namespace drovo {
 

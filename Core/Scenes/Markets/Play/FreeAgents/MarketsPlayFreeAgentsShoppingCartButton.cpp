@@ -2,8 +2,8 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
-#include "Core/View/Components/LabelSmall.hpp"
-#include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Components/Labels/LabelSmall.hpp"
+#include "Core/View/Components/Shapes/RoundedView.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/ImageView.hpp"

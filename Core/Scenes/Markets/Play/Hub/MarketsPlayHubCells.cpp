@@ -15,10 +15,10 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
-#include "Core/View/Components/ColorHex.hpp"
-#include "Core/View/Components/LabelLarge.hpp"
-#include "Core/View/Components/LabelMedium.hpp"
-#include "Core/View/Components/TitleMedium.hpp"
+#include "Core/View/Components/Labels/LabelLarge.hpp"
+#include "Core/View/Components/Labels/LabelMedium.hpp"
+#include "Core/View/Components/Labels/TitleMedium.hpp"
+#include "Core/View/Components/Style/ColorHex.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -162,8 +162,8 @@ MarketsPlayGenericHubStateCell::MarketsPlayGenericHubStateCell() : MarketsPlayHu
     layout::pin(operationLabel, *operationsContainer);
     markets_layout::hubHead(content,
                             {marketIconContainer, marketIcon, marketNameLabel, marketTypeLabel, infoButton, summaryView});
-    operationsBottom_ = operationsContainer->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -16);
-    summaryBottom_ = summaryView->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -16);
+    operationsBottom_ = layout::edgesTo(*operationsContainer, content, {0, 0, 16, 0}, layout::edges::bottom).front();
+    summaryBottom_ = layout::edgesTo(*summaryView, content, {0, 0, 16, 0}, layout::edges::bottom).front();
     summaryBottom_->priority = ui::LayoutPriority::defaultHigh;
     layout::activate({
         layout::edgesTo(*infoContainer, *summaryView),

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
-#include "Core/View/Components/ToastView.hpp"
+#include "Core/View/Components/Feedback/ToastView.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "Platform/Foundation/Result.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"

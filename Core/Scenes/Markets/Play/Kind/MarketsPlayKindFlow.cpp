@@ -14,7 +14,7 @@
 #include "Core/Scenes/Markets/Play/Roster/Rules/MarketsPlayRosterRulesController.hpp"
 #include "Core/Scenes/Markets/Play/Roster/Rules/MarketsPlayRosterRulesViewModel.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
-#include "Core/View/Components/GenericStyleablePopupController.hpp"
+#include "Core/View/Components/Popups/GenericStyleablePopupController.hpp"
 #include "Platform/UI/TabBarController.hpp"
 
 namespace drovo {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "Core/Helper/Formatting.hpp"
+#include "Core/Helper/Text/Formatting.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
 
 namespace drovo {

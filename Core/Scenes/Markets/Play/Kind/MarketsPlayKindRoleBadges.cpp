@@ -2,7 +2,7 @@
 
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayerRole.hpp"
-#include "Core/View/Components/ReadableInk.hpp"
+#include "Core/View/Components/Style/ReadableInk.hpp"
 #include "Platform/UI/Font.hpp"
 #include "Platform/UI/Label.hpp"
 

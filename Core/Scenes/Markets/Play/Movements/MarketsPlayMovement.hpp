@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "Core/Model/LeagueType.hpp"
+#include "Core/Model/League/LeagueType.hpp"
 #include "Core/Network/JsonObjectRecord.hpp"
 #include "Core/Network/NetworkResponseProtocol.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindWireFields.hpp"

@@ -8,11 +8,11 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlayTeamsSearchCellViewModel.hpp"
-#include "Core/View/Components/LabelLarge.hpp"
-#include "Core/View/Components/LabelMedium.hpp"
-#include "Core/View/Components/LabelSmall.hpp"
-#include "Core/View/Components/ReadableInk.hpp"
-#include "Core/View/Components/TitleMedium.hpp"
+#include "Core/View/Components/Labels/LabelLarge.hpp"
+#include "Core/View/Components/Labels/LabelMedium.hpp"
+#include "Core/View/Components/Labels/LabelSmall.hpp"
+#include "Core/View/Components/Labels/TitleMedium.hpp"
+#include "Core/View/Components/Style/ReadableInk.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -83,8 +83,8 @@ MarketsPlayMovementCell::MarketsPlayMovementCell() {
         layout::sizeOf(*creditsIcon, 20, 20),
         layout::atMost(creditsIcon->trailingAnchor(), winningBidContainer->trailingAnchor(), -8),
     });
-    bidAtBottom_ = winningBidLabel->bottomAnchor().constraintEqualTo(winningBidContainer->bottomAnchor(), -6);
-    bidCentred_ = winningBidLabel->centerYAnchor().constraintEqualTo(winningBidContainer->centerYAnchor());
+    bidAtBottom_ = layout::edgesTo(*winningBidLabel, *winningBidContainer, {0, 0, 6, 0}, layout::edges::bottom).front();
+    bidCentred_ = layout::edgesTo(*winningBidLabel, *winningBidContainer, {}, layout::edges::centerY).front();
     layout::activate({bidAtBottom_});
 }
 

@@ -2,8 +2,8 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/CursorPages.hpp"
-#include "Core/Helper/Formatting.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/Formatting.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Kind/Bid/MarketsPlayKindBidUnderBadge.hpp"
 #include "Core/Scenes/Markets/Play/Kind/Lists/MarketsPlayKindMovementsPaging.hpp"

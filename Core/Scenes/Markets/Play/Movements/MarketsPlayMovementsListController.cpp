@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/Cells/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/Cells/MarketsListCellViewModel.hpp"
 #include "Core/Scenes/Markets/List/MarketsReachedBottom.hpp"
@@ -14,9 +14,9 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/View/Components/LabelMedium.hpp"
-#include "Core/View/Components/TabSwipeSkin.hpp"
+#include "Core/View/Components/Feedback/ActivityIndicatorView.hpp"
+#include "Core/View/Components/Labels/LabelMedium.hpp"
+#include "Core/View/Components/Style/TabSwipeSkin.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/Cells/MarketsListCell.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
@@ -23,9 +23,9 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
-#include "Core/View/Components/LabelLarge.hpp"
-#include "Core/View/Components/LabelMedium.hpp"
-#include "Core/View/Components/TitleMedium.hpp"
+#include "Core/View/Components/Labels/LabelLarge.hpp"
+#include "Core/View/Components/Labels/LabelMedium.hpp"
+#include "Core/View/Components/Labels/TitleMedium.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Rx/Combine.hpp"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Kind/Lists/MarketsPlayKindTickListController.hpp"
@@ -13,9 +13,9 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketInfo.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
-#include "Core/View/Components/PopupDoubleActionConfiguration.hpp"
-#include "Core/View/Components/PopupViewModel.hpp"
-#include "Core/View/Components/PrimaryLargeButton.hpp"
+#include "Core/View/Components/Buttons/PrimaryLargeButton.hpp"
+#include "Core/View/Components/Popups/PopupDoubleActionConfiguration.hpp"
+#include "Core/View/Components/Popups/PopupViewModel.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/SearchBar.hpp"

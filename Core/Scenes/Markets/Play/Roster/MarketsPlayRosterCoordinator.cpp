@@ -24,7 +24,7 @@
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterMarketRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Roster/Network/MarketsPlayRosterServices.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
-#include "Core/View/Components/GenericStyleablePopupController.hpp"
+#include "Core/View/Components/Popups/GenericStyleablePopupController.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "Core/ViewControllers/WebView/WebViewViewModel.hpp"
 #include "Platform/UI/NavigationController.hpp"

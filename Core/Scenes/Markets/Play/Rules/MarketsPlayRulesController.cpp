@@ -4,18 +4,18 @@
 #include "Core/Scenes/Markets/Play/Kind/Lists/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindNamedView.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRounds.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesCellType.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
-#include "Core/View/Components/LabelLarge.hpp"
-#include "Core/View/Components/LabelMedium.hpp"
-#include "Core/View/Components/ReadableInk.hpp"
-#include "Core/View/Components/TitleMedium.hpp"
-#include "Core/View/Components/TitleSmall.hpp"
+#include "Core/View/Components/Labels/LabelLarge.hpp"
+#include "Core/View/Components/Labels/LabelMedium.hpp"
+#include "Core/View/Components/Labels/TitleMedium.hpp"
+#include "Core/View/Components/Labels/TitleSmall.hpp"
+#include "Core/View/Components/Style/ReadableInk.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/UI/Label.hpp"
@@ -71,14 +71,14 @@ MarketsPlayRulesBasicCell::MarketsPlayRulesBasicCell() {
     // The title and its value on one line, the description under them in as many lines as it needs.
     titleLabel->setContentCompressionResistancePriority(ui::LayoutPriority::defaultLow, ui::LayoutConstraintAxis::horizontal);
     valueLabel->setContentHuggingPriority(ui::LayoutPriority::defaultHigh, ui::LayoutConstraintAxis::horizontal);
-    descriptionBottom_ = descriptionLabel->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -8);
-    titleBottom_ = titleLabel->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -8);
+    descriptionBottom_ = layout::edgesTo(*descriptionLabel, content, {0, 0, 8, 0}, layout::edges::bottom).front();
+    titleBottom_ = layout::edgesTo(*titleLabel, content, {0, 0, 8, 0}, layout::edges::bottom).front();
     titleBottom_->priority = ui::LayoutPriority::defaultHigh;
     layout::activate({
         layout::edgesTo(*titleLabel, content, {8, 16, 0, 0}, layout::edges::top | layout::edges::leading),
         layout::atLeast(valueLabel->leadingAnchor(), titleLabel->trailingAnchor(), 8),
         layout::edgesTo(*valueLabel, content, {0, 0, 0, 16}, layout::edges::trailing),
-        valueLabel->firstBaselineAnchor().constraintEqualTo(titleLabel->firstBaselineAnchor()),
+        layout::equal(valueLabel->firstBaselineAnchor(), titleLabel->firstBaselineAnchor()),
         layout::edgesTo(*descriptionLabel, content, {0, 16, 0, 16}, layout::edges::sides),
         layout::below(*descriptionLabel, *titleLabel, 6),
         titleBottom_,

@@ -1,11 +1,11 @@
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesUseCases.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesViewModel.hpp"
 
-#include "Core/Helper/Formatting.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/Formatting.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Play/Rules/MarketsPlayRulesCellType.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
-#include "Core/View/Components/ColorHex.hpp"
+#include "Core/View/Components/Style/ColorHex.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 
 namespace drovo {

@@ -1,9 +1,9 @@
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
 
-#include "Core/Helper/Formatting.hpp"
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Persistence/RLM_Calciatori.hpp"
+#include "Core/Helper/Text/Formatting.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayStoredFreeAgentReader.hpp"

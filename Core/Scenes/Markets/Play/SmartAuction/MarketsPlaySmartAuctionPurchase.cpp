@@ -3,8 +3,8 @@
 
 #include <set>
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Manager/TimerManager.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Manager/Timer/TimerManager.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"

@@ -12,7 +12,7 @@
 #include "Core/Scenes/Markets/Play/MarketsPlaySummaryView.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePlayersViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRepositories.hpp"
-#include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
+#include "Core/View/Components/Buttons/PrimaryLargeWithShadowButton.hpp"
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Reactive.hpp"

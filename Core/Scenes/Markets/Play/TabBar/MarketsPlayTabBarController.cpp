@@ -9,8 +9,8 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
-#include "Core/View/Components/TextStyle.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
+#include "Core/View/Components/Style/TextStyle.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/UI/Button.hpp"
@@ -151,7 +151,7 @@ void MarketsPlayTabBarController::viewDidLayoutSubviews() {
     const auto insets = root->safeAreaInsets();
     if (!bannerBottom_) {
         layout::adopt(bannerView, *root);
-        bannerBottom_ = bannerView->bottomAnchor().constraint(root->safeAreaBottomAnchor());
+        bannerBottom_ = layout::safeEdgesTo(*bannerView, *root, {}, layout::edges::bottom).front();
         layout::activate({bannerBottom_, layout::safeEdgesTo(*bannerView, *root, {}, layout::edges::sides)});
     }
     bannerBottom_->setConstant(-(barHeight - insets.bottom));

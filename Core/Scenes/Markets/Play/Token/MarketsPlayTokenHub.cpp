@@ -2,7 +2,7 @@
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenHubController.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Manager/ServerClockTicker.hpp"
+#include "Core/Manager/Timer/ServerClockTicker.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Kind/Lists/MarketsPlayKindOutlet.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
@@ -13,7 +13,7 @@
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
-#include "Core/View/Components/ColorHex.hpp"
+#include "Core/View/Components/Style/ColorHex.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Font.hpp"
 #include "Platform/UI/Image.hpp"

@@ -1,8 +1,8 @@
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRepository.hpp"
 
-#include "Core/Helper/IntegerText.hpp"
+#include "Core/Helper/Text/IntegerText.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
-#include "Core/Manager/TimerManager.hpp"
+#include "Core/Manager/Timer/TimerManager.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindItem.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindTopPlayersRepository.hpp"

@@ -280,7 +280,7 @@ void placeRow(ui::View& content, const RowParts& parts, std::source_location whe
     layout::adopt(line, *holder);
     layout::activate({
         layout::atLeast(line->topAnchor(), holder->topAnchor(), around.top, where),
-        line->centerYAnchor().constraintEqualTo(holder->centerYAnchor(), (around.top - around.bottom) / 2),
+        layout::equal(line->centerYAnchor(), holder->centerYAnchor(), (around.top - around.bottom) / 2, where),
         layout::edgesTo(*line, *holder, {0, around.left, 0, around.right}, layout::edges::sides, where),
     });
     auto hug = layout::edgesTo(*line, *holder, {0, 0, around.bottom, 0}, layout::edges::bottom, where).front();

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "Core/Manager/ServerClockTicker.hpp"
-#include "Core/Manager/TimerManager.hpp"
+#include "Core/Manager/Timer/ServerClockTicker.hpp"
+#include "Core/Manager/Timer/TimerManager.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
 
 namespace drovo {

@@ -1,9 +1,9 @@
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchDetailOpponentNotificationRepository.hpp"
 
-#include "Core/Manager/CurrentOpponentNotificationScope.hpp"
-#include "Core/Manager/FirebaseMessagingManager.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
-#include "Core/Persistence/OpponentNotificationObject.hpp"
+#include "Core/Manager/Push/CurrentOpponentNotificationScope.hpp"
+#include "Core/Manager/Push/FirebaseMessagingManager.hpp"
+#include "Core/Persistence/Objects/OpponentNotificationObject.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/Shared/Live/Match.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"

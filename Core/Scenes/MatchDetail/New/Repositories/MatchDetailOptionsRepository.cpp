@@ -3,11 +3,11 @@
 #include <numeric>
 #include <vector>
 
-#include "Core/Persistence/RLM_DrovoOpzioni.hpp"
-#include "Core/Persistence/RLM_DrovoOpzioni_OpzioniCalcolo.hpp"
-#include "Core/Persistence/RLM_DrovoOpzioni_OpzioniCalcolo_BonusMalus.hpp"
-#include "Core/Persistence/RLM_DrovoOpzioni_OpzioniFormazioni.hpp"
-#include "Core/Persistence/RLM_DrovoOpzioni_OpzioniRose.hpp"
+#include "Core/Persistence/Schemas/Options/RLM_DrovoOpzioni.hpp"
+#include "Core/Persistence/Schemas/Options/RLM_DrovoOpzioni_OpzioniCalcolo.hpp"
+#include "Core/Persistence/Schemas/Options/RLM_DrovoOpzioni_OpzioniCalcolo_BonusMalus.hpp"
+#include "Core/Persistence/Schemas/Options/RLM_DrovoOpzioni_OpzioniFormazioni.hpp"
+#include "Core/Persistence/Schemas/Options/RLM_DrovoOpzioni_OpzioniRose.hpp"
 
 namespace drovo {
 

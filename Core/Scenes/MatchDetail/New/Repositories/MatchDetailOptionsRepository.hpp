@@ -3,7 +3,7 @@
 // read afresh from its stored options at every call (options refreshed while
 // a scene is open apply from the next live update). Missing options give the
 // neutral answers: no switch, 0, inactive. No state; any thread.
-#include "Core/Model/PlayerRole.hpp"
+#include "Core/Model/Lineup/PlayerRole.hpp"
 #include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "Core/Scenes/Shared/Players/SwitchType.hpp"
 #include "CoreExport.hpp"

@@ -1,7 +1,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/MatchDetailClosablePage.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/CollectionView.hpp"

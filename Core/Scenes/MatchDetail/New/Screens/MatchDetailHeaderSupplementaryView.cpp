@@ -1,6 +1,6 @@
 #include "Core/Scenes/MatchDetail/New/Screens/MatchDetailHeaderSupplementaryView.hpp"
 
-#include "Core/View/Components/GradientView.hpp"
+#include "Core/View/Components/Shapes/GradientView.hpp"
 
 namespace drovo {
 

@@ -33,8 +33,8 @@
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListSinglePlayerCellViewModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailSingleTeamFinalResultsCellViewModel.hpp"
 #include "Core/View/Components/AdsBannerView/AdsBannerView.hpp"
-#include "Core/View/Components/GradientView.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
+#include "Core/View/Components/Shapes/GradientView.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Driver.hpp"
@@ -405,7 +405,7 @@ std::shared_ptr<ui::View> MatchDetailTabController::buildLayout(MatchDetailTabCo
     for (ui::View* v :
          std::initializer_list<ui::View*>{gradient.get(), collection.get(), container.get(), button.get(), banner.get()})
         v->translatesAutoresizingMaskIntoConstraints = false;
-    auto bottom = root->bottomAnchor().constraintEqualTo(container->bottomAnchor(), 0);
+    auto bottom = layout::edgesTo(*root, *container, {}, layout::edges::bottom).front();
     layout::activate({
         layout::edgesTo(*gradient, *root),
         layout::edgesTo(*collection, *root),

@@ -3,7 +3,7 @@
 #include <tuple>
 #include <utility>
 
-#include "Core/Manager/TimerManager.hpp"
+#include "Core/Manager/Timer/TimerManager.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedActions.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailOtherMatchesFloatingView.hpp"

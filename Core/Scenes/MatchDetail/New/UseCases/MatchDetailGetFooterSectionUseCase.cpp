@@ -4,9 +4,9 @@
 #include <tuple>
 #include <utility>
 
-#include "Core/Helper/PointsText.hpp"
-#include "Core/Model/Competition.hpp"
-#include "Core/Persistence/RLM_CompetizioniDettaglio.hpp"
+#include "Core/Helper/Text/PointsText.hpp"
+#include "Core/Model/Competition/Competition.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_CompetizioniDettaglio.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Results/MatchDetailDoubleTeamPartialResultsCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Results/MatchDetailSingleTeamPartialResultsCellViewModel.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"

@@ -1,9 +1,9 @@
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetHeaderSectionUseCase.hpp"
 
-#include "Core/Helper/FormationCode.hpp"
-#include "Core/Helper/PointsText.hpp"
-#include "Core/Model/Team.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Helper/Text/FormationCode.hpp"
+#include "Core/Helper/Text/PointsText.hpp"
+#include "Core/Model/League/Team.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedActions.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailDoubleTeamHeaderCell.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailDoubleTeamHeaderCellViewModel.hpp"

@@ -1,6 +1,6 @@
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetMatchStateUseCase.hpp"
 
-#include "Core/Manager/TimerRepository.hpp"
+#include "Core/Manager/Timer/TimerRepository.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 
 namespace drovo {

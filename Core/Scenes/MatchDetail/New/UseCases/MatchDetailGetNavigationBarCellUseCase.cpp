@@ -1,7 +1,7 @@
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetNavigationBarCellUseCase.hpp"
 
-#include "Core/Persistence/CompetitionRepository.hpp"
-#include "Core/Persistence/LeagueRepository.hpp"
+#include "Core/Persistence/Repositories/CompetitionRepository.hpp"
+#include "Core/Persistence/Repositories/LeagueRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailNavigationBarCell.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailNavigationBarCellViewModel.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"

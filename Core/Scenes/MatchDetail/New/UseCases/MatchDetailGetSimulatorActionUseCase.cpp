@@ -1,8 +1,8 @@
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/LiveRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailSimulatorEntryUseCases.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
-#include "Core/View/Components/ConfirmPopupConfiguration.hpp"
+#include "Core/View/Components/Popups/ConfirmPopupConfiguration.hpp"
 
 namespace drovo {
 

@@ -5,11 +5,11 @@
 #include <atomic>
 #include <set>
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Manager/FirebaseMessagingManager.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Manager/Logger.hpp"
-#include "Core/Manager/UserRepository.hpp"
-#include "Core/Persistence/TeamRepository.hpp"
+#include "Core/Manager/Push/FirebaseMessagingManager.hpp"
+#include "Core/Manager/Session/UserRepository.hpp"
+#include "Core/Persistence/Repositories/TeamRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchDetailOpponentNotificationRepository.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"

@@ -5,7 +5,7 @@
 #include "Core/Scenes/Shared/Projections/MatchDetailSimulatorRepository.hpp"
 #include "Core/Scenes/Shared/Projections/ProjectionsInfoPlayer.hpp"
 #include "Core/Scenes/Shared/Projections/ProjectionsInfoResult.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
+#include "Core/View/Components/Feedback/ActivityIndicatorView.hpp"
 #include "Platform/Dispatch/Dispatch.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 

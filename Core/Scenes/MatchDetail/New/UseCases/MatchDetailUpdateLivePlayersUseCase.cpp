@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
-#include "Core/Persistence/LeagueRepository.hpp"
-#include "Core/Persistence/RLM_Lega.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Repositories/LeagueRepository.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Lega.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/LiveRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchDetailOptionsRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchDetailTeamsRepository.hpp"

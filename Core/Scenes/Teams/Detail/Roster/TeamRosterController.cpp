@@ -3,9 +3,9 @@
 
 #include "Core/Scenes/Shared/Players/TeamRosterCell.hpp"
 #include "Core/Scenes/Teams/Detail/Roster/TeamRosterViewModel.hpp"
-#include "Core/View/Components/EmptyTableView.hpp"
-#include "Core/View/Components/TableViewRegistration.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Components/Feedback/EmptyTableView.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
+#include "Core/View/Components/Lists/TableViewRegistration.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
@@ -41,9 +41,9 @@ void TeamRosterController::loadView() {
     double trailing = 14;
     for (const auto& column : {third, second, first}) {
         header_->addSubview(column);
-        columns.push_back(column->trailingAnchor().constraintEqualTo(header_->trailingAnchor(), -trailing));
+        columns.push_back(layout::edgesTo(*column, *header_, {0, 0, 0, trailing}, layout::edges::trailing).front());
         columns.push_back(layout::widthOf(*column, 44));
-        columns.push_back(column->centerYAnchor().constraintEqualTo(header_->centerYAnchor()));
+        columns.push_back(layout::edgesTo(*column, *header_, {}, layout::edges::centerY).front());
         trailing += 48;
     }
     layout::activate({columns});

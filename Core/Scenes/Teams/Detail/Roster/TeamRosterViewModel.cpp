@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Manager/CheckUpdater.hpp"
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
-#include "Core/Persistence/RLM_Calciatori.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
 #include "Core/Scenes/Players/Players.hpp"
 #include "Core/Scenes/Teams/Detail/TeamDetailViewModel.hpp"
 #include "Platform/ObjectStore/RxChanges.hpp"

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "Core/Persistence/RLM_Competizioni.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Competizioni.hpp"
 #include "Core/Scenes/Calculation/CalculationTestSupport.hpp"
 #include "Core/Scenes/Calculation/Penalties/PenaltiesExtraPointsController.hpp"
 #include "Core/Scenes/Shared/Penalties/AddPenaltiesExtraPointsController.hpp"
@@ -89,6 +89,21 @@ protected:
         EXPECT_TRUE(waitFor([&] { return table(screen)->numberOfSections() == 3 && infoAlpha(screen, 1) == 1.0; }));
         settle(); // the info buttons' fade ends
         return screen;
+    }
+    // Rossi United's sheet opened from its pencil, with a penalty of 3 for "Ritardo" typed in.
+    std::shared_ptr<AddPenaltiesExtraPointsController> typedPenalty(
+        const std::shared_ptr<PenaltiesExtraPointsController>& screen) {
+        EXPECT_TRUE(UIDriver(header(screen, 1)).tap("PenaltiesExtraPointsHeaderCell.edit"));
+        settle();
+        auto sheet = std::dynamic_pointer_cast<BottomSheetController>(navigation->presentedViewController());
+        auto add = sheet ? std::dynamic_pointer_cast<AddPenaltiesExtraPointsController>(sheet->injectedController) : nullptr;
+        EXPECT_TRUE(add);
+        if (!add) return add;
+        EXPECT_EQ(add->teamNameLabel->text().value_or(""), "Rossi United");
+        add->pointsTextField->type("3");
+        EXPECT_TRUE(UIDriver(add).tap("AddPenaltiesExtraPoints.minus"));
+        add->reasonTextField->type("Ritardo");
+        return add;
     }
     static double infoAlpha(const std::shared_ptr<PenaltiesExtraPointsController>& screen, int section) {
         auto h = header(screen, section);
@@ -321,19 +336,7 @@ TEST_F(PenaltiesTest, TheReasonSpansTheSheetWithItsPencilInsideAtBothSizes) {
 // one alike sent again is not mistaken for it.
 TEST_F(PenaltiesTest, AnEntryWhoseReplyDroppedIsLookedForInTheListBeforeItIsSentAgain) {
     auto screen = open();
-    const auto openSheet = [&] {
-        EXPECT_TRUE(UIDriver(header(screen, 1)).tap("PenaltiesExtraPointsHeaderCell.edit"));
-        settle();
-        auto sheet = std::dynamic_pointer_cast<BottomSheetController>(navigation->presentedViewController());
-        auto add = sheet ? std::dynamic_pointer_cast<AddPenaltiesExtraPointsController>(sheet->injectedController) : nullptr;
-        EXPECT_TRUE(add);
-        if (!add) return add;
-        EXPECT_EQ(add->teamNameLabel->text().value_or(""), "Rossi United");
-        add->pointsTextField->type("3");
-        EXPECT_TRUE(UIDriver(add).tap("AddPenaltiesExtraPoints.minus"));
-        add->reasonTextField->type("Ritardo");
-        return add;
-    };
+    const auto openSheet = [&] { return typedPenalty(screen); };
     const char* const addPath = "/v1_legaCompetizioni/Penalizzazione";
     const std::string created = R"({"id":9,"id_competizione":30,"id_squadra":12,"malus":3,"bonus":0,)"
                                 R"("motivo":"Ritardo","data":1700000000000})";
@@ -379,6 +382,47 @@ TEST_F(PenaltiesTest, AnEntryWhoseReplyDroppedIsLookedForInTheListBeforeItIsSent
     settle();
     EXPECT_FALSE(navigation->presentedViewController());
     EXPECT_EQ(requestsTo(addPath).size(), 3u);
+}
+
+// While the list cannot be read, an apply that waits for it is told why and
+// sends nothing; once the list can be read, the entry the server took late is
+// found there, and the sheet closes as after a reply without sending it twice.
+TEST_F(PenaltiesTest, AnApplyWaitingOnAListThatCannotBeReadSendsNothingUntilTheListSays) {
+    auto screen = open();
+    const char* const addPath = "/v1_legaCompetizioni/Penalizzazione";
+    const std::string created = R"({"id":9,"id_competizione":30,"id_squadra":12,"malus":3,"bonus":0,)"
+                                R"("motivo":"Ritardo","data":1700000000000})";
+    auto dropped = Route(200, {}, envelopeJson(true, 0, created), "application/json");
+    dropped.closeAfterBytes = 10;
+    server.route(addPath, dropped);
+    server.route(
+        "/v1_legaCompetizioni/listaPenalizzazioni?id_competizione=30",
+        Route(200, {}, R"({"success":false,"update":true,"state":0,"error_msgs":[{"id":"P2","descrizione":"Lista ferma"}]})",
+              "application/json"));
+    auto add = typedPenalty(screen);
+    ASSERT_TRUE(add);
+    ASSERT_TRUE(UIDriver(add).tap("AddPenaltiesExtraPoints.apply"));
+    ASSERT_TRUE(waitFor([&] { return toastText() == "Lista ferma"; })) << "the read at once, refused";
+    for (int tap = 1; tap <= 2; ++tap) {
+        ToastView::hideBanner(false);
+        ASSERT_TRUE(UIDriver(add).tap("AddPenaltiesExtraPoints.apply"));
+        ASSERT_TRUE(waitFor([&] { return toastText() == "Lista ferma"; })) << "the failed read is said, tap " << tap;
+        EXPECT_EQ(requestsTo(addPath).size(), 1u) << "nothing goes while the server's list is unknown, tap " << tap;
+        EXPECT_TRUE(navigation->presentedViewController());
+        EXPECT_EQ(add->pointsTextField->text(), "3");
+    }
+
+    serveEntries("id_competizione=30", R"([{"id":1,"id_competizione":30,"id_squadra":12,"malus":0,"bonus":2,)"
+                                       R"("motivo":"Fair play","data":1700000000000},)"
+                                       R"({"id":2,"id_competizione":30,"id_squadra":12,"malus":3,"bonus":0,)"
+                                       R"("motivo":"Ritardo","data":1700000000000},)" +
+                                           created + "]");
+    ToastView::hideBanner(false);
+    ASSERT_TRUE(UIDriver(add).tap("AddPenaltiesExtraPoints.apply"));
+    ASSERT_TRUE(pumpUntil([&] { return toastText() == "Penalizzazione aggiunta"; }));
+    settle();
+    EXPECT_FALSE(navigation->presentedViewController());
+    EXPECT_EQ(requestsTo(addPath).size(), 1u) << "sent once";
 }
 
 TEST_F(PenaltiesTest, AHeaderThatLooksEnabledOpensItsEntriesAfterTheCompetitionIsStoredAgain) {

@@ -6,7 +6,7 @@
 #include "../CalendarScreenTestSupport.hpp"
 #include "Core/Scenes/Calendar/Cells/CalendarTableFilling.hpp"
 #include "Core/Scenes/Calendar/Model/CalendarCellType.hpp"
-#include "Core/View/Components/TableViewRegistration.hpp"
+#include "Core/View/Components/Lists/TableViewRegistration.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/UI/Image.hpp"
 #include "Platform/UI/StackView.hpp"

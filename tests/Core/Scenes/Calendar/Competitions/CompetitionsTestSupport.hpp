@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "Core/Manager/LeagueInfo/LeagueTestSupport.hpp"
-#include "Core/Persistence/RLM_Timer.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Timer.hpp"
 #include "Core/Shell/ShellResources.hpp"
-#include "Core/View/Components/ToastView.hpp"
+#include "Core/View/Components/Feedback/ToastView.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"

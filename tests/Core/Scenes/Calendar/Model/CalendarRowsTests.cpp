@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "../CalendarTestSupport.hpp"
-#include "Core/Persistence/RLM_Competizioni_BattleRoyale.hpp"
-#include "Core/Persistence/RLM_Competizioni_BattleRoyale_Giornata_Squadra.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Competizioni_BattleRoyale.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Competizioni_BattleRoyale_Giornata_Squadra.hpp"
 #include "Core/Scenes/Calendar/Model/CalendarCellType.hpp"
 #include "Core/Scenes/Calendar/Model/CalendarSectionViewModel.hpp"
 #include "Core/Scenes/Dashboard/DashboardTeamCellViewModel.hpp"

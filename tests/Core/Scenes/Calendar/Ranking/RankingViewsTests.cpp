@@ -5,8 +5,8 @@
 
 #include "../CalendarScreenTestSupport.hpp"
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Persistence/RLM_Competizioni_Squadre.hpp"
-#include "Core/Persistence/RLM_Sponsor.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Competizioni_Squadre.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Sponsor.hpp"
 #include "Core/Scenes/Calendar/Ranking/LastDayRankingLoadingView.hpp"
 #include "Core/Scenes/Shared/Ranking/RankingHeaderViews.hpp"
 #include "Pictoran/DownloadableImageView.hpp"

@@ -12,7 +12,7 @@
 #include "Core/Scenes/MatchDetail/MatchDetailOpening.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTabBarController.hpp"
 #include "Core/Scenes/Teams/TeamsTestSupport.hpp"
-#include "Core/View/Components/EmptyTableView.hpp"
+#include "Core/View/Components/Feedback/EmptyTableView.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"

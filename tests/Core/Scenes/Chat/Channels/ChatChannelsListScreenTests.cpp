@@ -12,7 +12,7 @@
 #include "Core/Scenes/Chat/ChatTestSupport.hpp"
 #include "Core/Scenes/Chat/Profile/ChatProfileViewController.hpp"
 #include "Core/Scenes/Chat/Profile/ChatProfileViewModel.hpp"
-#include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Components/Shapes/RoundedView.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/ImageView.hpp"

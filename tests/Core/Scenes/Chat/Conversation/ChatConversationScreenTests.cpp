@@ -6,8 +6,8 @@
 // images opened full screen.
 #include <gtest/gtest.h>
 
-#include "Core/Helper/Formatting.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/Formatting.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Chat/Camera/ChatCameraController.hpp"
 #include "Core/Scenes/Chat/ChannelInfo/ChatChannelDetailInfoController.hpp"
 #include "Core/Scenes/Chat/ChatCoordinator.hpp"

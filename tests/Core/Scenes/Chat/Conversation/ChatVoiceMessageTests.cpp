@@ -7,7 +7,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Chat/ChatCoordinator.hpp"
 #include "Core/Scenes/Chat/Conversation/ChannelChatController.hpp"
 #include "Core/Scenes/Chat/Conversation/ChatAudioMessageCellPlayerViewModel.hpp"

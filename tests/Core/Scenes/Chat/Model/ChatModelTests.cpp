@@ -11,7 +11,7 @@
 #include "Core/Scenes/Chat/Model/ChatError.hpp"
 #include "Core/Scenes/Chat/Model/ChatMessageMapping.hpp"
 #include "Core/Scenes/Chat/Model/ChatMessagePayloads.hpp"
-#include "Core/View/Components/ColorHex.hpp"
+#include "Core/View/Components/Style/ColorHex.hpp"
 
 namespace drovo::test {
 namespace {

@@ -14,7 +14,7 @@
 #include "Core/Scenes/Chat/NewChat/ChatCreateNewChatUseCases.hpp"
 #include "Core/Scenes/Chat/NewChat/CreateNewChatController.hpp"
 #include "Core/Scenes/Chat/NewChat/CreateNewChatViewModel.hpp"
-#include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Components/Shapes/RoundedView.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/TableView.hpp"

@@ -11,7 +11,7 @@
 #include "Core/Scenes/Chat/Report/ChatReportCase.hpp"
 #include "Core/Scenes/Chat/Report/ChatReportOptionTextFieldView.hpp"
 #include "Core/Scenes/Chat/Report/ChatReportUserController.hpp"
-#include "Core/View/Components/BodySmall.hpp"
+#include "Core/View/Components/Labels/BodySmall.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/Pasteboard.hpp"

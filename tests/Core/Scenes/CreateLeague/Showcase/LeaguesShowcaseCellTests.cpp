@@ -3,7 +3,7 @@
 // and the first matchday; rows are told apart by their entry's identifier.
 #include <gtest/gtest.h>
 
-#include "Core/View/Components/ReadableInk.hpp"
+#include "Core/View/Components/Style/ReadableInk.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseDetailHeaderView.hpp"
@@ -12,7 +12,7 @@
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseListCellViewModel.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseModel.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/ShowcaseTestSupport.hpp"
-#include "Core/View/Components/RoundedView.hpp"
+#include "Core/View/Components/Shapes/RoundedView.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 #include "Platform/UI/Label.hpp"

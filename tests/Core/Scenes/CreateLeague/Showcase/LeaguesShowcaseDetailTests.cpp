@@ -5,7 +5,7 @@
 // The loading overlay always ends.
 #include <gtest/gtest.h>
 
-#include "Core/Network/Services/EnterOpenLeagueService.hpp"
+#include "Core/Network/Services/League/EnterOpenLeagueService.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseDetailController.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseDetailLineupView.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseDetailViewModel.hpp"

@@ -6,13 +6,13 @@
 
 #include <set>
 
-#include "Core/Scenes/CreateLeague/LocationAutocompleteCell.hpp"
-#include "Core/Scenes/CreateLeague/OnboardingFormPickCell.hpp"
+#include "Core/Scenes/CreateLeague/Form/OnboardingFormPickCell.hpp"
+#include "Core/Scenes/CreateLeague/Map/LocationAutocompleteCell.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseFilterController.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseFilterViewModel.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseListViewModel.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/ShowcaseTestSupport.hpp"
-#include "Core/View/Components/CustomSingleSlider.hpp"
+#include "Core/View/Components/Forms/CustomSingleSlider.hpp"
 #include "Core/ViewControllers/MainSearchController.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/UI/CollectionView.hpp"

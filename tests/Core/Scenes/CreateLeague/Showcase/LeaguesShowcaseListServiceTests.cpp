@@ -3,8 +3,8 @@
 // pages and place searches are never kept as stored replies.
 #include <gtest/gtest.h>
 
-#include "Core/Persistence/ServiceStateObject.hpp"
-#include "Core/Scenes/CreateLeague/PlacesService.hpp"
+#include "Core/Persistence/Objects/ServiceStateObject.hpp"
+#include "Core/Scenes/CreateLeague/Map/PlacesService.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/LeaguesShowcaseListService.hpp"
 #include "Core/Scenes/CreateLeague/Showcase/ShowcaseTestSupport.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"

@@ -5,10 +5,10 @@
 
 #include <tuple>
 
-#include "Core/Model/NewsArticle.hpp"
-#include "Core/Scenes/Dashboard/Cards/DashboardLiveSerieACellViewModel.hpp"
-#include "Core/Scenes/Dashboard/Cards/DashboardSponsorCardCellViewModel.hpp"
-#include "Core/Scenes/Dashboard/Cards/DashboardTwitchCellViewModel.hpp"
+#include "Core/Model/Media/NewsArticle.hpp"
+#include "Core/Scenes/Dashboard/Cards/Media/DashboardLiveSerieACellViewModel.hpp"
+#include "Core/Scenes/Dashboard/Cards/Media/DashboardSponsorCardCellViewModel.hpp"
+#include "Core/Scenes/Dashboard/Cards/Media/DashboardTwitchCellViewModel.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorItem.hpp"
 #include "Core/Scenes/Shared/Views/DashboardNewsCellViewModel.hpp"
 #include "support/ServerConfiguration.hpp"

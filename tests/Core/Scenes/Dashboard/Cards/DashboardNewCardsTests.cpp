@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "Core/Persistence/RLM_Calendario_Incontri.hpp"
-#include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
-#include "Core/Scenes/Dashboard/Cards/DashboardLiveSerieACellViewModel.hpp"
-#include "Core/Scenes/Dashboard/Cards/DashboardMediaCells.hpp"
-#include "Core/Scenes/Dashboard/Cards/DashboardRestingLiveCellViewModel.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Calendario_Incontri.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Calendario_Incontri_Incontri.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardTwoTeamCell.hpp"
+#include "Core/Scenes/Dashboard/Cards/Media/DashboardLiveSerieACellViewModel.hpp"
+#include "Core/Scenes/Dashboard/Cards/Media/DashboardMediaCells.hpp"
+#include "Core/Scenes/Dashboard/Cards/Media/DashboardRestingLiveCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/DashboardDoubleTeamCellViewModel.hpp"
 #include "Core/Scenes/Shared/Live/LiveInfo.hpp"
 #include "Core/Scenes/Shared/Live/Match.hpp"
@@ -168,8 +168,9 @@ TEST_F(DashboardNewCardsTest, ATwoTeamCardFitsTheColumnOfAPhoneAndOfATabletWithB
         // A long name wraps instead of being cut; no text is cut.
         EXPECT_EQ(card.cut, std::vector<std::string>{});
         for (const auto& [name, frame] : card.texts)
-            if (name != "DashboardTwoTeamCell.team" && name != "DashboardTwoTeamCell.rightTeam")
+            if (name != "DashboardTwoTeamCell.team" && name != "DashboardTwoTeamCell.rightTeam") {
                 for (const auto& other : {left, right}) EXPECT_FALSE(crosses(frame, other)) << name << " runs into a team's name";
+            }
     }
 }
 

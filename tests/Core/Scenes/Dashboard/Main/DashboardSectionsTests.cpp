@@ -9,9 +9,9 @@
 
 #include "../../Calendar/CalendarTestSupport.hpp"
 #include "Core/Manager/LeagueInfo/LeagueSessionInfo.hpp"
-#include "Core/Manager/UserSessionManager.hpp"
-#include "Core/Model/NewsArticle.hpp"
-#include "Core/Persistence/RLM_Timer.hpp"
+#include "Core/Manager/Session/UserSessionManager.hpp"
+#include "Core/Model/Media/NewsArticle.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Timer.hpp"
 #include "Core/Scenes/Dashboard/Cards/DashboardAnimatedInfoCellViewModel.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardSections.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "../../Calendar/CalendarTestSupport.hpp"
-#include "Core/Manager/UserSessionManager.hpp"
-#include "Core/Persistence/RLM_Timer.hpp"
+#include "Core/Manager/Session/UserSessionManager.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Timer.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardSections.hpp"
 #include "Core/Scenes/Dashboard/Main/DashboardViewModel.hpp"
 #include "Core/Scenes/Shared/Views/DashboardNewsCellViewModel.hpp"

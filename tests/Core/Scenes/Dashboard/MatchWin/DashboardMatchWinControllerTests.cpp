@@ -4,11 +4,11 @@
 // dashboard a picture of the card without the share area, square-cornered.
 #include <gtest/gtest.h>
 
-#include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Calendario_Incontri_Incontri.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
 #include "Core/Scenes/Dashboard/MatchWin/DashboardMatchWinController.hpp"
 #include "Core/Scenes/Dashboard/MatchWin/DashboardMatchWinViewModel.hpp"
-#include "Core/View/Components/GradientView.hpp"
+#include "Core/View/Components/Shapes/GradientView.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/AnimationView.hpp"
 #include "Platform/UI/Application.hpp"

@@ -2,10 +2,10 @@
 // with the shirt's stored sponsor; nothing before the shirt has arrived.
 #include <gtest/gtest.h>
 
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
-#include "Core/Persistence/RLM_Fantasquadre_Meta.hpp"
-#include "Core/Persistence/RLM_Login.hpp"
-#include "Core/Persistence/RLM_Sponsor.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Login.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre_Meta.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Sponsor.hpp"
 #include "Core/Scenes/Dashboard/Share/DashboardShareController.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/UI/ActivityViewController.hpp"

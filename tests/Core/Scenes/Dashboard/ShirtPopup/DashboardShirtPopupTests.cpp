@@ -2,8 +2,8 @@
 // dashboard (which closes the popup), declining closes it; every tap counted.
 #include <gtest/gtest.h>
 
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
-#include "Core/Persistence/RLM_Login.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Login.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
 #include "Core/Scenes/Dashboard/ShirtPopup/DashboardShirtPopupController.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/Window.hpp"

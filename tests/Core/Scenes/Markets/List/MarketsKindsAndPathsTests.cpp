@@ -1,12 +1,18 @@
 // Market kinds, list tabs and the paths of the markets back-end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
+#include "Core/Manager/ConfigurationKey.hpp"
+#include "Core/Resources/ImageCatalogue.hpp"
 #include "Core/Scenes/Markets/List/MarketsListRepository.hpp"
 #include "Core/Scenes/Markets/List/Records/MarketsServiceEndpoints.hpp"
 #include "Core/Scenes/Markets/List/Records/MarketsSharedRecords.hpp"
 #include "Core/Scenes/Markets/MarketsKinds.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
+#include "support/LocalizedTexts.hpp"
 
 using namespace drovo;
 
@@ -42,12 +48,15 @@ static_assert(
     !type_row_without_type<MarketsTypeRow> && requires { MarketsTypeRow{.type = MarketsType::draft}; },
     "a kind's shared row names its kind");
 
+// The first number past the kinds: no kind, whichever kind is the last.
+const auto pastTheKinds = static_cast<std::int64_t>(marketsTypeCount) + 1;
+
 } // namespace
 
 TEST(MarketsKinds, RawValuesIconsAndDescriptions) {
     EXPECT_EQ(marketsTypeFromRaw(9), MarketsType::admin);
     EXPECT_EQ(toRaw(MarketsType::hiddenReleases), 10);
-    for (std::int64_t raw : {0, 11, -1}) EXPECT_FALSE(marketsTypeFromRaw(raw)) << raw;
+    for (std::int64_t raw : {std::int64_t{0}, pastTheKinds, std::int64_t{-1}}) EXPECT_FALSE(marketsTypeFromRaw(raw)) << raw;
     EXPECT_EQ(marketsListTypeFromRaw(2), MarketsListType::expired);
     EXPECT_FALSE(marketsListTypeFromRaw(3));
     EXPECT_EQ(toRaw(MarketsListType::scheduled), 1);
@@ -88,8 +97,12 @@ TEST(MarketsKinds, TableRowsOfEveryKind) {
         {MarketsType::admin, "", "", "", "mkt_adm_mov_closed_by_"},
         {MarketsType::hiddenReleases, "markets.hiddenReleases_type.title", "markets_hiddenReleases_contextIcon", "hfa",
          "mkt_hfa_mov_freeagency_by_"},
-        {static_cast<MarketsType>(11), "", "", "", ""},
+        {static_cast<MarketsType>(pastTheKinds), "", "", "", ""},
     };
+    // A kind added to the kinds is stated here too.
+    for (std::int64_t raw = 1; raw < pastTheKinds; ++raw)
+        EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases), [raw](const Case& c) { return toRaw(c.type) == raw; }))
+            << "no case for kind " << raw;
     for (const auto& c : cases) {
         SCOPED_TRACE(toRaw(c.type));
         EXPECT_EQ(newMarketTitleKey(c.type), c.titleKey);
@@ -98,7 +111,33 @@ TEST(MarketsKinds, TableRowsOfEveryKind) {
         EXPECT_EQ(movementDetailAnalyticsPrefix(c.type), c.movementDetail);
     }
     EXPECT_EQ(iconName(static_cast<MarketsType>(0)), "");
-    EXPECT_EQ(kindWord(static_cast<MarketsType>(11)), "");
+    EXPECT_EQ(kindWord(static_cast<MarketsType>(pastTheKinds)), "");
+}
+
+// What a kind's rows name reaches a person through a key or a picture name the code only passes on, so no
+// scan of the sources follows them: each one is the Italian table's and the catalogue's.
+TEST(MarketsKinds, EveryKindsTextsAndPicturesExist) {
+    test::ItalianTexts italian;
+    ASSERT_TRUE(italian.loaded());
+    const auto& texts = fnd::LocalizationTable::main();
+    for (std::int64_t raw = 1; raw < pastTheKinds; ++raw) {
+        SCOPED_TRACE(raw);
+        const auto type = static_cast<MarketsType>(raw);
+        const auto& shared = marketsTypeRow(type);
+        const auto& own = marketsKind(type);
+        for (const char* key : {shared.descriptionKey, shared.newMarket.titleKey, own.listActions.closeTitleKey,
+                                own.listActions.closeMessageKey, own.listActions.cancelMessageKey, own.winningRosterRuleKey})
+            if (*key) {
+                EXPECT_TRUE(texts.find(key)) << "\"" << key << "\" has no text";
+            }
+        for (const char* picture : {shared.icon, shared.newMarket.icon})
+            if (*picture) {
+                EXPECT_TRUE(imageCatalogueEntry(picture)) << "\"" << picture << "\" has no artwork";
+            }
+        if (own.guideKey) {
+            EXPECT_FALSE(toRaw(*own.guideKey).empty()) << "the guide's key has no name in the configuration";
+        }
+    }
 }
 
 TEST(MarketsPaths, EveryOperationOverTheSegmentBuilder) {

@@ -7,7 +7,7 @@
 #include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardController.hpp"
 #include "Core/Scenes/Markets/List/MarketsListRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListViewModel.hpp"
-#include "Core/View/Components/GenericStyleablePopupController.hpp"
+#include "Core/View/Components/Popups/GenericStyleablePopupController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TextField.hpp"

@@ -4,7 +4,7 @@
 #include "Core/Scenes/Markets/List/MarketsListScreenTestSupport.hpp"
 
 #include "Core/Scenes/Markets/List/MarketsListRepository.hpp"
-#include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/Labels/LabelLarge.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/StackView.hpp"

@@ -8,8 +8,8 @@
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 #include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardController.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
-#include "Core/View/Components/CustomButton.hpp"
-#include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/Buttons/CustomButton.hpp"
+#include "Core/View/Components/Labels/LabelLarge.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 

@@ -8,7 +8,7 @@
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
-#include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/Labels/LabelLarge.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/SizeClass.hpp"
 #include "Platform/UI/TabBarItem.hpp"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Core/Manager/TimerManager.hpp"
+#include "Core/Manager/Timer/TimerManager.hpp"
 #include "Platform/Foundation/Date.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 #include "Platform/Rx/Observable.hpp"

@@ -6,7 +6,7 @@
 #include <limits>
 #include <unordered_set>
 
-#include "Core/Manager/TimerManager.hpp"
+#include "Core/Manager/Timer/TimerManager.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovement.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlaySmartTimer.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "Core/AppDelegate/AppDelegate.hpp"
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Persistence/RLM_Calendario_Incontri_Incontri.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Calendario_Incontri_Incontri.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailOpening.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTabBarController.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailCoordinator.hpp"

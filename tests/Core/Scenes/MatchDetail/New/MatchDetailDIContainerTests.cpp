@@ -4,7 +4,7 @@
 // one shared view model of a match's tabs.
 #include <gtest/gtest.h>
 
-#include "Core/Manager/TimerManager.hpp"
+#include "Core/Manager/Timer/TimerManager.hpp"
 #include "Core/Scenes/LiveSerieA/LiveSerieAController.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTabBarController.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailDIContainer.hpp"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "Core/Manager/UserDefaultRepository.hpp"
-#include "Core/Persistence/CompetitionRealmRepository.hpp"
-#include "Core/Persistence/LeagueRealmRepository.hpp"
-#include "Core/Persistence/PreferencesDefaultRepoitory.hpp"
+#include "Core/Manager/Session/UserDefaultRepository.hpp"
+#include "Core/Persistence/Repositories/CompetitionRealmRepository.hpp"
+#include "Core/Persistence/Repositories/LeagueRealmRepository.hpp"
+#include "Core/Persistence/Repositories/PreferencesDefaultRepoitory.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedSectionType.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/LiveRepository.hpp"

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "../MatchDetailTestSupport.hpp"
-#include "Core/Persistence/MatchLiveVideoStateObject.hpp"
+#include "Core/Persistence/Objects/MatchLiveVideoStateObject.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Platform/ObjectStore/Database.hpp"
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "../PlayersTestSupport.hpp"
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Persistence/RLM_CalciatoriStatisticheClassic.hpp"
-#include "Core/Persistence/RLM_CalciatoriStatisticheVelandra.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_CalciatoriStatisticheClassic.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_CalciatoriStatisticheVelandra.hpp"
 #include "Core/Scenes/Players/Detail/PlayerDetailBarChartCellViewModel.hpp"
 #include "Core/Scenes/Players/Detail/PlayerDetailChartsViewModel.hpp"
 #include "Core/Scenes/Players/Detail/PlayerDetailHeaderViewModel.hpp"

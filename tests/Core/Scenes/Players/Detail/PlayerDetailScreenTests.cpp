@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "../PlayersTestSupport.hpp"
-#include "Core/Persistence/RLM_CalciatoriStatisticheClassic.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_CalciatoriStatisticheClassic.hpp"
 #include "Core/Scenes/Players/Detail/PlayerDetailChartsView.hpp"
 #include "Core/Scenes/Players/Detail/PlayerDetailHeaderView.hpp"
 #include "Core/Scenes/Players/Detail/PlayerDetailStatsView.hpp"
 #include "Core/Scenes/Players/PlayerDetailController.hpp"
 #include "Core/Scenes/Players/Players.hpp"
-#include "Core/View/Components/NavigationBarHelpers.hpp"
-#include "Core/View/Components/RoundedLabel.hpp"
+#include "Core/View/Components/Labels/RoundedLabel.hpp"
+#include "Core/View/Components/Navigation/NavigationBarHelpers.hpp"
 #include "Platform/UI/ChartView.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/Layer.hpp"

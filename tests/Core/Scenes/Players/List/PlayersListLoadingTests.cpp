@@ -2,9 +2,9 @@
 // the released players of each division, and the player record's values.
 #include "Core/Scenes/Players/PlayersTestSupport.hpp"
 
-#include "Core/Model/Team.hpp"
-#include "Core/Persistence/LeagueRealmRepository.hpp"
-#include "Core/Persistence/OptionsRealmRepository.hpp"
+#include "Core/Model/League/Team.hpp"
+#include "Core/Persistence/Repositories/LeagueRealmRepository.hpp"
+#include "Core/Persistence/Repositories/OptionsRealmRepository.hpp"
 #include "Core/Scenes/Players/List/PlayersListUseCases.hpp"
 #include "Core/Scenes/Players/Model/PlayerEvent.hpp"
 #include "Core/Scenes/Shared/Players/PlayerRepository.hpp"

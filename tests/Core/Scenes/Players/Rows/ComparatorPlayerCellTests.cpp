@@ -1,7 +1,7 @@
 // The comparator's player row in a table, as the picker shows it.
 #include "Core/Scenes/Players/PlayersTestSupport.hpp"
 
-#include "Core/Model/FormationPlayer.hpp"
+#include "Core/Model/Lineup/FormationPlayer.hpp"
 #include "Core/Scenes/Players/Rows/ComparatorPlayerCell.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/ItemsBinding.hpp"

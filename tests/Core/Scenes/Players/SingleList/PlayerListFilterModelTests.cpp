@@ -2,7 +2,7 @@
 // rows, the active count, filtering, the sorts and the copies.
 #include <gtest/gtest.h>
 
-#include "Core/Persistence/RLM_Calciatori.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
 #include "Core/Scenes/Players/PlayersTestSupport.hpp"
 #include "Core/Scenes/Players/SingleList/PlayerListFilterModel.hpp"
 

@@ -10,7 +10,7 @@
 
 #include "Core/Scenes/Players/Statistics/StatisticsCoding.hpp"
 #include "Core/Scenes/Players/Statistics/StatisticsPlayersController.hpp"
-#include "Core/View/Components/PlayerRolesView.hpp"
+#include "Core/View/Components/Game/PlayerRolesView.hpp"
 #include "Platform/Foundation/JsonCoder.hpp"
 #include "Platform/UI/GestureRecognizer.hpp"
 #include "Platform/UI/Label.hpp"

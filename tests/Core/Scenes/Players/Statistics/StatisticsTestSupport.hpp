@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Persistence/RLM_Competizioni.hpp"
-#include "Core/Persistence/RLM_Competizioni_Squadre.hpp"
-#include "Core/Persistence/RLM_Drovo.hpp"
-#include "Core/Persistence/RLM_DrovoOpzioni.hpp"
-#include "Core/Persistence/RLM_DrovoOpzioni_OpzioniRose.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
-#include "Core/Persistence/RLM_Lega.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Competizioni.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Competizioni_Squadre.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Drovo.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Lega.hpp"
+#include "Core/Persistence/Schemas/Options/RLM_DrovoOpzioni.hpp"
+#include "Core/Persistence/Schemas/Options/RLM_DrovoOpzioni_OpzioniRose.hpp"
 #include "Core/Scenes/League/LeagueScreenTestSupport.hpp"
 #include "Core/Shell/ShellResources.hpp"
-#include "Core/View/Components/PopupDropdownController.hpp"
+#include "Core/View/Components/Popups/PopupDropdownController.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo::test {

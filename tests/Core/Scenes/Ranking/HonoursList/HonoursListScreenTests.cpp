@@ -3,14 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Persistence/RLM_Login.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Login.hpp"
 #include "Core/Scenes/Ranking/HonoursList/HonoursListCells.hpp"
 #include "Core/Scenes/Ranking/HonoursList/HonoursListController.hpp"
 #include "Core/Scenes/Ranking/HonoursList/HonoursListPalmaresController.hpp"
 #include "Core/Scenes/Ranking/HonoursList/HonoursListSeasonsController.hpp"
 #include "Core/Scenes/Ranking/PodiumView.hpp"
-#include "Core/View/Components/PopupDropdownController.hpp"
+#include "Core/View/Components/Popups/PopupDropdownController.hpp"
 #include "Core/ViewControllers/WebView/WebViewController.hpp"
 #include "HonoursListTestSupport.hpp"
 #include "Platform/UI/BarButtonItem.hpp"

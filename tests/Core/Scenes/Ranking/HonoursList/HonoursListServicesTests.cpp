@@ -7,7 +7,7 @@
 #include "Core/Scenes/Ranking/HonoursList/HonoursListRequests.hpp"
 #include "Core/Scenes/Ranking/HonoursList/HonoursListServices.hpp"
 #include "Core/Scenes/Ranking/PodiumView.hpp"
-#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "HonoursListTestSupport.hpp"
 #include "Platform/UI/AttributedString.hpp"
 

@@ -3,9 +3,9 @@
 // reading the results, and the answers that open nothing.
 #include <gtest/gtest.h>
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Persistence/RLM_Calciatori.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTestSupport.hpp"
 #include "Core/Scenes/Shared/Projections/VelandraSimulatorService.hpp"
 #include "Core/Scenes/Shared/SectionSponsor/SectionSponsorGetSponsorItemUseCase.hpp"
@@ -15,7 +15,7 @@
 #include "Core/Scenes/Simulator/Velandra/VelandraSimSelectionCellViewModel.hpp"
 #include "Core/Scenes/Simulator/Velandra/VelandraSimSelectionPlayerViewModel.hpp"
 #include "Core/Scenes/Simulator/Velandra/VelandraSimSelectionViewModel.hpp"
-#include "Core/View/Components/ToastView.hpp"
+#include "Core/View/Components/Feedback/ToastView.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"

@@ -6,10 +6,10 @@
 #include <algorithm>
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Model/PlayerRole.hpp"
-#include "Core/Persistence/LeagueRealmRepository.hpp"
-#include "Core/Persistence/RLM_Calciatori.hpp"
+#include "Core/Model/Lineup/PlayerRole.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Repositories/LeagueRealmRepository.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Calciatori.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTestSupport.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailSimulatorEntryUseCases.hpp"
 #include "Core/Scenes/Projections/ProjectionsTestSupport.hpp"
@@ -23,7 +23,7 @@
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorEditController.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorResultsController.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorSetVotePopupController.hpp"
-#include "Core/View/Components/ToastView.hpp"
+#include "Core/View/Components/Feedback/ToastView.hpp"
 #include "Core/ViewControllers/MainNavigationController.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 #include "Platform/UI/Button.hpp"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "Core/Model/Team.hpp"
+#include "Core/Model/League/Team.hpp"
 #include "Core/Scenes/Shared/Projections/ProjectionsInfoResult.hpp"
 #include "Core/Scenes/Simulator/MatchDetailSimulatorGetHeaderUseCase.hpp"
 #include "Core/Scenes/Simulator/WhatIf/MatchDetailSimulatorHeaderViewModel.hpp"

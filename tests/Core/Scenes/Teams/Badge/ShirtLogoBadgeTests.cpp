@@ -2,7 +2,7 @@
 // the mirrored pair and the ghost team's images.
 #include <gtest/gtest.h>
 
-#include "Core/Model/Team.hpp"
+#include "Core/Model/League/Team.hpp"
 #include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
 #include "Core/Scenes/Teams/TeamsTestSupport.hpp"
 #include "Pictoran/DownloadableImageView.hpp"

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
-#include "Core/Persistence/RLM_Lega.hpp"
-#include "Core/Persistence/RLM_Utenti.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Utenti.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Lega.hpp"
 #include "Core/Scenes/League/LeagueScreenTestSupport.hpp"
 #include "Core/Scenes/Teams/Create/CreateTeamController.hpp"
 #include "Core/Scenes/Teams/Create/CreateTeamCoordinator.hpp"
@@ -20,12 +20,13 @@
 #include "Core/Scenes/Teams/TeamsResources.hpp"
 #include "Core/Shell/MainTabBarController.hpp"
 #include "Core/Shell/ShellResources.hpp"
-#include "Core/View/Components/FormIconTextField.hpp"
+#include "Core/View/Components/Forms/FormIconTextField.hpp"
 #include "Platform/UI/AlertController.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/TextField.hpp"
 #include "support/FixturesDir.hpp"
+#include "support/HeldRoute.hpp"
 #include "support/JsonValues.hpp"
 
 namespace drovo::test {
@@ -236,10 +237,14 @@ TEST_F(CreateTeamTest, AFailedRequestAlertsKeepsTheTextsAndTheNextTapResends) {
     ASSERT_TRUE(screen);
     type(screen->teamNameFormTextField, "Aquile Nere");
     type(screen->userNameFormTextField, "Capitano");
-    for (const std::string& body :
-         {std::string("not json"), std::string(R"({"success":false,"error_msgs":[{"id":1,"msg":"Nome gia usato"}]})")}) {
-        SCOPED_TRACE(body);
-        answerCreation(body);
+    // Failures the server answered (an error status, a refusal): it holds
+    // nothing, so each tap sends again (an unreadable reply may have been
+    // carried out, and is settled first: see the cases below).
+    for (const Route& answer :
+         {Route(503, {}, "Servizio non disponibile", "text/plain"),
+          Route(200, {}, R"({"success":false,"error_msgs":[{"id":1,"msg":"Nome gia usato"}]})", "application/json")}) {
+        SCOPED_TRACE(answer.body);
+        server.route("/v1_lega/anagrafica", answer);
         proceed(*screen);
         ASSERT_TRUE(finished());
         settle();
@@ -305,6 +310,121 @@ TEST_F(CreateTeamTest, ATabBarRootedStackPopsBackAndAModalScreenIsDismissed) {
     EXPECT_FALSE(navigation->presentedViewController());
     EXPECT_EQ(top(), tabs);
 }
+
+// A send whose reply never came (the connection dropped once the server had
+// it) is told as such with the texts kept, and the league's teams as the
+// server lists them, read at once, say whether it was made: the user coaching
+// the team with the legal note accepted, a first coach's name on it. Made, it
+// ends as after its reply (the alert closed, the screen left); not made, the
+// screen stays and only then does a tap that waited go.
+struct TeamWithoutReply {
+    const char* name;
+    bool firstCoach;
+    bool modal;
+    // Tapped again (the alert closed) while the teams' read is held.
+    bool tapWhileReading;
+    // The server holds the team as sent.
+    bool made;
+    std::size_t sends;
+    // The server is back at once: the teams answer while the alert still comes in.
+    bool answeredAtOnce = false;
+};
+
+class CreateTeamWithoutReplyTest : public CreateTeamTest, public ::testing::WithParamInterface<TeamWithoutReply> {
+protected:
+    // The league's teams with the user's team 7 as named, its coaches as given.
+    static Route teams(const std::string& name, const std::string& coaches) {
+        return Route(200, {},
+                     envelopeJson(true, 40,
+                                  R"([{"id":7,"idu":3,"n":")" + name +
+                                      R"(","nu":"mario","l":"x.png","m":"m.png","ms":" ","cal":"1;2","cs":"5;7","c":true,)"
+                                      R"("st":"ok","cr":120,"d":"A","all":[)" +
+                                      coaches + "]}]"),
+                     "application/json");
+    }
+    std::shared_ptr<CreateTeamController> screen;
+};
+
+TEST_P(CreateTeamWithoutReplyTest, IsSettledByTheLeaguesTeamsAndMadeOnce) {
+    const auto& c = GetParam();
+    storeOwnTeam(c.firstCoach ? 0 : 1, " ");
+    HeldRoute read(server, "/v1_lega/squadre");
+    Route dropped(200, {}, success(), "application/json");
+    dropped.closeAfterBytes = 0;
+    server.route("/v1_lega/anagrafica", dropped);
+    screen = start(c.modal);
+    ASSERT_TRUE(screen);
+    if (c.firstCoach) type(screen->teamNameFormTextField, "Aquile Nere");
+    type(screen->userNameFormTextField, "Capitano");
+    const std::string user =
+        c.firstCoach ? R"({"id":3,"t":0,"nl":)" : R"({"id":99,"t":0,"nl":true,"n":"Anna"},{"id":3,"t":1,"nl":)";
+    // What the server holds, for the settle's read and the league's refresh after it.
+    const Route holds =
+        c.made ? teams("Aquile Nere", user + R"(true,"n":"Capitano"})") : teams("Squadra 7", user + R"(false,"n":""})");
+    if (c.answeredAtOnce) read.answerAll(holds);
+    proceed(*screen);
+    ASSERT_TRUE(pumpUntil([&] { return read.arrived() == 1; })) << "the teams are read at once";
+    auto told = [&] {
+        auto top = navigation->presentedViewController();
+        while (top && top->presentedViewController()) top = top->presentedViewController();
+        return std::dynamic_pointer_cast<ui::AlertController>(top);
+    };
+    if (!c.answeredAtOnce) {
+        settle();
+        ASSERT_TRUE(told()) << "the lost reply is told";
+        EXPECT_EQ(told()->message, std::optional<std::string>("La connessione di rete è stata persa."));
+        EXPECT_EQ(overlayCount(), 0);
+    }
+    answerCreation(success());
+    if (c.tapWhileReading) {
+        ASSERT_TRUE(told()->tapAction("Annulla"));
+        settle();
+        proceed(*screen);
+        EXPECT_EQ(overlayCount(), 1) << "the tap waits under the overlay";
+        EXPECT_EQ(creations().size(), 1u) << "and sends nothing yet";
+    }
+    read.answerAll(holds);
+    auto left = [&] {
+        return c.modal ? !navigation->presentedViewController()
+                       : !navigation->viewControllers().empty() &&
+                             std::dynamic_pointer_cast<MainTabBarController>(navigation->viewControllers().front());
+    };
+    if (!c.made && !c.tapWhileReading) {
+        ASSERT_TRUE(pumpUntil([&] { return overlayCount() == 0; }));
+        settle();
+        EXPECT_FALSE(left()) << "the screen stays";
+        EXPECT_EQ(screen->userNameFormTextField.lock()->text(), "Capitano") << "the texts are kept";
+        if (auto shown = told()) ASSERT_TRUE(shown->tapAction("Annulla"));
+        settle();
+        // Not made: a tap now sends it at once.
+        proceed(*screen);
+    }
+    // The way out animates: the clock moves while the replies come.
+    ASSERT_TRUE(pumpUntil([&] {
+        settle(0.1);
+        return left() && overlayCount() == 0;
+    })) << "the screen is left as after a reply";
+    settle();
+    EXPECT_FALSE(told()) << "nothing says it failed";
+    EXPECT_EQ(creations().size(), c.sends);
+    if (c.made) {
+        auto team = RLM_Fantasquadre::current();
+        ASSERT_TRUE(team);
+        EXPECT_EQ(team->nome(), "Aquile Nere") << "the stored teams follow what the server holds";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CreateTeamWithoutReplyTest,
+    ::testing::Values(TeamWithoutReply{"FirstCoachMade", true, false, false, true, 1},
+                      TeamWithoutReply{"FirstCoachMadeModalTheAlertStillOpenClosesWithTheScreen", true, true, false, true, 1},
+                      TeamWithoutReply{"FirstCoachMadeModalTappedAgainTheTapIsNotSent", true, true, true, true, 1},
+                      TeamWithoutReply{"FirstCoachNotMadeTappedAgainSentOnceTheListSays", true, false, true, false, 2},
+                      TeamWithoutReply{"FirstCoachNotMadeTheScreenStaysAndTheNextTapSends", true, true, false, false, 2},
+                      TeamWithoutReply{"SecondCoachMade", false, false, false, true, 1},
+                      TeamWithoutReply{"FirstCoachMadeModalTheTeamsAnswerWhileTheAlertComesIn", true, true, false, true, 1,
+                                       true}),
+    [](const ::testing::TestParamInfo<TeamWithoutReply>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace drovo::test

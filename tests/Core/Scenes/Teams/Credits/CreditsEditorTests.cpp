@@ -5,16 +5,16 @@
 
 #include <algorithm>
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
-#include "Core/Persistence/RLM_Fantasquadre_All.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre_All.hpp"
 #include "Core/Scenes/League/LeagueScreenTestSupport.hpp"
 #include "Core/Scenes/Teams/Credits/CreditsController.hpp"
 #include "Core/Scenes/Teams/Credits/CreditsViewModel.hpp"
 #include "Core/Scenes/Teams/TeamsResources.hpp"
 #include "Core/Scenes/Teams/TeamsScreenSizes.hpp"
 #include "Core/Shell/ShellResources.hpp"
-#include "Core/View/Components/ToastView.hpp"
+#include "Core/View/Components/Feedback/ToastView.hpp"
 #include "Core/ViewControllers/BottomSheet/BottomSheetController.hpp"
 #include "Core/ViewControllers/Popups/GenericConfirmPopupController.hpp"
 #include "Platform/Http/URLError.hpp"
@@ -455,6 +455,36 @@ TEST_F(CreditsEditorTest, ADroppedSaveTheServerDidNotTakeIsSentAgainOnlyOnceTheL
     const auto sent = requestsTo(updatePath);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(json(sent[1].body), json(sent[0].body)) << "the same amounts, once more";
+}
+
+// The server carried the save out only after the list read at once said it
+// had not: the list the next appearance reads settles it, shows the amount
+// added and says so, and the amount is not sent again.
+TEST_F(CreditsEditorTest, ASaveTheServerTookAfterTheFirstReadIsSettledByTheNextAppearance) {
+    openAndWait(3);
+    ASSERT_TRUE(typeAmount(0, "10"));
+    auto dropped = Route(200, {}, R"([{"tid":1,"budg":410,"xbdg":10,"divis":"A1","succ":true}])");
+    dropped.closeAfterBytes = 8;
+    server.route(updatePath, dropped);
+    const auto shownBefore = model->rows().at(0);
+    ASSERT_TRUE(UIDriver(screen).tap("CreditsController.save"));
+    ASSERT_TRUE(pumpUntil([&] { return model->rows().at(0) != shownBefore; })) << "the list read after the lost reply";
+    settle();
+    EXPECT_EQ(amountShown(0), "10") << "not taken yet: the amount stays";
+    EXPECT_NE(toastShown(), localizedString("credits.updated_message"));
+
+    serveList("[" + creditsEntry(1, "Aquile", 410, -20) + "," + creditsEntry(2, "Bisonti", 410, 0) + "," +
+              creditsEntry(3, "Condor", 420, 15) + "]");
+    model->refresh().accept(rx::Void{});
+    ASSERT_TRUE(pumpUntil([&] { return toastShown() == localizedString("credits.updated_message"); })) << toastShown();
+    settle();
+    EXPECT_EQ(requestsTo(creditsPath).size(), 3u);
+    EXPECT_EQ(amountShown(0), "0");
+    EXPECT_EQ(UIDriver(row(0)).text("TeamCreditsCell.adminCredits"), "-20");
+    ASSERT_TRUE(UIDriver(screen).tap("CreditsController.save"));
+    settle();
+    EXPECT_EQ(toastShown(), localizedString("credits.empty_error"));
+    EXPECT_EQ(requestsTo(updatePath).size(), 1u) << "sent once";
 }
 
 TEST_F(CreditsEditorTest, ARefusedTeamIsToldAndTheListReloads) {

@@ -5,9 +5,9 @@
 
 #include <thread>
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
-#include "Core/Persistence/RLM_Fantasquadre_All.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre_All.hpp"
 #include "Core/Scenes/League/LeagueScreenTestSupport.hpp"
 #include "Core/Scenes/Shared/Photo/LPLoadPhotoController.hpp"
 #include "Core/Scenes/Shared/Photo/LPLoadPhotoViewModel.hpp"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "Core/Network/NetworkTestSupport.hpp"
-#include "Core/Network/Services/TeamRemoveSecondCoachService.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
+#include "Core/Network/Services/League/TeamRemoveSecondCoachService.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
 #include "Core/Scenes/Teams/Edit/TeamEditServices.hpp"
 #include "support/JsonValues.hpp"
 

@@ -4,15 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Teams/Detail/TeamDetailController.hpp"
 #include "Core/Scenes/Teams/List/TeamListCell.hpp"
 #include "Core/Scenes/Teams/List/TeamListCellViewModel.hpp"
 #include "Core/Scenes/Teams/List/TeamListController.hpp"
 #include "Core/Scenes/Teams/List/TeamListViewModel.hpp"
 #include "Core/Scenes/Teams/TeamsTestSupport.hpp"
-#include "Core/View/Components/EmptyTableView.hpp"
-#include "Core/View/Components/LatoFont.hpp"
+#include "Core/View/Components/Feedback/EmptyTableView.hpp"
+#include "Core/View/Components/Style/LatoFont.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/SegmentedControl.hpp"
 

@@ -2,8 +2,8 @@
 // save confirmed in their popups, the upload on a loopback server.
 #include <gtest/gtest.h>
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Persistence/RLM_Fantasquadre_Meta.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre_Meta.hpp"
 #include "Core/Scenes/League/LeagueScreenTestSupport.hpp"
 #include "Core/Scenes/Teams/Editor/ShirtLogoEditorCollectionLayout.hpp"
 #include "Core/Scenes/Teams/Editor/ShirtLogoEditorViews.hpp"
@@ -14,7 +14,7 @@
 #include "Core/Scenes/Teams/TeamsResources.hpp"
 #include "Core/Scenes/Teams/TeamsScreenSizes.hpp"
 #include "Core/Shell/ShellResources.hpp"
-#include "Core/View/Components/BottomTextButton.hpp"
+#include "Core/View/Components/Buttons/BottomTextButton.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../TeamsArtworkSupport.hpp"
-#include "Core/Persistence/RLM_Fantasquadre_Meta.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre_Meta.hpp"
 #include "Core/Scenes/Teams/Logo/LogoModel.hpp"
 
 namespace drovo::test {

@@ -9,10 +9,10 @@
 #include <optional>
 #include <thread>
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Persistence/RLM_Fantasquadre.hpp"
-#include "Core/Persistence/RLM_Sponsor.hpp"
-#include "Core/Persistence/RLM_SponsorRisorsa.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Sponsor.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_SponsorRisorsa.hpp"
 #include "Core/Scenes/League/LeagueScreenTestSupport.hpp"
 #include "Core/Scenes/Teams/Editor/ShirtLogoEditorCollectionLayout.hpp"
 #include "Core/Scenes/Teams/Editor/ShirtLogoEditorViews.hpp"
@@ -23,7 +23,7 @@
 #include "Core/Scenes/Teams/TeamsResources.hpp"
 #include "Core/Scenes/Teams/TeamsScreenSizes.hpp"
 #include "Core/Shell/ShellResources.hpp"
-#include "Core/View/Components/BottomTextButton.hpp"
+#include "Core/View/Components/Buttons/BottomTextButton.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/Screen.hpp"

@@ -4,8 +4,8 @@
 
 #include "../TeamsArtworkSupport.hpp"
 #include "../TeamsTestSupport.hpp"
-#include "Core/Persistence/RLM_Sponsor.hpp"
-#include "Core/Persistence/RLM_SponsorRisorsa.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Sponsor.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_SponsorRisorsa.hpp"
 #include "Core/Scenes/Teams/Shirt/EditShirtService.hpp"
 #include "Core/Scenes/Teams/Shirt/ShirtModel.hpp"
 #include "support/JsonValues.hpp"

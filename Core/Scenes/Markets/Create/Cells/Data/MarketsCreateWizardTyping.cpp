@@ -1,9 +1,9 @@
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 
-#include "Core/Helper/IntegerText.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/IntegerText.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
-#include "Core/View/Components/KeyboardToolbar.hpp"
+#include "Core/View/Components/Forms/KeyboardToolbar.hpp"
 #include "Platform/Foundation/StringCharacters.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/StackView.hpp"

@@ -10,8 +10,8 @@
 
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
-#include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
-#include "Core/View/Components/RowsDataSource.hpp"
+#include "Core/View/Components/Buttons/PrimaryLargeWithShadowButton.hpp"
+#include "Core/View/Components/Lists/RowsDataSource.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/PublishRelay.hpp"

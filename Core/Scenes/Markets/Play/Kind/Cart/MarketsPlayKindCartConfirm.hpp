@@ -11,12 +11,11 @@
 #include <type_traits>
 #include <utility>
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Network/UnsettledWrite.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
-#include "Core/View/Components/ToastView.hpp"
-#include "Platform/Rx/Disposable.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayUnsettledTap.hpp"
+#include "Core/View/Components/Feedback/ToastView.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -37,14 +36,9 @@ void marketsPlayBindCartConfirm(const rx::PublishRelay<rx::Void>& taps, std::sha
                                 std::function<void(const Result&)> done,
                                 std::shared_ptr<const MarketsPlayRefreshFantaTeamsUseCase> refreshTeams, rx::DisposeBag& bag,
                                 std::function<bool()> canSend = nullptr, MarketsPlayCartHeld held = nullptr) {
-    struct Unsettled {
-        UnsettledWrite write;
-        bool tapWaiting = false;
-        rx::Disposable read;
-        ~Unsettled() { read.dispose(); }
-    };
-    auto unsettled = std::make_shared<Unsettled>();
-    std::weak_ptr<Unsettled> weakUnsettled = unsettled;
+    // A tap that waits for the settle shows the overlay until then.
+    auto unsettled = std::make_shared<MarketsPlayUnsettledTap>([outputs](bool waiting) { outputs->overlay.accept(waiting); });
+    std::weak_ptr<MarketsPlayUnsettledTap> weakUnsettled = unsettled;
     const auto succeeded = [outputs, done, refreshTeams](const Result& result) {
         done(result);
         if (refreshTeams) refreshTeams->execute().take(1).subscribe([](const rx::Void&) {}).disposed(outputs->refreshes);
@@ -54,51 +48,20 @@ void marketsPlayBindCartConfirm(const rx::PublishRelay<rx::Void>& taps, std::sha
         outputs->toasts.accept({ToastView::ToastType::marketsError, marketsErrorMessage(error)});
         failed();
     };
-    // True when a tap waited (its overlay then goes).
-    const auto endWait = [outputs](Unsettled& state) {
-        if (!std::exchange(state.tapWaiting, false)) return false;
-        outputs->overlay.accept(false);
-        return true;
-    };
-    const auto settle = [weakUnsettled, held, succeeded, refused, endWait](const fnd::Error& error) {
+    const auto settle = [weakUnsettled, held, succeeded, refused](const fnd::Error& error) {
         auto state = weakUnsettled.lock();
         if (!state || !held) return false;
-        UnsettledWrite::Read read = [weakUnsettled, held](std::function<void(UnsettledWrite::Found)> found) {
-            auto reading = weakUnsettled.lock();
-            if (!reading) return;
-            reading->read.dispose();
-            reading->read = held().take(1).subscribe([found](const fnd::Result<bool>& holds) {
-                if (holds.isFailure()) return found(UnsettledWrite::Found::noAnswer);
-                found(holds.value() ? UnsettledWrite::Found::done : UnsettledWrite::Found::notDone);
-            });
-        };
-        UnsettledWrite::Outcome outcome{[weakUnsettled, succeeded, endWait] {
-                                            if (auto s = weakUnsettled.lock()) endWait(*s);
-                                            if constexpr (std::is_constructible_v<Result, fnd::Unit>)
-                                                succeeded(Result(fnd::Unit{}));
-                                        },
-                                        [weakUnsettled, refused, endWait, error] {
-                                            // A tap that waited goes now, in place of the failure.
-                                            auto s = weakUnsettled.lock();
-                                            if (!s || !endWait(*s)) refused(error);
-                                        },
-                                        [weakUnsettled, refused, endWait, error] {
-                                            if (auto s = weakUnsettled.lock()) endWait(*s);
-                                            refused(error);
-                                        }};
-        return state->write.failed(error, std::move(read), std::move(outcome));
+        return state->failed(
+            error, held,
+            [succeeded] {
+                if constexpr (std::is_constructible_v<Result, fnd::Unit>) succeeded(Result(fnd::Unit{}));
+            },
+            [refused, error] { refused(error); });
     };
     rx::PublishRelay<rx::Void> go;
     taps.asObservable()
         .filter([outputs, canSend](const rx::Void&) { return !outputs->isSending && (!canSend || canSend()); })
-        .subscribe([unsettled, outputs, go](const rx::Void&) {
-            if (!unsettled->write.isUnsettled()) return go.accept(rx::Void{});
-            if (!unsettled->tapWaiting) {
-                unsettled->tapWaiting = true;
-                outputs->overlay.accept(true);
-            }
-            unsettled->write.send([go] { go.accept(rx::Void{}); });
-        })
+        .subscribe([unsettled, go](const rx::Void&) { unsettled->tap([go] { go.accept(rx::Void{}); }); })
         .disposed(bag);
     go.asObservable()
         .flatMap([outputs, send](const rx::Void&) {

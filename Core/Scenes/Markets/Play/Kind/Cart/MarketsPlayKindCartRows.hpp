@@ -3,7 +3,7 @@
 // kind that instantiates it.
 #include "Core/Scenes/Markets/Play/Kind/Cart/MarketsPlayKindCart.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
-#include "Core/View/Components/RowsDataSource.hpp"
+#include "Core/View/Components/Lists/RowsDataSource.hpp"
 #include "Platform/UI/TableView.hpp"
 
 namespace drovo {

@@ -5,7 +5,7 @@
 
 #include "Core/Helper/TaggedCases.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlayTeamsSearchCellViewModel.hpp"
-#include "Core/View/Components/ToastView.hpp"
+#include "Core/View/Components/Feedback/ToastView.hpp"
 
 namespace drovo {
 

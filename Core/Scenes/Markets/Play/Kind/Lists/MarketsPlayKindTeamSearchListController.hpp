@@ -6,7 +6,7 @@
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Kind/Lists/MarketsPlayKindTeamSearchListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Kind/Lists/MarketsPlayKindTeamSearchScreen.hpp"
-#include "Core/View/Components/ToastView.hpp"
+#include "Core/View/Components/Feedback/ToastView.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Result.hpp"

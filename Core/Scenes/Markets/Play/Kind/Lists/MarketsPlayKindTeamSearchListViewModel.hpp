@@ -9,7 +9,7 @@
 #include "Core/Scenes/Markets/Play/Kind/Lists/MarketsPlayKindSearchPolicy.hpp"
 #include "Core/Scenes/Markets/Play/Kind/Lists/MarketsPlayKindSearchRow.hpp"
 #include "Core/Scenes/Markets/Play/Kind/Lists/MarketsPlayKindSearchSectionType.hpp"
-#include "Core/View/Components/ToastView.hpp"
+#include "Core/View/Components/Feedback/ToastView.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Result.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"

@@ -9,7 +9,7 @@
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
-#include "Core/View/Components/RowsDataSource.hpp"
+#include "Core/View/Components/Lists/RowsDataSource.hpp"
 #include "Platform/Rx/MainScheduler.hpp"
 #include "Platform/Rx/ReplaySubject.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
@@ -157,8 +157,8 @@ void MarketsPlayKindPurchaseController::loadView() {
     namespace e = layout::edges;
     layout::pinToSafeArea(tableView, *root, {}, e::sides | e::bottom);
     layout::pinToSafeArea(emptyView, *root, {}, e::sides | e::bottom);
-    auto tableTop = tableView->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), listTop);
-    auto emptyTop = emptyView->topAnchor().constraintEqualTo(root->safeAreaTopAnchor(), listTop);
+    auto tableTop = layout::safeEdgesTo(*tableView, *root, {listTop, 0, 0, 0}, e::top).front();
+    auto emptyTop = layout::safeEdgesTo(*emptyView, *root, {listTop, 0, 0, 0}, e::top).front();
     layout::activate({tableTop, emptyTop});
     filterView->keepListBelow({tableTop, emptyTop});
     setView(root);

@@ -7,7 +7,7 @@
 #include "Core/Scenes/Markets/Play/Roster/Carts/MarketsPlayRosterPurchaseCartCell.hpp"
 #include "Core/Scenes/Markets/Play/Roster/Carts/MarketsPlayRosterReleaseCartViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterDIContainer.hpp"
-#include "Core/View/Components/ToastView.hpp"
+#include "Core/View/Components/Feedback/ToastView.hpp"
 #include "CoreExport.hpp"
 #include "Platform/UI/CollectionReusableView.hpp"
 #include "Platform/UI/TableViewCell.hpp"

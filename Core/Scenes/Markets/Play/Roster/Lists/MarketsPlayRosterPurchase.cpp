@@ -2,7 +2,7 @@
 #include "Core/Scenes/Markets/Play/Roster/Lists/MarketsPlayRosterPurchaseController.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "Core/Model/LeagueType.hpp"
+#include "Core/Model/League/LeagueType.hpp"
 #include "Core/Scenes/Markets/MarketsForward.hpp"
 #include "Core/Scenes/Markets/Play/Kind/Bid/MarketsPlayKindOpeningDetail.hpp"
 #include "Core/Scenes/Markets/Play/Kind/Bid/MarketsPlayKindOpeningDetailController.hpp"

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/DateFormat.hpp"
-#include "Core/Helper/Formatting.hpp"
+#include "Core/Helper/Text/DateFormat.hpp"
+#include "Core/Helper/Text/Formatting.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/Network/MarketsPlaySealedBidServices.hpp"

@@ -4,11 +4,10 @@
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/DateFormat.hpp"
-#include "Core/Helper/Formatting.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/DateFormat.hpp"
+#include "Core/Helper/Text/Formatting.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
-#include "Core/Network/UnsettledWrite.hpp"
 #include "Core/Scenes/Markets/Play/Kind/Bid/MarketsPlayKindBidEntry.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidRepositories.hpp"
@@ -19,10 +18,11 @@
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
-#include "Core/View/Components/LabelMedium.hpp"
-#include "Core/View/Components/PopupDoubleActionConfiguration.hpp"
-#include "Core/View/Components/PopupStyle.hpp"
-#include "Core/View/Components/PopupViewModel.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayUnsettledTap.hpp"
+#include "Core/View/Components/Labels/LabelMedium.hpp"
+#include "Core/View/Components/Popups/PopupDoubleActionConfiguration.hpp"
+#include "Core/View/Components/Popups/PopupStyle.hpp"
+#include "Core/View/Components/Popups/PopupViewModel.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/Rx/Disposable.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
@@ -49,7 +49,6 @@ struct MarketsPlaySealedBidOfferViewModel::Impl : MarketsPlayKindBidEntryState, 
           resultRelay(std::move(resultRelay)),
           router(std::move(router)),
           held(std::move(held)) {}
-    ~Impl() override { heldRead.dispose(); }
 
     const MarketsPlaySealedBidOffer offer;
     bool isDeleting = false;
@@ -61,9 +60,7 @@ struct MarketsPlaySealedBidOfferViewModel::Impl : MarketsPlayKindBidEntryState, 
     rx::SerialDisposable deleting;
     const Held held;
     // An envelope whose reply never came, until the server's envelope says whether it holds it.
-    UnsettledWrite unsettled;
-    bool tapWaiting = false;
-    rx::Disposable heldRead;
+    MarketsPlayUnsettledTap unsettled{[this](bool waiting) { setSending(waiting); }};
 
     bool isChange() const { return offer.step.isUser(); }
 
@@ -76,20 +73,10 @@ struct MarketsPlaySealedBidOfferViewModel::Impl : MarketsPlayKindBidEntryState, 
 
     // A tap of the button: at once, or once an unsettled envelope is known not done.
     void tapped() {
-        if (!unsettled.isUnsettled()) return send();
-        if (!tapWaiting) {
-            tapWaiting = true;
-            setSending(true);
-        }
         std::weak_ptr<Impl> weak = shared_from_this();
-        unsettled.send([weak] {
+        unsettled.tap([weak] {
             if (auto self = weak.lock()) self->send();
         });
-    }
-    bool endWait() {
-        if (!std::exchange(tapWaiting, false)) return false;
-        setSending(false);
-        return true;
     }
     void sent(std::int64_t amount) {
         if (isChange()) return succeeded();
@@ -120,33 +107,14 @@ struct MarketsPlaySealedBidOfferViewModel::Impl : MarketsPlayKindBidEntryState, 
     bool settle(const fnd::Error& error, std::int64_t amount) {
         if (!held) return false;
         std::weak_ptr<Impl> weak = shared_from_this();
-        UnsettledWrite::Read read = [weak, amount](std::function<void(UnsettledWrite::Found)> found) {
-            auto self = weak.lock();
-            if (!self) return;
-            self->heldRead.dispose();
-            self->heldRead = self->held(amount).take(1).subscribe([found](const fnd::Result<bool>& holds) {
-                if (holds.isFailure()) return found(UnsettledWrite::Found::noAnswer);
-                found(holds.value() ? UnsettledWrite::Found::done : UnsettledWrite::Found::notDone);
+        return unsettled.failed(
+            error, [held = held, amount] { return held(amount); },
+            [weak, amount] {
+                if (auto self = weak.lock()) self->sent(amount);
+            },
+            [weak, error] {
+                if (auto self = weak.lock()) self->failed(error);
             });
-        };
-        UnsettledWrite::Outcome outcome{[weak, amount] {
-                                            auto self = weak.lock();
-                                            if (!self) return;
-                                            self->endWait();
-                                            self->sent(amount);
-                                        },
-                                        [weak, error] {
-                                            // A tap that waited goes now, in place of the failure.
-                                            auto self = weak.lock();
-                                            if (self && !self->endWait()) self->failed(error);
-                                        },
-                                        [weak, error] {
-                                            auto self = weak.lock();
-                                            if (!self) return;
-                                            self->endWait();
-                                            self->failed(error);
-                                        }};
-        return unsettled.failed(error, std::move(read), std::move(outcome));
     }
 
     void askDeletion(const rx::PublishRelay<rx::Void>& confirmed) {

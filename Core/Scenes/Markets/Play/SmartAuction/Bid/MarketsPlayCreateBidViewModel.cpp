@@ -3,13 +3,13 @@
 
 #include <utility>
 
-#include "Core/Network/UnsettledWrite.hpp"
 #include "Core/Scenes/Markets/Play/Kind/Bid/MarketsPlayKindBidEntry.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayPurchaseCells.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/Bid/MarketsPlayBidView.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/Network/MarketsPlaySmartAuctionDTO.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/Network/MarketsPlaySmartAuctionItem.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayUnsettledTap.hpp"
 #include "Platform/Rx/Disposable.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Rx.hpp"
@@ -43,7 +43,6 @@ struct MarketsPlayCreateBidViewModel::Impl : MarketsPlayKindBidEntryState, std::
           resultRelay(std::move(resultRelay)),
           router(std::move(router)),
           held(std::move(held)) {}
-    ~Impl() override { heldRead.dispose(); }
 
     const MarketsPlayGenericFreeAgent freeAgent;
     const bool isVelandra;
@@ -55,19 +54,12 @@ struct MarketsPlayCreateBidViewModel::Impl : MarketsPlayKindBidEntryState, std::
     rx::SerialDisposable renewal;
     const Held held;
     // An opening whose reply never came, until the server's auctions say whether it holds it.
-    UnsettledWrite unsettled;
-    bool tapWaiting = false;
-    rx::Disposable heldRead;
+    MarketsPlayUnsettledTap unsettled{[this](bool waiting) { setSending(waiting); }};
 
     // A tap of the button: at once, or once an unsettled opening is known not done.
     void tapped() {
-        if (!unsettled.isUnsettled()) return start();
-        if (!tapWaiting) {
-            tapWaiting = true;
-            setSending(true);
-        }
         std::weak_ptr<Impl> weak = shared_from_this();
-        unsettled.send([weak] {
+        unsettled.tap([weak] {
             if (auto self = weak.lock()) self->start();
         });
     }
@@ -75,44 +67,20 @@ struct MarketsPlayCreateBidViewModel::Impl : MarketsPlayKindBidEntryState, std::
         setSending(true);
         send(false);
     }
-    bool endWait() {
-        if (!std::exchange(tapWaiting, false)) return false;
-        setSending(false);
-        return true;
-    }
 
     // After a failed opening: true when the server may hold it and `held` will say.
     bool settle(const fnd::Error& error, std::int64_t amount) {
         if (!held) return false;
         std::weak_ptr<Impl> weak = shared_from_this();
-        UnsettledWrite::Read read = [weak](std::function<void(UnsettledWrite::Found)> found) {
-            auto self = weak.lock();
-            if (!self) return;
-            self->heldRead.dispose();
-            self->heldRead = self->held().take(1).subscribe([found](const fnd::Result<bool>& holds) {
-                if (holds.isFailure()) return found(UnsettledWrite::Found::noAnswer);
-                found(holds.value() ? UnsettledWrite::Found::done : UnsettledWrite::Found::notDone);
-            });
-        };
-        UnsettledWrite::Outcome outcome{
+        return unsettled.failed(
+            error, held,
             [weak, amount] {
-                auto self = weak.lock();
-                if (!self) return;
-                self->endWait();
-                self->resultRelay.accept(fnd::Result<MarketsPlaySmartAuctionCreated>::success({self->freeAgent, amount}));
+                if (auto self = weak.lock())
+                    self->resultRelay.accept(fnd::Result<MarketsPlaySmartAuctionCreated>::success({self->freeAgent, amount}));
             },
             [weak, error] {
-                // A tap that waited goes now, in place of the failure.
-                auto self = weak.lock();
-                if (self && !self->endWait()) self->fail(error);
-            },
-            [weak, error] {
-                auto self = weak.lock();
-                if (!self) return;
-                self->endWait();
-                self->fail(error);
-            }};
-        return unsettled.failed(error, std::move(read), std::move(outcome));
+                if (auto self = weak.lock()) self->fail(error);
+            });
     }
 
     // The opening from the values of this moment; the amount reported on

@@ -2,7 +2,6 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
-#include "Core/Network/UnsettledWrite.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Kind/Bid/MarketsPlayKindBidEntry.hpp"
@@ -13,10 +12,11 @@
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlaySmartTimer.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
-#include "Core/View/Components/LabelLarge.hpp"
-#include "Core/View/Components/LabelMedium.hpp"
-#include "Core/View/Components/ReadableInk.hpp"
-#include "Core/View/Components/TitleMedium.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayUnsettledTap.hpp"
+#include "Core/View/Components/Labels/LabelLarge.hpp"
+#include "Core/View/Components/Labels/LabelMedium.hpp"
+#include "Core/View/Components/Labels/TitleMedium.hpp"
+#include "Core/View/Components/Style/ReadableInk.hpp"
 #include "Platform/Rx/Disposable.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/Rx/SerialDisposable.hpp"
@@ -124,26 +124,15 @@ struct MarketsPlaySmartAuctionRaiseViewModel::Impl : MarketsPlayKindBidEntryStat
     }
 
     // A raise whose reply never came, until the auction read again says whether the server holds it.
-    UnsettledWrite unsettled;
-    bool tapWaiting = false;
+    MarketsPlayUnsettledTap unsettled{[this](bool waiting) { setSending(waiting); }};
     rx::Disposable heldRead;
 
     // A tap of the button: at once, or once an unsettled raise is known not done.
     void tapped() {
-        if (!unsettled.isUnsettled()) return raise();
-        if (!tapWaiting) {
-            tapWaiting = true;
-            setSending(true);
-        }
         std::weak_ptr<Impl> weak = shared_from_this();
-        unsettled.send([weak] {
+        unsettled.tap([weak] {
             if (auto self = weak.lock()) self->raise();
         });
-    }
-    bool endWait() {
-        if (!std::exchange(tapWaiting, false)) return false;
-        setSending(false);
-        return true;
     }
 
     void raise() {
@@ -185,24 +174,15 @@ struct MarketsPlaySmartAuctionRaiseViewModel::Impl : MarketsPlayKindBidEntryStat
                         found(leads ? UnsettledWrite::Found::done : UnsettledWrite::Found::notDone);
                     });
         };
-        UnsettledWrite::Outcome outcome{[weak, read] {
-                                            auto self = weak.lock();
-                                            if (!self || !*read) return;
-                                            self->endWait();
-                                            self->answered(**read);
-                                        },
-                                        [weak, error] {
-                                            // A tap that waited goes now, in place of the failure.
-                                            auto self = weak.lock();
-                                            if (self && !self->endWait()) self->answered(error);
-                                        },
-                                        [weak, error] {
-                                            auto self = weak.lock();
-                                            if (!self) return;
-                                            self->endWait();
-                                            self->answered(error);
-                                        }};
-        return unsettled.failed(error, std::move(reading), std::move(outcome));
+        return unsettled.failed(
+            error, std::move(reading),
+            [weak, read] {
+                auto self = weak.lock();
+                if (self && *read) self->answered(**read);
+            },
+            [weak, error] {
+                if (auto self = weak.lock()) self->answered(error);
+            });
     }
 
     void answered(const fnd::Result<MarketsPlaySmartAuctionDetail>& result) {

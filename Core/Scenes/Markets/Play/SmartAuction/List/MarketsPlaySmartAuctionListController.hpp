@@ -8,7 +8,7 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/List/MarketsPlaySmartAuctionListViewModel.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayer.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsType.hpp"
-#include "Core/View/Components/ToastView.hpp"
+#include "Core/View/Components/Feedback/ToastView.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

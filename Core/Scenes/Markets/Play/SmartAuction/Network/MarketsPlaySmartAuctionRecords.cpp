@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Manager/TimerManager.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Manager/Timer/TimerManager.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindItem.hpp"
 #include "Core/Scenes/Markets/Play/Kind/MarketsPlayKindRequests.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/Network/MarketsPlaySmartAuctionDTO.hpp"

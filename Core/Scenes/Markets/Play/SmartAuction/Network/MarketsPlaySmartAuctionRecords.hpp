@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Model/LeagueType.hpp"
+#include "Core/Model/League/LeagueType.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/Date.hpp"
 

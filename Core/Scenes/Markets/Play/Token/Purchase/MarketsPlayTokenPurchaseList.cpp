@@ -14,7 +14,7 @@
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenViews.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
-#include "Core/View/Components/RowsDataSource.hpp"
+#include "Core/View/Components/Lists/RowsDataSource.hpp"
 #include "Platform/Rx/Combine.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/NavigationController.hpp"

@@ -8,14 +8,14 @@
 #include <utility>
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Network/UnsettledWrite.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayCartKit.hpp"
 #include "Core/Scenes/Markets/Play/Token/Network/MarketsPlayTokenServices.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
-#include "Core/View/Components/PrimaryLargeButton.hpp"
-#include "Core/View/Components/TitleLarge.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayUnsettledTap.hpp"
+#include "Core/View/Components/Buttons/PrimaryLargeButton.hpp"
+#include "Core/View/Components/Labels/TitleLarge.hpp"
 #include "Platform/Rx/Disposable.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/UI/Button.hpp"
@@ -33,12 +33,8 @@ struct MarketsPlayTokenPurchasePopupViewModel::State {
     MarketsPlayTokenPurchaseHeld held;
     std::function<void()> reread;
     // A purchase whose reply never came, until the server says whether it holds it.
-    UnsettledWrite unsettled;
-    bool tapWaiting = false;
-    rx::Disposable heldRead;
+    MarketsPlayUnsettledTap unsettled{[this](bool waiting) { activity.accept(waiting); }};
     rx::DisposeBag disposeBag;
-
-    ~State() { heldRead.dispose(); }
 
     void succeeded() {
         toasts.accept(
@@ -46,12 +42,6 @@ struct MarketsPlayTokenPurchasePopupViewModel::State {
     }
     void refused(const fnd::Error& error) {
         toasts.accept(MarketsPlayTokenToast{ToastView::ToastType::marketsError, marketsErrorMessage(error)});
-    }
-    // True when a press waited (its overlay then goes).
-    bool endWait() {
-        if (!std::exchange(tapWaiting, false)) return false;
-        activity.accept(false);
-        return true;
     }
 
     static void purchase(const std::weak_ptr<State>& weakState) {
@@ -74,34 +64,17 @@ struct MarketsPlayTokenPurchasePopupViewModel::State {
     static bool settle(const std::weak_ptr<State>& weakState, const fnd::Error& error) {
         auto state = weakState.lock();
         if (!state || !state->held) return false;
-        UnsettledWrite::Read read = [weakState](std::function<void(UnsettledWrite::Found)> found) {
-            auto reading = weakState.lock();
-            if (!reading) return;
-            reading->heldRead.dispose();
-            reading->heldRead = reading->held().take(1).subscribe([found](const fnd::Result<bool>& holds) {
-                if (holds.isFailure()) return found(UnsettledWrite::Found::noAnswer);
-                found(holds.value() ? UnsettledWrite::Found::done : UnsettledWrite::Found::notDone);
+        return state->unsettled.failed(
+            error, state->held,
+            [weakState] {
+                auto s = weakState.lock();
+                if (!s) return;
+                s->succeeded();
+                if (s->reread) s->reread();
+            },
+            [weakState, error] {
+                if (auto s = weakState.lock()) s->refused(error);
             });
-        };
-        UnsettledWrite::Outcome outcome{[weakState] {
-                                            auto s = weakState.lock();
-                                            if (!s) return;
-                                            s->endWait();
-                                            s->succeeded();
-                                            if (s->reread) s->reread();
-                                        },
-                                        [weakState, error] {
-                                            // A press that waited goes now, in place of the failure.
-                                            auto s = weakState.lock();
-                                            if (s && !s->endWait()) s->refused(error);
-                                        },
-                                        [weakState, error] {
-                                            auto s = weakState.lock();
-                                            if (!s) return;
-                                            s->endWait();
-                                            s->refused(error);
-                                        }};
-        return state->unsettled.failed(error, std::move(read), std::move(outcome));
     }
 };
 
@@ -123,12 +96,7 @@ MarketsPlayTokenPurchasePopupViewModel::MarketsPlayTokenPurchasePopupViewModel(
             auto state = weakState.lock();
             // One purchase at a time: a second press would buy twice.
             if (!state || state->isPurchasing) return;
-            if (!state->unsettled.isUnsettled()) return State::purchase(weakState);
-            if (!state->tapWaiting) {
-                state->tapWaiting = true;
-                state->activity.accept(true);
-            }
-            state->unsettled.send([weakState] { State::purchase(weakState); });
+            state->unsettled.tap([weakState] { State::purchase(weakState); });
         })
         .disposed(state_->disposeBag);
 }

@@ -6,11 +6,10 @@
 #include <utility>
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/Formatting.hpp"
-#include "Core/Helper/IntegerText.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/Formatting.hpp"
+#include "Core/Helper/Text/IntegerText.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Helper/ToastPresenter.hpp"
-#include "Core/Network/UnsettledWrite.hpp"
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/Kind/Bid/MarketsPlayKindBidUnderBadge.hpp"
@@ -25,16 +24,17 @@
 #include "Core/Scenes/Markets/Play/Trades/Network/MarketsPlayTradesServices.hpp"
 #include "Core/Scenes/Markets/Play/Utils/MarketsPlayLayout.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
-#include "Core/View/Components/GradientView.hpp"
-#include "Core/View/Components/LabelLarge.hpp"
-#include "Core/View/Components/LabelMedium.hpp"
-#include "Core/View/Components/LabelSmall.hpp"
-#include "Core/View/Components/PopupDoubleActionConfiguration.hpp"
-#include "Core/View/Components/PopupViewModel.hpp"
-#include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
-#include "Core/View/Components/ReadableInk.hpp"
-#include "Core/View/Components/TitleLarge.hpp"
-#include "Core/View/Components/TitleMedium.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayUnsettledTap.hpp"
+#include "Core/View/Components/Buttons/PrimaryLargeWithShadowButton.hpp"
+#include "Core/View/Components/Labels/LabelLarge.hpp"
+#include "Core/View/Components/Labels/LabelMedium.hpp"
+#include "Core/View/Components/Labels/LabelSmall.hpp"
+#include "Core/View/Components/Labels/TitleLarge.hpp"
+#include "Core/View/Components/Labels/TitleMedium.hpp"
+#include "Core/View/Components/Popups/PopupDoubleActionConfiguration.hpp"
+#include "Core/View/Components/Popups/PopupViewModel.hpp"
+#include "Core/View/Components/Shapes/GradientView.hpp"
+#include "Core/View/Components/Style/ReadableInk.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -69,8 +69,13 @@ struct MarketsPlayTradesProposalDetailViewModel::State : std::enable_shared_from
     rx::Disposable running;
     rx::Disposable refresh;
     // The send or the answer whose reply never came, until the server's
-    // proposals say whether it holds it; the read under way.
-    UnsettledWrite unsettled;
+    // proposals say whether it holds it (a tap that waits holds the overlay
+    // and the buttons until then); the read under way.
+    MarketsPlayUnsettledTap unsettled{[this](bool waiting) {
+        if (waiting) answering.accept(true);
+        overlay.onNext(waiting);
+        if (!waiting) answering.accept(false);
+    }};
     rx::Disposable settleRead;
     // Compose mode.
     std::optional<std::int64_t> senderCredits;
@@ -103,16 +108,8 @@ struct MarketsPlayTradesProposalDetailViewModel::State : std::enable_shared_from
     }
 
     // The write through its unsettled state: at once, or once the server's
-    // read says the earlier one was not done. A tap that waits holds the
-    // overlay and the buttons until then.
-    void send(std::function<void()> write) {
-        if (unsettled.isUnsettled()) {
-            answering.accept(true);
-            overlay.onNext(true);
-            waiting = true;
-        }
-        unsettled.send(std::move(write));
-    }
+    // read says the earlier one was not done.
+    void send(std::function<void()> write) { unsettled.tap(std::move(write)); }
     // After a failure: true when the server may hold the write; `read` then
     // says whether it does (calling back with true, false, or an error when
     // it got no answer), and `done` runs the write's success path.
@@ -131,33 +128,16 @@ struct MarketsPlayTradesProposalDetailViewModel::State : std::enable_shared_from
                 answer(holds(result.value()) ? UnsettledWrite::Found::done : UnsettledWrite::Found::notDone);
             });
         };
-        UnsettledWrite::Outcome outcome{[weakState, done, found] {
-                                            auto state = weakState.lock();
-                                            if (!state || !*found) return;
-                                            state->endWait();
-                                            done(*state, **found);
-                                        },
-                                        [weakState, error] {
-                                            // Not done: a tap that waited goes now, in place of the toast.
-                                            auto state = weakState.lock();
-                                            if (state && !state->endWait()) state->failed(error);
-                                        },
-                                        [weakState, error] {
-                                            auto state = weakState.lock();
-                                            if (!state) return;
-                                            state->endWait();
-                                            state->failed(error);
-                                        }};
-        return unsettled.failed(error, std::move(reading), std::move(outcome));
+        return unsettled.failed(
+            error, std::move(reading),
+            [weakState, done, found] {
+                auto state = weakState.lock();
+                if (state && *found) done(*state, **found);
+            },
+            [weakState, error] {
+                if (auto state = weakState.lock()) state->failed(error);
+            });
     }
-    // True when a tap waited.
-    bool endWait() {
-        if (!std::exchange(waiting, false)) return false;
-        overlay.onNext(false);
-        answering.accept(false);
-        return true;
-    }
-    bool waiting = false;
     // The market's item as it changes.
     void follow(rx::Observable<MarketsPlayTradesItem> item, rx::DisposeBag& bag) {
         std::weak_ptr<State> weakState = weak_from_this();

@@ -7,7 +7,7 @@
 // value on every call.
 #include <vector>
 
-#include "Core/Model/Formation.hpp"
+#include "Core/Model/Lineup/Formation.hpp"
 #include "CoreExport.hpp"
 
 namespace drovo {

@@ -55,7 +55,7 @@ void MatchDetailBenchHeaderView::registerLayout() {
         labelBox->addSubview(label);
         auto share = std::make_shared<ui::View>(ui::fromNib, ui::Rect{0, 0, 32, 32});
         share->accessibilityIdentifier = name + ".share";
-        auto buttons = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{share});
+        auto buttons = layout::row(0, {share});
         buttons->setFrame({272, 50, 32, 32});
         buttons->accessibilityIdentifier = name + ".buttons";
         buttons->translatesAutoresizingMaskIntoConstraints = false;
@@ -65,8 +65,8 @@ void MatchDetailBenchHeaderView::registerLayout() {
         // to the trailing edge beside it, and the header grows to hold them
         // (a little short of required, so a height the layout already gave
         // it wins over the fit).
-        auto top = labelBox->topAnchor().constraintEqualTo(view->topAnchor(), 50);
-        auto bottom = view->bottomAnchor().constraintEqualTo(labelBox->bottomAnchor(), 8);
+        auto top = layout::edgesTo(*labelBox, *view, {50, 0, 0, 0}, layout::edges::top).front();
+        auto bottom = layout::equal(view->bottomAnchor(), labelBox->bottomAnchor(), 8);
         bottom->priority = 999;
         layout::activate({
             top,

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "Core/Helper/PointsText.hpp"
+#include "Core/Helper/Text/PointsText.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailDoubleTeamHeaderCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailDoubleTeamHeaderPenaltiesViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailHeaderButtons.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailRecords.hpp"
 #include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
-#include "Core/View/Components/RoundedView.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
+#include "Core/View/Components/Shapes/RoundedView.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -367,7 +367,7 @@ void MatchDetailDoubleTeamHeaderCell::registerLayout() {
         layout::activate({layout::widthAs(*row, *column), layout::widthAs(*away, *home)});
         column->translatesAutoresizingMaskIntoConstraints = false;
         content->addSubview(column);
-        auto bottom = content->bottomAnchor().constraintEqualTo(column->bottomAnchor(), headerFieldBottomSpace);
+        auto bottom = layout::equal(content->bottomAnchor(), column->bottomAnchor(), headerFieldBottomSpace);
         layout::activate({
             layout::edgesTo(*column, *content, {16, 16, 0, 0}, layout::edges::top | layout::edges::leading),
             layout::edgesTo(*column, *content, {0, 0, 0, 16}, layout::edges::trailing),

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Model/ShirtLogoViewModel.hpp"
+#include "Core/Model/League/ShirtLogoViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailDoubleTeamHeaderCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailDoubleTeamHeaderPenaltiesViewModel.hpp"
 #include "CoreExport.hpp"

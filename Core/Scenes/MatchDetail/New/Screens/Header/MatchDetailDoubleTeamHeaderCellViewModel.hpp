@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "Core/Model/MatchTeamState.hpp"
-#include "Core/Model/ShirtLogoViewModel.hpp"
-#include "Core/Model/Team.hpp"
+#include "Core/Model/League/ShirtLogoViewModel.hpp"
+#include "Core/Model/League/Team.hpp"
+#include "Core/Model/Lineup/MatchTeamState.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedActions.hpp"
 #include "Core/Scenes/MatchDetail/New/Models/MatchDetailOpponentNotification.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailDoubleTeamHeaderPenaltiesViewModel.hpp"

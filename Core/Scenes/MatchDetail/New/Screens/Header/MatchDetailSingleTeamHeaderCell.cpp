@@ -1,6 +1,6 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailSingleTeamHeaderCell.hpp"
 
-#include "Core/Helper/PointsText.hpp"
+#include "Core/Helper/Text/PointsText.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailHeaderButtons.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailSingleTeamHeaderCellViewModel.hpp"
 #include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
@@ -150,7 +150,7 @@ void MatchDetailSingleTeamHeaderCell::registerLayout() {
         auto column = layout::column(12, {team, info});
         column->translatesAutoresizingMaskIntoConstraints = false;
         content->addSubview(column);
-        auto bottom = content->bottomAnchor().constraintEqualTo(column->bottomAnchor(), 16);
+        auto bottom = layout::equal(content->bottomAnchor(), column->bottomAnchor(), 16);
         layout::activate({
             layout::edgesTo(*column, *content, {16, 16, 0, 0}, layout::edges::top | layout::edges::leading),
             layout::edgesTo(*column, *content, {0, 0, 0, 16}, layout::edges::trailing),

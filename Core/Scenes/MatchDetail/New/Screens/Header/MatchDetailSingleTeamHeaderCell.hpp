@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "Core/Model/ShirtLogoViewModel.hpp"
+#include "Core/Model/League/ShirtLogoViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailSingleTeamHeaderCellViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/PublishRelay.hpp"

@@ -2,9 +2,9 @@
 #include <optional>
 #include <string>
 
-#include "Core/Model/MatchTeamState.hpp"
-#include "Core/Model/ShirtLogoViewModel.hpp"
-#include "Core/Model/Team.hpp"
+#include "Core/Model/League/ShirtLogoViewModel.hpp"
+#include "Core/Model/League/Team.hpp"
+#include "Core/Model/Lineup/MatchTeamState.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedActions.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailTeamState.hpp"
 #include "CoreExport.hpp"

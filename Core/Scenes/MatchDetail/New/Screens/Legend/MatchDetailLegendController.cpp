@@ -1,7 +1,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Legend/MatchDetailLegendController.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/MatchDetailClosablePage.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViewStates.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailPillViews.hpp"
@@ -66,9 +66,7 @@ void MatchDetailLegendEventCell::registerLayout() {
         auto bonus = legendLabel(name + ".bonus", {}, *content);
         bonus->font = ui::Font::boldSystem(14);
         bonus->textAlignment = ui::TextAlignment::right;
-        auto row = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{image, event, bonus});
-        row->spacing = 6;
-        row->alignment = ui::StackView::Alignment::center;
+        auto row = layout::row(6, {image, event, bonus}, layout::Align::center);
         row->translatesAutoresizingMaskIntoConstraints = false;
         content->addSubview(row);
         layout::activate({

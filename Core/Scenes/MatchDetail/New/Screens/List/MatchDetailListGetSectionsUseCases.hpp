@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "Core/Model/LeagueType.hpp"
+#include "Core/Model/League/LeagueType.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedSectionType.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListSponsorView.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListSponsorViewModel.hpp"

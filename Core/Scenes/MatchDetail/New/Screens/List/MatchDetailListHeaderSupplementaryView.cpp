@@ -1,6 +1,6 @@
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListHeaderSupplementaryView.hpp"
 
-#include "Core/View/Components/GradientView.hpp"
+#include "Core/View/Components/Shapes/GradientView.hpp"
 #include "Platform/UI/Layer.hpp"
 
 namespace drovo {

@@ -50,7 +50,7 @@ MatchDetailListSponsorView::MatchDetailListSponsorView(ui::Rect frame) : ui::Col
     // The picture spans the band's whole width at its own height (the band
     // follows it, short of required so a height already given wins); the
     // button covers exactly the picture.
-    auto bottom = bottomAnchor().constraintEqualTo(image->bottomAnchor());
+    auto bottom = layout::edgesTo(*this, *image, {}, layout::edges::bottom).front();
     bottom->priority = 999;
     layout::activate({
         height,

@@ -1,8 +1,8 @@
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailUnavailableLineupCell.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/Button.hpp"
 #include "Platform/UI/Label.hpp"
@@ -60,10 +60,7 @@ void MatchDetailUnavailableLineupCell::registerLayout() {
             auto self = weak.lock();
             if (self && self->retry_) self->retry_();
         });
-        auto column = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{label, retry});
-        column->axis = ui::StackView::Axis::vertical;
-        column->alignment = ui::StackView::Alignment::center;
-        column->spacing = 12;
+        auto column = layout::column(12, {label, retry}, layout::Align::center);
         column->translatesAutoresizingMaskIntoConstraints = false;
         content->addSubview(column);
         layout::activate({

@@ -1,10 +1,10 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Penalties/MatchDetailPenaltiesController.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/MatchDetailClosablePage.hpp"
 #include "Core/Scenes/Shared/Players/RolesStackView.hpp"
-#include "Core/View/Components/GradientView.hpp"
+#include "Core/View/Components/Shapes/GradientView.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -198,8 +198,8 @@ void MatchDetailPenaltiesPlayersCell::registerLayout() {
                                               awayPenalty.get(), awayName.get(), awayPhoto.get(), awayRoles.get()})
             v->translatesAutoresizingMaskIntoConstraints = false;
         // On a wide screen the takers stay near the middle, not at its far edges.
-        auto homeNear = homePhoto->leadingAnchor().constraintEqualTo(content->centerXAnchor(), -penaltiesRowHalfWidth);
-        auto awayNear = awayPhoto->trailingAnchor().constraintEqualTo(content->centerXAnchor(), penaltiesRowHalfWidth);
+        auto homeNear = layout::equal(homePhoto->leadingAnchor(), content->centerXAnchor(), -penaltiesRowHalfWidth);
+        auto awayNear = layout::equal(awayPhoto->trailingAnchor(), content->centerXAnchor(), penaltiesRowHalfWidth);
         homeNear->priority = awayNear->priority = ui::LayoutPriority::defaultHigh;
         // Mirrored about the middle: photo at the outer edge with the role
         // badges under it, clear of the shirt drawn at the photo's foot, then the name, the kick's mark next to the

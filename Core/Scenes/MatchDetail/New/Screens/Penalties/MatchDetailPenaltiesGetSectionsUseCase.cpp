@@ -1,7 +1,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Penalties/MatchDetailPenaltiesGetSectionsUseCase.hpp"
 
-#include "Core/Model/Team.hpp"
-#include "Core/Persistence/TeamRepository.hpp"
+#include "Core/Model/League/Team.hpp"
+#include "Core/Persistence/Repositories/TeamRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchDetailTeamsRepository.hpp"
 #include "Core/Scenes/Shared/Live/LiveSerieAModel.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"

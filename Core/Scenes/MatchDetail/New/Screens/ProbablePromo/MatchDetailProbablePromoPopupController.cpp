@@ -2,7 +2,7 @@
 
 #include "Core/Manager/ConfigurationKey.hpp"
 #include "Core/Manager/ConfigurationValues.hpp"
-#include "Core/Persistence/PreferencesDefaultRepoitory.hpp"
+#include "Core/Persistence/Repositories/PreferencesDefaultRepoitory.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
 #include "Platform/Foundation/UserDefaults.hpp"

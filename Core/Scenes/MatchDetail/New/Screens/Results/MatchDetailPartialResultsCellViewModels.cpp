@@ -1,5 +1,5 @@
 
-#include "Core/Helper/PointsText.hpp"
+#include "Core/Helper/Text/PointsText.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Results/MatchDetailDoubleTeamPartialResultsCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Results/MatchDetailSingleTeamPartialResultsCellViewModel.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"

@@ -4,9 +4,9 @@
 
 #include "Core/Scenes/MatchDetail/New/Screens/Results/MatchDetailDoubleTeamPartialResultsCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Results/MatchDetailSingleTeamPartialResultsCellViewModel.hpp"
-#include "Core/View/Components/HeadLineMedium.hpp"
-#include "Core/View/Components/LabelSmall.hpp"
-#include "Core/View/Components/TitleMedium.hpp"
+#include "Core/View/Components/Labels/HeadLineMedium.hpp"
+#include "Core/View/Components/Labels/LabelSmall.hpp"
+#include "Core/View/Components/Labels/TitleMedium.hpp"
 #include "Core/View/Layout.hpp"
 #include "Platform/UI/Identifier.hpp"
 #include "Platform/UI/Label.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "Core/Model/Competition.hpp"
+#include "Core/Model/Competition/Competition.hpp"
 #include "Platform/Foundation/URL.hpp"
 #include "Platform/Rx/Driver.hpp"
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailOtherMatchesFloatingViewModel.hpp"
-#include "Core/View/Components/ColorHex.hpp"
-#include "Core/View/Components/LabelLarge.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
+#include "Core/View/Components/Labels/LabelLarge.hpp"
+#include "Core/View/Components/Style/ColorHex.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -32,7 +32,7 @@ MatchDetailOtherMatchesFloatingView::MatchDetailOtherMatchesFloatingView(ui::Rec
       squaredBackgroundView(std::make_shared<ui::View>()),
       leagueLogoImageView(std::make_shared<pictoran::DownloadableImageView>()),
       leagueNameLabel(std::make_shared<LabelLarge>()),
-      horizontalStackView(std::make_shared<ui::StackView>()),
+      horizontalStackView(layout::row(floatingViewSpacing, {})),
       containerView(std::make_shared<ui::View>()),
       disposeBag_(std::make_unique<rx::DisposeBag>()) {
     build();
@@ -43,7 +43,7 @@ MatchDetailOtherMatchesFloatingView::MatchDetailOtherMatchesFloatingView(ui::Fro
       squaredBackgroundView(std::make_shared<ui::View>()),
       leagueLogoImageView(std::make_shared<pictoran::DownloadableImageView>()),
       leagueNameLabel(std::make_shared<LabelLarge>()),
-      horizontalStackView(std::make_shared<ui::StackView>()),
+      horizontalStackView(layout::row(floatingViewSpacing, {})),
       containerView(std::make_shared<ui::View>()),
       disposeBag_(std::make_unique<rx::DisposeBag>()) {
     build();
@@ -68,8 +68,6 @@ void MatchDetailOtherMatchesFloatingView::build() {
     leagueNameLabel->numberOfLines = 1;
     leagueNameLabel->lineBreakMode = ui::LineBreakMode::byTruncatingTail;
     leagueNameLabel->accessibilityIdentifier = name + ".text";
-    horizontalStackView->axis = ui::StackView::Axis::horizontal;
-    horizontalStackView->spacing = floatingViewSpacing;
     horizontalStackView->addArrangedSubview(squaredBackgroundView);
     horizontalStackView->addArrangedSubview(leagueNameLabel);
     containerView->setBackgroundColor(colorFromHex("#0256D1", 1));
@@ -90,7 +88,8 @@ void MatchDetailOtherMatchesFloatingView::build() {
         layout::edgesTo(*leagueNameLabel, *containerView, {}, layout::edges::centerY),
     });
     horizontalStackViewTrailing =
-        horizontalStackView->trailingAnchor().constraintEqualTo(containerView->trailingAnchor(), -floatingViewExpandedTrailing);
+        layout::edgesTo(*horizontalStackView, *containerView, {0, 0, 0, floatingViewExpandedTrailing}, layout::edges::trailing)
+            .front();
     layout::activate({horizontalStackViewTrailing});
     widthConstraint = layout::widthOf(*containerView, collapsedWidth);
     applyShadow(*this, ui::Color::black(), 22, 0.5, {0, 0});
@@ -123,8 +122,9 @@ void MatchDetailOtherMatchesFloatingView::configure(const MatchDetailOtherMatche
 void MatchDetailOtherMatchesFloatingView::follow(bool scrolling) {
     leagueNameLabel->setHidden(scrolling);
     if (horizontalStackViewTrailing) horizontalStackViewTrailing->setActive(false);
-    horizontalStackViewTrailing = horizontalStackView->trailingAnchor().constraintEqualTo(
-        containerView->trailingAnchor(), scrolling ? -floatingViewCollapsedTrailing : -floatingViewExpandedTrailing);
+    const double trailing = scrolling ? floatingViewCollapsedTrailing : floatingViewExpandedTrailing;
+    horizontalStackViewTrailing =
+        layout::edgesTo(*horizontalStackView, *containerView, {0, 0, 0, trailing}, layout::edges::trailing).front();
     layout::activate({horizontalStackViewTrailing});
     std::weak_ptr<MatchDetailOtherMatchesFloatingView> weak =
         std::static_pointer_cast<MatchDetailOtherMatchesFloatingView>(shared_from_this());

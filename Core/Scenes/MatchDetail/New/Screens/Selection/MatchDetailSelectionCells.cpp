@@ -1,7 +1,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionCells.hpp"
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Model/CompetitionType.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Model/Competition/CompetitionType.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailCompetitionSelectionCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailLeagueCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectioMatchesHeaderViewModel.hpp"
@@ -203,10 +203,7 @@ void MatchDetailSelectionMatchCell::registerLayout() {
             });
             logoOutlet = logo;
             nameOutlet = label;
-            auto group = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{logo, label});
-            group->spacing = 6;
-            group->alignment = ui::StackView::Alignment::center;
-            return group;
+            return layout::row(6, {logo, label}, layout::Align::center);
         };
         auto home = team("home", cell->homeTeamLogoView, cell->homeTeamNameLabel);
         auto vs = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
@@ -217,17 +214,13 @@ void MatchDetailSelectionMatchCell::registerLayout() {
         vsLabel->translatesAutoresizingMaskIntoConstraints = false;
         auto away = team("away", cell->awayTeamLogoView, cell->awayTeamNameLabel);
         away->accessibilityIdentifier = name + ".awayContainer";
-        auto teams = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{home, vs, away});
-        teams->spacing = 6;
-        teams->alignment = ui::StackView::Alignment::center;
+        auto teams = layout::row(6, {home, vs, away}, layout::Align::center);
         auto info = std::make_shared<ui::View>(ui::fromNib, ui::Rect{});
         info->accessibilityIdentifier = name + ".leagueInfo";
         auto infoLabel = selectionCellsLabel(name + ".leagueInfoLabel", {}, *info);
         infoLabel->font = ui::Font::system(12);
         infoLabel->translatesAutoresizingMaskIntoConstraints = false;
-        auto rows = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{teams, info});
-        rows->axis = ui::StackView::Axis::vertical;
-        rows->spacing = 4;
+        auto rows = layout::column(4, {teams, info});
         box->addSubview(rows);
         content->addSubview(box);
         auto star = std::make_shared<ui::Button>(ui::fromNib, ui::Rect{});

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Core/Model/Competition.hpp"
+#include "Core/Model/Competition/Competition.hpp"
 #include "Platform/Foundation/URL.hpp"
 #include "Platform/UI/Color.hpp"
 

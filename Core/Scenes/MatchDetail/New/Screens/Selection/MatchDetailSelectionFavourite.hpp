@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "Core/Model/MatchTeamState.hpp"
+#include "Core/Model/Lineup/MatchTeamState.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailSelectionMatchModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Foundation/URL.hpp"

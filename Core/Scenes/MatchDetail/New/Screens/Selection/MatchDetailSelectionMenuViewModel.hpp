@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "Core/Model/Competition.hpp"
-#include "Core/Model/League.hpp"
+#include "Core/Model/Competition/Competition.hpp"
+#include "Core/Model/League/League.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionActions.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionMenuCellViewModel.hpp"
 #include "CoreExport.hpp"

@@ -1,7 +1,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionModels.hpp"
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Persistence/MatchDetailFavouriteObject.hpp"
+#include "Core/Persistence/Objects/MatchDetailFavouriteObject.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionFavourite.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionMatchCellViewModel.hpp"
 #include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"

@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "Core/Model/Competition.hpp"
-#include "Core/Model/League.hpp"
-#include "Core/Model/MatchTeamState.hpp"
+#include "Core/Model/Competition/Competition.hpp"
+#include "Core/Model/League/League.hpp"
+#include "Core/Model/Lineup/MatchTeamState.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailCompetitionSelectionCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailLeagueCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectioMatchesHeaderViewModel.hpp"

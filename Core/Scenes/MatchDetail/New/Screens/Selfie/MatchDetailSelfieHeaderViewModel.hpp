@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "Core/Model/ShirtLogoViewModel.hpp"
+#include "Core/Model/League/ShirtLogoViewModel.hpp"
 #include "CoreExport.hpp"
 #include "Platform/Rx/Forward.hpp"
 #include "Platform/Rx/Observable.hpp"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "Core/Helper/InstagramStoriesActivity.hpp"
-#include "Core/Persistence/RLM_Lega.hpp"
-#include "Core/View/Components/NavigationBarHelpers.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Lega.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
+#include "Core/View/Components/Navigation/NavigationBarHelpers.hpp"
 #include "Platform/UI/ActivityViewController.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/ImageView.hpp"

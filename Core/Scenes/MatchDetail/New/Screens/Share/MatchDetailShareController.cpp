@@ -24,7 +24,7 @@
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerCells.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListPlayerViewModel.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailListSinglePlayerCellViewModel.hpp"
-#include "Core/View/Components/ViewHelpers.hpp"
+#include "Core/View/Components/Helpers/ViewHelpers.hpp"
 #include "Core/View/Layout.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Pictoran/ImageDownloader.hpp"
@@ -232,11 +232,7 @@ void MatchDetailShareHeader::registerLayout() {
             shirtOutlet = shirt;
             nameOutlet = teamName;
             formationOutlet = formation;
-            auto column = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{shirt, teamName, formation});
-            column->axis = ui::StackView::Axis::vertical;
-            column->alignment = ui::StackView::Alignment::center;
-            column->spacing = 4;
-            return column;
+            return layout::column(4, {shirt, teamName, formation}, layout::Align::center);
         };
         auto box = add(std::make_shared<ui::View>(ui::Rect{}), "container");
         layout::pin(box, *content);
@@ -248,17 +244,13 @@ void MatchDetailShareHeader::registerLayout() {
         auto right = add(std::make_shared<ui::View>(ui::Rect{}), "rightSpacer");
         auto top = label("topScore", 28, 1);
         auto bottom = label("bottomScore", 13, 1);
-        auto scores = add(std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{top, bottom}), "results");
-        scores->axis = ui::StackView::Axis::vertical;
-        scores->spacing = 2;
-        auto row = std::make_shared<ui::StackView>(std::vector<ui::ViewPtr>{home, left, scores, right, away});
-        row->alignment = ui::StackView::Alignment::center;
-        row->spacing = 8;
+        auto scores = add(layout::column(2, {top, bottom}), "results");
+        auto row = layout::row(8, {home, left, scores, right, away}, layout::Align::center);
         row->translatesAutoresizingMaskIntoConstraints = false;
         box->addSubview(row);
         auto halves = layout::widthAs(*away, *home);
         halves->priority = 750;
-        auto bottomSpace = box->bottomAnchor().constraintEqualTo(row->bottomAnchor(), 4);
+        auto bottomSpace = layout::equal(box->bottomAnchor(), row->bottomAnchor(), 4);
         layout::activate({
             layout::edgesTo(*row, *box, {16, 16, 0, 0}, layout::edges::top | layout::edges::leading),
             layout::edgesTo(*row, *box, {0, 0, 0, 16}, layout::edges::trailing),

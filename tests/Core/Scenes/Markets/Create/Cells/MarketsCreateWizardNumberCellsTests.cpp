@@ -5,8 +5,8 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateCellsTestSupport.hpp"
-#include "Core/View/Components/LabelLarge.hpp"
-#include "Core/View/Components/TitleMedium.hpp"
+#include "Core/View/Components/Labels/LabelLarge.hpp"
+#include "Core/View/Components/Labels/TitleMedium.hpp"
 #include "Platform/UI/MenuButton.hpp"
 #include "Platform/UI/StackView.hpp"
 #include "Platform/UI/TextField.hpp"

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateGenericDataStore.hpp"
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateKindDataStores.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateHiddenReleasesItem.hpp"

@@ -8,7 +8,7 @@
 #include <cmath>
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateCellsTestSupport.hpp"
 #include "Core/Scenes/Markets/List/MarketsListControls.hpp"
-#include "Core/View/Components/TitleMedium.hpp"
+#include "Core/View/Components/Labels/TitleMedium.hpp"
 #include "Platform/UI/Button.hpp"
 
 #include "Platform/UI/Label.hpp"

@@ -226,6 +226,101 @@ TEST_F(MarketsCreateNetworkTest, TheRosterOpenCheckAsksAMinuteFromNowAndAFailure
     EXPECT_TRUE(failure(repository.checkOpenState("A")));
 }
 
+// After a create whose reply never came: the division's current markets, then
+// the scheduled ones page by page, are searched for a market of the kind with
+// the body's start and name; a list that does not answer leaves it unknown.
+TEST_F(MarketsCreateNetworkTest, ACreatedMarketIsFoundAmongTheCurrentOrScheduledOnesByKindStartAndName) {
+    storeLogin("league", "T");
+    const std::string current = "/ms/market/v1/currents/A";
+    const std::string scheduled = "/ms/market/v1/scheduled/A";
+    auto market = [](const std::string& id, int kind, const std::string& start, const std::string& title) {
+        return R"({"id":")" + id + R"(","lid":"L9","divis":"A","mType":)" + std::to_string(kind) + R"(,"msDat":")" + start +
+               R"(","meDat":"202603081730","mLabl":{"title":")" + title + R"(","color":"#AC6AFF"}})";
+    };
+    // The body's market: standard, from 202603011015, named "Mercato".
+    const std::string ours = market("m9", 1, "202603011015", "Mercato");
+    const struct {
+        const char* name;
+        std::string currents, firstPage, secondPage;
+        std::optional<bool> held;
+        std::size_t scheduledReads;
+    } cases[] = {
+        {"among the current ones", R"({"mkts":[)" + ours + "]}", "", "", true, 0},
+        {"on the scheduled list's second page, past a namesake of another kind and one of another start",
+         R"({"mkts":[)" + market("m1", 3, "202603011015", "Mercato") + "]}",
+         R"({"mkts":[)" + market("m2", 1, "202603011016", "Mercato") + R"(],"lstid":"m2"})", R"({"mkts":[)" + ours + "]}", true,
+         2},
+        {"on no list", R"({"mkts":[]})", R"({"mkts":[)" + market("m3", 1, "202603011015", "Altro") + "]}", "", false, 1},
+        {"a cursor leading back to the same page ends the search", R"({"mkts":[]})",
+         R"({"mkts":[)" + market("m4", 1, "202604011015", "Mercato") + R"(],"lstid":"m4"})",
+         R"({"mkts":[)" + market("m4", 1, "202604011015", "Mercato") + R"(],"lstid":"m4"})", false, 2},
+        {"the current list unanswered", "", "", "", std::nullopt, 0},
+    };
+    DefaultMarketsCreateWizardNetworkRepository<MarketsCreateStandardItem> repository(dateCheck(MarketsType::standard));
+    const auto body = fnd::json::decode<MarketsNewStandardRequest>(marketsCreateFixture("standard-create.json")).value();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto before = server.requests().size();
+        if (c.currents.empty()) server.route(current, Route(503, {}, "busy", "text/plain"));
+        else server.route(current, Route(200, {}, c.currents, "application/json"));
+        server.route(scheduled + "?lastId=", Route(200, {}, c.firstPage, "application/json"));
+        server.route(scheduled + "?lastId=m2", Route(200, {}, c.secondPage, "application/json"));
+        server.route(scheduled + "?lastId=m4", Route(200, {}, c.secondPage, "application/json"));
+        auto held = first(repository.holdsCreated(body));
+        ASSERT_TRUE(held);
+        ASSERT_EQ(held->isSuccess(), c.held.has_value());
+        if (c.held) {
+            EXPECT_EQ(held->value(), *c.held);
+        }
+        std::size_t scheduledReads = 0;
+        const auto all = server.requests();
+        for (auto request = all.begin() + static_cast<std::ptrdiff_t>(before); request != all.end(); ++request) {
+            EXPECT_EQ(request->method, "GET");
+            if (request->path == scheduled) ++scheduledReads;
+        }
+        EXPECT_EQ(scheduledReads, c.scheduledReads);
+        server.unroute(scheduled);
+    }
+}
+
+// After a change whose reply never came: the market read again holds it when
+// its version has moved on from the one the body carries and it bears the
+// body's name; another's change (another name) or an unchanged version do not.
+TEST_F(MarketsCreateNetworkTest, AChangedMarketIsOneWhoseVersionMovedOnAndThatBearsTheBodysName) {
+    storeLogin("league", "T");
+    const std::string path = "/ms/market/v1/standard/A/m7";
+    const struct {
+        const char* name;
+        Route answer;
+        std::optional<bool> held;
+    } cases[] = {
+        {"a newer version with the body's name",
+         Route(200, {}, R"({"id":"m7","vers":"3","mLabl":{"title":"Mercato"}})", "application/json"), true},
+        {"the version the body carries",
+         Route(200, {}, R"({"id":"m7","vers":"2","mLabl":{"title":"Mercato"}})", "application/json"), false},
+        {"a newer version under another name",
+         Route(200, {}, R"({"id":"m7","vers":"3","mLabl":{"title":"Altro"}})", "application/json"), false},
+        {"no answer", Route(503, {}, "busy", "text/plain"), std::nullopt},
+    };
+    DefaultMarketsCreateWizardNetworkRepository<MarketsCreateStandardItem> repository(dateCheck(MarketsType::standard));
+    const auto body = fnd::json::decode<MarketsModifyStandardRequest>(marketsCreateFixture("standard-modify.json")).value();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto before = server.requests().size();
+        server.route(path, c.answer);
+        auto held = first(repository.holdsModified(body));
+        ASSERT_TRUE(held);
+        ASSERT_EQ(held->isSuccess(), c.held.has_value());
+        if (c.held) {
+            EXPECT_EQ(held->value(), *c.held);
+        }
+        const auto sent = server.requests();
+        ASSERT_EQ(sent.size(), before + 1);
+        EXPECT_EQ(sent.back().method, "GET");
+        EXPECT_EQ(sent.back().path, path);
+    }
+}
+
 TEST_F(MarketsCreateNetworkTest, TheOfflineRepositoryAnswersSuccessAtOnceWithoutSending) {
     MockMarketsCreateWizardNetworkRepository repository;
     std::vector<fnd::VoidResult> results;
@@ -235,5 +330,11 @@ TEST_F(MarketsCreateNetworkTest, TheOfflineRepositoryAnswersSuccessAtOnceWithout
     repository.validateStartDate(marketsCreateDate("2026-03-01 10:15:00"), "A").subscribe(collect);
     ASSERT_EQ(results.size(), 3u);
     for (const auto& result : results) EXPECT_TRUE(result.isSuccess());
+    std::vector<fnd::Result<bool>> held;
+    auto collectHeld = [&](const fnd::Result<bool>& result) { held.push_back(result); };
+    repository.holdsCreated({}).subscribe(collectHeld);
+    repository.holdsModified({}).subscribe(collectHeld);
+    ASSERT_EQ(held.size(), 2u);
+    for (const auto& result : held) EXPECT_FALSE(result.value()) << "it holds no market";
     EXPECT_TRUE(server.requests().empty());
 }

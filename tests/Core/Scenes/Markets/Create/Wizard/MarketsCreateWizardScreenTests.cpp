@@ -10,7 +10,7 @@
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateWizardCells.hpp"
 #include "Core/Scenes/Markets/List/MarketsListScreenTestSupport.hpp"
 
-#include "Core/Helper/Formatting.hpp"
+#include "Core/Helper/Text/Formatting.hpp"
 #include "Core/Scenes/Markets/Create/Cells/Quotation/MarketsCreateWizardQuotation.hpp"
 #include "Core/Scenes/Markets/Create/LiveAuction/MarketsCreateWizardLiveAuction.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateTestSupport.hpp"
@@ -21,13 +21,14 @@
 #include "Core/Scenes/Markets/Create/Token/MarketsCreateWizardTokenExclusions.hpp"
 #include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardController.hpp"
 #include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardViewModel.hpp"
-#include "Core/View/Components/LabelLarge.hpp"
-#include "Core/View/Components/LabelMedium.hpp"
-#include "Core/View/Components/LabelSmall.hpp"
-#include "Core/View/Components/LoaderButton.hpp"
-#include "Core/View/Components/ModalNavigationController.hpp"
-#include "Core/View/Components/SurfaceLargeButton.hpp"
+#include "Core/View/Components/Buttons/LoaderButton.hpp"
+#include "Core/View/Components/Buttons/SurfaceLargeButton.hpp"
+#include "Core/View/Components/Labels/LabelLarge.hpp"
+#include "Core/View/Components/Labels/LabelMedium.hpp"
+#include "Core/View/Components/Labels/LabelSmall.hpp"
+#include "Core/View/Components/Navigation/ModalNavigationController.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
+#include "Platform/Http/URLError.hpp"
 #include "Platform/UI/Application.hpp"
 #include "Platform/UI/BarButtonItem.hpp"
 #include "Platform/UI/DatePicker.hpp"
@@ -408,6 +409,211 @@ TEST_F(MarketsCreateWizardScreen, AFailedSaveKeepsThePageAndANewTapSendsAgain) {
     ASSERT_EQ(saves.size(), 2u);
     EXPECT_EQ(saves[1].body, saves[0].body) << "the same options sent again";
     EXPECT_EQ(saves[1].body, marketsCreateFixture("standard-create.json"));
+}
+
+// A save whose reply was cut off after it left: the wizard reads the
+// division's markets before it tells anything, and a new Salva waits for
+// that read. Found there, the save's success (the toast, the wizard leaving,
+// the list listing the market once); not found, its failure with the options
+// kept, and a Salva tapped meanwhile goes in its place.
+class MarketsCreateWizardUnansweredSave : public MarketsCreateWizardScreen {
+protected:
+    // The market the wizard's body makes, as the division's lists give it.
+    static std::string made() {
+        return R"({"id":"m9","divis":"A","mType":1,"msDat":"202603011015","meDat":"202603081730",)"
+               R"("mLabl":{"title":"Mercato","color":"#AC6AFF"}})";
+    }
+    void fillAndSave() {
+        answer(overlapsA, "true");
+        Route cut(200, {}, made(), "application/json");
+        cut.closeAfterBytes = 3;
+        server.route(standardCreate, cut);
+        typeName("Mercato");
+        auto colors = std::dynamic_pointer_cast<MarketsCreateWizardColorCell>(cell(1));
+        ASSERT_TRUE(colors->collectionView.lock()->tapItem({0, 7}));
+        pickEnd("2026-03-08 17:30:00");
+        const auto creates = requestsTo(standardCreate).size();
+        tapForward();
+        ASSERT_TRUE(waitForRequests(standardCreate, creates + 1));
+    }
+    // What the division's lists hold from now on (the current ones answering `status`).
+    void serveLists(bool holdsIt, int status = 200) {
+        answer(currentsA, page(holdsIt ? std::vector<std::string>{market("m1"), made()} : std::vector<std::string>{market("m1")}),
+               status);
+        answer(std::string(scheduledA) + "?lastId=", page({}));
+    }
+    static std::string lostText() {
+        return marketsCreateSaveToast(fnd::VoidResult(http::URLError::make(http::URLError::networkConnectionLost)), true)->second;
+    }
+    std::size_t rowsTitled(const std::string& title) const {
+        std::size_t count = 0;
+        auto c = collection();
+        for (int i = 0; c && i < c->numberOfItems(0); ++i)
+            if (auto row = marketCell(i); row && labelText(row->titleLabel.lock()) == title) ++count;
+        return count;
+    }
+    void expectLeftForTheListShowingIt() {
+        settle(4);
+        ASSERT_TRUE(std::dynamic_pointer_cast<MarketsListContainerController>(navigation->topViewController()))
+            << "the wizard left after its toast";
+        EXPECT_TRUE(waitForIdleList());
+        EXPECT_EQ(rowsTitled("Mercato"), 1u) << "the list shows the market once";
+    }
+};
+
+TEST_F(MarketsCreateWizardUnansweredSave, IsToldAsTheDivisionsMarketsSay) {
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held ? "the server holds the market" : "the server does not hold it");
+        open("Standard");
+        serveLists(held);
+        const auto reads = requestsTo(currentsA).size();
+        const auto creates = requestsTo(standardCreate).size();
+        const auto scheduledReads = requestsTo(scheduledA).size();
+        fillAndSave();
+        ASSERT_TRUE(pumpUntil([&] {
+            settle(0.1);
+            return !toastText().empty();
+        }));
+        EXPECT_GT(requestsTo(currentsA).size(), reads) << "the current markets read";
+        EXPECT_EQ(requestsTo(standardCreate).size(), creates + 1);
+        EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 0);
+        if (held) {
+            EXPECT_EQ(toastText(), "Mercato creato");
+            EXPECT_FALSE(wizard->buttonsView->isUserInteractionEnabled()) << "the screen is leaving";
+            expectLeftForTheListShowingIt();
+        } else {
+            EXPECT_EQ(toastText(), lostText());
+            EXPECT_EQ(requestsTo(scheduledA).size(), scheduledReads + 1) << "the scheduled ones read too";
+            settle(4);
+            ASSERT_EQ(navigation->topViewController(), wizard) << "the wizard stays";
+            auto name = UIDriver(wizard->view()).find<ui::TextField>("MarketsCreateWizardTextCell.textField");
+            ASSERT_TRUE(name);
+            EXPECT_EQ(name->text(), "Mercato") << "the options kept";
+            EXPECT_TRUE(wizard->buttonsView->isUserInteractionEnabled());
+            navigation->popViewController(false);
+        }
+        ToastView::hideBanner(false);
+        settle();
+        wizard.reset();
+        server.unroute(standardCreate);
+        ASSERT_TRUE(waitForIdleList());
+    }
+}
+
+// The read of the lists is seconds away when Salva is tapped again: the tap
+// waits under the overlay, nothing sent and no start date checked. Then the
+// server holds the market (the tap is dropped, the success told), does not
+// (the tap goes), or answers nothing yet (the tap is given up, the failure told).
+TEST_F(MarketsCreateWizardUnansweredSave, SalvaTappedWhileTheListsAreReadWaitsForWhatTheyHold) {
+    const struct {
+        const char* name;
+        int listStatus;
+        bool held;
+        std::size_t sent;
+    } cases[] = {
+        {"the server holds the market", 200, true, 1},
+        {"the server does not hold it", 200, false, 2},
+        {"the server answers no read yet", 503, false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open("Standard");
+        serveLists(c.held, c.listStatus);
+        Route late(c.listStatus, {},
+                   page(c.held ? std::vector<std::string>{market("m1"), made()} : std::vector<std::string>{market("m1")}),
+                   "application/json");
+        // Seconds: long past the taps and reads below.
+        late.delaySeconds = 3;
+        server.route(currentsA, late);
+        const auto creates = requestsTo(standardCreate).size();
+        const auto reads = requestsTo(currentsA).size();
+        fillAndSave();
+        // The save failed: the lists are being read.
+        ASSERT_TRUE(pumpUntil([&] { return requestsTo(currentsA).size() > reads; }));
+        settle(0.1);
+        EXPECT_EQ(toastText(), "") << "nothing is told before the server says";
+        EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 0);
+        const auto checks = requestsTo(overlapsA).size();
+
+        answer(standardCreate, made());
+        tapForward();
+        settle(0.1);
+        EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 1) << "the tap waits for what the server holds";
+        EXPECT_EQ(requestsTo(standardCreate).size(), creates + 1) << "nothing sent meanwhile";
+        EXPECT_EQ(requestsTo(overlapsA).size(), checks) << "nor the start date checked";
+        const std::string told = c.listStatus == 200 ? "Mercato creato" : lostText();
+        ASSERT_TRUE(pumpUntil([&] {
+            settle(0.1);
+            return toastText() == told;
+        })) << toastText();
+        EXPECT_EQ(requestsTo(standardCreate).size(), creates + c.sent);
+        EXPECT_EQ(requestsTo(overlapsA).size(), checks + c.sent - 1) << "a tap that goes checks its start date first";
+        EXPECT_TRUE(pumpUntil([&] {
+            settle(0.1);
+            return ActivityIndicatorView::shared()->counter() == 0;
+        }));
+        if (c.listStatus == 200) {
+            // The server now holds the one market made.
+            answer(currentsA, page({market("m1"), made()}));
+            expectLeftForTheListShowingIt();
+        } else {
+            ASSERT_EQ(navigation->topViewController(), wizard) << "the wizard stays";
+            navigation->popViewController(false);
+        }
+        ToastView::hideBanner(false);
+        settle();
+        wizard.reset();
+        server.unroute(standardCreate);
+        answer(currentsA, page({market("m1")}));
+        ASSERT_TRUE(waitForIdleList());
+    }
+}
+
+// A change whose reply was cut off after it left: the market read again says
+// whether the server holds it, by its version moved on from the one sent.
+TEST_F(MarketsModifyWizardScreen, AChangeWhoseReplyNeverCameIsToldAsTheMarketReadAgainSays) {
+    const std::string stored = marketsCreateFixture("trades-modify.json");
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held ? "the server holds the change" : "the server does not hold it");
+        answer("/ms/market/v1/trades/A/m1", stored);
+        Route cut(200, {}, stored, "application/json");
+        cut.closeAfterBytes = 3;
+        server.route("/ms/market/v1/trades/modify", cut);
+        auto more = marketCell(0)->moreButton.lock();
+        ASSERT_TRUE(more->tap());
+        ASSERT_TRUE(driver().tap("Modifica"));
+        ASSERT_TRUE(findWizard());
+        // From now on the market as the server holds it.
+        std::string after = stored;
+        if (held) after.replace(after.find(R"("vers":"4")"), 10, R"("vers":"5")");
+        answer("/ms/market/v1/trades/A/m1", after);
+        const auto reads = requestsTo("/ms/market/v1/trades/A/m1").size();
+        const auto modifies = requestsTo("/ms/market/v1/trades/modify").size();
+        tapForward();
+        ASSERT_TRUE(waitForRequests("/ms/market/v1/trades/modify", modifies + 1));
+        ASSERT_TRUE(pumpUntil([&] {
+            settle(0.1);
+            return !toastText().empty();
+        }));
+        EXPECT_EQ(requestsTo("/ms/market/v1/trades/A/m1").size(), reads + 1) << "the market read again";
+        EXPECT_EQ(requestsTo("/ms/market/v1/trades/modify").size(), modifies + 1);
+        EXPECT_EQ(ActivityIndicatorView::shared()->counter(), 0);
+        const auto lost = fnd::VoidResult(http::URLError::make(http::URLError::networkConnectionLost));
+        EXPECT_EQ(toastText(), held ? "Mercato modificato" : marketsCreateSaveToast(lost, false)->second);
+        settle(4);
+        if (held) {
+            EXPECT_TRUE(std::dynamic_pointer_cast<MarketsListContainerController>(navigation->topViewController()))
+                << "the wizard left after its toast";
+        } else {
+            EXPECT_EQ(navigation->topViewController(), wizard) << "the wizard stays with the change";
+            navigation->popViewController(false);
+        }
+        ToastView::hideBanner(false);
+        settle();
+        wizard.reset();
+        server.unroute("/ms/market/v1/trades/modify");
+        ASSERT_TRUE(waitForIdleList());
+    }
 }
 
 TEST_F(MarketsCreateWizardScreen, TheGuideOpensOnlyForAValidLink) {

@@ -1,19 +1,30 @@
 // What the wizard reads from its kind and mode without a screen: the
 // analytics names, the guide links, the titles and the progress steps; the
 // progress bar's fill as the steps are selected; and the container's
-// data-source operations with the options a new market starts from.
+// data-source operations with the options a new market starts from. And the
+// view model after a save that timed out, over a repository that answers
+// "timed out" at once and whose read of what the server holds the test
+// answers when it likes, on the virtual clock: what is told, when, and
+// whether Salva tapped meanwhile is sent.
 #include "Core/Scenes/Markets/Create/Cells/MarketsCreateCellsTestSupport.hpp"
 
+#include "Core/Network/UnsettledWrite.hpp"
 #include "Core/Scenes/Markets/Create/DataStore/MarketsCreateKindDataStores.hpp"
 #include "Core/Scenes/Markets/Create/MarketsCreateCoordinator.hpp"
+#include "Core/Scenes/Markets/Create/MarketsCreateStandardItem.hpp"
 #include "Core/Scenes/Markets/Create/Records/MarketsCreateItemDTO.hpp"
 #include "Core/Scenes/Markets/Create/Records/MarketsCreateRequests.hpp"
+#include "Core/Scenes/Markets/Create/Records/MarketsStandardDTO.hpp"
 #include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardController.hpp"
 #include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardViewModel.hpp"
-#include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/Labels/LabelMedium.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
+#include "Platform/Http/URLError.hpp"
+#include "Platform/Rx/PublishSubject.hpp"
+#include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/LayoutConstraint.hpp"
 #include "Platform/UI/SizeClass.hpp"
+#include "support/DispatchTestMode.hpp"
 #include "support/ServerConfiguration.hpp"
 
 namespace drovo::test {
@@ -283,6 +294,185 @@ TEST(MarketsCreateDIContainerSources, AnExistingMarketsSourceReadsItsItemInTheMo
     auto sealedSource = container.makeModifyDataSource<MarketsCreateSealedBidDataStore>(sealed, WizardState::modifyBeforeStart);
     ASSERT_TRUE(sealedSource);
     EXPECT_EQ(sealedSource->pages.size(), 3u);
+}
+
+using http::URLError;
+
+// The markets back-end as the wizard reaches it: saves fail with `saveError`
+// at once; the start date is always free; each read of what the server holds
+// waits for the test's answer on `held`.
+class TimedOutRepository final
+    : public MarketsCreateWizardNetworkRepository<MarketsNewStandardRequest, MarketsModifyStandardRequest> {
+public:
+    rx::Observable<fnd::VoidResult> createMarket(const MarketsNewStandardRequest&) override {
+        ++creates;
+        return rx::Observable<fnd::VoidResult>::just(saveError);
+    }
+    rx::Observable<fnd::VoidResult> modifyMarket(const MarketsModifyStandardRequest& request) override {
+        ++modifies;
+        sentVersion = request.vers;
+        return rx::Observable<fnd::VoidResult>::just(saveError);
+    }
+    rx::Observable<fnd::VoidResult> validateStartDate(const fnd::Date&, const std::string&) override {
+        ++checks;
+        return rx::Observable<fnd::VoidResult>::just(fnd::Unit{});
+    }
+    rx::Observable<fnd::Result<bool>> holdsCreated(const MarketsNewStandardRequest&) override {
+        ++createdReads;
+        return held.asObservable();
+    }
+    rx::Observable<fnd::Result<bool>> holdsModified(const MarketsModifyStandardRequest&) override {
+        ++modifiedReads;
+        return held.asObservable();
+    }
+
+    fnd::Error saveError = URLError::make(URLError::timedOut);
+    rx::PublishSubject<fnd::Result<bool>> held;
+    int creates = 0, modifies = 0, checks = 0, createdReads = 0, modifiedReads = 0;
+    std::string sentVersion;
+};
+
+using Source = MarketsCreateWizardGenericDataSource<MarketsCreateStandardDataStore>;
+using ViewModel = MarketsCreateWizardViewModel<Source, TimedOutRepository>;
+
+class MarketsCreateWizardSettle : public DispatchTestMode {
+protected:
+    void SetUp() override {
+        DispatchTestMode::SetUp();
+        repository = std::make_shared<TimedOutRepository>();
+    }
+    void TearDown() override {
+        subscriptions.clear();
+        model.reset();
+        DispatchTestMode::TearDown();
+    }
+    // A valid standard market, new or one of version "2" to change.
+    void open(bool isNew) {
+        MarketsCreateDIContainer container(nullptr);
+        std::shared_ptr<Source> source;
+        if (isNew) {
+            source = container.makeNewDataSource<MarketsCreateStandardDataStore>("A");
+        } else {
+            const auto record =
+                fnd::json::decode<MarketsCreateStandardItem::DTO>(R"({"id":"m7","lid":"L9","divis":"A","vers":"2",)"
+                                                                  R"("mLabl":{"title":"Mercato","color":"#AC6AFF"}})")
+                    .value();
+            source = container.makeModifyDataSource<MarketsCreateStandardDataStore>(MarketsCreateStandardItem(record),
+                                                                                    MarketsCreateWizardState::modifyBeforeStart);
+        }
+        ASSERT_TRUE(source);
+        source->dataStore->marketName = "Mercato";
+        source->dataStore->startingDate = fnd::Date::now() + 3600;
+        source->dataStore->endingDate = fnd::Date::now() + 7 * 24 * 3600;
+        model = std::make_shared<ViewModel>(source, repository, MarketsCreateRouter());
+        subscriptions.push_back(model->toastMessage().subscribe([this](const MarketsCreateWizardToast& toast) {
+            if (toast) told.push_back(toast->second);
+        }));
+        subscriptions.push_back(model->isShowingActivityIndicator().subscribe([this](bool shown) { overlay = shown; }));
+        dispatch::TestMode::runUntilIdle();
+    }
+    void salva() {
+        model->requestNextPage.accept(rx::Void{});
+        dispatch::TestMode::runUntilIdle();
+    }
+    void answer(fnd::Result<bool> held) {
+        repository->held.onNext(std::move(held));
+        dispatch::TestMode::runUntilIdle();
+    }
+    std::string failureText(bool isNew) const {
+        return marketsCreateSaveToast(fnd::VoidResult(repository->saveError), isNew)->second;
+    }
+    std::string successText(bool isNew) const { return marketsCreateSaveToast(fnd::Unit{}, isNew)->second; }
+
+    std::shared_ptr<TimedOutRepository> repository;
+    std::shared_ptr<ViewModel> model;
+    std::vector<rx::Disposable> subscriptions;
+    std::vector<std::string> told;
+    bool overlay = false;
+};
+
+// A timed-out save, read once; Salva tapped while the read runs or not.
+TEST_F(MarketsCreateWizardSettle, ATimedOutSaveIsToldAsTheServersMarketsSay) {
+    const struct {
+        const char* name;
+        bool isNew;
+        bool tappedAgain;
+        std::optional<bool> held; // none: the read gets no answer either
+        bool success;             // the toast told
+        int sent;                 // saves in all
+    } cases[] = {
+        {"new, held", true, false, true, true, 1},
+        {"new, not held", true, false, false, false, 1},
+        {"new, held, Salva again meanwhile: dropped", true, true, true, true, 1},
+        {"new, not held, Salva again meanwhile: sent in place of the failure", true, true, false, false, 2},
+        {"new, no answer, Salva again meanwhile: given up", true, true, std::nullopt, false, 1},
+        {"change, held", false, false, true, true, 1},
+        {"change, not held, Salva again meanwhile: sent", false, true, false, false, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        repository = std::make_shared<TimedOutRepository>();
+        told.clear();
+        open(c.isNew);
+        salva();
+        const auto saves = [&] { return c.isNew ? repository->creates : repository->modifies; };
+        const auto reads = [&] { return c.isNew ? repository->createdReads : repository->modifiedReads; };
+        ASSERT_EQ(saves(), 1);
+        EXPECT_EQ(reads(), 1) << "the server's markets read at once";
+        EXPECT_TRUE(told.empty()) << "nothing told before the server says";
+        EXPECT_FALSE(overlay);
+        const int checks = repository->checks;
+        if (c.tappedAgain) {
+            salva();
+            EXPECT_TRUE(overlay) << "the tap waits under the overlay";
+            EXPECT_EQ(saves(), 1) << "nothing sent meanwhile";
+            EXPECT_EQ(repository->checks, checks) << "no start date checked meanwhile";
+        }
+        answer(c.held ? fnd::Result<bool>(*c.held) : fnd::Result<bool>(URLError::make(URLError::timedOut)));
+        EXPECT_EQ(saves(), c.sent);
+        EXPECT_FALSE(overlay) << "the overlay goes with the settle";
+        if (c.sent == 2) {
+            // The tap that went timed out too: a new read, nothing told yet.
+            EXPECT_EQ(reads(), 2);
+            EXPECT_TRUE(told.empty());
+            answer(false);
+            ASSERT_EQ(told.size(), 1u);
+            EXPECT_EQ(told.back(), failureText(c.isNew));
+            if (!c.isNew) {
+                EXPECT_EQ(repository->sentVersion, "2") << "the change sent again as it was";
+            }
+            continue;
+        }
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told.back(), c.success ? successText(c.isNew) : failureText(c.isNew));
+        EXPECT_FALSE(overlay);
+    }
+}
+
+// While the server answers no read, it is read again every few seconds and
+// nothing is told; a save that never left is told at once, without a read.
+TEST_F(MarketsCreateWizardSettle, AnUnansweredReadGoesAgainAndAFailureThatNeverLeftIsToldAtOnce) {
+    open(true);
+    salva();
+    answer(URLError::make(URLError::cannotConnectToHost));
+    EXPECT_TRUE(told.empty()) << "no answer is no outcome";
+    EXPECT_EQ(repository->createdReads, 1);
+    dispatch::TestMode::advance(UnsettledWrite::readAgainAfter);
+    EXPECT_EQ(repository->createdReads, 2) << "read again";
+    answer(true);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told.back(), successText(true));
+
+    repository = std::make_shared<TimedOutRepository>();
+    repository->saveError = URLError::make(URLError::cannotConnectToHost);
+    told.clear();
+    open(true);
+    salva();
+    EXPECT_EQ(repository->createdReads, 0);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told.back(), failureText(true));
+    salva();
+    EXPECT_EQ(repository->creates, 2) << "sent again at once";
 }
 
 } // namespace

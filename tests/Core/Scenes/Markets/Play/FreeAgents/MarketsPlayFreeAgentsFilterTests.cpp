@@ -3,8 +3,8 @@
 // repository's bounds, clubs and championships over a real database.
 #include <gtest/gtest.h>
 
-#include "Core/Persistence/RLM_Campionati.hpp"
-#include "Core/Persistence/RLM_Squadre.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Campionati.hpp"
+#include "Core/Persistence/Schemas/Players/RLM_Squadre.hpp"
 #include "Core/Scenes/Markets/List/Records/MarketsSharedRecords.hpp"
 #include "Core/Scenes/Markets/MarketsTestSupport.hpp"
 #include "Core/Scenes/Markets/Play/FreeAgents/MarketsPlayFreeAgentsFilter.hpp"

@@ -16,7 +16,7 @@
 #include "Core/Scenes/Shared/PlayersFilter/MarketsPlayFreeAgentsFilterAgeView.hpp"
 #include "Core/Scenes/Shared/PlayersFilter/MarketsPlayFreeAgentsFilterSortingCell.hpp"
 #include "Core/Scenes/Shared/PlayersFilter/PlayersListFilterRangeView.hpp"
-#include "Core/View/Components/LabelMedium.hpp"
+#include "Core/View/Components/Labels/LabelMedium.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/PublishRelay.hpp"

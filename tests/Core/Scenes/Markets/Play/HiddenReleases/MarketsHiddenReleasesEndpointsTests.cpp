@@ -4,8 +4,8 @@
 // cannot form a path, and the changes that never use a stored reply.
 #include <gtest/gtest.h>
 
-#include "Core/Helper/Formatting.hpp"
-#include "Core/Persistence/ServiceStateObject.hpp"
+#include "Core/Helper/Text/Formatting.hpp"
+#include "Core/Persistence/Objects/ServiceStateObject.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsHiddenReleasesTestSupport.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesItem.hpp"
 #include "Core/Scenes/Markets/Play/HiddenReleases/MarketsPlayHiddenReleasesRepositories.hpp"

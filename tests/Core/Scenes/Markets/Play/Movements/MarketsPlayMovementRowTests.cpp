@@ -9,8 +9,8 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementCells.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListViewModel.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/Movements/MarketsPlaySealedBidMovementDetail.hpp"
-#include "Core/View/Components/LabelLarge.hpp"
-#include "Core/View/Components/LabelSmall.hpp"
+#include "Core/View/Components/Labels/LabelLarge.hpp"
+#include "Core/View/Components/Labels/LabelSmall.hpp"
 #include "Platform/Rx/PublishRelay.hpp"
 #include "support/ShellTest.hpp"
 
@@ -18,7 +18,7 @@ namespace drovo::test {
 namespace {
 
 using ListType = MarketsPlayMovementsListType;
-using State = MarketsPlayGenericState;
+using MarketState = MarketsPlayGenericState;
 using Row = MarketsPlayMovementCellViewModel;
 
 class MarketsPlayMovementRow : public ShellTest {
@@ -55,7 +55,7 @@ protected:
 
 TEST_F(MarketsPlayMovementRow, TheSharedListsBoxes) {
     // A released player of the user's team.
-    Row released(movement(12), winner(true), ListType::releasedPlayers, relay, State::running, MarketsType::sealedBid, 21);
+    Row released(movement(12), winner(true), ListType::releasedPlayers, relay, MarketState::running, MarketsType::sealedBid, 21);
     EXPECT_EQ(released.winningBidContainerColor, assetColor("D"));
     EXPECT_EQ(released.winningBidContentColor, assetColor("onPrimary"));
     EXPECT_EQ(released.winningBidValue, "+12");
@@ -67,15 +67,15 @@ TEST_F(MarketsPlayMovementRow, TheSharedListsBoxes) {
     EXPECT_EQ(released.deleteButtonRelay, relay);
 
     // Another team's purchase for nothing.
-    Row purchase(movement(0), winner(false), ListType::movements, relay, State::running, MarketsType::sealedBid, 21);
+    Row purchase(movement(0), winner(false), ListType::movements, relay, MarketState::running, MarketsType::sealedBid, 21);
     EXPECT_EQ(purchase.winningBidContainerColor, assetColor("primaryContainer"));
     EXPECT_EQ(purchase.winningBidContentColor, assetColor("primary"));
     EXPECT_EQ(purchase.winningBidValue, "0");
     EXPECT_FALSE(purchase.isCreditsiconHidden);
 
     // Cancelled, of the user's own team, seen by an administrator.
-    Row cancelled(movement(12, true), winner(true, true), ListType::movements, relay, State::running, MarketsType::smartAuction,
-                  21);
+    Row cancelled(movement(12, true), winner(true, true), ListType::movements, relay, MarketState::running,
+                  MarketsType::smartAuction, 21);
     EXPECT_EQ(cancelled.winningBidContainerColor, assetColor("surface2"));
     EXPECT_EQ(cancelled.winningBidContentColor, assetColor("onSurface"));
     EXPECT_EQ(cancelled.winningTeamName, "Annullata dall'admin");
@@ -91,20 +91,20 @@ TEST_F(MarketsPlayMovementRow, TheDeleteButtonAndTheUnderBadge) {
         const char* name;
         bool admin;
         ListType list;
-        State state;
+        MarketState state;
         MarketsType kind;
         bool hidden;
     };
     for (const auto& c : std::vector<Case>{
-             {"administrator, smart auction", true, ListType::movements, State::running, MarketsType::smartAuction, false},
-             {"administrator, hidden releases, paused", true, ListType::movements, State::paused, MarketsType::hiddenReleases,
-              false},
-             {"closed market", true, ListType::movements, State::closed, MarketsType::hiddenReleases, true},
-             {"released players list", true, ListType::releasedPlayers, State::running, MarketsType::sealedBid, true},
-             {"not an administrator", false, ListType::movements, State::running, MarketsType::sealedBid, true},
-             {"standard market", true, ListType::movements, State::running, MarketsType::standard, true},
-             {"player quotation market", true, ListType::movements, State::running, MarketsType::playerQuotation, true},
-             {"roster market", true, ListType::movements, State::running, MarketsType::admin, true}}) {
+             {"administrator, smart auction", true, ListType::movements, MarketState::running, MarketsType::smartAuction, false},
+             {"administrator, hidden releases, paused", true, ListType::movements, MarketState::paused,
+              MarketsType::hiddenReleases, false},
+             {"closed market", true, ListType::movements, MarketState::closed, MarketsType::hiddenReleases, true},
+             {"released players list", true, ListType::releasedPlayers, MarketState::running, MarketsType::sealedBid, true},
+             {"not an administrator", false, ListType::movements, MarketState::running, MarketsType::sealedBid, true},
+             {"standard market", true, ListType::movements, MarketState::running, MarketsType::standard, true},
+             {"player quotation market", true, ListType::movements, MarketState::running, MarketsType::playerQuotation, true},
+             {"roster market", true, ListType::movements, MarketState::running, MarketsType::admin, true}}) {
         Row row(movement(), winner(false, c.admin), c.list, relay, c.state, c.kind, std::nullopt);
         EXPECT_EQ(row.isDeleteButtonHidden, c.hidden) << c.name;
     }
@@ -116,7 +116,8 @@ TEST_F(MarketsPlayMovementRow, TheDeleteButtonAndTheUnderBadge) {
 
     for (auto [age, limit, badge] : std::vector<std::tuple<int, std::optional<std::int64_t>, bool>>{
              {21, 21, true}, {22, 21, false}, {18, std::nullopt, false}}) {
-        Row row(movement(), winner(false, false, age), ListType::movements, relay, State::running, MarketsType::sealedBid, limit);
+        Row row(movement(), winner(false, false, age), ListType::movements, relay, MarketState::running, MarketsType::sealedBid,
+                limit);
         EXPECT_EQ(row.underViewModel.has_value(), badge) << age;
         if (badge) {
             EXPECT_EQ(*row.underViewModel, MarketsPlayUnderViewModel(21, false));
@@ -153,15 +154,15 @@ TEST_F(MarketsPlayMovementRow, SealedBidRoundsAndPendingReleases) {
     EXPECT_EQ(Row(sealed, false, relay, MarketsPlaySealedBidState::running, std::nullopt).winningTeamName,
               "Annullata dall'admin");
 
-    Row pending(movement(8), player(), false, relay, State::paused, std::nullopt);
+    Row pending(movement(8), player(), false, relay, MarketState::paused, std::nullopt);
     EXPECT_EQ(pending.winningBidContainerColor, assetColor("primaryContainer"));
     EXPECT_EQ(pending.winningBidContentColor, assetColor("primary"));
     EXPECT_EQ(pending.winningBidValue, "+8");
     EXPECT_TRUE(pending.isWinningTeamNameHidden);
     EXPECT_TRUE(pending.isEndingTimeHidden);
     EXPECT_FALSE(pending.isDeleteButtonHidden);
-    EXPECT_TRUE(Row(movement(8), player(), false, relay, State::closed, std::nullopt).isDeleteButtonHidden);
-    EXPECT_TRUE(Row(movement(8, true), player(), false, relay, State::running, std::nullopt).isDeleteButtonHidden);
+    EXPECT_TRUE(Row(movement(8), player(), false, relay, MarketState::closed, std::nullopt).isDeleteButtonHidden);
+    EXPECT_TRUE(Row(movement(8, true), player(), false, relay, MarketState::running, std::nullopt).isDeleteButtonHidden);
 }
 
 TEST_F(MarketsPlayMovementRow, TheBidSitsInTheMiddleOfItsBoxWhenNoTeamShows) {
@@ -178,11 +179,11 @@ TEST_F(MarketsPlayMovementRow, TheBidSitsInTheMiddleOfItsBoxWhenNoTeamShows) {
         return cell->winningBidContainer->bounds().height() / 2;
     }();
     // A pending hidden release: "+8" alone in its box.
-    Row pending(movement(8), player(), false, relay, State::running, std::nullopt);
+    Row pending(movement(8), player(), false, relay, MarketState::running, std::nullopt);
     ASSERT_TRUE(pending.isWinningTeamNameHidden);
     EXPECT_NEAR(bidMiddle(pending), boxMiddle, 0.5);
     // A won movement: the team's name on top, the bid under it.
-    Row won(movement(12), winner(false), ListType::movements, relay, State::running, MarketsType::sealedBid, 21);
+    Row won(movement(12), winner(false), ListType::movements, relay, MarketState::running, MarketsType::sealedBid, 21);
     ASSERT_FALSE(won.isWinningTeamNameHidden);
     EXPECT_GT(bidMiddle(won), boxMiddle);
     // And back: a recycled row centres the lone bid again.

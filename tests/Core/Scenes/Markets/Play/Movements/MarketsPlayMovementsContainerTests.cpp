@@ -4,7 +4,7 @@
 // the navigation bar whenever the container appears.
 #include <gtest/gtest.h>
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListController.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"

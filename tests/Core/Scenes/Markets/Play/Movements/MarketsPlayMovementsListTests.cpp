@@ -7,7 +7,7 @@
 
 #include <deque>
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
 #include "Core/Scenes/Markets/MarketsTestSupport.hpp"
@@ -16,7 +16,7 @@
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsTestSupport.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/Network/MarketsPlaySmartAuctionRecords.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayItem.hpp"
-#include "Core/View/Components/PopupViewModel.hpp"
+#include "Core/View/Components/Popups/PopupViewModel.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/Rx/Rx.hpp"
 

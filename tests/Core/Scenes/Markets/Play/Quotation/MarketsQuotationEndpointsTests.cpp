@@ -5,7 +5,7 @@
 // and cursor, and a cancellation answered false.
 #include <gtest/gtest.h>
 
-#include "Core/Persistence/ServiceStateObject.hpp"
+#include "Core/Persistence/Objects/ServiceStateObject.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationServices.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsQuotationTestSupport.hpp"

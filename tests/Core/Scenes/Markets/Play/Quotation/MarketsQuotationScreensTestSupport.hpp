@@ -17,7 +17,7 @@
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationPurchaseController.hpp"
 #include "Core/Scenes/Markets/Play/Quotation/MarketsPlayQuotationRulesAvailablePurchasesController.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
-#include "Core/View/Components/ModalNavigationController.hpp"
+#include "Core/View/Components/Navigation/ModalNavigationController.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/TableView.hpp"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Manager/TimerManager.hpp"
+#include "Core/Manager/Timer/TimerManager.hpp"
 #include "Core/Scenes/Markets/MarketsTestSupport.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 #include "Platform/Rx/Rx.hpp"

@@ -12,7 +12,7 @@
 #include "Core/Scenes/Markets/Play/Roster/Rules/MarketsPlayRosterRulesRoleCell.hpp"
 #include "Core/Scenes/Markets/Play/Roster/Rules/MarketsPlayRosterRulesTeamCapCell.hpp"
 #include "Core/Scenes/Markets/Play/Roster/Rules/MarketsPlayRosterRulesViewModel.hpp"
-#include "Core/View/Components/ReadableInk.hpp"
+#include "Core/View/Components/Style/ReadableInk.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/TableView.hpp"
 

@@ -15,7 +15,7 @@
 #include "Core/Scenes/Markets/Play/SmartAuction/Network/MarketsPlaySmartAuctionServices.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardServices.hpp"
 #include "Core/Scenes/Markets/Play/Trades/Network/MarketsPlayTradesServices.hpp"
-#include "Core/View/Components/LabelSmall.hpp"
+#include "Core/View/Components/Labels/LabelSmall.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 #include "Platform/Rx/Rx.hpp"

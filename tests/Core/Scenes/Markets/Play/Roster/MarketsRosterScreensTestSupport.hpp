@@ -14,7 +14,7 @@
 #include "Core/Scenes/Markets/Play/Roster/Lists/MarketsPlayRosterTeamsListController.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterHomeController.hpp"
-#include "Core/View/Components/FloatingButton.hpp"
+#include "Core/View/Components/Buttons/FloatingButton.hpp"
 
 namespace drovo::test {
 

@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "Core/Helper/AssetColor.hpp"
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/List/MarketsListScreenTestSupport.hpp"
 #include "Core/Scenes/Markets/MarketsKitResources.hpp"
@@ -28,8 +28,8 @@
 #include "Core/Scenes/Markets/Play/Roster/Network/MarketsPlayRosterServices.hpp"
 #include "Core/Scenes/Markets/Play/TabBar/MarketsPlayTabBarController.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayGenericFreeAgent.hpp"
-#include "Core/View/Components/FloatingButton.hpp"
-#include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
+#include "Core/View/Components/Buttons/FloatingButton.hpp"
+#include "Core/View/Components/Buttons/PrimaryLargeWithShadowButton.hpp"
 #include "Core/ViewControllers/Base/BaseXIBController.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Label.hpp"

@@ -4,7 +4,7 @@
 // container, and the rules.
 #include <gtest/gtest.h>
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Movements/MarketsPlayMovementsListController.hpp"
@@ -26,7 +26,7 @@
 #include "Core/Scenes/Markets/Play/SealedBid/Offer/MarketsPlaySealedBidOfferPopupController.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/Offer/MarketsPlaySealedBidPurchase.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/Offer/MarketsPlaySealedBidPurchaseController.hpp"
-#include "Core/View/Components/ModalNavigationController.hpp"
+#include "Core/View/Components/Navigation/ModalNavigationController.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/NavigationController.hpp"
 #include "Platform/UI/TabBarItem.hpp"

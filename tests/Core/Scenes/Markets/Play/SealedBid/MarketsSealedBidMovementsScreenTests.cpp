@@ -4,7 +4,7 @@
 // envelope opening its detail, and the released-players page beside them.
 #include <gtest/gtest.h>
 
-#include "Core/Helper/Formatting.hpp"
+#include "Core/Helper/Text/Formatting.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 
@@ -23,11 +23,11 @@
 #include "Core/Scenes/Markets/Play/SealedBid/Movements/MarketsPlaySealedBidMovementsListController.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/Network/MarketsPlaySealedBidServices.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/View/Components/LabelLarge.hpp"
-#include "Core/View/Components/LabelMedium.hpp"
-#include "Core/View/Components/LabelSmall.hpp"
-#include "Core/View/Components/TitleMedium.hpp"
+#include "Core/View/Components/Feedback/ActivityIndicatorView.hpp"
+#include "Core/View/Components/Labels/LabelLarge.hpp"
+#include "Core/View/Components/Labels/LabelMedium.hpp"
+#include "Core/View/Components/Labels/LabelSmall.hpp"
+#include "Core/View/Components/Labels/TitleMedium.hpp"
 #include "Platform/UI/ActivityIndicatorView.hpp"
 #include "Platform/UI/Label.hpp"
 #include "Platform/UI/NavigationController.hpp"

@@ -5,7 +5,7 @@
 // asked first and sent once.
 #include <gtest/gtest.h>
 
-#include "Core/Helper/LocalizedString.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Release/MarketsPlayReleasePromise.hpp"
@@ -16,12 +16,12 @@
 #include "Core/Scenes/Markets/Play/SealedBid/Offer/MarketsPlaySealedBidOffer.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/Offer/MarketsPlaySealedBidOfferController.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/Bid/MarketsPlayBidView.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/View/Components/LabelMedium.hpp"
-#include "Core/View/Components/PopupViewModel.hpp"
-#include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
-#include "Core/View/Components/TitleMedium.hpp"
-#include "Core/View/Components/ToastView.hpp"
+#include "Core/View/Components/Buttons/PrimaryLargeWithShadowButton.hpp"
+#include "Core/View/Components/Feedback/ActivityIndicatorView.hpp"
+#include "Core/View/Components/Feedback/ToastView.hpp"
+#include "Core/View/Components/Labels/LabelMedium.hpp"
+#include "Core/View/Components/Labels/TitleMedium.hpp"
+#include "Core/View/Components/Popups/PopupViewModel.hpp"
 #include "Platform/Foundation/TimeZone.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/BarButtonItem.hpp"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/Manager/TimerManager.hpp"
+#include "Core/Manager/Timer/TimerManager.hpp"
 #include "Core/Scenes/Markets/Play/MarketsBidTestSupport.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayTestSupport.hpp"
 #include "Core/Scenes/Markets/Play/SealedBid/MarketsPlaySealedBidItem.hpp"

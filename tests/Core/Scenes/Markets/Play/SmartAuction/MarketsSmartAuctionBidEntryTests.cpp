@@ -6,9 +6,9 @@
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Scenes/Markets/List/MarketsListScreenTestSupport.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/Bid/MarketsPlayBidView.hpp"
-#include "Core/View/Components/CheckBoxButton.hpp"
-#include "Core/View/Components/LabelMedium.hpp"
-#include "Core/View/Components/TitleMedium.hpp"
+#include "Core/View/Components/Buttons/CheckBoxButton.hpp"
+#include "Core/View/Components/Labels/LabelMedium.hpp"
+#include "Core/View/Components/Labels/TitleMedium.hpp"
 #include "Platform/Rx/Rx.hpp"
 #include "Platform/UI/Image.hpp"
 

@@ -4,7 +4,7 @@
 // stored reply.
 #include <gtest/gtest.h>
 
-#include "Core/Persistence/ServiceStateObject.hpp"
+#include "Core/Persistence/Objects/ServiceStateObject.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionPurchase.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsSmartAuctionTestSupport.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/Movements/MarketsPlaySmartAuctionMovements.hpp"

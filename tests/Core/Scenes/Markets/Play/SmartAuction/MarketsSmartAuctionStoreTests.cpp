@@ -2,8 +2,8 @@
 // and the free agents that may be put up for auction.
 #include <gtest/gtest.h>
 
-#include "Core/Manager/UserSessionManager.hpp"
-#include "Core/Persistence/MarketsPlaySmartAuctionObject.hpp"
+#include "Core/Manager/Session/UserSessionManager.hpp"
+#include "Core/Persistence/Objects/MarketsPlaySmartAuctionObject.hpp"
 #include "Core/Scenes/Markets/Play/Roster/MarketsPlayRosterRepository.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/List/MarketsPlaySmartAuctionList.hpp"
 #include "Core/Scenes/Markets/Play/SmartAuction/MarketsPlaySmartAuctionPurchase.hpp"

@@ -17,7 +17,7 @@
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardReleasablePlayersController.hpp"
 #include "Core/Scenes/Markets/Play/Standard/MarketsPlayStandardRelease.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayEmptyViewModel.hpp"
-#include "Core/View/Components/ModalNavigationController.hpp"
+#include "Core/View/Components/Navigation/ModalNavigationController.hpp"
 #include "Core/ViewControllers/Base/BaseViewController.hpp"
 #include "Platform/Foundation/LocalizationTable.hpp"
 #include "Platform/UI/CollectionView.hpp"

@@ -4,7 +4,7 @@
 // form a path, and the changes that never use a stored reply.
 #include <gtest/gtest.h>
 
-#include "Core/Persistence/ServiceStateObject.hpp"
+#include "Core/Persistence/Objects/ServiceStateObject.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItem.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenRepository.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsTokenTestSupport.hpp"

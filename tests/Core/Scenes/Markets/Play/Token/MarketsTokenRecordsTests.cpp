@@ -3,7 +3,7 @@
 // clock, the hub's state, and the wire's required keys.
 #include <gtest/gtest.h>
 
-#include "Core/Helper/Formatting.hpp"
+#include "Core/Helper/Text/Formatting.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsPlayTokenItem.hpp"
 #include "Core/Scenes/Markets/Play/Token/MarketsTokenTestSupport.hpp"
 #include "Core/Scenes/Markets/Play/Token/Network/MarketsPlayTokenServices.hpp"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "Core/Manager/TimerManager.hpp"
+#include "Core/Manager/Timer/TimerManager.hpp"
 #include "Core/Scenes/Markets/MarketsTestSupport.hpp"
 #include "Platform/Foundation/JsonCoding.hpp"
 #include "Platform/Rx/Observable.hpp"

@@ -14,8 +14,8 @@
 #include "Core/Scenes/Markets/Play/Trades/Proposal/MarketsPlayTradesProposalDetailController.hpp"
 #include "Core/Scenes/Markets/Play/Trades/Proposal/MarketsPlayTradesProposalDetailViewModel.hpp"
 #include "Core/Scenes/Markets/Play/Trades/Proposal/MarketsPlayTradesProposalPopupController.hpp"
-#include "Core/View/Components/LabelLarge.hpp"
-#include "Core/View/Components/ToastView.hpp"
+#include "Core/View/Components/Feedback/ToastView.hpp"
+#include "Core/View/Components/Labels/LabelLarge.hpp"
 #include "Platform/UI/CollectionView.hpp"
 #include "Platform/UI/LookCheck.hpp"
 

@@ -8,10 +8,10 @@
 #include "Core/Scenes/Markets/List/MarketsErrorMessage.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesDetailScreenSupport.hpp"
 #include "Core/Scenes/Markets/Play/Trades/Proposal/MarketsPlayTradesProposalDetailController.hpp"
-#include "Core/View/Components/GenericStyleablePopupController.hpp"
-#include "Core/View/Components/LabelLarge.hpp"
-#include "Core/View/Components/TitleMedium.hpp"
-#include "Core/View/Components/ToastView.hpp"
+#include "Core/View/Components/Feedback/ToastView.hpp"
+#include "Core/View/Components/Labels/LabelLarge.hpp"
+#include "Core/View/Components/Labels/TitleMedium.hpp"
+#include "Core/View/Components/Popups/GenericStyleablePopupController.hpp"
 #include "Platform/UI/CollectionView.hpp"
 
 namespace drovo::test {

@@ -4,7 +4,7 @@
 // delete answered false, and pages that fail to decode.
 #include <gtest/gtest.h>
 
-#include "Core/Helper/Formatting.hpp"
+#include "Core/Helper/Text/Formatting.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 

@@ -11,7 +11,7 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesHubController.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesTestSupport.hpp"
-#include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/Labels/LabelLarge.hpp"
 #include "Platform/UI/CollectionView.hpp"
 
 using namespace drovo;

@@ -10,7 +10,7 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesTestSupport.hpp"
 #include "Core/Scenes/Markets/Play/Trades/Proposal/MarketsPlayTradesProposalDetail.hpp"
 #include "Core/Scenes/Markets/Play/Trades/Proposal/MarketsPlayTradesProposalDetailViewModel.hpp"
-#include "Core/View/Components/PopupViewModel.hpp"
+#include "Core/View/Components/Popups/PopupViewModel.hpp"
 
 using namespace drovo;
 using namespace drovo::test;

@@ -12,7 +12,7 @@
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRepositories.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesTestSupport.hpp"
 #include "Core/Scenes/Markets/Play/Trades/Network/MarketsPlayTradesServices.hpp"
-#include "Core/View/Components/LabelSmall.hpp"
+#include "Core/View/Components/Labels/LabelSmall.hpp"
 #include "Platform/UI/RefreshControl.hpp"
 #include "Platform/UI/TabSwipeController.hpp"
 #include "Platform/UI/TableView.hpp"

@@ -18,7 +18,7 @@
 #include "Core/Scenes/Markets/Play/Trades/Network/MarketsPlayTradesServices.hpp"
 #include "Core/Scenes/Shared/Markets/MarketsPlayBadgeViews.hpp"
 #include "Core/Scenes/Shared/PlayersFilter/DefaultMarketsPlayFreeAgentsFilterButton.hpp"
-#include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/Labels/LabelLarge.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/SearchBar.hpp"
 #include "Platform/UI/TabBarItem.hpp"

@@ -4,7 +4,7 @@
 // proposals (14 digits), the status readings, and the rules rows.
 #include <gtest/gtest.h>
 
-#include "Core/Helper/Formatting.hpp"
+#include "Core/Helper/Text/Formatting.hpp"
 #include "Core/Scenes/Markets/Play/Hub/MarketsPlayHubCells.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesDIContainer.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsTradesTestSupport.hpp"

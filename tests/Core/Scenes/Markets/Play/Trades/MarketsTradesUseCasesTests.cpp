@@ -3,7 +3,7 @@
 // credits copied, and the date each bundle takes.
 #include <gtest/gtest.h>
 
-#include "Core/Helper/Formatting.hpp"
+#include "Core/Helper/Text/Formatting.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Trades/MarketsPlayTradesRepositories.hpp"

@@ -5,8 +5,8 @@
 // hub's cards stand under their heading.
 #include <gtest/gtest.h>
 
+#include "Core/Persistence/Objects/ServiceStateObject.hpp"
 #include "Core/Persistence/RealmManager.hpp"
-#include "Core/Persistence/ServiceStateObject.hpp"
 #include "Core/Scenes/Markets/List/MarketsLeagueRepository.hpp"
 #include "Core/Scenes/Markets/Play/MarketsPlayRepository.hpp"
 #include "Core/Scenes/Markets/Play/Trades/Lists/MarketsPlayTradesLists.hpp"

@@ -3,7 +3,7 @@
 // missing calendar or day.
 #include <gtest/gtest.h>
 
-#include "Core/Model/Competition.hpp"
+#include "Core/Model/Competition/Competition.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTestSupport.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchRepository.hpp"
 

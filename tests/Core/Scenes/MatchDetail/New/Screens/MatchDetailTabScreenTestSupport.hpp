@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "Core/Manager/TimerManager.hpp"
-#include "Core/Persistence/RLM_Timer.hpp"
+#include "Core/Manager/Timer/TimerManager.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Timer.hpp"
 #include "MatchDetailTabsTestSupport.hpp"
 #include "Platform/UI/CollectionView.hpp"
 

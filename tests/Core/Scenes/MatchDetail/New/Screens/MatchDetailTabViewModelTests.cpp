@@ -5,7 +5,7 @@
 // list rows blink.
 #include <gtest/gtest.h>
 
-#include "Core/Persistence/PreferencesDefaultRepoitory.hpp"
+#include "Core/Persistence/Repositories/PreferencesDefaultRepoitory.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/List/MatchDetailListViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailSceneModelUseCases.hpp"
 #include "MatchDetailTabsTestSupport.hpp"

@@ -4,12 +4,12 @@
 // every section list each tab built and every action on the scene's relay.
 #include <gtest/gtest.h>
 
-#include "Core/Manager/TimerDefaultRepository.hpp"
-#include "Core/Manager/UserDefaultRepository.hpp"
-#include "Core/Persistence/CompetitionRealmRepository.hpp"
-#include "Core/Persistence/LeagueRealmRepository.hpp"
-#include "Core/Persistence/PreferencesDefaultRepoitory.hpp"
-#include "Core/Persistence/TeamRealmRepository.hpp"
+#include "Core/Manager/Session/UserDefaultRepository.hpp"
+#include "Core/Manager/Timer/TimerDefaultRepository.hpp"
+#include "Core/Persistence/Repositories/CompetitionRealmRepository.hpp"
+#include "Core/Persistence/Repositories/LeagueRealmRepository.hpp"
+#include "Core/Persistence/Repositories/PreferencesDefaultRepoitory.hpp"
+#include "Core/Persistence/Repositories/TeamRealmRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSceneTestSupport.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedActions.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedViewModel.hpp"

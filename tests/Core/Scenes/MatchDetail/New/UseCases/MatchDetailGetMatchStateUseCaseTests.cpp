@@ -1,7 +1,7 @@
 // The phase of a scene's match on the server clock.
 #include <gtest/gtest.h>
 
-#include "Core/Manager/TimerDefaultRepository.hpp"
+#include "Core/Manager/Timer/TimerDefaultRepository.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTestSupport.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailGetMatchStateUseCase.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"

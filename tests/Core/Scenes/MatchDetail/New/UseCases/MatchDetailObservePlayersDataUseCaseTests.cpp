@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Core/Network/ResponseWrapper.hpp"
-#include "Core/Persistence/LeagueRealmRepository.hpp"
+#include "Core/Persistence/Repositories/LeagueRealmRepository.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTestSupport.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/LiveRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchDetailOptionsRepository.hpp"

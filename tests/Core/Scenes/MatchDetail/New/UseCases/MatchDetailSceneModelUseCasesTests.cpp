@@ -5,9 +5,9 @@
 #include <memory>
 #include <optional>
 
-#include "Core/Manager/TimerManager.hpp"
-#include "Core/Manager/TimerRepository.hpp"
-#include "Core/Persistence/PreferencesDefaultRepoitory.hpp"
+#include "Core/Manager/Timer/TimerManager.hpp"
+#include "Core/Manager/Timer/TimerRepository.hpp"
+#include "Core/Persistence/Repositories/PreferencesDefaultRepoitory.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSceneTestSupport.hpp"
 #include "Core/Scenes/MatchDetail/New/UseCases/MatchDetailSceneModelUseCases.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Persistence/CompetitionRealmRepository.hpp"
-#include "Core/Persistence/LeagueRealmRepository.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Persistence/Repositories/CompetitionRealmRepository.hpp"
+#include "Core/Persistence/Repositories/LeagueRealmRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSceneTestSupport.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/LiveRepository.hpp"
@@ -26,8 +26,8 @@
 #include "Core/Scenes/Shared/Projections/MatchDetailSimulatorEditRepository.hpp"
 #include "Core/Scenes/Shared/Projections/MatchDetailSimulatorRepository.hpp"
 #include "Core/Scenes/Shared/Projections/ProjectionsInfoResult.hpp"
-#include "Core/View/Components/ActivityIndicatorView.hpp"
-#include "Core/View/Components/ConfirmPopupConfiguration.hpp"
+#include "Core/View/Components/Feedback/ActivityIndicatorView.hpp"
+#include "Core/View/Components/Popups/ConfirmPopupConfiguration.hpp"
 #include "Platform/Rx/DisposeBag.hpp"
 #include "Platform/Rx/Observable.hpp"
 #include "Platform/Rx/PublishRelay.hpp"

@@ -8,11 +8,11 @@
 #include <optional>
 #include <vector>
 
-#include "Core/Manager/TimerDefaultRepository.hpp"
-#include "Core/Manager/TimerRepository.hpp"
-#include "Core/Persistence/CompetitionRepository.hpp"
-#include "Core/Persistence/LeagueRealmRepository.hpp"
-#include "Core/Persistence/LeagueRepository.hpp"
+#include "Core/Manager/Timer/TimerDefaultRepository.hpp"
+#include "Core/Manager/Timer/TimerRepository.hpp"
+#include "Core/Persistence/Repositories/CompetitionRepository.hpp"
+#include "Core/Persistence/Repositories/LeagueRealmRepository.hpp"
+#include "Core/Persistence/Repositories/LeagueRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailNavigationBarCell.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Header/MatchDetailNavigationBarCellViewModel.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailOtherMatchesFloatingView.hpp"

@@ -1,7 +1,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/UseCases/MatchDetailSelectionFavouritesRepository.hpp"
 
-#include "Core/Manager/UserRepository.hpp"
-#include "Core/Persistence/MatchDetailFavouriteObject.hpp"
+#include "Core/Manager/Session/UserRepository.hpp"
+#include "Core/Persistence/Objects/MatchDetailFavouriteObject.hpp"
 #include "Core/Persistence/RealmManager.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionFavourite.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionModels.hpp"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Manager/TimerRepository.hpp"
-#include "Core/Persistence/CompetitionRepository.hpp"
-#include "Core/Persistence/ProfileLeagueRepository.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Manager/Timer/TimerRepository.hpp"
+#include "Core/Persistence/Repositories/CompetitionRepository.hpp"
+#include "Core/Persistence/Repositories/ProfileLeagueRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionMenuViewModel.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"
 

@@ -4,12 +4,12 @@
 #include <set>
 
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
-#include "Core/Manager/TimerRepository.hpp"
-#include "Core/Manager/UserRepository.hpp"
-#include "Core/Persistence/CompetitionRepository.hpp"
-#include "Core/Persistence/LeagueRepository.hpp"
-#include "Core/Persistence/RLM_Drovo.hpp"
-#include "Core/Persistence/TeamRepository.hpp"
+#include "Core/Manager/Session/UserRepository.hpp"
+#include "Core/Manager/Timer/TimerRepository.hpp"
+#include "Core/Persistence/Repositories/CompetitionRepository.hpp"
+#include "Core/Persistence/Repositories/LeagueRepository.hpp"
+#include "Core/Persistence/Repositories/TeamRepository.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Drovo.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionModels.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/UseCases/MatchDetailSelectionFavouritesRepository.hpp"

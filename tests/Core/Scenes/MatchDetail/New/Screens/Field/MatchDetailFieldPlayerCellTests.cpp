@@ -6,7 +6,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/MatchDetailSceneResources.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldPlayerCell.hpp"
 #include "Core/Scenes/Shared/MatchDetail/MatchDetailFieldPlayerCellViewModel.hpp"
-#include "Core/View/Components/LabelLarge.hpp"
+#include "Core/View/Components/Labels/LabelLarge.hpp"
 #include "Core/ViewControllers/UIKitResources.hpp"
 #include "Pictoran/DownloadableImageView.hpp"
 #include "Platform/UI/CollectionView.hpp"

@@ -4,8 +4,8 @@
 // figure (icons, "+N", badges, compressed form, grid groups).
 #include <gtest/gtest.h>
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Persistence/LeagueRepository.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Persistence/Repositories/LeagueRepository.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTestSupport.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedActions.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldGetSectionsUseCases.hpp"

@@ -3,8 +3,8 @@
 // rows of one team, ghosts by role system and the sponsor's slot.
 #include <gtest/gtest.h>
 
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Persistence/LeagueRepository.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Persistence/Repositories/LeagueRepository.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTestSupport.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedActions.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Field/MatchDetailFieldGetSectionsUseCases.hpp"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../../MatchDetailSceneTestSupport.hpp"
-#include "Core/Persistence/TeamRealmRepository.hpp"
+#include "Core/Persistence/Repositories/TeamRealmRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/Repositories/MatchDetailTeamsRepository.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Penalties/MatchDetailPenaltiesGetSectionsUseCase.hpp"
 #include "Core/Scenes/Shared/Live/MatchDetailStaticModel.hpp"

@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
-#include "Core/Persistence/RLM_Competizioni.hpp"
-#include "Core/Persistence/RLM_Login.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Login.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Competizioni.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionController.hpp"
 #include "MatchDetailSelectionTestSupport.hpp"
 #include "Platform/UI/CollectionView.hpp"

@@ -5,7 +5,7 @@
 
 #include "Core/Helper/AssetColor.hpp"
 #include "Core/Manager/ConfigurationValues.hpp"
-#include "Core/Persistence/RLM_Utenti.hpp"
+#include "Core/Persistence/Schemas/App/RLM_Utenti.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionMenuController.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selection/MatchDetailSelectionMenuViewModel.hpp"
 #include "MatchDetailSelectionTestSupport.hpp"

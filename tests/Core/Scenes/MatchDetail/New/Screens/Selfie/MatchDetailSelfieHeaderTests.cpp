@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "../../MatchDetailSceneTestSupport.hpp"
-#include "Core/Persistence/CompetitionRealmRepository.hpp"
-#include "Core/Persistence/RLM_Competizioni.hpp"
-#include "Core/Persistence/RLM_Competizioni_BattleRoyale.hpp"
-#include "Core/Persistence/RLM_Competizioni_BattleRoyale_Giornata.hpp"
-#include "Core/Persistence/RLM_Competizioni_BattleRoyale_Giornata_Squadra.hpp"
-#include "Core/Persistence/TeamRealmRepository.hpp"
+#include "Core/Persistence/Repositories/CompetitionRealmRepository.hpp"
+#include "Core/Persistence/Repositories/TeamRealmRepository.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Competizioni.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Competizioni_BattleRoyale.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Competizioni_BattleRoyale_Giornata.hpp"
+#include "Core/Persistence/Schemas/Competitions/RLM_Competizioni_BattleRoyale_Giornata_Squadra.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selfie/MatchDetailSelfieHeaderViewModel.hpp"
 #include "Core/Scenes/Shared/Live/Match.hpp"
 

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "../MatchDetailTabScreenTestSupport.hpp"
-#include "Core/Helper/LocalizedString.hpp"
-#include "Core/Manager/TimerManager.hpp"
-#include "Core/Persistence/RLM_Lega.hpp"
+#include "Core/Helper/Text/LocalizedString.hpp"
+#include "Core/Manager/Timer/TimerManager.hpp"
 #include "Core/Persistence/RealmManager.hpp"
+#include "Core/Persistence/Schemas/Leagues/RLM_Lega.hpp"
 #include "Core/Scenes/MatchDetail/MatchDetailTabBarController.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailDIContainer.hpp"
 #include "Core/Scenes/MatchDetail/New/MatchDetailSharedViewModel.hpp"
@@ -17,7 +17,7 @@
 #include "Core/Scenes/MatchDetail/New/Screens/Selfie/MatchDetailSelfieController.hpp"
 #include "Core/Scenes/MatchDetail/New/Screens/Selfie/MatchSelfieShareController.hpp"
 #include "Core/Scenes/Shared/Views/ShirtLogoBadge.hpp"
-#include "Core/View/Components/ToastView.hpp"
+#include "Core/View/Components/Feedback/ToastView.hpp"
 #include "Platform/Services/CaptureSystem.hpp"
 #include "Platform/UI/ActivityViewController.hpp"
 #include "Platform/UI/BarButtonItem.hpp"

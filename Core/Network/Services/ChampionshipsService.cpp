@@ -1,9 +1,0 @@
-#include "Core/Network/Services/ChampionshipsService.hpp"
-
-#include "Core/Manager/ConfigurationValues.hpp"
-
-namespace drovo {
-
-std::string ChampionshipsService::url() const { return ConfigurationValues::shared().string(ConfigurationKey::championshipsURL); }
-
-} // namespace drovo

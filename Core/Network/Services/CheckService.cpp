@@ -1,9 +1,0 @@
-#include "Core/Network/Services/CheckService.hpp"
-
-#include "Core/Helper/InfoPlist.hpp"
-
-namespace drovo {
-
-std::string CheckService::url() const { return infoPlistString("CHECK_URL").value_or(""); }
-
-} // namespace drovo

@@ -1,9 +1,0 @@
-#include "Core/Network/Services/CitiesService.hpp"
-
-#include "Core/Manager/ConfigurationValues.hpp"
-
-namespace drovo {
-
-std::string CitiesService::url() const { return ConfigurationValues::shared().string(ConfigurationKey::citiesURL); }
-
-} // namespace drovo

@@ -1,9 +1,0 @@
-#include "Core/Network/Services/MiniCheckService.hpp"
-
-#include "Core/Helper/InfoPlist.hpp"
-
-namespace drovo {
-
-std::string MiniCheckService::url() const { return infoPlistString("MINI_CHECK_URL").value_or(""); }
-
-} // namespace drovo

@@ -1,9 +1,0 @@
-#include "Core/Persistence/ReviewLogObject.hpp"
-
-namespace drovo {
-
-ReviewLogObject::ReviewLogObject() {
-    if (!isPrototype()) date = fnd::Date::now();
-}
-
-} // namespace drovo

@@ -1,0 +1,13 @@
+#include "Core/Persistence/Schemas/Leagues/RLM_Fantasquadre_Ruoli.hpp"
+
+#include "Core/Persistence/JsonRecordReader.hpp"
+
+namespace drovo {
+
+std::shared_ptr<RLM_Fantasquadre_Ruoli> RLM_Fantasquadre_Ruoli::decodeJson(fnd::json::Node json, fnd::json::Decoder& d) {
+    auto o = std::make_shared<RLM_Fantasquadre_Ruoli>();
+    JsonRecordReader(json, d).plainFields(*o);
+    return d.failed() ? nullptr : o;
+}
+
+} // namespace drovo

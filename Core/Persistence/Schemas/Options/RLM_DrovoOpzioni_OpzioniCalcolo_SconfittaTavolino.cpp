@@ -1,0 +1,14 @@
+#include "Core/Persistence/Schemas/Options/RLM_DrovoOpzioni_OpzioniCalcolo_SconfittaTavolino.hpp"
+
+#include "Core/Persistence/JsonRecordReader.hpp"
+
+namespace drovo {
+
+std::shared_ptr<RLM_DrovoOpzioni_OpzioniCalcolo_SconfittaTavolino> RLM_DrovoOpzioni_OpzioniCalcolo_SconfittaTavolino::decodeJson(
+    fnd::json::Node json, fnd::json::Decoder& d) {
+    auto o = std::make_shared<RLM_DrovoOpzioni_OpzioniCalcolo_SconfittaTavolino>();
+    JsonRecordReader(json, d).plainFields(*o, {"id_lega"});
+    return d.failed() ? nullptr : o;
+}
+
+} // namespace drovo

@@ -1,9 +1,0 @@
-#include "Core/View/Components/BodyMedium.hpp"
-
-namespace drovo {
-
-BodyMedium::BodyMedium(ui::Rect frame) : Label(TextStyle::bodyMedium(), frame) {}
-
-BodyMedium::BodyMedium(ui::FromNib nib, ui::Rect frame) : Label(nib, frame) { applyTextStyle(TextStyle::bodyMedium()); }
-
-} // namespace drovo

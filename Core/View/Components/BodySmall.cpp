@@ -1,9 +1,0 @@
-#include "Core/View/Components/BodySmall.hpp"
-
-namespace drovo {
-
-BodySmall::BodySmall(ui::Rect frame) : Label(TextStyle::bodySmall(), frame) {}
-
-BodySmall::BodySmall(ui::FromNib nib, ui::Rect frame) : Label(nib, frame) { applyTextStyle(TextStyle::bodySmall()); }
-
-} // namespace drovo

@@ -1,9 +1,0 @@
-#include "Core/View/Components/PrimaryLargeButton.hpp"
-
-namespace drovo {
-
-PrimaryLargeButton::PrimaryLargeButton(ui::FromNib nib, ui::Rect frame) : Button(nib, frame) {
-    setStyle(ButtonStyle::primaryLarge());
-}
-
-} // namespace drovo

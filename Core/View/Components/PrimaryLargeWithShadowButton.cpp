@@ -1,9 +1,0 @@
-#include "Core/View/Components/PrimaryLargeWithShadowButton.hpp"
-
-namespace drovo {
-
-PrimaryLargeWithShadowButton::PrimaryLargeWithShadowButton(ui::FromNib nib, ui::Rect frame) : Button(nib, frame) {
-    setStyle(ButtonStyle::primaryLargeWithShadow());
-}
-
-} // namespace drovo

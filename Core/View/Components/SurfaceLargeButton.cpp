@@ -1,9 +1,0 @@
-#include "Core/View/Components/SurfaceLargeButton.hpp"
-
-namespace drovo {
-
-SurfaceLargeButton::SurfaceLargeButton(ui::FromNib nib, ui::Rect frame) : Button(nib, frame) {
-    setStyle(ButtonStyle::surfaceLarge());
-}
-
-} // namespace drovo

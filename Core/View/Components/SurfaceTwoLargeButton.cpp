@@ -1,9 +1,0 @@
-#include "Core/View/Components/SurfaceTwoLargeButton.hpp"
-
-namespace drovo {
-
-SurfaceTwoLargeButton::SurfaceTwoLargeButton(ui::FromNib nib, ui::Rect frame) : Button(nib, frame) {
-    setStyle(ButtonStyle::surfaceTwoLarge());
-}
-
-} // namespace drovo

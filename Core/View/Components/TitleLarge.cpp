@@ -1,9 +1,0 @@
-#include "Core/View/Components/TitleLarge.hpp"
-
-namespace drovo {
-
-TitleLarge::TitleLarge(ui::Rect frame) : Label(TextStyle::titleLarge(), frame) {}
-
-TitleLarge::TitleLarge(ui::FromNib nib, ui::Rect frame) : Label(nib, frame) { applyTextStyle(TextStyle::titleLarge()); }
-
-} // namespace drovo
