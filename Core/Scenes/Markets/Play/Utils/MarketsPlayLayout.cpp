@@ -250,6 +250,12 @@ void placeRow(ui::View& content, const RowParts& parts, std::source_location whe
                                                               ui::LayoutConstraintAxis::horizontal);
         auto pair = layout::row(4, {lines.back(), under});
         pair->alignment = ui::StackView::Alignment::center;
+        // As high as the text (or the badge when it is taller): the column's
+        // pull towards the row's height would otherwise weigh the same as the
+        // pair's hug, leaving its height to the solve (the badge is often hidden).
+        auto asHigh = layout::heightAs(*pair, *lines.back(), 0, where);
+        asHigh->priority = LayoutPriority::fittingSizeLevel;
+        layout::activate({asHigh});
         lines.back() = layout::atLeadingEdge(pair, {}, where);
     };
     for (const auto& text : parts.texts) {
