@@ -36,7 +36,7 @@ void Stalls::hold(const RequestRoute& route, double seconds) {
 }
 
 void Stalls::begin(const RequestRoute& route, double seconds) {
-    const auto length = std::chrono::duration<double>(std::clamp(seconds, 0.0, 600.0));
+    const auto length = std::chrono::duration<double>(std::clamp(seconds, 0.0, Stall::longestSeconds));
     hold_ = Hold{route, Clock::now() + std::chrono::duration_cast<Clock::duration>(length)};
     lastRoute_ = route;
     changed_.notify_all();

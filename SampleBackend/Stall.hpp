@@ -29,7 +29,10 @@ struct RequestRoute {
 struct Stall {
     // The first request of this route begins the stall.
     RequestRoute from;
-    // How long it lasts, from that request (real seconds, at most 600).
+    // The longest a stall lasts: one held until its release ends by then
+    // all the same, so a forgotten release never stops the server.
+    static constexpr double longestSeconds = 600;
+    // How long it lasts, from that request (real seconds, at most longestSeconds).
     double seconds = 0;
     // Only the requests of `from` are held; the others are answered as ever.
     bool routeOnly = false;

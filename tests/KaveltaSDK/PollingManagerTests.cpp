@@ -81,8 +81,11 @@ TEST_F(SchedulePolling, AKnownQuizIsAskedAgainOnlyWhileTheEmbeddedViewIsSmallAnd
         answered();
         kaveltaSettle(0.02);
         EXPECT_EQ(feedRequests() > before, c.requests) << c.startIn << " " << c.height;
-        if (c.line.empty()) EXPECT_THAT(printed, testing::Not(testing::HasSubstr("NetworkRequest not sent")));
-        else EXPECT_THAT(printed, testing::HasSubstr(c.line));
+        if (c.line.empty()) {
+            EXPECT_THAT(printed, testing::Not(testing::HasSubstr("NetworkRequest not sent")));
+        } else {
+            EXPECT_THAT(printed, testing::HasSubstr(c.line));
+        }
         ASSERT_FALSE(events.empty());
         EXPECT_EQ(events[0], c.startIn <= 119 && c.startIn > -600 ? FloatingButtonEvent::show : FloatingButtonEvent::hide);
     }

@@ -215,8 +215,11 @@ TEST(QuizRecords, DocumentsOfTheWrongShapeAreTheirRecordsFailure) {
         SCOPED_TRACE(c.name);
         auto quiz = QuizEntity::fromJSON(c.text);
         ASSERT_EQ(quiz.isSuccess(), c.quizReads);
-        if (c.quizReads) EXPECT_TRUE(c.quizHolds(quiz.value()));
-        else EXPECT_FALSE(quiz.error().domain().empty());
+        if (c.quizReads) {
+            EXPECT_TRUE(c.quizHolds(quiz.value()));
+        } else {
+            EXPECT_FALSE(quiz.error().domain().empty());
+        }
         auto carried = QuizEntity::parseQuizFromPayload(fnd::Value::Object{{"quiz", c.text}});
         EXPECT_EQ(carried.has_value(), c.quizReads);
         if (carried && quiz.isSuccess()) {

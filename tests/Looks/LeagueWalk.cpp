@@ -30,8 +30,9 @@ protected:
             if (go("Inviti")) {
                 check("participants-invites");
                 run("type Invites.email non-un-indirizzo");
-                if (go("Invites.send", 2))
+                if (go("Invites.send", 2)) {
                     EXPECT_EQ(checkAfterTopToast("participants-invites-wrong-address"), "Indirizzo e-mail non valido");
+                }
                 run("clear Invites.email");
                 run("type Invites.email amico@example.org");
                 go("Invites.send", 3);
@@ -87,14 +88,16 @@ protected:
                 if (go("JoinChoice.private")) {
                     check("enter-league-invite");
                     run("type EnterLeagueInvite.code ZZZZZZZZZZ");
-                    if (go("EnterLeagueInvite.proceed", 3))
+                    if (go("EnterLeagueInvite.proceed", 3)) {
                         EXPECT_EQ(checkAfterTopToast("enter-league-invite-wrong"), "Codice d'invito non valido");
+                    }
                     if (go("Parola d'ordine")) {
                         check("enter-league-passphrase");
                         run("type EnterLeaguePassphrase.league Lega Aperta");
                         run("type EnterLeaguePassphrase.passphrase sbagliata");
-                        if (go("EnterLeaguePassphrase.proceed", 3))
+                        if (go("EnterLeaguePassphrase.proceed", 3)) {
                             EXPECT_EQ(checkAfterTopToast("enter-league-passphrase-wrong"), "Parola d'ordine non corretta");
+                        }
                     }
                     back();
                 }

@@ -198,7 +198,9 @@ TEST_F(AccessGuard, MailedCodesAreEachRequestsOwnAndExpire) {
     const auto first = resetCode("demo", "demo@example.org");
     const auto second = resetCode("demo", "demo@example.org");
     ASSERT_EQ(first.size(), 6u);
-    if (first != second) EXPECT_EQ(errorId(reset("demo", "nuovapass1", first)), "UT32") << "a newer request's code holds";
+    if (first != second) {
+        EXPECT_EQ(errorId(reset("demo", "nuovapass1", first)), "UT32") << "a newer request's code holds";
+    }
     // An hour on, on the back-end's clock, the code is void.
     clock += 61 * 60 * 1000;
     EXPECT_EQ(errorId(reset("demo", "nuovapass1", second)), "UT32");

@@ -102,8 +102,11 @@ TEST(SeasonRecordsContract, TheStandardHubsTopPlayersAreTheBestFreeAgentsOfEachR
         ASSERT_TRUE(p) << top.id;
         EXPECT_FALSE(rostered.count(p->id)) << p->name << " is on a roster";
         EXPECT_EQ(top.quotation, p->quotation) << p->name << ": the current quotation, not a purchase price";
-        if (p->classicRole == lastRole) EXPECT_LE(top.quotation, lastQuotation) << "best first within " << lastRole;
-        else EXPECT_TRUE(roles.insert(p->classicRole).second) << "one group a role";
+        if (p->classicRole == lastRole) {
+            EXPECT_LE(top.quotation, lastQuotation) << "best first within " << lastRole;
+        } else {
+            EXPECT_TRUE(roles.insert(p->classicRole).second) << "one group a role";
+        }
         lastRole = p->classicRole;
         lastQuotation = top.quotation;
     }

@@ -279,8 +279,11 @@ TEST(SampleBackendDocuments, ADocumentGoesOnlyToItsLeaguesMembers) {
         auto reply = client.Get(c.target, c.with);
         ASSERT_TRUE(reply) << c.what;
         EXPECT_EQ(reply->status, c.status) << c.what;
-        if (c.status == 200) EXPECT_NE(reply->body.find("%PDF-1.4"), std::string::npos) << c.what;
-        else EXPECT_EQ(reply->body.find("%PDF"), std::string::npos) << c.what;
+        if (c.status == 200) {
+            EXPECT_NE(reply->body.find("%PDF-1.4"), std::string::npos) << c.what;
+        } else {
+            EXPECT_EQ(reply->body.find("%PDF"), std::string::npos) << c.what;
+        }
     }
 }
 
@@ -523,8 +526,11 @@ TEST(SampleBackendRequests, TwoBodyLengthsThatDifferAreRefusedAtOnce) {
         ASSERT_GT(::recv(fd, reply, sizeof reply - 1, 0), 0);
         EXPECT_EQ(std::string(reply).rfind("HTTP/1.1 " + std::to_string(c.status), 0), 0u) << reply;
         ::close(fd);
-        if (c.status == 400) EXPECT_EQ(backend.state().snapshot().dump(), before) << "nothing changed";
-        else EXPECT_NE(backend.state().snapshot().dump(), before) << "the profile was saved";
+        if (c.status == 400) {
+            EXPECT_EQ(backend.state().snapshot().dump(), before) << "nothing changed";
+        } else {
+            EXPECT_NE(backend.state().snapshot().dump(), before) << "the profile was saved";
+        }
     }
 }
 

@@ -165,8 +165,11 @@ TEST_F(SettlementTest, TheCloseKeepsTheRosterWithinItsRulesAndEveryLoserKeepsWhy
     for (const auto& e : data["envelopes"]) {
         if (e["pid"] != enveloped) continue;
         EXPECT_TRUE(e["closed"].get<bool>());
-        if (e["tid"] == user()) EXPECT_EQ(e["result"], "La rosa supererebbe gli 8 attaccanti") << e;
-        else EXPECT_EQ(e["result"], "Aggiudicata") << e;
+        if (e["tid"] == user()) {
+            EXPECT_EQ(e["result"], "La rosa supererebbe gli 8 attaccanti") << e;
+        } else {
+            EXPECT_EQ(e["result"], "Aggiudicata") << e;
+        }
     }
     const auto moves = client.get("v1/sealedbid/purchases/closed/" + envelopes + "?lastId=")["auct"];
     ASSERT_EQ(moves.size(), 1u) << moves;

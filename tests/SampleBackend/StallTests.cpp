@@ -106,6 +106,26 @@ TEST(SampleBackendStall, ARouteOnlyStallHoldsThatRouteAndAnswersTheOthers) {
     EXPECT_EQ(second.get(), first);
 }
 
+// Armed for as long as a stall may last, begun by its route's write: the
+// whole back-end waits until let go, then answers in order, and the stall is spent.
+TEST(SampleBackendStall, AStallOfTheWholeBackEndBegunByItsRouteLastsUntilLetGo) {
+    SampleBackend backend;
+    const auto before = bonusMalusOf(backend, demoTeam);
+    ASSERT_TRUE(before.has_value());
+    backend.armStall({{"POST", "ms/market/v1/team/credits"}, sample::Stall::longestSeconds, false});
+    EXPECT_FALSE(addCredits(backend, demoTeam, 4, 0.3)) << "the client gives up on the stalled write";
+    EXPECT_FALSE(backend.stallArmed());
+    auto read = std::async(std::launch::async, [&] { return bonusMalusOf(backend, demoTeam); });
+    ASSERT_TRUE(heldSoon(backend, 2)) << "the write and a read of another route wait";
+    EXPECT_EQ(read.wait_for(std::chrono::seconds(0)), std::future_status::timeout) << "nothing answered before the release";
+
+    backend.releaseReplies();
+    EXPECT_EQ(read.get(), *before + 4) << "answered after the write it came behind";
+    EXPECT_EQ(backend.heldRequests(), 0);
+    EXPECT_TRUE(addCredits(backend, demoTeam, 1, 20)) << "spent: the next write is answered";
+    EXPECT_EQ(bonusMalusOf(backend, demoTeam), *before + 5);
+}
+
 TEST(SampleBackendStall, ARouteReadsAsAMethodAndAPathPrefix) {
     struct Case {
         const char* text;

@@ -235,7 +235,7 @@ TEST_F(TourTest, AMessageSentWhileTheServiceStallsShowsNoCheckMarkUntilItAnswers
     run("wait 1");
     const std::string text = "Chi porta le birre sabato?";
     const auto held = [&](const std::string& line) { return Screen{program().run(line)}; };
-    backend().armStall({{"POST", "chat/v1/messages/send"}, 40, false});
+    stallUntilReleased("POST", "chat/v1/messages/send");
     held("type ChannelChat.text " + text);
     held("tap ChannelChat.send");
     const auto began = std::chrono::steady_clock::now();
@@ -258,7 +258,8 @@ TEST_F(TourTest, AMessageSentWhileTheServiceStallsShowsNoCheckMarkUntilItAnswers
     EXPECT_EQ(chatTourStatusesOf(again, text), std::vector<std::string>{"clock"}) << again.text;
     EXPECT_GT(backend().heldRequests(), 0) << "still stalled";
 
-    // The back-end answers again (40 s after the send).
+    // The back-end answers again.
+    backend().releaseReplies();
     Screen answered = again;
     while (seconds() < 75 && chatTourStatusesOf(answered, text) == std::vector<std::string>{"clock"}) answered = held("wait 1");
     answered = run("wait 2");

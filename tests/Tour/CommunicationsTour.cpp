@@ -38,7 +38,7 @@ TEST_F(TourTest, APostSavedWhileTheBackEndStallsIsPostedOnceAfterASecondSave) {
     };
 
     // Only the insert stalls, for longer than the program waits for it.
-    backend().armStall({{"POST", "v1_legaComunicazioni/inserisci"}, 70, true});
+    stallUntilReleased("POST", "v1_legaComunicazioni/inserisci", true);
     held("tap CommunicationNew.save");
     const auto began = std::chrono::steady_clock::now();
     const auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(); };
@@ -54,7 +54,8 @@ TEST_F(TourTest, APostSavedWhileTheBackEndStallsIsPostedOnceAfterASecondSave) {
     EXPECT_EQ(waiting.textsOf("CommunicationNew.title"), std::vector<std::string>{title}) << "the form keeps what was typed";
 
     // The back-end answers again and carries the insert out.
-    while (seconds() < 110 && posts() == 0) held("wait 1");
+    backend().releaseReplies();
+    for (int step = 0; step < 30 && posts() == 0; ++step) held("wait 1");
     ASSERT_EQ(posts(), 1) << "the held insert is carried out";
     held("wait 1");
 
@@ -90,7 +91,7 @@ TEST_F(TourTest, ADocumentUploadedWhileTheBackEndStallsIsUploadedOnce) {
     };
 
     // Every request waits, the upload's and the list's read after its time-out too.
-    backend().armStall({{"PUT", "v1_legaDocumenti/set"}, 70, false});
+    stallUntilReleased("PUT", "v1_legaDocumenti/set");
     held("tap DocumentNew.save");
     const auto began = std::chrono::steady_clock::now();
     const auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(); };
@@ -103,7 +104,9 @@ TEST_F(TourTest, ADocumentUploadedWhileTheBackEndStallsIsUploadedOnce) {
     EXPECT_EQ(uploads(), 0) << "still held";
 
     // The back-end answers: the upload is carried out, and the list read after it finds it.
-    while (seconds() < 130 && (screen.name() != "DocumentsListController" || screen.textsOf("DocumentCell.title").empty()))
+    backend().releaseReplies();
+    for (int step = 0; step < 60 && (screen.name() != "DocumentsListController" || screen.textsOf("DocumentCell.title").empty());
+         ++step)
         screen = held("wait 1");
     ASSERT_EQ(screen.name(), "DocumentsListController") << screen.text;
     EXPECT_EQ(uploads(), 1);

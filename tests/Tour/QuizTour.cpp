@@ -69,7 +69,9 @@ TEST_F(QuizTour, TheQuizIsPlayedFromTheSideMenuToItsEndAndTheHostHearsEachStatus
     for (const auto& s : statuses()) ticksBefore += s == "Tick";
     for (int i = 0; i < 4; ++i) {
         quiz = run(std::string("tap ") + answers[i]);
-        if (i < 3) EXPECT_TRUE(quiz.shows("Domanda " + std::to_string(i + 2) + " di 4")) << quiz.text;
+        if (i < 3) {
+            EXPECT_TRUE(quiz.shows("Domanda " + std::to_string(i + 2) + " di 4")) << quiz.text;
+        }
     }
     EXPECT_TRUE(quiz.shows("Quiz finito!")) << quiz.text;
     EXPECT_TRUE(quiz.shows("Risposte giuste: 3 su 4")) << quiz.text;

@@ -3,17 +3,21 @@
 // same data, and each change is read on the screen where a person looks for
 // it. A row of the table is one change: how it is made, how its screen is
 // reached from the home, and what that screen must read. A second table makes
-// its changes while the server stalls past the program's request time-out and
-// then carries them out: each is read once on the screen it was made on and
-// again after the restart, made once.
+// its changes while the server stalls past the program's request time-out
+// until the row lets it go, and then carries them out: each is read once on
+// the screen it was made on and again after the restart, made once.
 #include "TourSupport.hpp"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <optional>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -71,11 +75,17 @@ struct Change {
 // The link of the last mail the back-end sent, where a step says "$MAIL".
 constexpr const char* mailLink = "$MAIL";
 // A step "$STALL METHOD PATH-PREFIX" arms the back-end's stall: from that
-// route's next request it answers nothing for longer than the program's 60-s
-// request time-out, then answers what came in order (the write too).
+// route's next request it answers nothing until a "$RELEASE" step lets it go,
+// then answers what came in order (the write too).
 constexpr const char* stallStep = "$STALL ";
-constexpr double pastTheTimeOut = 66;
 std::string stallFrom(const std::string& route) { return stallStep + route; }
+// A step "$RELEASE" lets the stall go at once; "$RELEASE +N" once the back-end
+// holds N requests more than at that step, while the lines after it run (a
+// line answers once the replies it started are in, so the server must answer
+// meanwhile).
+constexpr const char* releaseStep = "$RELEASE";
+const std::string releaseNow = releaseStep;
+std::string releaseOnceHeldMore(int count) { return std::string(releaseStep) + " +" + std::to_string(count); }
 
 std::vector<std::string> join(std::initializer_list<std::vector<std::string>> parts) {
     std::vector<std::string> out;
@@ -283,9 +293,10 @@ const std::vector<Change>& changes() {
 const std::vector<Change>& timedOutChanges() {
     static const std::vector<Change> table{
         {"credits: five given to Demo FC, the save timed out and tapped again",
+         // The server answers again once the program, past the time-out, waits for its next reply too.
          join({sideMenuEntry("Crediti", true),
-               {"type TeamCreditsCell.amount 5", "wait 1", stallFrom("POST ms/market/v1/team/credits"), "tap Salva", "wait 3",
-                "tap Salva", "wait 3"}}),
+               {"type TeamCreditsCell.amount 5", "wait 1", stallFrom("POST ms/market/v1/team/credits"), releaseOnceHeldMore(2),
+                "tap Salva", "wait 3", "tap Salva", "wait 3"}}),
          sideMenuEntry("Crediti", true),
          {inRow({"#TeamCreditsCell.name", q("Demo FC")}, {"#TeamCreditsCell.adminCredits", q("5")})},
          {inRow({"#TeamCreditsCell.name", q("Demo FC")}, {"#TeamCreditsCell.adminCredits", q("5")}),
@@ -297,18 +308,19 @@ const std::vector<Change>& timedOutChanges() {
                // The send and the looks that follow it each give up after 20 s: the back-end's answer is
                // waited for (while requests are under way a wait lasts as long as it says).
                {"type ChannelChat.text Chi arbitra la finale?", stallFrom("POST chat/v1/messages/send"), "tap ChannelChat.send",
-                "wait 30", "wait 30", "wait 15"}}),
+                "wait 30", "wait 30", releaseNow, "wait 15"}}),
          leagueChat,
          {once({q("Chi arbitra la finale?")})},
          {once({q("Chi arbitra la finale?")}), shown({"#ChatBaseMessageCell.status", "[image chat_status-"}),
           absent({"#ChatBaseMessageCell.status", "[image clock]"})}},
-        // The form reads the list once the back-end answers again: the post
-        // is there, so the form closes as after a confirmed save.
+        // The form reads the list once the back-end answers again (after the
+        // time-out, the list's read waits with the insert): the post is
+        // there, so the form closes as after a confirmed save.
         {"a post saved while the back-end stalls past the insert's time-out",
          join({sideMenuEntry("Comunicazioni", true),
                {"tap Communications.new", "wait 2", "type CommunicationNew.title Torneo di fine girone",
                 "type CommunicationNew.text Iscrizioni entro venerdi", stallFrom("POST v1_legaComunicazioni/inserisci"),
-                "tap CommunicationNew.save", "wait 3"}}),
+                releaseOnceHeldMore(2), "tap CommunicationNew.save", "wait 3"}}),
          sideMenuEntry("Comunicazioni", true),
          {once({"#CommunicationCell.title", q("Torneo di fine girone")})},
          {once({"#CommunicationCell.title", q("Torneo di fine girone")})}},
@@ -406,12 +418,39 @@ protected:
         if (line.starts_with(stallStep)) {
             const auto route = sample::RequestRoute::parse(line.substr(std::string(stallStep).size()));
             EXPECT_TRUE(route.has_value()) << line;
-            if (route) backend().armStall({*route, pastTheTimeOut, false});
+            if (route) stallUntilReleased(route->method, route->prefix);
+            return run("dump");
+        }
+        if (line.starts_with(releaseStep)) {
+            letGo();
+            const auto more = line.substr(std::string(releaseStep).size());
+            if (more.empty()) {
+                backend().releaseReplies();
+            } else {
+                const int count = backend().heldRequests() + std::stoi(more.substr(more.find('+') + 1));
+                heldEnough_ = false;
+                releaser_ = std::jthread([this, count](std::stop_token stop) {
+                    // Bounded only against a hang; the tour's end stops it.
+                    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+                    while (!stop.stop_requested() && backend().heldRequests() < count && std::chrono::steady_clock::now() < until)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                    heldEnough_ = backend().heldRequests() >= count;
+                    backend().releaseReplies();
+                });
+            }
             return run("dump");
         }
         if (const auto at = line.find(mailLink); at != std::string::npos)
             line.replace(at, std::string(mailLink).size(), lastMailLink());
         return run(line);
+    }
+
+    // Ends a release under way (it has let the stall go, or lets it go now).
+    void letGo() {
+        if (!releaser_.joinable()) return;
+        releaser_.request_stop();
+        releaser_.join();
+        EXPECT_TRUE(heldEnough_) << "the back-end never held what the release waited for";
     }
 
     // Each change made from the home, the program and the back-end started
@@ -422,6 +461,7 @@ protected:
             toHome();
             Screen screen = run("dump");
             for (const auto& line : change.make) screen = step(line);
+            letGo();
             if (!change.readMade.empty()) screen = run("dump");
             for (const auto& read : change.readMade)
                 EXPECT_TRUE(reads(screen, read)) << change.name << ", once made: " << describe(read) << "\n" << screen.text;
@@ -438,10 +478,15 @@ protected:
             toHome();
             Screen screen = run("dump");
             for (const auto& line : change.reach) screen = step(line);
+            letGo();
             for (const auto& read : change.read)
                 EXPECT_TRUE(reads(screen, read)) << change.name << ": " << describe(read) << "\n" << screen.text;
         }
     }
+
+    // A release waiting for the back-end to hold the requests it names.
+    std::atomic<bool> heldEnough_ = true;
+    std::jthread releaser_;
 };
 
 } // namespace round_trip_tour

@@ -1,7 +1,8 @@
 // The program against a server that stops answering for a while in the
 // middle of an action, as a phone meets one every day: the back-end stalls
 // from the action's request on, past the program's 60-s request time-out (on
-// the real clock, so these tours take a minute or more), and then answers
+// the real clock, so these tours take a minute or more), until the tour lets
+// it go once the person has been told and tried again, and then answers
 // what came meanwhile in order, carrying out the write the program gave up on.
 // A command waits a second at most for replies, so each step reads the screen
 // while the server is still silent.
@@ -18,8 +19,6 @@
 namespace drovo::tour {
 namespace stalled_server_tour {
 
-// Longer than the program's request time-out of 60 s, so the write times out first.
-constexpr double pastTheTimeOut = 66;
 constexpr const char* timedOut = "La richiesta è scaduta.";
 constexpr const char* creditsWrite = "ms/market/v1/team/credits";
 
@@ -108,7 +107,7 @@ TEST_F(StalledServerTour, CreditsSavedAsTheServerStallsPastTheTimeOutAreAddedOnc
     ASSERT_GT(currentBefore, 0) << credits.text;
 
     run("type TeamCreditsCell.amount 5");
-    backend().armStall({{"POST", creditsWrite}, pastTheTimeOut, false});
+    stallUntilReleased("POST", creditsWrite);
     const auto tapped = std::chrono::steady_clock::now();
     run("tap Salva");
     EXPECT_FALSE(backend().stallArmed()) << "the save reached the server";
@@ -119,6 +118,7 @@ TEST_F(StalledServerTour, CreditsSavedAsTheServerStallsPastTheTimeOutAreAddedOnc
     // The person saves again at once, as one does after such a message,
     // while the server is still silent.
     run("tap Salva");
+    backend().releaseReplies();
 
     // The server answers again: the program has read what it holds, and
     // shows the five added once, nothing left to send.
@@ -152,12 +152,13 @@ TEST_F(StalledServerTour, APenaltyAppliedAsTheServerStallsPastTheTimeOutIsEntere
     run("type AddPenaltiesExtraPoints.points 3");
     run("tap AddPenaltiesExtraPoints.minus");
     run("type AddPenaltiesExtraPoints.reason Ritardo formazione");
-    backend().armStall({{"POST", "v1_legaCompetizioni/Penalizzazione"}, pastTheTimeOut, false});
+    stallUntilReleased("POST", "v1_legaCompetizioni/Penalizzazione");
     run("tap AddPenaltiesExtraPoints.apply");
     Screen screen = stepUntilShown(timedOut);
     EXPECT_EQ(screen.textsOf("AddPenaltiesExtraPoints.points"), std::vector<std::string>{"3"}) << "the sheet stays as typed";
     // Applied again at once, while the server is still silent.
     run("tap AddPenaltiesExtraPoints.apply");
+    backend().releaseReplies();
 
     // Once the server answers, the program finds the penalty it entered:
     // the sheet closes as after a reply, and the team has three points less, once.
@@ -184,8 +185,8 @@ TEST_F(StalledServerTour, TheMatchDetailOpenedAsTheServerStallsShowsItsSpinnerTu
             rival = league.team(match.teamA == 70 ? match.teamB : match.teamA)->name;
     ASSERT_FALSE(rival.empty());
     logIn();
-    // The previous matchday's match, from the home's first card, its replies held a while.
-    backend().armStall({{"*", ""}, 20, false});
+    // The previous matchday's match, from the home's first card, its replies held until let go.
+    stallUntilReleased("*", "");
     run("tap " + rival);
     Screen screen = run("wait 1");
     ASSERT_TRUE(repliesUnderWay(screen)) << "the match is still on its way\n" << screen.text;

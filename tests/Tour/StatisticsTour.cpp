@@ -162,7 +162,9 @@ TEST_F(TourTest, TheStatisticsAndAPlayersFiguresTellTheSeasonAsTheLeaguesRulesCo
         }
         EXPECT_EQ(played[i], std::to_string(atHome)) << listed[i];
         // Clubs play about half of their matches at home: not nearly all of them.
-        if (all >= 8) EXPECT_LE(atHome * 4, all * 3) << listed[i] << ": " << atHome << " at home of " << all;
+        if (all >= 8) {
+            EXPECT_LE(atHome * 4, all * 3) << listed[i] << ": " << atHome << " at home of " << all;
+        }
     }
     run("back");
     run("wait 1");

@@ -494,6 +494,24 @@ Screen TourTest::stepUntilAnswered(int steps) {
     return screen;
 }
 
+void TourTest::stallUntilReleased(const std::string& method, const std::string& prefix, bool routeOnly) {
+    backend().armStall({{method, prefix}, sample::Stall::longestSeconds, routeOnly});
+}
+
+void TourTest::stepUntilTimedOut(int steps) {
+    // How the program's log records a request it gave up on.
+    constexpr const char* timedOutInLog = "Code=-1001";
+    for (int i = 0; i < steps && logTail(400).find(timedOutInLog) == std::string::npos; ++i) run("wait 0.5");
+    EXPECT_NE(logTail(400).find(timedOutInLog), std::string::npos) << "the request never timed out\n" << logTail();
+}
+
+Screen TourTest::stepUntilHeld(int count, int steps) {
+    Screen screen = run("wait 0.5");
+    for (int i = 0; i < steps && backend().heldRequests() < count; ++i) screen = run("wait 0.5");
+    EXPECT_GE(backend().heldRequests(), count) << "the back-end holds fewer requests\n" << screen.text;
+    return screen;
+}
+
 bool TourTest::repliesUnderWay(const Screen& screen) { return tourRepliesUnderWay(screen.text); }
 
 Screen TourTest::runExpectingError(const std::string& line) {

@@ -168,6 +168,17 @@ protected:
     Screen stepUntilShown(const std::string& text, int steps = 300);
     // Steps of half a second until no reply is under way any more.
     Screen stepUntilAnswered(int steps = 300);
+    // Arms a stall from the route's first request (every request held, or
+    // with `routeOnly` those of the route) that lasts until the tour lets it
+    // go with backend().releaseReplies(): the tour, never the clock, says when
+    // the server answers again, so a busy machine cannot end it before the
+    // program's own time-out.
+    void stallUntilReleased(const std::string& method, const std::string& prefix, bool routeOnly = false);
+    // Steps of half a second until the program's log records a request it
+    // gave up on (a toast can come and go between two steps of a busy machine).
+    void stepUntilTimedOut(int steps = 400);
+    // Steps of half a second until the back-end holds at least that many requests; the last screen.
+    Screen stepUntilHeld(int count, int steps = 300);
     // Whether the console said replies were still under way after the step.
     static bool repliesUnderWay(const Screen& screen);
     // Opens the side menu and taps the entry with that text; answers its screen.

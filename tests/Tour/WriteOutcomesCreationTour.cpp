@@ -16,18 +16,8 @@
 namespace drovo::tour {
 namespace write_outcomes_creation_tour {
 
-// Well past the program's request time-out of 60 s, so the write times out first on a busy machine too.
-constexpr double pastTheTimeOut = 80;
-// How the program's log records a request it gave up on.
-constexpr const char* timedOutInLog = "Code=-1001";
-
 class WriteOutcomesCreationTour : public TourTest {
 protected:
-    // Steps until the program has given up on a request (its log records the time-out).
-    void stepUntilTimedOut(int steps = 400) {
-        for (int i = 0; i < steps && logTail(400).find(timedOutInLog) == std::string::npos; ++i) run("wait 0.5");
-        EXPECT_NE(logTail(400).find(timedOutInLog), std::string::npos) << "the request never timed out\n" << logTail();
-    }
     std::size_t requestsTo(const std::string& method, const std::string& path) {
         std::size_t count = 0;
         for (const auto& request : backend().server().requests())
@@ -72,7 +62,7 @@ TEST_F(WriteOutcomesCreationTour, ALeagueCreatedWhileTheBackEndStandsStillIsMade
     stepUntilAnswered();
     run("type CreateLeague.teamName Venerdi FC");
     run("type CreateLeague.coachName Mister");
-    backend().armStall({{"PUT", "v3_lega/crea"}, pastTheTimeOut, false});
+    stallUntilReleased("PUT", "v3_lega/crea");
     run("tap CreateLeague.proceed");
     EXPECT_FALSE(backend().stallArmed()) << "the creation reached the back-end";
     stepUntilTimedOut();
@@ -89,6 +79,7 @@ TEST_F(WriteOutcomesCreationTour, ALeagueCreatedWhileTheBackEndStandsStillIsMade
     screen = run("tap CreateLeague.proceed");
     EXPECT_FALSE(screen.linesWith("#ActivityIndicatorView.animation").empty()) << "the tap waits under the overlay\n"
                                                                                << screen.text;
+    backend().releaseReplies();
 
     // The back-end answers again: the program reads the user's leagues, finds
     // the new one and goes on as after the creation's reply.

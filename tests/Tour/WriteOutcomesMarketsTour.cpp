@@ -1,7 +1,7 @@
 // Writes on the markets and the calculation whose reply never came: the
 // back-end holds the write's request past the program's 60-s time-out (on the
-// real clock, so each case takes a minute or more), then answers what came in
-// order and carries the write out. The program reads what the server holds
+// real clock, so each case takes a minute or more) until the tour lets it go,
+// then answers what came in order and carries the write out. The program reads what the server holds
 // before it tells an outcome or sends the write again: the server holds the
 // write once, and the screens say what it holds without a relaunch. Each step
 // waits a second at most for replies, so the screen is read while the server
@@ -17,8 +17,6 @@
 namespace drovo::tour {
 namespace write_outcomes_markets_tour {
 
-// Longer than the program's request time-out of 60 s, so the write times out first.
-constexpr double pastTheTimeOut = 66;
 constexpr const char* proposalWrite = "ms/market/v1/trades/action/proposal";
 
 class WriteOutcomesMarketsTour : public MarketsTourTest {
@@ -86,9 +84,11 @@ TEST_F(WriteOutcomesMarketsTour, AProposalWhoseReplyNeverCameIsSentOnceAndShownA
     const auto [offered, asked] = composeToTheRival();
     ASSERT_TRUE(offered && asked);
     ASSERT_EQ(proposalsLike(offered, asked), 0u);
-    backend().armStall({{"POST", proposalWrite}, pastTheTimeOut, false});
+    stallUntilReleased("POST", proposalWrite);
     run("tap Proponi");
     EXPECT_FALSE(backend().stallArmed()) << "the proposal reached the server";
+    stepUntilTimedOut();
+    backend().releaseReplies();
     // The time-out passes with nothing told; once the server answers, the
     // program finds the proposal it sent, before the person could send it again.
     Screen screen = stepUntilShown("Proposta di scambio inviata!");
@@ -114,12 +114,14 @@ TEST_F(WriteOutcomesMarketsTour, AProposalHeldLongerThanTheRetryIsToldTimedOutAn
     logIn();
     const auto [offered, asked] = composeToTheRival();
     ASSERT_TRUE(offered && asked);
-    backend().armStall({{"POST", proposalWrite}, 100, true});
+    stallUntilReleased("POST", proposalWrite, true);
     run("tap Proponi");
     Screen screen = stepUntilShown("La richiesta è scaduta.");
     EXPECT_EQ(screen.name(), "MarketsPlayTradesProposalDetailController") << "the input stays\n" << screen.text;
     EXPECT_EQ(proposalsLike(offered, asked), 0u) << "the server does not hold it yet";
     run("tap Proponi");
+    stepUntilHeld(2);
+    backend().releaseReplies();
     stepUntilShown("Proposta di scambio inviata!");
     stepUntilAnswered();
     EXPECT_EQ(requestsOf("POST", proposalWrite), 2u);
@@ -141,10 +143,12 @@ TEST_F(WriteOutcomesMarketsTour, ACancellationWhoseReplyNeverCameIsFollowedByThe
     run("tap " + label);
     auto day = stepUntilAnswered();
     ASSERT_TRUE(day.shows("Annulla calcolo")) << day.text;
-    backend().armStall({{"POST", "v1_legaCalcolo/annulla"}, pastTheTimeOut, false});
+    stallUntilReleased("POST", "v1_legaCalcolo/annulla");
     run("tap CalculationDetailController.calculateButton");
     run("wait 1");
     run("tap ConfirmPopup.accept");
+    stepUntilTimedOut();
+    backend().releaseReplies();
     day = stepUntilShown("Calcola");
     EXPECT_FALSE(day.shows("La richiesta è scaduta.")) << day.text;
     EXPECT_EQ(requestsOf("POST", "v1_legaCalcolo/annulla"), 1u);
@@ -163,10 +167,12 @@ TEST_F(WriteOutcomesMarketsTour, APauseWhoseReplyNeverCameReloadsTheListWithTheM
     openFromSideMenu("Mercati");
     Screen list = stepUntilAnswered();
     ASSERT_TRUE(list.shows("Mercato di settembre")) << list.text;
-    backend().armStall({{"PUT", "ms/market/v1/standard/pause"}, pastTheTimeOut, false});
+    stallUntilReleased("PUT", "ms/market/v1/standard/pause");
     run("tap MarketsListCell.moreButton@Mercato di settembre");
     run("wait 1");
     run("tap Pausa");
+    stepUntilTimedOut();
+    backend().releaseReplies();
     list = stepUntilShown("In pausa dall'amministratore");
     stepUntilAnswered();
     EXPECT_EQ(requestsOf("PUT", "ms/market/v1/standard/pause"), 1u);
@@ -190,8 +196,10 @@ TEST_F(WriteOutcomesMarketsTour, APurchaseWhoseReplyNeverCameIsBoughtOnceAndTheR
     run("type MarketsPlayStandardPurchaseCartCell.playerValueTextField 12");
     run("tap Fatto");
     run("wait 1");
-    backend().armStall({{"POST", "ms/market/v1/standard/action/purchase"}, pastTheTimeOut, false});
+    stallUntilReleased("POST", "ms/market/v1/standard/action/purchase");
     run("tap MarketsPlayStandardPurchaseCartController.purchaseButton");
+    stepUntilTimedOut();
+    backend().releaseReplies();
     stepUntilShown("Operazione completata");
     stepUntilAnswered();
     EXPECT_EQ(requestsOf("POST", "ms/market/v1/standard/action/purchase"), 1u) << "bought once";
@@ -236,8 +244,8 @@ TEST_F(WriteOutcomesMarketsTour, ANewMarketWhoseReplyNeverCameIsMadeOnceAndListe
     run("tap MarketsCreateWizardColorSelectorCell");
     run("type MarketsCreateWizardDateView.startDatePicker " + written(start, "yyyy-MM-dd HH:mm"));
     run("type MarketsCreateWizardDateView.endDatePicker " + written(end, "yyyy-MM-dd HH:mm"));
-    // Long enough past the time-out for the person's second tap.
-    backend().armStall({{"POST", create}, 80, false});
+    // Held past the time-out and the person's second tap.
+    stallUntilReleased("POST", create);
     run("tap Salva");
     EXPECT_FALSE(backend().stallArmed()) << "the market reached the server";
     // The save's overlay goes when the time-out passes; nothing is told.
@@ -250,6 +258,7 @@ TEST_F(WriteOutcomesMarketsTour, ANewMarketWhoseReplyNeverCameIsMadeOnceAndListe
     run("tap Salva");
     screen = run("dump");
     EXPECT_TRUE(screen.hasView("ActivityIndicatorView")) << "the tap waits for what the server holds\n" << screen.text;
+    backend().releaseReplies();
     screen = stepUntilShown("Mercato creato");
     EXPECT_FALSE(screen.shows("La richiesta è scaduta.")) << screen.text;
     EXPECT_FALSE(screen.shows("La data d'inizio cade in un altro mercato")) << screen.text;

@@ -1,6 +1,7 @@
 // Writes whose reply never came, as a person meets them on a phone: the
 // back-end holds the write past the program's 60-s request time-out (on the
-// real clock, so each case takes a minute or more) and then answers again,
+// real clock, so each case takes a minute or more) until the tour lets it go,
+// and then answers again,
 // carrying the write out. The person is told of the time-out and tries again;
 // the back-end holds the write once, and the screens say what it holds
 // without a relaunch: an invitation, the password, and a post while the whole
@@ -16,19 +17,8 @@
 namespace drovo::tour {
 namespace write_outcomes_tour {
 
-// Well past the program's request time-out of 60 s, so the write times out first on a busy machine too.
-constexpr double pastTheTimeOut = 80;
-// How the program's log records a request it gave up on.
-constexpr const char* timedOutInLog = "Code=-1001";
-
 class WriteOutcomesTour : public TourTest {
 protected:
-    // Steps until the program has given up on a request (its log records the
-    // time-out): a toast can come and go between two steps of a busy machine.
-    void stepUntilTimedOut(int steps = 400) {
-        for (int i = 0; i < steps && logTail(400).find(timedOutInLog) == std::string::npos; ++i) run("wait 0.5");
-        EXPECT_NE(logTail(400).find(timedOutInLog), std::string::npos) << "the request never timed out\n" << logTail();
-    }
     // Until the back-end holds nothing and no reply is under way.
     Screen stepUntilReleased(int steps = 400) {
         Screen screen = run("wait 0.5");
@@ -82,7 +72,7 @@ TEST_F(WriteOutcomesTour, AnInvitationHeldPastTheTimeOutIsMadeOnceAndListedWitho
     ASSERT_TRUE(screen.shows("Invia invito") || !screen.linesWith("#Invites.send").empty()) << screen.text;
     const std::string address = "nuovo.amico@example.org";
     run("type Invites.email " + address);
-    backend().armStall({{"POST", "v2_lega/invita"}, pastTheTimeOut, false});
+    stallUntilReleased("POST", "v2_lega/invita");
     run("tap Invites.send");
     EXPECT_FALSE(backend().stallArmed()) << "the send reached the back-end";
     stepUntilTimedOut();
@@ -90,6 +80,7 @@ TEST_F(WriteOutcomesTour, AnInvitationHeldPastTheTimeOutIsMadeOnceAndListedWitho
     EXPECT_EQ(screen.textsOf("Invites.email"), std::vector<std::string>{address}) << "the address stays meanwhile";
     // Sent again at once, while the back-end is still silent.
     run("tap Invites.send");
+    backend().releaseReplies();
 
     // The back-end answers again: the program reads the waiting list, which
     // holds the invitation, and says so.
@@ -117,12 +108,13 @@ TEST_F(WriteOutcomesTour, APasswordChangeHeldPastTheTimeOutIsToldAsMaybeDoneOnTh
     run(std::string("type ChangePassword.current.field ") + sample::SampleBackend::demoPassword);
     run("type ChangePassword.new.field " + fresh);
     run("type ChangePassword.repeat.field " + fresh);
-    backend().armStall({{"POST", "v1_utente/modificaPassword"}, pastTheTimeOut, false});
+    stallUntilReleased("POST", "v1_utente/modificaPassword");
     run("tap ChangePassword.proceed");
     stepUntilTimedOut();
     EXPECT_EQ(run("dump").name(), "ChangePasswordController");
 
     // Tried again once the back-end answers, with the same fields.
+    backend().releaseReplies();
     stepUntilReleased();
     run("tap ChangePassword.proceed");
     screen = stepUntilShown(

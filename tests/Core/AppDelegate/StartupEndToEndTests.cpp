@@ -84,8 +84,11 @@ TEST_F(StartupEndToEnd, MaintenanceShowsItsPageAndItsRefreshLandsOnceTheBackEndI
         settle();
         loadToEnd();
         EXPECT_FALSE(presented());
-        if (loggedIn) EXPECT_TRUE(std::dynamic_pointer_cast<MainTabBarController>(rootStack()->topViewController()));
-        else EXPECT_TRUE(std::dynamic_pointer_cast<OnBoardingChoiceController>(topScreen()));
+        if (loggedIn) {
+            EXPECT_TRUE(std::dynamic_pointer_cast<MainTabBarController>(rootStack()->topViewController()));
+        } else {
+            EXPECT_TRUE(std::dynamic_pointer_cast<OnBoardingChoiceController>(topScreen()));
+        }
     }
 }
 

@@ -625,8 +625,11 @@ TEST(JsonDecoding, RepliesOfTheWrongShapeFailAsErrors) {
             ASSERT_TRUE(r.isFailure());
             EXPECT_EQ(r.error().domain(), "NSCocoaErrorDomain");
             EXPECT_EQ(r.error().code(), c.code);
-            if (c.path) EXPECT_EQ(pathOf(r.error()), c.path);
-            else EXPECT_NE(detailOf(r.error()), "<none>");
+            if (c.path) {
+                EXPECT_EQ(pathOf(r.error()), c.path);
+            } else {
+                EXPECT_NE(detailOf(r.error()), "<none>");
+            }
         }
     }
 

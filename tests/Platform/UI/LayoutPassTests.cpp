@@ -241,8 +241,11 @@ TEST_P(ContainersFollow, TheShownChildFillsItsContainerAfterAResizeAndOneGivenIt
     child->view()->setFrame({0, 100, 600, 300});
     window->setFrame({0, 0, 390, 844});
     EXPECT_EQ(holder->frame().size, (ui::Size{390, 844}));
-    if (GetParam().placesChild) EXPECT_EQ(child->view()->frame(), (ui::Rect{0, 0, 390, 844}));
-    else EXPECT_EQ(child->view()->frame(), (ui::Rect{0, 100, 600, 300}));
+    if (GetParam().placesChild) {
+        EXPECT_EQ(child->view()->frame(), (ui::Rect{0, 0, 390, 844}));
+    } else {
+        EXPECT_EQ(child->view()->frame(), (ui::Rect{0, 100, 600, 300}));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(LayoutPass, ContainersFollow,

@@ -145,8 +145,11 @@ TEST_F(LookLayersTest, ABandInALayerAboveAListIsPassedUnderOnlyWhereTheListCanSc
         Found got;
         for (const auto& f : ui::checkLooks(*window))
             if (f.kind == "covered" && f.view.rfind("List.", 0) == 0) got.insert({f.kind, f.view});
-        if (insetClear) EXPECT_EQ(got, Found{}) << "every row scrolls clear of the band";
-        else EXPECT_EQ(got, (Found{{"covered", "List.last + Floating.others"}}));
+        if (insetClear) {
+            EXPECT_EQ(got, Found{}) << "every row scrolls clear of the band";
+        } else {
+            EXPECT_EQ(got, (Found{{"covered", "List.last + Floating.others"}}));
+        }
         band->removeFromSuperview();
         list->removeFromSuperview();
     }
@@ -238,8 +241,11 @@ TEST_F(TransitionLookTest, APushCaughtHalfWayShowsNoBandWhereNeitherScreenDraws)
         navigation->pushViewController(std::make_shared<BarlessScreen>(fillsTop), true);
         dispatch::TestMode::advance(ui::NavigationController::transitionDuration / 2);
         ASSERT_TRUE(navigation->isTransitioning());
-        if (fillsTop) EXPECT_EQ(faultsOf(*window, {"transition-band"}), Found{});
-        else EXPECT_EQ(faultsOf(*window, {"transition-band"}), (Found{{"transition-band", "BarlessScreen"}}));
+        if (fillsTop) {
+            EXPECT_EQ(faultsOf(*window, {"transition-band"}), Found{});
+        } else {
+            EXPECT_EQ(faultsOf(*window, {"transition-band"}), (Found{{"transition-band", "BarlessScreen"}}));
+        }
         dispatch::TestMode::advance(1);
         EXPECT_FALSE(navigation->isTransitioning());
         EXPECT_EQ(faultsOf(*window, {"transition-band"}), Found{});

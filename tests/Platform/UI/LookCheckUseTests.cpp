@@ -125,7 +125,9 @@ TEST_F(LookUseTest, AControlWhoseMiddleAnotherViewTakesIsCoveredNamingBoth) {
     screen->view()->addSubview(panel);
     EXPECT_EQ(faults("covered"), (Found{{"covered", "Use.join + Use.filters"}})) << report();
     for (const auto& f : ui::checkLooks(*window))
-        if (f.kind == "covered") EXPECT_EQ(f.detail, "tapped at 96.0,322.0");
+        if (f.kind == "covered") {
+            EXPECT_EQ(f.detail, "tapped at 96.0,322.0");
+        }
 
     // Beside the button, and with a badge of its own over its middle, it takes its taps.
     panel->setFrame({16, 360, 300, 120});

@@ -155,17 +155,23 @@ TEST_F(BarsTest, TheSafeAreaOfAScreenIncludesTheBarsShownOverIt) {
         EXPECT_EQ(inWindow(*screen->view()), c.screenFrame);
         EXPECT_EQ(screen->view()->safeAreaInsets(), c.safeArea);
         const double width = c.device.bounds.width(), height = c.device.bounds.height();
-        if (navigation && !c.shown.navigationBarHidden)
+        if (navigation && !c.shown.navigationBarHidden) {
             EXPECT_EQ(inWindow(*navigation->navigationBar()), (ui::Rect{0, c.device.insets.top, width, 44}));
-        if (tabs)
+        }
+        if (tabs) {
             EXPECT_EQ(inWindow(*tabs->tabBar()),
                       (ui::Rect{0, height - 49 - c.device.insets.bottom, width, 49 + c.device.insets.bottom}));
+        }
         // Content pinned to the safe area lies clear of every bar.
         const ui::Rect safe = screen->view()->safeAreaLayoutFrame();
         const ui::Rect content = inWindow(*screen->view());
         const double safeTop = content.minY() + safe.minY(), safeBottom = content.minY() + safe.maxY();
-        if (navigation && !c.shown.navigationBarHidden) EXPECT_GE(safeTop, navigation->navigationBar()->frame().maxY());
-        if (tabs) EXPECT_LE(safeBottom, tabs->tabBar()->frame().minY());
+        if (navigation && !c.shown.navigationBarHidden) {
+            EXPECT_GE(safeTop, navigation->navigationBar()->frame().maxY());
+        }
+        if (tabs) {
+            EXPECT_LE(safeBottom, tabs->tabBar()->frame().minY());
+        }
         window->setRootViewController(nullptr);
     }
 }
@@ -266,7 +272,9 @@ TEST_F(BarsTest, WhatASafeAreaIsMadeOfChangedInAPassReachesTheViewsBelowInThatPa
         window->layoutIfNeeded();
         EXPECT_EQ(last(*inner), step.inner) << step.name;
         EXPECT_EQ(mover->safeAreaInsets(), step.mover) << step.name;
-        if (step.mover != ui::EdgeInsets{}) EXPECT_EQ(last(*mover), step.mover) << step.name << ": told in the pass";
+        if (step.mover != ui::EdgeInsets{}) {
+            EXPECT_EQ(last(*mover), step.mover) << step.name << ": told in the pass";
+        }
     }
 
     // A hook that reads a safe area, writes what it is made of and reads it
@@ -496,8 +504,9 @@ TEST_F(BarsTest, AFingerOnANavigationBarsItemsRunsThemAndTheBackButtonGoesBack) 
     // The root's bar shows its title and no back button; the dump lists the bar's contents once.
     settle();
     for (const auto& v : bar.itemViews())
-        if (auto item = std::dynamic_pointer_cast<ui::NavigationBarItemView>(v))
+        if (auto item = std::dynamic_pointer_cast<ui::NavigationBarItemView>(v)) {
             EXPECT_EQ(item->kind(), ui::NavigationBarItemView::Kind::title);
+        }
     const auto dump = ui::dumpViewTree(*window);
     EXPECT_THAT(dump, testing::HasSubstr("title \"Lega\""));
     EXPECT_THAT(dump, testing::Not(testing::HasSubstr("NavigationBarItemView")));

@@ -558,9 +558,10 @@ TEST(ViewRendererTest, AShrinkingLabelFitsItsWholeTextWithinItsSmallestSize) {
             EXPECT_GE(font.pointSize(), c.font.pointSize() * std::min(1.0, width / full) * 0.9) << c.text << " at " << width;
         }
         // Narrower than the smallest size allows: the smallest size, cut as any text is.
-        if (c.minimumScale > 0)
+        if (c.minimumScale > 0) {
             EXPECT_DOUBLE_EQ(ui::fontShrunkToFit(c.text, c.font, full * c.minimumScale / 2, c.minimumScale).pointSize(),
                              c.font.pointSize() * c.minimumScale);
+        }
     }
 }
 

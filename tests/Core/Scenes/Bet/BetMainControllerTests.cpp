@@ -165,8 +165,11 @@ TEST_F(BetMainControllerTest, AnEmptyOrBrokenArchiveLeavesNothingToOpen) {
         EXPECT_TRUE(screen->dataModel.empty());
         EXPECT_EQ(totals(*screen), c.totals);
         EXPECT_EQ(overlayCount(), 0);
-        if (c.toast.empty()) EXPECT_EQ(toastText(), "");
-        else EXPECT_NE(toastText(), "");
+        if (c.toast.empty()) {
+            EXPECT_EQ(toastText(), "");
+        } else {
+            EXPECT_NE(toastText(), "");
+        }
         auto latest = lastBetPage(*screen);
         ASSERT_TRUE(latest);
         EXPECT_FALSE(latest->model);

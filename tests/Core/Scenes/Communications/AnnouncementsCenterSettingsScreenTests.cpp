@@ -73,8 +73,11 @@ TEST_F(AnnouncementsCenterSettingsScreenTest, TheLoadedFlagsShowWithOnlyTheTeams
     EXPECT_EQ(switches(), (std::vector<bool>{false, true, true, true, true, true}));
     for (int row = 0; row < 6; ++row) {
         auto height = table()->delegate()->heightForRow(*table(), {0, row});
-        if (row == 3) EXPECT_EQ(height, ui::TableView::automaticDimension);
-        else EXPECT_EQ(height, 0.0) << row;
+        if (row == 3) {
+            EXPECT_EQ(height, ui::TableView::automaticDimension);
+        } else {
+            EXPECT_EQ(height, 0.0) << row;
+        }
     }
     auto team = cellAt(3);
     EXPECT_EQ(team->settingTitleLabel.lock()->text(), localizedString("team_setting_title"));

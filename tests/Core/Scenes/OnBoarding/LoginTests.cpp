@@ -152,8 +152,11 @@ TEST_F(LoginScreenTest, FailedLoginsShowTheirTextAndStartNoSession) {
         server.route("/v1_utente/login", Route(200, {}, c.body, "application/json"));
         typeCredentials("mario", "password");
         tapAndWait("Login.login");
-        if (c.toast.empty()) EXPECT_NE(toastText(), "");
-        else EXPECT_EQ(toastText(), c.toast);
+        if (c.toast.empty()) {
+            EXPECT_NE(toastText(), "");
+        } else {
+            EXPECT_EQ(toastText(), c.toast);
+        }
         EXPECT_EQ(UserSessionManager::shared().identifier(), 0);
         EXPECT_EQ(UserSessionManager::shared().token(), "");
         EXPECT_EQ(top(), screen);

@@ -281,8 +281,11 @@ TEST_F(SettingsScreenTest, ARefusedDeletionKeepsTheUser) {
         warning(account)->leftButton.lock()->tap();
         settle();
         ASSERT_TRUE(waitForRequests("/v1_utente/Elimina", ++count));
-        if (c.expected.empty()) EXPECT_FALSE(bottomToastText().empty());
-        else EXPECT_EQ(bottomToastText(), c.expected);
+        if (c.expected.empty()) {
+            EXPECT_FALSE(bottomToastText().empty());
+        } else {
+            EXPECT_EQ(bottomToastText(), c.expected);
+        }
         EXPECT_TRUE(UserSessionManager::shared().isLoggedIn());
         EXPECT_TRUE(account->view()->isUserInteractionEnabled());
         EXPECT_TRUE(navigation->navigationBar()->isUserInteractionEnabled());

@@ -209,8 +209,11 @@ TEST_F(Buttons, SortButtonCyclesThroughItsArrows) {
         for (const auto& [state, image] : cycle) {
             sort.toggle();
             EXPECT_EQ(sort.currentState, state);
-            if (image) EXPECT_EQ(sort.currentImage()->name(), image);
-            else EXPECT_EQ(sort.currentImage(), nullptr);
+            if (image) {
+                EXPECT_EQ(sort.currentImage()->name(), image);
+            } else {
+                EXPECT_EQ(sort.currentImage(), nullptr);
+            }
         }
 }
 

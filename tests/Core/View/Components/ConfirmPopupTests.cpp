@@ -90,8 +90,11 @@ TEST_F(ConfirmPopups, LeftOrSingleDefaultRestylesTheButtonsAndSingleHidesTheDecl
         EXPECT_EQ(right->titleColor(ui::controlStateNormal), ui::Color(29 / 255.0, 66 / 255.0, 124 / 255.0));
         EXPECT_EQ(right->isHidden(), kind == DefaultButton::singleButton);
         // A lone button spans the pair's row, not its left half.
-        if (kind == DefaultButton::singleButton) EXPECT_DOUBLE_EQ(left->frame().maxX(), right->frame().maxX());
-        else EXPECT_LT(left->frame().maxX(), right->frame().minX());
+        if (kind == DefaultButton::singleButton) {
+            EXPECT_DOUBLE_EQ(left->frame().maxX(), right->frame().maxX());
+        } else {
+            EXPECT_LT(left->frame().maxX(), right->frame().minX());
+        }
         popup->declineButtonPressed();
         dispatch::TestMode::advance(0.31);
     }

@@ -138,8 +138,11 @@ TEST_F(WhatsNew, OfferedOnlyWhenActiveNewerThanTheMarkerAndNotTooNewForTheApplic
         EXPECT_EQ(PopupNewFeatureModel().shouldShowPopup(), c.shown);
         auto viewModel = PopupNewFeatureViewModel::make();
         EXPECT_EQ(viewModel != nullptr, c.shown);
-        if (c.shown) EXPECT_EQ(marker(), viewModel->model().version) << "written at creation";
-        else EXPECT_EQ(marker(), c.seen) << "untouched";
+        if (c.shown) {
+            EXPECT_EQ(marker(), viewModel->model().version) << "written at creation";
+        } else {
+            EXPECT_EQ(marker(), c.seen) << "untouched";
+        }
     }
     EXPECT_TRUE(server.requests().empty()) << "making a view model requests nothing";
 }

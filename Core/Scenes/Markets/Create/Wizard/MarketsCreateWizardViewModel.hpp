@@ -7,9 +7,10 @@
 // leaves the page or shows its errors; on the last page, flagged and without
 // errors, it saves. Taps are ignored while a save is in flight, so two quick
 // taps send one request. A save whose reply never came is told as the
-// server's markets then say (MarketsCreateWizardSaveSettle), and Salva tapped
+// server's markets then say (MarketsPlayUnsettledTap), and Salva tapped
 // meanwhile waits for that. Main thread only.
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -27,8 +28,8 @@
 #include "Core/Scenes/Markets/Create/Rounds/MarketsCreateWizardRounds.hpp"
 #include "Core/Scenes/Markets/Create/Services/MarketsCreateWizardNetworkRepository.hpp"
 #include "Core/Scenes/Markets/Create/Token/MarketsCreateWizardTokenExclusions.hpp"
-#include "Core/Scenes/Markets/Create/Wizard/MarketsCreateWizardSaveSettle.hpp"
 #include "Core/Scenes/Markets/MarketsKinds.hpp"
+#include "Core/Scenes/Shared/Markets/MarketsPlayUnsettledTap.hpp"
 #include "Core/View/Components/Feedback/ToastView.hpp"
 #include "Platform/Foundation/URL.hpp"
 #include "Platform/Rx/BehaviorRelay.hpp"
@@ -554,7 +555,7 @@ private:
         }
     }
 
-    void send(rx::Observable<fnd::VoidResult> request, MarketsCreateWizardSaveSettle::Held held) {
+    void send(rx::Observable<fnd::VoidResult> request, std::function<rx::Observable<fnd::Result<bool>>()> held) {
         saving_ = true;
         activityIndicator.accept(true);
         const bool isNew = dataSource->dataStore->state == MarketsCreateWizardState::new_;
@@ -563,7 +564,10 @@ private:
             saving_ = false;
             activityIndicator.accept(false);
             // Nothing is told while the server may hold the save: its markets say which it was.
-            if (result.isFailure() && saveSettle_.failed(result.error(), held, told)) return;
+            if (result.isFailure() && saveSettle_.failed(
+                                          result.error(), held, [told] { told(fnd::VoidResult::success(fnd::Unit{})); },
+                                          [told, error = result.error()] { told(fnd::VoidResult::failure(error)); }))
+                return;
             told(result);
         };
         save_.set(
@@ -588,7 +592,7 @@ private:
     }
 
     bool saving_ = false;
-    MarketsCreateWizardSaveSettle saveSettle_{[this](bool waiting) { activityIndicator.accept(waiting); }};
+    MarketsPlayUnsettledTap saveSettle_{[this](bool waiting) { activityIndicator.accept(waiting); }};
     rx::SerialDisposable startDateCheck_;
     rx::SerialDisposable save_;
 };

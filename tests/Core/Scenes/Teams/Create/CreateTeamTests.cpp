@@ -394,7 +394,9 @@ TEST_P(CreateTeamWithoutReplyTest, IsSettledByTheLeaguesTeamsAndMadeOnce) {
         settle();
         EXPECT_FALSE(left()) << "the screen stays";
         EXPECT_EQ(screen->userNameFormTextField.lock()->text(), "Capitano") << "the texts are kept";
-        if (auto shown = told()) ASSERT_TRUE(shown->tapAction("Annulla"));
+        if (auto shown = told()) {
+            ASSERT_TRUE(shown->tapAction("Annulla"));
+        }
         settle();
         // Not made: a tap now sends it at once.
         proceed(*screen);

@@ -889,8 +889,11 @@ TEST_F(MarketsCreateWizardScreen, PopupsComeOverTheWizardDissolvingOverTheFullSc
         settle();
         auto presented = navigation->presentedViewController();
         ASSERT_TRUE(presented) << "cell " << index;
-        if (slider) EXPECT_TRUE(std::dynamic_pointer_cast<MarketsCreateWizardSliderPopupController>(presented)) << index;
-        else EXPECT_TRUE(std::dynamic_pointer_cast<MarketsCreateWizardSelectionPopupController>(presented)) << index;
+        if (slider) {
+            EXPECT_TRUE(std::dynamic_pointer_cast<MarketsCreateWizardSliderPopupController>(presented)) << index;
+        } else {
+            EXPECT_TRUE(std::dynamic_pointer_cast<MarketsCreateWizardSelectionPopupController>(presented)) << index;
+        }
         EXPECT_EQ(presented->modalTransitionStyle, ui::ModalTransitionStyle::crossDissolve);
         EXPECT_EQ(presented->modalPresentationStyle, ui::ModalPresentationStyle::overFullScreen);
         navigation->dismiss(false);

@@ -92,8 +92,11 @@ TEST_F(MarketsPlayMovementDetailSections, ATeamHasPlayerRowsAPlayerTeamRowsAndNo
         EXPECT_EQ(built[0].type,
                   c.teamSubject ? MarketsPlayMovementDetailSectionType::players : MarketsPlayMovementDetailSectionType::teams);
         ASSERT_EQ(built[0].items.size(), c.rows);
-        if (c.teamSubject) EXPECT_EQ(built[0].items[0].playerModel.value().playerName, "Rossi");
-        else EXPECT_EQ(built[0].items[0].teamModel.value().teamName, "Dinamo");
+        if (c.teamSubject) {
+            EXPECT_EQ(built[0].items[0].playerModel.value().playerName, "Rossi");
+        } else {
+            EXPECT_EQ(built[0].items[0].teamModel.value().teamName, "Dinamo");
+        }
     }
 }
 

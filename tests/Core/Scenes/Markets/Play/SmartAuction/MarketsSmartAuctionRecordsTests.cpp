@@ -129,8 +129,11 @@ TEST_F(MarketsSmartAuctionRecordsTest, DatesReadOnlyInTheirExactForm) {
                                   {"+02403010905300", false, false}, {"", true, false}};
     for (const auto& c : cases) {
         auto read = c.market ? marketsPlaySmartAuctionMarketDate(c.text, now) : marketsPlaySmartAuctionAuctionDate(c.text, now);
-        if (c.reads) EXPECT_EQ(read, marketsSmartUTC(c.text)) << c.text;
-        else EXPECT_EQ(read, now) << c.text;
+        if (c.reads) {
+            EXPECT_EQ(read, marketsSmartUTC(c.text)) << c.text;
+        } else {
+            EXPECT_EQ(read, now) << c.text;
+        }
     }
     EXPECT_EQ(marketsPlaySmartAuctionAuctionDate(std::nullopt, now), now);
 }

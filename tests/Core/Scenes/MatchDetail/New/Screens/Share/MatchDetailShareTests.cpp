@@ -35,10 +35,12 @@ protected:
     }
     void share(bool fromField, bool unavailable = false) {
         open();
-        if (unavailable)
+        if (unavailable) {
             ASSERT_TRUE(pumpUntil(
                 [&] { return !listBuilds.empty() && hasKind(listBuilds.back(), MatchDetailSharedCellType::Kind::unavailable); }));
-        else ASSERT_TRUE(loaded());
+        } else {
+            ASSERT_TRUE(loaded());
+        }
         const auto& tab = fromField ? fieldBuilds.back() : listBuilds.back();
         auto filter = std::make_shared<MatchDetailShareFilterSectionsUseCase>();
         screen = std::make_shared<MatchDetailShareController>(
