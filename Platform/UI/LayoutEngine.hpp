@@ -66,9 +66,9 @@ std::optional<Size> fittingSize(const View& view, Size target, float horizontalP
 // A view placed by constraints whose position or size on an axis they leave
 // open: the solve could move it there with every constraint holding as well
 // as it does, so where it stands is the solve's pick, not what the code asked
-// for. A side no constraint speaks of keeps the frame the code gave it, and a
-// tie between wishes of one strength is broken the same way every time:
-// neither is open.
+// for; so is one two wishes of one strength share (two texts that hug or
+// resist alike in a row with room to spare or too little). A side no
+// constraint speaks of keeps the frame the code gave it: that is not open.
 struct UndecidedPlace {
     std::weak_ptr<const View> view;
     bool vertical = false;

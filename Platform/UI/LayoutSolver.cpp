@@ -826,12 +826,14 @@ std::vector<bool> LayoutSolver::canMoveFreely(const std::vector<Expression>& exp
         }
         for (const Cell& c : moved.cells) {
             const Kind kind = s.kinds[c.symbol];
-            // A dummy stays 0. An error moving at no cost trades one wish for
-            // another of the same weight (two texts that hug alike sharing the
-            // room): a tie the solve breaks the same way every time, not a
-            // value nothing asks for.
-            if (kind == Kind::dummy || kind == Kind::error) continue;
-            // A slack only grows from 0, and only a move that costs nothing is free.
+            // A dummy stays 0.
+            if (kind == Kind::dummy) continue;
+            // A slack or an error only grows from 0, and only a move that
+            // costs nothing is free. An error moving at no cost trades one
+            // wish for another of the same weight (two texts squeezed alike
+            // into too little room): which one gives way is the solve's pick
+            // as much as an unbounded place is, and any new wish, however
+            // weak, may turn it the other way.
             const bool free = kind == Kind::external ? hasRoom(c.symbol, 1) || hasRoom(c.symbol, -1)
                                                      : std::fabs(cost.coefficientFor(c.symbol)) < noCost && hasRoom(c.symbol, 1);
             if (free) {

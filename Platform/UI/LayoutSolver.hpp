@@ -109,9 +109,10 @@ public:
     // could move it with every required constraint still holding and the
     // others costing what they cost now: its value is then the solve's pick,
     // not the constraints'. A move that only the tableau's degeneracy blocks
-    // (a bound met exactly) is taken as none, and so is one that trades one
-    // wish for another of the same weight (a tie, broken the same way at
-    // every solve). False for an expression of an unknown variable.
+    // (a bound met exactly) is taken as none. One that trades one wish for
+    // another of the same weight (two sizes squeezed alike) is free: which
+    // gives way is the solve's pick, and any new wish may turn it. False for
+    // an expression of an unknown variable.
     std::vector<bool> canMoveFreely(const std::vector<Expression>& expressions) const;
     std::size_t variableCount() const;
     std::size_t constraintCount() const;

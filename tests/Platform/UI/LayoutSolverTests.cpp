@@ -859,13 +859,21 @@ INSTANTIATE_TEST_SUITE_P(
         FreedomCase{"aWishDecidesIt", 1, {fixed(0, 5, 250)}, {{0, 1}}, false},
         FreedomCase{"theWeakestWishDecidesIt", 1, {fixed(0, 7, 1)}, {{0, 1}}, false},
         FreedomCase{"aWishWithinBounds", 1, {atLeast(0, 0), atMost(0, 100), fixed(0, 30, 50)}, {{0, 1}}, false},
-        // Two wishes of one weight apart: a tie, broken the same way every time.
-        FreedomCase{"twoEqualWishesApart", 1, {fixed(0, 0, 250), fixed(0, 10, 250)}, {{0, 1}}, false},
+        // Two wishes of one weight apart: anywhere between them costs the
+        // same, so the value is the solve's pick; one a step stronger decides it.
+        FreedomCase{"twoEqualWishesApart", 1, {fixed(0, 0, 250), fixed(0, 10, 250)}, {{0, 1}}, true},
         FreedomCase{"aStrongerWishWins", 1, {fixed(0, 0, 250), fixed(0, 10, 251)}, {{0, 1}}, false},
-        // Two widths sharing 100 points: each wishing for 30 at the same
-        // strength, which one takes the rest is a tie; with bounds only, it is open.
+        // Two widths sharing 100 points, each wishing for 30 (the rest to
+        // share) or for 70 (too little to share): at the same strength which
+        // one gives way is open, one a step weaker gives way.
         FreedomCase{
-            "twoEqualHugsShareTheRoom", 2, {{{{0, 1}, {1, 1}}, -100}, fixed(0, 30, 250), fixed(1, 30, 250)}, {{0, 1}}, false},
+            "twoEqualHugsShareTheRoom", 2, {{{{0, 1}, {1, 1}}, -100}, fixed(0, 30, 250), fixed(1, 30, 250)}, {{0, 1}}, true},
+        FreedomCase{
+            "aWeakerHugTakesTheRoom", 2, {{{{0, 1}, {1, 1}}, -100}, fixed(0, 30, 250), fixed(1, 30, 249)}, {{0, 1}}, false},
+        FreedomCase{
+            "twoEqualResistancesSqueezed", 2, {{{{0, 1}, {1, 1}}, -100}, fixed(0, 70, 750), fixed(1, 70, 750)}, {{1, 1}}, true},
+        FreedomCase{
+            "aWeakerResistanceGivesWay", 2, {{{{0, 1}, {1, 1}}, -100}, fixed(0, 70, 749), fixed(1, 70, 750)}, {{1, 1}}, false},
         FreedomCase{"aBoundBesideAWish", 2, {{{{0, 1}, {1, 1}}, -100}, atLeast(0, 30), fixed(1, 30, 250)}, {{0, 1}}, false},
         FreedomCase{"boundsOnlyShareTheRoom", 2, {{{{0, 1}, {1, 1}}, -100}, atLeast(0, 30), atLeast(1, 30)}, {{0, 1}}, true},
         FreedomCase{"aDifferenceTheRowsDecide", 2, {atLeast(0, 0), same(1, 0, 20)}, {{1, 1}, {0, -1}}, false},

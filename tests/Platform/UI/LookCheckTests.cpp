@@ -229,16 +229,18 @@ std::string madeAt(int line) { return "(made at tests/Platform/UI/LookCheckTests
 
 // A view its constraints leave free on an axis (only bounds there) stands
 // where the solve happened to put it: named with the axis and the file and
-// line of each constraint it has there. A view whose constraints decide it,
-// whose size its text decides, whose side no constraint speaks of (it keeps
-// the frame the code gave it), or two texts hugging alike that share the room
-// (a tie the solve breaks the same way every time) are fine.
+// line of each constraint it has there; so do two texts across a line that
+// hug alike with room to spare, or resist alike with too little (which one
+// grows or is cut is the solve's pick: a value past its box at a negative
+// width, say). A view whose constraints decide it, whose size its text
+// decides, whose side no constraint speaks of (it keeps the frame the code
+// gave it), or a pair of which one hugs or resists a step less, are fine.
 TEST_F(LookCheckTest, AViewItsConstraintsLeaveFreeOnAnAxisNamesThoseItHasThere) {
     auto root = screen->view();
     auto pinned = box("Open.pinned"), framed = box("Open.framed"), bounded = box("Open.bounded"), loose = box("Open.loose");
     for (const auto& v : {pinned, framed, bounded, loose}) root->addSubview(v);
-    auto name = label("Open.name", "Nome", {}), role = label("Open.role", "Ruolo", {}), sized = label("Open.sized", "Testo", {});
-    for (const auto& l : {name, role, sized}) root->addSubview(l);
+    auto sized = label("Open.sized", "Testo", {});
+    root->addSubview(sized);
     ui::LayoutConstraint::activate({pinned->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
                                     pinned->topAnchor().constraintEqualTo(root->topAnchor(), 500),
                                     pinned->widthAnchor().constraintEqualToConstant(120),
@@ -263,12 +265,29 @@ TEST_F(LookCheckTest, AViewItsConstraintsLeaveFreeOnAnAxisNamesThoseItHasThere) 
          loose->bottomAnchor().constraint(root->bottomAnchor(), -20, ui::LayoutRelation::lessThanOrEqual),
          loose->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16), loose->widthAnchor().constraintEqualToConstant(120),
          loose->heightAnchor().constraintEqualToConstant(24)});
-    // Two texts across the screen hugging alike.
-    ui::LayoutConstraint::activate({name->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
-                                    role->leadingAnchor().constraintEqualTo(name->trailingAnchor(), 8),
-                                    role->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
-                                    name->topAnchor().constraintEqualTo(root->topAnchor(), 660),
-                                    role->topAnchor().constraintEqualTo(root->topAnchor(), 660)});
+    // Two texts across the screen, one after the other.
+    const std::string longText = "Bartolomeo Castiglione-Montefeltro";
+    struct Pair {
+        const char* first;
+        const char* second;
+        bool tooLong;
+        float secondsPriority; // its hugging (room to spare) or resistance (too little)
+    };
+    double top = 640;
+    for (const Pair& p : {Pair{"Open.hugs", "Open.hugsAlike", false, 250}, Pair{"Open.name", "Open.grows", false, 249},
+                          Pair{"Open.squeezed", "Open.squeezedAlike", true, 750}, Pair{"Open.title", "Open.cut", true, 749}}) {
+        auto first = label(p.first, p.tooLong ? longText.c_str() : "Nome", {});
+        auto second = label(p.second, p.tooLong ? longText.c_str() : "Ruolo", {});
+        for (const auto& l : {first, second}) root->addSubview(l);
+        if (p.tooLong) second->setContentCompressionResistancePriority(p.secondsPriority, ui::LayoutConstraintAxis::horizontal);
+        else second->setContentHuggingPriority(p.secondsPriority, ui::LayoutConstraintAxis::horizontal);
+        ui::LayoutConstraint::activate({first->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+                                        second->leadingAnchor().constraintEqualTo(first->trailingAnchor(), 8),
+                                        second->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+                                        first->topAnchor().constraintEqualTo(root->topAnchor(), top),
+                                        second->topAnchor().constraintEqualTo(root->topAnchor(), top)});
+        top += 30;
+    }
     window->layoutIfNeeded();
 
     const auto faults = ui::checkLooks(*window);
@@ -276,8 +295,13 @@ TEST_F(LookCheckTest, AViewItsConstraintsLeaveFreeOnAnAxisNamesThoseItHasThere) 
     for (const auto& f : faults)
         if (f.kind == "ambiguous-layout" && f.view.rfind("Open.", 0) == 0)
             open.insert({f.view, f.detail.substr(0, f.detail.find(" left open"))});
-    EXPECT_EQ(open, (std::multiset<std::pair<std::string, std::string>>{{"Open.bounded", "its horizontal position"},
-                                                                        {"Open.loose", "its vertical position"}}))
+    EXPECT_EQ(open,
+              (std::multiset<std::pair<std::string, std::string>>{{"Open.bounded", "its horizontal position"},
+                                                                  {"Open.loose", "its vertical position"},
+                                                                  {"Open.hugs", "its horizontal size"},
+                                                                  {"Open.hugsAlike", "its horizontal position and size"},
+                                                                  {"Open.squeezed", "its horizontal size"},
+                                                                  {"Open.squeezedAlike", "its horizontal position and size"}}))
         << ui::formatLookFaults(faults);
     const auto boundedDetail = detailOf(faults, "ambiguous-layout", "Open.bounded");
     EXPECT_NE(boundedDetail.find("on that axis: Open.bounded.leading >= View.leading + 16 " + madeAt(boundedLeading)),

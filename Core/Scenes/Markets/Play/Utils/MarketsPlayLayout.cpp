@@ -23,6 +23,11 @@ constexpr double screenMargin = 16;
 // Far below a label's own (the trailing values' texts), so that the row's
 // spare width goes to its texts' column, however many texts it stacks.
 constexpr float textHugging = LayoutPriority::defaultLow - 100;
+// Just below a label's own (the trailing values' texts and icons): a row too
+// narrow for all of it shortens its texts, never a value, which would else
+// weigh the same and be cut at the solve's pick, past nothing down to a
+// negative width.
+constexpr float textCompression = LayoutPriority::defaultHigh - 1;
 
 // A piece not yet placed by constraints that was made with a size (a field,
 // a badge) keeps it; one made without takes its content's.
@@ -266,6 +271,7 @@ void placeRow(ui::View& content, const RowParts& parts, std::source_location whe
         }
         // Wider than their words only when nothing else in the row would be.
         text->setContentHuggingPriority(textHugging, ui::LayoutConstraintAxis::horizontal);
+        text->setContentCompressionResistancePriority(textCompression, ui::LayoutConstraintAxis::horizontal);
         lines.push_back(text);
     }
     if (parts.besideLastText) besideLast(parts.besideLastText);
