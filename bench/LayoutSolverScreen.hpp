@@ -1,6 +1,6 @@
 #pragma once
 // Cost of the constraint solver on a screen's worth of constraints: solved
-// from scratch, and re-solved after one constant moves through an edit variable.
+// from scratch, and re-solved after one constant moves in place.
 // The solver's own benchmark registers these; the engine's registers them too,
 // as the floors its own figures are read against in the same run.
 #include <benchmark/benchmark.h>
@@ -96,38 +96,38 @@ inline void BM_SolveScreenFromScratch(benchmark::State& state) {
     state.counters["constraints"] = static_cast<double>(constraints.size());
 }
 
-// The container's width as an edit variable, moved between 390 and 414 (the
-// screen turned or resized): each iteration re-solves and reads every frame.
+// The container's width, a required constraint whose constant moves in place
+// between 390 and 414 (the screen turned or resized): each iteration re-solves
+// and reads every frame.
 inline void BM_ResolveAfterContainerWidthMoves(benchmark::State& state) {
     Solver solver;
     Screen screen = addScreenVariables(solver);
-    solver.addEditVariable(screen.containerWidth, 999);
-    solver.suggestValue(screen.containerWidth, 390);
+    Solver::ConstraintId width = 0;
+    solver.addConstraint(Solver::Expression{{{screen.containerWidth, 1}}, -390}, Relation::equal, Solver::required, &width);
     for (const Constraint& c : screenConstraints(screen)) solver.addConstraint(c.expression, c.relation, c.priority);
     bool wide = false;
     for (auto _ : state) {
         wide = !wide;
-        solver.suggestValue(screen.containerWidth, wide ? 414 : 390);
+        if (!solver.setConstant(width, wide ? -414 : -390)) state.SkipWithError("refused");
         benchmark::DoNotOptimize(readFrames(solver, screen));
     }
 }
 
-// The first row's top as an edit variable, moved a point at a time (a scroll
-// or a drag): every view moves, no wish changes.
+// The first row's top, its required constant moved a point at a time (a
+// scroll or a drag): every view moves, no wish changes.
 inline void BM_ResolveAfterTopMoves(benchmark::State& state) {
     Solver solver;
     Screen screen = addScreenVariables(solver);
-    std::vector<Constraint> constraints = screenConstraints(screen);
     solver.addConstraint(Solver::Expression{{{screen.containerWidth, 1}}, -390}, Relation::equal, Solver::required);
-    // The first row's top is pinned by the edit instead of the required 100.
-    for (const Constraint& c : constraints)
-        if (!(c.expression.terms.size() == 1 && c.expression.terms[0].variable == screen.top[0]))
-            solver.addConstraint(c.expression, c.relation, c.priority);
-    solver.addEditVariable(screen.top[0], 999);
+    Solver::ConstraintId pin = 0;
+    for (const Constraint& c : screenConstraints(screen)) {
+        const bool firstTop = c.expression.terms.size() == 1 && c.expression.terms[0].variable == screen.top[0];
+        solver.addConstraint(c.expression, c.relation, c.priority, firstTop ? &pin : nullptr);
+    }
     double top = 100;
     for (auto _ : state) {
         top = top >= 140 ? 100 : top + 1;
-        solver.suggestValue(screen.top[0], top);
+        if (!solver.setConstant(pin, -top)) state.SkipWithError("refused");
         benchmark::DoNotOptimize(readFrames(solver, screen));
     }
 }

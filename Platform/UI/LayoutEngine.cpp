@@ -613,10 +613,9 @@ struct LayoutSolveRows {
             if (n.dead || !n.constrained || listed == 6) continue;
             names += (listed++ ? ", " : "") + describe(n.view);
         }
-        const char* what = now.pivotLimits        ? "The layout solve stopped at its pivot limit"
-                           : now.dualPivotLimits  ? "The layout re-solve stopped at its pivot limit"
-                           : now.unboundedColumns ? "The layout solve dropped a cost that no constraint limits (rounding)"
-                                                  : "The layout re-solve could not satisfy every required constraint";
+        const char* what = now.pivotLimits       ? "The layout solve stopped at its pivot limit"
+                           : now.dualPivotLimits ? "The layout re-solve stopped at its pivot limit"
+                                                 : "The layout solve dropped a cost that no constraint limits (rounding)";
         fnd::LogSink::write("UI", std::string(what) + " in the tree of " + describe(root) + " (" + std::to_string(nodes.size()) +
                                       " views: " + names + (nodes.size() > 6 ? ", ..." : "") + ")");
     }
@@ -1355,6 +1354,81 @@ struct LayoutEngineState : LayoutSolveUpkeep {
         return false;
     }
 
+    // -- What the constraints leave open --
+    static bool onVerticalAxis(LayoutAttribute a) {
+        switch (a) {
+        case LayoutAttribute::top:
+        case LayoutAttribute::bottom:
+        case LayoutAttribute::height:
+        case LayoutAttribute::centerY:
+        case LayoutAttribute::firstBaseline:
+        case LayoutAttribute::lastBaseline: return true;
+        default: return false;
+        }
+    }
+    // The tree's constraints with a side on node `i` on one axis; those whose
+    // side there names `edge` first.
+    std::vector<std::string> constraintsOn(int i, bool vertical, LayoutAttribute edge = LayoutAttribute::none) const {
+        std::vector<std::string> named, others;
+        for (const Entry& e : entries) {
+            if (e.constraint.expired()) continue;
+            bool touches = false, naming = false;
+            for (int k = 0; k < 2; ++k) {
+                if (e.node[k] != i || onVerticalAxis(e.attribute[k]) != vertical) continue;
+                touches = true;
+                naming = naming || sameEdge(e.attribute[k], edge);
+            }
+            if (touches) (naming ? named : others).push_back(describe(*e.raw));
+        }
+        named.insert(named.end(), others.begin(), others.end());
+        return named;
+    }
+    static bool sameEdge(LayoutAttribute a, LayoutAttribute edge) {
+        const auto side = [](LayoutAttribute x) {
+            return x == LayoutAttribute::leading    ? LayoutAttribute::left
+                   : x == LayoutAttribute::trailing ? LayoutAttribute::right
+                                                    : x;
+        };
+        return edge != LayoutAttribute::none && side(a) == side(edge);
+    }
+
+    // The solve of the tree holding `v` as its last pass left it; null when
+    // that tree has none or its views or constraints changed since.
+    static const LayoutEngineState* currentFor(const View& v) {
+        const View* top = &v;
+        while (top->superview_) top = top->superview_;
+        const LayoutEngineState* state = top->layoutState_.get();
+        return state && !state->stale(*top) && !state->pending() ? state : nullptr;
+    }
+
+    std::vector<layout_engine::UndecidedPlace> undecided() const {
+        // Each placed view's position within its superview and its size, on each axis.
+        std::vector<std::size_t> asked;
+        std::vector<Expr> quantities;
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            const Node& n = nodes[i];
+            if (n.dead || !n.constrained || n.parent < 0 || n.view == root) continue;
+            const Node& p = nodes[static_cast<std::size_t>(n.parent)];
+            asked.push_back(i);
+            quantities.push_back({{{n.l, 1}, {p.l, -1}}, 0});
+            quantities.push_back(var(n.w));
+            quantities.push_back({{{n.t, 1}, {p.t, -1}}, 0});
+            quantities.push_back(var(n.h));
+        }
+        // A side no row speaks of keeps the frame the code gave it (its stay):
+        // that is the code's value, not the solve's pick.
+        const std::vector<bool> open = solver.canMoveFreely(quantities);
+        std::vector<layout_engine::UndecidedPlace> out;
+        for (std::size_t k = 0; k < asked.size(); ++k)
+            for (const bool vertical : {false, true}) {
+                const bool position = open[4 * k + (vertical ? 2 : 0)], size = open[4 * k + (vertical ? 3 : 1)];
+                if (!position && !size) continue;
+                const int i = static_cast<int>(asked[k]);
+                out.push_back({nodes[asked[k]].view->weak_from_this(), vertical, position, size, constraintsOn(i, vertical)});
+            }
+        return out;
+    }
+
     void applyContentSize(View& v) {
         const int i = find(&v);
         if (i < 0) return;
@@ -1684,6 +1758,20 @@ std::optional<Size> fittingSize(const View& view, Size target, float horizontalP
     keptFittings[&v] =
         KeptFitting{std::move(weak), std::move(state), shape, target, horizontalPriority, verticalPriority, answer};
     return answer;
+}
+
+std::vector<UndecidedPlace> undecidedPlaces(View& top) {
+    const LayoutEngineState* state = enabled() ? LayoutEngineState::currentFor(top) : nullptr;
+    if (!state || state->root != &top) return {};
+    return state->undecided();
+}
+
+std::vector<std::string> constraintsPlacing(const View& view, LayoutAttribute edge) {
+    const LayoutEngineState* state = enabled() ? LayoutEngineState::currentFor(view) : nullptr;
+    if (!state) return {};
+    const int i = state->find(&view);
+    if (i < 0 || !state->nodes[static_cast<std::size_t>(i)].constrained) return {};
+    return state->constraintsOn(i, LayoutEngineState::onVerticalAxis(edge), edge);
 }
 
 } // namespace layout_engine

@@ -3,7 +3,10 @@
 // pass, fitting sizes and self-sizing lists ask of the solve. View.hpp only
 // forward-declares the per-tree state.
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "Platform/UI/Geometry.hpp"
 #include "UIExport.hpp"
@@ -13,6 +16,7 @@ namespace ui {
 class View;
 class Label;
 class LayoutConstraint;
+enum class LayoutAttribute;
 
 namespace layout_engine {
 
@@ -58,6 +62,28 @@ void applyToSubviews(View& view, bool force);
 // The size `view`'s own subtree of constraints gives it at `target` with the
 // given priorities; none when no constraint of the subtree reaches the view.
 std::optional<Size> fittingSize(const View& view, Size target, float horizontalPriority, float verticalPriority);
+
+// A view placed by constraints whose position or size on an axis they leave
+// open: the solve could move it there with every constraint holding as well
+// as it does, so where it stands is the solve's pick, not what the code asked
+// for; so is one two wishes of one strength share (two texts that hug or
+// resist alike in a row with room to spare or too little). A side no
+// constraint speaks of keeps the frame the code gave it: that is not open.
+struct UndecidedPlace {
+    std::weak_ptr<const View> view;
+    bool vertical = false;
+    bool position = false, size = false;
+    // The constraints that do touch it on that axis, each with where the code
+    // made it.
+    std::vector<std::string> constraints;
+};
+// Those of the tree whose top is `top`, as its last solve left them; none
+// when the tree has no solve that is current.
+UI_EXPORT std::vector<UndecidedPlace> undecidedPlaces(View& top);
+// The constraints of its tree that place `view` on the axis of `edge`
+// (left, right, top or bottom), those naming that edge first; each with where
+// the code made it. None for a view its constraints do not place.
+UI_EXPORT std::vector<std::string> constraintsPlacing(const View& view, LayoutAttribute edge);
 
 } // namespace layout_engine
 

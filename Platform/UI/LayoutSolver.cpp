@@ -163,12 +163,6 @@ struct Tag {
     double markerSign = 0;  // the marker's coefficient in the constraint's own row
 };
 
-struct Edit {
-    LayoutSolver::Variable variable;
-    Tag tag;
-    double constant;
-};
-
 // Priority 1 weighs 1, 999 weighs 1e9, each step about 2.1% more than the one
 // below: a higher priority wins over a lower one when their violations are
 // comparable (251 over 250), and dominates it by orders of magnitude when far
@@ -212,8 +206,6 @@ struct LayoutSolver::Impl {
         constraints.insert(std::move(entry));
     }
     ConstraintId nextId = 0;
-    std::vector<Edit> edits;
-    std::vector<std::int32_t> editIndex; // per variable, or -1
     std::vector<Cell> scratch;
     std::vector<std::vector<Cell>> spare;                  // storage of rows dropped by a restart, for new rows
     std::vector<std::pair<std::uint32_t, double>> holding; // rows holding a symbol, with its coefficient
@@ -759,7 +751,6 @@ struct LayoutSolver::Impl {
         auto keptStamps = empty(savedStamp);
         auto keptInTableau = empty(inTableau);
         auto keptVariables = empty(variableSymbol);
-        auto keptEditIndex = empty(editIndex);
         auto keptNames = empty(names);
         auto keptScratch = empty(scratch);
         auto keptEntries = std::move(spareEntries);
@@ -776,7 +767,6 @@ struct LayoutSolver::Impl {
         savedStamp = std::move(keptStamps);
         inTableau = std::move(keptInTableau);
         variableSymbol = std::move(keptVariables);
-        editIndex = std::move(keptEditIndex);
         names = std::move(keptNames);
         scratch = std::move(keptScratch);
     }
@@ -788,15 +778,72 @@ struct LayoutSolver::Impl {
         artificial = Row{};
         infeasible.clear();
         constraints.clear();
-        edits.clear();
         kinds.clear();
         rowIndex.clear();
         savedStamp.clear();
         inTableau.clear();
         for (Symbol& s : variableSymbol) s = newSymbol(Kind::external);
-        std::fill(editIndex.begin(), editIndex.end(), -1);
     }
 };
+
+std::vector<bool> LayoutSolver::canMoveFreely(const std::vector<Expression>& expressions) const {
+    const Impl& s = *impl_;
+    std::vector<bool> out(expressions.size(), false);
+    std::vector<Cell> scratch;
+    const auto rowOf = [&](Symbol sym) -> const Row& { return s.rows[static_cast<std::size_t>(s.rowIndex[sym])]; };
+    // The objective's row gives the cost of moving each parametric symbol.
+    const Row& cost = s.objective;
+    // Whether the symbol can leave 0 in `direction` before a restricted row
+    // would turn negative (never while a dummy row holds it: a dummy stays 0),
+    // found once a symbol and direction.
+    std::unordered_map<std::uint64_t, bool> roomKept;
+    const auto hasRoom = [&](Symbol sym, double direction) {
+        const std::uint64_t key = std::uint64_t{sym} * 2 + (direction > 0 ? 1 : 0);
+        if (auto it = roomKept.find(key); it != roomKept.end()) return it->second;
+        double most = std::numeric_limits<double>::infinity();
+        for (const Row& r : s.rows) {
+            const double k = r.coefficientFor(sym) * direction;
+            if (k == 0) continue;
+            if (s.kinds[r.basic] == Kind::dummy) {
+                most = 0;
+                break;
+            }
+            if (s.restricted(r.basic) && k < -epsilon) most = std::min(most, std::max(0.0, r.constant) / -k);
+        }
+        return roomKept[key] = most > epsilon;
+    };
+    // Rounding of the objective's sums of weights is about 1e-7; the smallest
+    // real cost (one weight against another) is 0.02 or more.
+    constexpr double noCost = 1e-4;
+    for (std::size_t i = 0; i < expressions.size(); ++i) {
+        if (!s.validTerms(expressions[i])) continue;
+        // The expression over the parametric symbols, which stand at 0.
+        Row moved;
+        for (const Term& t : expressions[i].terms) {
+            const Symbol sym = s.variableSymbol[t.variable];
+            if (s.isBasic(sym)) moved.add(rowOf(sym), t.coefficient, scratch);
+            else moved.insert(sym, t.coefficient);
+        }
+        for (const Cell& c : moved.cells) {
+            const Kind kind = s.kinds[c.symbol];
+            // A dummy stays 0.
+            if (kind == Kind::dummy) continue;
+            // A slack or an error only grows from 0, and only a move that
+            // costs nothing is free. An error moving at no cost trades one
+            // wish for another of the same weight (two texts squeezed alike
+            // into too little room): which one gives way is the solve's pick
+            // as much as an unbounded place is, and any new wish, however
+            // weak, may turn it the other way.
+            const bool free = kind == Kind::external ? hasRoom(c.symbol, 1) || hasRoom(c.symbol, -1)
+                                                     : std::fabs(cost.coefficientFor(c.symbol)) < noCost && hasRoom(c.symbol, 1);
+            if (free) {
+                out[i] = true;
+                break;
+            }
+        }
+    }
+    return out;
+}
 
 LayoutSolver::LayoutSolver() : impl_(std::make_unique<Impl>()) {}
 LayoutSolver::~LayoutSolver() = default;
@@ -807,7 +854,6 @@ LayoutSolver::Variable LayoutSolver::addVariable(std::string name) {
     Variable v = impl_->variableSymbol.size();
     impl_->names.push_back(std::move(name));
     impl_->variableSymbol.push_back(impl_->newSymbol(Kind::external));
-    impl_->editIndex.push_back(-1);
     return v;
 }
 
@@ -867,65 +913,6 @@ bool LayoutSolver::setConstant(ConstraintId id, double constant) {
     auto it = impl_->constraints.find(id);
     if (it == impl_->constraints.end() || !std::isfinite(constant)) return false;
     return impl_->changeConstant(it->second, constant);
-}
-
-bool LayoutSolver::addEditVariable(Variable v, double priority) {
-    if (v >= impl_->variableSymbol.size() || impl_->editIndex[v] >= 0) return false;
-    if (!(priority >= 1 && priority < required)) return false;
-    // It starts at the current value, so adding it moves nothing.
-    double current = value(v);
-    Expression e{{Term{v, 1.0}}, -current};
-    Edit edit{v, Tag{}, current};
-    if (impl_->add(e, Relation::equal, weightFor(priority), edit.tag) != AddResult::added) return false;
-    impl_->editIndex[v] = static_cast<std::int32_t>(impl_->edits.size());
-    impl_->edits.push_back(edit);
-    return true;
-}
-
-bool LayoutSolver::removeEditVariable(Variable v) {
-    if (!hasEditVariable(v)) return false;
-    auto index = static_cast<std::size_t>(impl_->editIndex[v]);
-    Tag tag = impl_->edits[index].tag;
-    if (index + 1 != impl_->edits.size()) {
-        impl_->edits[index] = impl_->edits.back();
-        impl_->editIndex[impl_->edits[index].variable] = static_cast<std::int32_t>(index);
-    }
-    impl_->edits.pop_back();
-    impl_->editIndex[v] = -1;
-    impl_->remove(tag);
-    return true;
-}
-
-bool LayoutSolver::hasEditVariable(Variable v) const { return v < impl_->editIndex.size() && impl_->editIndex[v] >= 0; }
-
-bool LayoutSolver::suggestValue(Variable v, double value) {
-    if (!hasEditVariable(v) || !std::isfinite(value)) return false;
-    Impl& s = *impl_;
-    Edit& edit = s.edits[static_cast<std::size_t>(s.editIndex[v])];
-    double delta = value - edit.constant;
-    edit.constant = value;
-    if (delta == 0) return true;
-    // The edit's row is v - constant = plus - minus: moving the constant by
-    // delta is the same as moving `plus` by delta wherever it stands.
-    Symbol plus = edit.tag.marker, minus = edit.tag.other;
-    if (s.isBasic(plus)) {
-        Row& row = s.rowOf(plus);
-        row.constant -= delta;
-        if (row.constant < -epsilon) s.infeasible.push_back(plus);
-    } else if (s.isBasic(minus)) {
-        Row& row = s.rowOf(minus);
-        row.constant += delta;
-        if (row.constant < -epsilon) s.infeasible.push_back(minus);
-    } else {
-        for (Row& row : s.rows) {
-            double c = row.coefficientFor(plus);
-            if (c == 0) continue;
-            row.constant += delta * c;
-            if (s.restricted(row.basic) && row.constant < -epsilon) s.infeasible.push_back(row.basic);
-        }
-    }
-    if (!s.dualOptimise()) ++s.troubles.failedSolves;
-    return true;
 }
 
 double LayoutSolver::value(Variable v) const {

@@ -4,8 +4,8 @@
 // sizes, hugging and compression resistance into rows here and reads the
 // solved frames back. Required constraints (priority 1000) hold exactly; the
 // others are satisfied as far as possible, a higher priority before a lower.
-// Edit variables let a constant that changes often (an animation, a drag) be
-// moved and re-solved incrementally.
+// A constant that changes often (an animation, a drag) moves in place
+// (setConstant) and re-solves from the current solution.
 //
 // No exceptions: a required constraint that contradicts those already added
 // is refused (AddResult::unsatisfiable) and leaves the system as it was, so the
@@ -23,9 +23,6 @@
 // 750, one 250 about 63 at 50. So priorities meant to beat a few others must be
 // apart (the toolkit's own levels are 1000, 999, 750, 250, 50).
 // Priorities under 1 count as 1.
-//
-// An edit variable starts at the variable's current value (adding it moves
-// nothing); it is not a constraint and has no ConstraintId.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -57,16 +54,13 @@ public:
     // the best); a column of the objective that no row limits, dropped as
     // rounding (the objective, a sum of weighted errors, cannot fall without
     // bound, so its cost was only rounding: the solution may then be a little
-    // off the best); a dual re-solve stopped by its pivot limit (the change is
-    // refused and the tableau put back as it was); and a re-solve after an
-    // edit that could not make every row feasible (required rows then
-    // contradict the suggested value, or the dual loop stopped at its limit).
+    // off the best); and a dual re-solve stopped by its pivot limit (the
+    // change is refused and the tableau put back as it was).
     struct Troubles {
         std::size_t pivotLimits = 0;
         std::size_t unboundedColumns = 0;
         std::size_t dualPivotLimits = 0;
-        std::size_t failedSolves = 0;
-        bool any() const { return pivotLimits || unboundedColumns || dualPivotLimits || failedSolves; }
+        bool any() const { return pivotLimits || unboundedColumns || dualPivotLimits; }
     };
 
     static constexpr double required = 1000;
@@ -107,16 +101,19 @@ public:
     // then stays as it was.
     bool setConstant(ConstraintId id, double constant);
 
-    // An edit variable at a priority below required; suggestValue moves it.
-    bool addEditVariable(Variable v, double priority);
-    bool removeEditVariable(Variable v);
-    bool hasEditVariable(Variable v) const;
-    bool suggestValue(Variable v, double value);
-
     // The solved value (0 for a variable no constraint mentions).
     double value(Variable v) const;
     // The values of `count` variables at once (a frame's four).
     void values(const Variable* variables, std::size_t count, double* out) const;
+    // For each expression (the variables' weighted sum), whether the solution
+    // could move it with every required constraint still holding and the
+    // others costing what they cost now: its value is then the solve's pick,
+    // not the constraints'. A move that only the tableau's degeneracy blocks
+    // (a bound met exactly) is taken as none. One that trades one wish for
+    // another of the same weight (two sizes squeezed alike) is free: which
+    // gives way is the solve's pick, and any new wish may turn it. False for
+    // an expression of an unknown variable.
+    std::vector<bool> canMoveFreely(const std::vector<Expression>& expressions) const;
     std::size_t variableCount() const;
     std::size_t constraintCount() const;
     // Primal simplex pivots made so far (the work a solve took).
@@ -126,7 +123,7 @@ public:
     // default, is a limit proportional to the tableau (64 pivots a row and
     // symbol, and 1,024 more), far above what a layout needs.
     void setPivotLimit(std::size_t limit);
-    // Drops every constraint and edit variable, keeping the variables.
+    // Drops every constraint, keeping the variables.
     void reset();
     // Drops everything, variables too, as a new solver would have it, but
     // keeps the memory it had for the next solve (a layout made again).

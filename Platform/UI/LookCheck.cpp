@@ -2,6 +2,7 @@
 #include "Platform/UI/LookCheckCharts.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -30,6 +31,8 @@
 #include "Platform/UI/Identifier.hpp"
 #include "Platform/UI/ImageView.hpp"
 #include "Platform/UI/Label.hpp"
+#include "Platform/UI/LayoutConstraint.hpp"
+#include "Platform/UI/LayoutEngine.hpp"
 #include "Platform/UI/MenuButton.hpp"
 #include "Platform/UI/NavigationBar.hpp"
 #include "Platform/UI/NavigationController.hpp"
@@ -207,6 +210,8 @@ struct Walk {
     std::vector<Paint> paints;
     // Each name a fault may carry, with the view whose identifier gives it.
     std::map<std::string, const View*> namers;
+    // Every view drawn (shown, not fully transparent), by view.
+    std::map<const View*, Seen> shownViews;
     std::size_t drawn = 0, layerCount = 0;
 
     bool hidden(const Seen& s) const { return hider(s) != nullptr; }
@@ -273,6 +278,7 @@ struct Walk {
             if (laid.x0 <= clip.x1 && laid.x1 >= clip.x0 && laid.y0 <= clip.y1 && laid.y1 >= clip.y0)
                 negatives.push_back({name, own, {box.x0, box.y0}});
         }
+        shownViews.emplace(&v, seen);
         if (v.superview().get() == root) layers.push_back(seen);
         if (dynamic_cast<const Control*>(&v)) controls.push_back(seen);
         if (dynamic_cast<const SearchBar*>(&v) || dynamic_cast<const SegmentedControl*>(&v) || dynamic_cast<const Toolbar*>(&v))
@@ -1778,6 +1784,40 @@ void transitionBandFaults(const Look& look, std::vector<LookFault>& faults) {
 namespace {
 namespace looks {
 
+std::string joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines) out += (out.empty() ? "" : "; ") + l;
+    return out;
+}
+
+// The edges of a box, in the order the faults name them.
+constexpr LayoutAttribute edges[4] = {LayoutAttribute::left, LayoutAttribute::right, LayoutAttribute::top,
+                                      LayoutAttribute::bottom};
+constexpr const char* edgeNames[4] = {"left", "right", "top", "bottom"};
+// How far `inner` reaches past each edge of `outer`.
+std::array<double, 4> pastEdges(const Box& outer, const Box& inner) {
+    return {outer.x0 - inner.x0, inner.x1 - outer.x1, outer.y0 - inner.y0, inner.y1 - outer.y1};
+}
+
+// The constraints that put that edge of the view where it is: those of the
+// outermost view, from it up, still past `limit` there whose constraints
+// place that edge (a text in a card is past the screen because the card is).
+std::string placedBy(const View& view, int edge, const Box& limit) {
+    std::vector<std::string> placing;
+    for (const View* v = &view; v; v = v->superview().get()) {
+        if (pastEdges(limit, windowBox(*v))[static_cast<std::size_t>(edge)] <= slack) break;
+        if (auto own = layout_engine::constraintsPlacing(*v, edges[edge]); !own.empty()) placing = std::move(own);
+    }
+    return placing.empty() ? "" : "; placed by " + joined(placing);
+}
+// The first edge of `limit` that `inner` reaches past, or -1.
+int firstEdgePast(const Box& limit, const Box& inner) {
+    const auto past = pastEdges(limit, inner);
+    for (int k = 0; k < 4; ++k)
+        if (past[static_cast<std::size_t>(k)] > slack) return k;
+    return -1;
+}
+
 void negativeSizeFaults(const Look& look, std::vector<LookFault>& faults) {
     const Walk& walk = look.walk;
     for (const auto& n : walk.negatives)
@@ -1796,7 +1836,8 @@ void placeFaults(const Look& look, std::vector<LookFault>& faults) {
         if (s.shown.empty() || contains(walk.screen, s.shown) || !outside.insert(s.view).second) return;
         for (auto p = s.view->superview(); p; p = p->superview())
             if (outside.count(p.get())) return;
-        faults.push_back({"off-screen", s.name, describe(s.shown)});
+        const int edge = firstEdgePast(walk.screen, s.shown);
+        faults.push_back({"off-screen", s.name, describe(s.shown) + (edge < 0 ? "" : placedBy(*s.view, edge, walk.screen))});
     };
     for (const auto& c : walk.controls) offScreen(c);
     for (const auto& t : walk.texts) {
@@ -1809,8 +1850,8 @@ void placeFaults(const Look& look, std::vector<LookFault>& faults) {
         if (t.shown.empty()) continue; // scrolled or clipped away
         if (t.row) {
             const Box row = windowBox(*t.row);
-            if (t.box.x0 < row.x0 - slack || t.box.y0 < row.y0 - slack || t.box.x1 > row.x1 + slack || t.box.y1 > row.y1 + slack)
-                faults.push_back({"past-row", t.name, describe(t.box) + " in " + describe(row)});
+            if (const int edge = firstEdgePast(row, t.box); edge >= 0)
+                faults.push_back({"past-row", t.name, describe(t.box) + " in " + describe(row) + placedBy(*t.view, edge, row)});
         }
         offScreen(t);
         if (!t.inBar)
@@ -2683,6 +2724,60 @@ void badgeEdgeFaults(const Look& look, std::vector<LookFault>& faults) {
     }
 }
 
+// A view placed by constraints whose position or size on an axis they leave
+// open: where it stands is the solve's pick (or the frame it had before), and
+// may differ the next time with nothing changed in the code.
+void ambiguousLayoutFaults(const Look& look, std::vector<LookFault>& faults) {
+    const Walk& walk = look.walk;
+    for (const auto& open : layout_engine::undecidedPlaces(look.window)) {
+        const auto view = open.view.lock();
+        const auto seen = view ? walk.shownViews.find(view.get()) : walk.shownViews.end();
+        if (seen == walk.shownViews.end()) continue;
+        const Seen& s = seen->second;
+        if (s.shown.empty() || walk.hidden(s) || !look.inUse(s)) continue;
+        const std::string what =
+            std::string(open.vertical ? "vertical " : "horizontal ") + (open.position && open.size ? "position and size"
+                                                                        : open.position            ? "position"
+                                                                                                   : "size");
+        faults.push_back(
+            {"ambiguous-layout", s.name,
+             "its " + what + " left open by its constraints " + describe(s.box) +
+                 (open.constraints.empty() ? "; none of them is on that axis" : "; on that axis: " + joined(open.constraints))});
+    }
+}
+
+// A text or a control that its constraints (or those of a view holding it)
+// place past the edge of a superview that clips it: cut there, with no
+// scrolling to bring it out. A superview of no size on an axis hides its
+// content on purpose (a section folded away); its row's edges are the
+// past-row check's.
+void pastSuperviewFaults(const Look& look, std::vector<LookFault>& faults) {
+    const Walk& walk = look.walk;
+    std::set<std::pair<const View*, int>> named;
+    const auto judge = [&](const Seen& s) {
+        if (s.box.empty() || walk.dimmed(s) || s.layer < look.topLayer) return;
+        for (const View* v = s.view; v && v != walk.root; v = v->superview().get()) {
+            const auto outer = v->superview();
+            if (!outer || !outer->clipsToBounds() || dynamic_cast<const ScrollView*>(outer.get()) || outer.get() == s.row)
+                continue;
+            const Box limit = windowBox(*outer);
+            if (limit.empty()) continue;
+            const auto past = pastEdges(limit, windowBox(*v)), cut = pastEdges(limit, s.box);
+            for (int k = 0; k < 4; ++k) {
+                const auto at = static_cast<std::size_t>(k);
+                if (past[at] <= slack || cut[at] <= slack) continue;
+                const auto placing = layout_engine::constraintsPlacing(*v, edges[k]);
+                if (placing.empty() || !named.insert({v, k}).second) continue;
+                faults.push_back({"past-superview", nameOf(*v),
+                                  num(past[at]) + " points past the " + edgeNames[k] + " edge of " + nameOf(*outer) +
+                                      ", which clips it " + describe(limit) + "; placed by " + joined(placing)});
+            }
+        }
+    };
+    for (const auto& t : walk.texts) judge(t);
+    for (const auto& c : walk.controls) judge(c);
+}
+
 // Where in the code each view was named, for a person to open.
 void nameWhere(const Walk& walk, std::vector<LookFault>& faults) {
     for (auto& f : faults) {
@@ -2726,6 +2821,8 @@ std::vector<LookFault> checkLooks(Window& window, const std::vector<std::string>
     pastCardFaults(look, faults);
     blankPictureFaults(look, faults);
     badgeEdgeFaults(look, faults);
+    ambiguousLayoutFaults(look, faults);
+    pastSuperviewFaults(look, faults);
     for (const auto& line : brokenConstraints) faults.push_back({"broken-constraint", "-", line});
     nameWhere(look.walk, faults);
     return faults;

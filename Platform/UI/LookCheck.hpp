@@ -56,6 +56,12 @@
 // text beside an image view of its own left without an image keeps an empty
 // picture's band. A badge's letter pressed against one side of its shape
 // while the other side stands open is set at the shape's edge, where it is cut.
+// A view placed by constraints that leave its position or size on an axis
+// open (bounds only there) stands where the solve happened to put it (named
+// with the constraints it has on that axis); a text or a control its constraints place past the
+// edge of a superview that clips it is cut there (named with the constraints
+// that place that edge), and one placed past the screen's or its row's edge
+// names them too.
 //
 // A cut text is meant where the view asks for it: a label whose screen set a
 // truncating line-break mode itself (tail, head or middle), or whose
@@ -82,7 +88,8 @@ struct UI_EXPORT LookFault {
     // "covered", "invisible-control", "looks-enabled-but-dead", "empty-slider",
     // "missing-glyph", "blank-band", "chart-scale", "blank-badge",
     // "no-way-out", "selection-unseen", "transition-band", "chart-labels", "blank-card" (LookCheckCharts.hpp),
-    // "next-row", "past-card", "blank-picture", "badge-edge".
+    // "next-row", "past-card", "blank-picture", "badge-edge", "ambiguous-layout",
+    // "past-superview".
     std::string kind;
     // The view's identifier, else its nearest identified ancestor's and its
     // class ("Parent.id>Label"); for an overlap, both views joined by " + ";

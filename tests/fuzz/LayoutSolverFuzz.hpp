@@ -1,8 +1,8 @@
 #pragma once
 // The layout solver under a stream of changes, as a layout pass makes them:
-// constraints added (required or not), removed and given new constants, edit
-// variables added, moved and removed, over six variables each held weakly
-// near a value of its own. After every step the solver must agree with a
+// constraints added (required or not, two-sided wishes among them), removed
+// and given new constants, over six variables each held weakly near a value of
+// its own. After every step the solver must agree with a
 // fresh one given what is still there: the same required constraints hold
 // (or the same one is refused), and its solution costs no more than the
 // fresh one's (the optimum may not be unique; its cost is).
@@ -85,16 +85,20 @@ inline void fuzzLayoutSolver(const std::uint8_t* data, std::size_t size) {
         Solver::ConstraintId id;
     };
     std::vector<Live> live;
-    // Edit variables as the lines they stand for: the variable at its value.
-    struct Edit {
-        Solver::Variable variable;
-        double priority, value;
+    // A two-sided wish as the two inequalities it stands for.
+    struct Wish {
+        Solver::Expression expression;
+        double above, below;
+        Solver::ConstraintId id;
     };
-    std::vector<Edit> edits;
+    std::vector<Wish> wishes;
     auto linesNow = [&] {
         std::vector<Line> lines = pins;
         for (const auto& l : live) lines.push_back(l.line);
-        for (const auto& e : edits) lines.push_back({{{{e.variable, 1}}, -e.value}, Solver::Relation::equal, e.priority});
+        for (const auto& w : wishes) {
+            lines.push_back({w.expression, Solver::Relation::lessThanOrEqual, w.above});
+            lines.push_back({w.expression, Solver::Relation::greaterThanOrEqual, w.below});
+        }
         return lines;
     };
 
@@ -132,20 +136,18 @@ inline void fuzzLayoutSolver(const std::uint8_t* data, std::size_t size) {
             const double constant = static_cast<double>(static_cast<int>(in.byte()) - 128);
             if (solver.setConstant(l.id, constant)) l.line.expression.constant = constant;
         } else if (op == 4) {
-            const Solver::Variable v = in.byte() % variables;
-            const double priority = 1 + static_cast<double>(in.byte() % 100) * 9.9;
-            const double value = static_cast<double>(static_cast<int>(in.byte()) - 128);
-            auto known = std::find_if(edits.begin(), edits.end(), [&](const Edit& e) { return e.variable == v; });
-            if (known == edits.end()) {
-                const double current = solver.value(v);
-                if (solver.addEditVariable(v, priority)) edits.push_back({v, priority, current});
-                known = std::find_if(edits.begin(), edits.end(), [&](const Edit& e) { return e.variable == v; });
-            }
-            if (known != edits.end() && solver.suggestValue(v, value)) known->value = value;
-        } else if (op == 5 && !edits.empty()) {
-            const std::size_t at = in.byte() % edits.size();
-            check(solver.removeEditVariable(edits[at].variable), "an edit variable can be removed");
-            edits.erase(edits.begin() + static_cast<std::ptrdiff_t>(at));
+            // A natural size's wish: the variable at a value, hugged and resisted.
+            Wish wish;
+            wish.expression = {{{in.byte() % variables, 1}}, static_cast<double>(static_cast<int>(in.byte()) - 128)};
+            wish.above = 1 + static_cast<double>(in.byte() % 100) * 9.9;
+            wish.below = 1 + static_cast<double>(in.byte() % 100) * 9.9;
+            check(solver.addTwoSidedWish(wish.expression, wish.above, wish.below, &wish.id) == Solver::AddResult::added,
+                  "a wish below required is always added");
+            wishes.push_back(wish);
+        } else if (op == 5 && !wishes.empty()) {
+            const std::size_t at = in.byte() % wishes.size();
+            check(solver.removeConstraint(wishes[at].id), "a wish can be removed");
+            wishes.erase(wishes.begin() + static_cast<std::ptrdiff_t>(at));
         }
 
         const auto lines = linesNow();
@@ -156,7 +158,7 @@ inline void fuzzLayoutSolver(const std::uint8_t* data, std::size_t size) {
             if (l.priority >= Solver::required) check(violation(solver, l) < 1e-6, "every required constraint holds");
         const double mine = cost(solver, lines), best = cost(fresh, lines);
         check(mine <= best + 1e-6 * (1 + best), "the solution costs no more than a fresh solve's");
-        check(solver.constraintCount() == pins.size() + live.size(), "the solver counts what is live");
+        check(solver.constraintCount() == pins.size() + live.size() + wishes.size(), "the solver counts what is live");
     }
 }
 

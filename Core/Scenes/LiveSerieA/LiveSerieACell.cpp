@@ -152,6 +152,10 @@ void LiveSerieACell::registerLayouts() {
                 });
                 auto text = std::make_shared<ui::Label>(ui::fromNib, ui::Rect{0, 0, 20, 16});
                 text->accessibilityIdentifier = name + "." + side + which + "Label";
+                // The second counter at its text's width, the first taking the rest of the row.
+                if (which == "AwayPlayers")
+                    text->setContentHuggingPriority(float(text->contentHuggingPriority[0]) + 1,
+                                                    ui::LayoutConstraintAxis::horizontal);
                 auto stack = layout::row(0, {logo, text}, layout::Align::center);
                 stack->accessibilityIdentifier = name + "." + side + which;
                 stackOut = stack;

@@ -26,8 +26,10 @@ OnBoardingChoiceCell::OnBoardingChoiceCell(ui::Rect frame) : BaseXIBCollectionCe
         view->translatesAutoresizingMaskIntoConstraints = false;
         content.addSubview(view);
     }
-    // The picture takes the page's height the text leaves it.
+    // The picture gives way on a page too short for both; on a taller one it
+    // keeps its size and the text, centred, takes the rest.
     text->setContentCompressionResistancePriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::vertical);
+    text->setContentHuggingPriority(ui::LayoutPriority::defaultLow - 1, ui::LayoutConstraintAxis::vertical);
     picture->setContentCompressionResistancePriority(ui::LayoutPriority::defaultLow, ui::LayoutConstraintAxis::vertical);
     picture->setContentHuggingPriority(ui::LayoutPriority::defaultLow, ui::LayoutConstraintAxis::vertical);
     layout::activate({

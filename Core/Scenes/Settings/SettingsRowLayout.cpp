@@ -18,6 +18,8 @@ void layOutSettingsRow(ui::View& content, const std::shared_ptr<ui::Label>& titl
     detail->font = latoFont(LatoFace::medium, 13);
     detail->textColor = ui::Color(102 / 255.0, 112 / 255.0, 133 / 255.0);
     detail->numberOfLines = 0;
+    // A row the accessory makes taller than the texts gives the rest to the title.
+    detail->setContentHuggingPriority(ui::LayoutPriority::defaultLow + 1, ui::LayoutConstraintAxis::vertical);
     auto texts = layout::column(2, {title, detail});
     texts->translatesAutoresizingMaskIntoConstraints = false;
     accessory->translatesAutoresizingMaskIntoConstraints = false;

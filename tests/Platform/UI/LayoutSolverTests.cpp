@@ -1,6 +1,6 @@
 // The constraint solver: chains, priorities, multipliers, refusals that leave
-// the system untouched, removal, edit variables moved many times against a
-// fresh solve, and reset. Every expected value is worked out by hand.
+// the system untouched, removal, constants moved in place against a fresh
+// solve, what the rows leave open, and reset. Every expected value is worked out by hand.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -481,168 +481,26 @@ INSTANTIATE_TEST_SUITE_P(LayoutSolver, SolverChurn,
                          ::testing::Values(ChurnCase{5, 30, 120}, ChurnCase{7, 30, 120}, ChurnCase{2024, 30, 120},
                                            ChurnCase{31337, 30, 120}, ChurnCase{11, 60, 150}));
 
-// ---------------------------------------------------------------- edit variables
-
-// A split view 390 wide: a divider the finger drags, panes at least 50 and 80
-// wide, a label centred in the left pane, a button hugging the right one.
-struct SplitView {
-    Solver::Variable divider, leftCentre, labelWidth, buttonLeft, buttonWidth;
-
-    explicit SplitView(Solver& solver) {
-        divider = solver.addVariable("divider");
-        leftCentre = solver.addVariable("leftCentre");
-        labelWidth = solver.addVariable("labelWidth");
-        buttonLeft = solver.addVariable("buttonLeft");
-        buttonWidth = solver.addVariable("buttonWidth");
-        addAll(solver, {
-                           atLeast(divider, 50),
-                           atMost(divider, 390 - 80),
-                           fixed(divider, 195, 250),
-                           {{{leftCentre, 1}, {divider, -0.5}}, 0},
-                           // label: at most the pane less 20, wants 120
-                           {{{labelWidth, 1}, {divider, -1}}, 20, Relation::lessThanOrEqual},
-                           fixed(labelWidth, 120, 500),
-                           // button: 8 after the divider, 8 before the edge, at least 44, wants 60
-                           same(buttonLeft, divider, 8),
-                           {{{buttonLeft, 1}, {buttonWidth, 1}}, -(390 - 8), Relation::lessThanOrEqual},
-                           atLeast(buttonWidth, 44),
-                           fixed(buttonWidth, 60, 300),
-                       });
-    }
-};
-
-TEST(LayoutSolver, AnEditVariableMovedAThousandTimesMatchesAFreshSolve) {
-    Solver solver;
-    SplitView view(solver);
-    ASSERT_TRUE(solver.addEditVariable(view.divider, 900));
-    std::uint32_t seed = 12345;
-    double position = 195;
-    for (int step = 1; step <= 1000; ++step) {
-        seed = seed * 1664525u + 1013904223u;
-        position += static_cast<double>(seed >> 24) / 255.0 * 40 - 20;
-        position = std::clamp(position, 50.0, 310.0);
-        ASSERT_TRUE(solver.suggestValue(view.divider, position));
-        ASSERT_NEAR(solver.value(view.divider), position, tolerance) << "step " << step;
-        if (step % 50 != 0) continue;
-        Solver fresh;
-        SplitView again(fresh);
-        ASSERT_EQ(fresh.addConstraint(expressionOf(fixed(again.divider, position)), Relation::equal, Solver::required),
-                  Result::added);
-        for (Solver::Variable v = 0; v < solver.variableCount(); ++v)
-            EXPECT_NEAR(solver.value(v), fresh.value(v), 1e-6) << "step " << step << " " << solver.name(v);
-    }
-}
-
-TEST(LayoutSolver, ADraggedDividerMovesWhatHangsOnIt) {
-    Solver solver;
-    SplitView view(solver);
-    // At rest: divider 195, label 120, button 203 + 60.
-    expectValues(solver, {195, 97.5, 120, 203, 60});
-    ASSERT_TRUE(solver.addEditVariable(view.divider, 900));
-    expectValues(solver, {195, 97.5, 120, 203, 60}); // adding the edit moves nothing
-    ASSERT_TRUE(solver.suggestValue(view.divider, 100));
-    // The label shrinks to the pane less 20.
-    expectValues(solver, {100, 50, 80, 108, 60});
-    ASSERT_TRUE(solver.suggestValue(view.divider, 330));
-    // The divider stops at the required 310; the button still has its 60 (382 - 318 = 64).
-    expectValues(solver, {310, 155, 120, 318, 60});
-    ASSERT_TRUE(solver.suggestValue(view.divider, 20));
-    expectValues(solver, {50, 25, 30, 58, 60});
-    ASSERT_TRUE(solver.removeEditVariable(view.divider));
-    EXPECT_FALSE(solver.hasEditVariable(view.divider));
-    expectValues(solver, {195, 97.5, 120, 203, 60});
-}
-
-struct EditCase {
-    const char* name;
-    double xPriority, yPriority;
-    double suggestX, suggestY;
-    double expectedX, expectedY;
-};
-void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
-
-class SolverCompetingEdits : public ::testing::TestWithParam<EditCase> {};
-
-// x + y = 100 (required): the stronger edit gets its value.
-TEST_P(SolverCompetingEdits, TheStrongerEditWins) {
-    const EditCase& c = GetParam();
-    Solver solver;
-    auto v = addVariables(solver, 2);
-    addAll(solver, {{{{v[0], 1}, {v[1], 1}}, -100}, fixed(v[0], 50, 1)});
-    ASSERT_TRUE(solver.addEditVariable(v[0], c.xPriority));
-    ASSERT_TRUE(solver.addEditVariable(v[1], c.yPriority));
-    ASSERT_TRUE(solver.suggestValue(v[0], c.suggestX));
-    ASSERT_TRUE(solver.suggestValue(v[1], c.suggestY));
-    expectValues(solver, {c.expectedX, c.expectedY});
-    // Suggested the other way round, the same answer.
-    ASSERT_TRUE(solver.suggestValue(v[1], c.suggestY));
-    ASSERT_TRUE(solver.suggestValue(v[0], c.suggestX));
-    expectValues(solver, {c.expectedX, c.expectedY});
-}
-
-INSTANTIATE_TEST_SUITE_P(LayoutSolver, SolverCompetingEdits,
-                         ::testing::Values(EditCase{"xStronger", 750, 250, 30, 90, 30, 70},
-                                           EditCase{"yStronger", 250, 750, 30, 90, 10, 90},
-                                           EditCase{"neighbours", 251, 250, 30, 90, 30, 70},
-                                           EditCase{"agreeing", 500, 500, 40, 60, 40, 60}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST(LayoutSolver, AnEditGivesWayToAStrongerConstraint) {
-    Solver solver;
-    auto x = solver.addVariable("x");
-    addAll(solver, {fixed(x, 10, 750)});
-    ASSERT_TRUE(solver.addEditVariable(x, 500));
-    ASSERT_TRUE(solver.suggestValue(x, 80));
-    EXPECT_NEAR(solver.value(x), 10, tolerance);
-    // An edit on a variable nothing else mentions simply takes the value.
-    auto free = solver.addVariable("free");
-    ASSERT_TRUE(solver.addEditVariable(free, 999));
-    ASSERT_TRUE(solver.suggestValue(free, 7));
-    EXPECT_NEAR(solver.value(free), 7, tolerance);
-}
-
-TEST(LayoutSolver, EditVariablesRefuseWhatTheyCannotBe) {
-    Solver solver;
-    auto x = solver.addVariable("x");
-    auto y = solver.addVariable("y");
-    EXPECT_FALSE(solver.addEditVariable(x, Solver::required));
-    EXPECT_FALSE(solver.addEditVariable(x, 0));
-    EXPECT_FALSE(solver.addEditVariable(x, std::nan("")));
-    EXPECT_FALSE(solver.addEditVariable(42, 500));
-    EXPECT_FALSE(solver.suggestValue(x, 10)); // not an edit variable
-    EXPECT_FALSE(solver.removeEditVariable(x));
-    ASSERT_TRUE(solver.addEditVariable(x, 999));
-    EXPECT_FALSE(solver.addEditVariable(x, 500)); // twice
-    EXPECT_FALSE(solver.suggestValue(x, std::nan("")));
-    EXPECT_TRUE(solver.suggestValue(x, 10));
-    EXPECT_FALSE(solver.hasEditVariable(y));
-    EXPECT_EQ(solver.constraintCount(), 0u); // edits are not constraints
-    EXPECT_NEAR(solver.value(x), 10, tolerance);
-}
-
 // ---------------------------------------------------------------- reset
 
-TEST(LayoutSolver, ResetDropsConstraintsAndEditsButKeepsTheVariables) {
+TEST(LayoutSolver, ResetDropsConstraintsButKeepsTheVariables) {
     Solver solver;
     auto a = solver.addVariable("a");
     auto b = solver.addVariable("b");
     Solver::ConstraintId id = 0;
     ASSERT_EQ(solver.addConstraint(expressionOf(fixed(a, 10)), Relation::equal, Solver::required, &id), Result::added);
     addAll(solver, {same(b, a, 5)});
-    ASSERT_TRUE(solver.addEditVariable(b, 500));
     solver.reset();
     EXPECT_EQ(solver.variableCount(), 2u);
     EXPECT_EQ(solver.name(b), "b");
     EXPECT_EQ(solver.constraintCount(), 0u);
     EXPECT_FALSE(solver.hasConstraint(id));
-    EXPECT_FALSE(solver.hasEditVariable(b));
     expectValues(solver, {0, 0});
     // A fresh start: what used to conflict does not, and ids are not reused.
     Solver::ConstraintId next = 0;
     ASSERT_EQ(solver.addConstraint(expressionOf(fixed(a, 20)), Relation::equal, Solver::required, &next), Result::added);
     EXPECT_NE(next, id);
     addAll(solver, {same(b, a, -5)});
-    ASSERT_TRUE(solver.addEditVariable(b, 500));
     expectValues(solver, {20, 15});
 }
 
@@ -721,7 +579,7 @@ TEST(LayoutSolver, WeakRowsOnEverySideEndInPivotsOfTheOrderOfTheTableau) {
 
 // The same screen added in one batch reaches the same optimum in fewer
 // pivots; a contradiction inside a batch is still refused as it comes, and the
-// solve goes on from the batch (an edit, a constant moved in place).
+// solve goes on from the batch (a constant moved in place).
 TEST(LayoutSolver, ABatchReachesTheSameOptimumAndStillRefusesAContradiction) {
     WeakScreen one, batch(true);
     EXPECT_LT(batch.solver.pivotCount(), one.solver.pivotCount());
@@ -744,9 +602,6 @@ TEST(LayoutSolver, ABatchReachesTheSameOptimumAndStillRefusesAContradiction) {
     expectValues(solver, {10, 15, 50});
     ASSERT_TRUE(solver.setConstant(gap, -60));
     expectValues(solver, {10, 15, 75});
-    ASSERT_TRUE(solver.addEditVariable(0, 900));
-    ASSERT_TRUE(solver.suggestValue(0, 30));
-    expectValues(solver, {30, 35, 95});
 }
 
 // A two-sided wish solves as its two inequalities at the same priorities do,
@@ -934,18 +789,6 @@ TEST(LayoutSolver, EachShortSolveIsCounted) {
         expectValues(solver, {-100, -20, -10, 0, 10, 20});
     }
     {
-        SCOPED_TRACE("an edit whose re-solve stops at the limit");
-        Solver solver;
-        addVariables(solver, 6);
-        for (Solver::Variable i = 0; i + 1 < 6; ++i) addAll(solver, {{{{i + 1, 1}, {i, -1}}, -10, Relation::greaterThanOrEqual}});
-        for (Solver::Variable i = 0; i < 6; ++i) addAll(solver, {fixed(i, 0, 1)});
-        ASSERT_TRUE(solver.addEditVariable(0, 500));
-        solver.setPivotLimit(1);
-        EXPECT_TRUE(solver.suggestValue(0, 100));
-        EXPECT_EQ(solver.troubles().dualPivotLimits, 1u);
-        EXPECT_EQ(solver.troubles().failedSolves, 1u);
-    }
-    {
         // Weights near 1e9 leave a cost of rounding on a column that no row
         // limits: it is dropped, and counted.
         SCOPED_TRACE("a column no row limits");
@@ -977,3 +820,62 @@ TEST(LayoutSolver, EachShortSolveIsCounted) {
         EXPECT_LE(-0.94583751253761283 * v[0] + 1.8465396188565697 * v[1] + 358.73952392905039, tolerance);
     }
 }
+
+// ---------------------------------------------------------------- what the rows leave open
+
+struct FreedomCase {
+    const char* name;
+    std::size_t variables;
+    std::vector<Line> lines;
+    std::vector<Solver::Term> asked; // the expression asked about
+    bool free;
+};
+void PrintTo(const FreedomCase& c, std::ostream* os) { *os << c.name; }
+
+class SolverFreedom : public ::testing::TestWithParam<FreedomCase> {};
+
+// Whether the solution could move the expression at no cost, every required
+// row still holding: worked out by hand for each system.
+TEST_P(SolverFreedom, AnExpressionMovesFreelyOnlyWhereNoRowDecidesIt) {
+    const FreedomCase& c = GetParam();
+    Solver solver;
+    addVariables(solver, c.variables);
+    addAll(solver, c.lines);
+    const std::vector<double> before = valuesOf(solver);
+    EXPECT_EQ(solver.canMoveFreely({{c.asked, 0}}), std::vector<bool>{c.free});
+    // Asked among others, the same answer.
+    EXPECT_EQ(solver.canMoveFreely({{{{0, 1}}, 0}, {c.asked, 0}, {{{0, 1}}, 0}})[1], c.free);
+    EXPECT_EQ(valuesOf(solver), before) << "asking moves nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Systems, SolverFreedom,
+    ::testing::Values(
+        FreedomCase{"fixedExactly", 1, {fixed(0, 10)}, {{0, 1}}, false},
+        FreedomCase{"mentionedByNoRow", 2, {fixed(0, 10)}, {{1, 1}}, true},
+        FreedomCase{"onlyALowerBound", 1, {atLeast(0, 16)}, {{0, 1}}, true},
+        FreedomCase{"betweenTwoBounds", 1, {atLeast(0, 0), atMost(0, 100)}, {{0, 1}}, true},
+        FreedomCase{"boundsThatMeet", 1, {atLeast(0, 40), atMost(0, 40)}, {{0, 1}}, false},
+        FreedomCase{"aWishDecidesIt", 1, {fixed(0, 5, 250)}, {{0, 1}}, false},
+        FreedomCase{"theWeakestWishDecidesIt", 1, {fixed(0, 7, 1)}, {{0, 1}}, false},
+        FreedomCase{"aWishWithinBounds", 1, {atLeast(0, 0), atMost(0, 100), fixed(0, 30, 50)}, {{0, 1}}, false},
+        // Two wishes of one weight apart: anywhere between them costs the
+        // same, so the value is the solve's pick; one a step stronger decides it.
+        FreedomCase{"twoEqualWishesApart", 1, {fixed(0, 0, 250), fixed(0, 10, 250)}, {{0, 1}}, true},
+        FreedomCase{"aStrongerWishWins", 1, {fixed(0, 0, 250), fixed(0, 10, 251)}, {{0, 1}}, false},
+        // Two widths sharing 100 points, each wishing for 30 (the rest to
+        // share) or for 70 (too little to share): at the same strength which
+        // one gives way is open, one a step weaker gives way.
+        FreedomCase{
+            "twoEqualHugsShareTheRoom", 2, {{{{0, 1}, {1, 1}}, -100}, fixed(0, 30, 250), fixed(1, 30, 250)}, {{0, 1}}, true},
+        FreedomCase{
+            "aWeakerHugTakesTheRoom", 2, {{{{0, 1}, {1, 1}}, -100}, fixed(0, 30, 250), fixed(1, 30, 249)}, {{0, 1}}, false},
+        FreedomCase{
+            "twoEqualResistancesSqueezed", 2, {{{{0, 1}, {1, 1}}, -100}, fixed(0, 70, 750), fixed(1, 70, 750)}, {{1, 1}}, true},
+        FreedomCase{
+            "aWeakerResistanceGivesWay", 2, {{{{0, 1}, {1, 1}}, -100}, fixed(0, 70, 749), fixed(1, 70, 750)}, {{1, 1}}, false},
+        FreedomCase{"aBoundBesideAWish", 2, {{{{0, 1}, {1, 1}}, -100}, atLeast(0, 30), fixed(1, 30, 250)}, {{0, 1}}, false},
+        FreedomCase{"boundsOnlyShareTheRoom", 2, {{{{0, 1}, {1, 1}}, -100}, atLeast(0, 30), atLeast(1, 30)}, {{0, 1}}, true},
+        FreedomCase{"aDifferenceTheRowsDecide", 2, {atLeast(0, 0), same(1, 0, 20)}, {{1, 1}, {0, -1}}, false},
+        FreedomCase{"aSumTheRowsLeaveOpen", 2, {atLeast(0, 0), same(1, 0, 20)}, {{1, 1}, {0, 1}}, true}),
+    [](const auto& info) { return std::string(info.param.name); });

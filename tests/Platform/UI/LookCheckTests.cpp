@@ -209,6 +209,177 @@ TEST_F(LookCheckTest, ABrokenConstraintsFaultGivesTheFileAndLineThatMadeIt) {
         << broken[0];
 }
 
+// A box of a colour, to lay by constraints.
+std::shared_ptr<ui::View> box(const char* id) {
+    auto v = std::make_shared<ui::View>();
+    v->accessibilityIdentifier = id;
+    v->setBackgroundColor(ui::Color(0.2, 0.4, 0.8));
+    return v;
+}
+
+// The detail of the only fault of `kind` named at `view`, or why there is none.
+std::string detailOf(const std::vector<ui::LookFault>& faults, const std::string& kind, const std::string& view) {
+    std::vector<std::string> found;
+    for (const auto& f : faults)
+        if (f.kind == kind && f.view == view) found.push_back(f.detail);
+    return found.size() == 1 ? found[0] : std::to_string(found.size()) + " faults of " + kind + " at " + view;
+}
+
+std::string madeAt(int line) { return "(made at tests/Platform/UI/LookCheckTests.cpp:" + std::to_string(line) + ")"; }
+
+// A view its constraints leave free on an axis (only bounds there) stands
+// where the solve happened to put it: named with the axis and the file and
+// line of each constraint it has there; so do two texts across a line that
+// hug alike with room to spare, or resist alike with too little (which one
+// grows or is cut is the solve's pick: a value past its box at a negative
+// width, say). A view whose constraints decide it, whose size its text
+// decides, whose side no constraint speaks of (it keeps the frame the code
+// gave it), or a pair of which one hugs or resists a step less, are fine.
+TEST_F(LookCheckTest, AViewItsConstraintsLeaveFreeOnAnAxisNamesThoseItHasThere) {
+    auto root = screen->view();
+    auto pinned = box("Open.pinned"), framed = box("Open.framed"), bounded = box("Open.bounded"), loose = box("Open.loose");
+    for (const auto& v : {pinned, framed, bounded, loose}) root->addSubview(v);
+    auto sized = label("Open.sized", "Testo", {});
+    root->addSubview(sized);
+    ui::LayoutConstraint::activate({pinned->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+                                    pinned->topAnchor().constraintEqualTo(root->topAnchor(), 500),
+                                    pinned->widthAnchor().constraintEqualToConstant(120),
+                                    pinned->heightAnchor().constraintEqualToConstant(24),
+                                    sized->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+                                    sized->topAnchor().constraintEqualTo(root->topAnchor(), 540)});
+    // No top: it stands where its frame puts it.
+    framed->setFrame({0, 580, 0, 0});
+    ui::LayoutConstraint::activate({framed->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+                                    framed->widthAnchor().constraintEqualToConstant(120),
+                                    framed->heightAnchor().constraintEqualToConstant(24)});
+    // Only a bound on its leading edge: anywhere right of it holds as well.
+    const int boundedLeading = __LINE__ + 2;
+    ui::LayoutConstraint::activate(
+        {bounded->leadingAnchor().constraint(root->leadingAnchor(), 16, ui::LayoutRelation::greaterThanOrEqual),
+         bounded->topAnchor().constraintEqualTo(root->topAnchor(), 620), bounded->widthAnchor().constraintEqualToConstant(120),
+         bounded->heightAnchor().constraintEqualToConstant(24)});
+    // Between two bounds up and down.
+    const int looseTop = __LINE__ + 2;
+    ui::LayoutConstraint::activate(
+        {loose->topAnchor().constraint(root->topAnchor(), 700, ui::LayoutRelation::greaterThanOrEqual),
+         loose->bottomAnchor().constraint(root->bottomAnchor(), -20, ui::LayoutRelation::lessThanOrEqual),
+         loose->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16), loose->widthAnchor().constraintEqualToConstant(120),
+         loose->heightAnchor().constraintEqualToConstant(24)});
+    // Two texts across the screen, one after the other.
+    const std::string longText = "Bartolomeo Castiglione-Montefeltro";
+    struct Pair {
+        const char* first;
+        const char* second;
+        bool tooLong;
+        float secondsPriority; // its hugging (room to spare) or resistance (too little)
+    };
+    double top = 640;
+    for (const Pair& p : {Pair{"Open.hugs", "Open.hugsAlike", false, 250}, Pair{"Open.name", "Open.grows", false, 249},
+                          Pair{"Open.squeezed", "Open.squeezedAlike", true, 750}, Pair{"Open.title", "Open.cut", true, 749}}) {
+        auto first = label(p.first, p.tooLong ? longText.c_str() : "Nome", {});
+        auto second = label(p.second, p.tooLong ? longText.c_str() : "Ruolo", {});
+        for (const auto& l : {first, second}) root->addSubview(l);
+        if (p.tooLong) second->setContentCompressionResistancePriority(p.secondsPriority, ui::LayoutConstraintAxis::horizontal);
+        else second->setContentHuggingPriority(p.secondsPriority, ui::LayoutConstraintAxis::horizontal);
+        ui::LayoutConstraint::activate({first->leadingAnchor().constraintEqualTo(root->leadingAnchor(), 16),
+                                        second->leadingAnchor().constraintEqualTo(first->trailingAnchor(), 8),
+                                        second->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -16),
+                                        first->topAnchor().constraintEqualTo(root->topAnchor(), top),
+                                        second->topAnchor().constraintEqualTo(root->topAnchor(), top)});
+        top += 30;
+    }
+    window->layoutIfNeeded();
+
+    const auto faults = ui::checkLooks(*window);
+    std::multiset<std::pair<std::string, std::string>> open;
+    for (const auto& f : faults)
+        if (f.kind == "ambiguous-layout" && f.view.rfind("Open.", 0) == 0)
+            open.insert({f.view, f.detail.substr(0, f.detail.find(" left open"))});
+    EXPECT_EQ(open,
+              (std::multiset<std::pair<std::string, std::string>>{{"Open.bounded", "its horizontal position"},
+                                                                  {"Open.loose", "its vertical position"},
+                                                                  {"Open.hugs", "its horizontal size"},
+                                                                  {"Open.hugsAlike", "its horizontal position and size"},
+                                                                  {"Open.squeezed", "its horizontal size"},
+                                                                  {"Open.squeezedAlike", "its horizontal position and size"}}))
+        << ui::formatLookFaults(faults);
+    const auto boundedDetail = detailOf(faults, "ambiguous-layout", "Open.bounded");
+    EXPECT_NE(boundedDetail.find("on that axis: Open.bounded.leading >= View.leading + 16 " + madeAt(boundedLeading)),
+              std::string::npos)
+        << boundedDetail;
+    EXPECT_EQ(boundedDetail.find("height"), std::string::npos) << "only what it has on that axis: " << boundedDetail;
+    const auto looseDetail = detailOf(faults, "ambiguous-layout", "Open.loose");
+    EXPECT_NE(looseDetail.find("Open.loose.top >= View.top + 700 " + madeAt(looseTop)), std::string::npos) << looseDetail;
+    EXPECT_NE(looseDetail.find("Open.loose.bottom <= View.bottom - 20 " + madeAt(looseTop + 1)), std::string::npos)
+        << looseDetail;
+    EXPECT_NE(looseDetail.find("Open.loose.height == 24 " + madeAt(looseTop + 3)), std::string::npos) << looseDetail;
+}
+
+// A control laid by its constraints past the edge of a view that clips it is
+// cut there with no scrolling to bring it out: named with the constraints that
+// place that edge, each with its file and line, as is one laid past the
+// screen's edge. Past a view that does not clip, or within a list that
+// scrolls, nothing is cut.
+TEST_F(LookCheckTest, AControlItsConstraintsLayPastAClippingSuperviewOrTheScreenNamesThem) {
+    auto root = screen->view();
+    const auto button = [](const char* id) {
+        auto b = std::make_shared<ui::Button>();
+        b->accessibilityIdentifier = id;
+        b->setTitle(std::string("Vai"));
+        b->setTitleColor(ui::Color(0, 0, 0));
+        return b;
+    };
+    auto clipping = std::make_shared<ui::View>(ui::Rect{16, 400, 200, 60});
+    clipping->accessibilityIdentifier = "Past.clipping";
+    clipping->setClipsToBounds(true);
+    auto open = std::make_shared<ui::View>(ui::Rect{16, 480, 200, 60});
+    open->accessibilityIdentifier = "Past.open";
+    auto list = std::make_shared<ui::ScrollView>(ui::Rect{16, 560, 200, 60});
+    list->setContentSize({400, 60});
+    for (const auto& v : {clipping, open}) root->addSubview(v);
+    root->addSubview(list);
+    auto cut = button("Past.cut"), hanging = button("Past.hanging"), scrolled = button("Past.scrolled"),
+         beyond = button("Past.beyond");
+    clipping->addSubview(cut);
+    open->addSubview(hanging);
+    list->addSubview(scrolled);
+    root->addSubview(beyond);
+    const int cutLeading = __LINE__ + 1;
+    ui::LayoutConstraint::activate({cut->leadingAnchor().constraintEqualTo(clipping->leadingAnchor(), 150),
+                                    cut->topAnchor().constraintEqualTo(clipping->topAnchor(), 8),
+                                    cut->widthAnchor().constraintEqualToConstant(100),
+                                    cut->heightAnchor().constraintEqualToConstant(44)});
+    for (const auto& [b, in] : {std::pair{hanging, open}, std::pair{scrolled, std::shared_ptr<ui::View>(list)}})
+        ui::LayoutConstraint::activate(
+            {b->leadingAnchor().constraintEqualTo(in->leadingAnchor(), 150), b->topAnchor().constraintEqualTo(in->topAnchor(), 8),
+             b->widthAnchor().constraintEqualToConstant(100), b->heightAnchor().constraintEqualToConstant(44)});
+    const int beyondTrailing = __LINE__ + 1;
+    ui::LayoutConstraint::activate({beyond->trailingAnchor().constraintEqualTo(root->trailingAnchor(), 40),
+                                    beyond->topAnchor().constraintEqualTo(root->topAnchor(), 640),
+                                    beyond->widthAnchor().constraintEqualToConstant(100),
+                                    beyond->heightAnchor().constraintEqualToConstant(44)});
+    window->layoutIfNeeded();
+
+    const auto faults = ui::checkLooks(*window);
+    std::multiset<std::pair<std::string, std::string>> got;
+    for (const auto& f : faults)
+        if (f.view.rfind("Past.", 0) == 0 && (f.kind == "past-superview" || f.kind == "off-screen" || f.kind == "past-row"))
+            got.insert({f.kind, f.view});
+    EXPECT_EQ(got,
+              (std::multiset<std::pair<std::string, std::string>>{{"past-superview", "Past.cut"}, {"off-screen", "Past.beyond"}}))
+        << ui::formatLookFaults(faults);
+    const auto cutDetail = detailOf(faults, "past-superview", "Past.cut");
+    EXPECT_NE(cutDetail.find("50.0 points past the right edge of Past.clipping"), std::string::npos) << cutDetail;
+    EXPECT_NE(cutDetail.find("Past.cut.leading == Past.clipping.leading + 150 " + madeAt(cutLeading)), std::string::npos)
+        << cutDetail;
+    EXPECT_NE(cutDetail.find("Past.cut.width == 100 " + madeAt(cutLeading + 2)), std::string::npos) << cutDetail;
+    EXPECT_EQ(cutDetail.find(".top"), std::string::npos) << "only what places that edge: " << cutDetail;
+    const auto beyondDetail = detailOf(faults, "off-screen", "Past.beyond");
+    EXPECT_NE(beyondDetail.find("placed by Past.beyond.trailing == View.trailing + 40 " + madeAt(beyondTrailing)),
+              std::string::npos)
+        << beyondDetail;
+}
+
 // A menu's opaque panel laid over the screen and its bar: its texts are drawn
 // on the panel, so neither the bar nor the screen's texts it hides are under
 // or behind them; what the panel leaves uncovered is still checked.

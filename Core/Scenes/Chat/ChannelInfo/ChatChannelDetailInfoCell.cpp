@@ -70,6 +70,8 @@ void ChatChannelDetailInfoCell::setupConstraints() {
     containerView->autoresizingMask = ui::flexibleSize;
     const auto& c = containerView;
     descriptionLabel->setContentCompressionResistancePriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
+    // The role at its text's width, the name taking the rest of the line.
+    descriptionLabel->setContentHuggingPriority(ui::LayoutPriority::defaultLow + 1, ui::LayoutConstraintAxis::horizontal);
     activateChatAvatar(*c, *iconBackgroundView, *iconImageView, *firstLetterOfTitleChatLabel, 30);
     layout::activate({
         layout::edgesTo(*bottomSpacerView, *c, {}, layout::edges::trailing | layout::edges::bottom),

@@ -78,9 +78,14 @@ void ChatReportUserController::viewDidLoad() {
     stackView->addArrangedSubview(reportTextView);
     stackView->addArrangedSubview(necessaryTextCharactersLabel);
     view()->addSubview(stackView);
-    // 10 below the safe area's top, 20 in from the sides, at least 20 above its bottom.
+    // 10 below the safe area's top, 20 in from the sides, at least 20 above its
+    // bottom and there where nothing else decides (the report's text takes
+    // the room the screen has, not a height the solve happens to pick).
     auto root = view();
+    auto reachBottom = layout::safeEdgesTo(*stackView, *root, {0, 0, 20, 0}, layout::edges::bottom);
+    for (const auto& c : reachBottom) c->priority = ui::LayoutPriority::defaultLow;
     layout::activate({
+        reachBottom,
         layout::safeEdgesTo(*stackView, *root, {10, 0, 0, 0}, layout::edges::top),
         layout::atMost(stackView->bottomAnchor(), root->safeAreaBottomAnchor(), -20),
         layout::edgesTo(*stackView, *root, {0, 20, 0, 20}, layout::edges::sides),

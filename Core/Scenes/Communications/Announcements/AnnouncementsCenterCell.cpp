@@ -24,6 +24,8 @@ AnnouncementsCenterCell::AnnouncementsCenterCell() : BaseXIBTableCell(ui::TableV
     date->accessibilityIdentifier = "AnnouncementsCenterCell.date";
     date->font = latoFont(LatoFace::medium, 12);
     date->textColor = ui::Color(95 / 255.0, 103 / 255.0, 120 / 255.0);
+    // A row the icon makes taller than the texts gives the rest to the message.
+    date->setContentHuggingPriority(ui::LayoutPriority::defaultLow + 1, ui::LayoutConstraintAxis::vertical);
     auto marker = std::make_shared<ui::View>();
     marker->accessibilityIdentifier = "AnnouncementsCenterCell.unread";
     marker->setBackgroundColor(ui::Color(36 / 255.0, 119 / 255.0, 174 / 255.0));

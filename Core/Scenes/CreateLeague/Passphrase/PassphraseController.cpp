@@ -100,6 +100,8 @@ void PassphraseController::loadView() {
     // The field with the save button (or the state's dot in its place) at its
     // end, the two buttons side by side under it.
     save->setContentCompressionResistancePriority(ui::LayoutPriority::required, ui::LayoutConstraintAxis::horizontal);
+    // The button at its title's width, the field taking the rest of the line.
+    save->setContentHuggingPriority(ui::LayoutPriority::defaultLow + 1, ui::LayoutConstraintAxis::horizontal);
     layout::activate({
         layout::safeEdgesTo(*field, *root, {24, 0, 0, 0}, layout::edges::top),
         layout::edgesTo(*field, *root, {0, 16, 0, 0}, layout::edges::leading),

@@ -55,6 +55,8 @@ MarketsPlaySummaryView::MarketsPlaySummaryView(ui::Rect frame) : ui::View(frame)
             constraints,
             layout::edgesTo(*box, *content, {}, layout::edges::top | layout::edges::bottom),
             layout::atLeast(box->widthAnchor(), 90),
+            // No wider than that when its icon and text fit: the roles take the rest.
+            layout::widthOf(*box, 90, ui::LayoutPriority::defaultLow - 1),
             before ? layout::after(*box, *before, 8) : layout::edgesTo(*box, *content, {}, layout::edges::leading).front(),
             layout::edgesTo(*icon, *box, {0, 8, 0, 0}, layout::edges::leading | layout::edges::centerY),
             layout::widthOf(*icon, 24),

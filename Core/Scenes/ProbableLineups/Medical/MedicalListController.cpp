@@ -129,6 +129,8 @@ MedicalListCell::MedicalListCell() {
     titleLabel->accessibilityIdentifier = "MedicalListCell.titleLabel";
     titleLabel->textColor = assetColor("onSurface");
     titleLabel->numberOfLines = 1;
+    // A row taller than its texts (the player's badge) gives the rest to the message.
+    titleLabel->setContentHuggingPriority(ui::LayoutPriority::defaultLow + 1, ui::LayoutConstraintAxis::vertical);
     messageLabel = std::make_shared<LabelLarge>();
     messageLabel->accessibilityIdentifier = "MedicalListCell.messageLabel";
     messageLabel->textColor = assetColor("onSurface").withAlpha(0.7);
@@ -199,6 +201,8 @@ void MedicalListController::setupLayout() {
         named(std::make_shared<ui::ImageView>(ui::Image::named("medical-board-bottom")), "bottomBoardImageView");
     for (const auto& board : {topBoardImageView, centerBoardImageView, bottomBoardImageView})
         board->setBackgroundColor(ui::Color::clear());
+    // The board's foot at its picture's height: the centre strip stretches between its ends.
+    bottomBoardImageView->setContentHuggingPriority(ui::LayoutPriority::defaultLow + 1, ui::LayoutConstraintAxis::vertical);
     emptyStateImageView = named(std::make_shared<ui::ImageView>(ui::Image::named("img-block-users")), "emptyStateImageView");
     emptyStateImageView->contentMode = ui::ContentMode::scaleAspectFill;
     emptyStateImageView->setHidden(true);
@@ -236,9 +240,10 @@ void MedicalListController::setupLayout() {
         constraints = layout::join({layout::edgesTo(*board, root, {}, layout::edges::centerX), layout::widthOf(*board, 400),
                                     layout::atMost(bottomBoardImageView->bottomAnchor(), root.bottomAnchor(), -20)});
         // Down to that limit when nothing holds it shorter: its centre strip
-        // alone is a few points tall, and the list inside it would have no room.
+        // alone is a few points tall, and the list inside it would have no
+        // room. A step above the strip's own hug, which would else weigh the same.
         auto reach = layout::edgesTo(*bottomBoardImageView, root, {0, 0, 20, 0}, layout::edges::bottom);
-        for (auto& c : reach) c->priority = ui::LayoutPriority::defaultLow;
+        for (auto& c : reach) c->priority = ui::LayoutPriority::defaultLow + 1;
         constraints.insert(constraints.end(), reach.begin(), reach.end());
     } else
         constraints = layout::join({

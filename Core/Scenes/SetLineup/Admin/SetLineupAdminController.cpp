@@ -52,6 +52,8 @@ public:
         manager->accessibilityIdentifier = std::string(typeName) + ".managerName";
         manager->textColor = assetColor("onSurfaceVariant");
         manager->font = ui::Font::system(13);
+        // A row the logo makes taller than the texts gives the rest to the name.
+        manager->setContentHuggingPriority(ui::LayoutPriority::defaultLow + 1, ui::LayoutConstraintAxis::vertical);
         auto status = std::make_shared<ui::ImageView>();
         status->accessibilityIdentifier = std::string(typeName) + ".status";
         for (ui::ViewPtr v :

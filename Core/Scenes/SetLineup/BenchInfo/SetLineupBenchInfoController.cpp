@@ -66,6 +66,8 @@ void SetLineupBenchInfoController::loadView() {
         label("totalCaption", localizedString("set_lineup.bench_info.total"), latoFont(LatoFace::medium, 14), grey);
     auto total = label("totalLabel", "", latoFont(LatoFace::bold, 16), ink);
     total->textAlignment = ui::TextAlignment::right;
+    // The count at its text's width, the caption taking the rest of the line.
+    total->setContentHuggingPriority(ui::LayoutPriority::defaultLow + 1, ui::LayoutConstraintAxis::horizontal);
     auto columns = layout::evenRow(8, {});
     columns->translatesAutoresizingMaskIntoConstraints = false;
     const std::pair<const char*, std::weak_ptr<ui::Label>*> roles[] = {

@@ -527,6 +527,9 @@ struct SetLineupBottomBar {
         save->layer().cornerRadius = 20;
         // Its title keeps clear of the capsule's round ends.
         save->contentEdgeInsets = {0, 12, 0, 12};
+        // The others at their titles' widths: the first takes what the bar has beyond them.
+        for (const auto& button : {reset, roster, save})
+            button->setContentHuggingPriority(ui::LayoutPriority::defaultLow + 1, ui::LayoutConstraintAxis::horizontal);
         // Apart enough that the plain titles read as buttons of their own.
         buttons = layout::row(20, {empty, reset, roster, save});
         buttons->accessibilityIdentifier = std::string(SetLineupController::typeName) + ".buttonsStack";

@@ -130,6 +130,11 @@ void GenericStyleablePopupController::buildButtons(ui::View&) {
         layout::atLeast(buttonStack_->leadingAnchor(), container->leadingAnchor(), 16),
         layout::atMost(buttonStack_->trailingAnchor(), container->trailingAnchor(), -16),
     });
+    // As wide as the margins allow, the spacer taking what the buttons leave
+    // (a lone button keeps its width).
+    auto wide = layout::equal(buttonStack_->leadingAnchor(), container->leadingAnchor(), 16);
+    wide->priority = ui::LayoutPriority::defaultLow;
+    layout::activate({wide});
 }
 
 void GenericStyleablePopupController::buildBox(ui::View& root) {

@@ -88,6 +88,7 @@ void roundsCellLayOutItem(ui::View& content, const std::vector<std::shared_ptr<u
     // At least the row's 64 points, more when the dates wrap.
     layout::activate({
         layout::atLeast(content.heightAnchor(), 64),
+        layout::heightOf(content, 64, ui::LayoutPriority::defaultLow),
         layout::atLeast(dates->topAnchor(), content.topAnchor(), 8),
         layout::atMost(dates->bottomAnchor(), content.bottomAnchor(), -8),
         layout::edgesTo(*dates, content, {0, 12, 0, 0}, layout::edges::leading | layout::edges::centerY),
@@ -124,6 +125,8 @@ std::shared_ptr<Text> roundsCellEmpty(ui::TableViewCell& cell, const char* key, 
         layout::atLeast(content.heightAnchor(), 64),
         layout::edgesTo(*text, content, {0, 12, 0, 12}, layout::edges::sides | layout::edges::centerY),
         layout::atLeast(text->topAnchor(), content.topAnchor(), 8),
+        // No higher than that least height or the text asks for.
+        layout::heightOf(content, 64, ui::LayoutPriority::defaultLow),
     });
     return text;
 }

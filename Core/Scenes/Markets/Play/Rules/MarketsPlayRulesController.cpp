@@ -71,6 +71,8 @@ MarketsPlayRulesBasicCell::MarketsPlayRulesBasicCell() {
     // The title and its value on one line, the description under them in as many lines as it needs.
     titleLabel->setContentCompressionResistancePriority(ui::LayoutPriority::defaultLow, ui::LayoutConstraintAxis::horizontal);
     valueLabel->setContentHuggingPriority(ui::LayoutPriority::defaultHigh, ui::LayoutConstraintAxis::horizontal);
+    // A row taller than its texts (its fitting rounds up) gives the rest to the title's line.
+    descriptionLabel->setContentHuggingPriority(ui::LayoutPriority::defaultLow + 1, ui::LayoutConstraintAxis::vertical);
     descriptionBottom_ = layout::edgesTo(*descriptionLabel, content, {0, 0, 8, 0}, layout::edges::bottom).front();
     titleBottom_ = layout::edgesTo(*titleLabel, content, {0, 0, 8, 0}, layout::edges::bottom).front();
     titleBottom_->priority = ui::LayoutPriority::defaultHigh;

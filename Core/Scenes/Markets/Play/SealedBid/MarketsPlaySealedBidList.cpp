@@ -306,6 +306,8 @@ void MarketsPlaySealedBidListController::loadView() {
     endRoundDateDescriptionLabel = marketsPlayOutlet<ui::Label>(*endRoundDateContainer, typeName, "endRoundDateDescriptionLabel");
     endRoundDateLabel = marketsPlayOutlet<ui::Label>(*endRoundDateContainer, typeName, "endRoundDateLabel");
     endRoundDateLabel->textAlignment = ui::TextAlignment::right;
+    // The date at its text's width, the title taking the rest of the line.
+    endRoundDateLabel->setContentHuggingPriority(ui::LayoutPriority::defaultLow + 1, ui::LayoutConstraintAxis::horizontal);
     for (const auto& label : {endRoundDateDescriptionLabel, endRoundDateLabel}) label->textColor = assetColor("onSurface");
     layout::pin(layout::row(8, {endRoundDateDescriptionLabel, endRoundDateLabel}), *endRoundDateContainer, {6, 8, 6, 8});
     layout::pin(endRoundDateContainer, *tableViewHeader, {8, 16, 8, 16});

@@ -23,6 +23,11 @@ constexpr double screenMargin = 16;
 // Far below a label's own (the trailing values' texts), so that the row's
 // spare width goes to its texts' column, however many texts it stacks.
 constexpr float textHugging = LayoutPriority::defaultLow - 100;
+// Just below a label's own (the trailing values' texts and icons): a row too
+// narrow for all of it shortens its texts, never a value, which would else
+// weigh the same and be cut at the solve's pick, past nothing down to a
+// negative width.
+constexpr float textCompression = LayoutPriority::defaultHigh - 1;
 
 // A piece not yet placed by constraints that was made with a size (a field,
 // a badge) keeps it; one made without takes its content's.
@@ -250,6 +255,12 @@ void placeRow(ui::View& content, const RowParts& parts, std::source_location whe
                                                               ui::LayoutConstraintAxis::horizontal);
         auto pair = layout::row(4, {lines.back(), under});
         pair->alignment = ui::StackView::Alignment::center;
+        // As high as the text (or the badge when it is taller): the column's
+        // pull towards the row's height would otherwise weigh the same as the
+        // pair's hug, leaving its height to the solve (the badge is often hidden).
+        auto asHigh = layout::heightAs(*pair, *lines.back(), 0, where);
+        asHigh->priority = LayoutPriority::fittingSizeLevel;
+        layout::activate({asHigh});
         lines.back() = layout::atLeadingEdge(pair, {}, where);
     };
     for (const auto& text : parts.texts) {
@@ -260,6 +271,7 @@ void placeRow(ui::View& content, const RowParts& parts, std::source_location whe
         }
         // Wider than their words only when nothing else in the row would be.
         text->setContentHuggingPriority(textHugging, ui::LayoutConstraintAxis::horizontal);
+        text->setContentCompressionResistancePriority(textCompression, ui::LayoutConstraintAxis::horizontal);
         lines.push_back(text);
     }
     if (parts.besideLastText) besideLast(parts.besideLastText);

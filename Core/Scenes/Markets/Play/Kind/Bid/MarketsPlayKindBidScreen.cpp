@@ -181,6 +181,8 @@ std::shared_ptr<ui::StackView> MarketsPlayKindBidScreenController::buildEndDate(
     auto title = outlet(root, "endDateDescriptionLabel", endDateDescriptionLabel);
     auto end = outlet(root, "endDateLabel", endDateLabel);
     end->textAlignment = ui::TextAlignment::right;
+    // The date at its text's width, the title taking the rest of the line.
+    end->setContentHuggingPriority(ui::LayoutPriority::defaultLow + 1, ui::LayoutConstraintAxis::horizontal);
     return layout::row(8, {title, end});
 }
 

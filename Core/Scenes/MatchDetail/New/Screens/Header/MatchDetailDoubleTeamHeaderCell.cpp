@@ -334,6 +334,10 @@ void MatchDetailDoubleTeamHeaderCell::registerLayout() {
         vs->font = ui::Font::system(20, ui::FontWeight::bold);
         vs->textAlignment = ui::TextAlignment::center;
         auto versus = box("versus", {vs});
+        // As wide as "VS": the middle's pull to its own width weighs the same as the box's hug.
+        auto versusHugs = layout::widthAs(*versus, *vs);
+        versusHugs->priority = ui::LayoutPriority::fittingSizeLevel;
+        layout::activate({versusHugs});
         auto waiting = named(std::make_shared<ui::View>(ui::fromNib, ui::Rect{}), "waitingForLive");
         auto calculator = named(std::make_shared<ui::View>(ui::fromNib, ui::Rect{}), "calculator");
         for (auto* empty : {waiting.get(), calculator.get()}) layout::fixSize(*empty, 90, 40, headerSizePriority);
