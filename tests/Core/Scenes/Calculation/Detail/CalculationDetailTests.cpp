@@ -510,14 +510,15 @@ TEST_F(CalculationDetailTest, ACancellationTappedAgainWhileTheServerIsSilentIsNo
 TEST_F(CalculationDetailTest, ACancellationRefusedBehindALostReplyFollowsTheDayTheServerHolds) {
     auto detail = openDay(7);
     ASSERT_TRUE(detail);
-    // The server's own day 7, and the one read that answers before it was cancelled.
-    std::atomic<bool> cancelledOnServer{false}, silent{true}, staleRead{false};
+    // The server's own day 7, and the reads that answer before it was cancelled.
+    std::atomic<bool> cancelledOnServer{false}, silent{true};
+    std::atomic<int> staleReads{0};
     server.unroute("/v1_legaCalcolo/giornate");
     server.setFallback([&](const RecordedRequest& request) -> std::optional<Route> {
         if (request.path == "/v1_legaCalcolo/giornate") {
             if (silent) return Route(503, {}, "busy", "text/plain");
-            // The read that lets the waiting tap go, once.
-            const bool calculated = staleRead.exchange(false) || !cancelledOnServer;
+            // The reads that let the waiting tap go (a first "not done" is read again).
+            const bool calculated = staleReads.fetch_sub(1) > 0 || !cancelledOnServer;
             return Route(200, {}, envelopeJson(true, 0, calculationDaysJson({{5, 7, false}, {7, 9, calculated}})),
                          "application/json");
         }
@@ -550,10 +551,12 @@ TEST_F(CalculationDetailTest, ACancellationRefusedBehindALostReplyFollowsTheDayT
             200, {},
             R"({"success":false,"update":true,"state":1,"error_msgs":[{"id":"C2","descrizione":"La giornata non è calcolata"}]})",
             "application/json"));
-        staleRead = true;
+        staleReads = 2;
         silent = false;
-        dispatch::TestMode::advance(UnsettledWrite::readAgainAfter);
-        ASSERT_TRUE(pumpUntil([&] { return requestsTo("/v1_legaCalcolo/annulla").size() == 2; })) << "the waiting tap goes";
+        ASSERT_TRUE(pumpUntil([&] {
+            dispatch::TestMode::advance(0.5);
+            return requestsTo("/v1_legaCalcolo/annulla").size() == 2;
+        })) << "the waiting tap goes";
         EXPECT_TRUE(pumpUntil([&] {
             settle(0.1);
             return buttonTitle(detail) == localizedString("calculation_detail.button_title.calculate") ||
