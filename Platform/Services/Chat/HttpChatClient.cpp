@@ -688,6 +688,10 @@ public:
             const bool failed = message.sendingStatus == ChatSendingStatus::failed;
             if (change == Change::deleted) {
                 known_.erase(message.requestId);
+            } else if (change == Change::added && known_.count(message.requestId)) {
+                // Already in the list: a first read that answered after the
+                // send began has it among one's own still waiting.
+                change = Change::updated;
             } else if (change == Change::updated && !known_.count(message.requestId)) {
                 // A send that ended after this collection started: new here,
                 // unless it failed.

@@ -35,9 +35,8 @@ protected:
         client->connect("3", backend.openSession(sample::SampleBackend::demoUsername)->chatToken,
                         [&](const auto& user, const std::optional<fnd::Error>&) { connected = user.has_value(); });
         ASSERT_TRUE(pumpUntil([&] { return connected; }));
-        client->getGroupChannel("league-7", [this](const services::ChatGroupChannelPtr& c, const std::optional<fnd::Error>&) {
-            channel = c;
-        });
+        client->getGroupChannel(
+            "league-7", [this](const services::ChatGroupChannelPtr& c, const std::optional<fnd::Error>&) { channel = c; });
         ASSERT_TRUE(pumpUntil([&] { return channel != nullptr; }));
     }
     void TearDown() override {
@@ -99,12 +98,6 @@ protected:
         for (const auto& request : backend.server().requests()) out += request.method + " " + request.path + "\n";
         return out;
     }
-    std::size_t reads() const {
-        const auto requests = backend.server().requests();
-        return static_cast<std::size_t>(std::count_if(requests.begin(), requests.end(), [](const auto& request) {
-            return request.method == "GET" && request.path == "/chat/v1/messages";
-        }));
-    }
     std::size_t startFailures() const {
         const auto lines = crash->lines();
         return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
@@ -112,10 +105,9 @@ protected:
         }));
     }
     std::size_t storedWith(const std::string& text) {
-        const auto stored =
-            backend.state().get(nlohmann::json::json_pointer("/chat/messages/league-7"), nlohmann::json::array());
-        return static_cast<std::size_t>(std::count_if(stored.begin(), stored.end(),
-                                                      [&](const nlohmann::json& m) { return m.value("message", "") == text; }));
+        const auto stored = backend.state().get(nlohmann::json::json_pointer("/chat/messages/league-7"), nlohmann::json::array());
+        return static_cast<std::size_t>(
+            std::count_if(stored.begin(), stored.end(), [&](const nlohmann::json& m) { return m.value("message", "") == text; }));
     }
 
     sample::SampleBackend backend;
@@ -128,9 +120,9 @@ protected:
 TEST_F(ConversationOverServiceTest, AWaitingMessageShowsOnReopeningWhileTheServiceIsSilentAndTheHistoryJoinsItOnceItAnswers) {
     const std::string earlier = "Sabato si gioca alle 15";
     const std::string waiting = "Chi porta il pallone?";
+    // Typed as soon as it opens: the first read may answer before the send's
+    // echo, and the message still shows once.
     open();
-    // The conversation's first read has answered once it polls for more.
-    ASSERT_TRUE(shownUntil([&] { return reads() >= 2; })) << shown();
     ASSERT_TRUE(UIDriver(window).type("ChannelChat.text", earlier));
     ASSERT_TRUE(UIDriver(window).tap("ChannelChat.send"));
     ASSERT_TRUE(shownUntil([&] {
@@ -142,21 +134,18 @@ TEST_F(ConversationOverServiceTest, AWaitingMessageShowsOnReopeningWhileTheServi
     backend.holdReplies("chat/", 600);
     ASSERT_TRUE(UIDriver(window).type("ChannelChat.text", waiting));
     ASSERT_TRUE(UIDriver(window).tap("ChannelChat.send"));
-    ASSERT_TRUE(shownUntil([&] { return statusesOf(waiting) == std::vector<std::string>{"clock"}; }))
-        << shown();
+    ASSERT_TRUE(shownUntil([&] { return statusesOf(waiting) == std::vector<std::string>{"clock"}; })) << shown();
     // The send's reply has been given up on once the client looks for the
     // message among the service's (a second request held).
     ASSERT_TRUE(shownUntil([&] { return backend.heldRequests() >= 2; }));
     leave();
 
     open();
-    ASSERT_TRUE(shownUntil([&] { return statusesOf(waiting) == std::vector<std::string>{"clock"}; }))
-        << "shown waiting at once\n"
-        << shown();
+    ASSERT_TRUE(shownUntil([&] { return statusesOf(waiting) == std::vector<std::string>{"clock"}; })) << "shown waiting at once\n"
+                                                                                                      << shown();
     // Past the time-out of the conversation's own read: still shown, waiting.
     ASSERT_TRUE(shownUntil([&] { return startFailures() == 1; }));
-    ASSERT_TRUE(shownUntil([&] { return statusesOf(waiting) == std::vector<std::string>{"clock"}; }))
-        << shown();
+    ASSERT_TRUE(shownUntil([&] { return statusesOf(waiting) == std::vector<std::string>{"clock"}; })) << shown();
     EXPECT_TRUE(statusesOf(earlier).empty()) << "the service has told nothing of the history yet";
     EXPECT_EQ(screen->chatInputView->messageTextView->text(), "");
 
