@@ -452,6 +452,19 @@ struct HttpChatClient::Impl : std::enable_shared_from_this<Impl> {
     }
 
     std::vector<std::shared_ptr<Messages>> liveConversations(const std::string& channelURL);
+
+    // One's own messages of the channel still waiting for their reply, oldest first.
+    std::vector<ChatBaseMessage> waitingIn(const std::string& channelURL) const {
+        std::vector<ChatBaseMessage> out;
+        {
+            std::lock_guard lock(mutex);
+            for (const auto& [id, left] : leaving)
+                if (left.first == channelURL) out.push_back(left.second);
+        }
+        std::stable_sort(out.begin(), out.end(),
+                         [](const ChatBaseMessage& a, const ChatBaseMessage& b) { return a.createdAt < b.createdAt; });
+        return out;
+    }
 };
 
 // -- Channel collections --
@@ -617,46 +630,29 @@ public:
     void start(MessagesHandler cacheHandler, MessagesHandler apiHandler) override {
         auto impl = impl_.lock();
         if (!impl) return;
-        // Nothing is kept on the device: the cache is always empty.
-        if (cacheHandler) impl->post([cacheHandler] { cacheHandler(std::vector<ChatBaseMessage>{}, std::nullopt); });
-        const int previous = params_.previousResultSize > 0 ? params_.previousResultSize : 30;
-        const int next = params_.nextResultSize.value_or(100);
+        // Nothing of the service's is kept on the device: the cache is one's
+        // own messages still waiting for their reply, known here from now on
+        // so that their outcome comes as their update.
+        auto waiting = impl->waitingIn(channelURL());
+        {
+            std::lock_guard lock(mutex_);
+            for (const auto& message : waiting) known_.insert(message.requestId);
+        }
+        if (cacheHandler) impl->post([cacheHandler, waiting] { cacheHandler(waiting, std::nullopt); });
         std::weak_ptr<Messages> weak = weak_from_this();
-        impl->call("GET", "messages",
-                   httpChatQuery({{"channel", channelURL()},
-                                  {"around", std::to_string(startingPoint_)},
-                                  {"prev", std::to_string(previous)},
-                                  {"next", std::to_string(std::max(next, 1))}}),
-                   std::nullopt, [weak, apiHandler](const std::optional<json>& reply, const std::optional<fnd::Error>& error) {
-                       auto self = weak.lock();
-                       if (error || !reply) {
-                           if (apiHandler) apiHandler(std::nullopt, error);
-                           return;
-                       }
-                       auto page = httpChatMessagePage(*reply);
-                       if (!page) {
-                           if (apiHandler) apiHandler(std::nullopt, httpChatUnreadable());
-                           return;
-                       }
-                       auto& messages = page->messages;
-                       if (self) {
-                           // One's own messages still waiting for their reply, after the service's.
-                           if (auto impl = self->impl_.lock(); impl && !page->hasNext) {
-                               std::lock_guard lock(impl->mutex);
-                               for (const auto& [id, left] : impl->leaving)
-                                   if (left.first == self->channelURL() &&
-                                       std::none_of(messages.begin(), messages.end(),
-                                                    [&](const ChatBaseMessage& m) { return m.requestId == id; }))
-                                       messages.push_back(left.second);
-                           }
-                           std::lock_guard lock(self->mutex_);
-                           self->hasPrevious_ = page->hasPrevious;
-                           self->hasNext_ = page->hasNext;
-                           self->noteLocked(messages, true);
-                           self->startWatchingLocked();
-                       }
-                       if (apiHandler) apiHandler(messages, std::nullopt);
-                   });
+        readStart([weak, apiHandler](const std::optional<std::vector<ChatBaseMessage>>& messages,
+                                     const std::optional<fnd::Error>& error) {
+            if (error) {
+                // Read again once the service answers: then the conversation
+                // starts over from what it holds.
+                if (auto self = weak.lock()) {
+                    std::lock_guard lock(self->mutex_);
+                    self->unread_ = true;
+                    self->startWatchingLocked();
+                }
+            }
+            if (apiHandler) apiHandler(messages, error);
+        });
     }
 
     bool hasPrevious() const override {
@@ -692,6 +688,10 @@ public:
             const bool failed = message.sendingStatus == ChatSendingStatus::failed;
             if (change == Change::deleted) {
                 known_.erase(message.requestId);
+            } else if (change == Change::added && known_.count(message.requestId)) {
+                // Already in the list: a first read that answered after the
+                // send began has it among one's own still waiting.
+                change = Change::updated;
             } else if (change == Change::updated && !known_.count(message.requestId)) {
                 // A send that ended after this collection started: new here,
                 // unless it failed.
@@ -773,15 +773,73 @@ private:
                    });
     }
 
+    // The first messages around the starting point, one's own still
+    // waiting for their reply after the service's when the page reaches the
+    // end; the collection knows them from then on and watches for more.
+    void readStart(MessagesHandler done) {
+        auto impl = impl_.lock();
+        if (!impl) return;
+        const int previous = params_.previousResultSize > 0 ? params_.previousResultSize : 30;
+        const int next = params_.nextResultSize.value_or(100);
+        std::weak_ptr<Messages> weak = weak_from_this();
+        impl->call("GET", "messages",
+                   httpChatQuery({{"channel", channelURL()},
+                                  {"around", std::to_string(startingPoint_)},
+                                  {"prev", std::to_string(previous)},
+                                  {"next", std::to_string(std::max(next, 1))}}),
+                   std::nullopt, [weak, done](const std::optional<json>& reply, const std::optional<fnd::Error>& error) {
+                       auto self = weak.lock();
+                       if (error || !reply) return done(std::nullopt, error ? error : httpChatUnreadable());
+                       auto page = httpChatMessagePage(*reply);
+                       if (!page) return done(std::nullopt, httpChatUnreadable());
+                       auto& messages = page->messages;
+                       if (self) {
+                           if (auto impl = self->impl_.lock(); impl && !page->hasNext)
+                               for (auto& left : impl->waitingIn(self->channelURL()))
+                                   if (std::none_of(messages.begin(), messages.end(),
+                                                    [&](const ChatBaseMessage& m) { return m.requestId == left.requestId; }))
+                                       messages.push_back(std::move(left));
+                           std::lock_guard lock(self->mutex_);
+                           self->hasPrevious_ = page->hasPrevious;
+                           self->hasNext_ = page->hasNext;
+                           self->noteLocked(messages, true);
+                           self->startWatchingLocked();
+                       }
+                       done(messages, std::nullopt);
+                   });
+    }
+
+    // After a start whose read failed: the same read on the watch's beat
+    // until the service answers, which is told as a gap in the list.
+    void readStartAgain() {
+        std::weak_ptr<Messages> weak = weak_from_this();
+        readStart([weak](const std::optional<std::vector<ChatBaseMessage>>&, const std::optional<fnd::Error>& error) {
+            auto self = weak.lock();
+            if (!self) return;
+            std::shared_ptr<ChatMessageCollectionDelegate> delegate;
+            {
+                std::lock_guard lock(self->mutex_);
+                self->polling_ = false;
+                if (error || self->disposed_) return;
+                self->unread_ = false;
+                delegate = self->delegate_.lock();
+            }
+            if (delegate) delegate->hugeGapDetected(*self);
+        });
+    }
+
     void poll() {
         auto impl = impl_.lock();
         std::int64_t after = 0;
+        bool unread = false;
         {
             std::lock_guard lock(mutex_);
             if (!impl || disposed_ || polling_ || !impl->isOpen()) return;
             polling_ = true;
             after = newest_;
+            unread = unread_;
         }
+        if (unread) return readStartAgain();
         std::weak_ptr<Messages> weak = weak_from_this();
         std::weak_ptr<Impl> weakImpl = impl;
         impl->call("GET", "messages",
@@ -818,6 +876,8 @@ private:
     ChatMessageListParams params_;
     mutable std::mutex mutex_;
     bool disposed_ = false, hasPrevious_ = false, hasNext_ = false, polling_ = false;
+    // The start's read failed: the list has not been read yet.
+    bool unread_ = false;
     std::int64_t oldest_ = 0, newest_ = 0;
     std::set<std::string> known_;
     std::weak_ptr<ChatMessageCollectionDelegate> delegate_;

@@ -11,6 +11,9 @@
 // stays pending, and its completion waits, until the service's messages
 // tell: there, it is sent; still missing once the service has answered for
 // a while, it failed. The same text sent again meanwhile waits with it.
+// A conversation opened meanwhile has those messages as its cache; one
+// whose first read fails reads again on its polls' beat and, once the
+// service answers, reports a gap, so that it is started over.
 // Completions and events come on the client's own serial queue.
 // Safe from any thread.
 #include <cstdint>

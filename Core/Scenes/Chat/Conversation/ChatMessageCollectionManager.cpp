@@ -103,18 +103,34 @@ void ChatMessageCollectionManager::startCollection(std::function<void(const std:
         if (completion) completion(fnd::Error("*** Missing collection", 0));
         return;
     }
-    auto cached = std::make_shared<Messages>();
     std::weak_ptr<ChatMessageCollectionManager> weak = weak_from_this();
     collection->start(
-        [cached](const std::optional<Messages>& messages, const std::optional<fnd::Error>&) {
-            *cached = messages.value_or(Messages{});
+        [weak](const std::optional<Messages>& messages, const std::optional<fnd::Error>&) {
+            // What the device holds shows at once in a conversation showing
+            // nothing yet (one's own messages still waiting for their reply
+            // among it): the server may take long to answer, or not at all.
+            auto self = weak.lock();
+            if (!self || !messages || messages->empty()) return;
+            {
+                std::lock_guard lock(self->state_->mutex);
+                if (!self->state_->messages.empty()) return;
+                self->state_->messages = *messages;
+            }
+            self->publish(*messages);
         },
-        [weak, cached, completion](const std::optional<Messages>& messages, const std::optional<fnd::Error>& error) {
+        [weak, completion](const std::optional<Messages>& messages, const std::optional<fnd::Error>& error) {
             auto self = weak.lock();
             if (self) {
-                Messages snapshot = error ? *cached : messages.value_or(Messages{});
-                if (error) collectionManagerLog("**** Message collection start failed: " + error->localizedDescription());
-                {
+                Messages snapshot;
+                if (error) {
+                    collectionManagerLog("**** Message collection start failed: " + error->localizedDescription());
+                    // The list already holds the cache, changed since by the
+                    // events (a send leaving or settled): going back to the
+                    // cache alone would lose them.
+                    std::lock_guard lock(self->state_->mutex);
+                    snapshot = self->state_->messages;
+                } else {
+                    snapshot = messages.value_or(Messages{});
                     std::lock_guard lock(self->state_->mutex);
                     self->state_->messages = snapshot;
                 }

@@ -5,8 +5,9 @@
 // changed by the collection's events (added, updated by request identifier,
 // deleted by message identifier, the channel updated, a gap too large to
 // fill, which restarts the collection). Every change publishes the whole
-// list. A new collection disposes of the one before it, and so does the
-// manager when it goes. The list is changed on the chat client's callback
+// list. The cache shows at once in a list still empty; a start whose
+// server read fails keeps the list as it then stands. A new collection
+// disposes of the one before it, and so does the manager when it goes. The list is changed on the chat client's callback
 // queue; the lock only keeps the fields sound between that queue and the
 // callers' thread.
 #include <memory>

@@ -42,9 +42,10 @@ public:
         for (const auto& m : messages) deleted.push_back(m.messageId);
     }
     void channelUpdated(const services::ChatCollectionEventContext&, const ChatGroupChannelPtr&) override {}
-    void hugeGapDetected(services::ChatMessageCollection&) override {}
+    void hugeGapDetected(services::ChatMessageCollection&) override { ++gaps; }
 
     std::vector<ChatBaseMessage> added, updated;
+    int gaps = 0;
     std::vector<std::int64_t> deleted;
 };
 
@@ -509,6 +510,64 @@ TEST_F(HttpChatClientTest, ASendWhoseReplyCannotBeReadStaysPendingUntilTheServic
     EXPECT_EQ(events->updated.back().requestId, pending->requestId);
     EXPECT_EQ(events->updated.back().sendingStatus, ChatSendingStatus::failed);
     backend.server().unroute("/chat/v1/messages/send");
+}
+
+// A conversation opened while the service answers nothing: its cache is
+// one's own message still waiting for its reply, its first read fails, and
+// once the service answers again it reports one gap, so that it is started
+// over; the message's outcome then comes as its update.
+TEST_F(HttpChatClientTest, AConversationWhoseFirstReadFailsHasTheWaitingMessageAndReportsOneGapOnceTheServiceAnswers) {
+    client = HttpChatClient::make(backend.base() + "/chat/", {1.0, 0.5, 3600});
+    connectDemo();
+    auto channel = channelNamed("league-7");
+    ASSERT_TRUE(channel);
+    const auto beat = [] {
+        dispatch::TestMode::advance(1);
+        dispatch::TestMode::runUntilIdle();
+    };
+    backend.holdReplies("chat/", 600);
+    Sent sent;
+    auto pending = client->sendUserMessage(*channel, "Porto io le pizze", into(sent));
+    ASSERT_TRUE(pending);
+    // Given up on once the client looks for it among the service's messages.
+    ASSERT_TRUE(pumpUntil([&] {
+        beat();
+        return backend.heldRequests() >= 2;
+    }));
+
+    auto events = std::make_shared<HttpChatConversationEvents>();
+    auto collection = client->createMessageCollection(*channel, 0, {});
+    collection->setDelegate(events);
+    std::optional<std::vector<ChatBaseMessage>> cached;
+    Error startError;
+    bool started = false;
+    collection->start([&](const auto& messages, const Error&) { cached = messages; },
+                      [&](const auto&, const Error& error) {
+                          startError = error;
+                          started = true;
+                      });
+    ASSERT_TRUE(pumpUntil([&] { return started; }));
+    ASSERT_TRUE(cached);
+    ASSERT_EQ(cached->size(), 1u);
+    EXPECT_EQ(cached->front().requestId, pending->requestId);
+    EXPECT_EQ(cached->front().sendingStatus, ChatSendingStatus::pending);
+    ASSERT_TRUE(startError);
+    EXPECT_TRUE(http::URLError::mayHaveArrived(*startError)) << startError->localizedDescription();
+    for (int step = 0; step < 3; ++step) beat();
+    EXPECT_EQ(events->gaps, 0) << "nothing to tell while the service is silent";
+
+    backend.releaseReplies();
+    ASSERT_TRUE(pumpUntil([&] {
+        beat();
+        return events->gaps > 0 && sent.done;
+    }));
+    for (int step = 0; step < 3; ++step) beat();
+    EXPECT_EQ(events->gaps, 1);
+    EXPECT_FALSE(sent.error);
+    EXPECT_TRUE(events->added.empty()) << "the waiting message was the cache's";
+    ASSERT_EQ(events->updated.size(), 1u);
+    EXPECT_EQ(events->updated[0].requestId, pending->requestId);
+    EXPECT_EQ(events->updated[0].sendingStatus, ChatSendingStatus::succeeded);
 }
 
 TEST_F(HttpChatClientTest, FilesTravelWithTheirPayloadAndABadOneIsRefused) {

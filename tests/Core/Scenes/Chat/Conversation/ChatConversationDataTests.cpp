@@ -201,6 +201,34 @@ TEST_F(ChatMessageCollectionTest, AFailedServerStartPublishesTheCachedMessagesAn
     EXPECT_TRUE(fake().markAsReadCalls().empty());
 }
 
+// The cache shows while the server is awaited; a server part that fails then
+// keeps the list as the events left it, one that answers replaces it; a
+// restart's cache does not hide what is shown.
+TEST_F(ChatMessageCollectionTest, TheCacheShowsAtOnceAndAFailedServerPartKeepsTheListAsTheEventsLeftIt) {
+    makeGroup();
+    fake().seedCachedMessages("url-g", {mine(8, at(2024, 3, 1))});
+    fake().seedMessages("url-g", {incoming(1, at(2024, 2, 28)), mine(8, at(2024, 3, 1))});
+    fake().holdStarts(true);
+    make();
+    manager->startCollection();
+    dispatch::TestMode::runUntilIdle();
+    ASSERT_FALSE(published.empty()) << "the cache before the server answers";
+    EXPECT_EQ(ids(published.back()), (std::vector<std::int64_t>{8}));
+    fake().raiseMessagesAdded("url-g", {mine(9, at(2024, 3, 1, 1))});
+    dispatch::TestMode::runUntilIdle();
+    ASSERT_TRUE(fake().heldStarts().releaseNext(fnd::Error("offline", 3)));
+    dispatch::TestMode::runUntilIdle();
+    EXPECT_EQ(ids(published.back()), (std::vector<std::int64_t>{8, 9})) << "a message added meanwhile stays";
+
+    // A restart: its cache hides nothing of the list; its server part replaces it.
+    fake().raiseHugeGap("url-g");
+    dispatch::TestMode::runUntilIdle();
+    EXPECT_EQ(ids(manager->messages()), (std::vector<std::int64_t>{8, 9}));
+    ASSERT_TRUE(fake().heldStarts().releaseNext(std::nullopt));
+    dispatch::TestMode::runUntilIdle();
+    EXPECT_EQ(ids(published.back()), (std::vector<std::int64_t>{1, 8}));
+}
+
 class ChatMessagesRepositoryTest : public ConversationTest {
 protected:
     void SetUp() override {
