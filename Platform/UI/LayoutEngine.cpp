@@ -161,12 +161,33 @@ struct Recycled {
 };
 } // namespace layout_kept
 
+// Changes to the tree since the last solve, taken in place when they can be:
+// subtrees that joined, views that left, constraints activated (with their
+// holders) and deactivated.
+struct LayoutSolvePending {
+    std::vector<std::weak_ptr<View>> joined;
+    bool someLeft = false;
+    // Subtrees that left, with their shape and superview then: one that comes
+    // back to the same superview in the same shape before the next pass (a
+    // list's reused row) keeps its rows, measured again.
+    struct Left {
+        View* superview;
+        std::uint64_t shape;
+    };
+    std::unordered_map<const View*, Left> leftShapes;
+    bool measureAll = false;
+    std::vector<std::pair<std::weak_ptr<LayoutConstraint>, std::weak_ptr<View>>> activated;
+    bool someDeactivated = false;
+    bool any() const { return someLeft || someDeactivated || !joined.empty() || !activated.empty(); }
+};
+
 // The solve of one view tree. Every view taking part (an item of a constraint,
 // a stack or its arranged view, the superview of a constrained one) has four
 // variables: left, top, width and height in the tree's coordinates (frames
 // added up from the topmost view, scroll offsets left out, so a scroll view's
 // content is placed in content coordinates).
-// A tree's solve: what it holds and how rows are made (LayoutSolveRows), and the phases working on it,
+// A tree's solve: what it holds and how rows are made (LayoutSolveRows), the changes told since its last
+// update (LayoutSolvePending), and the phases working on them,
 // each holding only what it uses: made from scratch (LayoutSolveBuild), changed in place as views and
 // constraints come and go (LayoutSolveChanges), brought up to date at a pass (LayoutSolveUpkeep).
 // LayoutEngineState, what views keep, owns them all and is read for frames.
@@ -258,23 +279,6 @@ struct LayoutSolveRows {
     static constexpr unsigned mentionLeft = 1, mentionRight = 2, mentionCenterX = 4, mentionWidth = 8, mentionTop = 16,
                               mentionBottom = 32, mentionCenterY = 64, mentionHeight = 128;
     View* root = nullptr;
-    // Changes to the tree since the last solve, taken in place when they can
-    // be: subtrees that joined, views that left, constraints activated (with
-    // their holders) and deactivated.
-    std::vector<std::weak_ptr<View>> joined;
-    bool someLeft = false;
-    // Subtrees that left, with their shape and superview then: one that comes
-    // back to the same superview in the same shape before the next pass (a
-    // list's reused row) keeps its rows, measured again.
-    struct Left {
-        View* superview;
-        std::uint64_t shape;
-    };
-    std::unordered_map<const View*, Left> leftShapes;
-    bool measureAll = false;
-    std::vector<std::pair<std::weak_ptr<LayoutConstraint>, std::weak_ptr<View>>> activated;
-    bool someDeactivated = false;
-    bool pending() const { return someLeft || someDeactivated || !joined.empty() || !activated.empty(); }
     // Constraints of the tree left out at the last rebuild for reaching a view
     // outside it: a subtree joining may be such a view, so it rebuilds.
     std::size_t leftOut = 0;
@@ -760,6 +764,7 @@ struct LayoutSolveBuild {
     using StackUse = LayoutSolveRows::StackUse;
     using Refusal = LayoutSolveRows::Refusal;
     LayoutSolveRows& rows;
+    LayoutSolvePending& pending;
     struct SeenSet {
         std::vector<const void*> slots;
         std::size_t count = 0;
@@ -803,11 +808,11 @@ struct LayoutSolveBuild {
         rows.guides.clear();
         rows.guideInsets.clear();
         rows.stacks.clear();
-        rows.joined.clear();
-        rows.activated.clear();
-        rows.leftShapes.clear();
-        rows.measureAll = false;
-        rows.someLeft = rows.someDeactivated = false;
+        pending.joined.clear();
+        pending.activated.clear();
+        pending.leftShapes.clear();
+        pending.measureAll = false;
+        pending.someLeft = pending.someDeactivated = false;
         rows.leftOut = 0;
         rows.deadNodes = 0;
         rows.root = &top;
@@ -950,8 +955,9 @@ struct LayoutSolveChanges {
     using Entry = LayoutSolveRows::Entry;
     using GuideUse = LayoutSolveRows::GuideUse;
     using StackUse = LayoutSolveRows::StackUse;
-    using Left = LayoutSolveRows::Left;
+    using Left = LayoutSolvePending::Left;
     LayoutSolveRows& rows;
+    LayoutSolvePending& pending;
     LayoutSolveBuild& build;
     // -- Changes to the tree, in place --
     void removeNodeRows(Node& n) {
@@ -1075,11 +1081,11 @@ struct LayoutSolveChanges {
     // The tree's changes since the last solve, taken in place. False when the
     // kept solve cannot take them: the tree then rebuilds.
     bool takeTreeChanges() {
-        if (!rows.pending()) return true;
+        if (!pending.any()) return true;
         // Slots of views gone pile up: a rebuild now and then packs them.
         if (rows.deadNodes > 64 && rows.deadNodes > rows.nodes.size() / 2) return false;
         std::vector<View*> roots;
-        for (auto& w : rows.joined)
+        for (auto& w : pending.joined)
             if (auto v = w.lock(); v && rows.inTree(v.get()) && std::find(roots.begin(), roots.end(), v.get()) == roots.end())
                 roots.push_back(v.get());
         // A subtree inside another that joined comes with it.
@@ -1089,22 +1095,22 @@ struct LayoutSolveChanges {
             for (View* o : roots)
                 if (o != v && v->isDescendant(o)) inside = true;
             if (inside) continue;
-            if (auto it = rows.leftShapes.find(v);
-                it != rows.leftShapes.end() && it->second.superview == v->superview_ && it->second.shape == rows.shapeHash(*v)) {
-                rows.measureAll = true; // its texts may have changed while it was out
+            if (auto it = pending.leftShapes.find(v); it != pending.leftShapes.end() && it->second.superview == v->superview_ &&
+                                                      it->second.shape == rows.shapeHash(*v)) {
+                pending.measureAll = true; // its texts may have changed while it was out
                 continue;
             }
             outer.push_back(v);
         }
-        rows.leftShapes.clear();
-        if (rows.someLeft || !outer.empty()) {
+        pending.leftShapes.clear();
+        if (pending.someLeft || !outer.empty()) {
             if (!takeLeaves(outer)) return false;
         }
         if (!outer.empty() && rows.leftOut) return false;
         for (View* v : outer)
             if (!build.addSubtree(*v, true)) return false;
         std::vector<std::size_t> touched;
-        if (rows.someDeactivated) {
+        if (pending.someDeactivated) {
             for (auto& e : rows.entries) {
                 if (!e.constraint.expired() && e.raw->isActive()) continue;
                 removeEntryRow(e);
@@ -1119,7 +1125,7 @@ struct LayoutSolveChanges {
                 std::remove_if(rows.entries.begin(), rows.entries.end(), [](const Entry& e) { return e.node[0] < 0; }),
                 rows.entries.end());
         }
-        for (auto& [weak, holderWeak] : rows.activated) {
+        for (auto& [weak, holderWeak] : pending.activated) {
             auto c = weak.lock();
             auto holder = holderWeak.lock();
             if (!c || !holder || !c->isActive() || rows.entered.count(c.get()) || !rows.inTree(holder.get())) continue;
@@ -1144,9 +1150,9 @@ struct LayoutSolveChanges {
                 if (k >= 0) touched.push_back(static_cast<std::size_t>(k));
             rows.entries.push_back(std::move(e));
         }
-        rows.joined.clear();
-        rows.activated.clear();
-        rows.someLeft = rows.someDeactivated = false;
+        pending.joined.clear();
+        pending.activated.clear();
+        pending.someLeft = pending.someDeactivated = false;
         for (std::size_t i : touched)
             if (rows.staysWanted(rows.nodes[i]) != rows.nodes[i].stays) return false;
         if (!touched.empty() && !nodesAllUsed()) return false;
@@ -1155,26 +1161,27 @@ struct LayoutSolveChanges {
     }
 
     void noteLeaving(const View& view) {
-        rows.someLeft = true;
+        pending.someLeft = true;
         const std::uint64_t shape = rows.shapeHash(view);
         // Only rows the solve holds can be kept. A view back from an earlier
         // leave holds the ones it left with, while it leaves from where and
         // as it was then; a subtree that joined since the last update (the
         // view, one around it or inside it) holds none yet.
-        auto kept = rows.leftShapes.find(&view);
-        bool holds = kept == rows.leftShapes.end() || (kept->second.superview == view.superview_ && kept->second.shape == shape);
-        for (std::size_t i = 0; holds && i < rows.joined.size(); ++i) {
-            auto other = rows.joined[i].lock();
+        auto kept = pending.leftShapes.find(&view);
+        bool holds =
+            kept == pending.leftShapes.end() || (kept->second.superview == view.superview_ && kept->second.shape == shape);
+        for (std::size_t i = 0; holds && i < pending.joined.size(); ++i) {
+            auto other = pending.joined[i].lock();
             if (!other) continue;
-            if (other.get() == &view) holds = kept != rows.leftShapes.end();
+            if (other.get() == &view) holds = kept != pending.leftShapes.end();
             else holds = !other->isDescendant(&view) && !view.isDescendant(other.get());
         }
         if (!holds) {
-            if (kept != rows.leftShapes.end()) rows.leftShapes.erase(kept);
+            if (kept != pending.leftShapes.end()) pending.leftShapes.erase(kept);
             return;
         }
-        if (kept == rows.leftShapes.end() && rows.leftShapes.size() < 256)
-            rows.leftShapes.emplace(&view, Left{view.superview_, shape});
+        if (kept == pending.leftShapes.end() && pending.leftShapes.size() < 256)
+            pending.leftShapes.emplace(&view, Left{view.superview_, shape});
     }
 };
 
@@ -1182,6 +1189,7 @@ struct LayoutSolveUpkeep {
     using Node = LayoutSolveRows::Node;
     using Refusal = LayoutSolveRows::Refusal;
     LayoutSolveRows& rows;
+    LayoutSolvePending& pending;
     LayoutSolveBuild& build;
     LayoutSolveChanges& changes;
     // -- Keeping up --
@@ -1244,9 +1252,9 @@ struct LayoutSolveUpkeep {
             if (result == Solver::AddResult::invalid) rows.logOnce(*c, Refusal::invalid);
             else if (result == Solver::AddResult::unsatisfiable && e.priority >= Solver::required) return false;
         }
-        if (rows.measureAll || rows.intrinsicSeen != rows.root->layoutIntrinsicStamp_) {
+        if (pending.measureAll || rows.intrinsicSeen != rows.root->layoutIntrinsicStamp_) {
             rows.intrinsicSeen = rows.root->layoutIntrinsicStamp_;
-            rows.measureAll = false;
+            pending.measureAll = false;
             for (std::size_t i = 0; i < rows.nodes.size(); ++i) {
                 Node& n = rows.nodes[i];
                 if (n.dead || !n.constrained || (rows.fitting && n.view == rows.root)) continue;
@@ -1311,11 +1319,11 @@ struct LayoutEngineState {
     using Node = LayoutSolveRows::Node;
     using Entry = LayoutSolveRows::Entry;
     LayoutSolveRows rows;
-    LayoutSolveBuild build{rows, {}};
-    LayoutSolveChanges changes{rows, build};
-    LayoutSolveUpkeep upkeep{rows, build, changes};
+    LayoutSolvePending pending;
+    LayoutSolveBuild build{rows, pending, {}};
+    LayoutSolveChanges changes{rows, pending, build};
+    LayoutSolveUpkeep upkeep{rows, pending, build, changes};
 
-    bool pending() const { return rows.pending(); }
     bool stale(const View& top) const { return upkeep.stale(top); }
     void rebuild(View& top) { build.rebuild(top); }
     bool takeTreeChanges() { return changes.takeTreeChanges(); }
@@ -1370,7 +1378,7 @@ struct LayoutEngineState {
         LayoutEngineState* state = top->layoutState_.get();
         if (!state || state->stale(*top)) return nullptr;
         // Changes never laid out pile up: past a bound the tree rebuilds.
-        if (state->rows.joined.size() + state->rows.activated.size() > 512) {
+        if (state->pending.joined.size() + state->pending.activated.size() > 512) {
             ++top->layoutStructureStamp_;
             return nullptr;
         }
@@ -1437,7 +1445,7 @@ struct LayoutEngineState {
         const View* top = &v;
         while (top->superview_) top = top->superview_;
         const LayoutEngineState* state = top->layoutState_.get();
-        return state && !state->stale(*top) && !state->pending() ? state : nullptr;
+        return state && !state->stale(*top) && !state->pending.any() ? state : nullptr;
     }
 
     std::vector<layout_engine::UndecidedPlace> undecided() const {
@@ -1646,7 +1654,7 @@ void joinedTree(View& view) {
     auto weak = view.weak_from_this();
     // A view no shared owner holds cannot be followed: the tree rebuilds.
     if (weak.expired()) structureChanged(view);
-    else state->rows.joined.push_back(std::move(weak));
+    else state->pending.joined.push_back(std::move(weak));
 }
 void constraintAdded(View& holder, LayoutConstraint& constraint) {
     inputsChanged(holder);
@@ -1655,14 +1663,14 @@ void constraintAdded(View& holder, LayoutConstraint& constraint) {
     auto weakHolder = holder.weak_from_this();
     auto weakConstraint = constraint.weak_from_this();
     if (weakHolder.expired() || weakConstraint.expired()) structureChanged(holder);
-    else state->rows.activated.emplace_back(std::move(weakConstraint), std::move(weakHolder));
+    else state->pending.activated.emplace_back(std::move(weakConstraint), std::move(weakHolder));
 }
 void constraintRemoved(View& holder, const LayoutConstraint& constraint) {
     // A constraint taken off its view while still active may be held by
     // another: the tree rebuilds to find out.
     if (constraint.isActive()) return structureChanged(holder);
     inputsChanged(holder);
-    if (auto* state = LayoutEngineState::keptFor(holder)) state->rows.someDeactivated = true;
+    if (auto* state = LayoutEngineState::keptFor(holder)) state->pending.someDeactivated = true;
 }
 
 namespace {
@@ -1721,7 +1729,7 @@ void applyToSubviews(View& view, bool force) {
     checkMainThread("a layout pass");
     View* top = topOf(view);
     auto& state = LayoutEngineState::of(*top);
-    if (state.stale(*top) || (state.pending() && !state.takeTreeChanges())) state.rebuild(*top);
+    if (state.stale(*top) || (state.pending.any() && !state.takeTreeChanges())) state.rebuild(*top);
     if (!state.hasNodeAmong(view)) return;
     if (state.rows.inputsSeen != LayoutEngineState::inputStamp(*top) && !state.update()) state.rebuild(*top);
     // First the solved frames, reading only the solve: subviews already at
