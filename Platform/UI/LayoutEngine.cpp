@@ -161,14 +161,36 @@ struct Recycled {
 };
 } // namespace layout_kept
 
+// Changes to the tree since the last solve, taken in place when they can be:
+// subtrees that joined, views that left, constraints activated (with their
+// holders) and deactivated.
+struct LayoutSolvePending {
+    std::vector<std::weak_ptr<View>> joined;
+    bool someLeft = false;
+    // Subtrees that left, with their shape and superview then: one that comes
+    // back to the same superview in the same shape before the next pass (a
+    // list's reused row) keeps its rows, measured again.
+    struct Left {
+        View* superview;
+        std::uint64_t shape;
+    };
+    std::unordered_map<const View*, Left> leftShapes;
+    bool measureAll = false;
+    std::vector<std::pair<std::weak_ptr<LayoutConstraint>, std::weak_ptr<View>>> activated;
+    bool someDeactivated = false;
+    bool any() const { return someLeft || someDeactivated || !joined.empty() || !activated.empty(); }
+};
+
 // The solve of one view tree. Every view taking part (an item of a constraint,
 // a stack or its arranged view, the superview of a constrained one) has four
 // variables: left, top, width and height in the tree's coordinates (frames
 // added up from the topmost view, scroll offsets left out, so a scroll view's
 // content is placed in content coordinates).
-// A tree's solve, by phase: what it holds and how rows are made (LayoutSolveRows), made from scratch
-// (LayoutSolveBuild), changed in place as views and constraints come and go (LayoutSolveChanges), brought
-// up to date at a pass (LayoutSolveUpkeep), and read for frames (LayoutEngineState, what views keep).
+// A tree's solve: what it holds and how rows are made (LayoutSolveRows), the changes told since its last
+// update (LayoutSolvePending), and the phases working on them,
+// each holding only what it uses: made from scratch (LayoutSolveBuild), changed in place as views and
+// constraints come and go (LayoutSolveChanges), brought up to date at a pass (LayoutSolveUpkeep).
+// LayoutEngineState, what views keep, owns them all and is read for frames.
 struct LayoutSolveRows {
     LayoutSolveRows() = default;
     // Its maps are reached through references to its own members.
@@ -257,23 +279,6 @@ struct LayoutSolveRows {
     static constexpr unsigned mentionLeft = 1, mentionRight = 2, mentionCenterX = 4, mentionWidth = 8, mentionTop = 16,
                               mentionBottom = 32, mentionCenterY = 64, mentionHeight = 128;
     View* root = nullptr;
-    // Changes to the tree since the last solve, taken in place when they can
-    // be: subtrees that joined, views that left, constraints activated (with
-    // their holders) and deactivated.
-    std::vector<std::weak_ptr<View>> joined;
-    bool someLeft = false;
-    // Subtrees that left, with their shape and superview then: one that comes
-    // back to the same superview in the same shape before the next pass (a
-    // list's reused row) keeps its rows, measured again.
-    struct Left {
-        View* superview;
-        std::uint64_t shape;
-    };
-    std::unordered_map<const View*, Left> leftShapes;
-    bool measureAll = false;
-    std::vector<std::pair<std::weak_ptr<LayoutConstraint>, std::weak_ptr<View>>> activated;
-    bool someDeactivated = false;
-    bool pending() const { return someLeft || someDeactivated || !joined.empty() || !activated.empty(); }
     // Constraints of the tree left out at the last rebuild for reaching a view
     // outside it: a subtree joining may be such a view, so it rebuilds.
     std::size_t leftOut = 0;
@@ -753,7 +758,13 @@ struct LayoutSolveRows {
     }
 };
 
-struct LayoutSolveBuild : LayoutSolveRows {
+struct LayoutSolveBuild {
+    using Node = LayoutSolveRows::Node;
+    using Entry = LayoutSolveRows::Entry;
+    using StackUse = LayoutSolveRows::StackUse;
+    using Refusal = LayoutSolveRows::Refusal;
+    LayoutSolveRows& rows;
+    LayoutSolvePending& pending;
     struct SeenSet {
         std::vector<const void*> slots;
         std::size_t count = 0;
@@ -780,8 +791,8 @@ struct LayoutSolveBuild : LayoutSolveRows {
         }
     };
     SeenSet seen; // kept between builds for its room
-    void collect(View* v, std::vector<std::pair<LayoutConstraint*, View*>>& out, std::vector<StackView*>& stackViews,
-                 SeenSet& seen) {
+    static void collect(View* v, std::vector<std::pair<LayoutConstraint*, View*>>& out, std::vector<StackView*>& stackViews,
+                        SeenSet& seen) {
         for (auto& c : v->constraints_)
             if (c->isActive() && seen.insert(c.get())) out.push_back({c.get(), v});
         if (auto* stack = dynamic_cast<StackView*>(v)) stackViews.push_back(stack);
@@ -789,29 +800,29 @@ struct LayoutSolveBuild : LayoutSolveRows {
     }
 
     void rebuild(View& top) {
-        solver.restart();
-        nodes.clear();
-        indexKept.clear();
-        entries.clear();
-        enteredKept.clear();
-        guides.clear();
-        guideInsets.clear();
-        stacks.clear();
-        joined.clear();
-        activated.clear();
-        leftShapes.clear();
-        measureAll = false;
-        someLeft = someDeactivated = false;
-        leftOut = 0;
-        deadNodes = 0;
-        root = &top;
-        rootReached = false;
-        structure = top.layoutStructureStamp_;
-        intrinsicSeen = top.layoutIntrinsicStamp_;
-        epoch = engineEpoch.load();
-        inputsSeen = top.layoutInputStamp_;
-        anyWraps = true;
-        if (!fitting) ++rebuilds;
+        rows.solver.restart();
+        rows.nodes.clear();
+        rows.indexKept.clear();
+        rows.entries.clear();
+        rows.enteredKept.clear();
+        rows.guides.clear();
+        rows.guideInsets.clear();
+        rows.stacks.clear();
+        pending.joined.clear();
+        pending.activated.clear();
+        pending.leftShapes.clear();
+        pending.measureAll = false;
+        pending.someLeft = pending.someDeactivated = false;
+        rows.leftOut = 0;
+        rows.deadNodes = 0;
+        rows.root = &top;
+        rows.rootReached = false;
+        rows.structure = top.layoutStructureStamp_;
+        rows.intrinsicSeen = top.layoutIntrinsicStamp_;
+        rows.epoch = engineEpoch.load();
+        rows.inputsSeen = top.layoutInputStamp_;
+        rows.anyWraps = true;
+        if (!rows.fitting) ++rebuilds;
         addSubtree(top, false);
     }
 
@@ -827,9 +838,9 @@ struct LayoutSolveBuild : LayoutSolveRows {
             collect(&from, found, stackViews, seen);
         }
         if (joining) {
-            if (from.superview_ && takesPartAsConstrained(&from, root)) return false;
+            if (from.superview_ && rows.takesPartAsConstrained(&from, rows.root)) return false;
             for (auto& [c, holder] : found) {
-                if (entered.count(c)) return false;
+                if (rows.entered.count(c)) return false;
                 auto first = c->firstItem();
                 if (!first) continue;
                 auto second = c->secondItem();
@@ -837,10 +848,10 @@ struct LayoutSolveBuild : LayoutSolveRows {
                 if (!first->isDescendant(&from) || (second && !second->isDescendant(&from))) return false;
             }
         }
-        const std::size_t firstNode = nodes.size();
+        const std::size_t firstNode = rows.nodes.size();
         // Every row at once, optimised once at the end.
-        solver.beginBatch();
-        if (fitting) nodeFor(&from);
+        rows.solver.beginBatch();
+        if (rows.fitting) rows.nodeFor(&from);
 
         // Nodes first, so that fixed views find the ancestors taking part.
         struct Usable {
@@ -858,13 +869,13 @@ struct LayoutSolveBuild : LayoutSolveRows {
             if (!second && c->secondAttribute() != LayoutAttribute::none) continue; // so is the other's
             bool inTree = first->isDescendant(&from) && (!second || second->isDescendant(&from));
             if (!inTree) {
-                ++leftOut;
-                if (!fitting) logOnce(*c, Refusal::outsideTree);
+                ++rows.leftOut;
+                if (!rows.fitting) rows.logOnce(*c, Refusal::outsideTree);
                 continue;
             }
-            nodeFor(first.get());
-            if (second) nodeFor(second.get());
-            if (first.get() == root || second.get() == root) rootReached = true;
+            rows.nodeFor(first.get());
+            if (second) rows.nodeFor(second.get());
+            if (first.get() == rows.root || second.get() == rows.root) rows.rootReached = true;
             usable.push_back({c, holder, first.get(), second.get()});
         }
         std::vector<StackUse*> newStacks;
@@ -873,64 +884,65 @@ struct LayoutSolveBuild : LayoutSolveRows {
             bool any = false;
             for (auto& a : stack->arrangedSubviews())
                 if (!a->isHidden() && a->superview_ == stack) any = true;
-            stacks.push_back(StackUse{stack->weak_from_this(), stack->arrangementStamp(), stack->layoutMargins, false, {}, {}});
+            rows.stacks.push_back(
+                StackUse{stack->weak_from_this(), stack->arrangementStamp(), stack->layoutMargins, false, {}, {}});
             if (!any) continue;
-            if (stack == root) rootReached = true;
-            StackUse& use = stacks.back();
-            use.members.push_back(nodeFor(stack));
+            if (stack == rows.root) rows.rootReached = true;
+            StackUse& use = rows.stacks.back();
+            use.members.push_back(rows.nodeFor(stack));
             for (auto& a : stack->arrangedSubviews())
-                if (!a->isHidden() && a->superview_ == stack) stacks.back().members.push_back(nodeFor(a.get()));
+                if (!a->isHidden() && a->superview_ == stack) rows.stacks.back().members.push_back(rows.nodeFor(a.get()));
         }
-        for (std::size_t i = firstNode; i < nodes.size(); ++i) {
-            Node& n = nodes[i];
+        for (std::size_t i = firstNode; i < rows.nodes.size(); ++i) {
+            Node& n = rows.nodes[i];
             if (n.constrained) continue;
             n.anchorNode = -1;
-            for (View* a = n.view == root ? nullptr : n.view->superview_; a && a != root->superview_; a = a->superview_)
-                if (auto it = index.find(a); it != index.end()) {
+            for (View* a = n.view == rows.root ? nullptr : n.view->superview_; a && a != rows.root->superview_; a = a->superview_)
+                if (auto it = rows.index.find(a); it != rows.index.end()) {
                     n.anchorNode = it->second;
                     break;
                 }
         }
         // Fixed frames, required; constrained views keep what they have
         // where nothing else decides (the weakest priority).
-        for (std::size_t i = firstNode; i < nodes.size(); ++i) {
-            if (!nodes[i].constrained) {
-                setFixedRows(static_cast<int>(i));
+        for (std::size_t i = firstNode; i < rows.nodes.size(); ++i) {
+            if (!rows.nodes[i].constrained) {
+                rows.setFixedRows(static_cast<int>(i));
                 continue;
             }
-            Node& n = nodes[i];
-            if (fitting && n.view == root) {
-                add(var(n.l), Rel::equal, Solver::required);
-                add(var(n.t), Rel::equal, Solver::required);
+            Node& n = rows.nodes[i];
+            if (rows.fitting && n.view == rows.root) {
+                rows.add(rows.var(n.l), Rel::equal, Solver::required);
+                rows.add(rows.var(n.t), Rel::equal, Solver::required);
                 continue;
             }
         }
-        for (std::size_t i = firstNode; i < nodes.size(); ++i)
-            if (nodes[i].constrained && !(fitting && nodes[i].view == root)) {
-                if (wraps(nodes[i])) {
-                    nodes[i].frameWidthSeen = nodes[i].view->frame().width();
-                    nodes[i].wrapWidth = nodes[i].frameWidthSeen > 0 ? nodes[i].frameWidthSeen : -1;
+        for (std::size_t i = firstNode; i < rows.nodes.size(); ++i)
+            if (rows.nodes[i].constrained && !(rows.fitting && rows.nodes[i].view == rows.root)) {
+                if (rows.wraps(rows.nodes[i])) {
+                    rows.nodes[i].frameWidthSeen = rows.nodes[i].view->frame().width();
+                    rows.nodes[i].wrapWidth = rows.nodes[i].frameWidthSeen > 0 ? rows.nodes[i].frameWidthSeen : -1;
                 }
-                addIntrinsicRows(static_cast<int>(i));
+                rows.addIntrinsicRows(static_cast<int>(i));
             }
-        for (auto& use : stacks) {
+        for (auto& use : rows.stacks) {
             if (use.members.empty() || static_cast<std::size_t>(use.members.front()) < firstNode || !use.ids.empty()) continue;
-            collecting = &use.ids;
-            addStackRows(*static_cast<StackView*>(node(use.members.front()).view));
-            collecting = nullptr;
+            rows.collecting = &use.ids;
+            rows.addStackRows(*static_cast<StackView*>(rows.node(use.members.front()).view));
+            rows.collecting = nullptr;
         }
-        entries.reserve(entries.size() + usable.size());
+        rows.entries.reserve(rows.entries.size() + usable.size());
         for (const Usable& u : usable) {
             Entry e;
             e.holder = u.holder->weak_from_this();
-            makeEntry(e, *u.constraint, u.first, u.second);
-            addEntry(e, *u.constraint);
-            enter(u.constraint);
-            entries.push_back(std::move(e));
+            rows.makeEntry(e, *u.constraint, u.first, u.second);
+            rows.addEntry(e, *u.constraint);
+            rows.enter(u.constraint);
+            rows.entries.push_back(std::move(e));
         }
-        addStays(firstNode);
-        solver.endBatch();
-        rewrap();
+        rows.addStays(firstNode);
+        rows.solver.endBatch();
+        rows.rewrap();
         return true;
     }
 
@@ -938,56 +950,64 @@ struct LayoutSolveBuild : LayoutSolveRows {
     // the anchors it uses counted.
 };
 
-struct LayoutSolveChanges : LayoutSolveBuild {
+struct LayoutSolveChanges {
+    using Node = LayoutSolveRows::Node;
+    using Entry = LayoutSolveRows::Entry;
+    using GuideUse = LayoutSolveRows::GuideUse;
+    using StackUse = LayoutSolveRows::StackUse;
+    using Left = LayoutSolvePending::Left;
+    LayoutSolveRows& rows;
+    LayoutSolvePending& pending;
+    LayoutSolveBuild& build;
     // -- Changes to the tree, in place --
     void removeNodeRows(Node& n) {
         for (int k = 0; k < 4; ++k) {
-            if (n.fixedAdded[k]) solver.removeConstraint(n.fixedIds[k]);
-            if (n.stays & (1u << k)) solver.removeConstraint(n.stayIds[k]);
+            if (n.fixedAdded[k]) rows.solver.removeConstraint(n.fixedIds[k]);
+            if (n.stays & (1u << k)) rows.solver.removeConstraint(n.stayIds[k]);
             n.fixedAdded[k] = false;
         }
         n.stays = 0;
-        for (auto id : n.intrinsicIds) solver.removeConstraint(id);
-        for (auto id : n.contentIds) solver.removeConstraint(id);
+        for (auto id : n.intrinsicIds) rows.solver.removeConstraint(id);
+        for (auto id : n.contentIds) rows.solver.removeConstraint(id);
         n.intrinsicIds.clear();
         n.contentIds.clear();
     }
     void removeEntryRow(Entry& e) {
-        if (e.added) solver.removeConstraint(e.id);
+        if (e.added) rows.solver.removeConstraint(e.id);
         e.added = false;
-        if (auto it = entered.find(e.raw); it != entered.end() && --it->second == 0) enteredKept.erase(it);
+        if (auto it = rows.entered.find(e.raw); it != rows.entered.end() && --it->second == 0) rows.enteredKept.erase(it);
     }
 
     // Views that left the tree, and subtrees that joined it again before a
     // pass (their rows are made again): their nodes and rows go. False when a
     // row ties one of them to a view that stays (the tree then rebuilds).
     bool takeLeaves(const std::vector<View*>& rejoined) {
-        std::vector<char> out(nodes.size(), 0);
+        std::vector<char> out(rows.nodes.size(), 0);
         bool any = false;
         auto leaving = [&](View* v) {
-            if (!inTree(v)) return true;
+            if (!rows.inTree(v)) return true;
             for (View* r : rejoined)
                 if (v->isDescendant(r)) return true;
             return false;
         };
-        for (std::size_t i = 0; i < nodes.size(); ++i) {
-            Node& n = nodes[i];
-            if (n.dead || n.view == root) continue;
+        for (std::size_t i = 0; i < rows.nodes.size(); ++i) {
+            Node& n = rows.nodes[i];
+            if (n.dead || n.view == rows.root) continue;
             if (n.weak.expired() || leaving(n.view)) out[i] = any = true;
         }
         if (!any) return true;
         // Most of the tree gone: making the rest again costs less than
         // taking each row out.
         const auto leavingCount = static_cast<std::size_t>(std::count(out.begin(), out.end(), 1));
-        if (2 * leavingCount > nodes.size() - deadNodes) return false;
-        for (auto& e : entries) {
+        if (2 * leavingCount > rows.nodes.size() - rows.deadNodes) return false;
+        for (auto& e : rows.entries) {
             const bool a = out[static_cast<std::size_t>(e.node[0])];
             const bool b = e.node[1] < 0 ? a : out[static_cast<std::size_t>(e.node[1])];
             auto holder = e.holder.lock();
             const bool h = !holder || leaving(holder.get());
             if (a != b || a != h) return false;
         }
-        for (auto& use : stacks) {
+        for (auto& use : rows.stacks) {
             if (use.members.empty()) {
                 auto stack = use.stack.lock();
                 if (!stack || leaving(stack.get())) use.dropped = true;
@@ -997,76 +1017,76 @@ struct LayoutSolveChanges : LayoutSolveBuild {
             for (int m : use.members)
                 if (out[static_cast<std::size_t>(m)] != a) return false;
         }
-        for (std::size_t i = 0; i < nodes.size(); ++i) {
-            const Node& n = nodes[i];
+        for (std::size_t i = 0; i < rows.nodes.size(); ++i) {
+            const Node& n = rows.nodes[i];
             if (n.dead || out[i]) continue;
             if (n.parent >= 0 && out[static_cast<std::size_t>(n.parent)]) return false;
             if (!n.constrained && n.anchorNode >= 0 && out[static_cast<std::size_t>(n.anchorNode)]) return false;
         }
         // The rows go together, optimised once after.
-        solver.beginBatch();
-        for (auto& e : entries)
+        rows.solver.beginBatch();
+        for (auto& e : rows.entries)
             if (out[static_cast<std::size_t>(e.node[0])]) removeEntryRow(e);
-        entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                     [&](const Entry& e) { return out[static_cast<std::size_t>(e.node[0])]; }),
-                      entries.end());
-        for (auto& use : stacks)
+        rows.entries.erase(std::remove_if(rows.entries.begin(), rows.entries.end(),
+                                          [&](const Entry& e) { return out[static_cast<std::size_t>(e.node[0])]; }),
+                           rows.entries.end());
+        for (auto& use : rows.stacks)
             if (!use.members.empty() && out[static_cast<std::size_t>(use.members.front())])
-                for (auto id : use.ids) solver.removeConstraint(id);
-        stacks.erase(std::remove_if(stacks.begin(), stacks.end(),
-                                    [&](const StackUse& use) {
-                                        return use.members.empty() ? use.dropped
-                                                                   : out[static_cast<std::size_t>(use.members.front())] != 0;
-                                    }),
-                     stacks.end());
-        guides.erase(std::remove_if(guides.begin(), guides.end(),
-                                    [&](const GuideUse& g) { return out[static_cast<std::size_t>(g.node)]; }),
-                     guides.end());
-        for (std::size_t i = 0; i < nodes.size(); ++i) {
+                for (auto id : use.ids) rows.solver.removeConstraint(id);
+        rows.stacks.erase(std::remove_if(rows.stacks.begin(), rows.stacks.end(),
+                                         [&](const StackUse& use) {
+                                             return use.members.empty() ? use.dropped
+                                                                        : out[static_cast<std::size_t>(use.members.front())] != 0;
+                                         }),
+                          rows.stacks.end());
+        rows.guides.erase(std::remove_if(rows.guides.begin(), rows.guides.end(),
+                                         [&](const GuideUse& g) { return out[static_cast<std::size_t>(g.node)]; }),
+                          rows.guides.end());
+        for (std::size_t i = 0; i < rows.nodes.size(); ++i) {
             if (!out[i]) continue;
-            Node& n = nodes[i];
+            Node& n = rows.nodes[i];
             removeNodeRows(n);
-            for (int kind = 0; kind < 4; ++kind) guideInsets.erase(static_cast<long long>(i) * 4 + kind);
-            if (auto it = index.find(n.view); it != index.end()) indexKept.erase(it);
+            for (int kind = 0; kind < 4; ++kind) rows.guideInsets.erase(static_cast<long long>(i) * 4 + kind);
+            if (auto it = rows.index.find(n.view); it != rows.index.end()) rows.indexKept.erase(it);
             n.dead = true;
             n.view = nullptr;
             n.weak.reset();
-            ++deadNodes;
+            ++rows.deadNodes;
         }
-        solver.endBatch();
+        rows.solver.endBatch();
         return true;
     }
 
     // Whether every node is one a rebuild would make: an item of a
     // constraint or a stack, or the superview of such a constrained one.
     bool nodesAllUsed() const {
-        std::vector<char> used(nodes.size(), 0);
-        for (auto& e : entries)
+        std::vector<char> used(rows.nodes.size(), 0);
+        for (auto& e : rows.entries)
             for (int k : e.node)
                 if (k >= 0) used[static_cast<std::size_t>(k)] = 1;
-        for (auto& use : stacks)
+        for (auto& use : rows.stacks)
             for (int m : use.members) used[static_cast<std::size_t>(m)] = 1;
         // And the superviews of those, up their chains.
         std::vector<char> kept = used;
-        for (std::size_t i = 0; i < nodes.size(); ++i)
+        for (std::size_t i = 0; i < rows.nodes.size(); ++i)
             if (used[i])
-                for (int k = nodes[i].parent; k >= 0 && !kept[static_cast<std::size_t>(k)];
-                     k = nodes[static_cast<std::size_t>(k)].parent)
+                for (int k = rows.nodes[i].parent; k >= 0 && !kept[static_cast<std::size_t>(k)];
+                     k = rows.nodes[static_cast<std::size_t>(k)].parent)
                     kept[static_cast<std::size_t>(k)] = 1;
-        for (std::size_t i = 0; i < nodes.size(); ++i)
-            if (!nodes[i].dead && !kept[i] && !(fitting && nodes[i].view == root)) return false;
+        for (std::size_t i = 0; i < rows.nodes.size(); ++i)
+            if (!rows.nodes[i].dead && !kept[i] && !(rows.fitting && rows.nodes[i].view == rows.root)) return false;
         return true;
     }
 
     // The tree's changes since the last solve, taken in place. False when the
     // kept solve cannot take them: the tree then rebuilds.
     bool takeTreeChanges() {
-        if (!pending()) return true;
+        if (!pending.any()) return true;
         // Slots of views gone pile up: a rebuild now and then packs them.
-        if (deadNodes > 64 && deadNodes > nodes.size() / 2) return false;
+        if (rows.deadNodes > 64 && rows.deadNodes > rows.nodes.size() / 2) return false;
         std::vector<View*> roots;
-        for (auto& w : joined)
-            if (auto v = w.lock(); v && inTree(v.get()) && std::find(roots.begin(), roots.end(), v.get()) == roots.end())
+        for (auto& w : pending.joined)
+            if (auto v = w.lock(); v && rows.inTree(v.get()) && std::find(roots.begin(), roots.end(), v.get()) == roots.end())
                 roots.push_back(v.get());
         // A subtree inside another that joined comes with it.
         std::vector<View*> outer;
@@ -1075,92 +1095,103 @@ struct LayoutSolveChanges : LayoutSolveBuild {
             for (View* o : roots)
                 if (o != v && v->isDescendant(o)) inside = true;
             if (inside) continue;
-            if (auto it = leftShapes.find(v);
-                it != leftShapes.end() && it->second.superview == v->superview_ && it->second.shape == shapeHash(*v)) {
-                measureAll = true; // its texts may have changed while it was out
+            if (auto it = pending.leftShapes.find(v); it != pending.leftShapes.end() && it->second.superview == v->superview_ &&
+                                                      it->second.shape == rows.shapeHash(*v)) {
+                pending.measureAll = true; // its texts may have changed while it was out
                 continue;
             }
             outer.push_back(v);
         }
-        leftShapes.clear();
-        if (someLeft || !outer.empty()) {
+        pending.leftShapes.clear();
+        if (pending.someLeft || !outer.empty()) {
             if (!takeLeaves(outer)) return false;
         }
-        if (!outer.empty() && leftOut) return false;
+        if (!outer.empty() && rows.leftOut) return false;
         for (View* v : outer)
-            if (!addSubtree(*v, true)) return false;
+            if (!build.addSubtree(*v, true)) return false;
         std::vector<std::size_t> touched;
-        if (someDeactivated) {
-            for (auto& e : entries) {
+        if (pending.someDeactivated) {
+            for (auto& e : rows.entries) {
                 if (!e.constraint.expired() && e.raw->isActive()) continue;
                 removeEntryRow(e);
                 for (int k = 0; k < 2; ++k)
                     if (e.node[k] >= 0) {
-                        if (!e.contentSide[k]) mention(node(e.node[k]), e.attribute[k], -1);
+                        if (!e.contentSide[k]) rows.mention(rows.node(e.node[k]), e.attribute[k], -1);
                         touched.push_back(static_cast<std::size_t>(e.node[k]));
                     }
                 e.node[0] = -1;
             }
-            entries.erase(std::remove_if(entries.begin(), entries.end(), [](const Entry& e) { return e.node[0] < 0; }),
-                          entries.end());
+            rows.entries.erase(
+                std::remove_if(rows.entries.begin(), rows.entries.end(), [](const Entry& e) { return e.node[0] < 0; }),
+                rows.entries.end());
         }
-        for (auto& [weak, holderWeak] : activated) {
+        for (auto& [weak, holderWeak] : pending.activated) {
             auto c = weak.lock();
             auto holder = holderWeak.lock();
-            if (!c || !holder || !c->isActive() || entered.count(c.get()) || !inTree(holder.get())) continue;
+            if (!c || !holder || !c->isActive() || rows.entered.count(c.get()) || !rows.inTree(holder.get())) continue;
             if (std::find(holder->constraints_.begin(), holder->constraints_.end(), c) == holder->constraints_.end()) continue;
             auto first = c->firstItem();
             if (!first) continue;
             auto second = c->secondItem();
             if (!second && c->secondAttribute() != LayoutAttribute::none) continue;
-            if (!index.count(first.get()) || (second && !index.count(second.get()))) return false;
+            if (!rows.index.count(first.get()) || (second && !rows.index.count(second.get()))) return false;
             for (View* item : {first.get(), second.get()})
-                if (item && item != root && node(index.at(item)).constrained != takesPartAsConstrained(item, root)) return false;
+                if (item && item != rows.root &&
+                    rows.node(rows.index.at(item)).constrained != rows.takesPartAsConstrained(item, rows.root))
+                    return false;
             Entry e;
             e.holder = holder;
-            solver.beginBatch();
-            makeEntry(e, *c);
-            addEntry(e, *c);
-            solver.endBatch();
-            enter(c.get());
+            rows.solver.beginBatch();
+            rows.makeEntry(e, *c);
+            rows.addEntry(e, *c);
+            rows.solver.endBatch();
+            rows.enter(c.get());
             for (int k : e.node)
                 if (k >= 0) touched.push_back(static_cast<std::size_t>(k));
-            entries.push_back(std::move(e));
+            rows.entries.push_back(std::move(e));
         }
-        joined.clear();
-        activated.clear();
-        someLeft = someDeactivated = false;
+        pending.joined.clear();
+        pending.activated.clear();
+        pending.someLeft = pending.someDeactivated = false;
         for (std::size_t i : touched)
-            if (staysWanted(nodes[i]) != nodes[i].stays) return false;
+            if (rows.staysWanted(rows.nodes[i]) != rows.nodes[i].stays) return false;
         if (!touched.empty() && !nodesAllUsed()) return false;
-        if (!touched.empty()) rewrap();
+        if (!touched.empty()) rows.rewrap();
         return true;
     }
 
     void noteLeaving(const View& view) {
-        someLeft = true;
-        const std::uint64_t shape = shapeHash(view);
+        pending.someLeft = true;
+        const std::uint64_t shape = rows.shapeHash(view);
         // Only rows the solve holds can be kept. A view back from an earlier
         // leave holds the ones it left with, while it leaves from where and
         // as it was then; a subtree that joined since the last update (the
         // view, one around it or inside it) holds none yet.
-        auto kept = leftShapes.find(&view);
-        bool holds = kept == leftShapes.end() || (kept->second.superview == view.superview_ && kept->second.shape == shape);
-        for (std::size_t i = 0; holds && i < joined.size(); ++i) {
-            auto other = joined[i].lock();
+        auto kept = pending.leftShapes.find(&view);
+        bool holds =
+            kept == pending.leftShapes.end() || (kept->second.superview == view.superview_ && kept->second.shape == shape);
+        for (std::size_t i = 0; holds && i < pending.joined.size(); ++i) {
+            auto other = pending.joined[i].lock();
             if (!other) continue;
-            if (other.get() == &view) holds = kept != leftShapes.end();
+            if (other.get() == &view) holds = kept != pending.leftShapes.end();
             else holds = !other->isDescendant(&view) && !view.isDescendant(other.get());
         }
         if (!holds) {
-            if (kept != leftShapes.end()) leftShapes.erase(kept);
+            if (kept != pending.leftShapes.end()) pending.leftShapes.erase(kept);
             return;
         }
-        if (kept == leftShapes.end() && leftShapes.size() < 256) leftShapes.emplace(&view, Left{view.superview_, shape});
+        if (kept == pending.leftShapes.end() && pending.leftShapes.size() < 256)
+            pending.leftShapes.emplace(&view, Left{view.superview_, shape});
     }
 };
 
-struct LayoutSolveUpkeep : LayoutSolveChanges {
+struct LayoutSolveUpkeep {
+    using Node = LayoutSolveRows::Node;
+    using Refusal = LayoutSolveRows::Refusal;
+    LayoutSolveRows& rows;
+    LayoutSolvePending& pending;
+    LayoutSolveBuild& build;
+    LayoutSolveChanges& changes;
     // -- Keeping up --
     // A stack tells its changes (its arrangement stamp moves, as told values
     // move the tree's stamps), so its stamp is all there is to compare; its
@@ -1168,14 +1199,14 @@ struct LayoutSolveUpkeep : LayoutSolveChanges {
     // safe area's read through the bars), so they alone are compared by value
     // on every pass.
     bool stacksAndGuidesAsSeen() {
-        for (auto& s : stacks) {
+        for (auto& s : rows.stacks) {
             auto stack = s.stack.lock();
             if (!stack) return false;
             const auto& now = static_cast<const StackView&>(*stack);
             if (now.arrangementStamp() != s.arrangement || now.layoutMargins != s.margins) return false;
         }
-        for (auto& g : guides) {
-            View* v = node(g.node).view;
+        for (auto& g : rows.guides) {
+            View* v = rows.node(g.node).view;
             EdgeInsets now = g.kind == LayoutGuideKind::safeArea ? v->safeAreaInsets() : v->layoutMargins;
             if (now != g.insets) return false;
         }
@@ -1186,85 +1217,85 @@ struct LayoutSolveUpkeep : LayoutSolveChanges {
     // constants, priorities, fixed frames, guide insets, natural sizes.
     // False when the structure must be rebuilt.
     bool update() {
-        inputsSeen = root->layoutInputStamp_;
-        if (!fitting) ++updates;
-        if (!takeTreeChanges()) return false;
+        rows.inputsSeen = rows.root->layoutInputStamp_;
+        if (!rows.fitting) ++updates;
+        if (!changes.takeTreeChanges()) return false;
         if (!stacksAndGuidesAsSeen()) return false;
-        for (std::size_t i = 0; i < nodes.size(); ++i) {
-            Node& n = nodes[i];
+        for (std::size_t i = 0; i < rows.nodes.size(); ++i) {
+            Node& n = rows.nodes[i];
             if (n.dead) continue;
-            if (n.weak.expired() && n.view != root) return false;
+            if (n.weak.expired() && n.view != rows.root) return false;
             // A view's mask set by hand since the rows were made.
-            if (n.view != root && n.constrained != takesPartAsConstrained(n.view, root)) return false;
+            if (n.view != rows.root && n.constrained != rows.takesPartAsConstrained(n.view, rows.root)) return false;
             if (n.constrained) continue;
-            Size size = n.view == root ? n.view->bounds().size : n.view->frame().size;
-            if (size != n.size || fixedOffset(n, n.anchorNode) != n.offset) moveFixedRows(static_cast<int>(i));
+            Size size = n.view == rows.root ? n.view->bounds().size : n.view->frame().size;
+            if (size != n.size || rows.fixedOffset(n, n.anchorNode) != n.offset) rows.moveFixedRows(static_cast<int>(i));
         }
-        for (auto& e : entries) {
+        for (auto& e : rows.entries) {
             if (e.constraint.expired()) return false;
             LayoutConstraint* c = e.raw;
             if (!c->isActive()) return false;
             if (c->constant() == e.constant && c->priority == e.priority) continue;
             // A constant alone moves in place, from the current solution.
-            if (e.added && c->priority == e.priority && solver.setConstant(e.id, e.expression.constant - c->constant())) {
+            if (e.added && c->priority == e.priority && rows.solver.setConstant(e.id, e.expression.constant - c->constant())) {
                 e.constant = c->constant();
                 continue;
             }
-            if (e.added) solver.removeConstraint(e.id);
+            if (e.added) rows.solver.removeConstraint(e.id);
             e.constant = c->constant();
             e.priority = c->priority;
             // Constants changed together can contradict each other only on
             // the way (a floor raised above its ceiling before the ceiling
             // moves): a required row that does not go back in makes the
             // whole solve again, which adds every row at its new constant.
-            const auto result = tryEntry(e);
-            if (result == Solver::AddResult::invalid) logOnce(*c, Refusal::invalid);
+            const auto result = rows.tryEntry(e);
+            if (result == Solver::AddResult::invalid) rows.logOnce(*c, Refusal::invalid);
             else if (result == Solver::AddResult::unsatisfiable && e.priority >= Solver::required) return false;
         }
-        if (measureAll || intrinsicSeen != root->layoutIntrinsicStamp_) {
-            intrinsicSeen = root->layoutIntrinsicStamp_;
-            measureAll = false;
-            for (std::size_t i = 0; i < nodes.size(); ++i) {
-                Node& n = nodes[i];
-                if (n.dead || !n.constrained || (fitting && n.view == root)) continue;
+        if (pending.measureAll || rows.intrinsicSeen != rows.root->layoutIntrinsicStamp_) {
+            rows.intrinsicSeen = rows.root->layoutIntrinsicStamp_;
+            pending.measureAll = false;
+            for (std::size_t i = 0; i < rows.nodes.size(); ++i) {
+                Node& n = rows.nodes[i];
+                if (n.dead || !n.constrained || (rows.fitting && n.view == rows.root)) continue;
                 bool priorities = n.hug[0] != n.view->contentHuggingPriority[0] ||
                                   n.hug[1] != n.view->contentHuggingPriority[1] ||
                                   n.resist[0] != n.view->compressionResistancePriority[0] ||
                                   n.resist[1] != n.view->compressionResistancePriority[1];
-                if (!priorities && measuredIntrinsic(n) == n.intrinsic) continue;
+                if (!priorities && rows.measuredIntrinsic(n) == n.intrinsic) continue;
                 if (n.usedInBaseline) return false;
-                addIntrinsicRows(static_cast<int>(i));
+                rows.addIntrinsicRows(static_cast<int>(i));
             }
         }
-        rewrap();
+        rows.rewrap();
         return true;
     }
 
     // Whether everything the solve read is as it was (its tree's shape
     // aside): a kept fitting solve then gives the same answer.
     bool unchanged() {
-        if (epoch != engineEpoch.load()) return false;
+        if (rows.epoch != engineEpoch.load()) return false;
         if (!stacksAndGuidesAsSeen()) return false;
-        for (auto& n : nodes) {
+        for (auto& n : rows.nodes) {
             if (n.dead) continue;
-            if (n.weak.expired() && n.view != root) return false;
-            if (n.view != root && n.constrained != takesPartAsConstrained(n.view, root)) return false;
+            if (n.weak.expired() && n.view != rows.root) return false;
+            if (n.view != rows.root && n.constrained != rows.takesPartAsConstrained(n.view, rows.root)) return false;
             if (!n.constrained) {
-                Size size = n.view == root ? n.view->bounds().size : n.view->frame().size;
-                if (size != n.size || fixedOffset(n, n.anchorNode) != n.offset) return false;
+                Size size = n.view == rows.root ? n.view->bounds().size : n.view->frame().size;
+                if (size != n.size || rows.fixedOffset(n, n.anchorNode) != n.offset) return false;
                 continue;
             }
             if (n.hasContent && static_cast<ScrollView*>(n.view)->contentSize() != n.contentSeen) return false;
-            if (fitting && n.view == root) continue;
+            if (rows.fitting && n.view == rows.root) continue;
             if (n.stays && n.view->frame() != n.stayFrame) return false;
-            if (wraps(n) && n.view->frame().width() != n.frameWidthSeen) return false;
+            if (rows.wraps(n) && n.view->frame().width() != n.frameWidthSeen) return false;
             for (int axis = 0; axis < 2; ++axis)
                 if (n.hug[axis] != n.view->contentHuggingPriority[axis] ||
                     n.resist[axis] != n.view->compressionResistancePriority[axis])
                     return false;
-            if (measuredIntrinsic(n) != n.intrinsic) return false;
+            if (rows.measuredIntrinsic(n) != n.intrinsic) return false;
         }
-        for (auto& e : entries) {
+        for (auto& e : rows.entries) {
             if (e.constraint.expired() || !e.raw->isActive()) return false;
             if (e.raw->constant() != e.constant || e.raw->priority != e.priority) return false;
         }
@@ -1275,51 +1306,67 @@ struct LayoutSolveUpkeep : LayoutSolveChanges {
     // and the constraints' items. A different shape rebuilds.
 
     bool stale(const View& top) const {
-        return root != &top || structure != top.layoutStructureStamp_ || epoch != engineEpoch.load();
+        return rows.root != &top || rows.structure != top.layoutStructureStamp_ || rows.epoch != engineEpoch.load();
     }
 
     void refresh(View& top) {
-        if (stale(top) || !update()) rebuild(top);
-        reportTroubles();
+        if (stale(top) || !update()) build.rebuild(top);
+        rows.reportTroubles();
     }
 };
 
-struct LayoutEngineState : LayoutSolveUpkeep {
+struct LayoutEngineState {
+    using Node = LayoutSolveRows::Node;
+    using Entry = LayoutSolveRows::Entry;
+    LayoutSolveRows rows;
+    LayoutSolvePending pending;
+    LayoutSolveBuild build{rows, pending, {}};
+    LayoutSolveChanges changes{rows, pending, build};
+    LayoutSolveUpkeep upkeep{rows, pending, build, changes};
+
+    bool stale(const View& top) const { return upkeep.stale(top); }
+    void rebuild(View& top) { build.rebuild(top); }
+    bool takeTreeChanges() { return changes.takeTreeChanges(); }
+    void noteLeaving(const View& view) { changes.noteLeaving(view); }
+    bool update() { return upkeep.update(); }
+    bool unchanged() { return upkeep.unchanged(); }
+    void refresh(View& top) { upkeep.refresh(top); }
+
     // -- Reading --
     std::optional<Rect> solvedFrame(const View* v) const {
-        const int i = find(v);
+        const int i = rows.find(v);
         if (i < 0) return std::nullopt;
-        const Node& n = nodes[static_cast<std::size_t>(i)];
+        const Node& n = rows.nodes[static_cast<std::size_t>(i)];
         if (!n.constrained || n.parent < 0) return std::nullopt;
-        const Node& p = nodes[static_cast<std::size_t>(n.parent)];
-        return Rect{snap(solver.value(n.l) - solver.value(p.l)), snap(solver.value(n.t) - solver.value(p.t)),
-                    snap(solver.value(n.w)), snap(solver.value(n.h))};
+        const Node& p = rows.nodes[static_cast<std::size_t>(n.parent)];
+        return Rect{snap(rows.solver.value(n.l) - rows.solver.value(p.l)), snap(rows.solver.value(n.t) - rows.solver.value(p.t)),
+                    snap(rows.solver.value(n.w)), snap(rows.solver.value(n.h))};
     }
 
     // The solved frame of each subview of `v` that the solve places, as
     // solvedFrame gives it: the parent's position read once for all.
     template <class F>
     void solvedFramesOfSubviews(const View& v, F&& each) const {
-        const int own = find(&v);
+        const int own = rows.find(&v);
         double ownLeft = 0, ownTop = 0;
         if (own >= 0) {
-            ownLeft = solver.value(nodes[static_cast<std::size_t>(own)].l);
-            ownTop = solver.value(nodes[static_cast<std::size_t>(own)].t);
+            ownLeft = rows.solver.value(rows.nodes[static_cast<std::size_t>(own)].l);
+            ownTop = rows.solver.value(rows.nodes[static_cast<std::size_t>(own)].t);
         }
         for (auto& sub : v.subviews_) {
-            const int i = find(sub.get());
+            const int i = rows.find(sub.get());
             if (i < 0) continue;
-            const Node& n = nodes[static_cast<std::size_t>(i)];
+            const Node& n = rows.nodes[static_cast<std::size_t>(i)];
             if (!n.constrained || n.parent < 0) continue;
             double pl = ownLeft, pt = ownTop;
             if (n.parent != own) {
-                const Node& p = nodes[static_cast<std::size_t>(n.parent)];
-                pl = solver.value(p.l);
-                pt = solver.value(p.t);
+                const Node& p = rows.nodes[static_cast<std::size_t>(n.parent)];
+                pl = rows.solver.value(p.l);
+                pt = rows.solver.value(p.t);
             }
             const Solver::Variable frame[4] = {n.l, n.t, n.w, n.h};
             double at[4];
-            solver.values(frame, 4, at);
+            rows.solver.values(frame, 4, at);
             each(sub, Rect{snap(at[0] - pl), snap(at[1] - pt), snap(at[2]), snap(at[3])});
         }
     }
@@ -1327,11 +1374,11 @@ struct LayoutEngineState : LayoutSolveUpkeep {
     // The kept solve of the tree holding `v`, when it has one and nothing
     // has already made it stale; null otherwise.
     static LayoutEngineState* keptFor(View& v) {
-        View* top = topOfView(&v);
+        View* top = LayoutSolveRows::topOfView(&v);
         LayoutEngineState* state = top->layoutState_.get();
         if (!state || state->stale(*top)) return nullptr;
         // Changes never laid out pile up: past a bound the tree rebuilds.
-        if (state->joined.size() + state->activated.size() > 512) {
+        if (state->pending.joined.size() + state->pending.activated.size() > 512) {
             ++top->layoutStructureStamp_;
             return nullptr;
         }
@@ -1350,7 +1397,7 @@ struct LayoutEngineState : LayoutSolveUpkeep {
 
     bool hasNodeAmong(const View& v) const {
         for (auto& sub : v.subviews_)
-            if (find(sub.get()) >= 0) return true;
+            if (rows.find(sub.get()) >= 0) return true;
         return false;
     }
 
@@ -1370,7 +1417,7 @@ struct LayoutEngineState : LayoutSolveUpkeep {
     // side there names `edge` first.
     std::vector<std::string> constraintsOn(int i, bool vertical, LayoutAttribute edge = LayoutAttribute::none) const {
         std::vector<std::string> named, others;
-        for (const Entry& e : entries) {
+        for (const Entry& e : rows.entries) {
             if (e.constraint.expired()) continue;
             bool touches = false, naming = false;
             for (int k = 0; k < 2; ++k) {
@@ -1398,44 +1445,45 @@ struct LayoutEngineState : LayoutSolveUpkeep {
         const View* top = &v;
         while (top->superview_) top = top->superview_;
         const LayoutEngineState* state = top->layoutState_.get();
-        return state && !state->stale(*top) && !state->pending() ? state : nullptr;
+        return state && !state->stale(*top) && !state->pending.any() ? state : nullptr;
     }
 
     std::vector<layout_engine::UndecidedPlace> undecided() const {
         // Each placed view's position within its superview and its size, on each axis.
         std::vector<std::size_t> asked;
         std::vector<Expr> quantities;
-        for (std::size_t i = 0; i < nodes.size(); ++i) {
-            const Node& n = nodes[i];
-            if (n.dead || !n.constrained || n.parent < 0 || n.view == root) continue;
-            const Node& p = nodes[static_cast<std::size_t>(n.parent)];
+        for (std::size_t i = 0; i < rows.nodes.size(); ++i) {
+            const Node& n = rows.nodes[i];
+            if (n.dead || !n.constrained || n.parent < 0 || n.view == rows.root) continue;
+            const Node& p = rows.nodes[static_cast<std::size_t>(n.parent)];
             asked.push_back(i);
             quantities.push_back({{{n.l, 1}, {p.l, -1}}, 0});
-            quantities.push_back(var(n.w));
+            quantities.push_back(rows.var(n.w));
             quantities.push_back({{{n.t, 1}, {p.t, -1}}, 0});
-            quantities.push_back(var(n.h));
+            quantities.push_back(rows.var(n.h));
         }
         // A side no row speaks of keeps the frame the code gave it (its stay):
         // that is the code's value, not the solve's pick.
-        const std::vector<bool> open = solver.canMoveFreely(quantities);
+        const std::vector<bool> open = rows.solver.canMoveFreely(quantities);
         std::vector<layout_engine::UndecidedPlace> out;
         for (std::size_t k = 0; k < asked.size(); ++k)
             for (const bool vertical : {false, true}) {
                 const bool position = open[4 * k + (vertical ? 2 : 0)], size = open[4 * k + (vertical ? 3 : 1)];
                 if (!position && !size) continue;
                 const int i = static_cast<int>(asked[k]);
-                out.push_back({nodes[asked[k]].view->weak_from_this(), vertical, position, size, constraintsOn(i, vertical)});
+                out.push_back(
+                    {rows.nodes[asked[k]].view->weak_from_this(), vertical, position, size, constraintsOn(i, vertical)});
             }
         return out;
     }
 
     void applyContentSize(View& v) {
-        const int i = find(&v);
+        const int i = rows.find(&v);
         if (i < 0) return;
-        const Node& n = nodes[static_cast<std::size_t>(i)];
+        const Node& n = rows.nodes[static_cast<std::size_t>(i)];
         if (!n.hasContent) return;
         auto& scroll = static_cast<ScrollView&>(v);
-        Size size{snap(solver.value(n.cw)), snap(solver.value(n.ch))};
+        Size size{snap(rows.solver.value(n.cw)), snap(rows.solver.value(n.ch))};
         if (scroll.contentSize() != size) scroll.setContentSize(size);
     }
 };
@@ -1443,7 +1491,7 @@ struct LayoutEngineState : LayoutSolveUpkeep {
 void LayoutEngineStateDeleter::operator()(LayoutEngineState* state) const { delete state; }
 
 namespace {
-View* topOf(View& v) { return LayoutEngineState::topOfView(&v); }
+View* topOf(View& v) { return LayoutSolveRows::topOfView(&v); }
 } // namespace
 
 // -- Stack views --
@@ -1606,7 +1654,7 @@ void joinedTree(View& view) {
     auto weak = view.weak_from_this();
     // A view no shared owner holds cannot be followed: the tree rebuilds.
     if (weak.expired()) structureChanged(view);
-    else state->joined.push_back(std::move(weak));
+    else state->pending.joined.push_back(std::move(weak));
 }
 void constraintAdded(View& holder, LayoutConstraint& constraint) {
     inputsChanged(holder);
@@ -1615,14 +1663,14 @@ void constraintAdded(View& holder, LayoutConstraint& constraint) {
     auto weakHolder = holder.weak_from_this();
     auto weakConstraint = constraint.weak_from_this();
     if (weakHolder.expired() || weakConstraint.expired()) structureChanged(holder);
-    else state->activated.emplace_back(std::move(weakConstraint), std::move(weakHolder));
+    else state->pending.activated.emplace_back(std::move(weakConstraint), std::move(weakHolder));
 }
 void constraintRemoved(View& holder, const LayoutConstraint& constraint) {
     // A constraint taken off its view while still active may be held by
     // another: the tree rebuilds to find out.
     if (constraint.isActive()) return structureChanged(holder);
     inputsChanged(holder);
-    if (auto* state = LayoutEngineState::keptFor(holder)) state->someDeactivated = true;
+    if (auto* state = LayoutEngineState::keptFor(holder)) state->pending.someDeactivated = true;
 }
 
 namespace {
@@ -1681,9 +1729,9 @@ void applyToSubviews(View& view, bool force) {
     checkMainThread("a layout pass");
     View* top = topOf(view);
     auto& state = LayoutEngineState::of(*top);
-    if (state.stale(*top) || (state.pending() && !state.takeTreeChanges())) state.rebuild(*top);
+    if (state.stale(*top) || (state.pending.any() && !state.takeTreeChanges())) state.rebuild(*top);
     if (!state.hasNodeAmong(view)) return;
-    if (state.inputsSeen != LayoutEngineState::inputStamp(*top) && !state.update()) state.rebuild(*top);
+    if (state.rows.inputsSeen != LayoutEngineState::inputStamp(*top) && !state.update()) state.rebuild(*top);
     // First the solved frames, reading only the solve: subviews already at
     // theirs are settled here; only those whose frame moves are held (their
     // frame's setters run outside code) and given theirs after, in order.
@@ -1720,7 +1768,7 @@ thread_local std::unordered_map<const View*, KeptFitting> keptFittings;
 
 std::uint64_t shapeOf(const View& v) {
     std::uint64_t h = 0xcbf29ce484222325ull;
-    LayoutEngineState::shapeOf(v, h);
+    LayoutSolveRows::shapeOf(v, h);
     return h;
 }
 } // namespace
@@ -1737,16 +1785,17 @@ std::optional<Size> fittingSize(const View& view, Size target, float horizontalP
             return kept.answer;
     }
     auto state = std::make_unique<LayoutEngineState>();
-    state->fitting = true;
+    LayoutSolveRows& rows = state->rows;
+    rows.fitting = true;
     state->rebuild(v);
     std::optional<Size> answer;
-    if (state->rootReached) {
-        int i = state->index.at(&v);
-        auto& n = state->nodes[static_cast<std::size_t>(i)];
-        state->add(LayoutEngineState::var(n.w, 1, -target.width), Solver::Relation::equal, horizontalPriority);
-        state->add(LayoutEngineState::var(n.h, 1, -target.height), Solver::Relation::equal, verticalPriority);
-        state->rewrap();
-        answer = Size{snap(state->solver.value(n.w)), snap(state->solver.value(n.h))};
+    if (rows.rootReached) {
+        int i = rows.index.at(&v);
+        auto& n = rows.nodes[static_cast<std::size_t>(i)];
+        rows.add(LayoutSolveRows::var(n.w, 1, -target.width), Solver::Relation::equal, horizontalPriority);
+        rows.add(LayoutSolveRows::var(n.h, 1, -target.height), Solver::Relation::equal, verticalPriority);
+        rows.rewrap();
+        answer = Size{snap(rows.solver.value(n.w)), snap(rows.solver.value(n.h))};
     }
     auto weak = v.weak_from_this();
     if (weak.expired()) return answer; // nothing to tell it is still the same view
@@ -1762,15 +1811,15 @@ std::optional<Size> fittingSize(const View& view, Size target, float horizontalP
 
 std::vector<UndecidedPlace> undecidedPlaces(View& top) {
     const LayoutEngineState* state = enabled() ? LayoutEngineState::currentFor(top) : nullptr;
-    if (!state || state->root != &top) return {};
+    if (!state || state->rows.root != &top) return {};
     return state->undecided();
 }
 
 std::vector<std::string> constraintsPlacing(const View& view, LayoutAttribute edge) {
     const LayoutEngineState* state = enabled() ? LayoutEngineState::currentFor(view) : nullptr;
     if (!state) return {};
-    const int i = state->find(&view);
-    if (i < 0 || !state->nodes[static_cast<std::size_t>(i)].constrained) return {};
+    const int i = state->rows.find(&view);
+    if (i < 0 || !state->rows.nodes[static_cast<std::size_t>(i)].constrained) return {};
     return state->constraintsOn(i, LayoutEngineState::onVerticalAxis(edge), edge);
 }
 
