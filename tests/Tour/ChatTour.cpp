@@ -21,6 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Platform/Audio/AudioFile.hpp"
+#include "support/ChatBubbleStatuses.hpp"
 #include "support/Tones.hpp"
 
 namespace drovo::tour {
@@ -33,25 +34,9 @@ std::string chatTourBookedAnswer(sample::SampleBackend& backend) {
     return answers.empty() ? std::string() : answers.back().value("text", "");
 }
 
-// The status icons of the bubbles that show the text, from the top: the
-// first status line after each line of the text ("" for a bubble without one).
+// The status icons of the bubbles that show the text, from the top.
 std::vector<std::string> chatTourStatusesOf(const Screen& screen, const std::string& text) {
-    const auto lines = screen.shownLines();
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].find("\"" + text + "\"") == std::string::npos || lines[i].find("#ChannelChat.text") != std::string::npos)
-            continue;
-        std::string status;
-        for (std::size_t j = i + 1; j < lines.size(); ++j) {
-            if (lines[j].find("\"" + text + "\"") != std::string::npos) break;
-            if (lines[j].find("#ChatBaseMessageCell.status") == std::string::npos) continue;
-            const auto at = lines[j].find("[image ");
-            if (at != std::string::npos) status = lines[j].substr(at + 7, lines[j].find(']', at) - at - 7);
-            break;
-        }
-        out.push_back(status);
-    }
-    return out;
+    return test::chatBubbleStatuses(screen.shownLines(), text);
 }
 
 // The chat behind a proxy that spoils the replies it is told to.

@@ -16,6 +16,7 @@
 #include "Platform/Services/Chat/HttpChatClient.hpp"
 #include "Platform/UI/Image.hpp"
 #include "SampleBackend/SampleBackend.hpp"
+#include "support/ChatBubbleStatuses.hpp"
 #include "support/DispatchTestMode.hpp"
 
 namespace drovo::test {
@@ -75,21 +76,7 @@ protected:
         std::vector<std::string> lines;
         std::istringstream dump(UIDriver(window).dump());
         for (std::string line; std::getline(dump, line);) lines.push_back(line);
-        std::vector<std::string> out;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (lines[i].find("\"" + text + "\"") == std::string::npos || lines[i].find("#ChannelChat.text") != std::string::npos)
-                continue;
-            std::string status;
-            for (std::size_t j = i + 1; j < lines.size(); ++j) {
-                if (lines[j].find("\"" + text + "\"") != std::string::npos) break;
-                if (lines[j].find("#ChatBaseMessageCell.status") == std::string::npos) continue;
-                const auto at = lines[j].find("[image ");
-                if (at != std::string::npos) status = lines[j].substr(at + 7, lines[j].find(']', at) - at - 7);
-                break;
-            }
-            out.push_back(status);
-        }
-        return out;
+        return chatBubbleStatuses(lines, text);
     }
     // The screen and the console's lines, for a failure's message.
     std::string shown() {
