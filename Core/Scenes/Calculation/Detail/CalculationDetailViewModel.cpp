@@ -12,7 +12,7 @@
 #include "Core/Manager/LeagueInfo/LeagueInfo.hpp"
 #include "Core/Network/Services/League/CompetitionDetailService.hpp"
 #include "Core/Network/Services/League/LeagueProfileService.hpp"
-#include "Core/Network/UnsettledWrite.hpp"
+#include "Core/Network/UnsettledTap.hpp"
 #include "Core/Scenes/Calculation/CalculationRoute.hpp"
 #include "Core/Scenes/Calculation/CalculationServices.hpp"
 #include "Core/Scenes/Calculation/Detail/CalculationDetailSectionType.hpp"
@@ -107,8 +107,10 @@ struct CalculationDetailViewModel::State {
     // A calculation or cancellation whose reply never came, until the day as
     // the server lists it says which it was (one for both: they undo each
     // other); a tap waiting for that holds the overlay.
-    UnsettledWrite dayWrite;
-    bool tapWaiting = false;
+    UnsettledTap dayWrite{[](bool waiting) {
+        if (waiting) ActivityIndicatorView::shared()->show();
+        else ActivityIndicatorView::shared()->hide();
+    }};
     rx::Disposable settleRead;
     // The write going now was tapped while one whose reply never came was
     // unsettled: the read that found that one not done may have come before
@@ -118,12 +120,8 @@ struct CalculationDetailViewModel::State {
     // The write at once, or after the settle of one whose reply never came.
     static void write(const std::shared_ptr<State>& state, std::function<void()> send) {
         const bool behindLostReply = state->dayWrite.isUnsettled();
-        if (behindLostReply && !state->tapWaiting) {
-            state->tapWaiting = true;
-            ActivityIndicatorView::shared()->show();
-        }
         std::weak_ptr<State> weak = state;
-        state->dayWrite.send([weak, behindLostReply, send = std::move(send)] {
+        state->dayWrite.tap([weak, behindLostReply, send = std::move(send)] {
             if (auto self = weak.lock()) self->sentBehindLostReply = behindLostReply;
             send();
         });
@@ -146,11 +144,6 @@ struct CalculationDetailViewModel::State {
                     if (result.value()) calculated(model);
                     else cancelled(model);
                 });
-    }
-    bool endWait() {
-        if (!std::exchange(tapWaiting, false)) return false;
-        ActivityIndicatorView::shared()->hide();
-        return true;
     }
     // The day is shared with the list: it changes even when the detail has gone.
     static void calculated(const std::shared_ptr<CalculationDetailDataModel>& model) {
@@ -182,18 +175,13 @@ struct CalculationDetailViewModel::State {
                         found(result.value() == calculating ? UnsettledWrite::Found::done : UnsettledWrite::Found::notDone);
                     });
         };
-        const auto told = [weak, error](bool waitedTapGoes) {
-            auto state = weak.lock();
-            const bool waited = state && state->endWait();
-            if (!(waited && waitedTapGoes)) calculationDetailToastFailure(error);
-        };
-        return dayWrite.failed(error, std::move(read),
-                               {[weak, day, calculating] {
-                                    if (auto state = weak.lock()) state->endWait();
-                                    if (calculating) calculated(day);
-                                    else cancelled(day);
-                                },
-                                [told] { told(true); }, [told] { told(false); }});
+        return dayWrite.failed(
+            error, std::move(read),
+            [day, calculating] {
+                if (calculating) calculated(day);
+                else cancelled(day);
+            },
+            [error] { calculationDetailToastFailure(error); });
     }
     std::weak_ptr<State> self;
     rx::PublishRelay<rx::Void> buttonTapped;
